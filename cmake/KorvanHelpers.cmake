@@ -1,0 +1,14 @@
+# Sources of a target are every .cpp/.h below its folder, so a new class pair needs no list edit.
+function(korvan_glob_sources out dir)
+  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc)
+  set(${out} ${_src} PARENT_SCOPE)
+endfunction()
+
+# A shared library of the product: sources globbed from its folder, headers reached from its root.
+function(korvan_add_library name dir)
+  korvan_glob_sources(_src ${dir})
+  add_library(${name} SHARED ${_src})
+  target_include_directories(${name} PUBLIC ${dir})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
+endfunction()

@@ -1,0 +1,3 @@
+#pragma once
+#include <QtGlobal>
+#define OXCORE_EXPORT Q_DECL_EXPORT

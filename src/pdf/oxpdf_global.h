@@ -1,0 +1,3 @@
+#pragma once
+#include <QtGlobal>
+#define OXPDF_EXPORT Q_DECL_EXPORT

@@ -1,0 +1,6 @@
+#include "oxbase_global.h"
+
+OXBASE_EXPORT const char* OxBaseVersion()
+{
+    return KORVAN_VERSION;
+}

@@ -1,0 +1,91 @@
+#include "kvtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace KvTest {
+
+namespace {
+
+QStringList& FailPatterns()
+{
+    static QStringList patterns{QStringLiteral("QObject::connect"), QStringLiteral("No such signal"),
+                                QStringLiteral("No such slot"), QStringLiteral("QObject::disconnect")};
+    return patterns;
+}
+
+} // namespace
+
+void PrepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The runtime folder must exist and be private, or Qt warns on every start.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(runtime));
+        QFile::setPermissions(QString::fromLocal8Bit(runtime),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+void FailOnWarning(const QString& pattern)
+{
+    FailPatterns().append(pattern);
+}
+
+QString DataDir()
+{
+    const QByteArray dir = qgetenv("KORVAN_TEST_DATA");
+    return dir.isEmpty() ? QStringLiteral("tests/data") : QString::fromLocal8Bit(dir);
+}
+
+int Run(QObject* suite, int argc, char** argv)
+{
+    // QtTest owns the message handler while it runs, so the guard reads its log afterwards: the
+    // plain-text log goes to a file beside the normal console output.
+    QTemporaryDir logDir;
+    const QString logPath = logDir.path() + QStringLiteral("/log.txt");
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const bool userChoseOutput = args.contains(QStringLiteral("-o"));
+    if (!userChoseOutput)
+        args << QStringLiteral("-o") << logPath + QStringLiteral(",txt") << QStringLiteral("-o")
+             << QStringLiteral("-,txt");
+    int rc = QTest::qExec(suite, args);
+    if (userChoseOutput)
+        return rc;
+
+    QFile log(logPath);
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rc;
+    QStringList offending;
+    QTextStream in(&log);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!line.startsWith(QLatin1String("QWARN")) && !line.startsWith(QLatin1String("QCRITICAL")))
+            continue;
+        for (const QString& pattern : FailPatterns()) {
+            if (line.contains(QRegularExpression(pattern))) {
+                offending << line;
+                break;
+            }
+        }
+    }
+    if (!offending.isEmpty()) {
+        std::fprintf(stderr, "FAIL!  : unexpected Qt warnings:\n");
+        for (const QString& line : offending)
+            std::fprintf(stderr, "   %s\n", qPrintable(line));
+        return rc == 0 ? 1 : rc;
+    }
+    return rc;
+}
+
+} // namespace KvTest
