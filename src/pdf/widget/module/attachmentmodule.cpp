@@ -1,0 +1,5 @@
+#include "attachmentmodule.h"
+
+AttachmentModule::AttachmentModule(QObject* parent) : PdfBaseModule(parent) {}
+
+AttachmentModule::~AttachmentModule() = default;

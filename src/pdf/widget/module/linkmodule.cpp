@@ -1,0 +1,5 @@
+#include "linkmodule.h"
+
+LinkModule::LinkModule(QObject* parent) : PdfBaseModule(parent) {}
+
+LinkModule::~LinkModule() = default;

@@ -1,0 +1,5 @@
+#include "outlinemodule.h"
+
+OutlineModule::OutlineModule(QObject* parent) : PdfBaseModule(parent) {}
+
+OutlineModule::~OutlineModule() = default;

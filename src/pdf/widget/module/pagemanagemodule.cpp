@@ -1,0 +1,5 @@
+#include "pagemanagemodule.h"
+
+PageManageModule::PageManageModule(QObject* parent) : PdfBaseModule(parent) {}
+
+PageManageModule::~PageManageModule() = default;

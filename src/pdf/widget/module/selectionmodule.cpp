@@ -1,0 +1,7 @@
+#include "selectionmodule.h"
+
+SelectionModule::SelectionModule(QObject* parent) : PdfBaseModule(parent) {}
+
+SelectionModule::~SelectionModule() = default;
+
+void SelectionModule::ClearSelection() {}
