@@ -1,0 +1,217 @@
+#pragma once
+
+#include "pdfbasemodule.h"
+#include "tilekey.h"
+
+#include <pdfcore.h>
+
+#include <QPoint>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
+#include <QTransform>
+#include <QVariantMap>
+#include <QVector>
+
+#include <functional>
+#include <mutex>
+
+class QAbstractSlider;
+class QCursor;
+class QWidget;
+
+// What the layout needs to know of one page of the document.
+struct DisplayPageFacts
+{
+    PDFCORE_OBJECT_ID pageId{};
+    QSizeF size; // points; an empty size is laid out as the standard substitute
+};
+
+// Fills the page facts of the current document in page order; answers false when there is no document.
+using DisplayPageSource = std::function<bool(QVector<DisplayPageFacts>* pages)>;
+
+// One entry of the page table.
+struct PageLayoutInfo
+{
+    PDFCORE_OBJECT_ID pageId{};
+    QSizeF size;
+    QRectF pageRect;
+    bool shown = true;
+    QRect layoutRect;
+    QRect viewRect;
+    float visibleShare = 0.0f;
+};
+
+// Knows where every page of the open document lies on the screen: the layout of the pages for the
+// display mode, zoom and rotation, the visible part of the document, the mapping between page and view
+// coordinates, hit testing and the tile grid of large pages.
+//
+// Everything runs on the GUI thread, except three reads made by the page renderer's worker
+// (GetPageId, IsPageNearVisible, IsPageIdNearVisible). Those and the writes of the page table, the
+// shown flags and the visible shares are guarded by the table mutex; the module never calls out while
+// it holds that mutex, so any lock a caller holds may be taken before it.
+class OXPDF_EXPORT DisplayModule : public PdfBaseModule
+{
+    Q_OBJECT
+
+public:
+    enum DisplayMode
+    {
+        SinglePageView = 0,
+        SinglePageScroll = 1,
+        TwoPageView = 2,
+        TwoPageScroll = 3
+    };
+    enum FitCode
+    {
+        FitPage = -1,
+        FitWidth = -2,
+        FitHeight = -3
+    };
+
+    explicit DisplayModule(QObject* parent = nullptr);
+    ~DisplayModule() override;
+
+    // Where the page table comes from; by default the owner's current document.
+    void SetPageSource(DisplayPageSource source);
+    // Fixes the tile side in logical pixels for this module instead of the primary screen's height.
+    void SetTileSide(int side);
+
+    void SetupView(QWidget* viewport, QAbstractSlider* horizontal, QAbstractSlider* vertical,
+                   const QVariantMap& options);
+    void InitLayout(int mode, float zoom, int rotation, bool separateCover);
+    void ScrollHorizontalStep(bool back);
+    void ScrollVerticalStep(bool back);
+    int GetViewportWidth() const;
+    int GetViewportHeight() const;
+    void Repaint();
+    void Relayout();
+    void ReloadPages();
+    bool ScrollTo(int x, int y);
+    void SyncFromScrollBars();
+
+    int GetPageCount() const;
+    PDFCORE_OBJECT_ID GetPageId(int pageNo) const;
+    QSizeF GetPageSize(int pageNo) const;
+    QSize GetPageLayoutSize(int pageNo) const;
+    QRect GetPageLayoutRect(int pageNo) const;
+    QRect GetPageVisibleRect(int pageNo) const;
+    bool IsPageVisible(int pageNo) const;
+    bool IsPageShown(int pageNo) const;
+
+    void SetDisplayMode(int mode, bool separateCover);
+    void SetZoomPercent(float zoom, const QPoint& anchor);
+    void SetRotation(int degrees);
+    void GotoPage(int pageNo, const QRect& posInPage);
+    void SetCursor(const QCursor& cursor);
+    void UnsetCursor();
+    void SetFocus();
+
+    int GetDisplayMode() const { return m_displayMode; }
+    int GetEffectiveDisplayMode() const;
+    bool IsContinuousMode() const;
+    int GetColumnCount() const;
+    bool IsSeparateCover() const { return m_separateCover; }
+    float GetZoom() const { return m_zoom; }
+    float GetZoomPercent() const { return m_zoomPercent; }
+    float GetScale() const { return m_scale; }
+    int GetRotation() const { return m_rotation; }
+    float GetDevicePixelRatio() const { return m_devicePixelRatio; }
+    float GetDpi() const { return m_dpi; }
+    QWidget* GetViewport() const { return m_viewport; }
+    QAbstractSlider* GetHorizontalScrollBar() const { return m_horizontal; }
+    QAbstractSlider* GetVerticalScrollBar() const { return m_vertical; }
+    int GetCurrentPage() const { return m_currentPage; }
+    int GetFirstVisiblePage() const { return m_firstVisiblePage; }
+    QRect GetVisibleRect() const { return m_visibleRect; }
+    QSize GetDocumentSize() const { return m_documentSize; }
+    int GetPageGap() const;
+    int GetPageMargin() const;
+    int GetPartnerPage(int pageNo) const;
+
+    static int NormalizeRotation(int degrees);
+    static float ClampZoom(float zoom);
+
+    // Page transforms: page coordinates (points) to a page's own view coordinates (device pixels).
+    QTransform GetPageTransform(int pageNo, float scale, int rotation) const;
+    QRectF PageRectToView(int pageNo, float scale, int rotation, const QRectF& rect) const;
+    QPointF PagePointToView(int pageNo, float scale, int rotation, const QPointF& point) const;
+    QPolygonF PagePolygonToView(int pageNo, float scale, int rotation, const QPolygonF& polygon) const;
+    QRectF ViewRectToPage(int pageNo, float scale, int rotation, const QRectF& rect) const;
+    QPointF ViewPointToPage(int pageNo, float scale, int rotation, const QPointF& point) const;
+    QPolygonF ViewPolygonToPage(int pageNo, float scale, int rotation, const QPolygonF& polygon) const;
+
+    // Hit testing and the visible area.
+    int GetPageAtViewPos(int x, int y) const;
+    bool MapViewPosToPage(int x, int y, int* pageNo, float* px, float* py) const;
+    QRectF GetFirstVisiblePageArea() const;
+
+    // Tiles.
+    QSize GetTileSize() const;
+    int GetPageTileLevel(int pageNo) const;
+    static QRectF GetTileCellRect(const QRectF& pageRect, const TileKey& tile);
+    QRect GetTileViewRect(int pageNo, float scale, int rotation, const TileKey& tile) const;
+    QRectF GetTilePageRect(int pageNo, float scale, int rotation, const TileKey& tile) const;
+    QRect GetTileViewportRect(int pageNo, float scale, int rotation, const TileKey& tile) const;
+    bool IsTileNearVisible(int pageNo, const TileKey& tile, float margin) const;
+    bool IsPageNearVisible(int pageNo) const;
+    // The same question for a page named by its engine id (the renderer's cache knows pages by id).
+    bool IsPageIdNearVisible(const PDFCORE_OBJECT_ID& pageId) const;
+    static int GetRowStartPage(int pageNo, int columns, bool coverAlone);
+
+signals:
+    void SignalZoomPercentChanged();
+    void SignalCurrentPageChanged();
+    void SignalVisiblePartsChanged();
+    void SignalDisplayModeChanged();
+    void SignalPageContentUpdated(int nPageNo);
+
+private:
+    bool IsValidPage(int pageNo) const { return pageNo >= 1 && pageNo <= m_pages.size(); }
+    const PageLayoutInfo& Page(int pageNo) const { return m_pages[pageNo - 1]; }
+    bool ReadPageFacts(QVector<DisplayPageFacts>* pages) const;
+    void BuildPageTable();
+    void ShowPage(int pageNo, bool shown);
+    void ShowPageWithPartner(int pageNo, bool shown);
+    void ShowOnlyFirstSpread();
+    void ComputeScale();
+    void LayoutPages(const QPoint& anchor, bool toCurrentPage);
+    void LayoutRows(int columns, int gap, int margin, int colWidth[2], int* totalHeight);
+    void LayoutColumns(int columns, int gap, int x0, const int colWidth[2]);
+    void PlaceVisibleRect(const QSize& oldDocSize, const QPoint& centre, float dx, float dy,
+                          bool toCurrentPage);
+    void UpdateVisibleParts();
+    void UpdateScrollBars();
+    void RequestVisiblePages();
+    void RenderPage(int pageNo);
+    QSizeF RotatedPageSize(int pageNo) const;
+    bool IsPageNearVisibleLocked(int pageNo) const;
+    QPointF ViewPosToDocument(int x, int y) const;
+    int TileSide() const;
+
+    float m_devicePixelRatio = 1.0f;
+    float m_dpi = 1.0f;
+    QWidget* m_viewport = nullptr;
+    QAbstractSlider* m_horizontal = nullptr;
+    QAbstractSlider* m_vertical = nullptr;
+    QSize m_documentSize{-1, -1};
+    QRect m_visibleRect;
+    int m_displayMode = SinglePageView;
+    bool m_separateCover = false;
+    float m_zoom = 100.0f;
+    float m_zoomPercent = 100.0f;
+    float m_scale = 1.0f;
+    int m_rotation = 0;
+    QVector<PageLayoutInfo> m_pages;
+    bool m_updatingScrollBars = false;
+    int m_scrollX = 0;
+    int m_scrollY = 0;
+    int m_firstVisiblePage = 0;
+    int m_currentPage = 1;
+
+    mutable std::mutex m_tableMutex;
+    DisplayPageSource m_pageSource;
+    int m_tileSide = 0;
+};

@@ -1,0 +1,506 @@
+#include "cpagerender.h"
+
+#include "cpdfcore.h"
+#include "displaymodule.h"
+#include "pdfdocument.h"
+
+#include <QMetaObject>
+#include <QTransform>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
+{
+    return std::memcmp(&a, &b, sizeof(PDFCORE_OBJECT_ID)) == 0;
+}
+
+bool IsZeroId(const PDFCORE_OBJECT_ID& id)
+{
+    return SameId(id, PDFCORE_OBJECT_ID{});
+}
+
+int AgeMs(Clock::time_point queued)
+{
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - queued).count());
+}
+
+bool SameTarget(const PageRenderRequest& request, int pageNo, float scale, int rotation, const TileKey& tile)
+{
+    return request.pageNo == pageNo && request.tile == tile && request.scale == scale &&
+           request.rotation == rotation;
+}
+
+} // namespace
+
+CPageRender::CPageRender(QObject* parent) : QObject(parent)
+{
+    m_worker = std::thread([this] { Run(); });
+}
+
+CPageRender::~CPageRender()
+{
+    if (m_worker.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            PageRenderRequest stop;
+            stop.stop = true;
+            m_queue.push_back(stop);
+        }
+        m_queueCondition.notify_one();
+        m_worker.join();
+    }
+}
+
+void CPageRender::SetCore(CPdfCore* core)
+{
+    m_pCore = core;
+}
+
+void CPageRender::SetDisplayModule(DisplayModule* display)
+{
+    m_display = display;
+}
+
+void CPageRender::SetRenderFunction(RenderFunction render)
+{
+    std::lock_guard<std::mutex> lock(m_renderMutex);
+    m_renderFunction = std::move(render);
+}
+
+DisplayModule* CPageRender::Display() const
+{
+    if (m_display)
+        return m_display;
+    return m_pCore ? m_pCore->GetDisplayModule() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Document
+
+int CPageRender::Open(const QString& path, const QString& password)
+{
+    std::lock_guard<std::mutex> lock(m_renderMutex);
+    if (m_document)
+        return 1;
+    auto document = std::make_unique<PdfDocument>(true);
+    const int result = document->LoadFile(path.toUtf8().constData(), password.toUtf8().constData());
+    if (result == 0)
+        m_document = std::move(document);
+    return result;
+}
+
+void CPageRender::CloseDocument()
+{
+    // Waits for a render in progress: the document must never go away under the worker.
+    std::lock_guard<std::mutex> lock(m_renderMutex);
+    m_document.reset();
+}
+
+PdfDocument* CPageRender::GetDocument() const
+{
+    return m_document.get();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cache
+
+int CPageRender::FindEntry(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
+                           const TileKey& tile) const
+{
+    for (size_t i = 0; i < m_cache.size(); ++i) {
+        const PageImageEntry& entry = *m_cache[i];
+        if (SameId(entry.pageId, pageId) && entry.rotation == rotation && entry.tile == tile &&
+            (scale == 0 || entry.scale == scale))
+            return int(i);
+    }
+    return -1;
+}
+
+int CPageRender::FindWholePageEntry(const PDFCORE_OBJECT_ID& pageId, bool acceptStale) const
+{
+    for (size_t i = 0; i < m_cache.size(); ++i) {
+        const PageImageEntry& entry = *m_cache[i];
+        if (SameId(entry.pageId, pageId) && entry.tile.level == 0 && (acceptStale || !entry.stale))
+            return int(i);
+    }
+    return -1;
+}
+
+void CPageRender::ClearCache()
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_cache.clear();
+}
+
+void CPageRender::MarkAllStale()
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    for (auto& entry : m_cache)
+        entry->stale = true;
+}
+
+void CPageRender::MarkPageStale(int pageNo)
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return;
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    for (auto& entry : m_cache) {
+        if (SameId(entry->pageId, pageId))
+            entry->stale = true;
+    }
+}
+
+QImage CPageRender::GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile,
+                                 bool* stale) const
+{
+    DisplayModule* display = Display();
+    if (!display || scale == 0)
+        return QImage();
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const int index = FindEntry(pageId, scale, rotation, tile);
+    if (index < 0)
+        return QImage();
+    if (stale)
+        *stale = m_cache[index]->stale;
+    return m_cache[index]->image;
+}
+
+QImage CPageRender::GetPreviewImage(int pageNo, float* scale, int rotation, const TileKey& tile) const
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return QImage();
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const int index = FindEntry(pageId, 0, rotation, tile);
+    if (index < 0)
+        return QImage();
+    if (scale)
+        *scale = m_cache[index]->scale;
+    return m_cache[index]->image;
+}
+
+QImage CPageRender::GetPageImage(int pageNo) const
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return QImage();
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    QImage image;
+    int rotation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        const int index = FindWholePageEntry(pageId, false);
+        if (index < 0)
+            return QImage();
+        image = m_cache[index]->image;
+        rotation = m_cache[index]->rotation;
+    }
+    if (rotation > 0)
+        image = image.transformed(QTransform().rotate(360 - rotation), Qt::FastTransformation);
+    return image;
+}
+
+bool CPageRender::HasWholePageImage(int pageNo) const
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return false;
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return FindWholePageEntry(pageId, true) >= 0;
+}
+
+int CPageRender::GetCachedImageCount() const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return int(m_cache.size());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Requests
+
+int CPageRender::RequestPage(int pageNo)
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return 0;
+    const int level = display->GetPageTileLevel(pageNo);
+    if (level == 0)
+        AddRequest(pageNo, display->GetScale(), display->GetRotation(), TileKey(), true);
+    else if (!HasWholePageImage(pageNo))
+        AddRequest(pageNo, 1.0f, display->GetRotation(), TileKey(), true);
+    return level;
+}
+
+void CPageRender::RerenderPage(int pageNo)
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return;
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    float scale = 0.5f;
+    int rotation = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        const int index = FindWholePageEntry(pageId, true);
+        if (index >= 0) {
+            scale = m_cache[index]->scale;
+            rotation = m_cache[index]->rotation;
+        }
+    }
+    AddRequest(pageNo, scale, rotation, TileKey(), false);
+}
+
+// Drops queued requests of the page at other tile levels, and at this level when the tile has left
+// the neighbourhood of the viewport. Queue lock held.
+void CPageRender::PruneQueue(int pageNo, const TileKey& tile)
+{
+    DisplayModule* display = Display();
+    const bool keepLevel = display->IsTileNearVisible(pageNo, tile, 0.5f);
+    m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
+                                 [&](const PageRenderRequest& queued) {
+                                     if (queued.pageNo != pageNo)
+                                         return false;
+                                     return !(queued.tile.level == tile.level && keepLevel);
+                                 }),
+                  m_queue.end());
+}
+
+// A queued request for the same page and tile either moves to the back (identical) or takes the new
+// scale and rotation in place. Answers true when the request was handled so. Queue lock held.
+bool CPageRender::RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile)
+{
+    for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
+        if (it->pageNo != pageNo || it->tile != tile)
+            continue;
+        if (it->scale == scale && it->rotation == rotation) {
+            const PageRenderRequest moved = *it;
+            m_queue.erase(it);
+            m_queue.push_back(moved);
+            m_queueCondition.notify_one();
+            return true;
+        }
+        // The clip was aligned to the old scale's pixel grid; at the new scale it must be recomputed
+        // or the tile would not meet its neighbours.
+        it->scale = scale;
+        it->rotation = rotation;
+        it->clip = Display()->GetTilePageRect(pageNo, scale, rotation, tile);
+        return true;
+    }
+    return false;
+}
+
+void CPageRender::AddRequest(int pageNo, float scale, int rotation, const TileKey& tile, bool prune)
+{
+    DisplayModule* display = Display();
+    if (!display || pageNo < 1 || pageNo > display->GetPageCount())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_currentMutex);
+        if (SameTarget(m_current, pageNo, scale, rotation, tile))
+            return;
+    }
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    if (prune)
+        PruneQueue(pageNo, tile);
+    if (RetargetQueued(pageNo, scale, rotation, tile))
+        return;
+    PageRenderRequest request;
+    {
+        std::lock_guard<std::mutex> cacheLock(m_cacheMutex);
+        const int index = FindEntry(pageId, scale, rotation, tile);
+        if (index >= 0 && !m_cache[index]->stale)
+            return;
+        request.refresh = index >= 0;
+    }
+    if (int(m_queue.size()) >= kMaxQueuedRequests)
+        m_queue.erase(m_queue.begin());
+    request.pageNo = pageNo;
+    request.scale = scale;
+    request.rotation = rotation;
+    request.tile = tile;
+    request.clip = display->GetTilePageRect(pageNo, scale, rotation, tile);
+    request.queued = Clock::now();
+    m_queue.push_back(request);
+    m_queueCondition.notify_one();
+}
+
+bool CPageRender::IsQueueFull() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return int(m_queue.size()) >= kMaxQueuedRequests;
+}
+
+int CPageRender::GetRequestAge(int pageNo, const TileKey& tile) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_currentMutex);
+        if (m_current.pageNo == pageNo && m_current.tile == tile)
+            return AgeMs(m_current.queued);
+    }
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (const PageRenderRequest& queued : m_queue) {
+        if (queued.pageNo == pageNo && queued.tile == tile && !queued.stop)
+            return AgeMs(queued.queued);
+    }
+    return -1;
+}
+
+std::vector<PageRenderRequest> CPageRender::GetQueuedRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Worker
+
+void CPageRender::SetCurrentRequest(const PageRenderRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    m_current = request;
+}
+
+bool CPageRender::TakeRequest(PageRenderRequest* request)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
+    *request = m_queue.back();
+    m_queue.pop_back();
+    return !request->stop;
+}
+
+void CPageRender::Run()
+{
+    for (;;) {
+        SetCurrentRequest(PageRenderRequest());
+        PageRenderRequest request;
+        if (!TakeRequest(&request))
+            return;
+        ProcessRequest(request);
+    }
+}
+
+void CPageRender::ProcessRequest(const PageRenderRequest& request)
+{
+    std::lock_guard<std::mutex> renderLock(m_renderMutex);
+    SetCurrentRequest(request);
+    const QImage image = RenderTile(request.pageNo, request.scale, request.rotation, request.clip);
+    if (image.isNull())
+        return;
+    DisplayModule* display = Display();
+    if (!display)
+        return;
+    if (request.refresh) {
+        if (!RefreshImage(request, image))
+            return;
+        emit display->SignalPageContentUpdated(request.pageNo);
+    } else {
+        const PDFCORE_OBJECT_ID pageId = display->GetPageId(request.pageNo);
+        if (IsZeroId(pageId))
+            return;
+        StoreImage(pageId, request.scale, request.rotation, request.tile, image);
+        DropSupersededImages(pageId, request.scale, request.rotation, request.tile);
+    }
+    PostRepaint();
+}
+
+QImage CPageRender::RenderTile(int pageNo, float scale, int rotation, const QRectF& clip)
+{
+    if (m_renderFunction)
+        return m_renderFunction(pageNo, scale, rotation, clip);
+    if (!m_document)
+        return QImage();
+    const PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()), float(clip.bottom())};
+    const auto bitmap = m_document->RenderPageBitmap(pageNo - 1, 4, scale, rotation, &area, 0, nullptr);
+    if (!bitmap)
+        return QImage();
+    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
+    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
+    const int stride = PDFCORE_GetBitmapStride(bitmap.get());
+    const uchar* data = PDFCORE_GetBitmapData(bitmap.get());
+    if (!data || width <= 0 || height <= 0 || stride < width * 4)
+        return QImage();
+    // Rendered pages are opaque, so the fourth byte is ignored.
+    return QImage(data, width, height, stride, QImage::Format_RGBX8888).copy();
+}
+
+bool CPageRender::RefreshImage(const PageRenderRequest& request, const QImage& image)
+{
+    const PDFCORE_OBJECT_ID pageId = Display()->GetPageId(request.pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    bool replaced = false;
+    for (auto& entry : m_cache) {
+        if (SameId(entry->pageId, pageId) && entry->rotation == request.rotation &&
+            entry->tile == request.tile && entry->scale == request.scale) {
+            entry->image = image;
+            entry->stale = false;
+            replaced = true;
+        }
+    }
+    return replaced;
+}
+
+void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile,
+                             const QImage& image)
+{
+    DisplayModule* display = Display();
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (int(m_cache.size()) >= kMaxCachedImages) {
+        // Page numbers come from the display's page table, not from the document: asking the engine
+        // here would wait on the document lock while painting waits on this cache lock.
+        auto victim = std::find_if(m_cache.begin(), m_cache.end(), [display](const auto& entry) {
+            return !display->IsPageIdNearVisible(entry->pageId);
+        });
+        if (victim == m_cache.end())
+            victim = m_cache.begin();
+        m_cache.erase(victim);
+    }
+    auto entry = std::make_unique<PageImageEntry>();
+    entry->pageId = pageId;
+    entry->scale = scale;
+    entry->rotation = rotation;
+    entry->tile = tile;
+    entry->image = image;
+    m_cache.push_back(std::move(entry));
+}
+
+void CPageRender::DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
+                                       const TileKey& tile)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(),
+                                 [&](const std::unique_ptr<PageImageEntry>& entry) {
+                                     if (!SameId(entry->pageId, pageId))
+                                         return false;
+                                     if (entry->tile == tile)
+                                         return !(entry->scale == scale && entry->rotation == rotation);
+                                     return entry->tile.level != tile.level && entry->tile.level != 0;
+                                 }),
+                  m_cache.end());
+}
+
+void CPageRender::PostRepaint()
+{
+    // One repaint in flight is enough: the viewport repaints everything from the cache anyway.
+    if (m_repaintPosted->exchange(true))
+        return;
+    DisplayModule* display = Display();
+    QMetaObject::invokeMethod(
+        display,
+        [posted = m_repaintPosted, display] {
+            *posted = false;
+            display->Repaint();
+        },
+        Qt::QueuedConnection);
+}

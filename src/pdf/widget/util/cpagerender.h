@@ -1,0 +1,137 @@
+#pragma once
+
+#include "oxpdf_global.h"
+#include "tilekey.h"
+
+#include <pdfcore.h>
+
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class CPdfCore;
+class DisplayModule;
+class PdfDocument;
+
+// One queued render job.
+struct PageRenderRequest
+{
+    int pageNo = 0;
+    float scale = 1.0f;
+    int rotation = 0;
+    TileKey tile;
+    QRectF clip; // the tile in page coordinates, aligned so that neighbouring tiles meet exactly
+    std::chrono::steady_clock::time_point queued{};
+    bool refresh = false; // the result replaces a stale cached image in place
+    bool stop = false;    // the worker ends when it takes this request
+};
+
+// One cached image. Pages are known by engine id, so an image survives renumbering of the pages.
+struct PageImageEntry
+{
+    PDFCORE_OBJECT_ID pageId{};
+    float scale = 1.0f;
+    int rotation = 0;
+    TileKey tile;
+    QImage image;
+    bool stale = false;
+};
+
+// Renders pages and tiles of the window's document on one background thread, newest request first,
+// into a bounded cache that the view paints from. It owns the window's PdfDocument.
+//
+// Locks, always taken in this order and never the other way: queue, then cache, then the display
+// module's table lock. The render lock is held by the worker from taking a request until its image is
+// stored, and only by the GUI thread to release or replace the document; the worker holds no other lock
+// while the engine renders, so painting never waits behind a render.
+class OXPDF_EXPORT CPageRender : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Renders one clip of a page; a null image means nothing could be rendered.
+    using RenderFunction = std::function<QImage(int pageNo, float scale, int rotation, const QRectF& clip)>;
+
+    static const int kMaxQueuedRequests = 128;
+    static const int kMaxCachedImages = 64;
+
+    explicit CPageRender(QObject* parent = nullptr);
+    ~CPageRender() override;
+
+    void SetCore(CPdfCore* core);
+    // The geometry source when the renderer is used without a core.
+    void SetDisplayModule(DisplayModule* display);
+    // Replaces the engine render (set before the first request).
+    void SetRenderFunction(RenderFunction render);
+
+    int Open(const QString& path, const QString& password);
+    void CloseDocument();
+    PdfDocument* GetDocument() const;
+
+    void ClearCache();
+    void MarkAllStale();
+    void MarkPageStale(int pageNo);
+    int RequestPage(int pageNo);
+    void RerenderPage(int pageNo);
+    void AddRequest(int pageNo, float scale, int rotation, const TileKey& tile, bool prune);
+    bool IsQueueFull() const;
+
+    QImage GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile, bool* stale) const;
+    QImage GetPreviewImage(int pageNo, float* scale, int rotation, const TileKey& tile) const;
+    int GetRequestAge(int pageNo, const TileKey& tile) const;
+    QImage GetPageImage(int pageNo) const;
+    bool HasWholePageImage(int pageNo) const;
+
+    // Copies of the queue (oldest first) and of the cache's keys, for diagnostics and benchmarks.
+    std::vector<PageRenderRequest> GetQueuedRequests() const;
+    int GetCachedImageCount() const;
+
+private:
+    DisplayModule* Display() const;
+    void Run();
+    bool TakeRequest(PageRenderRequest* request);
+    void SetCurrentRequest(const PageRenderRequest& request);
+    void ProcessRequest(const PageRenderRequest& request);
+    QImage RenderTile(int pageNo, float scale, int rotation, const QRectF& clip);
+    bool RefreshImage(const PageRenderRequest& request, const QImage& image);
+    void StoreImage(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile,
+                    const QImage& image);
+    void DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
+                              const TileKey& tile);
+    void PostRepaint();
+    void PruneQueue(int pageNo, const TileKey& tile);
+    bool RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile);
+    // Index of the first cache entry that matches; scale 0 matches any scale. Cache lock held.
+    int FindEntry(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile) const;
+    int FindWholePageEntry(const PDFCORE_OBJECT_ID& pageId, bool acceptStale) const;
+
+    CPdfCore* m_pCore = nullptr;
+    std::unique_ptr<PdfDocument> m_document;
+    std::thread m_worker;
+
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_queueCondition;
+    std::vector<PageRenderRequest> m_queue;
+
+    mutable std::mutex m_currentMutex;
+    PageRenderRequest m_current;
+
+    mutable std::mutex m_cacheMutex;
+    std::vector<std::unique_ptr<PageImageEntry>> m_cache;
+
+    std::mutex m_renderMutex;
+    DisplayModule* m_display = nullptr;
+    RenderFunction m_renderFunction;
+    // Shared with the posted repaint, which may run after the renderer is gone.
+    std::shared_ptr<std::atomic<bool>> m_repaintPosted = std::make_shared<std::atomic<bool>>(false);
+};
