@@ -1,0 +1,61 @@
+#pragma once
+#include "oxcontrol_global.h"
+
+#include <QEvent>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+// Static helpers shared by every window of the system: style refresh after a dynamic property
+// changed, tool-tip wrapping, hot keys, and the mapping between Qt's high-DPI screens and one
+// virtual desktop rectangle.
+class OXCONTROL_EXPORT CWidgetUtils
+{
+public:
+    // Key codes of a parsed hot-key text, in the values the system's key tables use
+    // (modifier bits 1 Alt, 2 Ctrl, 4 Shift; virtual-key codes).
+    enum HotKeyValue
+    {
+        ModAlt = 0x1,
+        ModControl = 0x2,
+        ModShift = 0x4,
+        NoKey = 0x1FFFFFF,
+    };
+    struct HotKey
+    {
+        int modifiers = 0;
+        int key = NoKey;
+    };
+
+    // Delivered (posted) to the window whose hot key was pressed; id is the number given to
+    // RegisterShortcuts.
+    class HotKeyEvent : public QEvent
+    {
+    public:
+        explicit HotKeyEvent(int id);
+        int id() const { return m_id; }
+        static QEvent::Type EventType();
+
+    private:
+        int m_id;
+    };
+
+    static void RefreshStyle(QWidget* widget, const char* name, QVariant value);
+    static QString ToolTipWrap(QString text, int maxWidth);
+
+    static HotKey ParseHotKey(const QString& keys);
+    static bool RegisterShortcuts(quintptr window, int id, const QString& keys);
+
+    static double GetDpiScale();
+    static QRect ScaledRect(const QRect& rect, double factor);
+    static QRect GetScreenGeometry(int index, bool available);
+    static QRect GetAllScreenGeometry(bool available);
+    static QPixmap GrabScreenPixMap(int index);
+    static QPixmap GrabAllScreenPixMap();
+    static QPoint MapToGlobal(const QPoint& point, bool& found);
+    static QPoint MapToParent(const QPoint& point);
+};

@@ -1,0 +1,209 @@
+// Widget utilities: tool-tip wrapping, hot-key parsing and registration, style refresh and the
+// screen mapping helpers.
+#include "cwidgetutils.h"
+#include "kvtest.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
+
+namespace {
+
+int LongestLine(const QString& text)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Records the hot-key events a window receives.
+class HotKeyWindow : public QWidget
+{
+public:
+    QList<int> ids;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == CWidgetUtils::HotKeyEvent::EventType())
+            ids << static_cast<CWidgetUtils::HotKeyEvent*>(e)->id();
+        return QWidget::event(e);
+    }
+};
+
+} // namespace
+
+class TestWidgetUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toolTipWrap_data();
+    void toolTipWrap();
+    void toolTipWrapNeverBreaksAtLeadingBlank();
+    void parseHotKey_data();
+    void parseHotKey();
+    void registerShortcutsReplacesEarlierKey();
+    void registerShortcutsRejectsUnknownWindowAndMissingKey();
+    void refreshStyleReappliesSelector();
+    void screenGeometry();
+    void mapToGlobalRoundTrip();
+    void scaledRect();
+};
+
+void TestWidgetUtils::toolTipWrap_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<bool>("blanksKept"); // whether joining lines with nothing restores the text
+
+    QTest::newRow("empty") << QString() << 300 << true;
+    QTest::newRow("fits") << QStringLiteral("Short tip") << 300 << true;
+    QTest::newRow("words") << QStringLiteral("The quick brown fox jumps over the lazy dog again and again")
+                           << 80 << false;
+    QTest::newRow("no blanks") << QString(60, QLatin1Char('x')) << 50 << true;
+    QTest::newRow("zero width") << QStringLiteral("abcdef") << 0 << true;
+}
+
+void TestWidgetUtils::toolTipWrap()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxWidth);
+    QFETCH(bool, blanksKept);
+
+    const QString wrapped = CWidgetUtils::ToolTipWrap(text, maxWidth);
+    const QFontMetrics metrics(QToolTip::font());
+    if (metrics.horizontalAdvance(text) <= maxWidth) {
+        QCOMPARE(wrapped, text);
+        return;
+    }
+    QVERIFY(wrapped.contains(QLatin1Char('\n')));
+    if (blanksKept) {
+        QCOMPARE(QString(wrapped).remove(QLatin1Char('\n')), text);
+    } else {
+        QCOMPARE(QString(wrapped).replace(QLatin1Char('\n'), QLatin1Char(' ')), text);
+        QVERIFY(LongestLine(wrapped) <= maxWidth);
+    }
+    for (const QString& line : wrapped.split(QLatin1Char('\n')))
+        QVERIFY(!line.isEmpty());
+}
+
+void TestWidgetUtils::toolTipWrapNeverBreaksAtLeadingBlank()
+{
+    const QString text = QStringLiteral(" ") + QString(40, QLatin1Char('y'));
+    const QString wrapped = CWidgetUtils::ToolTipWrap(text, 60);
+    QVERIFY(wrapped.startsWith(QLatin1Char(' ')));
+    QCOMPARE(QString(wrapped).remove(QLatin1Char('\n')), text);
+}
+
+void TestWidgetUtils::parseHotKey_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("ctrl shift f5") << "Ctrl+Shift+F5" << 6 << 0x74;
+    QTest::newRow("alt letter") << "Alt+A" << 1 << 0x41;
+    QTest::newRow("digit") << "Ctrl+7" << 2 << 0x37;
+    QTest::newRow("f24") << "F24" << 0 << 0x87;
+    QTest::newRow("semicolon") << "Ctrl+;" << 2 << 0xBA;
+    QTest::newRow("grave") << "Alt+`" << 1 << 0xC0;
+    QTest::newRow("backslash") << "Ctrl+\\" << 2 << 0xDC;
+    QTest::newRow("pgdown") << "Shift+PgDown" << 4 << 0x22;
+    QTest::newRow("later key wins") << "Ctrl+Home+End" << 2 << 0x23;
+    QTest::newRow("only modifiers") << "Ctrl+Alt" << 3 << 0x1FFFFFF;
+    QTest::newRow("empty parts") << "+" << 0 << 0x1FFFFFF;
+    QTest::newRow("case sensitive") << "ctrl+B" << 0 << 0x42;
+}
+
+void TestWidgetUtils::parseHotKey()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, modifiers);
+    QFETCH(int, key);
+
+    const CWidgetUtils::HotKey parsed = CWidgetUtils::ParseHotKey(keys);
+    QCOMPARE(parsed.modifiers, modifiers);
+    QCOMPARE(parsed.key, key);
+}
+
+void TestWidgetUtils::registerShortcutsReplacesEarlierKey()
+{
+    HotKeyWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(CWidgetUtils::RegisterShortcuts(window.winId(), 7, QStringLiteral("Ctrl+Shift+F5")));
+    QVERIFY(CWidgetUtils::RegisterShortcuts(window.winId(), 7, QStringLiteral("Alt+F6")));
+    QCOMPARE(window.findChildren<QShortcut*>().size(), 1);
+    QCOMPARE(window.findChild<QShortcut*>()->key(), QKeySequence(Qt::ALT | Qt::Key_F6));
+
+    QTest::keyClick(&window, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_F6, Qt::AltModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(window.ids, QList<int>{7}, 1000);
+}
+
+void TestWidgetUtils::registerShortcutsRejectsUnknownWindowAndMissingKey()
+{
+    HotKeyWindow window;
+    QVERIFY(CWidgetUtils::RegisterShortcuts(window.winId(), 3, QStringLiteral("Ctrl+K")));
+    // A text without a key removes the earlier key of that id and registers nothing.
+    QVERIFY(!CWidgetUtils::RegisterShortcuts(window.winId(), 3, QStringLiteral("Ctrl+Shift")));
+    QVERIFY(window.findChildren<QShortcut*>().isEmpty());
+    QVERIFY(!CWidgetUtils::RegisterShortcuts(0, 3, QStringLiteral("Ctrl+K")));
+}
+
+void TestWidgetUtils::refreshStyleReappliesSelector()
+{
+    // The skins are application style sheets, so the application style re-reads the selectors.
+    qApp->setStyleSheet(QStringLiteral("QLabel{color:#000000;} QLabel[error=true]{color:#ff0000;}"));
+    QLabel label(QStringLiteral("x"));
+    label.ensurePolished();
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::black));
+    CWidgetUtils::RefreshStyle(&label, "error", true);
+    QCOMPARE(label.property("error").toBool(), true);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::red));
+    CWidgetUtils::RefreshStyle(nullptr, "error", true); // ignored
+    qApp->setStyleSheet(QString());
+}
+
+void TestWidgetUtils::screenGeometry()
+{
+    const int count = QGuiApplication::screens().size();
+    QVERIFY(CWidgetUtils::GetScreenGeometry(-1, false).isNull());
+    QVERIFY(CWidgetUtils::GetScreenGeometry(count, true).isNull());
+
+    const double s = CWidgetUtils::GetDpiScale();
+    QVERIFY(s > 0);
+    const QRect g = QGuiApplication::screens().first()->geometry();
+    const QRect expected(int(g.x() / s), int(g.y() / s), g.width(), g.height());
+    QCOMPARE(CWidgetUtils::GetScreenGeometry(0, false), expected);
+    if (count == 1)
+        QCOMPARE(CWidgetUtils::GetAllScreenGeometry(false), expected);
+    QVERIFY(!CWidgetUtils::GrabScreenPixMap(0).isNull());
+    QVERIFY(CWidgetUtils::GrabScreenPixMap(count).isNull());
+}
+
+void TestWidgetUtils::mapToGlobalRoundTrip()
+{
+    bool found = false;
+    const QPoint global = CWidgetUtils::MapToGlobal(QPoint(10, 20), found);
+    QVERIFY(found);
+    QCOMPARE(CWidgetUtils::MapToParent(global), QPoint(10, 20));
+
+    const QRect all = CWidgetUtils::GetAllScreenGeometry(false);
+    CWidgetUtils::MapToGlobal(QPoint(all.width() + 50, all.height() + 50), found);
+    QVERIFY(!found);
+}
+
+void TestWidgetUtils::scaledRect()
+{
+    QCOMPARE(CWidgetUtils::ScaledRect(QRect(3, 5, 7, 9), 1.5), QRect(4, 7, 10, 13));
+    QCOMPARE(CWidgetUtils::ScaledRect(QRect(-3, 5, 7, 9), 0.5), QRect(-1, 2, 3, 4));
+}
+
+KVTEST_MAIN(TestWidgetUtils)
+#include "control_widgetutils.moc"
