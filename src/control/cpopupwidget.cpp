@@ -1,0 +1,92 @@
+#include "cpopupwidget.h"
+
+#include "cshadowwidget.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CPopupWidget::CPopupWidget(QWidget* parent) : QWidget(parent)
+{
+    setPopup(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    InitContent();
+    m_hideOnClose = true;
+}
+
+CPopupWidget::~CPopupWidget() = default;
+
+void CPopupWidget::InitContent()
+{
+    auto* layout = new QVBoxLayout(this);
+    // The transparent ring is where the content frame's shadow shows.
+    layout->setContentsMargins(12, 12, 12, 12);
+    m_contentWidget = new CShadowWidget(this);
+    m_contentWidget->setObjectName(QStringLiteral("widget_content"));
+    layout->addWidget(m_contentWidget, 0);
+}
+
+QWidget* CPopupWidget::contentWidget() const
+{
+    return m_contentWidget;
+}
+
+void CPopupWidget::setPopup(bool popup)
+{
+    m_popup = popup;
+    if (popup)
+        setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    else
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+}
+
+void CPopupWidget::StartTimer(int msec)
+{
+    if (m_popup)
+        return;
+    if (!m_closeTimer) {
+        m_closeTimer = new QTimer(this);
+        m_closeTimer->setSingleShot(true);
+        connect(m_closeTimer, &QTimer::timeout, this, &QWidget::close);
+    }
+    // A running countdown keeps its deadline: repeated leave notices must not postpone the close.
+    if (!m_closeTimer->isActive())
+        m_closeTimer->start(msec);
+}
+
+void CPopupWidget::StopTimer()
+{
+    if (m_closeTimer && m_closeTimer->isActive())
+        m_closeTimer->stop();
+}
+
+bool CPopupWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate) {
+        StopTimer();
+        close();
+    }
+    return QWidget::event(event);
+}
+
+void CPopupWidget::enterEvent(QEvent* event)
+{
+    StopTimer();
+    QWidget::enterEvent(event);
+}
+
+void CPopupWidget::leaveEvent(QEvent* event)
+{
+    StartTimer(200);
+    QWidget::leaveEvent(event);
+}
+
+void CPopupWidget::closeEvent(QCloseEvent* event)
+{
+    // Never let Qt close or delete the popup: its owner reuses it.
+    event->ignore();
+    if (m_hideOnClose) {
+        hide();
+        emit SignalPopupClose();
+    }
+}

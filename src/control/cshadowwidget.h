@@ -1,0 +1,26 @@
+#pragma once
+#include "oxcontrol_global.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QGraphicsDropShadowEffect;
+
+// A plain widget that paints its style-sheet background and casts a soft drop shadow whose colour the
+// skins set through qproperty-shadowColor. Until a colour is given there is no shadow at all.
+class OXCONTROL_EXPORT CShadowWidget : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor shadowColor READ getShadowColor WRITE setShadowColor DESIGNABLE true SCRIPTABLE true)
+
+public:
+    explicit CShadowWidget(QWidget* parent = nullptr);
+    ~CShadowWidget() override;
+
+    QColor getShadowColor() const;
+    void setShadowColor(QColor color);
+
+private:
+    QColor m_shadowColor;
+    QGraphicsDropShadowEffect* m_shadowEffect = nullptr;
+};

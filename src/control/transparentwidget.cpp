@@ -1,0 +1,5 @@
+#include "transparentwidget.h"
+
+TransparentWidget::TransparentWidget(QWidget* parent) : QWidget(parent) {}
+
+TransparentWidget::~TransparentWidget() = default;

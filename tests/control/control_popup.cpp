@@ -1,0 +1,274 @@
+// Shadow and popup bases: the lazily made shadow, the hover countdown, close-only-hides, and the
+// shadow button plate.
+#include "kvtest.h"
+
+#include "cpopupbox.h"
+#include "cpopupwidget.h"
+#include "cshadowbutton.h"
+#include "cshadowwidget.h"
+
+#include <QElapsedTimer>
+#include <QEnterEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+void SendEnter(QWidget* widget)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(widget, &enter);
+}
+
+void SendLeave(QWidget* widget)
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+}
+
+} // namespace
+
+class TestControlPopup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shadowWidget_effectIsMadeOnFirstColourOnly();
+    void shadowWidget_skinRuleColoursShadow();
+    void popup_frameAndFlags();
+    void popup_hoverCloseTiming_data();
+    void popup_hoverCloseTiming();
+    void popup_secondStartTimerKeepsDeadline();
+    void popup_clickModeIgnoresTimer();
+    void popup_deactivationHidesAndStopsTimer_data();
+    void popup_deactivationHidesAndStopsTimer();
+    void popup_closeHidesNeverDeletes();
+    void popup_clickOutsideCloses();
+    void popupBox_frame();
+    void shadowButton_plateFollowsButton();
+    void shadowButton_animateClickEmitsOnce();
+};
+
+void TestControlPopup::shadowWidget_effectIsMadeOnFirstColourOnly()
+{
+    CShadowWidget widget;
+    QVERIFY(widget.testAttribute(Qt::WA_StyledBackground));
+    QVERIFY(!widget.graphicsEffect());
+    QVERIFY(!widget.getShadowColor().isValid());
+
+    QVERIFY(widget.setProperty("shadowColor", QColor(100, 100, 100, 100)));
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget.graphicsEffect());
+    QVERIFY(effect);
+    QCOMPARE(effect->blurRadius(), 24.0);
+    QCOMPARE(effect->offset(), QPointF(0, 0));
+    QCOMPARE(effect->color(), QColor(100, 100, 100, 100));
+
+    widget.setShadowColor(QColor(10, 10, 10, 100));
+    QCOMPARE(widget.graphicsEffect(), effect);
+    QCOMPARE(effect->color(), QColor(10, 10, 10, 100));
+    QCOMPARE(widget.getShadowColor(), QColor(10, 10, 10, 100));
+}
+
+void TestControlPopup::shadowWidget_skinRuleColoursShadow()
+{
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("CShadowWidget { qproperty-shadowColor: rgba(10,10,10,100); }"));
+    auto* widget = new CShadowWidget(&host);
+    host.show();
+    widget->ensurePolished();
+    QCOMPARE(widget->getShadowColor(), QColor(10, 10, 10, 100));
+    QVERIFY(widget->graphicsEffect());
+}
+
+void TestControlPopup::popup_frameAndFlags()
+{
+    CPopupWidget popup;
+    QWidget* content = popup.contentWidget();
+    QVERIFY(qobject_cast<CShadowWidget*>(content));
+    QCOMPARE(content->objectName(), QStringLiteral("widget_content"));
+    QCOMPARE(popup.layout()->contentsMargins(), QMargins(12, 12, 12, 12));
+    QVERIFY(popup.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(popup.windowType(), Qt::Popup);
+    QVERIFY(popup.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
+
+    popup.setPopup(false);
+    QCOMPARE(popup.windowType(), Qt::ToolTip);
+    QVERIFY(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+void TestControlPopup::popup_hoverCloseTiming_data()
+{
+    QTest::addColumn<int>("reenterAfterMs");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::newRow("re-entered within 200 ms") << 80 << true;
+    QTest::newRow("stays out") << -1 << false;
+}
+
+void TestControlPopup::popup_hoverCloseTiming()
+{
+    QFETCH(int, reenterAfterMs);
+    QFETCH(bool, staysOpen);
+    CPopupWidget popup;
+    popup.setPopup(false);
+    popup.resize(120, 80);
+    popup.show();
+    QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
+
+    QElapsedTimer clock;
+    clock.start();
+    SendLeave(&popup);
+    if (reenterAfterMs >= 0) {
+        QTest::qWait(reenterAfterMs);
+        SendEnter(&popup);
+    }
+    if (staysOpen) {
+        QTest::qWait(300);
+        QVERIFY(popup.isVisible());
+        QCOMPARE(closed.count(), 0);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 1000);
+    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(closed.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestControlPopup::popup_secondStartTimerKeepsDeadline()
+{
+    CPopupWidget popup;
+    popup.setPopup(false);
+    popup.show();
+    QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
+    QElapsedTimer clock;
+    clock.start();
+    popup.StartTimer(100);
+    QTest::qWait(50);
+    popup.StartTimer(5000); // neither restarts nor lengthens the running countdown
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 1000);
+    QVERIFY(popup.isHidden());
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestControlPopup::popup_clickModeIgnoresTimer()
+{
+    CPopupWidget popup;
+    popup.show();
+    QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
+    SendLeave(&popup);
+    popup.StartTimer(10);
+    QTest::qWait(250);
+    QVERIFY(popup.isVisible());
+    QCOMPARE(closed.count(), 0);
+}
+
+void TestControlPopup::popup_deactivationHidesAndStopsTimer_data()
+{
+    QTest::addColumn<bool>("clickMode");
+    QTest::newRow("click popup") << true;
+    QTest::newRow("hover popup") << false;
+}
+
+void TestControlPopup::popup_deactivationHidesAndStopsTimer()
+{
+    QFETCH(bool, clickMode);
+    CPopupWidget popup;
+    popup.setPopup(clickMode);
+    popup.show();
+    QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
+    popup.StartTimer(100);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&popup, &deactivate);
+    QVERIFY(popup.isHidden());
+    QCOMPARE(closed.count(), 1);
+    // The countdown was stopped first, so it adds no second close notice.
+    QTest::qWait(200);
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestControlPopup::popup_closeHidesNeverDeletes()
+{
+    auto* popup = new CPopupWidget;
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CPopupWidget> guard(popup);
+    popup->show();
+    QSignalSpy closed(popup, &CPopupWidget::SignalPopupClose);
+    QVERIFY(!popup->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard);
+    QVERIFY(popup->isHidden());
+    QVERIFY(popup->contentWidget());
+    QCOMPARE(closed.count(), 1);
+
+    // A close request on the hidden popup (a late timer, say) still tells the owner.
+    popup->close();
+    QCOMPARE(closed.count(), 2);
+
+    popup->show();
+    QVERIFY(popup->isVisible());
+    delete popup;
+}
+
+void TestControlPopup::popup_clickOutsideCloses()
+{
+    CPopupWidget popup;
+    popup.setGeometry(100, 100, 120, 80);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
+    QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-40, -40));
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 1000);
+    QCOMPARE(closed.count(), 1);
+}
+
+void TestControlPopup::popupBox_frame()
+{
+    CPopupBox box;
+    QCOMPARE(box.windowType(), Qt::Popup);
+    QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(box.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
+    QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(qobject_cast<CShadowWidget*>(box.contentWidget()));
+    QCOMPARE(box.contentWidget()->objectName(), QStringLiteral("widget_content"));
+    QCOMPARE(box.layout()->contentsMargins(), QMargins(12, 12, 12, 12));
+}
+
+void TestControlPopup::shadowButton_plateFollowsButton()
+{
+    CShadowButton plate;
+    plate.SetButtonObjectName(QStringLiteral("button_page"));
+    plate.SetButtonMinimumWidth(64);
+    plate.SetButtonFixedHeight(40);
+    plate.SetButtonText(QStringLiteral("3 / 100"));
+    plate.show();
+    auto* button = plate.findChild<QPushButton*>(QStringLiteral("button_page"));
+    QVERIFY(button);
+    QCOMPARE(button->height(), 40);
+    QVERIFY(button->width() >= 64);
+    QCOMPARE(plate.size(), button->size());
+
+    const int before = plate.width();
+    plate.SetButtonText(QStringLiteral("3000 / 100000 pages of a long document"));
+    QTRY_VERIFY(plate.width() > before);
+    QCOMPARE(plate.size(), button->size());
+}
+
+void TestControlPopup::shadowButton_animateClickEmitsOnce()
+{
+    CShadowButton plate;
+    plate.show();
+    auto* button = plate.findChild<QPushButton*>();
+    QSignalSpy clicked(&plate, &CShadowButton::SignalButtonClicked);
+    plate.ButtonAnimateClick(100);
+    QVERIFY(button->isDown());
+    QCOMPARE(clicked.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 1000);
+    QVERIFY(!button->isDown());
+    QTest::qWait(50);
+    QCOMPARE(clicked.count(), 1);
+}
+
+KVTEST_MAIN(TestControlPopup)
+#include "control_popup.moc"
