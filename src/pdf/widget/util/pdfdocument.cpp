@@ -1,0 +1,224 @@
+#include "pdfdocument.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+// Every text key of the document information, in record order.
+std::string ReadInfoText(PDFCORE_DOCUMENT* handle, int key)
+{
+    return QueryEngineText([&](char* buffer, int size) {
+        return PDFCORE_GetDocInformation(handle, key, buffer, size, nullptr);
+    });
+}
+
+PDFCORE_DATETIME ReadInfoDate(PDFCORE_DOCUMENT* handle, int key)
+{
+    PDFCORE_DATETIME date{};
+    if (PDFCORE_GetDocInformation(handle, key, nullptr, 0, &date) != 1)
+        date = PDFCORE_DATETIME{};
+    return date;
+}
+
+} // namespace
+
+PdfDocument::ScopedLock::ScopedLock(PdfDocument* doc) : m_mutex(doc->m_threadSafe ? &doc->m_mutex : nullptr)
+{
+    if (m_mutex)
+        m_mutex->lock();
+}
+
+PdfDocument::ScopedLock::~ScopedLock()
+{
+    if (m_mutex)
+        m_mutex->unlock();
+}
+
+PdfDocument::PdfDocument(bool threadSafe) : m_threadSafe(threadSafe) {}
+
+PdfDocument::~PdfDocument()
+{
+    Close();
+}
+
+int PdfDocument::LoadFile(const char* path, const char* password)
+{
+    ScopedLock lock(this);
+    if (m_handle)
+        return 1;
+    m_path.clear();
+    int error = 1;
+    PDFCORE_DOCUMENT* handle = PDFCORE_LoadFile(path, password, &error);
+    return FinishLoad(handle, error, path);
+}
+
+int PdfDocument::NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size)
+{
+    ScopedLock lock(this);
+    if (m_handle)
+        return 1;
+    m_path.clear();
+    int error = 1;
+    PDFCORE_DOCUMENT* handle = PDFCORE_NewDoc(&size, pageCount, &error);
+    return FinishLoad(handle, error, nullptr);
+}
+
+// Load steps 5 to 7, under the caller's lock.
+int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path)
+{
+    if (!handle)
+        return error;
+    m_handle = handle;
+    if (path)
+        m_path = path;
+    if (!RebuildPageSizeCache())
+        return 1;
+    PDFCORE_HasOutlines(m_handle);
+    ReadDocumentInfo();
+    return 0;
+}
+
+int PdfDocument::Save(const char* path)
+{
+    ScopedLock lock(this);
+    if (!m_handle)
+        return PDFCORE_ERROR_ARGUMENT;
+    return PDFCORE_Save(m_handle, path);
+}
+
+int PdfDocument::SaveWithEncryption(const char* path, int mode, int permissions,
+                                    const char* permissionPassword, const char* openPassword)
+{
+    ScopedLock lock(this);
+    if (!m_handle)
+        return PDFCORE_ERROR_ARGUMENT;
+    return PDFCORE_SaveWithEncryption(m_handle, path, mode, permissions, permissionPassword, openPassword);
+}
+
+void PdfDocument::Close()
+{
+    ScopedLock lock(this);
+    if (m_handle)
+        PDFCORE_CloseDoc(m_handle);
+    m_handle = nullptr;
+    m_path.clear();
+}
+
+bool PdfDocument::IsDocDirty()
+{
+    return m_handle && IsYes(PDFCORE_IsDocDirty(m_handle));
+}
+
+void PdfDocument::SetDocDirty()
+{
+    if (m_handle)
+        PDFCORE_SetDocDirty(m_handle);
+}
+
+bool PdfDocument::NeedPassword()
+{
+    return m_handle && IsYes(PDFCORE_NeedPassword(m_handle));
+}
+
+int PdfDocument::AuthenticatePassword(const char* password)
+{
+    return m_handle ? PDFCORE_AuthenticatePassword(m_handle, password) : 0;
+}
+
+void PdfDocument::GetDocAuthInfo(PDFCORE_DOC_AUTH_INFO* info)
+{
+    if (m_handle)
+        PDFCORE_GetDocAuthInfo(m_handle, info);
+}
+
+int PdfDocument::GetPermissions()
+{
+    return m_handle ? PDFCORE_GetPermissions(m_handle) : 0;
+}
+
+int PdfDocument::GetPageCount() const
+{
+    const auto sizes = std::atomic_load(&m_pageSizes);
+    return sizes ? int(sizes->size()) : 0;
+}
+
+PDFCORE_PAGE_SIZE PdfDocument::GetPageSize(int index) const
+{
+    const auto sizes = std::atomic_load(&m_pageSizes);
+    if (!sizes || index < 0 || index >= int(sizes->size()))
+        return PDFCORE_PAGE_SIZE{0, 0};
+    return (*sizes)[size_t(index)];
+}
+
+PdfDocumentInfo PdfDocument::GetDocumentInfo() const
+{
+    return m_info;
+}
+
+std::string PdfDocument::GetFilePath() const
+{
+    return m_path;
+}
+
+int PdfDocument::RotationToQuarterTurns(int degrees)
+{
+    int r = degrees % 360;
+    if (r < 0)
+        r += 360;
+    switch (r) {
+    case 90:
+        return 1;
+    case 180:
+        return 2;
+    case 270:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool PdfDocument::RebuildPageSizeCache()
+{
+    auto sizes = std::make_shared<std::vector<PDFCORE_PAGE_SIZE>>();
+    const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
+    if (count > 0) {
+        sizes->reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            PDFCORE_PAGE_SIZE size{0, 0};
+            PDFCORE_GetPageSize(m_handle, i, &size);
+            sizes->push_back(size);
+        }
+    }
+    std::atomic_store(&m_pageSizes, std::shared_ptr<const std::vector<PDFCORE_PAGE_SIZE>>(std::move(sizes)));
+    return count > 0;
+}
+
+bool PdfDocument::AfterPageEdit(int engineAnswer)
+{
+    if (!IsYes(engineAnswer))
+        return false;
+    RebuildPageSizeCache();
+    return true;
+}
+
+void PdfDocument::ReadDocumentInfo()
+{
+    PdfDocumentInfo info;
+    int32_t version[2] = {0, 0};
+    PDFCORE_GetFileVersion(m_handle, version);
+    info.majorVersion = version[0];
+    info.minorVersion = version[1];
+    info.title = ReadInfoText(m_handle, PDFCORE_INFO_TITLE);
+    info.author = ReadInfoText(m_handle, PDFCORE_INFO_AUTHOR);
+    info.subject = ReadInfoText(m_handle, PDFCORE_INFO_SUBJECT);
+    info.keywords = ReadInfoText(m_handle, PDFCORE_INFO_KEYWORDS);
+    info.creator = ReadInfoText(m_handle, PDFCORE_INFO_CREATOR);
+    info.producer = ReadInfoText(m_handle, PDFCORE_INFO_PRODUCER);
+    info.creationDate = ReadInfoDate(m_handle, PDFCORE_INFO_CREATION_DATE);
+    info.modificationDate = ReadInfoDate(m_handle, PDFCORE_INFO_MOD_DATE);
+    info.trapped = ReadInfoText(m_handle, PDFCORE_INFO_TRAPPED);
+    info.copyright = ReadInfoText(m_handle, PDFCORE_INFO_COPYRIGHT);
+    m_info = std::move(info);
+}

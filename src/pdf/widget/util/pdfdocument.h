@@ -1,0 +1,260 @@
+#pragma once
+// PdfDocument: the only doorway to one open document of the PDF engine. It owns the engine
+// handle, serialises the calls made on it from several threads, keeps the page sizes and the
+// document information read at load, and turns the engine's answers into the values the rest of
+// the system uses. The methods of each engine family live in pdfdocument_<family>.cpp.
+
+#include "oxpdf_global.h"
+#include "pdfcore.h"
+#include "pdfhandles.h"
+
+#include <QMetaType>
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// The document-information record read at load. Dates are all zero when the document has none.
+struct PdfDocumentInfo
+{
+    int32_t majorVersion = 0;
+    int32_t minorVersion = 0;
+    std::string title;
+    std::string author;
+    std::string subject;
+    std::string keywords;
+    std::string creator;
+    std::string producer;
+    PDFCORE_DATETIME creationDate{};
+    PDFCORE_DATETIME modificationDate{};
+    std::string trapped;
+    std::string copyright;
+};
+
+class OXPDF_EXPORT PdfDocument
+{
+public:
+    explicit PdfDocument(bool threadSafe);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // ---- Life cycle and document-wide queries (pdfdocument.cpp) -------------------------------
+    // 0 success, 1 already open / no pages / failure without a code, else the engine's code
+    // (100: a password is needed).
+    int LoadFile(const char* path, const char* password);
+    int NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size);
+    int Save(const char* path);
+    int SaveWithEncryption(const char* path, int mode, int permissions, const char* permissionPassword,
+                           const char* openPassword);
+    void Close();
+    bool IsDocDirty();
+    void SetDocDirty();
+    bool NeedPassword();
+    int AuthenticatePassword(const char* password);
+    void GetDocAuthInfo(PDFCORE_DOC_AUTH_INFO* info);
+    int GetPermissions();
+    int GetPageCount() const;
+    PDFCORE_PAGE_SIZE GetPageSize(int index) const;
+    PdfDocumentInfo GetDocumentInfo() const;
+    // The UTF-8 path loaded; empty for a new document or while closed.
+    std::string GetFilePath() const;
+
+    // Degrees to the engine's quarter turns: 90 -> 1, 180 -> 2, 270 -> 3, anything else -> 0.
+    static int RotationToQuarterTurns(int degrees);
+
+    // ---- Pages, rendering, page text, destinations (pdfdocument_page.cpp) ---------------------
+    bool GetPageId(int page, PDFCORE_OBJECT_ID* id);
+    int GetPageIndex(const PDFCORE_OBJECT_ID& id);
+    void ClosePage(int page, bool flag);
+    bool IsScannedPage(int page, float threshold);
+    // Only tries the lock: false ("nothing there") at once while another thread holds it.
+    bool GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
+    PdfBitmapPtr RenderPageBitmap(int page, int format, float scale, int rotation, const PDFCORE_RECT* area,
+                                  int flags, void* reserved);
+    PdfPageTextPtr CreatePageText(int page);
+    bool GetPageDestRect(const PDFCORE_PAGE_DEST& dest, PDFCORE_RECT* rect);
+    bool SetPageDestRect(const PDFCORE_RECT& rect, PDFCORE_PAGE_DEST* dest);
+
+    // ---- Page-range edits: the page-size cache is rebuilt on success (pdfdocument_pages.cpp) --
+    bool SetPageSizeInRange(const PdfPageRange& range, const PDFCORE_PAGE_SIZE& size);
+    bool IncreasePageRotateInRange(const PdfPageRange& range, int quarterTurns);
+    bool SplitPages(const PdfPageRange& range, bool keepPage, const PDFCORE_POINT* horizontal,
+                    int horizontalCount, const PDFCORE_POINT* vertical, int verticalCount);
+    bool AddPages(const PDFCORE_PAGE_SIZE& size, int count, int at);
+    bool DeletePages(const PdfPageRange& range);
+    bool MovePages(const PdfPageRange& range, int destination);
+    bool ClonePages(const PdfPageRange& range, int destination);
+    bool ReversePages(const PdfPageRange& range);
+
+    // ---- Bookmarks (pdfdocument_outline.cpp) ---------------------------------------------------
+    bool HasOutlines();
+    bool GetFirstOutlineItemId(PDFCORE_OBJECT_ID* id);
+    bool GetOutlineItemFamily(const PDFCORE_OBJECT_ID& id, PDFCORE_OUTLINE_FAMILY* family);
+    bool AddOutlineItem(PDFCORE_OUTLINE_POSITION* position, const char* title, PDFCORE_ACTION* action,
+                        PDFCORE_OUTLINE_ADD_RESULT* result);
+    bool DeleteOutlineItem(const PDFCORE_OBJECT_ID& id);
+    bool DeleteAllOutlineItems();
+    bool MoveOutlineItem(const PDFCORE_OBJECT_ID& id, const PDFCORE_OUTLINE_POSITION& position);
+    std::string GetOutlineItemTitle(const PDFCORE_OBJECT_ID& id);
+    bool UpdateOutlineItemTitle(const PDFCORE_OBJECT_ID& id, const char* title);
+    PdfActionPtr GetOutlineItemAction(const PDFCORE_OBJECT_ID& id);
+    bool UpdateOutlineItemAction(const PDFCORE_OBJECT_ID& id, PDFCORE_ACTION* action);
+
+    // ---- Attachments (pdfdocument_attachment.cpp) ----------------------------------------------
+    std::vector<PDFCORE_ATTACHMENT_INFO> GetAttachmentInfoList();
+    bool GetAttachmentInfo(const PDFCORE_OBJECT_ID& id, PDFCORE_ATTACHMENT_INFO* info);
+    std::string GetAttachmentName(const PDFCORE_OBJECT_ID& id);
+    bool SaveAttachmentToFile(const PDFCORE_OBJECT_ID& id, const char* path);
+    bool AddAttachment(const char* path, const char* second, const char* description, PDFCORE_OBJECT_ID* id);
+    bool DeleteAttachment(const PDFCORE_OBJECT_ID& id);
+
+    // ---- Links (pdfdocument_link.cpp) ------------------------------------------------------------
+    std::vector<PDFCORE_LINK_INFO> GetLinkInfoList(int page);
+    bool GetLinkInfo(int page, const PDFCORE_OBJECT_ID& id, PDFCORE_LINK_INFO* info);
+    PdfActionPtr GetLinkAction(int page, const PDFCORE_OBJECT_ID& id);
+    bool UpdateLink(int page, const PDFCORE_OBJECT_ID& id, const PDFCORE_LINK_INFO& info,
+                    PDFCORE_ACTION* action);
+    PDFCORE_OBJECT_ID AddLink(int page, const PDFCORE_LINK_INFO& info, PDFCORE_ACTION* action);
+    bool DeleteLink(int page, const PDFCORE_OBJECT_ID& id);
+
+    // ---- Images (pdfdocument_content.cpp) ------------------------------------------------------
+    PDFCORE_RECT GetImageRect(int page, const int32_t* imageId);
+    PDFCORE_MATRIX GetImageMatrix(int page, const int32_t* imageId);
+    float GetImageOpacity(int page, const int32_t* imageId);
+    PdfBitmapPtr GetImageBitmap(int page, const int32_t* imageId);
+    int32_t AddImage(int page, PDFCORE_BITMAP* bitmap, const PDFCORE_RECT& rect);
+    int32_t AddImageFromFile(int page, const char* path, const PDFCORE_RECT& rect);
+    bool DeleteImage(int page, const int32_t* imageId);
+    bool ReplaceImage(int page, const int32_t* imageId, PDFCORE_BITMAP* bitmap);
+    bool ReplaceImageFromFile(int page, const int32_t* imageId, const char* path);
+    bool RotateImage(int page, const int32_t* imageId, float degrees);
+    bool FlipImage(int page, const int32_t* imageId, int horizontal, int vertical);
+    bool SetImageRect(int page, const int32_t* imageId, const PDFCORE_RECT& rect);
+    bool SetImageOpacity(int page, const int32_t* imageId, float opacity);
+    bool SetImageTopBottom(int page, const int32_t* imageId, bool toTop);
+    bool UpdateImageZOrder(int page, const int32_t* imageId, int step);
+
+    // ---- Text blocks (pdfdocument_content.cpp) -------------------------------------------------
+    std::vector<PDFCORE_RECT> GetTextBlockRectList(int page);
+    bool GetTextBlockRectByIndex(int page, int index, PDFCORE_RECT* rect);
+    bool IsTextBlockEmpty(int page, int index);
+    bool AddTextBlockAtPos(int page, const PDFCORE_POINT& point, const TextStyleRecord& style,
+                           PDFCORE_PAGE_ELEMENT* result);
+    bool DeleteTextBlock(int page, int index);
+    bool UpdateTextBlockRect(int page, const PDFCORE_RECT& rect);
+    bool GetTextBlockCursor(int page, TextCaretRecord* caret);
+    bool SetTextBlockFocus(int page, const PDFCORE_POINT& point);
+    bool KillTextBlockFocus(int page, int index, int flag);
+    bool MoveTextBlockCursor(int page, int direction);
+    bool AddCharInTextBlock(int page, int32_t code);
+    bool AddTextLinesInTextBlock(int page, const int32_t* codes, int count);
+    bool DeleteCharInTextBlock(int page, bool forward);
+    bool SetTextBlockFontName(int page, const char* name);
+    bool SetTextBlockFontSize(int page, float size);
+    bool SetTextBlockCharScale(int page, float scale);
+    bool SetTextBlockCharSpacing(int page, float spacing);
+    bool SetTextBlockLineGap(int page, float gap);
+    bool SetTextBlockParagraphGap(int page, float gap);
+    bool UpdateTextBlockIndent(int page, float change);
+    bool SetTextBlockFontColor(int page, const PDFCORE_COLOR& color);
+    bool SetTextBlockBold(int page, int on);
+    bool SetTextBlockItalic(int page, int on);
+    bool SetTextBlockUnderline(int page, int on);
+    bool SetTextBlockStrikethrough(int page, int on);
+    bool SetTextBlockSuperscript(int page, int on);
+    bool SetTextBlockSubscript(int page, int on);
+    bool SetTextBlockAlignment(int page, int alignment);
+    int GetTextBlockSelectionLineCount(int page);
+    bool GetTextBlockSelectionLineRect(int page, int line, PDFCORE_RECT* rect);
+    std::vector<int32_t> GetTextBlockSelectionLineUnicode(int page, int line);
+    bool UpdateTextBlockSelectionAtPos(int page, const PDFCORE_POINT& point);
+    bool UpdateTextBlockSelection(int page, const PDFCORE_POINT& start, const PDFCORE_POINT& end);
+    bool DeleteTextBlockSelection(int page);
+
+    // ---- Undo (pdfdocument_undo.cpp) -------------------------------------------------------------
+    bool CanUndo();
+    bool CanRedo();
+    PdfUndoInfoPtr Undo();
+    PdfUndoInfoPtr Redo();
+    void ClearUndo();
+
+    // ---- Comments (visibility: pdfdocument_page.cpp; the rest: pdfdocument_comment.cpp) -------
+    void ShowComments(bool visible);
+    bool IsCommentsVisible();
+    int GetCommentCount(int page);
+    std::vector<PDFCORE_COMMENT_INFO> GetCommentInfoList(int page);
+    bool GetCommentInfo(int page, const PDFCORE_OBJECT_ID& id, PDFCORE_COMMENT_INFO* info);
+    bool AddComment(int page, PDFCORE_COMMENT_INFO* info);
+    bool UpdateComment(int page, const PDFCORE_COMMENT_INFO& info);
+    bool DeleteComment(int page, const PDFCORE_OBJECT_ID& id);
+    std::string GetCommentContents(int page, const PDFCORE_OBJECT_ID& id);
+    std::string GetCommentUserName(int page, const PDFCORE_OBJECT_ID& id);
+    std::string GetCommentFilePath(int page, const PDFCORE_OBJECT_ID& id);
+    std::vector<PDFCORE_POINT> GetCommentQuadPoints(int page, const PDFCORE_OBJECT_ID& id);
+    std::vector<PDFCORE_POINT> GetCommentVerticesPoints(int page, const PDFCORE_OBJECT_ID& id);
+    std::vector<std::vector<PDFCORE_POINT>> GetCommentInkList(int page, const PDFCORE_OBJECT_ID& id);
+    bool GetCommentCursor(int page, TextCaretRecord* caret);
+    bool SetCommentFocus(int page, const PDFCORE_OBJECT_ID& id, const PDFCORE_POINT& point);
+    bool KillCommentFocus(int page, const PDFCORE_OBJECT_ID& id);
+    bool MoveCommentCursor(int page, const PDFCORE_OBJECT_ID& id, int direction);
+    bool AddCharInComment(int page, const PDFCORE_OBJECT_ID& id, int32_t code);
+    bool AddTextLinesInComment(int page, const PDFCORE_OBJECT_ID& id, const int32_t* codes, int count);
+    bool DeleteCharInComment(int page, const PDFCORE_OBJECT_ID& id, bool forward);
+    bool UpdateCommentSelection(int page, const PDFCORE_OBJECT_ID& id, const PDFCORE_POINT& start,
+                                const PDFCORE_POINT& end);
+    bool DeleteCommentSelection(int page, const PDFCORE_OBJECT_ID& id);
+    std::vector<PDFCORE_RECT> GetCommentSelectionLineRects(int page);
+    std::vector<int32_t> GetCommentSelectionLineUnicode(int page, int line);
+    bool SetCommentFontName(int page, const PDFCORE_OBJECT_ID& id, const char* name);
+    bool SetCommentFontSize(int page, const PDFCORE_OBJECT_ID& id, float size);
+    bool SetCommentFontColor(int page, const PDFCORE_OBJECT_ID& id, const PDFCORE_COLOR& color);
+    bool SetCommentBold(int page, const PDFCORE_OBJECT_ID& id, bool on);
+    bool SetCommentItalic(int page, const PDFCORE_OBJECT_ID& id, bool on);
+    bool SetCommentUnderline(int page, const PDFCORE_OBJECT_ID& id, bool on);
+    bool SetCommentStrikethrough(int page, const PDFCORE_OBJECT_ID& id, bool on);
+    bool SetCommentAlignment(int page, const PDFCORE_OBJECT_ID& id, int alignment);
+
+private:
+    // Locks the mutex only for a thread-safe document; unlocks on every way out. Not recursive:
+    // no locking method calls another locking method.
+    class ScopedLock
+    {
+    public:
+        explicit ScopedLock(PdfDocument* doc);
+        ~ScopedLock();
+        ScopedLock(const ScopedLock&) = delete;
+        ScopedLock& operator=(const ScopedLock&) = delete;
+
+    private:
+        std::mutex* m_mutex;
+    };
+
+    // Common rule 1: a yes/no engine answer is true exactly when it is 1.
+    static bool IsYes(int answer) { return answer == 1; }
+    // The engine handle; null while closed. Methods test it before calling the engine, so a
+    // closed document fails cleanly instead of handing a null handle down.
+    PDFCORE_DOCUMENT* Handle() const { return m_handle; }
+    // Under the caller's lock: re-reads every page size and publishes the new table as a whole,
+    // so readers without the lock see either the old or the new table. False when no pages.
+    bool RebuildPageSizeCache();
+    // Page edits: rebuild the cache when the engine answered 1; answers whether it did.
+    bool AfterPageEdit(int engineAnswer);
+    void ReadDocumentInfo();
+    int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path);
+
+    const bool m_threadSafe;
+    std::mutex m_mutex;
+    std::string m_path;
+    PDFCORE_DOCUMENT* m_handle = nullptr;
+    std::shared_ptr<const std::vector<PDFCORE_PAGE_SIZE>> m_pageSizes;
+    PdfDocumentInfo m_info;
+};
+
+Q_DECLARE_METATYPE(PDFCORE_OBJECT_ID)
+Q_DECLARE_METATYPE(PDFCORE_PAGE_ELEMENT)
+Q_DECLARE_METATYPE(PDFCORE_COMMENT_TYPE)
+Q_DECLARE_METATYPE(PDFCORE_UNDO_OP_TYPE)
+Q_DECLARE_METATYPE(PDFCORE_UNDO_OUTLINE_INFO)

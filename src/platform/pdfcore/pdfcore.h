@@ -1,0 +1,384 @@
+#pragma once
+/*
+ * pdfcore_sdk: the PDF engine's C interface.
+ *
+ * Conventions shared by every family:
+ * - A document handle comes from PDFCORE_LoadFile or PDFCORE_NewDoc and is released with
+ *   PDFCORE_CloseDoc. A null handle is accepted everywhere and answers the failure value.
+ * - Page arguments are 0-based page indexes. Page coordinates are points with the origin at the
+ *   top-left corner of the page as shown (crop box, /Rotate applied), y growing downwards.
+ * - Yes/no calls answer 1 for yes or success and 0 otherwise, unless a comment says otherwise.
+ * - Text out (two-call query): called with no buffer (or size 0) the call answers the length in
+ *   bytes of the UTF-8 text, without terminator. Called with a buffer it copies at most size bytes,
+ *   never splitting a character, adds a terminator when room is left, and answers the full length.
+ * - List out (two-call query): the same protocol in elements: no buffer answers the count; with a
+ *   buffer, at most count records are filled and the full count is answered.
+ * - Every call may be made from any thread. Calls on one document are serialised inside the engine;
+ *   each thread works in a context of its own.
+ */
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+#define PDFCORE_STATIC_ASSERT(cond, msg) static_assert(cond, msg)
+extern "C" {
+#else
+#define PDFCORE_STATIC_ASSERT(cond, msg) _Static_assert(cond, msg)
+#endif
+
+#define PDFCORE_API __attribute__((visibility("default")))
+
+/* ---- Result codes of loads and saves ------------------------------------------------------ */
+enum PDFCORE_ERROR_CODE
+{
+    PDFCORE_OK = 0,
+    PDFCORE_ERROR_UNKNOWN = 1,           /* failure without a more precise code; also "no pages" */
+    PDFCORE_ERROR_FILE = 2,              /* the file cannot be opened or read */
+    PDFCORE_ERROR_FORMAT = 3,            /* not a PDF, or damaged beyond repair */
+    PDFCORE_ERROR_WRITE = 4,             /* the target cannot be written; the original is untouched */
+    PDFCORE_ERROR_ARGUMENT = 5,          /* a null or out-of-range argument */
+    PDFCORE_ERROR_PASSWORD_TOO_LONG = 6, /* a password above 127 bytes: refused, never cut */
+    PDFCORE_ERROR_NOT_INITIALISED = 7,   /* PDFCORE_Init was not called */
+    PDFCORE_ERROR_PASSWORD = 100         /* the document needs a password (none given, or a wrong one) */
+};
+
+/* Longest password the PDF security handlers hold, in bytes of UTF-8. */
+#define PDFCORE_MAX_PASSWORD_BYTES 127
+
+/* ---- Shared value types -------------------------------------------------------------------- */
+
+/* PDF object number and generation of a page, comment, link, outline item or file. Valid when
+ * num > 0. Ids survive page moves; they are compared number by number. */
+typedef struct PDFCORE_OBJECT_ID
+{
+    int32_t num;
+    int32_t gen;
+} PDFCORE_OBJECT_ID;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_OBJECT_ID) == 8, "PDFCORE_OBJECT_ID is 8 bytes");
+
+typedef struct PDFCORE_POINT
+{
+    float x;
+    float y;
+} PDFCORE_POINT;
+
+typedef struct PDFCORE_RECT
+{
+    float left;
+    float top;
+    float right;
+    float bottom;
+} PDFCORE_RECT;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_RECT) == 16, "PDFCORE_RECT is four floats");
+
+typedef struct PDFCORE_PAGE_SIZE
+{
+    float width;
+    float height;
+} PDFCORE_PAGE_SIZE;
+
+/* Colour triple: red, green, blue, each 0..1. */
+typedef struct PDFCORE_COLOR
+{
+    float red;
+    float green;
+    float blue;
+} PDFCORE_COLOR;
+
+typedef struct PDFCORE_MATRIX
+{
+    float a, b, c, d, e, f;
+} PDFCORE_MATRIX;
+
+/* Date and time as written in the document (no time-zone conversion); all zero when absent. */
+typedef struct PDFCORE_DATETIME
+{
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+} PDFCORE_DATETIME;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_DATETIME) == 24, "PDFCORE_DATETIME is 24 bytes");
+
+/* What protects a document, read once at load. */
+typedef struct PDFCORE_DOC_AUTH_INFO
+{
+    int32_t hasOpenPassword;       /* non-zero: a (user) password is needed to open it */
+    int32_t hasPermissionPassword; /* non-zero: it has an owner password that lifts the permissions */
+    int32_t encryptMethod;         /* PDFCORE_ENCRYPT_MODE of the file, 1 when not encrypted */
+    int32_t reserved;
+} PDFCORE_DOC_AUTH_INFO;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_DOC_AUTH_INFO) == 16, "PDFCORE_DOC_AUTH_INFO is 16 bytes");
+
+/* Engine initialisation record; both fields are reserved and passed as zero. */
+typedef struct PDFCORE_INIT_INFO
+{
+    void* reserved1;
+    void* reserved2;
+} PDFCORE_INIT_INFO;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_INIT_INFO) == 16, "PDFCORE_INIT_INFO is 16 bytes");
+
+/* Kinds of PDFCORE_PAGE_ELEMENT. */
+enum PDFCORE_PAGE_ELEMENT_KIND
+{
+    PDFCORE_ELEMENT_NONE = 0,
+    PDFCORE_ELEMENT_COMMENT = 1,
+    PDFCORE_ELEMENT_IMAGE = 4,
+    PDFCORE_ELEMENT_LINK = 5,
+    PDFCORE_ELEMENT_TEXT_BLOCK = 8
+};
+
+/* What lies under a page point. A comment or link is named by id; an image by the int at byte 4
+ * (its engine image id); a text block by its 0-based block index at byte 4. */
+typedef struct PDFCORE_PAGE_ELEMENT
+{
+    int32_t kind;
+    int32_t index;
+    PDFCORE_OBJECT_ID id;
+    uint8_t data[24];
+} PDFCORE_PAGE_ELEMENT;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_PAGE_ELEMENT) == 40, "PDFCORE_PAGE_ELEMENT is 40 bytes");
+
+/* Destination kinds of PDFCORE_PAGE_DEST. */
+enum PDFCORE_DEST_KIND
+{
+    PDFCORE_DEST_NONE = 0,
+    PDFCORE_DEST_GOTO = 1 /* a plain go-to: show the rectangle's top-left corner */
+};
+
+/* A page destination (go-to actions, outline items, links). */
+typedef struct PDFCORE_PAGE_DEST
+{
+    int32_t pageIndex;        /* 0-based */
+    PDFCORE_OBJECT_ID pageId; /* the page's id; preferred over the index when valid */
+    int32_t kind;             /* PDFCORE_DEST_KIND */
+    PDFCORE_RECT rect;        /* target rectangle in page coordinates */
+    uint8_t reserved[24];
+} PDFCORE_PAGE_DEST;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_PAGE_DEST) == 56, "PDFCORE_PAGE_DEST is 56 bytes");
+
+/* Text style of free-text comments and text blocks; strings are UTF-8, NUL-terminated. */
+typedef struct TextStyleRecord
+{
+    char fontName[128];
+    char localFontName[128];
+    float fontSize;
+    float red;
+    float green;
+    float blue;
+    int32_t bold;
+    int32_t italic;
+    int32_t underline;
+    int32_t strikethrough;
+    int32_t superscript;
+    int32_t subscript;
+    float charScale;
+    float charSpacing;
+    int32_t alignment; /* 0 left, 1 centre, 2 right, 3 justify */
+    float lineGap;
+    float paragraphGap;
+} TextStyleRecord;
+PDFCORE_STATIC_ASSERT(sizeof(TextStyleRecord) == 316, "TextStyleRecord is 316 bytes");
+
+/* The caret of the free-text comment or text block being edited. */
+typedef struct TextCaretRecord
+{
+    int32_t blockIndex; /* text blocks only */
+    PDFCORE_POINT caretStart;
+    PDFCORE_POINT caretEnd;
+    TextStyleRecord style;
+    int32_t hasSelection;
+} TextCaretRecord;
+PDFCORE_STATIC_ASSERT(sizeof(TextCaretRecord) == 340, "TextCaretRecord is 340 bytes");
+
+/* ---- Opaque handles ------------------------------------------------------------------------ */
+typedef struct PDFCORE_DOCUMENT PDFCORE_DOCUMENT;
+typedef struct PDFCORE_BITMAP PDFCORE_BITMAP;
+typedef struct PDFCORE_PAGE_TEXT PDFCORE_PAGE_TEXT;
+typedef struct PDFCORE_ACTION PDFCORE_ACTION;
+typedef struct PDFCORE_UNDO_INFO PDFCORE_UNDO_INFO;
+
+/* ---- Engine life cycle --------------------------------------------------------------------- */
+
+/* Creates the engine's base context; later calls while it exists only answer 1. info may be null. */
+PDFCORE_API int PDFCORE_Init(const PDFCORE_INIT_INFO* info);
+/* Shuts the engine down; documents must be closed before. */
+PDFCORE_API void PDFCORE_Destroy(void);
+
+/* ---- Documents ----------------------------------------------------------------------------- */
+
+/* Encryption modes of PDFCORE_SaveWithEncryption. */
+enum PDFCORE_ENCRYPT_MODE
+{
+    PDFCORE_ENCRYPT_KEEP = 0, /* keep the document's current encryption */
+    PDFCORE_ENCRYPT_NONE = 1, /* write without encryption (removes the passwords) */
+    PDFCORE_ENCRYPT_RC4_40 = 2,
+    PDFCORE_ENCRYPT_RC4_128 = 3,
+    PDFCORE_ENCRYPT_AES_128 = 4,
+    PDFCORE_ENCRYPT_AES_256 = 5
+};
+
+/* PDF permission bits as stored in the document (GetPermissions answers them unchanged). */
+enum PDFCORE_PERMISSION
+{
+    PDFCORE_PERM_PRINT = 0x4,
+    PDFCORE_PERM_MODIFY = 0x8,
+    PDFCORE_PERM_COPY = 0x10,
+    PDFCORE_PERM_ANNOTATE = 0x20,
+    PDFCORE_PERM_FILL_FORMS = 0x100,
+    PDFCORE_PERM_ACCESSIBILITY = 0x200,
+    PDFCORE_PERM_ASSEMBLE = 0x400,
+    PDFCORE_PERM_PRINT_HIGH = 0x800
+};
+
+/* Bits answered by PDFCORE_AuthenticatePassword. */
+enum PDFCORE_AUTH_RESULT
+{
+    PDFCORE_AUTH_NO_PASSWORD = 1, /* the document has no open password */
+    PDFCORE_AUTH_OPEN = 2,        /* the password is the open (user) password */
+    PDFCORE_AUTH_PERMISSION = 4   /* the password is the permission (owner) password */
+};
+
+/* Opens a PDF file. On failure answers null and sets *error (PDFCORE_ERROR_PASSWORD when the
+ * document needs a password that was not given or is wrong). */
+PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error);
+/* A new document of pageCount empty pages of the given size (points). */
+PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error);
+PDFCORE_API void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc);
+/* Writes the whole document to path through "<path>.tmp" and an atomic rename; 0 on success. */
+PDFCORE_API int PDFCORE_Save(PDFCORE_DOCUMENT* doc, const char* path);
+/* As Save, with the given encryption. ownerPassword is the permission password, userPassword the
+ * open password; either may be empty. Passwords above 127 bytes answer
+ * PDFCORE_ERROR_PASSWORD_TOO_LONG and nothing is written. */
+PDFCORE_API int PDFCORE_SaveWithEncryption(PDFCORE_DOCUMENT* doc, const char* path, int mode, int permissions,
+                                           const char* ownerPassword, const char* userPassword);
+PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
+PDFCORE_API void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc);
+/* 1 when the document has an open password (read at load). */
+PDFCORE_API int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* doc);
+/* PDFCORE_AUTH_RESULT bits for the password; 0 when it is neither password. A failed attempt never
+ * leaves the open document unreadable. */
+PDFCORE_API int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* doc, const char* password);
+PDFCORE_API int PDFCORE_GetDocAuthInfo(PDFCORE_DOCUMENT* doc, PDFCORE_DOC_AUTH_INFO* info);
+/* The document's permission bits; -4 (every bit) for a document without encryption. */
+PDFCORE_API int PDFCORE_GetPermissions(PDFCORE_DOCUMENT* doc);
+PDFCORE_API int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* doc);
+/* Size of the page as shown (crop box, /Rotate applied), in points. */
+PDFCORE_API int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_PAGE_SIZE* size);
+/* version[0] major, version[1] minor. */
+PDFCORE_API int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* doc, int32_t version[2]);
+
+/* Keys of PDFCORE_GetDocInformation. */
+enum PDFCORE_DOC_INFO_KEY
+{
+    PDFCORE_INFO_TITLE = 0,
+    PDFCORE_INFO_AUTHOR = 1,
+    PDFCORE_INFO_SUBJECT = 2,
+    PDFCORE_INFO_KEYWORDS = 3,
+    PDFCORE_INFO_CREATOR = 4,
+    PDFCORE_INFO_PRODUCER = 5,
+    PDFCORE_INFO_CREATION_DATE = 6,
+    PDFCORE_INFO_MOD_DATE = 7,
+    PDFCORE_INFO_TRAPPED = 8,
+    PDFCORE_INFO_COPYRIGHT = 9
+};
+/* Text keys use the text-out protocol. Date keys fill *date and answer 1 when the date exists. */
+PDFCORE_API int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* doc, int key, char* buffer, int size,
+                                          PDFCORE_DATETIME* date);
+PDFCORE_API int PDFCORE_HasOutlines(PDFCORE_DOCUMENT* doc);
+
+/* ---- Pages --------------------------------------------------------------------------------- */
+PDFCORE_API int PDFCORE_GetPageId(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID* id);
+/* The current 0-based index of the page with that id; -1 when there is none. */
+PDFCORE_API int PDFCORE_GetPageIndex(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id);
+/* Lets the engine free what it keeps of the page. flag is reserved (callers pass 0). */
+PDFCORE_API void PDFCORE_ClosePage(PDFCORE_DOCUMENT* doc, int page, int flag);
+/* 1 when images cover at least threshold (0..1) of the page. */
+PDFCORE_API int PDFCORE_IsScannedPage(PDFCORE_DOCUMENT* doc, int page, float threshold);
+/* The topmost comment or link at the point (content elements are added by the content family). */
+PDFCORE_API int PDFCORE_GetPageElementAtPos(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point,
+                                            PDFCORE_PAGE_ELEMENT* element);
+
+/* ---- Rendering ----------------------------------------------------------------------------- */
+
+/* Bitmap formats: four bytes a pixel, rows of width x 4 bytes. */
+enum PDFCORE_BITMAP_FORMAT
+{
+    PDFCORE_BITMAP_RGBX = 3, /* red, green, blue, a fourth byte without meaning */
+    PDFCORE_BITMAP_RGBA = 4  /* red, green, blue, alpha (rendered pages are opaque: alpha 255) */
+};
+
+/* Renders the area (page coordinates) of the page at scale (pixels per point) turned clockwise by
+ * quarterTurns; the bitmap covers the area's pixels exactly. A null area renders the whole page.
+ * flags and reserved are for later use (pass 0 and null). Answers null on failure. */
+PDFCORE_API PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* doc, int page, int format, float scale,
+                                                     int quarterTurns, const PDFCORE_RECT* area, int flags,
+                                                     void* reserved);
+/* Copies stride-separated rows of 4-byte pixels into a new bitmap. */
+PDFCORE_API PDFCORE_BITMAP* PDFCORE_CreateBitmapFromData(int width, int height, int format, const void* data,
+                                                         int stride);
+PDFCORE_API void PDFCORE_DestroyBitmap(PDFCORE_BITMAP* bitmap);
+PDFCORE_API unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap);
+PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);
+PDFCORE_API int PDFCORE_GetBitmapHeight(PDFCORE_BITMAP* bitmap);
+PDFCORE_API int PDFCORE_GetBitmapStride(PDFCORE_BITMAP* bitmap);
+PDFCORE_API int PDFCORE_GetBitmapFormat(PDFCORE_BITMAP* bitmap);
+/* Writes the bitmap as PNG through "<path>.tmp" and an atomic rename. flag 1 keeps the alpha
+ * channel of an RGBA bitmap, 0 writes opaque RGB. Answers 0 on success. */
+PDFCORE_API int PDFCORE_SaveBitmapToFile(PDFCORE_BITMAP* bitmap, const char* path, int flag);
+
+/* ---- Page text ----------------------------------------------------------------------------- */
+
+/* One glyph of the page text: its Unicode code points (a ligature gives several; unused slots 0;
+ * characters outside the basic plane are whole code points) and its box in page coordinates. */
+typedef struct PDFCORE_TEXT_GLYPH
+{
+    int32_t codes[8];
+    float left;
+    float top;
+    float right;
+    float bottom;
+} PDFCORE_TEXT_GLYPH;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_TEXT_GLYPH) == 48, "PDFCORE_TEXT_GLYPH is 48 bytes");
+
+/* The page's text as lines of glyphs, detached from the document (safe to read on any thread). */
+PDFCORE_API PDFCORE_PAGE_TEXT* PDFCORE_CreatePageText(PDFCORE_DOCUMENT* doc, int page);
+PDFCORE_API void PDFCORE_DestroyPageText(PDFCORE_PAGE_TEXT* text);
+PDFCORE_API int PDFCORE_GetPageTextLineCount(PDFCORE_PAGE_TEXT* text);
+/* -1 for a line that does not exist. */
+PDFCORE_API int PDFCORE_GetPageTextLineGlyphCount(PDFCORE_PAGE_TEXT* text, int line);
+PDFCORE_API int PDFCORE_GetPageTextGlyph(PDFCORE_PAGE_TEXT* text, int line, int glyph,
+                                         PDFCORE_TEXT_GLYPH* out);
+
+/* ---- Destinations -------------------------------------------------------------------------- */
+
+/* The destination's rectangle, when its page exists in the document. */
+PDFCORE_API int PDFCORE_GetPageDestRect(PDFCORE_DOCUMENT* doc, const PDFCORE_PAGE_DEST* dest,
+                                        PDFCORE_RECT* rect);
+/* Writes the rectangle into the destination (and the page id, when the index names a page and the
+ * id is still zero). */
+PDFCORE_API int PDFCORE_SetPageDestRect(PDFCORE_DOCUMENT* doc, const PDFCORE_RECT* rect,
+                                        PDFCORE_PAGE_DEST* dest);
+
+/* ---- Comment visibility -------------------------------------------------------------------- */
+
+/* Whether rendered bitmaps include comments (form fields are always drawn). Default: visible. */
+PDFCORE_API void PDFCORE_ShowComments(PDFCORE_DOCUMENT* doc, int visible);
+PDFCORE_API int PDFCORE_IsCommentsVisible(PDFCORE_DOCUMENT* doc);
+
+/* The layer's own version string, for diagnostics. */
+PDFCORE_API const char* PDFCORE_LayerVersion(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+/* The other families, each in a header of its own. */
+#include "pdfcore_attachment.h"
+#include "pdfcore_comment.h"
+#include "pdfcore_content.h"
+#include "pdfcore_outline.h"
+#include "pdfcore_pages.h"
+#include "pdfcore_undo.h"

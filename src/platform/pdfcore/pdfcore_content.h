@@ -1,0 +1,88 @@
+#pragma once
+/* Page content editing: images and text blocks. Images are named by an engine image id (an int
+ * above 0, passed by pointer); text blocks by their 0-based index on the page. */
+
+#include "pdfcore.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Images. */
+PDFCORE_API int PDFCORE_GetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                     PDFCORE_RECT* rect);
+PDFCORE_API int PDFCORE_GetImageMatrix(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                       PDFCORE_MATRIX* matrix);
+PDFCORE_API int PDFCORE_GetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                        float* opacity);
+PDFCORE_API PDFCORE_BITMAP* PDFCORE_GetImageBitmap(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId);
+/* Write the new image's id into *imageId (0 when none). */
+PDFCORE_API int PDFCORE_AddImage(PDFCORE_DOCUMENT* doc, int page, PDFCORE_BITMAP* bitmap,
+                                 const PDFCORE_RECT* rect, int32_t* imageId);
+PDFCORE_API int PDFCORE_AddImageFromFile(PDFCORE_DOCUMENT* doc, int page, const char* path,
+                                         const PDFCORE_RECT* rect, int32_t* imageId);
+PDFCORE_API int PDFCORE_DeleteImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId);
+/* These two answer 0 on success. */
+PDFCORE_API int PDFCORE_ReplaceImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                     PDFCORE_BITMAP* bitmap);
+PDFCORE_API int PDFCORE_ReplaceImageFromFile(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                             const char* path);
+PDFCORE_API int PDFCORE_RotateImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, float degrees);
+PDFCORE_API int PDFCORE_FlipImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int horizontal,
+                                  int vertical);
+PDFCORE_API int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                     const PDFCORE_RECT* rect);
+PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                        float opacity);
+PDFCORE_API int PDFCORE_SetImageTopBottom(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int toTop);
+PDFCORE_API int PDFCORE_UpdateImageZOrder(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int step);
+
+/* Text blocks. The block being edited is the one with the text focus on the page.
+ * Direction codes: 0 left, 1 up, 2 right, 3 down. */
+PDFCORE_API int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* doc, int page, PDFCORE_RECT* buffer,
+                                             int count);
+PDFCORE_API int PDFCORE_GetTextBlockRectByIndex(PDFCORE_DOCUMENT* doc, int page, int index,
+                                                PDFCORE_RECT* rect);
+PDFCORE_API int PDFCORE_IsTextBlockEmpty(PDFCORE_DOCUMENT* doc, int page, int index);
+/* The new block gets the focus; result: kind 8 and the block index at byte 4. */
+PDFCORE_API int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point,
+                                          const TextStyleRecord* style, PDFCORE_PAGE_ELEMENT* result);
+PDFCORE_API int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* doc, int page, int index);
+PDFCORE_API int PDFCORE_UpdateTextBlockRect(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_RECT* rect);
+PDFCORE_API int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret);
+PDFCORE_API int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point);
+PDFCORE_API int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, int index, int flag);
+PDFCORE_API int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, int direction);
+PDFCORE_API int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int32_t code);
+PDFCORE_API int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* doc, int page, const int32_t* codes,
+                                                int count);
+PDFCORE_API int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int forward);
+PDFCORE_API int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* doc, int page, const char* name);
+PDFCORE_API int PDFCORE_SetTextBlockFontSize(PDFCORE_DOCUMENT* doc, int page, float size);
+PDFCORE_API int PDFCORE_SetTextBlockCharScale(PDFCORE_DOCUMENT* doc, int page, float scale);
+PDFCORE_API int PDFCORE_SetTextBlockCharSpacing(PDFCORE_DOCUMENT* doc, int page, float spacing);
+PDFCORE_API int PDFCORE_SetTextBlockLineGap(PDFCORE_DOCUMENT* doc, int page, float gap);
+PDFCORE_API int PDFCORE_SetTextBlockParagraphGap(PDFCORE_DOCUMENT* doc, int page, float gap);
+PDFCORE_API int PDFCORE_UpdateTextBlockIndent(PDFCORE_DOCUMENT* doc, int page, float change);
+PDFCORE_API int PDFCORE_SetTextBlockFontColor(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_COLOR* color);
+PDFCORE_API int PDFCORE_SetTextBlockBold(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockItalic(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockUnderline(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockStrikethrough(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockSuperscript(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockSubscript(PDFCORE_DOCUMENT* doc, int page, int on);
+PDFCORE_API int PDFCORE_SetTextBlockAlignment(PDFCORE_DOCUMENT* doc, int page, int alignment);
+PDFCORE_API int PDFCORE_GetTextBlockSelectionLineCount(PDFCORE_DOCUMENT* doc, int page);
+PDFCORE_API int PDFCORE_GetTextBlockSelectionLineRect(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                      PDFCORE_RECT* rect);
+PDFCORE_API int PDFCORE_GetTextBlockSelectionLineUnicode(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                         int32_t* buffer, int count);
+PDFCORE_API int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* doc, int page,
+                                                      const PDFCORE_POINT* point);
+PDFCORE_API int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* start,
+                                                 const PDFCORE_POINT* end);
+PDFCORE_API int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* doc, int page);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,805 @@
+// Weak fallbacks for every PDFCORE_ entry point. A family whose sources are not written yet
+// answers failure (0, null, an error code) instead of leaving the library unlinkable; each real
+// definition in a family's own source replaces its fallback at link time.
+
+#include "pdfcore.h"
+
+#define PDFCORE_FALLBACK extern "C" __attribute__((weak))
+
+// pdfcore.h
+PDFCORE_FALLBACK int PDFCORE_Init(const PDFCORE_INIT_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK void PDFCORE_Destroy(void) {}
+PDFCORE_FALLBACK PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
+{
+    if (error)
+        *error = PDFCORE_ERROR_UNKNOWN;
+    return nullptr;
+}
+PDFCORE_FALLBACK PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error)
+{
+    if (error)
+        *error = PDFCORE_ERROR_UNKNOWN;
+    return nullptr;
+}
+PDFCORE_FALLBACK void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc) {}
+PDFCORE_FALLBACK int PDFCORE_Save(PDFCORE_DOCUMENT* doc, const char* path)
+{
+    return PDFCORE_ERROR_UNKNOWN;
+}
+PDFCORE_FALLBACK int PDFCORE_SaveWithEncryption(PDFCORE_DOCUMENT* doc, const char* path, int mode,
+                                                int permissions, const char* ownerPassword,
+                                                const char* userPassword)
+{
+    return PDFCORE_ERROR_UNKNOWN;
+}
+PDFCORE_FALLBACK int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc) {}
+PDFCORE_FALLBACK int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* doc, const char* password)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetDocAuthInfo(PDFCORE_DOCUMENT* doc, PDFCORE_DOC_AUTH_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPermissions(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_PAGE_SIZE* size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* doc, int32_t version[2])
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* doc, int key, char* buffer, int size,
+                                               PDFCORE_DATETIME* date)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_HasOutlines(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageId(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID* id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageIndex(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id)
+{
+    return -1;
+}
+PDFCORE_FALLBACK void PDFCORE_ClosePage(PDFCORE_DOCUMENT* doc, int page, int flag) {}
+PDFCORE_FALLBACK int PDFCORE_IsScannedPage(PDFCORE_DOCUMENT* doc, int page, float threshold)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageElementAtPos(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point,
+                                                 PDFCORE_PAGE_ELEMENT* element)
+{
+    return 0;
+}
+PDFCORE_FALLBACK PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* doc, int page, int format,
+                                                          float scale, int quarterTurns,
+                                                          const PDFCORE_RECT* area, int flags, void* reserved)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK PDFCORE_BITMAP* PDFCORE_CreateBitmapFromData(int width, int height, int format,
+                                                              const void* data, int stride)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK void PDFCORE_DestroyBitmap(PDFCORE_BITMAP* bitmap) {}
+PDFCORE_FALLBACK unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetBitmapHeight(PDFCORE_BITMAP* bitmap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetBitmapStride(PDFCORE_BITMAP* bitmap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetBitmapFormat(PDFCORE_BITMAP* bitmap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SaveBitmapToFile(PDFCORE_BITMAP* bitmap, const char* path, int flag)
+{
+    return 1;
+}
+PDFCORE_FALLBACK PDFCORE_PAGE_TEXT* PDFCORE_CreatePageText(PDFCORE_DOCUMENT* doc, int page)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK void PDFCORE_DestroyPageText(PDFCORE_PAGE_TEXT* text) {}
+PDFCORE_FALLBACK int PDFCORE_GetPageTextLineCount(PDFCORE_PAGE_TEXT* text)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageTextLineGlyphCount(PDFCORE_PAGE_TEXT* text, int line)
+{
+    return -1;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageTextGlyph(PDFCORE_PAGE_TEXT* text, int line, int glyph,
+                                              PDFCORE_TEXT_GLYPH* out)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetPageDestRect(PDFCORE_DOCUMENT* doc, const PDFCORE_PAGE_DEST* dest,
+                                             PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetPageDestRect(PDFCORE_DOCUMENT* doc, const PDFCORE_RECT* rect,
+                                             PDFCORE_PAGE_DEST* dest)
+{
+    return 0;
+}
+PDFCORE_FALLBACK void PDFCORE_ShowComments(PDFCORE_DOCUMENT* doc, int visible) {}
+PDFCORE_FALLBACK int PDFCORE_IsCommentsVisible(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK const char* PDFCORE_LayerVersion(void)
+{
+    return "1";
+}
+
+// pdfcore_comment.h
+PDFCORE_FALLBACK int PDFCORE_GetCommentCount(PDFCORE_DOCUMENT* doc, int page)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentInfoList(PDFCORE_DOCUMENT* doc, int page, PDFCORE_COMMENT_INFO* buffer,
+                                                int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentInfo(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                            PDFCORE_COMMENT_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddComment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_COMMENT_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateComment(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_COMMENT_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteComment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentContents(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                char* buffer, int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentUserName(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                char* buffer, int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentFilePath(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                char* buffer, int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentQuadPoints(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                  PDFCORE_POINT* buffer, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentVerticesPoints(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                      PDFCORE_POINT* buffer, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentInkListCount(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentInkListPointsByIndex(PDFCORE_DOCUMENT* doc, int page,
+                                                            PDFCORE_OBJECT_ID id, int stroke,
+                                                            PDFCORE_POINT* buffer, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentFocus(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                             const PDFCORE_POINT* point)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_KillCommentFocus(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_MoveCommentCursor(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                               int direction)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddCharInComment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                              int32_t code)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddTextLinesInComment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                   const int32_t* codes, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteCharInComment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 int forward)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateCommentSelection(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                    const PDFCORE_POINT* start, const PDFCORE_POINT* end)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteCommentSelection(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentSelectionLineCount(PDFCORE_DOCUMENT* doc, int page)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentSelectionLineRect(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                         PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetCommentSelectionLineUnicode(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                            int32_t* buffer, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentFontName(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                const char* name)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentFontSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                float size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentFontColor(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 const PDFCORE_COLOR* color)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentBold(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentItalic(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentUnderline(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentStrikethrough(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                     int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentSuperscript(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                   int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentSubscript(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentAlignment(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 int alignment)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentCharScale(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                 float scale)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentCharSpacing(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                   float spacing)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentLineGap(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                               float gap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetCommentParagraphGap(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                                    float gap)
+{
+    return 0;
+}
+
+// pdfcore_pages.h
+PDFCORE_FALLBACK int PDFCORE_SetPageSizeInRange(PDFCORE_DOCUMENT* doc, const PdfPageRange* range,
+                                                const PDFCORE_PAGE_SIZE* size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_IncreasePageRotateInRange(PDFCORE_DOCUMENT* doc, const PdfPageRange* range,
+                                                       int quarterTurns)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SplitPages(PDFCORE_DOCUMENT* doc, const PdfPageRange* range, int keepPage,
+                                        const PDFCORE_POINT* horizontal, int horizontalCount,
+                                        const PDFCORE_POINT* vertical, int verticalCount)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddPages(PDFCORE_DOCUMENT* doc, const PDFCORE_PAGE_SIZE* size, int count, int at)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeletePages(PDFCORE_DOCUMENT* doc, const PdfPageRange* range)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_MovePages(PDFCORE_DOCUMENT* doc, const PdfPageRange* range, int destination)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_ClonePages(PDFCORE_DOCUMENT* doc, const PdfPageRange* range, int destination)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_ReversePages(PDFCORE_DOCUMENT* doc, const PdfPageRange* range)
+{
+    return 0;
+}
+
+// pdfcore_outline.h
+PDFCORE_FALLBACK PDFCORE_ACTION* PDFCORE_CreateAction(int type)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK int PDFCORE_DestroyAction(PDFCORE_ACTION* action)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetActionType(PDFCORE_ACTION* action)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetActionDestination(PDFCORE_ACTION* action, PDFCORE_PAGE_DEST* dest)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetActionDestination(PDFCORE_ACTION* action, const PDFCORE_PAGE_DEST* dest)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetActionUrl(PDFCORE_ACTION* action, char* buffer, int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetActionUrl(PDFCORE_ACTION* action, const char* url)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetActionFile(PDFCORE_ACTION* action, char* buffer, int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetActionFile(PDFCORE_ACTION* action, const char* path)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetFirstOutlineItemId(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID* id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetOutlineItemFamily(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                                  PDFCORE_OUTLINE_FAMILY* family)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* doc, PDFCORE_OUTLINE_POSITION* position,
+                                            const char* title, PDFCORE_ACTION* action,
+                                            PDFCORE_OUTLINE_ADD_RESULT* result)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteOutlineItem(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteAllOutlineItems(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_MoveOutlineItem(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                             const PDFCORE_OUTLINE_POSITION* position)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetOutlineItemTitle(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id, char* buffer,
+                                                 int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateOutlineItemTitle(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                                    const char* title)
+{
+    return 0;
+}
+PDFCORE_FALLBACK PDFCORE_ACTION* PDFCORE_GetOutlineItemAction(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateOutlineItemAction(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                                     PDFCORE_ACTION* action)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetLinkInfoList(PDFCORE_DOCUMENT* doc, int page, PDFCORE_LINK_INFO* buffer,
+                                             int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetLinkInfo(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                         PDFCORE_LINK_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK PDFCORE_ACTION* PDFCORE_GetLinkAction(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateLink(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
+                                        const PDFCORE_LINK_INFO* info, PDFCORE_ACTION* action)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddLink(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_LINK_INFO* info,
+                                     PDFCORE_ACTION* action, PDFCORE_OBJECT_ID* id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteLink(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+
+// pdfcore_undo.h
+PDFCORE_FALLBACK int PDFCORE_CanUndo(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_CanRedo(PDFCORE_DOCUMENT* doc)
+{
+    return 0;
+}
+PDFCORE_FALLBACK PDFCORE_UNDO_INFO* PDFCORE_Undo(PDFCORE_DOCUMENT* doc)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK PDFCORE_UNDO_INFO* PDFCORE_Redo(PDFCORE_DOCUMENT* doc)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK void PDFCORE_ClearUndo(PDFCORE_DOCUMENT* doc) {}
+PDFCORE_FALLBACK int PDFCORE_DestroyUndoInfo(PDFCORE_UNDO_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetUndoOpType(PDFCORE_UNDO_INFO* info, PDFCORE_UNDO_OP_TYPE* type)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetUndoOpTarget(PDFCORE_UNDO_INFO* info, int* target)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetUndoOutlineInfo(PDFCORE_UNDO_INFO* info, PDFCORE_UNDO_OUTLINE_INFO* outline)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetUndoPageInfoList(PDFCORE_UNDO_INFO* info, PDFCORE_UNDO_PAGE_INFO* buffer,
+                                                 int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetUndoObjectInfoList(PDFCORE_UNDO_INFO* info, PDFCORE_UNDO_OBJECT_INFO* buffer,
+                                                   int count)
+{
+    return 0;
+}
+
+// pdfcore_attachment.h
+PDFCORE_FALLBACK int PDFCORE_GetAttachmentInfoList(PDFCORE_DOCUMENT* doc, PDFCORE_ATTACHMENT_INFO* buffer,
+                                                   int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetAttachmentInfo(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                               PDFCORE_ATTACHMENT_INFO* info)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetAttachmentName(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id, char* buffer,
+                                               int size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SaveAttachmentToFile(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
+                                                  const char* path)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddAttachment(PDFCORE_DOCUMENT* doc, const char* path, const char* reserved,
+                                           const char* description, PDFCORE_OBJECT_ID* id)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteAttachment(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id)
+{
+    return 0;
+}
+
+// pdfcore_content.h
+PDFCORE_FALLBACK int PDFCORE_GetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                          PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetImageMatrix(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                            PDFCORE_MATRIX* matrix)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                             float* opacity)
+{
+    return 0;
+}
+PDFCORE_FALLBACK PDFCORE_BITMAP* PDFCORE_GetImageBitmap(PDFCORE_DOCUMENT* doc, int page,
+                                                        const int32_t* imageId)
+{
+    return nullptr;
+}
+PDFCORE_FALLBACK int PDFCORE_AddImage(PDFCORE_DOCUMENT* doc, int page, PDFCORE_BITMAP* bitmap,
+                                      const PDFCORE_RECT* rect, int32_t* imageId)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddImageFromFile(PDFCORE_DOCUMENT* doc, int page, const char* path,
+                                              const PDFCORE_RECT* rect, int32_t* imageId)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_ReplaceImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                          PDFCORE_BITMAP* bitmap)
+{
+    return 1;
+}
+PDFCORE_FALLBACK int PDFCORE_ReplaceImageFromFile(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                                  const char* path)
+{
+    return 1;
+}
+PDFCORE_FALLBACK int PDFCORE_RotateImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                         float degrees)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_FlipImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                       int horizontal, int vertical)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                          const PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                             float opacity)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetImageTopBottom(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                               int toTop)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateImageZOrder(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                               int step)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* doc, int page, PDFCORE_RECT* buffer,
+                                                  int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockRectByIndex(PDFCORE_DOCUMENT* doc, int page, int index,
+                                                     PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_IsTextBlockEmpty(PDFCORE_DOCUMENT* doc, int page, int index)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point,
+                                               const TextStyleRecord* style, PDFCORE_PAGE_ELEMENT* result)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* doc, int page, int index)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateTextBlockRect(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, int index, int flag)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, int direction)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int32_t code)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* doc, int page, const int32_t* codes,
+                                                     int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int forward)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* doc, int page, const char* name)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockFontSize(PDFCORE_DOCUMENT* doc, int page, float size)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockCharScale(PDFCORE_DOCUMENT* doc, int page, float scale)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockCharSpacing(PDFCORE_DOCUMENT* doc, int page, float spacing)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockLineGap(PDFCORE_DOCUMENT* doc, int page, float gap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockParagraphGap(PDFCORE_DOCUMENT* doc, int page, float gap)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateTextBlockIndent(PDFCORE_DOCUMENT* doc, int page, float change)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockFontColor(PDFCORE_DOCUMENT* doc, int page,
+                                                   const PDFCORE_COLOR* color)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockBold(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockItalic(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockUnderline(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockStrikethrough(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockSuperscript(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockSubscript(PDFCORE_DOCUMENT* doc, int page, int on)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_SetTextBlockAlignment(PDFCORE_DOCUMENT* doc, int page, int alignment)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockSelectionLineCount(PDFCORE_DOCUMENT* doc, int page)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockSelectionLineRect(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                           PDFCORE_RECT* rect)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_GetTextBlockSelectionLineUnicode(PDFCORE_DOCUMENT* doc, int page, int line,
+                                                              int32_t* buffer, int count)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* doc, int page,
+                                                           const PDFCORE_POINT* point)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* doc, int page,
+                                                      const PDFCORE_POINT* start, const PDFCORE_POINT* end)
+{
+    return 0;
+}
+PDFCORE_FALLBACK int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* doc, int page)
+{
+    return 0;
+}

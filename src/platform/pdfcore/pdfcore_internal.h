@@ -1,0 +1,220 @@
+#pragma once
+// The engine layer's internal helpers, shared by the sources of every family. Only files of
+// src/platform/pdfcore include this header (it pulls in MuPDF).
+//
+// Rules every family follows:
+// - MuPDF reports errors with setjmp/longjmp (fz_try/fz_catch). No C++ object with a destructor
+//   may be created inside a fz_try body or inside anything it calls that can throw, and nothing may
+//   `return`/`break` out of a fz_try body. Create std::string/std::vector before the try, or use
+//   Mu() below, which runs a body of MuPDF calls and plain data and turns a MuPDF error into an
+//   EngineError exception after fz_catch has cleaned up.
+// - Callbacks that MuPDF calls (devices, processors, filters) must never throw C++ exceptions.
+// - Every PDFCORE_ entry point that touches a document takes DocLock first, then works in
+//   ThreadContext(). Errors never leave an entry point: they become its documented answer.
+// - Every change to a document runs inside RunOperation (one journal step, abandoned on failure),
+//   never outside: MuPDF's journal crashes on objects created outside an operation.
+// - After anything that changes the page tree (page edits, undo, redo) call InvalidatePages.
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+#include "pdfcore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace pdfcore {
+
+// ---- Contexts ---------------------------------------------------------------------------------
+
+// The calling thread's clone of the engine's base context (created on first use, dropped when the
+// thread ends or the engine is shut down). Null when PDFCORE_Init has not run.
+fz_context* ThreadContext();
+
+// A MuPDF error carried as a C++ exception, outside every fz_try.
+class EngineError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs body (MuPDF calls and plain data only) inside fz_try; a MuPDF error becomes EngineError.
+template <class Body> void Mu(fz_context* ctx, Body&& body)
+{
+    char message[256];
+    message[0] = 0;
+    int failed = 0;
+    fz_try(ctx)
+    {
+        body();
+    }
+    fz_catch(ctx)
+    {
+        failed = 1;
+        fz_strlcpy(message, fz_caught_message(ctx), sizeof message);
+    }
+    if (failed)
+        throw EngineError(message);
+}
+
+// Writes one line to the engine's log (stderr), in the program's log format.
+void Log(const char* function, int line, const char* message);
+#define PDFCORE_LOG(message) ::pdfcore::Log(__func__, __LINE__, (message))
+
+// ---- Object ids -------------------------------------------------------------------------------
+
+// Object number and generation of an indirect object; zero id for a direct or null object.
+PDFCORE_OBJECT_ID ObjectId(fz_context* ctx, pdf_obj* obj);
+// The indirect reference named by an id (caller drops it), or null when the document has no such
+// object or its generation differs. Throws a MuPDF error (use inside fz_try or Mu).
+pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id);
+inline bool IsValidId(PDFCORE_OBJECT_ID id)
+{
+    return id.num > 0;
+}
+inline bool SameId(PDFCORE_OBJECT_ID a, PDFCORE_OBJECT_ID b)
+{
+    return a.num == b.num && a.gen == b.gen;
+}
+
+// ---- Undo steps -------------------------------------------------------------------------------
+
+// What one journal step touched, kept beside MuPDF's journal (which records no typed changes).
+// The undo family extends this record; every mutating family fills what it knows.
+struct UndoStep
+{
+    std::string title;
+    int opType = -1; // PDFCORE_UNDO_OP_TYPE, -1 when the step reports nothing
+    int target = -1; // PDFCORE_UNDO_TARGET
+    std::vector<PDFCORE_UNDO_PAGE_INFO> pages;
+    std::vector<PDFCORE_UNDO_OBJECT_INFO> objects;
+    PDFCORE_UNDO_OUTLINE_INFO outline{};
+    bool dead = false; // a failed operation that was rolled back: never offered for redo
+};
+
+// ---- Documents --------------------------------------------------------------------------------
+
+// One open document of the layer (what a PDFCORE_DOCUMENT* points to).
+struct Document
+{
+    std::mutex lock; // serialises every MuPDF call on this document (see DocLock)
+    fz_document* fzdoc = nullptr;
+    pdf_document* pdf = nullptr;
+
+    // Read at load: MuPDF overwrites the key on every authentication attempt.
+    PDFCORE_DOC_AUTH_INFO auth{};
+    int permissions = -4;
+    std::string goodPassword; // the last password that opened the document; wiped at close
+
+    std::atomic<bool> dirty{false};
+    std::atomic<bool> commentsVisible{true};
+
+    // Undo steps, index i = journal step i (pdf_undoredo_state).
+    std::vector<UndoStep> steps;
+
+    // Pages kept loaded between calls (a small LRU; plain data so it can change inside fz_try).
+    struct PageSlot
+    {
+        fz_page* page = nullptr;
+        int index = -1;
+        unsigned stamp = 0;
+    };
+    static constexpr int kPageSlots = 8;
+    PageSlot pageSlots[kPageSlots];
+    unsigned pageStamp = 0;
+
+    // Page id -> index, built on demand and dropped by InvalidatePages.
+    std::unordered_map<int, int> pageIndexByNum;
+    bool pageMapValid = false;
+
+    ~Document();
+};
+
+inline Document* FromHandle(PDFCORE_DOCUMENT* handle)
+{
+    return reinterpret_cast<Document*>(handle);
+}
+inline PDFCORE_DOCUMENT* ToHandle(Document* doc)
+{
+    return reinterpret_cast<PDFCORE_DOCUMENT*>(doc);
+}
+
+// The document lock every entry point takes before touching MuPDF objects of the document.
+using DocLock = std::lock_guard<std::mutex>;
+
+// The page at index, loaded once and kept in the document's page slots (borrowed: do not drop).
+// Throws a MuPDF error: call inside fz_try or Mu.
+fz_page* LoadPage(fz_context* ctx, Document* doc, int index);
+// The same for a page named by its id; null when no page has that id.
+fz_page* LoadPageById(fz_context* ctx, Document* doc, PDFCORE_OBJECT_ID id);
+// 0-based index of the page with that id, -1 when none (builds the id map when needed).
+int PageIndexFromId(fz_context* ctx, Document* doc, PDFCORE_OBJECT_ID id);
+// Releases the kept page of that index (-1: every kept page).
+void DropPages(fz_context* ctx, Document* doc, int index = -1);
+// After the page tree changed: drops kept pages and the id map. Callers that cache page sizes
+// (PdfDocument) re-read them after the call that changed the pages.
+void InvalidatePages(fz_context* ctx, Document* doc);
+
+// Runs body (a C++ callable; MuPDF calls inside it go through Mu) as one journal operation named
+// title. On success the step is recorded in doc->steps (later steps are cut) and the document is
+// dirty; on failure the half-done operation is rolled back and false is answered. The caller holds
+// DocLock.
+bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoStep step, void (*call)(void*),
+                      void* body);
+template <class Body>
+bool RunOperation(fz_context* ctx, Document* doc, const char* title, UndoStep step, Body&& body)
+{
+    auto call = [](void* p) { (*static_cast<std::remove_reference_t<Body>*>(p))(); };
+    return RunOperationImpl(ctx, doc, title, std::move(step), call, &body);
+}
+
+// ---- Output helpers ---------------------------------------------------------------------------
+
+// Text out: copies the UTF-8 text into buffer (at most size bytes, never half a character,
+// terminated when room remains) and answers its full length.
+int CopyText(const char* text, char* buffer, int size);
+inline int CopyText(const std::string& text, char* buffer, int size)
+{
+    return CopyText(text.c_str(), buffer, size);
+}
+
+// List out: copies at most count records and answers the full count.
+template <class T> int CopyList(const std::vector<T>& list, T* buffer, int count)
+{
+    if (buffer && count > 0) {
+        const size_t n = std::min(list.size(), size_t(count));
+        if (n)
+            std::memcpy(buffer, list.data(), n * sizeof(T));
+    }
+    return int(list.size());
+}
+
+// A PDF text string of a dictionary as UTF-8 ("" when missing). Throws a MuPDF error.
+std::string DictText(fz_context* ctx, pdf_obj* dict, pdf_obj* key);
+
+// Rectangles between the engine's page coordinates and MuPDF's.
+inline PDFCORE_RECT ToRect(fz_rect r)
+{
+    return {r.x0, r.y0, r.x1, r.y1};
+}
+inline fz_rect FromRect(const PDFCORE_RECT& r)
+{
+    return fz_make_rect(r.left, r.top, r.right, r.bottom);
+}
+
+// Writes a file through "<path>.tmp", fsync and rename: write(tmpPath) fills the temporary file
+// (answering false on failure). Answers PDFCORE_OK or PDFCORE_ERROR_WRITE; on failure the target
+// is untouched and the temporary file removed.
+int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPath, void* arg), void* arg);
+
+} // namespace pdfcore
