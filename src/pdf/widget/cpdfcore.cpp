@@ -1,0 +1,427 @@
+#include "cpdfcore.h"
+
+#include "attachmentmodule.h"
+#include "commentmodule.h"
+#include "cpagerender.h"
+#include "ctextrender.h"
+#include "cthumbrender.h"
+#include "displaymodule.h"
+#include "elementmodule.h"
+#include "linkmodule.h"
+#include "outlinemodule.h"
+#include "pagemanagemodule.h"
+#include "pdfdocument.h"
+#include "searchmodule.h"
+#include "selectionmodule.h"
+#include "undomodule.h"
+
+#include <pdfcore.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLoggingCategory>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCore, "korvan.pdfcore")
+
+// Written without encryption, every permission granted: how both passwords are removed.
+const int kAllPermissions = -4;
+
+QString TempPathFor(const QString& target)
+{
+    return target + QStringLiteral(".tmp");
+}
+
+// Forces the file's (or folder's) data to the disk; false when it cannot be opened or synced.
+bool SyncToDisk(const QString& path, bool folder)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// Creates (or empties) the temporary file first, so a folder that takes no new file is reported as a
+// file error before the engine spends time on the document.
+bool CanCreate(const QString& tempPath)
+{
+    QFile probe(tempPath);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    probe.close();
+    return true;
+}
+
+bool ReplaceWith(const QString& tempPath, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        QFile::setPermissions(tempPath, QFile::permissions(target));
+    if (!SyncToDisk(tempPath, false)) {
+        qCWarning(lcCore) << "Cannot flush" << tempPath << "to disk:" << std::strerror(errno);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0) {
+        qCWarning(lcCore) << "Cannot replace" << target << ":" << std::strerror(errno);
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entry; a failure here loses nothing.
+    SyncToDisk(QFileInfo(target).absolutePath(), true);
+    return true;
+}
+
+// Writes target through "<target>.tmp": the writer fills the temporary file, which is then flushed and
+// renamed over the target in one step. Answers 0, the writer's code, or kFileError; on any failure the
+// target is untouched and the temporary file is gone.
+int WriteAtomically(const QString& target, const std::function<int(const QString&)>& writer)
+{
+    const QString tempPath = TempPathFor(target);
+    if (!CanCreate(tempPath)) {
+        qCWarning(lcCore) << "Cannot create" << tempPath;
+        return CPdfCore::kFileError;
+    }
+    int code = writer(tempPath);
+    if (code == 0 && !ReplaceWith(tempPath, target))
+        code = CPdfCore::kFileError;
+    if (code != 0) {
+        QFile::remove(tempPath);
+        qCWarning(lcCore) << "Writing" << target << "failed with code" << code;
+    }
+    return code;
+}
+
+int CopyFileTo(const QString& source, const QString& tempPath)
+{
+    QFile::remove(tempPath);
+    return QFile::copy(source, tempPath) ? 0 : CPdfCore::kFileError;
+}
+
+} // namespace
+
+CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
+{
+    PDFCORE_INIT_INFO info{};
+    PDFCORE_Init(&info);
+
+    m_pageRender = std::make_unique<CPageRender>();
+    m_pageRender->SetCore(this);
+    m_textRender = std::make_unique<CTextRender>();
+    m_thumbRender = std::make_unique<CThumbRender>();
+
+    // The comment and element modules connect to the undo module and the search module to the text
+    // renderer when they get their owner, so those exist first.
+    m_undoModule = std::make_unique<UndoModule>();
+    m_undoModule->SetOwner(this);
+    m_displayModule = std::make_unique<DisplayModule>();
+    m_displayModule->SetOwner(this);
+    m_outlineModule = std::make_unique<OutlineModule>();
+    m_outlineModule->SetOwner(this);
+    m_commentModule = std::make_unique<CommentModule>();
+    m_commentModule->SetOwner(this);
+    m_selectionModule = std::make_unique<SelectionModule>();
+    m_selectionModule->SetOwner(this);
+    m_linkModule = std::make_unique<LinkModule>();
+    m_linkModule->SetOwner(this);
+    m_searchModule = std::make_unique<SearchModule>();
+    m_searchModule->SetOwner(this);
+    m_pageManageModule = std::make_unique<PageManageModule>();
+    m_pageManageModule->SetOwner(this);
+    m_attachmentModule = std::make_unique<AttachmentModule>();
+    m_attachmentModule->SetOwner(this);
+    m_elementModule = std::make_unique<ElementModule>();
+    m_elementModule->SetOwner(this);
+}
+
+CPdfCore::~CPdfCore()
+{
+    CloseRenderers();
+    m_pageRender->ClearCache();
+    if (!m_tempPath.isEmpty())
+        QFile::remove(m_tempPath);
+}
+
+void CPdfCore::DestroyEngine()
+{
+    PDFCORE_Destroy();
+}
+
+int CPdfCore::Open(const QString& path, const QString& password)
+{
+    int code = m_thumbRender->Open(path, password);
+    if (code != 0)
+        return code;
+    code = m_pageRender->Open(path, password);
+    if (code != 0) {
+        // Nothing of a failed open stays behind, so the core can open a file again.
+        m_thumbRender->CloseDocument();
+        return code;
+    }
+    m_textRender->SetDocument(m_pageRender->GetDocument());
+    m_filePath = path;
+    ClassifyPassword(password);
+    m_tempPath.clear();
+    return 0;
+}
+
+void CPdfCore::ClassifyPassword(const QString& password)
+{
+    m_openPassword.clear();
+    m_permissionPassword.clear();
+    PdfDocument* document = GetDocument();
+    if (!document)
+        return;
+    PDFCORE_DOC_AUTH_INFO auth{};
+    document->GetDocAuthInfo(&auth);
+    const int granted = document->AuthenticatePassword(password.toUtf8().constData());
+    if (auth.hasOpenPassword && (granted & PDFCORE_AUTH_OPEN))
+        m_openPassword = password;
+    if (auth.hasPermissionPassword && (granted & PDFCORE_AUTH_PERMISSION))
+        m_permissionPassword = password;
+}
+
+int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize)
+{
+    auto document = std::make_unique<PdfDocument>(true);
+    const PDFCORE_PAGE_SIZE size{float(pageSize.width()), float(pageSize.height())};
+    int code = document->NewDoc(pageCount, size);
+    if (code != 0)
+        return code;
+    code = WriteAtomically(
+        path, [&](const QString& tempPath) { return document->Save(tempPath.toUtf8().constData()); });
+    document.reset();
+    if (code != 0)
+        return code;
+    code = Open(path, QString());
+    if (code != 0) {
+        QFile::remove(path);
+        return code;
+    }
+    m_tempPath = path;
+    return 0;
+}
+
+int CPdfCore::Save()
+{
+    PdfDocument* document = GetDocument();
+    if (!document || !document->IsDocDirty())
+        return 0;
+    const int code = WriteDocumentTo(m_filePath);
+    if (code != 0)
+        return code;
+    // The file is still the blank document's own, so it keeps being removed with the core.
+    const QString tempPath = m_tempPath;
+    const QString password = GetReopenPassword();
+    CloseRenderers();
+    const int reopened = Reopen(m_filePath, password, true);
+    m_tempPath = tempPath;
+    return reopened;
+}
+
+int CPdfCore::SaveAs(const QString& path, bool removeOld)
+{
+    PdfDocument* document = GetDocument();
+    if (!document)
+        return kFileError;
+    if (IsOwnFile(path)) {
+        // Writing the file over itself is a plain save; the user chose to keep it where it is.
+        const int code = Save();
+        if (code == 0)
+            m_tempPath.clear();
+        return code;
+    }
+    const QString oldPath = m_filePath;
+    const int code =
+        document->IsDocDirty()
+            ? WriteDocumentTo(path)
+            : WriteAtomically(path, [&](const QString& tempPath) { return CopyFileTo(oldPath, tempPath); });
+    if (code != 0)
+        return code;
+    const QString password = GetReopenPassword();
+    const bool dropOld = removeOld || !m_tempPath.isEmpty();
+    CloseRenderers();
+    if (dropOld)
+        QFile::remove(oldPath);
+    return Reopen(path, password, !removeOld);
+}
+
+int CPdfCore::Rename(const QString& path)
+{
+    return SaveAs(path, true);
+}
+
+int CPdfCore::Encrypt(int permissions, const QString& permissionPassword, const QString& openPassword)
+{
+    if (!GetDocument())
+        return kFileError;
+    const int code = WriteEncryptedTo(m_filePath, permissions, permissionPassword, openPassword);
+    if (code != 0)
+        return code;
+    const QString tempPath = m_tempPath;
+    CloseRenderers();
+    const int reopened = Reopen(m_filePath, openPassword, true);
+    m_tempPath = tempPath;
+    return reopened;
+}
+
+int CPdfCore::EncryptTo(const QString& path, int permissions, const QString& permissionPassword,
+                        const QString& openPassword)
+{
+    if (!GetDocument())
+        return kFileError;
+    if (IsOwnFile(path))
+        return Encrypt(permissions, permissionPassword, openPassword);
+    const int code = WriteEncryptedTo(path, permissions, permissionPassword, openPassword);
+    if (code != 0)
+        return code;
+    const QString oldTemp = m_tempPath;
+    CloseRenderers();
+    // A blank document's own file is no longer shown by anyone once the copy is open.
+    if (!oldTemp.isEmpty())
+        QFile::remove(oldTemp);
+    return Reopen(path, permissionPassword.isEmpty() ? openPassword : permissionPassword, true);
+}
+
+int CPdfCore::WriteDocumentTo(const QString& path)
+{
+    PdfDocument* document = GetDocument();
+    return WriteAtomically(
+        path, [document](const QString& tempPath) { return document->Save(tempPath.toUtf8().constData()); });
+}
+
+int CPdfCore::WriteEncryptedTo(const QString& path, int permissions, const QString& permissionPassword,
+                               const QString& openPassword)
+{
+    int mode = PDFCORE_ENCRYPT_AES_256;
+    if (permissionPassword.isEmpty() && openPassword.isEmpty()) {
+        mode = PDFCORE_ENCRYPT_NONE;
+        permissions = kAllPermissions;
+    }
+    PdfDocument* document = GetDocument();
+    return WriteAtomically(path, [&](const QString& tempPath) {
+        return document->SaveWithEncryption(tempPath.toUtf8().constData(), mode, permissions,
+                                            permissionPassword.toUtf8().constData(),
+                                            openPassword.toUtf8().constData());
+    });
+}
+
+bool CPdfCore::IsOwnFile(const QString& path) const
+{
+    const QFileInfo target(path);
+    const QFileInfo own(m_filePath);
+    if (target.exists() && own.exists())
+        return target.canonicalFilePath() == own.canonicalFilePath();
+    return QDir::cleanPath(target.absoluteFilePath()) == QDir::cleanPath(own.absoluteFilePath());
+}
+
+void CPdfCore::CloseRenderers()
+{
+    // The text renderer borrows the page renderer's document and its page texts come from it, so both
+    // go before the document does.
+    m_textRender->ReleaseDocument();
+    m_textRender->Clear();
+    m_pageRender->CloseDocument();
+    m_thumbRender->CloseDocument();
+}
+
+int CPdfCore::Reopen(const QString& path, const QString& password, bool writeThumb)
+{
+    const int code = Open(path, password);
+    if (code != 0) {
+        qCWarning(lcCore) << "Reopening" << path << "after writing it failed with code" << code;
+        return kReopenFailed;
+    }
+    if (writeThumb)
+        WriteFirstThumb();
+    return 0;
+}
+
+void CPdfCore::WriteFirstThumb()
+{
+    m_thumbRender->SaveFirstThumb(m_pageRender->GetPageImage(1));
+}
+
+bool CPdfCore::IsDirty() const
+{
+    PdfDocument* document = GetDocument();
+    return document && document->IsDocDirty();
+}
+
+void CPdfCore::SetDirty()
+{
+    if (PdfDocument* document = GetDocument())
+        document->SetDocDirty();
+}
+
+void CPdfCore::ShowComments(bool visible)
+{
+    PdfDocument* document = GetDocument();
+    if (!document)
+        return;
+    document->ShowComments(visible);
+    RefreshAll();
+}
+
+bool CPdfCore::IsCommentsVisible() const
+{
+    PdfDocument* document = GetDocument();
+    return document && document->IsCommentsVisible();
+}
+
+int CPdfCore::RefreshPage(int pageNo)
+{
+    m_pageRender->MarkPageStale(pageNo);
+    if (m_pageRender->RequestPage(pageNo) > 0)
+        m_pageRender->RerenderPage(pageNo);
+    m_textRender->RequestPage(pageNo);
+    m_displayModule->Repaint();
+    return 0;
+}
+
+void CPdfCore::RefreshAll()
+{
+    m_pageRender->MarkAllStale();
+    m_displayModule->Repaint();
+}
+
+void CPdfCore::ResetAfterPageChange()
+{
+    SetDirty();
+    ClearTextCache();
+    m_displayModule->ReloadPages();
+    m_selectionModule->ClearSelection();
+    m_searchModule->StopSearch();
+    m_searchModule->ClearResults();
+    m_commentModule->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+    m_elementModule->SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+}
+
+void CPdfCore::ClearTextCache()
+{
+    m_textRender->Clear();
+}
+
+PdfDocument* CPdfCore::GetDocument() const
+{
+    return m_pageRender->GetDocument();
+}
+
+QString CPdfCore::GetFilePath(bool fullPath) const
+{
+    return fullPath ? m_filePath : QFileInfo(m_filePath).fileName();
+}
+
+QString CPdfCore::GetReopenPassword() const
+{
+    return m_permissionPassword.isEmpty() ? m_openPassword : m_permissionPassword;
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "oxpdf_global.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AttachmentModule;
+class CommentModule;
+class CPageRender;
+class CTextRender;
+class CThumbRender;
+class DisplayModule;
+class ElementModule;
+class LinkModule;
+class OutlineModule;
+class PageManageModule;
+class PdfDocument;
+class SearchModule;
+class SelectionModule;
+class UndoModule;
+
+// The heart of one document window: owns the three background renderers and the document modules,
+// opens the document in them and performs the operations that replace the document on disk (save,
+// save as, rename, encrypt, decrypt), after which it reopens the result so the window goes on showing
+// it. It keeps the passwords the document was opened with (in memory only, never logged) and answers
+// the permission questions.
+//
+// Every write goes through "<target>.tmp", is flushed to disk and renamed over the target, so a failed
+// or interrupted save leaves the previous file byte for byte as it was.
+class OXPDF_EXPORT CPdfCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Answers of the document operations besides 0 (success) and the engine's own codes.
+    enum ResultCode
+    {
+        // The file could not be written or put in place; the document on disk is unchanged.
+        kFileError = -1,
+        // The new file is in place, but opening it again failed: the window has no document now.
+        kReopenFailed = -2,
+    };
+
+    // Permission bits of a PDF document that the questions below test.
+    enum PermissionBit
+    {
+        kPermitPrint = 0x4,
+        kPermitModify = 0x8,
+        kPermitCopy = 0x10,
+        kPermitAnnotate = 0x20,
+        kPermitAssemble = 0x400,
+    };
+
+    explicit CPdfCore(QObject* parent = nullptr);
+    ~CPdfCore() override;
+
+    // The engine's global shutdown; once at program exit, after every core is gone.
+    static void DestroyEngine();
+
+    int Open(const QString& path, const QString& password);
+    int CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize);
+    int Save();
+    int SaveAs(const QString& path, bool removeOld);
+    int Rename(const QString& path);
+    int Encrypt(int permissions, const QString& permissionPassword, const QString& openPassword);
+    int EncryptTo(const QString& path, int permissions, const QString& permissionPassword,
+                  const QString& openPassword);
+
+    bool IsDirty() const;
+    void SetDirty();
+    void ShowComments(bool visible);
+    bool IsCommentsVisible() const;
+    int RefreshPage(int pageNo);
+    void RefreshAll();
+    void ResetAfterPageChange();
+    void ClearTextCache();
+
+    PdfDocument* GetDocument() const;
+    CPageRender* GetPageRender() const { return m_pageRender.get(); }
+    CTextRender* GetTextRender() const { return m_textRender.get(); }
+    CThumbRender* GetThumbRender() const { return m_thumbRender.get(); }
+    DisplayModule* GetDisplayModule() const { return m_displayModule.get(); }
+    OutlineModule* GetOutlineModule() const { return m_outlineModule.get(); }
+    CommentModule* GetCommentModule() const { return m_commentModule.get(); }
+    SelectionModule* GetSelectionModule() const { return m_selectionModule.get(); }
+    SearchModule* GetSearchModule() const { return m_searchModule.get(); }
+    LinkModule* GetLinkModule() const { return m_linkModule.get(); }
+    UndoModule* GetUndoModule() const { return m_undoModule.get(); }
+    PageManageModule* GetPageManageModule() const { return m_pageManageModule.get(); }
+    AttachmentModule* GetAttachmentModule() const { return m_attachmentModule.get(); }
+    ElementModule* GetElementModule() const { return m_elementModule.get(); }
+
+    QString GetFilePath(bool fullPath = true) const;
+    QString GetOpenPassword() const { return m_openPassword; }
+    QString GetPermissionPassword() const { return m_permissionPassword; }
+    QString GetReopenPassword() const;
+    bool HasTempFile() const { return !m_tempPath.isEmpty(); }
+
+    // Permissions: the owner may do everything, anyone else what the document's bits allow.
+    bool IsOwner(const QString& password = QString());
+    bool CanPrint();
+    bool CanCopy();
+    bool CanAnnotate();
+    bool CanModify();
+    int GetEditRights();
+    bool IsEncrypted() const;
+    int GetPermissions() const;
+
+private:
+    using FileWriter = std::function<int(const QString& tempPath)>;
+
+    void ClassifyPassword(const QString& password);
+    bool IsPermitted(int bit);
+    void CloseRenderers();
+    // Opens the file just written in the closed renderers; kReopenFailed when that fails.
+    int Reopen(const QString& path, const QString& password, bool writeThumb);
+    void WriteFirstThumb();
+    int WriteDocumentTo(const QString& path);
+    int WriteEncryptedTo(const QString& path, int permissions, const QString& permissionPassword,
+                         const QString& openPassword);
+    bool IsOwnFile(const QString& path) const;
+
+    QString m_tempPath;
+    QString m_filePath;
+    QString m_openPassword;
+    QString m_permissionPassword;
+
+    // Members go in reverse order of declaration: the modules first (element first, display last),
+    // then the thumbnail, text and page renderers.
+    std::unique_ptr<CPageRender> m_pageRender;
+    std::unique_ptr<CTextRender> m_textRender;
+    std::unique_ptr<CThumbRender> m_thumbRender;
+    std::unique_ptr<DisplayModule> m_displayModule;
+    std::unique_ptr<OutlineModule> m_outlineModule;
+    std::unique_ptr<CommentModule> m_commentModule;
+    std::unique_ptr<SelectionModule> m_selectionModule;
+    std::unique_ptr<SearchModule> m_searchModule;
+    std::unique_ptr<LinkModule> m_linkModule;
+    std::unique_ptr<UndoModule> m_undoModule;
+    std::unique_ptr<PageManageModule> m_pageManageModule;
+    std::unique_ptr<AttachmentModule> m_attachmentModule;
+    std::unique_ptr<ElementModule> m_elementModule;
+};

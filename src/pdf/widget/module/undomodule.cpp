@@ -1,0 +1,5 @@
+#include "undomodule.h"
+
+UndoModule::UndoModule(QObject* parent) : PdfBaseModule(parent) {}
+
+UndoModule::~UndoModule() = default;

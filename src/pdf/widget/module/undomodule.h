@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pdfbasemodule.h"
+
+#include <pdfcore.h>
+
+// Undo and redo of the document. The engine keeps the history; this module tells the lists and the
+// on-page editors what an undo or redo changed.
+class OXPDF_EXPORT UndoModule : public PdfBaseModule
+{
+    Q_OBJECT
+
+public:
+    explicit UndoModule(QObject* parent = nullptr);
+    ~UndoModule() override;
+
+signals:
+    void SignalUndoOpOutline(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_UNDO_OUTLINE_INFO outline_info);
+    void SignalUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
+                             PDFCORE_OBJECT_ID id);
+    void SignalUndoOpAttachment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
+                                PDFCORE_OBJECT_ID id);
+    void SignalUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id);
+    void SignalTriggerUndo();
+    void SignalTriggerRedo();
+};
