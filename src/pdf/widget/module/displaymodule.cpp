@@ -17,9 +17,9 @@
 
 namespace {
 
-// Stand-in size of a page whose engine size is empty (A4-like, as single-precision values).
-const float kEmptyPageWidth = 597.6f;
-const float kEmptyPageHeight = 842.4f;
+// Stand-in size of a page whose engine size is empty, as the single-precision values it always had.
+const double kEmptyPageWidth = 597.6000366210938;
+const double kEmptyPageHeight = 842.3999633789063;
 const float kMinZoom = 5.0f;
 const float kMaxZoom = 6400.0f;
 const int kScrollStep = 16;
@@ -828,13 +828,31 @@ QRectF DisplayModule::GetTileCellRect(const QRectF& pageRect, const TileKey& til
     return QRectF(tile.column * w, (cells - 1 - tile.row) * h, w, h);
 }
 
+// Snaps one edge of a tile to the device-pixel grid. The page's own border goes outwards (floor on the
+// low side, ceil on the high side); inner grid lines go to the nearest pixel, so the two tiles that
+// share a line get the same edge and meet without a gap or an overlapping pixel. Values are first
+// snapped to 1/1024 pixel so that both sides of a line, computed separately, round the same way.
+static int SnapTileEdge(double edge, double pageBorder, bool lowSide)
+{
+    const double snapped = std::round(edge * 1024.0) / 1024.0;
+    if (snapped == std::round(pageBorder * 1024.0) / 1024.0)
+        return int(lowSide ? std::floor(snapped) : std::ceil(snapped));
+    return int(std::floor(snapped + 0.5));
+}
+
 QRect DisplayModule::GetTileViewRect(int pageNo, float scale, int rotation, const TileKey& tile) const
 {
     const QSizeF size = GetPageSize(pageNo);
     if (!size.isValid())
         return QRect();
-    const QRectF cell = GetTileCellRect(QRectF(QPointF(0, 0), size), tile);
-    return PageRectToView(pageNo, scale, rotation, cell).toAlignedRect();
+    const QRectF pageRect(QPointF(0, 0), size);
+    const QRectF whole = PageRectToView(pageNo, scale, rotation, pageRect);
+    const QRectF cell = PageRectToView(pageNo, scale, rotation, GetTileCellRect(pageRect, tile));
+    const int left = SnapTileEdge(cell.left(), whole.left(), true);
+    const int top = SnapTileEdge(cell.top(), whole.top(), true);
+    const int right = SnapTileEdge(cell.right(), whole.right(), false);
+    const int bottom = SnapTileEdge(cell.bottom(), whole.bottom(), false);
+    return QRect(left, top, right - left, bottom - top);
 }
 
 QRectF DisplayModule::GetTilePageRect(int pageNo, float scale, int rotation, const TileKey& tile) const

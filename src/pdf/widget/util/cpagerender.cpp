@@ -356,6 +356,13 @@ int CPageRender::GetRequestAge(int pageNo, const TileKey& tile) const
     return -1;
 }
 
+bool CPageRender::IsBusy() const
+{
+    std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    std::lock_guard<std::mutex> currentLock(m_currentMutex);
+    return !m_queue.empty() || m_current.pageNo != 0;
+}
+
 std::vector<PageRenderRequest> CPageRender::GetQueuedRequests() const
 {
     std::lock_guard<std::mutex> lock(m_queueMutex);
@@ -377,7 +384,11 @@ bool CPageRender::TakeRequest(PageRenderRequest* request)
     m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
     *request = m_queue.back();
     m_queue.pop_back();
-    return !request->stop;
+    if (request->stop)
+        return false;
+    // Becomes current before the queue lock is released, so the request is never out of sight.
+    SetCurrentRequest(*request);
+    return true;
 }
 
 void CPageRender::Run()
@@ -394,7 +405,6 @@ void CPageRender::Run()
 void CPageRender::ProcessRequest(const PageRenderRequest& request)
 {
     std::lock_guard<std::mutex> renderLock(m_renderMutex);
-    SetCurrentRequest(request);
     const QImage image = RenderTile(request.pageNo, request.scale, request.rotation, request.clip);
     if (image.isNull())
         return;

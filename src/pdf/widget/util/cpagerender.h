@@ -50,10 +50,10 @@ struct PageImageEntry
 // Renders pages and tiles of the window's document on one background thread, newest request first,
 // into a bounded cache that the view paints from. It owns the window's PdfDocument.
 //
-// Locks, always taken in this order and never the other way: queue, then cache, then the display
-// module's table lock. The render lock is held by the worker from taking a request until its image is
-// stored, and only by the GUI thread to release or replace the document; the worker holds no other lock
-// while the engine renders, so painting never waits behind a render.
+// Locks, always taken in this order and never the other way: queue, then current request or cache,
+// then the display module's table lock. The render lock is held by the worker from taking a request until its
+// image is stored, and only by the GUI thread to release or replace the document; the worker holds no other
+// lock while the engine renders, so painting never waits behind a render.
 class OXPDF_EXPORT CPageRender : public QObject
 {
     Q_OBJECT
@@ -92,7 +92,9 @@ public:
     QImage GetPageImage(int pageNo) const;
     bool HasWholePageImage(int pageNo) const;
 
-    // Copies of the queue (oldest first) and of the cache's keys, for diagnostics and benchmarks.
+    // For diagnostics and benchmarks: whether a request waits or is being rendered, a copy of the
+    // queue (oldest first) and the number of cached images.
+    bool IsBusy() const;
     std::vector<PageRenderRequest> GetQueuedRequests() const;
     int GetCachedImageCount() const;
 
