@@ -89,7 +89,7 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
-    QSize size;
+    QSize size(0, 0);
     for (const QLayoutItem* item : m_itemList)
         size = size.expandedTo(item->minimumSize());
     const int uniform = UniformMargin();
