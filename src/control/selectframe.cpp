@@ -347,27 +347,26 @@ void SelectFrame::FlipOnNegativeSize(QRect* rect)
     }
 }
 
-void SelectFrame::UpdateReferencePoint(const QPoint& p, const QPoint& originShift)
+void SelectFrame::UpdateReferencePoint(HandleDirection stepDirection, const QPoint& p,
+                                       const QPoint& originShift, const QPoint& consumedOverflow)
 {
-    // The pointer is stored in the frame's coordinates after the step; a step that moved the
-    // frame's origin (the one after a flip) would otherwise leave a stale point and make the
-    // dragged edge jump on the next step.
-    const QPointF moved = QPointF(p - originShift);
-    switch (m_direction) {
-    case TopRight:
-        m_referencePoint.setX(moved.x());
-        break;
-    case BottomLeft:
-        m_referencePoint.setY(moved.y());
-        break;
-    case Right:
-    case Bottom:
-    case BottomRight:
-        m_referencePoint = moved;
-        break;
-    default:
-        break;
-    }
+    // On an axis whose far edge (right, bottom) was dragged, the frame's origin stays put and the
+    // reference is the pointer itself, in the frame's coordinates after the step. On an axis whose
+    // near edge (left, top) was dragged, the reference is the grab offset from that edge; the
+    // overflow this step used up is folded into it, so the first steps after a flip keep the edge
+    // at the grab offset instead of making it jump.
+    const bool farX = stepDirection == Right || stepDirection == TopRight || stepDirection == BottomRight;
+    const bool nearX = stepDirection == Left || stepDirection == TopLeft || stepDirection == BottomLeft;
+    const bool farY = stepDirection == Bottom || stepDirection == BottomLeft || stepDirection == BottomRight;
+    const bool nearY = stepDirection == Top || stepDirection == TopLeft || stepDirection == TopRight;
+    if (farX)
+        m_referencePoint.setX(p.x() - originShift.x());
+    else if (nearX)
+        m_referencePoint.setX(m_referencePoint.x() - consumedOverflow.x());
+    if (farY)
+        m_referencePoint.setY(p.y() - originShift.y());
+    else if (nearY)
+        m_referencePoint.setY(m_referencePoint.y() - consumedOverflow.y());
 }
 
 void SelectFrame::DragStep(const QPoint& pos)
@@ -384,9 +383,11 @@ void SelectFrame::DragStep(const QPoint& pos)
         } else {
             result = FreeResize(g, pos);
         }
+        const HandleDirection stepDirection = m_direction;
+        const QPoint consumed = m_keepRatio ? QPoint() : QPoint(m_overflowX, m_overflowY);
         result = GetRectVaild(result);
         FlipOnNegativeSize(&result);
-        UpdateReferencePoint(pos, result.topLeft() - g.topLeft());
+        UpdateReferencePoint(stepDirection, pos, result.topLeft() - g.topLeft(), consumed);
     }
     setGeometry(result);
     emit SignalWindowMoved(result, m_direction == Center);

@@ -69,7 +69,8 @@ private:
     QRect FreeResize(const QRect& g, const QPoint& p) const;
     bool RatioResize(const QRect& g, const QPoint& p, QRect* result) const;
     void FlipOnNegativeSize(QRect* rect);
-    void UpdateReferencePoint(const QPoint& p, const QPoint& originShift);
+    void UpdateReferencePoint(HandleDirection stepDirection, const QPoint& p, const QPoint& originShift,
+                              const QPoint& consumedOverflow);
 
     FrameType m_frameType;
     QColor m_frameColor;
