@@ -1,0 +1,138 @@
+#include "cskinmgr.h"
+
+#include "oxapplication.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonObject>
+
+#include <cfileutils.h>
+#include <cjsonreader.h>
+#include <csystemutils.h>
+#include <loggerobject.h>
+
+#include <regex>
+#include <string>
+
+namespace {
+
+QString SkinDir(const QString& lowerStyle)
+{
+    return QStringLiteral(":/res/skin/%1").arg(lowerStyle);
+}
+
+// Whole text of a resource or file; a null string when it cannot be opened.
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QString VariablesFile(const QString& lowerStyle, const QString& productType)
+{
+    if (!productType.isEmpty()) {
+        const QString typed = QStringLiteral("%1/qss/style_%2.qss").arg(SkinDir(lowerStyle), productType);
+        if (QFile::exists(typed))
+            return typed;
+    }
+    return SkinDir(lowerStyle) + QStringLiteral("/qss/style.qss");
+}
+
+} // namespace
+
+CSkinMgr::CSkinMgr(QObject* parent) : QObject(parent) {}
+
+CSkinMgr::~CSkinMgr() = default;
+
+QString CSkinMgr::SkinFilePath() const
+{
+    return OxApplication::getInstance()->AppCacheDirPath() + QStringLiteral("/skin");
+}
+
+void CSkinMgr::InitSkin()
+{
+    QString choice = OxBase::CFileUtils::ReadFileData(SkinFilePath());
+    if (choice.isEmpty())
+        choice = QStringLiteral("Auto");
+    SetCurrentSkin(choice);
+}
+
+void CSkinMgr::SetCurrentSkin(const QString& choice)
+{
+    m_skin = choice;
+    OxBase::CFileUtils::WriteFileData(SkinFilePath(), m_skin);
+    ApplyStyleSheet(m_skin);
+}
+
+void CSkinMgr::SlotThemeChanged()
+{
+    if (m_skin != QLatin1String("Dark") && m_skin != QLatin1String("Light"))
+        ApplyStyleSheet(m_skin);
+}
+
+QString CSkinMgr::ResolveStyle(const QString& choice)
+{
+    if (choice == QLatin1String("Dark") || choice == QLatin1String("Light"))
+        return choice;
+    return OxBase::CSystemUtils::IsDarkTheme() ? QStringLiteral("Dark") : QStringLiteral("Light");
+}
+
+void CSkinMgr::ApplyStyleSheet(const QString& choice)
+{
+    m_style = ResolveStyle(choice);
+    OxApplication* app = OxApplication::getInstance();
+    const QString sheet = BuildStyleSheet(m_style, app ? app->GetProductType() : QString());
+    if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        widgets->setStyleSheet(sheet);
+}
+
+QStringList CSkinMgr::StyleModules(const QString& style)
+{
+    QStringList modules{QStringLiteral("win")};
+    const QJsonObject list =
+        OxBase::CJsonReader::ParseJsonFileToObject(SkinDir(style.toLower()) + QStringLiteral("/qss.json"));
+    if (list.contains(QStringLiteral("qss")))
+        modules << list.value(QStringLiteral("qss")).toString().split(QLatin1Char(','));
+    return modules;
+}
+
+QString CSkinMgr::BuildStyleSheet(const QString& style, const QString& productType)
+{
+    const QString lower = style.toLower();
+    const QString variablesText = ReadText(VariablesFile(lower, productType));
+    if (variablesText.isNull())
+        OX_LOG_ERROR(QStringLiteral("no style variables for %1").arg(lower));
+    const QMap<QString, QString> variables = ParseStyleVariables(variablesText.toUtf8());
+    const QString imagePrefix = QStringLiteral("url(:/res/skin/%1/resoures/").arg(lower);
+
+    QString sheet;
+    for (const QString& module : StyleModules(style)) {
+        QString text = ReadText(QStringLiteral("%1/qss/%2.qss").arg(SkinDir(lower), module));
+        if (text.isNull())
+            continue;
+        text.replace(QStringLiteral("url(:/"), imagePrefix);
+        ReplaceStyleVariables(text, variables);
+        sheet += text;
+    }
+    return sheet + PlatformStyleSheet();
+}
+
+QMap<QString, QString> CSkinMgr::ParseStyleVariables(const QByteArray& text)
+{
+    static const std::regex definition(R"(@define\s+(\w+)\s+([\S]+)\s*;)", std::regex::ECMAScript);
+    QMap<QString, QString> variables;
+    const std::string source = text.toStdString();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), definition);
+         it != std::sregex_iterator(); ++it) {
+        variables.insert(QString::fromStdString((*it)[1].str()), QString::fromStdString((*it)[2].str()));
+    }
+    return variables;
+}
+
+void CSkinMgr::ReplaceStyleVariables(QString& text, const QMap<QString, QString>& variables)
+{
+    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+        text.replace(QLatin1Char('@') + it.key(), it.value(), Qt::CaseSensitive);
+}

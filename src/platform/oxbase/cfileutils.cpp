@@ -1,0 +1,191 @@
+#include "cfileutils.h"
+
+#include "loggerobject.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace OxBase {
+
+namespace {
+
+QString ProcessExecutablePath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
+
+bool CommitSaveFile(QSaveFile& out, const QString& target)
+{
+    if (out.commit())
+        return true;
+    OX_LOG_ERROR(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+    return false;
+}
+
+} // namespace
+
+QString CFileUtils::GetApplicationFilePath()
+{
+    return ProcessExecutablePath();
+}
+
+QString CFileUtils::GetApplicationDirPath()
+{
+    const QString file = ProcessExecutablePath();
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+QString CFileUtils::GetResDirPath()
+{
+    const QString appDir = GetApplicationDirPath();
+    if (appDir.isEmpty())
+        return {};
+    const QString beside = appDir + QStringLiteral("/res");
+    const QString shared = QDir::cleanPath(appDir + QStringLiteral("/../share/korvan/res"));
+    if (!QFileInfo(beside).isDir() && QFileInfo(shared).isDir())
+        return shared;
+    return beside;
+}
+
+bool CFileUtils::MakeDirPath(const QString& folder)
+{
+    return !folder.isEmpty() && QDir().mkpath(folder);
+}
+
+bool CFileUtils::DeleteDirPath(const QString& folder)
+{
+    if (folder.isEmpty() || QDir(folder).isRoot())
+        return false;
+    return QDir(folder).removeRecursively();
+}
+
+QString CFileUtils::ReadFileData(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(in.readAll());
+}
+
+bool CFileUtils::WriteFileData(const QString& file, const QString& text)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) {
+        OX_LOG_ERROR(QStringLiteral("cannot open %1 for writing: %2").arg(file, out.errorString()));
+        return false;
+    }
+    out.write(text.toUtf8());
+    return CommitSaveFile(out, file);
+}
+
+bool CFileUtils::GetFileVersion(const QString& file, std::string& out)
+{
+    out.clear();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return false;
+    out = KORVAN_VERSION;
+    return true;
+}
+
+bool CFileUtils::CopyFileHandle(const QString& from, const QString& to, bool overwrite)
+{
+    if (IsTheSameFile(from, to))
+        return false;
+    if (!overwrite && QFileInfo::exists(to))
+        return false;
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        OX_LOG_ERROR(QStringLiteral("cannot read %1: %2").arg(from, in.errorString()));
+        return false;
+    }
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        OX_LOG_ERROR(QStringLiteral("cannot open %1 for writing: %2").arg(to, out.errorString()));
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() && in.error() != QFile::NoError)
+            break;
+        out.write(chunk);
+    }
+    if (in.error() != QFile::NoError) {
+        out.cancelWriting();
+        OX_LOG_ERROR(QStringLiteral("read error in %1: %2").arg(from, in.errorString()));
+    }
+    return CommitSaveFile(out, to);
+}
+
+bool CFileUtils::SetFileWritable(const QString& file, bool writable)
+{
+    QFile::Permissions perms = QFile::permissions(file);
+    if (writable)
+        perms |= QFile::WriteOwner | QFile::WriteUser;
+    else
+        perms &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+    return QFile::setPermissions(file, perms);
+}
+
+bool CFileUtils::IsTheSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+QString CFileUtils::FormatFileSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(qMax<qint64>(bytes, 0), 2, QLocale::DataSizeTraditionalFormat);
+}
+
+QString CFileUtils::GetFileSize(const QString& file)
+{
+    return FormatFileSize(QFileInfo(file).size());
+}
+
+QString CFileUtils::FormatOpenTime(qint64 seconds)
+{
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
+    return time.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+QString CFileUtils::getUniqueFileName(const QString& path, const QString& extra)
+{
+    if (!QFileInfo::exists(path))
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName() + extra;
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+bool CFileUtils::CheckFileNameValid(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.toUtf8().size() > 255 || name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return false;
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace OxBase

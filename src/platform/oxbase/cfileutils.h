@@ -1,0 +1,52 @@
+#pragma once
+// File and folder helpers of the base library. Writes go through a temporary file that replaces
+// the target only when complete, so a failed write never leaves a half-written file.
+
+#include "oxbase_global.h"
+
+#include <QString>
+
+#include <string>
+
+namespace OxBase {
+
+class OXBASE_EXPORT CFileUtils
+{
+public:
+    static QString GetApplicationFilePath();
+    static QString GetApplicationDirPath();
+    // Folder of the installed resources on disk: "res" beside the executable, else
+    // "../share/korvan/res" from it; the first form when neither exists.
+    static QString GetResDirPath();
+
+    static bool MakeDirPath(const QString& folder);
+    static bool DeleteDirPath(const QString& folder);
+
+    // Whole text of a disk file as UTF-8; empty when missing or unreadable.
+    static QString ReadFileData(const QString& file);
+    // Replaces the file's content with text (UTF-8); false (and a log line) when it cannot.
+    static bool WriteFileData(const QString& file, const QString& text);
+
+    // The file's four-part version as dotted text. Program files here carry no version
+    // resource: every existing file answers the version of this build.
+    static bool GetFileVersion(const QString& file, std::string& out);
+
+    static bool CopyFileHandle(const QString& from, const QString& to, bool overwrite);
+    static bool SetFileWritable(const QString& file, bool writable);
+    // True when both paths name one file, however they are spelled.
+    static bool IsTheSameFile(const QString& first, const QString& second);
+
+    static QString FormatFileSize(qint64 bytes);
+    // Size text of the file at path.
+    static QString GetFileSize(const QString& file);
+    // Short local date and time text of seconds since 1970-01-01 UTC.
+    static QString FormatOpenTime(qint64 seconds);
+
+    // path when no file has that name; otherwise "<base> (n).<suffix>" with the smallest free n.
+    // A non-empty extra text is put between the base name and the counter.
+    static QString getUniqueFileName(const QString& path, const QString& extra);
+    // True when name (without folder) can be used as a file name on this and common file systems.
+    static bool CheckFileNameValid(const QString& name);
+};
+
+} // namespace OxBase

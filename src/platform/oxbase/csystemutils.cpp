@@ -1,0 +1,136 @@
+#include "csystemutils.h"
+
+#include "cfileutils.h"
+
+#include <QCryptographicHash>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+namespace OxBase {
+
+namespace {
+
+std::function<bool()>& DarkThemeProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+QByteArray MachineId()
+{
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        QFile file(QString::fromLatin1(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray id = file.readAll().trimmed();
+            if (!id.isEmpty())
+                return id;
+        }
+    }
+    const QByteArray id = QSysInfo::machineUniqueId();
+    return id.isEmpty() ? QSysInfo::machineHostName().toUtf8() : id;
+}
+
+// The desktop portal's colour scheme: 1 prefers dark, 2 prefers light, anything else (no
+// preference, no portal) is -1. A desktop without the portal is asked only once per process.
+int PortalColorScheme()
+{
+    static bool portalMissing = false;
+    if (portalMissing)
+        return -1;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        portalMissing = true;
+        return -1;
+    }
+    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"),
+                          QStringLiteral("/org/freedesktop/portal/desktop"),
+                          QStringLiteral("org.freedesktop.portal.Settings"), bus);
+    portal.setTimeout(300);
+    const QDBusReply<QVariant> reply = portal.call(
+        QStringLiteral("Read"), QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
+    if (!reply.isValid()) {
+        portalMissing = true;
+        return -1;
+    }
+    QVariant value = reply.value();
+    while (value.canConvert<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    const uint scheme = value.toUInt();
+    return scheme == 1 || scheme == 2 ? int(scheme) : -1;
+}
+
+bool PaletteIsDark()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+} // namespace
+
+QString CSystemUtils::GetPCID(const QString& brand, const QString& product)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(MachineId());
+    hash.addData(QByteArrayLiteral(":"));
+    hash.addData(brand.toUtf8());
+    hash.addData(QByteArrayLiteral(":"));
+    hash.addData(product.toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(32).toUpper());
+}
+
+QString CSystemUtils::GetSystemVersion()
+{
+    return QSysInfo::prettyProductName();
+}
+
+bool CSystemUtils::IsDarkTheme()
+{
+    if (DarkThemeProbe())
+        return DarkThemeProbe()();
+    const int scheme = PortalColorScheme();
+    if (scheme > 0)
+        return scheme == 1;
+    return PaletteIsDark();
+}
+
+void CSystemUtils::SetDarkThemeProbe(std::function<bool()> probe)
+{
+    DarkThemeProbe() = std::move(probe);
+}
+
+void CSystemUtils::EnableHighDPISupport(bool passThrough)
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        passThrough ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
+                    : Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+bool CSystemUtils::IsNewUser(const QString& brand, const QString& product)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/%1%2").arg(brand, product);
+    const QString marker = folder + QStringLiteral("/installed");
+    if (QFile::exists(marker))
+        return false;
+    CFileUtils::MakeDirPath(folder);
+    CFileUtils::WriteFileData(marker, GetPCID(brand, product));
+    return true;
+}
+
+QString CSystemUtils::GetStringMd5(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+} // namespace OxBase
