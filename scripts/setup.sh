@@ -13,6 +13,7 @@ KORVAN_PACKAGES=(
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
   libquazip1-qt5-dev libcurl4-openssl-dev
   xvfb xauth
+  c++-annotations-pdf
 )
 
 korvan_install_packages() {
