@@ -38,7 +38,25 @@ typedef struct PDFCORE_POINT_LIST
 PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_POINT_LIST) == 16, "PDFCORE_POINT_LIST is 16 bytes");
 
 /* One comment as the editors read and write it. Zero-filled before use; pointers point into
- * buffers of the caller. */
+ * buffers of the caller, who frees them after the call.
+ *
+ * Records the engine fills (GetCommentInfo, GetCommentInfoList) carry no pointers: contents,
+ * author, file name and points have queries of their own. In UpdateComment a null contents or
+ * author pointer keeps the stored text, and a record without point lists keeps the stored
+ * geometry (its rectangle still places notes, attachments, stamps and text boxes).
+ *
+ * Point lists by kind: the outline of rectangles, ellipses and area highlights (their bounding
+ * box is kept); corner pairs (left, top), (right, bottom) of the marked rectangles of text markup;
+ * the two end points of lines and arrows (first and last point); the vertices of polygons and
+ * polylines; one list per ink stroke (strokes without points are left out); the top-left anchor
+ * of notes, file attachments, stamps and typewriter text boxes, whose size comes from the
+ * rectangle when it has one (else a 16-point icon, the stamp size, or a box that fits the text).
+ *
+ * Kind fields: icon 1 shows a file attachment as a paper clip; a stamp's icon is its standard
+ * stamp code (2 to 28) or -1 for a picture stamp made from filePath; lineEnding is the end style
+ * of lines and arrows (0 none, 4 open arrow, 5 closed arrow; an arrow without one gets 5); a
+ * file attachment embeds filePath under its base name, or on AddComment without a path shares
+ * the embedded file named by attachment. */
 typedef struct PDFCORE_COMMENT_INFO
 {
     int32_t type;                   /* 0x000 PDFCORE_COMMENT_TYPE */
@@ -52,7 +70,8 @@ typedef struct PDFCORE_COMMENT_INFO
     int32_t hasFill;                /* 0x074 */
     PDFCORE_COLOR fillColor;        /* 0x078 */
     float opacity;                  /* 0x084 */
-    uint8_t reserved2[24];          /* 0x088 */
+    int32_t flags;                  /* 0x088 PDF annotation flags; 0 on a new comment: printed */
+    uint8_t reserved2[20];          /* 0x08C */
     PDFCORE_DATETIME date;          /* 0x0A0 modification date; year 0 when none */
     uint8_t reserved3[8];           /* 0x0B8 */
     PDFCORE_OBJECT_ID attachment;   /* 0x0C0 embedded file of a file-attachment comment */
@@ -148,6 +167,7 @@ PDFCORE_API int PDFCORE_SetCommentParagraphGap(PDFCORE_DOCUMENT* doc, int page, 
 static_assert(offsetof(PDFCORE_COMMENT_INFO, borderWidth) == 0x2C, "comment record layout");
 static_assert(offsetof(PDFCORE_COMMENT_INFO, color) == 0x68, "comment record layout");
 static_assert(offsetof(PDFCORE_COMMENT_INFO, opacity) == 0x84, "comment record layout");
+static_assert(offsetof(PDFCORE_COMMENT_INFO, flags) == 0x88, "comment record layout");
 static_assert(offsetof(PDFCORE_COMMENT_INFO, date) == 0xA0, "comment record layout");
 static_assert(offsetof(PDFCORE_COMMENT_INFO, attachment) == 0xC0, "comment record layout");
 static_assert(offsetof(PDFCORE_COMMENT_INFO, textStyle) == 0xF0, "comment record layout");
