@@ -1,58 +1,14 @@
 #include "muwinwindow.h"
 
-#include "nativeframe.h"
+#include "cwindowgrip.h"
 
+#include <QEvent>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QRect>
 
 namespace {
 
 constexpr int kBorder = 4;
-
-Qt::Edges EdgesOf(long long code)
-{
-    switch (code) {
-    case MuWinWindow::HitLeft:
-        return Qt::LeftEdge;
-    case MuWinWindow::HitRight:
-        return Qt::RightEdge;
-    case MuWinWindow::HitTop:
-        return Qt::TopEdge;
-    case MuWinWindow::HitBottom:
-        return Qt::BottomEdge;
-    case MuWinWindow::HitTopLeft:
-        return Qt::TopEdge | Qt::LeftEdge;
-    case MuWinWindow::HitTopRight:
-        return Qt::TopEdge | Qt::RightEdge;
-    case MuWinWindow::HitBottomLeft:
-        return Qt::BottomEdge | Qt::LeftEdge;
-    case MuWinWindow::HitBottomRight:
-        return Qt::BottomEdge | Qt::RightEdge;
-    default:
-        return Qt::Edges();
-    }
-}
-
-Qt::CursorShape CursorOf(long long code)
-{
-    switch (code) {
-    case MuWinWindow::HitLeft:
-    case MuWinWindow::HitRight:
-        return Qt::SizeHorCursor;
-    case MuWinWindow::HitTop:
-    case MuWinWindow::HitBottom:
-        return Qt::SizeVerCursor;
-    case MuWinWindow::HitTopLeft:
-    case MuWinWindow::HitBottomRight:
-        return Qt::SizeFDiagCursor;
-    case MuWinWindow::HitTopRight:
-    case MuWinWindow::HitBottomLeft:
-        return Qt::SizeBDiagCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
 
 } // namespace
 
@@ -60,8 +16,10 @@ MuWinWindow::MuWinWindow(QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setMinimumSize(800, 600);
-    // Moves over the bare window keep the resize cursor current, as the system frame would.
-    setMouseTracking(true);
+    winId();
+    // Presses on the resize bands and the caption go to the window manager; the grip also keeps
+    // the resize cursor current while hovering the bands.
+    new CWindowGrip(this, [this](const QPoint& nativePos) { return NativeHitTest(nativePos); });
     setStyleSheet(QStringLiteral("background-color: #52baff"));
 }
 
@@ -104,6 +62,7 @@ void MuWinWindow::paintEvent(QPaintEvent* event)
 
 void MuWinWindow::changeEvent(QEvent* event)
 {
+    // The window manager keeps no frame outside the screen here, so only the state is followed.
     if (event->type() == QEvent::WindowStateChange)
         m_maximized = windowState().testFlag(Qt::WindowMaximized);
     QWidget::changeEvent(event);
@@ -112,7 +71,7 @@ void MuWinWindow::changeEvent(QEvent* event)
 long long MuWinWindow::calculateBorder(const QPoint& pos) const
 {
     if (windowState().testFlag(Qt::WindowMaximized))
-        return HitClient;
+        return CWindowGrip::HitClient;
     const int w = width();
     const int h = height();
     const int b = kBorder;
@@ -121,53 +80,36 @@ long long MuWinWindow::calculateBorder(const QPoint& pos) const
         QRect area;
         long long code;
     } bands[] = {
-        {QRect(0, 0, b, b), HitTopLeft},
-        {QRect(0, b, b, h - 2 * b), HitLeft},
-        {QRect(w - b, 0, b, b), HitTopRight},
-        {QRect(w - b, b, b, h - 2 * b), HitRight},
-        {QRect(b, 0, w - 2 * b, b), HitTop},
-        {QRect(0, h - b, b, b), HitBottomLeft},
-        {QRect(w - b, h - b, b, b), HitBottomRight},
-        {QRect(b, h - b, w - 2 * b, b), HitBottom},
+        {QRect(0, 0, b, b), CWindowGrip::HitTopLeft},
+        {QRect(0, b, b, h - 2 * b), CWindowGrip::HitLeft},
+        {QRect(w - b, 0, b, b), CWindowGrip::HitTopRight},
+        {QRect(w - b, b, b, h - 2 * b), CWindowGrip::HitRight},
+        {QRect(b, 0, w - 2 * b, b), CWindowGrip::HitTop},
+        {QRect(0, h - b, b, b), CWindowGrip::HitBottomLeft},
+        {QRect(w - b, h - b, b, b), CWindowGrip::HitBottomRight},
+        {QRect(b, h - b, w - 2 * b, b), CWindowGrip::HitBottom},
     };
     for (const auto& band : bands) {
         if (band.area.contains(pos))
             return band.code;
     }
-    return HitClient;
+    return CWindowGrip::HitClient;
 }
 
 long long MuWinWindow::HitTest(const QPoint& pos) const
 {
     const long long code = calculateBorder(pos);
-    if (code == HitClient && !childAt(pos))
-        return HitCaption;
+    if (code == CWindowGrip::HitClient && !childAt(pos))
+        return CWindowGrip::HitCaption;
     return code;
 }
 
-void MuWinWindow::mousePressEvent(QMouseEvent* event)
+int MuWinWindow::NativeHitTest(const QPoint& nativePos) const
 {
-    if (event->button() == Qt::LeftButton) {
-        const long long code = HitTest(event->pos());
-        if (code == HitCaption)
-            NativeFrame::StartSystemMove(this);
-        else if (code != HitClient)
-            NativeFrame::StartSystemResize(this, EdgesOf(code));
-    }
-    QWidget::mousePressEvent(event);
-}
-
-void MuWinWindow::mouseMoveEvent(QMouseEvent* event)
-{
-    if (event->buttons() == Qt::NoButton)
-        setCursor(CursorOf(calculateBorder(event->pos())));
-    QWidget::mouseMoveEvent(event);
-}
-
-void MuWinWindow::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // A double click on the caption zooms or restores the window, as on a system title bar.
-    if (event->button() == Qt::LeftButton && HitTest(event->pos()) == HitCaption)
-        QWidget::isMaximized() ? showNormal() : showMaximized();
-    QWidget::mouseDoubleClickEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    const QPoint global(qRound(nativePos.x() / ratio), qRound(nativePos.y() / ratio));
+    const QPoint local = mapFromGlobal(global);
+    if (!rect().contains(local))
+        return CWindowGrip::HitNowhere;
+    return static_cast<int>(HitTest(local));
 }

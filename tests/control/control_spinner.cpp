@@ -1,6 +1,8 @@
 // Busy spinner: geometry, step period, trail alphas, counter and parent handling.
 #include "kvtest.h"
 
+#include "cgiflabel.h"
+#include "loadbox.h"
 #include "waitingspinnerwidget.h"
 
 #include <QImage>
@@ -31,6 +33,10 @@ private slots:
     void centresOnParent();
     void paintsPrimaryLineOpaque();
     void windowForm();
+    void loadBoxStartStop();
+    void loadBoxSafetyTimer();
+    void loadBoxRoundedLookStays();
+    void loadBoxAdjustParentSize();
 };
 
 void TestControlSpinner::defaults()
@@ -314,6 +320,106 @@ void TestControlSpinner::windowForm()
     QCOMPARE(spinner.windowModality(), Qt::ApplicationModal);
     QVERIFY(spinner.testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(spinner.isHidden());
+}
+
+// The safety timer is the box's only timer of its own (the animation label keeps its own timer).
+static QTimer* SafetyTimer(LoadBox& box)
+{
+    for (QTimer* timer : box.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->isSingleShot())
+            return timer;
+    }
+    return nullptr;
+}
+
+void TestControlSpinner::loadBoxStartStop()
+{
+    QWidget parent;
+    LoadBox box(&parent);
+    QVERIFY(box.testAttribute(Qt::WA_StyledBackground));
+    auto* gif = box.findChild<CGifLabel*>();
+    QVERIFY(gif);
+    QCOMPARE(gif->size(), QSize(32, 32));
+    QVERIFY(!SafetyTimer(box));
+    box.StartLoad(false);
+    QCOMPARE(box.objectName(), QString());
+    QTimer* safety = SafetyTimer(box);
+    QVERIFY(safety);
+    QVERIFY(safety->isActive());
+    QCOMPARE(safety->interval(), 180000);
+    box.StopLoad();
+    QVERIFY(!safety->isActive());
+    box.StopLoad(); // stopping an idle box is harmless
+}
+
+void TestControlSpinner::loadBoxSafetyTimer()
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    auto* box = new LoadBox(&parent);
+    parent.show();
+    box->resize(parent.size());
+    box->show();
+    box->StartLoad(true);
+    QTimer* safety = SafetyTimer(*box);
+    safety->start(5);     // as if the three minutes were nearly over
+    box->StartLoad(true); // every start restarts the full three minutes
+    QCOMPARE(safety->interval(), 180000);
+    QTest::qWait(30);
+    QVERIFY(safety->isActive());
+    QVERIFY(box->isVisible());
+    QMetaObject::invokeMethod(safety, "timeout", Qt::DirectConnection);
+    QVERIFY(box->isHidden());
+    QVERIFY(!safety->isActive());
+}
+
+void TestControlSpinner::loadBoxRoundedLookStays()
+{
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("LoadBox { background: rgba(0,0,0,80); } "
+                                        "LoadBox#mask_margin { margin: 12px; border-radius: 10px; "
+                                        "background: rgba(0,0,0,80); }"));
+    parent.resize(200, 120);
+    auto* box = new LoadBox(&parent);
+    box->resize(200, 120);
+    parent.show();
+    box->show();
+    const auto cornerAlpha = [&] {
+        QImage image(box->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        box->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return qAlpha(image.pixel(4, 4));
+    };
+    box->StartLoad(false);
+    QVERIFY(cornerAlpha() > 0);
+    box->StartLoad(true);
+    QCOMPARE(box->objectName(), QStringLiteral("mask_margin"));
+    QCOMPARE(cornerAlpha(), 0);
+    box->StartLoad(false);
+    QCOMPARE(box->objectName(), QStringLiteral("mask_margin"));
+    QCOMPARE(cornerAlpha(), 0);
+    box->StopLoad();
+}
+
+void TestControlSpinner::loadBoxAdjustParentSize()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    auto* box = new LoadBox(&parent);
+    box->resize(10, 10);
+    parent.show();
+    box->hide();
+    box->AdjustParentSize();
+    QCOMPARE(box->size(), QSize(10, 10));
+    box->show();
+    box->AdjustParentSize();
+    QCOMPARE(box->size(), QSize(300, 200));
+
+    LoadBox orphan(nullptr);
+    orphan.show();
+    const QSize own = orphan.size();
+    orphan.AdjustParentSize(); // nothing to cover
+    QCOMPARE(orphan.size(), own);
 }
 
 KVTEST_MAIN(TestControlSpinner)
