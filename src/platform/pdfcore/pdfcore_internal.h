@@ -53,7 +53,7 @@ template <class Body> void Mu(fz_context* ctx, Body&& body)
 {
     char message[256];
     message[0] = 0;
-    int failed = 0;
+    volatile int failed = 0;
     fz_try(ctx)
     {
         body();

@@ -1,0 +1,533 @@
+// Documents: load, create, close, save, passwords, permissions and document information.
+
+#include "pdfcore_internal.h"
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace pdfcore;
+
+namespace {
+
+bool PasswordTooLong(const char* password)
+{
+    return password && std::strlen(password) > PDFCORE_MAX_PASSWORD_BYTES;
+}
+
+// Why a file did not open: unreadable (missing, a folder, no access) or not a usable PDF.
+int OpenFailureCode(const char* path)
+{
+    struct stat st;
+    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || ::access(path, R_OK) != 0)
+        return PDFCORE_ERROR_FILE;
+    return PDFCORE_ERROR_FORMAT;
+}
+
+int EncryptMode(fz_context* ctx, pdf_crypt* crypt)
+{
+    if (!crypt)
+        return PDFCORE_ENCRYPT_NONE;
+    const char* method = pdf_crypt_method(ctx, crypt);
+    const int length = pdf_crypt_length(ctx, crypt);
+    if (method && std::strcmp(method, "AES") == 0)
+        return length >= 256 ? PDFCORE_ENCRYPT_AES_256 : PDFCORE_ENCRYPT_AES_128;
+    return length > 40 ? PDFCORE_ENCRYPT_RC4_128 : PDFCORE_ENCRYPT_RC4_40;
+}
+
+// Reads what protects the document, authenticates the caller's password and leaves the document
+// readable with it. Answers PDFCORE_OK, kPasswordAccepted (PDFCORE_OK, and the given password
+// opened it) or PDFCORE_ERROR_PASSWORD. Throws a MuPDF error.
+constexpr int kPasswordAccepted = -1;
+int ReadProtection(fz_context* ctx, Document* doc, const char* password)
+{
+    pdf_document* pdf = doc->pdf;
+    if (!pdf->crypt) {
+        doc->auth.encryptMethod = PDFCORE_ENCRYPT_NONE;
+        doc->permissions = -4;
+        return PDFCORE_OK;
+    }
+    doc->auth.encryptMethod = EncryptMode(ctx, pdf->crypt);
+    doc->auth.hasOpenPassword = pdf_needs_password(ctx, pdf) ? 1 : 0;
+    doc->auth.hasPermissionPassword =
+        (pdf_authenticate_password(ctx, pdf, "") & PDFCORE_AUTH_PERMISSION) ? 0 : 1;
+    doc->permissions = pdf_document_permissions(ctx, pdf);
+    const bool given = password && *password && !PasswordTooLong(password);
+    if (given && pdf_authenticate_password(ctx, pdf, password))
+        return kPasswordAccepted;
+    if (doc->auth.hasOpenPassword)
+        return PDFCORE_ERROR_PASSWORD;
+    pdf_authenticate_password(ctx, pdf, ""); // a failed attempt overwrote the key
+    return PDFCORE_OK;
+}
+
+PDFCORE_DOCUMENT* Fail(int* error, int code)
+{
+    if (error)
+        *error = code;
+    return nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// Opens the file into doc and checks its password. Answers PDFCORE_OK or an error code.
+int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password)
+{
+    pdf_document* volatile pdf = nullptr;
+    fz_try(ctx)
+    {
+        pdf = pdf_open_document(ctx, path);
+    }
+    fz_catch(ctx)
+    {
+        pdf = nullptr;
+    }
+    if (!pdf) {
+        PDFCORE_LOG("the file is not a readable PDF document");
+        return OpenFailureCode(path);
+    }
+    doc->pdf = pdf;
+    doc->fzdoc = &doc->pdf->super;
+    volatile int code = PDFCORE_ERROR_FORMAT;
+    fz_try(ctx)
+    {
+        code = ReadProtection(ctx, doc, password);
+    }
+    fz_catch(ctx)
+    {
+        code = PDFCORE_ERROR_FORMAT;
+    }
+    if (code == kPasswordAccepted)
+        doc->goodPassword = password;
+    else if (code != PDFCORE_OK)
+        return code;
+    fz_try(ctx)
+    {
+        pdf_enable_journal(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("undo is not available for this document");
+    }
+    return PDFCORE_OK;
+}
+
+void AppendBlankPage(fz_context* ctx, pdf_document* pdf, fz_rect box)
+{
+    pdf_obj* page = pdf_add_page(ctx, pdf, box, 0, nullptr, nullptr);
+    fz_try(ctx)
+    {
+        pdf_insert_page(ctx, pdf, -1, page);
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, page);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+}
+
+// A new document of count empty pages; null on failure.
+pdf_document* CreateDocument(fz_context* ctx, fz_rect box, int count)
+{
+    pdf_document* volatile pdf = nullptr;
+    fz_try(ctx)
+    {
+        pdf = pdf_create_document(ctx);
+        for (int i = 0; i < count; ++i)
+            AppendBlankPage(ctx, pdf, box);
+        pdf_enable_journal(ctx, pdf);
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_document(ctx, pdf);
+        pdf = nullptr;
+    }
+    return pdf;
+}
+
+} // namespace
+
+extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
+{
+    if (!path || !*path)
+        return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    fz_context* ctx = ThreadContext();
+    if (!ctx)
+        return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
+    if (OpenFailureCode(path) == PDFCORE_ERROR_FILE)
+        return Fail(error, PDFCORE_ERROR_FILE);
+    if (PasswordTooLong(password))
+        PDFCORE_LOG("a password above 127 bytes is refused");
+    auto doc = std::make_unique<Document>();
+    const int code = OpenInto(ctx, doc.get(), path, password);
+    if (code != PDFCORE_OK)
+        return Fail(error, code);
+    if (error)
+        *error = PDFCORE_OK;
+    return ToHandle(doc.release());
+}
+
+extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error)
+{
+    if (!size || pageCount < 0 || !(size->width > 0) || !(size->height > 0))
+        return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    fz_context* ctx = ThreadContext();
+    if (!ctx)
+        return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
+    pdf_document* pdf = CreateDocument(ctx, fz_make_rect(0, 0, size->width, size->height), pageCount);
+    if (!pdf)
+        return Fail(error, PDFCORE_ERROR_UNKNOWN);
+    auto* doc = new Document;
+    doc->pdf = pdf;
+    doc->fzdoc = &pdf->super;
+    doc->permissions = -4;
+    doc->auth.encryptMethod = PDFCORE_ENCRYPT_NONE;
+    doc->dirty = true;
+    if (error)
+        *error = PDFCORE_OK;
+    return ToHandle(doc);
+}
+
+extern "C" void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    if (!doc)
+        return;
+    {
+        DocLock lock(doc->lock); // wait for a call still running on another thread
+    }
+    delete doc;
+}
+
+namespace {
+
+struct SaveJob
+{
+    fz_context* ctx;
+    pdf_document* pdf;
+    pdf_write_options* opts;
+};
+
+bool WritePdf(const char* tmpPath, void* arg)
+{
+    auto* job = static_cast<SaveJob*>(arg);
+    volatile bool ok = true;
+    fz_try(job->ctx)
+    {
+        pdf_save_document(job->ctx, job->pdf, tmpPath, job->opts);
+    }
+    fz_catch(job->ctx)
+    {
+        ok = false;
+        PDFCORE_LOG(fz_caught_message(job->ctx));
+    }
+    return ok;
+}
+
+// The whole document, written next to the target and renamed over it. Object numbers stay as
+// they are (no renumbering garbage collection), so the undo history and every id stay valid.
+int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
+{
+    fz_context* ctx = ThreadContext();
+    if (!ctx)
+        return PDFCORE_ERROR_NOT_INITIALISED;
+    opts.do_compress = 1;
+    opts.do_compress_images = 1;
+    opts.do_compress_fonts = 1;
+    opts.do_garbage = 0;
+    SaveJob job{ctx, doc->pdf, &opts};
+    const int code = WriteFileAtomically(path, WritePdf, &job);
+    if (code == PDFCORE_OK)
+        doc->dirty = false;
+    return code;
+}
+
+} // namespace
+
+extern "C" int PDFCORE_Save(PDFCORE_DOCUMENT* handle, const char* path)
+{
+    Document* doc = FromHandle(handle);
+    if (!doc || !path || !*path)
+        return PDFCORE_ERROR_ARGUMENT;
+    DocLock lock(doc->lock);
+    pdf_write_options opts;
+    std::memset(&opts, 0, sizeof opts);
+    return SaveDocument(doc, path, opts);
+}
+
+extern "C" int PDFCORE_SaveWithEncryption(PDFCORE_DOCUMENT* handle, const char* path, int mode,
+                                          int permissions, const char* ownerPassword,
+                                          const char* userPassword)
+{
+    Document* doc = FromHandle(handle);
+    if (!doc || !path || !*path || mode < PDFCORE_ENCRYPT_KEEP || mode > PDFCORE_ENCRYPT_AES_256)
+        return PDFCORE_ERROR_ARGUMENT;
+    if (PasswordTooLong(ownerPassword) || PasswordTooLong(userPassword)) {
+        PDFCORE_LOG("a password above 127 bytes is refused");
+        return PDFCORE_ERROR_PASSWORD_TOO_LONG;
+    }
+    DocLock lock(doc->lock);
+    pdf_write_options opts;
+    std::memset(&opts, 0, sizeof opts);
+    static const int methods[] = {PDF_ENCRYPT_KEEP,    PDF_ENCRYPT_NONE,    PDF_ENCRYPT_RC4_40,
+                                  PDF_ENCRYPT_RC4_128, PDF_ENCRYPT_AES_128, PDF_ENCRYPT_AES_256};
+    opts.do_encrypt = methods[mode];
+    opts.permissions = permissions;
+    fz_strlcpy(opts.opwd_utf8, ownerPassword ? ownerPassword : "", sizeof opts.opwd_utf8);
+    fz_strlcpy(opts.upwd_utf8, userPassword ? userPassword : "", sizeof opts.upwd_utf8);
+    const int code = SaveDocument(doc, path, opts);
+    std::memset(opts.opwd_utf8, 0, sizeof opts.opwd_utf8);
+    std::memset(opts.upwd_utf8, 0, sizeof opts.upwd_utf8);
+    return code;
+}
+
+extern "C" int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    return doc && doc->dirty ? 1 : 0;
+}
+
+extern "C" void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* handle)
+{
+    if (Document* doc = FromHandle(handle))
+        doc->dirty = true;
+}
+
+extern "C" int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    return doc && doc->auth.hasOpenPassword ? 1 : 0;
+}
+
+extern "C" int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* handle, const char* password)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx)
+        return 0;
+    if (PasswordTooLong(password)) {
+        PDFCORE_LOG("a password above 127 bytes is refused");
+        return 0;
+    }
+    DocLock lock(doc->lock);
+    const char* good = doc->goodPassword.c_str();
+    volatile int result = 0;
+    fz_try(ctx)
+    {
+        result = pdf_authenticate_password(ctx, doc->pdf, password ? password : "");
+        // MuPDF keeps the key of the last attempt: restore the one that opened the document.
+        if (!result)
+            pdf_authenticate_password(ctx, doc->pdf, good);
+    }
+    fz_catch(ctx)
+    {
+        result = 0;
+    }
+    return result;
+}
+
+extern "C" int PDFCORE_GetDocAuthInfo(PDFCORE_DOCUMENT* handle, PDFCORE_DOC_AUTH_INFO* info)
+{
+    Document* doc = FromHandle(handle);
+    if (!doc || !info)
+        return 0;
+    *info = doc->auth;
+    return 1;
+}
+
+extern "C" int PDFCORE_GetPermissions(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    return doc ? doc->permissions : 0;
+}
+
+extern "C" int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int count = 0;
+    fz_try(ctx)
+    {
+        count = pdf_count_pages(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        count = 0;
+    }
+    return count;
+}
+
+extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_PAGE_SIZE* size)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx || !size)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int ok = 0;
+    fz_try(ctx)
+    {
+        // From the page object alone: loading every page to size it would cost far more.
+        pdf_obj* obj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+        fz_rect box;
+        fz_matrix ctm;
+        pdf_page_obj_transform(ctx, obj, &box, &ctm);
+        const fz_rect shown = fz_transform_rect(box, ctm);
+        size->width = shown.x1 - shown.x0;
+        size->height = shown.y1 - shown.y0;
+        ok = 1;
+    }
+    fz_catch(ctx)
+    {
+        ok = 0;
+    }
+    return ok;
+}
+
+extern "C" int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* handle, int32_t version[2])
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx || !version)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int v = 0;
+    fz_try(ctx)
+    {
+        v = pdf_version(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        v = 0;
+    }
+    version[0] = v / 10;
+    version[1] = v % 10;
+    return v > 0 ? 1 : 0;
+}
+
+namespace {
+
+// "D:YYYYMMDDHHmmSS..." as written; later parts may be missing.
+bool ParsePdfDate(const char* s, PDFCORE_DATETIME* date)
+{
+    if (!s)
+        return false;
+    if (s[0] == 'D' && s[1] == ':')
+        s += 2;
+    int values[6] = {0, 1, 1, 0, 0, 0};
+    const int widths[6] = {4, 2, 2, 2, 2, 2};
+    int parsed = 0;
+    for (int field = 0; field < 6; ++field) {
+        int value = 0;
+        int digits = 0;
+        while (digits < widths[field] && s[digits] >= '0' && s[digits] <= '9') {
+            value = value * 10 + (s[digits] - '0');
+            ++digits;
+        }
+        if (digits != widths[field])
+            break;
+        values[field] = value;
+        s += digits;
+        ++parsed;
+    }
+    if (parsed == 0 || values[1] < 1 || values[1] > 12 || values[2] < 1 || values[2] > 31 || values[3] > 23 ||
+        values[4] > 59 || values[5] > 60)
+        return false;
+    *date = PDFCORE_DATETIME{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return true;
+}
+
+pdf_obj* InfoKey(int key)
+{
+    switch (key) {
+    case PDFCORE_INFO_TITLE:
+        return PDF_NAME(Title);
+    case PDFCORE_INFO_AUTHOR:
+        return PDF_NAME(Author);
+    case PDFCORE_INFO_SUBJECT:
+        return PDF_NAME(Subject);
+    case PDFCORE_INFO_KEYWORDS:
+        return PDF_NAME(Keywords);
+    case PDFCORE_INFO_CREATOR:
+        return PDF_NAME(Creator);
+    case PDFCORE_INFO_PRODUCER:
+        return PDF_NAME(Producer);
+    case PDFCORE_INFO_CREATION_DATE:
+        return PDF_NAME(CreationDate);
+    case PDFCORE_INFO_MOD_DATE:
+        return PDF_NAME(ModDate);
+    default:
+        return nullptr;
+    }
+}
+
+// The value of an information key as text (Trapped is usually a name, sometimes a boolean).
+const char* InfoText(fz_context* ctx, pdf_obj* info, int key)
+{
+    pdf_obj* value = key == PDFCORE_INFO_TRAPPED     ? pdf_dict_gets(ctx, info, "Trapped")
+                     : key == PDFCORE_INFO_COPYRIGHT ? pdf_dict_gets(ctx, info, "Copyright")
+                                                     : pdf_dict_get(ctx, info, InfoKey(key));
+    if (pdf_is_name(ctx, value))
+        return pdf_to_name(ctx, value);
+    if (pdf_is_bool(ctx, value))
+        return pdf_to_bool(ctx, value) ? "True" : "False";
+    return pdf_is_string(ctx, value) ? pdf_to_text_string(ctx, value) : "";
+}
+
+} // namespace
+
+extern "C" int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* handle, int key, char* buffer, int size,
+                                         PDFCORE_DATETIME* date)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx || key < PDFCORE_INFO_TITLE || key > PDFCORE_INFO_COPYRIGHT)
+        return 0;
+    const bool isDate = key == PDFCORE_INFO_CREATION_DATE || key == PDFCORE_INFO_MOD_DATE;
+    if (isDate && !date)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int answer = 0;
+    fz_try(ctx)
+    {
+        pdf_obj* info = pdf_dict_get(ctx, pdf_trailer(ctx, doc->pdf), PDF_NAME(Info));
+        if (isDate)
+            answer = ParsePdfDate(pdf_dict_get_text_string(ctx, info, InfoKey(key)), date) ? 1 : 0;
+        else
+            answer = CopyText(InfoText(ctx, info, key), buffer, size);
+    }
+    fz_catch(ctx)
+    {
+        answer = 0;
+    }
+    return answer;
+}
+
+extern "C" int PDFCORE_HasOutlines(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext();
+    if (!doc || !ctx)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int has = 0;
+    fz_try(ctx)
+    {
+        pdf_obj* root = pdf_dict_get(ctx, pdf_trailer(ctx, doc->pdf), PDF_NAME(Root));
+        pdf_obj* outlines = pdf_dict_get(ctx, root, PDF_NAME(Outlines));
+        has = pdf_is_dict(ctx, pdf_dict_get(ctx, outlines, PDF_NAME(First))) ? 1 : 0;
+    }
+    fz_catch(ctx)
+    {
+        has = 0;
+    }
+    return has;
+}

@@ -1,0 +1,269 @@
+// PdfDocument's life cycle on the engine: loading, page sizes, document information, saving and
+// the rules for a closed document.
+
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+class EngineDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    static QByteArray Utf8(const QString& s) { return s.toUtf8(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PDFCORE_INIT_INFO init{};
+        QCOMPARE(PDFCORE_Init(&init), 1);
+        QCOMPARE(PDFCORE_Init(&init), 1); // every document core initialises again
+    }
+
+    void loadsPagesSizesAndInformation()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageCount = 3;
+        spec.pageSize = QSizeF(300, 500);
+        spec.title = QStringLiteral("Known title");
+        spec.author = QStringLiteral("Known author");
+        spec.creationDate = QStringLiteral("D:20240131235958+01'00'");
+        QVERIFY(PdfFixtures::WriteDocument(Path("info.pdf"), spec));
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("info.pdf")).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 3);
+        QCOMPARE(doc.GetPageSize(2).width, 300.f);
+        QCOMPARE(doc.GetPageSize(2).height, 500.f);
+        QCOMPARE(doc.GetFilePath(), Utf8(Path("info.pdf")).toStdString());
+        const PdfDocumentInfo info = doc.GetDocumentInfo();
+        QCOMPARE(info.majorVersion, 1);
+        QCOMPARE(info.minorVersion, 7);
+        QCOMPARE(QString::fromStdString(info.title), spec.title);
+        QCOMPARE(QString::fromStdString(info.author), spec.author);
+        QVERIFY(info.subject.empty());
+        QCOMPARE(info.creationDate.year, 2024);
+        QCOMPARE(info.creationDate.month, 1);
+        QCOMPARE(info.creationDate.day, 31);
+        QCOMPARE(info.creationDate.hour, 23);
+        QCOMPARE(info.creationDate.minute, 59);
+        QCOMPARE(info.creationDate.second, 58);
+        QCOMPARE(info.modificationDate.year, 0); // missing date: all zero
+        QVERIFY(!doc.IsDocDirty());
+        QVERIFY(!doc.NeedPassword());
+        QCOMPARE(doc.GetPermissions(), -4);
+    }
+
+    void pageSizeOutsideTheDocumentIsZero_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("count") << 2;
+        QTest::newRow("far") << 1000;
+    }
+    void pageSizeOutsideTheDocumentIsZero()
+    {
+        QFETCH(int, index);
+        QVERIFY(PdfFixtures::WriteDocument(Path("two.pdf"), 2));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("two.pdf")).constData(), ""), 0);
+        QCOMPARE(doc.GetPageSize(index).width, 0.f);
+        QCOMPARE(doc.GetPageSize(index).height, 0.f);
+    }
+
+    void rotatedPageReportsItsShownSize()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageSize = QSizeF(200, 400);
+        spec.rotate = 90;
+        QVERIFY(PdfFixtures::WriteDocument(Path("rotated.pdf"), spec));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("rotated.pdf")).constData(), ""), 0);
+        QCOMPARE(doc.GetPageSize(0).width, 400.f);
+        QCOMPARE(doc.GetPageSize(0).height, 200.f);
+    }
+
+    void secondLoadKeepsTheFirstDocument()
+    {
+        QVERIFY(PdfFixtures::WriteDocument(Path("first.pdf"), 2));
+        QVERIFY(PdfFixtures::WriteDocument(Path("second.pdf"), 5));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("first.pdf")).constData(), ""), 0);
+        QCOMPARE(doc.LoadFile(Utf8(Path("second.pdf")).constData(), ""), 1);
+        QCOMPARE(doc.GetPageCount(), 2);
+        QCOMPARE(doc.GetFilePath(), Utf8(Path("first.pdf")).toStdString());
+    }
+
+    void documentWithoutPagesFailsWithOne()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageCount = 0;
+        QVERIFY(PdfFixtures::WriteDocument(Path("empty.pdf"), spec));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("empty.pdf")).constData(), ""), 1);
+    }
+
+    void failedLoadsAnswerTheEngineCode_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing") << QStringLiteral("missing.pdf") << int(PDFCORE_ERROR_FILE);
+        QTest::newRow("folder") << QString() << int(PDFCORE_ERROR_FILE);
+        QTest::newRow("not a pdf") << QStringLiteral("text.pdf") << int(PDFCORE_ERROR_FORMAT);
+    }
+    void failedLoadsAnswerTheEngineCode()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFile text(Path("text.pdf"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("this is plain text, not a document\n");
+        text.close();
+        PdfDocument doc(true);
+        const QString path = name.isEmpty() ? m_dir.path() : Path(name);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), code);
+        QCOMPARE(doc.GetPageCount(), 0);
+    }
+
+    void newDocumentHasEmptyPagesOfTheSize()
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.NewDoc(4, PDFCORE_PAGE_SIZE{595, 842}), 0);
+        QCOMPARE(doc.GetPageCount(), 4);
+        QCOMPARE(doc.GetPageSize(3).width, 595.f);
+        QVERIFY(doc.GetFilePath().empty());
+        QVERIFY(doc.IsDocDirty());
+        QCOMPARE(doc.Save(Utf8(Path("new.pdf")).constData()), 0);
+        QVERIFY(!doc.IsDocDirty());
+
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(Path("new.pdf")).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 4);
+    }
+
+    void saveThenReloadKeepsPagesAndInformation()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageCount = 3;
+        spec.title = QStringLiteral("Kept title");
+        spec.creationDate = QStringLiteral("D:20230405060708Z");
+        QVERIFY(PdfFixtures::WriteDocument(Path("keep.pdf"), spec));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("keep.pdf")).constData(), ""), 0);
+        doc.SetDocDirty();
+        QVERIFY(doc.IsDocDirty());
+        QCOMPARE(doc.Save(Utf8(Path("kept.pdf")).constData()), 0);
+        QVERIFY(!QFile::exists(Path("kept.pdf.tmp")));
+
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(Path("kept.pdf")).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(QString::fromStdString(reread.GetDocumentInfo().title), spec.title);
+        QCOMPARE(reread.GetDocumentInfo().creationDate.year, 2023);
+        QCOMPARE(reread.GetDocumentInfo().creationDate.second, 8);
+    }
+
+    void failedSaveLeavesTargetAndDocumentAsTheyWere()
+    {
+        QVERIFY(PdfFixtures::WriteDocument(Path("src.pdf"), 2));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("src.pdf")).constData(), ""), 0);
+        // The target is a folder: the rename fails after the data was written.
+        QVERIFY(QDir(m_dir.path()).mkpath("occupied/inner"));
+        const QString target = Path("occupied");
+        QVERIFY(doc.Save(Utf8(target).constData()) != 0);
+        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY(!QFile::exists(target + ".tmp"));
+        QVERIFY(doc.Save(Utf8(Path("no/such/folder/x.pdf")).constData()) != 0);
+        QCOMPARE(doc.GetPageCount(), 2); // still open and usable
+        QVERIFY(doc.RenderPageBitmap(0, 4, 0.5f, 0, nullptr, 0, nullptr) != nullptr);
+    }
+
+    void closedDocumentFailsCleanly()
+    {
+        PdfDocument doc(true);
+        PDFCORE_OBJECT_ID id{};
+        QVERIFY(!doc.GetPageId(0, &id));
+        QCOMPARE(doc.GetPageIndex(PDFCORE_OBJECT_ID{1, 0}), -1);
+        QVERIFY(!doc.RenderPageBitmap(0, 4, 1.f, 0, nullptr, 0, nullptr));
+        QVERIFY(!doc.CreatePageText(0));
+        QVERIFY(doc.Save(Utf8(Path("closed.pdf")).constData()) != 0);
+        QVERIFY(!QFile::exists(Path("closed.pdf")));
+        QVERIFY(!doc.IsDocDirty());
+        QCOMPARE(doc.AuthenticatePassword("x"), 0);
+        QCOMPARE(doc.GetPageCount(), 0);
+        PDFCORE_PAGE_ELEMENT element{};
+        QVERIFY(!doc.GetPageElementAtPos(0, PDFCORE_POINT{1, 1}, &element));
+        doc.Close(); // closing twice is harmless
+
+        QVERIFY(PdfFixtures::WriteDocument(Path("close.pdf"), 2));
+        QCOMPARE(doc.LoadFile(Utf8(Path("close.pdf")).constData(), ""), 0);
+        doc.Close();
+        QVERIFY(doc.GetFilePath().empty());
+        QVERIFY(!doc.RenderPageBitmap(0, 4, 1.f, 0, nullptr, 0, nullptr));
+        QCOMPARE(doc.GetPageCount(), 2); // the cache stays until the next load
+        QCOMPARE(doc.LoadFile(Utf8(Path("close.pdf")).constData(), ""), 0); // reopens after Close
+    }
+
+    void rotationBecomesQuarterTurns_data()
+    {
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<int>("turns");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("90") << 90 << 1;
+        QTest::newRow("180") << 180 << 2;
+        QTest::newRow("270") << 270 << 3;
+        QTest::newRow("-90") << -90 << 3;
+        QTest::newRow("450") << 450 << 1;
+        QTest::newRow("360") << 360 << 0;
+        QTest::newRow("45") << 45 << 0;
+        QTest::newRow("-450") << -450 << 3;
+    }
+    void rotationBecomesQuarterTurns()
+    {
+        QFETCH(int, degrees);
+        QFETCH(int, turns);
+        QCOMPARE(PdfDocument::RotationToQuarterTurns(degrees), turns);
+    }
+
+    void pageIdsFollowPagesAndDestinationsResolve()
+    {
+        QVERIFY(PdfFixtures::WriteDocument(Path("ids.pdf"), 3));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("ids.pdf")).constData(), ""), 0);
+        PDFCORE_OBJECT_ID ids[3]{};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(doc.GetPageId(i, &ids[i]));
+            QVERIFY(ids[i].num > 0);
+            QCOMPARE(doc.GetPageIndex(ids[i]), i);
+        }
+        QVERIFY(ids[0].num != ids[1].num);
+        PDFCORE_OBJECT_ID none{};
+        QVERIFY(!doc.GetPageId(3, &none));
+        QCOMPARE(doc.GetPageIndex(PDFCORE_OBJECT_ID{9999, 0}), -1);
+
+        PDFCORE_PAGE_DEST dest{};
+        dest.pageIndex = 2;
+        dest.kind = PDFCORE_DEST_GOTO;
+        QVERIFY(doc.SetPageDestRect(PDFCORE_RECT{10, 20, 0, 0}, &dest));
+        QCOMPARE(dest.pageId.num, ids[2].num);
+        PDFCORE_RECT rect{};
+        QVERIFY(doc.GetPageDestRect(dest, &rect));
+        QCOMPARE(rect.left, 10.f);
+        QCOMPARE(rect.top, 20.f);
+        PDFCORE_PAGE_DEST outside{};
+        outside.pageIndex = 7;
+        QVERIFY(!doc.GetPageDestRect(outside, &rect));
+    }
+};
+
+KVTEST_MAIN(EngineDocumentTest)
+#include "engine_document.moc"

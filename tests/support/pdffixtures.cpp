@@ -1,0 +1,198 @@
+#include "pdffixtures.h"
+
+#include "pdfdocument.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QVector>
+
+namespace PdfFixtures {
+
+namespace {
+
+QByteArray Num(double v)
+{
+    return QByteArray::number(v, 'f', 2);
+}
+
+// A PDF literal string of Latin-1 text.
+QByteArray Literal(const QString& text)
+{
+    QByteArray out = "(";
+    for (const char c : text.toLatin1()) {
+        if (c == '(' || c == ')' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + ")";
+}
+
+QByteArray Stream(const QByteArray& dict, const QByteArray& data)
+{
+    return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+           "\nendstream";
+}
+
+const char kEmojiCMap[] = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                          "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                          "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                          "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n"
+                          "1 beginbfchar\n<41> <D83DDE00>\nendbfchar\n"
+                          "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
+
+// Objects are numbered from 1 in the order they are added.
+class Writer
+{
+public:
+    int Reserve()
+    {
+        m_objects.append(QByteArray());
+        return m_objects.size();
+    }
+    void Set(int number, const QByteArray& body) { m_objects[number - 1] = body; }
+    int Add(const QByteArray& body)
+    {
+        const int number = Reserve();
+        Set(number, body);
+        return number;
+    }
+    QByteArray Finish(int root, int info) const
+    {
+        QByteArray out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+        QVector<int> offsets;
+        for (int i = 0; i < m_objects.size(); ++i) {
+            offsets.append(out.size());
+            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
+        }
+        const int xref = out.size();
+        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
+        for (const int offset : offsets)
+            out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
+               QByteArray::number(root) + " 0 R";
+        if (info)
+            out += " /Info " + QByteArray::number(info) + " 0 R";
+        out += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+        return out;
+    }
+
+private:
+    QList<QByteArray> m_objects;
+};
+
+QByteArray Ref(int number)
+{
+    return QByteArray::number(number) + " 0 R";
+}
+
+QByteArray PageContent(const Spec& spec, int index)
+{
+    const double h = spec.pageSize.height();
+    const QStringList lines =
+        index < spec.pageLines.size() ? spec.pageLines[index] : QStringList{PageText(index)};
+    QByteArray content;
+    for (int i = 0; i < lines.size(); ++i)
+        content += "BT /F1 24 Tf 72 " + Num(h - 100 - 36 * i) + " Td " + Literal(lines[i]) + " Tj ET\n";
+    if (spec.emojiLine && index == 0)
+        content += "BT /F2 24 Tf 72 " + Num(h - 500) + " Td (A) Tj ET\n";
+    return content;
+}
+
+QByteArray RedSquare(Writer& writer, const Spec& spec, int page)
+{
+    const double h = spec.pageSize.height();
+    const QByteArray box = "[300 " + Num(h - 400) + " 400 " + Num(h - 300) + "]";
+    const int appearance = writer.Add(Stream("/Type /XObject /Subtype /Form /BBox " + box,
+                                             "1 0 0 rg 300 " + Num(h - 400) + " 100 100 re f"));
+    return "<< /Type /Annot /Subtype /Square /P " + Ref(page) + " /Rect " + box +
+           " /C [1 0 0] /IC [1 0 0] /F 4 /AP << /N " + Ref(appearance) + " >> >>";
+}
+
+} // namespace
+
+QString PageText(int index)
+{
+    return QStringLiteral("Korvan page %1").arg(index + 1);
+}
+
+QByteArray DocumentBytes(const Spec& spec)
+{
+    Writer writer;
+    const int catalog = writer.Reserve();
+    const int pages = writer.Reserve();
+    const int font =
+        writer.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
+    QByteArray fonts = "/F1 " + Ref(font);
+    if (spec.emojiLine) {
+        const int cmap = writer.Add(Stream("", kEmojiCMap));
+        fonts += " /F2 " + Ref(writer.Add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode " +
+                                          Ref(cmap) + " >>"));
+    }
+    QByteArray kids;
+    for (int i = 0; i < spec.pageCount; ++i) {
+        const int page = writer.Reserve();
+        const int content = writer.Add(Stream("", PageContent(spec, i)));
+        QByteArray dict = "<< /Type /Page /Parent " + Ref(pages) + " /MediaBox [0 0 " +
+                          Num(spec.pageSize.width()) + " " + Num(spec.pageSize.height()) +
+                          "] /Resources << /Font << " + fonts + " >> >> /Contents " + Ref(content);
+        if (spec.rotate)
+            dict += " /Rotate " + QByteArray::number(spec.rotate);
+        if (spec.redSquareComment && i == 0)
+            dict += " /Annots [" + Ref(writer.Add(RedSquare(writer, spec, page))) + "]";
+        writer.Set(page, dict + " >>");
+        kids += Ref(page) + " ";
+    }
+    writer.Set(catalog, "<< /Type /Catalog /Pages " + Ref(pages) + " >>");
+    writer.Set(pages,
+               "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(spec.pageCount) + " >>");
+    int info = 0;
+    if (!spec.title.isEmpty() || !spec.author.isEmpty() || !spec.creationDate.isEmpty()) {
+        QByteArray dict = "<<";
+        if (!spec.title.isEmpty())
+            dict += " /Title " + Literal(spec.title);
+        if (!spec.author.isEmpty())
+            dict += " /Author " + Literal(spec.author);
+        if (!spec.creationDate.isEmpty())
+            dict += " /CreationDate " + Literal(spec.creationDate);
+        info = writer.Add(dict + " >>");
+    }
+    return writer.Finish(catalog, info);
+}
+
+bool WriteDocument(const QString& path, const Spec& spec)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(DocumentBytes(spec));
+    return file.commit();
+}
+
+bool WriteDocument(const QString& path, int pageCount)
+{
+    Spec spec;
+    spec.pageCount = pageCount;
+    return WriteDocument(path, spec);
+}
+
+bool WriteProtectedDocument(const QString& path, const Spec& spec, const QString& openPassword,
+                            const QString& permissionPassword, int permissions)
+{
+    const QString plain = path + QStringLiteral(".plain.pdf");
+    if (!WriteDocument(plain, spec))
+        return false;
+    PDFCORE_INIT_INFO init{};
+    PDFCORE_Init(&init);
+    int code = -1;
+    {
+        PdfDocument doc(true);
+        if (doc.LoadFile(plain.toUtf8().constData(), "") == 0)
+            code = doc.SaveWithEncryption(path.toUtf8().constData(), PDFCORE_ENCRYPT_AES_256, permissions,
+                                          permissionPassword.toUtf8().constData(),
+                                          openPassword.toUtf8().constData());
+    }
+    QFile::remove(plain);
+    return code == 0;
+}
+
+} // namespace PdfFixtures

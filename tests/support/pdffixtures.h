@@ -1,0 +1,48 @@
+#pragma once
+// Fixture PDFs for tests, written by the test itself: pages with known text in a standard font,
+// document information, optional comments, and protected copies made through the engine layer.
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+namespace PdfFixtures {
+
+// What a fixture document holds. Page i carries the lines of pageLines[i] (or, when pageLines is
+// shorter, the single line PageText(i)) in 24 pt Helvetica, the first baseline 100 pt below the
+// top edge and 72 pt from the left edge, each further line 36 pt lower.
+struct Spec
+{
+    int pageCount = 1;
+    QSizeF pageSize{612, 792};
+    QList<QStringList> pageLines;
+    // Document information (empty: not written). Dates are PDF dates ("D:20240131235958").
+    QString title;
+    QString author;
+    QString creationDate;
+    // Adds on the first page a square comment with a solid red appearance over (300, 300)-(400, 400)
+    // (page coordinates, y downwards).
+    bool redSquareComment = false;
+    // Adds on the first page a line of text whose single glyph reads as U+1F600 (a character
+    // outside the basic plane) through the font's ToUnicode map.
+    bool emojiLine = false;
+    // Rotation of every page (/Rotate).
+    int rotate = 0;
+};
+
+// "Korvan page <index + 1>", the default text of page index.
+QString PageText(int index);
+
+// Writes the fixture to path. Answers whether it was written.
+bool WriteDocument(const QString& path, const Spec& spec);
+// A fixture of pageCount pages with their default text.
+bool WriteDocument(const QString& path, int pageCount);
+// Writes spec to path, then re-saves it through the engine with encryption (AES-256): the open
+// and permission passwords (either may be empty) and the permission bits.
+bool WriteProtectedDocument(const QString& path, const Spec& spec, const QString& openPassword,
+                            const QString& permissionPassword, int permissions);
+
+// The bytes of a fixture (for tests that damage them).
+QByteArray DocumentBytes(const Spec& spec);
+
+} // namespace PdfFixtures
