@@ -1,0 +1,257 @@
+// The document core's life cycle: what it builds, how opening succeeds and fails, blank documents,
+// the state queries, and how the comment and element modules follow the core's undo module.
+
+#include "attachmentmodule.h"
+#include "commentmodule.h"
+#include "cpagerender.h"
+#include "cpdfcore.h"
+#include "ctextrender.h"
+#include "cthumbrender.h"
+#include "displaymodule.h"
+#include "elementmodule.h"
+#include "kvtest.h"
+#include "linkmodule.h"
+#include "outlinemodule.h"
+#include "pagemanagemodule.h"
+#include "pdfcoretestutil.h"
+#include "pdfdocument.h"
+#include "searchmodule.h"
+#include "selectionmodule.h"
+#include "undomodule.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace CoreTest;
+
+class CorePdfCoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void buildsRenderersAndModulesWithTheirOwner();
+    void openFailures_data();
+    void openFailures();
+    void failedOpenLeavesCoreReusable();
+    void openWhileOpenAnswersOneAndKeepsDocument();
+    void passwordRetryOpensDocument();
+    void createBlankMakesTemporaryDocument();
+    void stateQueriesFollowTheDocument();
+    void undoStepsReachCommentAndElementModules();
+    void resetAfterPageChangeClearsSelections();
+    void cursorFolderLiesInResources();
+
+private:
+    QString Fixture(const QString& name, int pages = 2);
+
+    QTemporaryDir m_dir;
+};
+
+void CorePdfCoreTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString CorePdfCoreTest::Fixture(const QString& name, int pages)
+{
+    const QString path = m_dir.filePath(name);
+    return MakePdf(path, pages) ? path : QString();
+}
+
+void CorePdfCoreTest::buildsRenderersAndModulesWithTheirOwner()
+{
+    CPdfCore core;
+    QVERIFY(core.GetPageRender());
+    QVERIFY(core.GetTextRender());
+    QVERIFY(core.GetThumbRender());
+    const QList<PdfBaseModule*> modules{core.GetUndoModule(),       core.GetDisplayModule(),
+                                        core.GetOutlineModule(),    core.GetCommentModule(),
+                                        core.GetSelectionModule(),  core.GetLinkModule(),
+                                        core.GetSearchModule(),     core.GetPageManageModule(),
+                                        core.GetAttachmentModule(), core.GetElementModule()};
+    for (PdfBaseModule* module : modules) {
+        QVERIFY(module);
+        QCOMPARE(module->GetOwner(), &core);
+        QVERIFY(!module->parent());
+    }
+    QVERIFY(!core.GetDocument());
+    QVERIFY(core.GetFilePath().isEmpty());
+    QVERIFY(!core.HasTempFile());
+    QVERIFY(!core.IsDirty());
+    QCOMPARE(core.Save(), 0);
+    QCOMPARE(core.SaveAs(m_dir.filePath(QStringLiteral("none.pdf")), false), int(CPdfCore::kFileError));
+    QCOMPARE(core.Encrypt(0, QStringLiteral("a"), QString()), int(CPdfCore::kFileError));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("none.pdf"))));
+}
+
+void CorePdfCoreTest::openFailures_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("missing file") << QByteArray() << int(PDFCORE_ERROR_FILE);
+    QTest::newRow("not a PDF") << QByteArray("hello, this is text\n") << int(PDFCORE_ERROR_FORMAT);
+}
+
+void CorePdfCoreTest::openFailures()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("bad-%1.pdf").arg(QTest::currentDataTag()));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    CPdfCore core;
+    const int answer = core.Open(path, QString());
+    QVERIFY(answer != 0);
+    QTEST(answer, "answer");
+    QVERIFY(!core.GetDocument());
+    QVERIFY(!core.GetThumbRender()->GetDocument());
+    QVERIFY(core.GetFilePath().isEmpty());
+}
+
+void CorePdfCoreTest::failedOpenLeavesCoreReusable()
+{
+    const QString good = Fixture(QStringLiteral("good.pdf"), 3);
+    const QString locked = m_dir.filePath(QStringLiteral("locked.pdf"));
+    QVERIFY(MakeEncryptedPdf(locked, 0, QStringLiteral("o"), QStringLiteral("u")));
+    CPdfCore core;
+    QCOMPARE(core.Open(locked, QString()), 100);
+    QCOMPARE(core.Open(m_dir.filePath(QStringLiteral("missing.pdf")), QString()), int(PDFCORE_ERROR_FILE));
+    QVERIFY(!core.GetThumbRender()->GetDocument());
+
+    QCOMPARE(core.Open(good, QString()), 0);
+    QCOMPARE(core.GetDocument()->GetPageCount(), 3);
+    QCOMPARE(core.GetTextRender()->GetDocument(), core.GetDocument());
+    QVERIFY(core.GetThumbRender()->GetDocument());
+    QVERIFY(core.GetThumbRender()->GetDocument() != core.GetDocument());
+}
+
+void CorePdfCoreTest::openWhileOpenAnswersOneAndKeepsDocument()
+{
+    const QString first = Fixture(QStringLiteral("first.pdf"), 1);
+    const QString second = Fixture(QStringLiteral("second.pdf"), 4);
+    CPdfCore core;
+    QCOMPARE(core.Open(first, QString()), 0);
+    PdfDocument* document = core.GetDocument();
+
+    QCOMPARE(core.Open(second, QString()), 1);
+    QCOMPARE(core.GetDocument(), document);
+    QCOMPARE(core.GetDocument()->GetPageCount(), 1);
+    QCOMPARE(core.GetFilePath(), first);
+}
+
+void CorePdfCoreTest::passwordRetryOpensDocument()
+{
+    const QString path = m_dir.filePath(QStringLiteral("retry.pdf"));
+    QVERIFY(MakeEncryptedPdf(path, CPdfCore::kPermitPrint, QStringLiteral("owner"), QStringLiteral("user")));
+    CPdfCore core;
+    // What the window's password loop does: ask again until the answer is no longer 100.
+    QCOMPARE(core.Open(path, QString()), 100);
+    QCOMPARE(core.Open(path, QStringLiteral("nope")), 100);
+    QCOMPARE(core.Open(path, QStringLiteral("user")), 0);
+    QCOMPARE(core.GetOpenPassword(), QStringLiteral("user"));
+    QVERIFY(core.GetPermissionPassword().isEmpty());
+    QVERIFY(RendersFirstPage(core.GetDocument()));
+}
+
+void CorePdfCoreTest::createBlankMakesTemporaryDocument()
+{
+    const QString path = m_dir.filePath(QStringLiteral("untitled.pdf"));
+    {
+        CPdfCore core;
+        QCOMPARE(core.CreateBlank(path, 3, QSizeF(612, 792)), 0);
+        QVERIFY(core.HasTempFile());
+        QCOMPARE(core.GetFilePath(), path);
+        QCOMPARE(core.GetDocument()->GetPageCount(), 3);
+        const PDFCORE_PAGE_SIZE size = core.GetDocument()->GetPageSize(2);
+        QCOMPARE(size.width, 612.0f);
+        QCOMPARE(size.height, 792.0f);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+        // Saving keeps it the window's temporary file, removed with the window.
+        core.SetDirty();
+        QCOMPARE(core.Save(), 0);
+        QVERIFY(core.HasTempFile());
+    }
+    QVERIFY(!QFileInfo::exists(path));
+
+    CPdfCore refused;
+    QVERIFY(refused.CreateBlank(m_dir.filePath(QStringLiteral("no-pages.pdf")), 0, QSizeF(612, 792)) != 0);
+    QVERIFY(!refused.GetDocument());
+    QVERIFY(!refused.HasTempFile());
+}
+
+void CorePdfCoreTest::stateQueriesFollowTheDocument()
+{
+    const QString path = Fixture(QStringLiteral("state.pdf"));
+    CPdfCore core;
+    QVERIFY(!core.IsCommentsVisible());
+    core.SetDirty();
+    core.ShowComments(false);
+    QCOMPARE(core.RefreshPage(1), 0);
+
+    QCOMPARE(core.Open(path, QString()), 0);
+    QCOMPARE(core.GetFilePath(false), QFileInfo(path).fileName());
+    QVERIFY(core.IsCommentsVisible());
+    core.ShowComments(false);
+    QVERIFY(!core.IsCommentsVisible());
+    core.ShowComments(true);
+    QVERIFY(core.IsCommentsVisible());
+    QVERIFY(!core.IsDirty());
+    core.SetDirty();
+    QVERIFY(core.IsDirty());
+    QCOMPARE(core.RefreshPage(1), 0);
+    core.RefreshAll();
+}
+
+void CorePdfCoreTest::undoStepsReachCommentAndElementModules()
+{
+    const QString path = Fixture(QStringLiteral("undo.pdf"), 2);
+    CPdfCore core;
+    QCOMPARE(core.Open(path, QString()), 0);
+    PDFCORE_OBJECT_ID secondPage{};
+    QVERIFY(core.GetDocument()->GetPageId(1, &secondPage));
+    QSignalSpy comments(core.GetCommentModule(), &CommentModule::SignalUndoCommentChanged);
+    QSignalSpy elements(core.GetElementModule(), &ElementModule::SignalUndoElementChanged);
+
+    emit core.GetUndoModule()->SignalUndoOpComment(true, PDFCORE_UNDO_OP_ADDED, secondPage,
+                                                   PDFCORE_OBJECT_ID{7, 0});
+    emit core.GetUndoModule()->SignalUndoOpElement(false, PDFCORE_UNDO_OP_CHANGED, secondPage);
+    emit core.GetUndoModule()->SignalUndoOpElement(false, PDFCORE_UNDO_OP_TYPE(9), secondPage);
+
+    QCOMPARE(comments.count(), 1);
+    QCOMPARE(comments.at(0).at(0).toInt(), 2);
+    QCOMPARE(elements.count(), 1);
+    QCOMPARE(elements.at(0).at(0).toInt(), 2);
+}
+
+void CorePdfCoreTest::resetAfterPageChangeClearsSelections()
+{
+    const QString path = Fixture(QStringLiteral("reset.pdf"), 2);
+    CPdfCore core;
+    QCOMPARE(core.Open(path, QString()), 0);
+    PDFCORE_PAGE_ELEMENT block{};
+    block.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+    core.GetElementModule()->SelectElement(1, block);
+    QSignalSpy elementSelected(core.GetElementModule(), &ElementModule::SignalElementSelected);
+    QSignalSpy commentToolbar(core.GetCommentModule(), &CommentModule::SignalPopupCommentToolbar);
+
+    core.ResetAfterPageChange();
+    QVERIFY(core.IsDirty());
+    QCOMPARE(elementSelected.count(), 1);
+    QCOMPARE(commentToolbar.count(), 1);
+    QCOMPARE(commentToolbar.at(0).at(0).toBool(), false);
+    QVERIFY(!core.GetCommentModule()->HasSelectedComment());
+}
+
+void CorePdfCoreTest::cursorFolderLiesInResources()
+{
+    const QString folder = PdfBaseModule::GetCursorDirPath();
+    QCOMPARE(folder, QStringLiteral(":/res/conf/common/cur/"));
+}
+
+KVTEST_MAIN(CorePdfCoreTest)
+#include "core_pdfcore.moc"

@@ -1,0 +1,390 @@
+// Saving through the document core: nothing is written for a clean document, a failed write or
+// replace leaves the file on disk byte for byte as it was and no "<path>.tmp" behind, and every
+// successful write ends with the core showing the file it wrote.
+
+#include "cpdfcore.h"
+#include "kvtest.h"
+#include "pdfcoretestutil.h"
+#include "pdfdocument.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <sys/stat.h>
+
+using namespace CoreTest;
+
+class CoreSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveCleanDocumentWritesNothing();
+    void saveDirtyDocumentRewritesAndReopens();
+    void saveIntoReadOnlyFolderKeepsOriginal();
+    void saveWhoseReplaceFailsKeepsOriginal();
+    void saveAsOntoOwnPathKeepsFile_data();
+    void saveAsOntoOwnPathKeepsFile();
+    void saveAsWritesCopyAndFollowsIt_data();
+    void saveAsWritesCopyAndFollowsIt();
+    void saveAsIntoReadOnlyFolderChangesNothing();
+    void renameMovesFileAndCoreFollows();
+    void saveAsOfBlankDocumentDropsTempFile();
+    void encryptWithBothPasswords();
+    void decryptWritesUnencryptedFile();
+    void encryptToOwnPathActsAsEncrypt();
+    void encryptToOtherPathKeepsSource();
+    void encryptWithOverlongPasswordWritesNothing();
+
+private:
+    QString PathOf(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
+    static bool HasTempFile(const QString& path) { return QFileInfo::exists(path + QStringLiteral(".tmp")); }
+    static struct stat StatOf(const QString& path)
+    {
+        struct stat info = {};
+        ::stat(QFile::encodeName(path).constData(), &info);
+        return info;
+    }
+    static ino_t InodeOf(const QString& path) { return StatOf(path).st_ino; }
+    static mode_t ModeOf(const QString& path) { return StatOf(path).st_mode & 0777; }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void CoreSaveTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void CoreSaveTest::cleanup()
+{
+    m_dir.reset();
+}
+
+std::unique_ptr<CPdfCore> CoreSaveTest::OpenCore(const QString& path, const QString& password)
+{
+    auto core = std::make_unique<CPdfCore>();
+    const int code = core->Open(path, password);
+    if (code != 0) {
+        qWarning("Open answered %d", code);
+        return nullptr;
+    }
+    return core;
+}
+
+void CoreSaveTest::saveCleanDocumentWritesNothing()
+{
+    const QString path = PathOf(QStringLiteral("clean.pdf"));
+    QVERIFY(MakePdf(path));
+    const QByteArray before = ReadAll(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    auto core = OpenCore(path);
+    QVERIFY(core);
+
+    QCOMPARE(core->Save(), 0);
+    QCOMPARE(ReadAll(path), before);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(core->GetDocument());
+}
+
+void CoreSaveTest::saveDirtyDocumentRewritesAndReopens()
+{
+    const QString path = PathOf(QStringLiteral("dirty.pdf"));
+    QVERIFY(MakePdf(path, 3));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    const ino_t inodeBefore = InodeOf(path);
+    core->SetDirty();
+    QVERIFY(core->IsDirty());
+
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!HasTempFile(path));
+    // A new file was renamed into place rather than the old one overwritten.
+    QVERIFY(InodeOf(path) != inodeBefore);
+    QVERIFY(core->GetDocument());
+    QVERIFY(!core->IsDirty());
+    QCOMPARE(core->GetDocument()->GetPageCount(), 3);
+    QCOMPARE(core->GetFilePath(), path);
+    QVERIFY(RendersFirstPage(core->GetDocument()));
+    // The replaced file keeps the access rights the user gave the original.
+    QCOMPARE(ModeOf(path), mode_t(0640));
+}
+
+void CoreSaveTest::saveIntoReadOnlyFolderKeepsOriginal()
+{
+    const QString folder = PathOf(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/doc.pdf");
+    QVERIFY(MakePdf(path));
+    const QByteArray before = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    core->SetDirty();
+    {
+        WriteProtection locked(folder);
+        if (!locked.IsEffective())
+            QSKIP("this process can make no folder read-only");
+        QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+    }
+    QCOMPARE(ReadAll(path), before);
+    QVERIFY(!HasTempFile(path));
+    // The document stays open with its changes, so the user can still save it elsewhere.
+    QVERIFY(core->GetDocument());
+    QVERIFY(core->IsDirty());
+    QVERIFY(RendersFirstPage(core->GetDocument()));
+}
+
+void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
+{
+    // The temporary file is written and synced, then the final rename over the document is refused.
+    const QString path = PathOf(QStringLiteral("pinned.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    const QByteArray before = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    core->SetDirty();
+    {
+        WriteProtection pinned(path);
+        if (!pinned.IsEffective())
+            QSKIP("this process cannot set the immutable flag");
+        QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+        QVERIFY(!HasTempFile(path));
+    }
+    QCOMPARE(ReadAll(path), before);
+    QVERIFY(core->GetDocument());
+    QVERIFY(RendersFirstPage(core->GetDocument()));
+    // Once the obstacle is gone the same document saves normally.
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!HasTempFile(path));
+}
+
+void CoreSaveTest::saveAsOntoOwnPathKeepsFile_data()
+{
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("removeOld");
+    QTest::newRow("clean, save as") << false << false;
+    QTest::newRow("dirty, save as") << true << false;
+    QTest::newRow("clean, rename") << false << true;
+    QTest::newRow("dirty, rename") << true << true;
+}
+
+void CoreSaveTest::saveAsOntoOwnPathKeepsFile()
+{
+    QFETCH(bool, dirty);
+    QFETCH(bool, removeOld);
+    const QString path = PathOf(QStringLiteral("same.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    if (dirty)
+        core->SetDirty();
+
+    // The same file named another way must still be recognised as the document itself.
+    const QString sameFile = m_dir->path() + QStringLiteral("/./same.pdf");
+    QCOMPARE(core->SaveAs(sameFile, removeOld), 0);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(core->GetDocument());
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    QVERIFY(!core->IsDirty());
+    auto other = OpenCore(path);
+    QVERIFY(other);
+}
+
+void CoreSaveTest::saveAsWritesCopyAndFollowsIt_data()
+{
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("clean: copied") << false;
+    QTest::newRow("dirty: written") << true;
+}
+
+void CoreSaveTest::saveAsWritesCopyAndFollowsIt()
+{
+    QFETCH(bool, dirty);
+    const QString path = PathOf(QStringLiteral("source.pdf"));
+    const QString target = PathOf(QStringLiteral("copy.pdf"));
+    QVERIFY(MakePdf(path, 3));
+    QVERIFY(MakePdf(target, 1)); // an older file at the target is replaced
+    const QByteArray source = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    if (dirty)
+        core->SetDirty();
+
+    QCOMPARE(core->SaveAs(target, false), 0);
+    QCOMPARE(ReadAll(path), source);
+    QCOMPARE(core->GetFilePath(), target);
+    QCOMPARE(core->GetFilePath(false), QStringLiteral("copy.pdf"));
+    QCOMPARE(core->GetDocument()->GetPageCount(), 3);
+    QVERIFY(!HasTempFile(target));
+    if (!dirty)
+        QCOMPARE(ReadAll(target), source);
+}
+
+void CoreSaveTest::saveAsIntoReadOnlyFolderChangesNothing()
+{
+    const QString path = PathOf(QStringLiteral("doc.pdf"));
+    const QString folder = PathOf(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/target.pdf");
+    QVERIFY(MakePdf(path, 2));
+    QVERIFY(MakePdf(target, 1));
+    const QByteArray oldTarget = ReadAll(target);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    core->SetDirty();
+    {
+        WriteProtection locked(folder);
+        if (!locked.IsEffective())
+            QSKIP("this process can make no folder read-only");
+        QCOMPARE(core->SaveAs(target, true), int(CPdfCore::kFileError));
+    }
+    QCOMPARE(ReadAll(target), oldTarget);
+    QVERIFY(!HasTempFile(target));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(core->GetFilePath(), path);
+    QVERIFY(core->GetDocument());
+}
+
+void CoreSaveTest::renameMovesFileAndCoreFollows()
+{
+    const QString path = PathOf(QStringLiteral("old name.pdf"));
+    const QString renamed = PathOf(QStringLiteral("new name.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    const QByteArray content = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+
+    QCOMPARE(core->Rename(renamed), 0);
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(ReadAll(renamed), content);
+    QCOMPARE(core->GetFilePath(), renamed);
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    QVERIFY(RendersFirstPage(core->GetDocument()));
+}
+
+void CoreSaveTest::saveAsOfBlankDocumentDropsTempFile()
+{
+    const QString blank = PathOf(QStringLiteral("blank.pdf"));
+    const QString target = PathOf(QStringLiteral("kept.pdf"));
+    auto core = std::make_unique<CPdfCore>();
+    QCOMPARE(core->CreateBlank(blank, 2, A4()), 0);
+    QVERIFY(core->HasTempFile());
+
+    QCOMPARE(core->SaveAs(target, false), 0);
+    QVERIFY(!QFileInfo::exists(blank));
+    QVERIFY(!core->HasTempFile());
+    core.reset();
+    QVERIFY(QFileInfo::exists(target));
+}
+
+void CoreSaveTest::encryptWithBothPasswords()
+{
+    const QString path = PathOf(QStringLiteral("secret.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    const int permissions = CPdfCore::kPermitPrint;
+
+    QCOMPARE(core->Encrypt(permissions, QStringLiteral("owner-pw"), QStringLiteral("open-pw")), 0);
+    QVERIFY(!HasTempFile(path));
+    // The core reopened with the open password alone: it knows that one, and not the other.
+    QCOMPARE(core->GetOpenPassword(), QStringLiteral("open-pw"));
+    QVERIFY(core->GetPermissionPassword().isEmpty());
+    QVERIFY(core->IsEncrypted());
+    QVERIFY(!core->CanCopy());
+
+    CPdfCore fresh;
+    QCOMPARE(fresh.Open(path, QString()), 100);
+    QCOMPARE(fresh.Open(path, QStringLiteral("wrong")), 100);
+    QCOMPARE(fresh.Open(path, QStringLiteral("open-pw")), 0);
+    QVERIFY(!fresh.IsOwner());
+    QVERIFY(fresh.CanPrint());
+    QVERIFY(!fresh.CanModify());
+    QVERIFY(fresh.IsOwner(QStringLiteral("owner-pw")));
+    QVERIFY(fresh.CanModify());
+    QCOMPARE(fresh.GetEditRights(), 3);
+}
+
+void CoreSaveTest::decryptWritesUnencryptedFile()
+{
+    const QString path = PathOf(QStringLiteral("locked.pdf"));
+    QVERIFY(
+        MakeEncryptedPdf(path, CPdfCore::kPermitPrint, QStringLiteral("owner"), QStringLiteral("user"), 2));
+    auto core = OpenCore(path, QStringLiteral("owner"));
+    QVERIFY(core);
+    QVERIFY(core->IsEncrypted());
+
+    QCOMPARE(core->Encrypt(0, QString(), QString()), 0);
+    QVERIFY(!core->IsEncrypted());
+    QVERIFY(core->GetOpenPassword().isEmpty());
+    CPdfCore fresh;
+    QCOMPARE(fresh.Open(path, QString()), 0);
+    QVERIFY(!fresh.IsEncrypted());
+    QVERIFY(fresh.IsOwner());
+    QVERIFY(fresh.CanCopy());
+    QCOMPARE(fresh.GetDocument()->GetPageCount(), 2);
+}
+
+void CoreSaveTest::encryptToOwnPathActsAsEncrypt()
+{
+    const QString path = PathOf(QStringLiteral("self.pdf"));
+    QVERIFY(MakePdf(path));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+
+    QCOMPARE(core->EncryptTo(path, 0, QStringLiteral("owner"), QStringLiteral("user")), 0);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(core->GetDocument());
+    QVERIFY(core->IsEncrypted());
+    CPdfCore fresh;
+    QCOMPARE(fresh.Open(path, QString()), 100);
+    QCOMPARE(fresh.Open(path, QStringLiteral("user")), 0);
+}
+
+void CoreSaveTest::encryptToOtherPathKeepsSource()
+{
+    const QString path = PathOf(QStringLiteral("plain.pdf"));
+    const QString target = PathOf(QStringLiteral("protected.pdf"));
+    QVERIFY(MakePdf(path));
+    const QByteArray source = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+
+    QCOMPARE(core->EncryptTo(target, CPdfCore::kPermitCopy, QStringLiteral("owner"), QString()), 0);
+    QCOMPARE(ReadAll(path), source);
+    QCOMPARE(core->GetFilePath(), target);
+    // Reopened with the permission password: the user stays the owner of the copy.
+    QCOMPARE(core->GetPermissionPassword(), QStringLiteral("owner"));
+    QVERIFY(core->CanModify());
+    CPdfCore fresh;
+    QCOMPARE(fresh.Open(target, QString()), 0);
+    QVERIFY(!fresh.CanModify());
+    QVERIFY(fresh.CanCopy());
+}
+
+void CoreSaveTest::encryptWithOverlongPasswordWritesNothing()
+{
+    const QString path = PathOf(QStringLiteral("long.pdf"));
+    QVERIFY(MakePdf(path));
+    const QByteArray before = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+
+    const int code = core->Encrypt(0, QString(200, QLatin1Char('x')), QString());
+    QCOMPARE(code, int(PDFCORE_ERROR_PASSWORD_TOO_LONG));
+    QCOMPARE(ReadAll(path), before);
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(core->GetDocument());
+}
+
+KVTEST_MAIN(CoreSaveTest)
+#include "core_save.moc"
