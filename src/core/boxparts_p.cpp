@@ -1,0 +1,32 @@
+#include "boxparts_p.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVariant>
+
+QPushButton* MakeBoxButton(const char* objectName, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setMinimumWidth(88);
+    button->setFixedHeight(28);
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    return button;
+}
+
+QLabel* MakeBoxIcon(QWidget* parent)
+{
+    auto* icon = new QLabel(parent);
+    icon->setObjectName(QStringLiteral("box_icon"));
+    icon->setFixedSize(56, 56);
+    return icon;
+}
+
+void ApplyBoxIconName(QLabel* icon, const QString& name)
+{
+    icon->setProperty("icon", name);
+    icon->style()->unpolish(icon);
+    icon->style()->polish(icon);
+    icon->update();
+}

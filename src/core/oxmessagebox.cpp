@@ -1,0 +1,200 @@
+#include "oxmessagebox.h"
+
+#include "boxparts_p.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <qwkdialogbar.h>
+
+namespace {
+
+OxMessageBox::PresetAnswer& Preset()
+{
+    static OxMessageBox::PresetAnswer answer;
+    return answer;
+}
+
+void ShowWithText(QPushButton* button, const QString& text)
+{
+    button->setText(text);
+    button->setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+OxMessageBox::OxMessageBox(bool, QWidget* parent) : QWKDialog(parent)
+{
+    InitVariable();
+    InitView();
+    InitConnect();
+    SetIconName(QStringLiteral("warn"));
+}
+
+OxMessageBox::OxMessageBox(bool, QWidget* parent, const QString& title, const QString& text,
+                           const QString& tip, int buttons)
+    : OxMessageBox(true, parent)
+{
+    SetTitle(title);
+    SetText(text);
+    SetTip(tip);
+    SetButton(buttons);
+}
+
+OxMessageBox::OxMessageBox(bool, QWidget* parent, const QString& title, const QString& text,
+                           const QString& tip, const QString& button1, const QString& button2,
+                           const QString& button3)
+    : OxMessageBox(true, parent)
+{
+    SetTitle(title);
+    SetText(text);
+    SetTip(tip);
+    ShowWithText(m_button1, button1);
+    ShowWithText(m_button2, button2);
+    ShowWithText(m_button3, button3);
+}
+
+OxMessageBox::~OxMessageBox()
+{
+    SlotHideMask();
+}
+
+void OxMessageBox::InitVariable()
+{
+    m_result = 0;
+}
+
+void OxMessageBox::InitView()
+{
+    auto* layout = new QVBoxLayout(contentWidget());
+    layout->setAlignment(Qt::AlignVCenter);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    titleBar()->setFixedHeight(32);
+    titleBar()->setMinimumWidth(332);
+    layout->addWidget(titleBar());
+
+    m_icon = MakeBoxIcon(this);
+    layout->addSpacing(20);
+    layout->addWidget(m_icon, 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+
+    auto* textColumn = new QVBoxLayout;
+    textColumn->setSpacing(12);
+    textColumn->setContentsMargins(20, 0, 20, 0);
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("box_text"));
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setMinimumWidth(280);
+    m_text->setWordWrap(true);
+    m_tip = new QLabel(this);
+    m_tip->setObjectName(QStringLiteral("label_tip"));
+    m_tip->setAlignment(Qt::AlignCenter);
+    m_tip->setWordWrap(true);
+    textColumn->addWidget(m_text);
+    textColumn->addWidget(m_tip);
+    layout->addLayout(textColumn);
+
+    auto* buttonColumn = new QVBoxLayout;
+    buttonColumn->setSpacing(12);
+    buttonColumn->setContentsMargins(20, 20, 20, 20);
+    m_button3 = MakeBoxButton("button_ok", QStringLiteral("Yes"), this);
+    m_button2 = MakeBoxButton("button_cancel", QStringLiteral("Cancel"), this);
+    m_button1 = MakeBoxButton("button_cancel", QStringLiteral("Cancel"), this);
+    buttonColumn->addWidget(m_button3);
+    buttonColumn->addWidget(m_button2);
+    buttonColumn->addWidget(m_button1);
+    layout->addLayout(buttonColumn);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void OxMessageBox::InitConnect()
+{
+    const std::pair<QPushButton*, int> buttons[] = {{m_button1, 1}, {m_button2, 2}, {m_button3, 3}};
+    for (const auto& [button, code] : buttons) {
+        connect(button, &QPushButton::clicked, this, [this, code = code] {
+            m_result = code;
+            done(code);
+        });
+    }
+}
+
+void OxMessageBox::SetBoxWidth(int width)
+{
+    titleBar()->setMinimumWidth(width);
+}
+
+void OxMessageBox::SetIconName(const QString& name)
+{
+    ApplyBoxIconName(m_icon, name);
+}
+
+void OxMessageBox::SetTitle(const QString& title)
+{
+    titleBar()->SetTitle(title, false);
+}
+
+void OxMessageBox::SetButton(int buttons)
+{
+    m_button1->hide();
+    m_button2->hide();
+    m_button3->hide();
+    const struct
+    {
+        int flag;
+        QPushButton* button;
+        const char* text;
+    } table[] = {{QMessageBox::No, m_button1, "NO"},
+                 {QMessageBox::Cancel, m_button1, "Cancel"},
+                 {QMessageBox::Yes, m_button3, "Yes"},
+                 {QMessageBox::Ok, m_button3, "OK"}};
+    for (const auto& entry : table) {
+        if (buttons & entry.flag) {
+            entry.button->setText(QObject::tr(entry.text));
+            entry.button->show();
+        }
+    }
+}
+
+void OxMessageBox::SetText(const QString& text)
+{
+    m_text->setText(text);
+}
+
+void OxMessageBox::SetTip(const QString& tip)
+{
+    m_tip->setText(tip);
+    m_tip->setVisible(!tip.isEmpty());
+}
+
+void OxMessageBox::SetPresetAnswer(PresetAnswer answer)
+{
+    Preset() = std::move(answer);
+}
+
+int OxMessageBox::Run(OxMessageBox& box, QWidget* maskWidget)
+{
+    if (maskWidget)
+        box.ShowMask(maskWidget, false);
+    if (Preset())
+        return Preset()(&box);
+    return box.exec();
+}
+
+int OxMessageBox::information(bool, QWidget* parent, QWidget* maskWidget, const QString& title,
+                              const QString& text, const QString& tip, int buttons, int width)
+{
+    OxMessageBox box(true, parent, title, text, tip, buttons);
+    box.SetBoxWidth(width);
+    return Run(box, maskWidget);
+}
+
+int OxMessageBox::information(bool, QWidget* parent, QWidget* maskWidget, const QString& title,
+                              const QString& text, const QString& tip, const QString& button1,
+                              const QString& button2, const QString& button3)
+{
+    OxMessageBox box(true, parent, title, text, tip, button1, button2, button3);
+    return Run(box, maskWidget);
+}
