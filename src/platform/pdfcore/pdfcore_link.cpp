@@ -1,0 +1,371 @@
+// Links: link annotations of a page, with their rectangle, border, colour and action. Each add,
+// update and delete is one undoable operation on the page's /Annots.
+
+#include "pdfcore_action_internal.h"
+
+using namespace pdfcore;
+
+namespace {
+
+struct Call
+{
+    Document* doc;
+    fz_context* ctx;
+    explicit operator bool() const { return doc && ctx && doc->pdf; }
+};
+
+Call Begin(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    return Call{doc, doc ? ThreadContext() : nullptr};
+}
+
+// Dash and gap of a dashed border when the record leaves them zero.
+constexpr float kDefaultDash = 4.0f;
+
+// MuPDF-only helpers below: call them inside Mu.
+
+bool IsLink(fz_context* ctx, pdf_obj* annot)
+{
+    return pdf_name_eq(ctx, pdf_dict_get(ctx, annot, PDF_NAME(Subtype)), PDF_NAME(Link));
+}
+
+// The link named by id on the page, borrowed from the page's /Annots; null when none.
+pdf_obj* FindLink(fz_context* ctx, pdf_obj* pageObj, PDFCORE_OBJECT_ID id, int* position = nullptr)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, pageObj, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* annot = pdf_array_get(ctx, annots, i);
+        if (IsLink(ctx, annot) && SameId(ObjectId(ctx, annot), id)) {
+            if (position)
+                *position = i;
+            return annot;
+        }
+    }
+    return nullptr;
+}
+
+PDFCORE_COLOR ReadColor(fz_context* ctx, pdf_obj* array)
+{
+    const int n = pdf_array_len(ctx, array);
+    auto at = [&](int i) { return pdf_array_get_real(ctx, array, i); };
+    if (n == 1)
+        return {at(0), at(0), at(0)};
+    if (n == 3)
+        return {at(0), at(1), at(2)};
+    if (n == 4) {
+        const float k = at(3);
+        return {(1 - at(0)) * (1 - k), (1 - at(1)) * (1 - k), (1 - at(2)) * (1 - k)};
+    }
+    return {0, 0, 0};
+}
+
+void ReadLink(fz_context* ctx, pdf_obj* annot, pdf_obj* pageObj, fz_matrix ctm, PDFCORE_LINK_INFO* info)
+{
+    *info = PDFCORE_LINK_INFO{};
+    info->id = ObjectId(ctx, annot);
+    info->pageId = ObjectId(ctx, pageObj);
+    info->rect = ToRect(fz_transform_rect(pdf_dict_get_rect(ctx, annot, PDF_NAME(Rect)), ctm));
+    info->color = ReadColor(ctx, pdf_dict_get(ctx, annot, PDF_NAME(C)));
+    pdf_obj* bs = pdf_dict_get(ctx, annot, PDF_NAME(BS));
+    pdf_obj* border = pdf_dict_get(ctx, annot, PDF_NAME(Border));
+    pdf_obj* dash = nullptr;
+    // The PDF default border is one point wide and solid.
+    info->borderWidth = 1.0f;
+    if (bs) {
+        pdf_obj* width = pdf_dict_get(ctx, bs, PDF_NAME(W));
+        if (pdf_is_number(ctx, width))
+            info->borderWidth = pdf_to_real(ctx, width);
+        pdf_obj* style = pdf_dict_get(ctx, bs, PDF_NAME(S));
+        if (pdf_name_eq(ctx, style, PDF_NAME(D)))
+            info->borderStyle = 2;
+        else if (pdf_name_eq(ctx, style, PDF_NAME(U)))
+            info->borderStyle = 4;
+        dash = pdf_dict_get(ctx, bs, PDF_NAME(D));
+    } else if (pdf_is_array(ctx, border)) {
+        if (pdf_array_len(ctx, border) >= 3)
+            info->borderWidth = pdf_array_get_real(ctx, border, 2);
+        dash = pdf_array_get(ctx, border, 3);
+        if (pdf_array_len(ctx, dash) > 0)
+            info->borderStyle = 2;
+    }
+    if (info->borderStyle == 2) {
+        const int n = pdf_array_len(ctx, dash);
+        info->dash[0] = n > 0 ? pdf_array_get_real(ctx, dash, 0) : kDefaultDash;
+        info->dash[1] = n > 1 ? pdf_array_get_real(ctx, dash, 1) : info->dash[0];
+    }
+}
+
+void WriteLink(fz_context* ctx, pdf_obj* annot, fz_matrix ctm, const PDFCORE_LINK_INFO& info)
+{
+    const fz_rect rect = fz_transform_rect(FromRect(info.rect), fz_invert_matrix(ctm));
+    pdf_dict_put_rect(ctx, annot, PDF_NAME(Rect), rect);
+    const float width = info.borderWidth < 0 ? 0 : info.borderWidth;
+    pdf_obj* bs = pdf_dict_put_dict(ctx, annot, PDF_NAME(BS), 3);
+    pdf_dict_put_real(ctx, bs, PDF_NAME(W), width);
+    pdf_obj* border = pdf_dict_put_array(ctx, annot, PDF_NAME(Border), 4);
+    pdf_array_push_int(ctx, border, 0);
+    pdf_array_push_int(ctx, border, 0);
+    pdf_array_push_real(ctx, border, width);
+    if (info.borderStyle == 2) {
+        const float on = info.dash[0] > 0 ? info.dash[0] : kDefaultDash;
+        const float off = info.dash[1] > 0 ? info.dash[1] : on;
+        pdf_dict_put(ctx, bs, PDF_NAME(S), PDF_NAME(D));
+        pdf_obj* d = pdf_dict_put_array(ctx, bs, PDF_NAME(D), 2);
+        pdf_array_push_real(ctx, d, on);
+        pdf_array_push_real(ctx, d, off);
+        pdf_obj* bd = pdf_array_push_array(ctx, border, 2);
+        pdf_array_push_real(ctx, bd, on);
+        pdf_array_push_real(ctx, bd, off);
+    } else {
+        pdf_dict_put(ctx, bs, PDF_NAME(S), info.borderStyle == 4 ? PDF_NAME(U) : PDF_NAME(S));
+    }
+    pdf_obj* color = pdf_dict_put_array(ctx, annot, PDF_NAME(C), 3);
+    pdf_array_push_real(ctx, color, info.color.red);
+    pdf_array_push_real(ctx, color, info.color.green);
+    pdf_array_push_real(ctx, color, info.color.blue);
+}
+
+UndoStep LinkStep(int opType, PDFCORE_OBJECT_ID link, PDFCORE_OBJECT_ID page)
+{
+    UndoStep step;
+    step.opType = opType;
+    step.target = PDFCORE_UNDO_TARGET_ELEMENT;
+    step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{link, page});
+    return step;
+}
+
+// The page object and its transform, or false when the page index is out of range.
+bool PageOf(fz_context* ctx, Document* doc, int page, pdf_obj** pageObj, fz_matrix* ctm)
+{
+    bool ok = false;
+    Mu(ctx, [&] {
+        if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
+            return;
+        *pageObj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+        fz_rect box;
+        pdf_page_obj_transform(ctx, *pageObj, &box, ctm);
+        ok = true;
+    });
+    return ok;
+}
+
+} // namespace
+
+extern "C" int PDFCORE_GetLinkInfoList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_LINK_INFO* buffer,
+                                       int count)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    std::vector<PDFCORE_LINK_INFO> links;
+    try {
+        pdf_obj* pageObj = nullptr;
+        fz_matrix ctm;
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return 0;
+        int n = 0;
+        Mu(ctx, [&] { n = pdf_array_len(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots))); });
+        for (int i = 0; i < n; ++i) {
+            PDFCORE_LINK_INFO info;
+            bool link = false;
+            Mu(ctx, [&] {
+                pdf_obj* annot = pdf_array_get(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)), i);
+                link = IsLink(ctx, annot) && pdf_is_indirect(ctx, annot);
+                if (link)
+                    ReadLink(ctx, annot, pageObj, ctm, &info);
+            });
+            if (link)
+                links.push_back(info);
+        }
+    } catch (const EngineError&) {
+        return 0;
+    }
+    return CopyList(links, buffer, count);
+}
+
+extern "C" int PDFCORE_GetLinkInfo(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
+                                   PDFCORE_LINK_INFO* info)
+{
+    Call call = Begin(handle);
+    if (!call || !info)
+        return 0;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    PDFCORE_LINK_INFO out;
+    bool found = false;
+    try {
+        pdf_obj* pageObj = nullptr;
+        fz_matrix ctm;
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return 0;
+        Mu(ctx, [&] {
+            pdf_obj* annot = FindLink(ctx, pageObj, id);
+            if (annot) {
+                ReadLink(ctx, annot, pageObj, ctm, &out);
+                found = true;
+            }
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (found)
+        *info = out;
+    return found ? 1 : 0;
+}
+
+extern "C" PDFCORE_ACTION* PDFCORE_GetLinkAction(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return nullptr;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    try {
+        pdf_obj* pageObj = nullptr;
+        fz_matrix ctm;
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return nullptr;
+        pdf_obj* annot = nullptr;
+        Mu(ctx, [&] { annot = FindLink(ctx, pageObj, id); });
+        return annot ? ReadAction(ctx, call.doc, annot) : nullptr;
+    } catch (const EngineError&) {
+        return nullptr;
+    }
+}
+
+extern "C" int PDFCORE_AddLink(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_LINK_INFO* info,
+                               PDFCORE_ACTION* action, PDFCORE_OBJECT_ID* id)
+{
+    Call call = Begin(handle);
+    if (!call || !info)
+        return 0;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    pdf_obj* pageObj = nullptr;
+    fz_matrix ctm;
+    PDFCORE_OBJECT_ID pageId{0, 0};
+    try {
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return 0;
+        Mu(ctx, [&] { pageId = ObjectId(ctx, pageObj); });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    PDFCORE_OBJECT_ID newId{0, 0};
+    const PDFCORE_LINK_INFO record = *info;
+    const bool ok =
+        RunOperation(ctx, call.doc, "Add link", LinkStep(PDFCORE_UNDO_OP_ADDED, newId, pageId), [&] {
+            pdf_obj* annot = nullptr;
+            Mu(ctx, [&] {
+                annot = pdf_add_new_dict(ctx, call.doc->pdf, 8);
+                pdf_dict_put(ctx, annot, PDF_NAME(Type), PDF_NAME(Annot));
+                pdf_dict_put(ctx, annot, PDF_NAME(Subtype), PDF_NAME(Link));
+                pdf_dict_put_int(ctx, annot, PDF_NAME(F), PDF_ANNOT_IS_PRINT);
+                pdf_dict_put(ctx, annot, PDF_NAME(P), pageObj);
+            });
+            try {
+                Mu(ctx, [&] { WriteLink(ctx, annot, ctm, record); });
+                if (action)
+                    WriteAction(ctx, call.doc, annot, action);
+                Mu(ctx, [&] {
+                    pdf_obj* annots = pdf_dict_get(ctx, pageObj, PDF_NAME(Annots));
+                    if (!pdf_is_array(ctx, annots))
+                        annots = pdf_dict_put_array(ctx, pageObj, PDF_NAME(Annots), 1);
+                    pdf_array_push(ctx, annots, annot);
+                    newId = ObjectId(ctx, annot);
+                });
+            } catch (...) {
+                pdf_drop_obj(ctx, annot);
+                throw;
+            }
+            pdf_drop_obj(ctx, annot);
+        });
+    if (!ok || !IsValidId(newId))
+        return 0;
+    if (!call.doc->steps.empty())
+        call.doc->steps.back().objects.front().objectId = newId;
+    DropPages(ctx, call.doc, page);
+    if (id)
+        *id = newId;
+    return 1;
+}
+
+extern "C" int PDFCORE_UpdateLink(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
+                                  const PDFCORE_LINK_INFO* info, PDFCORE_ACTION* action)
+{
+    Call call = Begin(handle);
+    if (!call || !info)
+        return 0;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    pdf_obj* pageObj = nullptr;
+    fz_matrix ctm;
+    PDFCORE_OBJECT_ID pageId{0, 0};
+    bool found = false;
+    try {
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return 0;
+        Mu(ctx, [&] {
+            pageId = ObjectId(ctx, pageObj);
+            found = FindLink(ctx, pageObj, id) != nullptr;
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (!found)
+        return 0;
+    const PDFCORE_LINK_INFO record = *info;
+    const bool ok =
+        RunOperation(ctx, call.doc, "Change link", LinkStep(PDFCORE_UNDO_OP_CHANGED, id, pageId), [&] {
+            pdf_obj* annot = nullptr;
+            Mu(ctx, [&] {
+                annot = FindLink(ctx, pageObj, id);
+                WriteLink(ctx, annot, ctm, record);
+            });
+            if (action)
+                WriteAction(ctx, call.doc, annot, action);
+        });
+    if (ok)
+        DropPages(ctx, call.doc, page);
+    return ok ? 1 : 0;
+}
+
+extern "C" int PDFCORE_DeleteLink(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    fz_context* ctx = call.ctx;
+    pdf_obj* pageObj = nullptr;
+    fz_matrix ctm;
+    PDFCORE_OBJECT_ID pageId{0, 0};
+    bool found = false;
+    try {
+        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
+            return 0;
+        Mu(ctx, [&] {
+            pageId = ObjectId(ctx, pageObj);
+            found = FindLink(ctx, pageObj, id) != nullptr;
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (!found)
+        return 0;
+    const bool ok =
+        RunOperation(ctx, call.doc, "Delete link", LinkStep(PDFCORE_UNDO_OP_DELETED, id, pageId), [&] {
+            Mu(ctx, [&] {
+                int position = -1;
+                if (FindLink(ctx, pageObj, id, &position))
+                    pdf_array_delete(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)), position);
+            });
+        });
+    if (ok)
+        DropPages(ctx, call.doc, page);
+    return ok ? 1 : 0;
+}
