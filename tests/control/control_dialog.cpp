@@ -48,6 +48,7 @@ class TestDialogFrame : public QObject
 
 private slots:
     void frameAndAgentContent();
+    void agentModeResizesFromEdges();
     void titleBarIsMadeOnce();
     void titleBarParts();
     void activationSwitchesLooks();
@@ -79,6 +80,21 @@ void TestDialogFrame::frameAndAgentContent()
     QCOMPARE(agent.contentWidget(), &agent);
     QVERIFY(!agent.findChild<QWidget*>(QStringLiteral("widget_content")));
     QVERIFY(!agent.graphicsEffect());
+}
+
+void TestDialogFrame::agentModeResizesFromEdges()
+{
+    QWKDialog dialog(true);
+    dialog.setGeometry(100, 100, 300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QWindow* handle = dialog.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(150, 198));
+    QTest::mouseMove(handle, QPoint(150, 228));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(150, 228));
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.height(), 230, 1000);
+    QCOMPARE(dialog.width(), 300);
 }
 
 void TestDialogFrame::titleBarIsMadeOnce()

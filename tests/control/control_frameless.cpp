@@ -61,6 +61,7 @@ private slots:
     void marginsWhileMaximised();
     void partialGetContentsMargins();
     void pressOnBandResizes();
+    void pressOnCaptionMoves();
     void mainWindowTitleBar();
     void titleBarOrder();
     void titleBarLeftArea();
@@ -225,6 +226,28 @@ void TestFrameless::pressOnBandResizes()
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(before.width() + 38, 150));
     QTRY_COMPARE_WITH_TIMEOUT(window.geometry().width(), before.width() + 40, 1000);
     QCOMPARE(window.geometry().left(), before.left());
+}
+
+void TestFrameless::pressOnCaptionMoves()
+{
+    TestWindow window;
+    window.setTitleBar(window.bar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint start = window.pos();
+    QWindow* handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(60, 15));
+    QTest::mouseMove(handle, QPoint(70, 40));
+    // The window has moved under the pointer: the same screen point is now at the press position.
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(60, 15));
+    QTRY_COMPARE_WITH_TIMEOUT(window.pos(), start + QPoint(10, 25), 1000);
+    QCOMPARE(window.size(), kGeometry.size());
+
+    // The title bar's button keeps its press: the window stays where it is.
+    QSignalSpy clicked(window.button, &QPushButton::clicked);
+    QTest::mouseClick(window.button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(window.pos(), start + QPoint(10, 25));
 }
 
 void TestFrameless::mainWindowTitleBar()
