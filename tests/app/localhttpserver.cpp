@@ -33,7 +33,8 @@ void LocalHttpServer::OnConnection()
             m_requests.append(buffer);
             if (m_silent)
                 return;
-            socket->write("HTTP/1.0 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+            socket->write("HTTP/1.0 " + QByteArray::number(m_status) +
+                          " Status\r\nContent-Type: application/json\r\nContent-Length: " +
                           QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body);
             socket->disconnectFromHost();
         });

@@ -18,6 +18,7 @@ public:
 
     void SetReply(const QByteArray& body) { m_body = body; }
     void SetSilent(bool silent) { m_silent = silent; }
+    void SetStatus(int status) { m_status = status; }
     QUrl Url(const QString& path) const;
 
     // Raw request texts received so far (head and body).
@@ -28,6 +29,7 @@ private:
 
     QByteArray m_body = "{}";
     bool m_silent = false;
+    int m_status = 200;
     QList<QByteArray> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };

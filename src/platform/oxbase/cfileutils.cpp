@@ -3,12 +3,18 @@
 #include "loggerobject.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace OxBase {
 
@@ -158,6 +164,50 @@ QString CFileUtils::FormatOpenTime(qint64 seconds)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
     return time.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+bool CFileUtils::OpenFolderAndSelectFile(const QString& path)
+{
+    const QFileInfo info(path);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusInterface manager(QStringLiteral("org.freedesktop.FileManager1"),
+                               QStringLiteral("/org/freedesktop/FileManager1"),
+                               QStringLiteral("org.freedesktop.FileManager1"), bus);
+        manager.setTimeout(2000);
+        const QDBusMessage reply =
+            manager.call(QStringLiteral("ShowItems"),
+                         QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()}, QString());
+        if (reply.type() == QDBusMessage::ReplyMessage)
+            return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+}
+
+QString CFileUtils::QuoteDesktopExec(QString text)
+{
+    // The Exec quoting rule first, then the string escape of desktop entries (which doubles every
+    // backslash again), then "%" so that no text is read as a field code.
+    for (const QChar c : {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')})
+        text.replace(c, QStringLiteral("\\") + c);
+    text = QLatin1Char('"') + text + QLatin1Char('"');
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.replace(QLatin1Char('%'), QStringLiteral("%%"));
+}
+
+bool CFileUtils::CreateDesktopLink(const QString& folder, const QString& target, const QString& arguments,
+                                   const QString& linkPath)
+{
+    QString exec = QuoteDesktopExec(target);
+    const QStringList args = QProcess::splitCommand(arguments);
+    for (const QString& arg : args)
+        exec += QLatin1Char(' ') + QuoteDesktopExec(arg);
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\nPath=%3\n")
+                              .arg(QFileInfo(linkPath).completeBaseName(), exec, folder);
+    if (!WriteFileData(linkPath, entry))
+        return false;
+    return QFile::setPermissions(linkPath, QFile::permissions(linkPath) | QFile::ExeOwner | QFile::ExeUser);
 }
 
 QString CFileUtils::getUniqueFileName(const QString& path, const QString& extra)

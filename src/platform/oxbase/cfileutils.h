@@ -42,6 +42,18 @@ public:
     // Short local date and time text of seconds since 1970-01-01 UTC.
     static QString FormatOpenTime(qint64 seconds);
 
+    // Shows the file selected in the desktop's file manager, else opens its folder.
+    static bool OpenFolderAndSelectFile(const QString& path);
+    // Desktops here have no folder shared by all users: always empty.
+    static QString GetPublicDesktopPath() { return QString(); }
+    // Writes a launcher (a desktop entry) at linkPath that starts target with arguments;
+    // folder is the working folder. True when the launcher was written.
+    static bool CreateDesktopLink(const QString& folder, const QString& target, const QString& arguments,
+                                  const QString& linkPath);
+
+    // One argument quoted for the Exec key of a desktop entry.
+    static QString QuoteDesktopExec(QString text);
+
     // path when no file has that name; otherwise "<base> (n).<suffix>" with the smallest free n.
     // A non-empty extra text is put between the base name and the counter.
     static QString getUniqueFileName(const QString& path, const QString& extra);

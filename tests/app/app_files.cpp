@@ -1,0 +1,266 @@
+#include "kvtest.h"
+#include "localhttpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cassocutils.h>
+#include <cfileutils.h>
+#include <qtcurldownloader.h>
+#include <zipmanager.h>
+
+using namespace OxBase;
+
+namespace {
+
+quint32 Crc32(const QByteArray& data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A stored (uncompressed) archive with the given entries (name to content), written byte by byte
+// so that names a careful writer would refuse can be tested.
+bool MakeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries)
+{
+    QByteArray body;
+    QByteArray directory;
+    QDataStream out(&body, QIODevice::WriteOnly);
+    QDataStream dir(&directory, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    dir.setByteOrder(QDataStream::LittleEndian);
+    for (const auto& entry : entries) {
+        const QByteArray name = entry.first.toUtf8();
+        const quint32 offset = quint32(body.size());
+        const quint32 crc = Crc32(entry.second);
+        const quint32 size = quint32(entry.second.size());
+        out << quint32(0x04034b50) << quint16(20) << quint16(0) << quint16(0) << quint16(0) << quint16(0x21)
+            << crc << size << size << quint16(name.size()) << quint16(0);
+        out.writeRawData(name.constData(), name.size());
+        out.writeRawData(entry.second.constData(), entry.second.size());
+        dir << quint32(0x02014b50) << quint16(20) << quint16(20) << quint16(0) << quint16(0) << quint16(0)
+            << quint16(0x21) << crc << size << size << quint16(name.size()) << quint16(0) << quint16(0)
+            << quint16(0) << quint16(0) << quint32(0) << offset;
+        dir.writeRawData(name.constData(), name.size());
+    }
+    const quint32 directoryOffset = quint32(body.size());
+    out.writeRawData(directory.constData(), directory.size());
+    out << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(entries.size())
+        << quint16(entries.size()) << quint32(directory.size()) << directoryOffset << quint16(0);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
+}
+
+// Names of the files an archive holds, unpacked into a fresh folder.
+QStringList ZipNames(const QString& path)
+{
+    QTemporaryDir out;
+    if (!ZipManager::UnzipFile(path, out.path()))
+        return {QStringLiteral("<unreadable>")};
+    QStringList names = QDir(out.path()).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+// Archives, downloads and the file association: the parts of the base library that touch the
+// file system on behalf of outside input.
+class AppFiles : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void logFolderIsZippedWithItsFilter()
+    {
+        const QString logs = m_dir.filePath(QStringLiteral("log"));
+        QVERIFY(CFileUtils::MakeDirPath(logs));
+        QVERIFY(CFileUtils::WriteFileData(logs + "/PDF.log", "first line\n"));
+        QVERIFY(CFileUtils::WriteFileData(logs + "/old.log", "older\n"));
+        QVERIFY(CFileUtils::WriteFileData(logs + "/notes.txt", "not a log\n"));
+        QVERIFY(ZipManager::ZipDir(logs, {QStringLiteral("*.log")}));
+        QCOMPARE(ZipNames(logs + "/log.zip"), (QStringList{"PDF.log", "old.log"}));
+        QVERIFY(!QFile::exists(logs + "/log.zip.tmp"));
+
+        // A second run replaces the archive and never packs the archive itself.
+        QVERIFY(ZipManager::ZipDir(logs, {QStringLiteral("*")}));
+        QCOMPARE(ZipNames(logs + "/log.zip"), (QStringList{"PDF.log", "notes.txt", "old.log"}));
+
+        const QString out = m_dir.filePath(QStringLiteral("unpacked"));
+        QVERIFY(ZipManager::UnzipFile(logs + "/log.zip", out));
+        QCOMPARE(CFileUtils::ReadFileData(out + "/PDF.log"), QStringLiteral("first line\n"));
+    }
+
+    void nestedFoldersAreKept()
+    {
+        const QString zip = m_dir.filePath(QStringLiteral("plugin.zip"));
+        QVERIFY(
+            MakeZip(zip, {{"tool/", {}}, {"tool/lib/run.jar", "JAR"}, {"tool/./bin/../conf.ini", "x=1"}}));
+        const QString out = m_dir.filePath(QStringLiteral("plugin"));
+        QVERIFY(ZipManager::UnzipFile(zip, out));
+        QCOMPARE(CFileUtils::ReadFileData(out + "/tool/lib/run.jar"), QStringLiteral("JAR"));
+        QCOMPARE(CFileUtils::ReadFileData(out + "/tool/conf.ini"), QStringLiteral("x=1"));
+    }
+
+    void entriesLeavingTheFolderRefuseTheArchive_data()
+    {
+        QTest::addColumn<QString>("badName");
+        QTest::newRow("parent") << "../evil.txt";
+        QTest::newRow("deep parent") << "a/../../evil.txt";
+        QTest::newRow("absolute") << "/tmp/evil.txt";
+        QTest::newRow("sibling prefix") << "../target-evil/evil.txt";
+    }
+    void entriesLeavingTheFolderRefuseTheArchive()
+    {
+        QFETCH(QString, badName);
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("bad.zip"));
+        QVERIFY(MakeZip(zip, {{"good.txt", "fine"}, {badName, "evil"}}));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        QVERIFY(!ZipManager::UnzipFile(zip, target));
+        QVERIFY(!QFile::exists(target + "/good.txt"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("evil.txt"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("target-evil/evil.txt"))));
+    }
+
+    void damagedArchiveFails()
+    {
+        const QString zip = m_dir.filePath(QStringLiteral("damaged.zip"));
+        QVERIFY(CFileUtils::WriteFileData(zip, QStringLiteral("PK\x03\x04 not really")));
+        QVERIFY(!ZipManager::UnzipFile(zip, m_dir.filePath(QStringLiteral("damaged"))));
+        QVERIFY(!ZipManager::UnzipFile(m_dir.filePath(QStringLiteral("missing.zip")), m_dir.path()));
+    }
+
+    void downloadLandsUnderItsBaseName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "/files/pdf_tool.zip"
+                               << "pdf_tool.zip";
+        QTest::newRow("encoded parent") << "/files/..%2F..%2Fevil.zip"
+                                        << "evil.zip";
+        QTest::newRow("no name") << "/files/"
+                                 << "download";
+    }
+    void downloadLandsUnderItsBaseName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        LocalHttpServer server;
+        server.SetReply(QByteArray(100000, 'z'));
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("tools"));
+        QtCurlDownloader downloader;
+        QSignalSpy finished(&downloader, &QtCurlDownloader::signalDownloadFinished);
+        QSignalSpy progress(&downloader, &QtCurlDownloader::signalDownloadProgress);
+        downloader.StartDownload(server.Url(path), folder);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QCOMPARE(finished.at(0).at(1).toString(), folder + "/" + name);
+        QCOMPARE(QFileInfo(folder + "/" + name).size(), 100000);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toLongLong(), 100000);
+    }
+
+    void failedDownloadLeavesNothing()
+    {
+        LocalHttpServer server;
+        server.SetStatus(404);
+        server.SetReply("missing");
+        QTemporaryDir dir;
+        QtCurlDownloader downloader;
+        QSignalSpy finished(&downloader, &QtCurlDownloader::signalDownloadFinished);
+        downloader.StartDownload(server.Url(QStringLiteral("/setup.bin")), dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!finished.wait(200));
+    }
+
+    void destroyingTheDownloaderEndsIt()
+    {
+        LocalHttpServer server;
+        server.SetSilent(true);
+        QTemporaryDir dir;
+        auto* downloader = new QtCurlDownloader;
+        downloader->StartDownload(server.Url(QStringLiteral("/big.bin")), dir.path());
+        QTRY_COMPARE_WITH_TIMEOUT(server.Requests().size(), 1, 5000);
+        delete downloader;
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void associationGoesThroughXdgMime()
+    {
+        // A stand-in xdg-mime first on PATH records its arguments and answers a query.
+        QTemporaryDir bin;
+        const QString log = bin.filePath(QStringLiteral("calls.txt"));
+        const QString script = bin.filePath(QStringLiteral("xdg-mime"));
+        QVERIFY(CFileUtils::WriteFileData(
+            script, QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n"
+                                   "[ \"$1\" = query ] && echo Korvan.desktop\nexit 0\n")
+                        .arg(log)));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+
+        QVERIFY(CAssocUtils::SetPdfLauncher(QStringLiteral("Korvan"), QStringLiteral("Korvan"), true));
+        QVERIFY(CAssocUtils::IsPdfLauncher(QStringLiteral("Korvan")));
+        QVERIFY(!CAssocUtils::IsPdfLauncher(QStringLiteral("Other")));
+        qputenv("PATH", oldPath);
+
+        const QStringList calls = CFileUtils::ReadFileData(log).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(calls.value(0), QStringLiteral("default Korvan.desktop application/pdf"));
+        QCOMPARE(calls.value(1), QStringLiteral("query default application/pdf"));
+        const QString entry =
+            CFileUtils::ReadFileData(CAssocUtils::DesktopFilePath(QStringLiteral("Korvan")));
+        QVERIFY(entry.contains(QStringLiteral("MimeType=application/pdf;")));
+        QVERIFY(entry.contains(QStringLiteral("Exec=\"") + CFileUtils::GetApplicationFilePath() + "\" %f"));
+        QVERIFY(CAssocUtils::DesktopFilePath("Korvan").startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+
+        QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
+        QVERIFY(!QFile::exists(CAssocUtils::DesktopFilePath(QStringLiteral("Korvan"))));
+    }
+
+    void bundleIdNeverLeavesTheApplicationsFolder()
+    {
+        QCOMPARE(CAssocUtils::DesktopFileName(QStringLiteral("../../evil")),
+                 QStringLiteral("______evil.desktop"));
+        QCOMPARE(CAssocUtils::DesktopFileName(QString()), QStringLiteral("korvan.desktop"));
+    }
+
+    void desktopExecQuoting_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "/usr/bin/korvan"
+                               << "\"/usr/bin/korvan\"";
+        QTest::newRow("space") << "/opt/my apps/korvan"
+                               << "\"/opt/my apps/korvan\"";
+        QTest::newRow("dollar") << "/opt/$HOME/k"
+                                << "\"/opt/\\\\$HOME/k\"";
+        QTest::newRow("percent") << "/opt/100%/k"
+                                 << "\"/opt/100%%/k\"";
+        QTest::newRow("quote") << "/opt/a\"b"
+                               << "\"/opt/a\\\\\"b\"";
+    }
+    void desktopExecQuoting()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, quoted);
+        QCOMPARE(CFileUtils::QuoteDesktopExec(argument), quoted);
+    }
+};
+
+KVTEST_MAIN(AppFiles)
+#include "app_files.moc"
