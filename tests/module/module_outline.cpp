@@ -45,8 +45,8 @@ PdfActionPtr UrlAction(const char* url)
     return action;
 }
 
-PDFCORE_OBJECT_ID Add(PdfDocument& doc, PDFCORE_OBJECT_ID parent, PDFCORE_OBJECT_ID previous, const QString& title,
-                      PDFCORE_ACTION* action)
+PDFCORE_OBJECT_ID Add(PdfDocument& doc, PDFCORE_OBJECT_ID parent, PDFCORE_OBJECT_ID previous,
+                      const QString& title, PDFCORE_ACTION* action)
 {
     PDFCORE_OUTLINE_POSITION position{};
     position.parent = parent;
@@ -59,7 +59,8 @@ PDFCORE_OBJECT_ID Add(PdfDocument& doc, PDFCORE_OBJECT_ID parent, PDFCORE_OBJECT
 
 // The tree as "A[A1,A2],B", checking on the way that every family record agrees with its
 // neighbours (parent, previous and next links point back).
-QString Dump(PdfDocument& doc, PDFCORE_OBJECT_ID first, PDFCORE_OBJECT_ID parent, bool* consistent, int depth = 0)
+QString Dump(PdfDocument& doc, PDFCORE_OBJECT_ID first, PDFCORE_OBJECT_ID parent, bool* consistent,
+             int depth = 0)
 {
     QStringList items;
     PDFCORE_OBJECT_ID previous = Zero();
@@ -73,7 +74,8 @@ QString Dump(PdfDocument& doc, PDFCORE_OBJECT_ID first, PDFCORE_OBJECT_ID parent
             *consistent = false;
         QString text = QString::fromStdString(doc.GetOutlineItemTitle(id));
         if (family.firstChild.num > 0 && depth < 10)
-            text += QLatin1Char('[') + Dump(doc, family.firstChild, id, consistent, depth + 1) + QLatin1Char(']');
+            text +=
+                QLatin1Char('[') + Dump(doc, family.firstChild, id, consistent, depth + 1) + QLatin1Char(']');
         items << text;
         previous = id;
         id = family.next;
@@ -225,20 +227,27 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("tree");
-        QTest::newRow("child under another top item") << "Part 2 \u2713" << "Web" << "" << true
-                                                     << "Intro[Part 1],Web[Part 2 \u2713]";
-        QTest::newRow("child to the top level, first") << "Part 1" << "" << "" << true
-                                                      << "Part 1,Intro[Part 2 \u2713],Web";
-        QTest::newRow("top item under a child") << "Web" << "Part 1" << "" << true
-                                               << "Intro[Part 1[Web],Part 2 \u2713]";
-        QTest::newRow("reorder siblings") << "Part 1" << "Intro" << "Part 2 \u2713" << true
-                                         << "Intro[Part 2 \u2713,Part 1],Web";
-        QTest::newRow("under its own child is refused") << "Intro" << "Part 1" << "" << false
-                                                       << "Intro[Part 1,Part 2 \u2713],Web";
-        QTest::newRow("under itself is refused") << "Intro" << "Intro" << "" << false
-                                                << "Intro[Part 1,Part 2 \u2713],Web";
-        QTest::newRow("after itself is no move") << "Web" << "Intro" << "Web" << true
-                                                       << "Intro[Part 1,Part 2 \u2713],Web";
+        QTest::newRow("child under another top item") << "Part 2 \u2713"
+                                                      << "Web"
+                                                      << "" << true << "Intro[Part 1],Web[Part 2 \u2713]";
+        QTest::newRow("child to the top level, first") << "Part 1"
+                                                       << ""
+                                                       << "" << true << "Part 1,Intro[Part 2 \u2713],Web";
+        QTest::newRow("top item under a child") << "Web"
+                                                << "Part 1"
+                                                << "" << true << "Intro[Part 1[Web],Part 2 \u2713]";
+        QTest::newRow("reorder siblings") << "Part 1"
+                                          << "Intro"
+                                          << "Part 2 \u2713" << true << "Intro[Part 2 \u2713,Part 1],Web";
+        QTest::newRow("under its own child is refused") << "Intro"
+                                                        << "Part 1"
+                                                        << "" << false << "Intro[Part 1,Part 2 \u2713],Web";
+        QTest::newRow("under itself is refused") << "Intro"
+                                                 << "Intro"
+                                                 << "" << false << "Intro[Part 1,Part 2 \u2713],Web";
+        QTest::newRow("after itself is no move") << "Web"
+                                                 << "Intro"
+                                                 << "Web" << true << "Intro[Part 1,Part 2 \u2713],Web";
     }
 
     void movesKeepTheTreeConsistent()
@@ -248,7 +257,8 @@ private slots:
         QFETCH(QString, previous);
         QFETCH(bool, accepted);
         QFETCH(QString, tree);
-        const QString path = MakeTree(QStringLiteral("move-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+        const QString path =
+            MakeTree(QStringLiteral("move-%1").arg(QTest::currentDataTag()).replace(' ', '_'));
         QVERIFY(!path.isEmpty());
         const QString saved = path + QStringLiteral(".moved.pdf");
         {
@@ -303,7 +313,8 @@ private slots:
         QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
         bool consistent = true;
         QCOMPARE(Dump(doc, &consistent),
-                 QStringLiteral("Introduction,Chapter 1[Section 1.1,Section 1.2 \u00e9t\u00e9[Detail 1.2.1]],Appendix"));
+                 QStringLiteral(
+                     "Introduction,Chapter 1[Section 1.1,Section 1.2 \u00e9t\u00e9[Detail 1.2.1]],Appendix"));
         QVERIFY(consistent);
         PdfActionPtr action = doc.GetOutlineItemAction(Find(doc, QStringLiteral("Detail 1.2.1")));
         PDFCORE_PAGE_DEST dest{};
