@@ -191,6 +191,14 @@ bool CWindowGrip::StartResize(QWidget* window, Qt::Edges edges, const QPoint& pr
     return false;
 }
 
+void CWindowGrip::ToggleMaximized(QWidget* window)
+{
+    if (window->isMaximized())
+        window->showNormal();
+    else
+        window->showMaximized();
+}
+
 QPoint CWindowGrip::NativePos(const QPoint& globalPos) const
 {
     const qreal ratio = m_window->devicePixelRatioF();
@@ -207,7 +215,7 @@ bool CWindowGrip::eventFilter(QObject* watched, QEvent* event)
             HandleHover(static_cast<QMouseEvent*>(event));
             break;
         case QEvent::Leave:
-            RestoreCursor();
+            RestoreCursor(QCursor::pos());
             break;
         default:
             break;
@@ -241,16 +249,16 @@ void CWindowGrip::HandleHover(QMouseEvent* event)
         m_window->windowHandle()->setCursor(CursorOf(code));
         m_cursorOverridden = true;
     } else {
-        RestoreCursor();
+        RestoreCursor(event->globalPos());
     }
 }
 
 // Gives the cursor back to the widget under the mouse once the pointer leaves a resize band.
-void CWindowGrip::RestoreCursor()
+void CWindowGrip::RestoreCursor(const QPoint& globalPos)
 {
     if (!m_cursorOverridden)
         return;
     m_cursorOverridden = false;
-    QWidget* under = m_window->childAt(m_window->mapFromGlobal(QCursor::pos()));
+    QWidget* under = m_window->childAt(m_window->mapFromGlobal(globalPos));
     m_window->windowHandle()->setCursor(under ? under->cursor() : m_window->cursor());
 }

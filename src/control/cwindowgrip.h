@@ -52,6 +52,9 @@ public:
     static bool StartMove(QWidget* window, const QPoint& pressPos);
     static bool StartResize(QWidget* window, Qt::Edges edges, const QPoint& pressPos);
 
+    // Maximises a normal window and restores a maximised one (the title bars' maximise button).
+    static void ToggleMaximized(QWidget* window);
+
     // Re-attaches the watcher after the native window was created again.
     void Attach();
 
@@ -61,7 +64,7 @@ protected:
 private:
     bool HandlePress(QMouseEvent* event);
     void HandleHover(QMouseEvent* event);
-    void RestoreCursor();
+    void RestoreCursor(const QPoint& globalPos);
     QPoint NativePos(const QPoint& globalPos) const;
 
     QWidget* m_window;

@@ -130,10 +130,7 @@ void CWindowTitleBar::EnterFullScreen(bool) {}
 
 void CWindowTitleBar::toggleMaxState()
 {
-    if (window()->isMaximized())
-        window()->showNormal();
-    else
-        window()->showMaximized();
+    CWindowGrip::ToggleMaximized(window());
 }
 
 void CWindowTitleBar::mousePressEvent(QMouseEvent* event)

@@ -77,10 +77,7 @@ void QWKDialogBar::SlotWindowActive(bool active)
 
 void QWKDialogBar::toggleMaxState()
 {
-    if (window()->isMaximized())
-        window()->showNormal();
-    else
-        window()->showMaximized();
+    CWindowGrip::ToggleMaximized(window());
 }
 
 void QWKDialogBar::mousePressEvent(QMouseEvent* event)

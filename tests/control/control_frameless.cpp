@@ -62,6 +62,7 @@ private slots:
     void partialGetContentsMargins();
     void pressOnBandResizes();
     void pressOnCaptionMoves();
+    void hoverShowsResizeCursor();
     void mainWindowTitleBar();
     void titleBarOrder();
     void titleBarLeftArea();
@@ -248,6 +249,22 @@ void TestFrameless::pressOnCaptionMoves()
     QTest::mouseClick(window.button, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(window.pos(), start + QPoint(10, 25));
+}
+
+void TestFrameless::hoverShowsResizeCursor()
+{
+    TestWindow window;
+    window.centralWidget()->setCursor(Qt::IBeamCursor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    QTest::mouseMove(handle, QPoint(2, 150));
+    QCOMPARE(handle->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(handle, QPoint(398, 298));
+    QCOMPARE(handle->cursor().shape(), Qt::SizeFDiagCursor);
+    // Back inside, the widget under the pointer has its own cursor again.
+    QTest::mouseMove(handle, QPoint(200, 150));
+    QCOMPARE(handle->cursor().shape(), Qt::IBeamCursor);
 }
 
 void TestFrameless::mainWindowTitleBar()
