@@ -2,7 +2,12 @@
 
 #include "pdfbasemodule.h"
 
-// The document-level embedded files of the attachment pane.
+#include <pdfcore.h>
+
+#include <QString>
+
+// Adds, deletes, saves and opens the files attached to the document. Opening saves a copy under the
+// application data folder and asks the listeners to open that copy.
 class OXPDF_EXPORT AttachmentModule : public PdfBaseModule
 {
     Q_OBJECT
@@ -10,4 +15,21 @@ class OXPDF_EXPORT AttachmentModule : public PdfBaseModule
 public:
     explicit AttachmentModule(QObject* parent = nullptr);
     ~AttachmentModule() override;
+
+    void AddAttachment(const QString& filePath, const QString& description);
+    void DeleteAttachment(PDFCORE_OBJECT_ID id);
+    void SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path);
+    void OpenAttachment(PDFCORE_OBJECT_ID id);
+
+    // The folder that opened attachments are saved in during this run (with a trailing slash).
+    static QString OpenFolder();
+    // An attachment's file name as it is saved for opening: at most its last 160 bytes, never a
+    // path or a hidden name; empty when nothing usable is left.
+    static QString OpenFileName(const QString& name);
+
+signals:
+    void SignalAttachmentAdded(PDFCORE_OBJECT_ID object_id);
+    void SignalAttachmentDeleted(PDFCORE_OBJECT_ID object_id, int nPageNo, PDFCORE_OBJECT_ID comment_id);
+    void SignalAttachmentChanged(PDFCORE_OBJECT_ID object_id);
+    void SignalOpenAttachment(const QString& strPath);
 };

@@ -14,6 +14,11 @@ public:
     explicit UndoModule(QObject* parent = nullptr);
     ~UndoModule() override;
 
+    void Undo();
+    void Redo();
+    // Emits the signals for one undone (undo true) or redone step, one per record it touched.
+    void DispatchUndoInfo(bool undo, PDFCORE_UNDO_INFO* info);
+
 signals:
     void SignalUndoOpOutline(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_UNDO_OUTLINE_INFO outline_info);
     void SignalUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,

@@ -17,13 +17,20 @@ bool PdfDocument::CanRedo()
 PdfUndoInfoPtr PdfDocument::Undo()
 {
     ScopedLock lock(this);
-    return PdfUndoInfoPtr(m_handle ? PDFCORE_Undo(m_handle) : nullptr);
+    PdfUndoInfoPtr info(m_handle ? PDFCORE_Undo(m_handle) : nullptr);
+    // An undone step may have added, removed, turned or resized pages.
+    if (info)
+        RebuildPageSizeCache();
+    return info;
 }
 
 PdfUndoInfoPtr PdfDocument::Redo()
 {
     ScopedLock lock(this);
-    return PdfUndoInfoPtr(m_handle ? PDFCORE_Redo(m_handle) : nullptr);
+    PdfUndoInfoPtr info(m_handle ? PDFCORE_Redo(m_handle) : nullptr);
+    if (info)
+        RebuildPageSizeCache();
+    return info;
 }
 
 void PdfDocument::ClearUndo()
