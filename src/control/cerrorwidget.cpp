@@ -36,6 +36,9 @@ void CErrorWidget::InitAnimation()
 {
     auto* effect = new QGraphicsOpacityEffect(this);
     effect->setOpacity(1.0);
+    // Qt does not paint a widget with an enabled effect inside a parent that has one (the
+    // dialogs' shadowed content frame), so the effect is on only while the fade runs.
+    effect->setEnabled(false);
     setGraphicsEffect(effect);
 
     auto* fade = new QPropertyAnimation(effect, "opacity");
@@ -45,6 +48,7 @@ void CErrorWidget::InitAnimation()
     fade->setEasingCurve(QEasingCurve::Linear);
     auto* group = new QParallelAnimationGroup(this);
     group->addAnimation(fade);
+    connect(group, &QAbstractAnimation::finished, effect, [effect] { effect->setEnabled(false); });
     m_showAnimation = group;
 }
 
@@ -96,6 +100,7 @@ void CErrorWidget::ShowAnimation(bool animate)
         m_hideTimer->stop();
     if (!animate)
         return;
+    graphicsEffect()->setEnabled(true);
     m_showAnimation->setDirection(QAbstractAnimation::Forward);
     m_showAnimation->setLoopCount(1);
     m_showAnimation->start(QAbstractAnimation::KeepWhenStopped);

@@ -1,6 +1,7 @@
 // Error tip: fitting the message to the maximum width, the fade-in and the automatic hiding.
 #include "cerrorwidget.h"
 #include "kvtest.h"
+#include "qwkdialog.h"
 
 #include <QAbstractAnimation>
 #include <QGraphicsOpacityEffect>
@@ -33,6 +34,7 @@ private slots:
     void animatedShowHidesLater();
     void plainShowCancelsHide();
     void timeoutHides();
+    void paintedInsideShadowedFrame();
 };
 
 void TestErrorWidget::builtHiddenInVisibleHost()
@@ -152,6 +154,30 @@ void TestErrorWidget::timeoutHides()
     timer->start(10); // the hide itself, without waiting five seconds
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 1000);
     QCOMPARE(Message(*tip)->text(), QStringLiteral("Error"));
+}
+
+void TestErrorWidget::paintedInsideShadowedFrame()
+{
+    qApp->setStyleSheet(QStringLiteral("CErrorWidget{background-color:#FF0000;}"
+                                       "QWidget#widget_content{background-color:#FFFFFF;}"));
+    QWKDialog dialog;
+    dialog.resize(300, 200);
+    auto* tip = new CErrorWidget(dialog.contentWidget());
+    tip->SetErrText(QStringLiteral("Error"));
+    tip->move(40, 40);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto pixel = [&] {
+        const QPoint at = tip->mapTo(&dialog, QPoint(3, tip->height() / 2));
+        return dialog.grab().toImage().pixelColor(at);
+    };
+    tip->ShowAnimation(false);
+    QCOMPARE(pixel(), QColor(Qt::red));
+    tip->ShowAnimation(true);
+    auto* fade = tip->findChild<QAbstractAnimation*>();
+    QTRY_COMPARE_WITH_TIMEOUT(fade->state(), QAbstractAnimation::Stopped, 1500);
+    QCOMPARE(pixel(), QColor(Qt::red));
+    qApp->setStyleSheet(QString());
 }
 
 KVTEST_MAIN(TestErrorWidget)
