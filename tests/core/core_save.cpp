@@ -10,10 +10,44 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <dlfcn.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace CoreTest;
+
+namespace {
+
+// The document whose replace the next rename should meet with a read-only folder.
+QString g_lockBeforeReplace;
+bool g_replaceLocked = false;
+
+} // namespace
+
+// Stands in for the C library's rename in this test program (the libraries' calls resolve to it): a
+// rename onto the armed path runs while the target's folder is read-only, so the final replace of a
+// save fails for real, after the temporary file was written and synced.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    using RenameFunction = int (*)(const char*, const char*);
+    static const auto realRename = reinterpret_cast<RenameFunction>(::dlsym(RTLD_NEXT, "rename"));
+    if (g_lockBeforeReplace.isEmpty() || QFile::decodeName(to) != g_lockBeforeReplace)
+        return realRename(from, to);
+    const QString folder = QFileInfo(g_lockBeforeReplace).absolutePath();
+    g_lockBeforeReplace.clear();
+    int result = 0;
+    int error = 0;
+    {
+        ReadOnlyFolder locked(folder);
+        g_replaceLocked = locked.IsEffective();
+        result = realRename(from, to);
+        error = errno;
+    }
+    errno = error;
+    return result;
+}
 
 class CoreSaveTest : public QObject
 {
@@ -27,6 +61,7 @@ private slots:
     void saveDirtyDocumentRewritesAndReopens();
     void saveIntoReadOnlyFolderKeepsOriginal();
     void saveWhoseReplaceFailsKeepsOriginal();
+    void saveOverReadOnlyFileIsRefused();
     void saveAsOntoOwnPathKeepsFile_data();
     void saveAsOntoOwnPathKeepsFile();
     void saveAsWritesCopyAndFollowsIt_data();
@@ -129,7 +164,7 @@ void CoreSaveTest::saveIntoReadOnlyFolderKeepsOriginal()
     QVERIFY(core);
     core->SetDirty();
     {
-        WriteProtection locked(folder);
+        ReadOnlyFolder locked(folder);
         if (!locked.IsEffective())
             QSKIP("this process can make no folder read-only");
         QCOMPARE(core->Save(), int(CPdfCore::kFileError));
@@ -144,26 +179,48 @@ void CoreSaveTest::saveIntoReadOnlyFolderKeepsOriginal()
 
 void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
 {
-    // The temporary file is written and synced, then the final rename over the document is refused.
-    const QString path = PathOf(QStringLiteral("pinned.pdf"));
+    // The temporary file is written and synced; then, right before the rename over the document, its
+    // folder becomes read-only, so the replace itself fails.
+    const QString folder = PathOf(QStringLiteral("replace"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/pinned.pdf");
     QVERIFY(MakePdf(path, 2));
     const QByteArray before = ReadAll(path);
     auto core = OpenCore(path);
     QVERIFY(core);
     core->SetDirty();
-    {
-        WriteProtection pinned(path);
-        if (!pinned.IsEffective())
-            QSKIP("this process cannot set the immutable flag");
-        QCOMPARE(core->Save(), int(CPdfCore::kFileError));
-        QVERIFY(!HasTempFile(path));
-    }
+
+    g_lockBeforeReplace = path;
+    g_replaceLocked = false;
+    QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+    if (!g_replaceLocked)
+        QSKIP("this process can make no folder read-only");
     QCOMPARE(ReadAll(path), before);
+    QVERIFY(!HasTempFile(path));
     QVERIFY(core->GetDocument());
     QVERIFY(RendersFirstPage(core->GetDocument()));
     // Once the obstacle is gone the same document saves normally.
     QCOMPARE(core->Save(), 0);
     QVERIFY(!HasTempFile(path));
+}
+
+void CoreSaveTest::saveOverReadOnlyFileIsRefused()
+{
+    if (::geteuid() == 0)
+        QSKIP("root may write every file");
+    const QString path = PathOf(QStringLiteral("readonly.pdf"));
+    QVERIFY(MakePdf(path));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    const QByteArray before = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    core->SetDirty();
+
+    QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+    QCOMPARE(ReadAll(path), before);
+    QCOMPARE(ModeOf(path), mode_t(0444));
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(core->GetDocument());
 }
 
 void CoreSaveTest::saveAsOntoOwnPathKeepsFile_data()
@@ -242,7 +299,7 @@ void CoreSaveTest::saveAsIntoReadOnlyFolderChangesNothing()
     QVERIFY(core);
     core->SetDirty();
     {
-        WriteProtection locked(folder);
+        ReadOnlyFolder locked(folder);
         if (!locked.IsEffective())
             QSKIP("this process can make no folder read-only");
         QCOMPARE(core->SaveAs(target, true), int(CPdfCore::kFileError));
@@ -276,7 +333,7 @@ void CoreSaveTest::saveAsOfBlankDocumentDropsTempFile()
     const QString blank = PathOf(QStringLiteral("blank.pdf"));
     const QString target = PathOf(QStringLiteral("kept.pdf"));
     auto core = std::make_unique<CPdfCore>();
-    QCOMPARE(core->CreateBlank(blank, 2, A4()), 0);
+    QCOMPARE(core->CreateBlank(blank, 2, QSizeF(595, 842)), 0);
     QVERIFY(core->HasTempFile());
 
     QCOMPARE(core->SaveAs(target, false), 0);

@@ -69,11 +69,13 @@ bool ReplaceWith(const QString& tempPath, const QString& target)
     if (QFileInfo::exists(target))
         QFile::setPermissions(tempPath, QFile::permissions(target));
     if (!SyncToDisk(tempPath, false)) {
-        qCWarning(lcCore) << "Cannot flush" << tempPath << "to disk:" << std::strerror(errno);
+        const int error = errno;
+        qCWarning(lcCore) << "Cannot flush" << tempPath << "to disk:" << std::strerror(error);
         return false;
     }
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0) {
-        qCWarning(lcCore) << "Cannot replace" << target << ":" << std::strerror(errno);
+        const int error = errno;
+        qCWarning(lcCore) << "Cannot replace" << target << ":" << std::strerror(error);
         return false;
     }
     // The rename itself reaches the disk with the folder's entry; a failure here loses nothing.
@@ -87,6 +89,13 @@ bool ReplaceWith(const QString& tempPath, const QString& target)
 int WriteAtomically(const QString& target, const std::function<int(const QString&)>& writer)
 {
     const QString tempPath = TempPathFor(target);
+    // A rename would replace even a file the user made read-only; such a file is refused as a
+    // write into it would be.
+    const QFileInfo existing(target);
+    if (existing.exists() && !existing.isWritable()) {
+        qCWarning(lcCore) << "The file" << target << "is read-only";
+        return CPdfCore::kFileError;
+    }
     if (!CanCreate(tempPath)) {
         qCWarning(lcCore) << "Cannot create" << tempPath;
         return CPdfCore::kFileError;

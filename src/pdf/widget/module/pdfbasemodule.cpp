@@ -1,5 +1,7 @@
 #include "pdfbasemodule.h"
 
+#include "oxapplication.h"
+
 PdfBaseModule::PdfBaseModule(QObject* parent) : QObject(parent) {}
 
 PdfBaseModule::~PdfBaseModule() = default;
@@ -11,5 +13,8 @@ void PdfBaseModule::SetOwner(CPdfCore* core)
 
 QString PdfBaseModule::GetCursorDirPath()
 {
-    return QStringLiteral("%1/cur/").arg(QStringLiteral(":/res/conf/common"));
+    const OxApplication* app = OxApplication::getInstance();
+    // Without the application object (tools, tests) the resources are still compiled in at the same place.
+    const QString common = app ? app->ConfCommonDirPath() : QStringLiteral(":/res/conf/common");
+    return QStringLiteral("%1/cur/").arg(common);
 }
