@@ -2,12 +2,17 @@
 // replace leaves the file on disk byte for byte as it was and no "<path>.tmp" behind, and every
 // successful write ends with the core showing the file it wrote.
 
+#include "cpagerender.h"
 #include "cpdfcore.h"
+#include "cthumbrender.h"
+#include "displaymodule.h"
 #include "kvtest.h"
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -59,6 +64,7 @@ private slots:
 
     void saveCleanDocumentWritesNothing();
     void saveDirtyDocumentRewritesAndReopens();
+    void saveWritesFirstPageThumbnail();
     void saveIntoReadOnlyFolderKeepsOriginal();
     void saveWhoseReplaceFailsKeepsOriginal();
     void saveOverReadOnlyFileIsRefused();
@@ -151,6 +157,33 @@ void CoreSaveTest::saveDirtyDocumentRewritesAndReopens()
     QVERIFY(RendersFirstPage(core->GetDocument()));
     // The replaced file keeps the access rights the user gave the original.
     QCOMPARE(ModeOf(path), mode_t(0640));
+}
+
+void CoreSaveTest::saveWritesFirstPageThumbnail()
+{
+    const QString path = PathOf(QStringLiteral("thumb.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    DisplayModule* display = core->GetDisplayModule();
+    display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
+    display->SetupView(nullptr, nullptr, nullptr,
+                       {{QStringLiteral("zoom"), 50}, {QStringLiteral("displayMode"), 1}});
+    core->GetPageRender()->RequestPage(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!core->GetPageRender()->GetPageImage(1).isNull(), 5000);
+    QVERIFY(QDir().mkpath(CThumbRender::ThumbDirPath()));
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QSignalSpy written(core->GetThumbRender(), &CThumbRender::SignalFirstThumbRendered);
+
+    core->SetDirty();
+    QCOMPARE(core->Save(), 0);
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.at(0).at(0).toString(), path);
+    QCOMPARE(written.at(0).at(1).toBool(), false);
+    QVERIFY(!QImage(thumb).isNull());
+    // A rename moves the document without writing a thumbnail.
+    QCOMPARE(core->Rename(PathOf(QStringLiteral("renamed.pdf"))), 0);
+    QCOMPARE(written.count(), 1);
 }
 
 void CoreSaveTest::saveIntoReadOnlyFolderKeepsOriginal()
