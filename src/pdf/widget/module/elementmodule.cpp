@@ -36,9 +36,10 @@ bool ElementModule::IsEditMode(int type) const
 
 bool ElementModule::GetTextBlockAtPos(int nPageNo, const QPointF& point, int* index) const
 {
-    if (nPageNo < 1 || !m_pOwner->GetDocument())
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (nPageNo < 1 || !document)
         return false;
-    const std::vector<PDFCORE_RECT> rects = TextBlockRects(nPageNo - 1);
+    const std::vector<PDFCORE_RECT> rects = document->GetTextBlockRectList(nPageNo - 1);
     for (size_t i = 0; i < rects.size(); ++i) {
         const PDFCORE_RECT& r = rects[i];
         if (point.x() >= r.left && point.x() <= r.right && point.y() >= r.top && point.y() <= r.bottom) {
@@ -48,13 +49,6 @@ bool ElementModule::GetTextBlockAtPos(int nPageNo, const QPointF& point, int* in
         }
     }
     return false;
-}
-
-std::vector<PDFCORE_RECT> ElementModule::TextBlockRects(int pageIndex) const
-{
-    // Text blocks arrive with the engine's content-editing family; until it is part of the document
-    // wrapper a page offers none.
-    return {};
 }
 
 bool ElementModule::IsValidElement(const PDFCORE_PAGE_ELEMENT& element)
@@ -101,9 +95,10 @@ void ElementModule::SelectElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& eleme
 
 void ElementModule::SetTextBlockFocus(const QPointF& point)
 {
-    // Without the content-editing family no text block can be selected, so there is nothing to focus.
-    if (!m_pOwner->GetDocument() || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
         return;
+    document->SetTextBlockFocus(m_nSelectedPage - 1, PDFCORE_POINT{float(point.x()), float(point.y())});
 }
 
 void ElementModule::SetHoveredElement(int nPageNo, PDFCORE_PAGE_ELEMENT element)

@@ -7,8 +7,6 @@
 #include <QPointF>
 #include <QVariantMap>
 
-#include <vector>
-
 // The page-content editing module (text blocks, images, links). It keeps the selected and the hovered
 // element and the edit mode: 0 not editing, -1 every kind, or one kind (8 text blocks, 5 links,
 // 4 images).
@@ -48,7 +46,6 @@ private:
     static bool IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int pageB,
                               const PDFCORE_PAGE_ELEMENT& b);
     void Repaint();
-    std::vector<PDFCORE_RECT> TextBlockRects(int pageIndex) const;
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
