@@ -2,16 +2,20 @@
 // shadow button plate.
 #include "kvtest.h"
 
+#include "bubblewidget.h"
 #include "cpopupbox.h"
 #include "cpopupwidget.h"
 #include "cshadowbutton.h"
 #include "cshadowwidget.h"
+#include "cskinmgr.h"
 
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 namespace {
@@ -49,6 +53,8 @@ private slots:
     void popupBox_frame();
     void shadowButton_plateFollowsButton();
     void shadowButton_animateClickEmitsOnce();
+    void skins_data();
+    void skins();
 };
 
 void TestControlPopup::shadowWidget_effectIsMadeOnFirstColourOnly()
@@ -268,6 +274,54 @@ void TestControlPopup::shadowButton_animateClickEmitsOnce()
     QVERIFY(!button->isDown());
     QTest::qWait(50);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestControlPopup::skins_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QColor>("shadow");
+    QTest::addColumn<QColor>("bubble");
+    QTest::addColumn<QColor>("bubbleShadow");
+    QTest::newRow("light") << "light" << QColor(100, 100, 100, 100) << QColor("#F5F6F7")
+                           << QColor(100, 100, 100, 100);
+    QTest::newRow("dark") << "dark" << QColor(10, 10, 10, 100) << QColor("#57575A")
+                          << QColor(40, 40, 40, 100);
+}
+
+void TestControlPopup::skins()
+{
+    QFETCH(QString, skin);
+    QFETCH(QColor, shadow);
+    QFETCH(QColor, bubble);
+    QFETCH(QColor, bubbleShadow);
+    const QString sheet = CSkinMgr::BuildStyleSheet(skin, QString());
+    QVERIFY(sheet.contains(QLatin1String("CPopupWidget QWidget#widget_content")));
+
+    QWidget host;
+    host.setStyleSheet(sheet);
+    auto* plate = new CShadowWidget(&host);
+    auto* popup = new CPopupWidget(&host);
+    auto* tip = new BubbleWidget(true, &host);
+    host.show();
+    plate->ensurePolished();
+    popup->contentWidget()->ensurePolished();
+    tip->ensurePolished();
+    QCOMPARE(plate->getShadowColor(), shadow);
+    QCOMPARE(qobject_cast<CShadowWidget*>(popup->contentWidget())->getShadowColor(), shadow);
+    QCOMPARE(tip->getBubbleColor(), bubble);
+    QCOMPARE(tip->getShadowColor(), bubbleShadow);
+
+    // Every picture the popup module names is in the resources.
+    QFile module(QStringLiteral(":/res/skin/%1/qss/control_popup.qss").arg(skin));
+    QVERIFY(module.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(module.readAll());
+    const QRegularExpression url(QStringLiteral("url\\(:/([^)]+)\\)"));
+    int pictures = 0;
+    for (auto it = url.globalMatch(text); it.hasNext(); ++pictures) {
+        const QString path = QStringLiteral(":/res/skin/%1/resoures/%2").arg(skin, it.next().captured(1));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+    }
+    QVERIFY(pictures > 0);
 }
 
 KVTEST_MAIN(TestControlPopup)
