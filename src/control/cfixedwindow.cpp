@@ -2,6 +2,7 @@
 
 #include "cstyletitlebar.h"
 #include "cwidgetutils.h"
+#include "titlebarparts.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -9,7 +10,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,20 +31,9 @@ void CFixedWindow::SetUseEffect(bool use)
 
 void CFixedWindow::InitCentralWidget()
 {
-    auto* container = new QWidget(this);
-    auto* layout = new QVBoxLayout(container);
-    layout->setSpacing(0);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    auto* container = TitleBarParts::NewWindowContainer(this, kMargin);
     m_titleBar = NewTitleBar(container);
-    if (m_titleBar) {
-        m_titleBar->setObjectName(QStringLiteral("title_bar"));
-        layout->addWidget(m_titleBar, 0);
-    }
-    QWidget* mainWidget = NewMainWidget(container);
-    if (mainWidget) {
-        mainWidget->setObjectName(QStringLiteral("main_widget"));
-        layout->addWidget(mainWidget, 0);
-    }
+    TitleBarParts::StackInContainer(container, m_titleBar, NewMainWidget(container));
     setCentralWidget(container);
     container->setObjectName(m_useEffect ? QStringLiteral("widget_container_no")
                                          : QStringLiteral("widget_container_shadow"));

@@ -1,6 +1,6 @@
 #include "cstylewindow.h"
 
-#include <QVBoxLayout>
+#include "titlebarparts.h"
 
 CStyleWindow::CStyleWindow(QWidget* parent) : CFramelessWindow(parent) {}
 
@@ -8,20 +8,9 @@ CStyleWindow::~CStyleWindow() = default;
 
 void CStyleWindow::InitCentralWidget()
 {
-    auto* container = new QWidget(this);
-    auto* layout = new QVBoxLayout(container);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* container = TitleBarParts::NewWindowContainer(this, 0);
     m_titleBar = NewTitleBar(container);
-    if (m_titleBar) {
-        m_titleBar->setObjectName(QStringLiteral("title_bar"));
-        layout->addWidget(m_titleBar, 0);
-    }
-    QWidget* mainWidget = NewMainWidget(container);
-    if (mainWidget) {
-        mainWidget->setObjectName(QStringLiteral("main_widget"));
-        layout->addWidget(mainWidget, 0);
-    }
+    TitleBarParts::StackInContainer(container, m_titleBar, NewMainWidget(container));
     setCentralWidget(container);
 }
 

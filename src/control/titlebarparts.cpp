@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QVariant>
 
 namespace TitleBarParts {
@@ -66,6 +67,28 @@ bool IsChildVisible(QWidget* bar, const QString& name)
 {
     auto* child = bar->findChild<QWidget*>(name);
     return child && child->isVisible();
+}
+
+QWidget* NewWindowContainer(QWidget* window, int margin)
+{
+    auto* container = new QWidget(window);
+    auto* layout = new QVBoxLayout(container);
+    layout->setSpacing(0);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    return container;
+}
+
+void StackInContainer(QWidget* container, QWidget* titleBar, QWidget* mainWidget)
+{
+    QLayout* layout = container->layout();
+    if (titleBar) {
+        titleBar->setObjectName(QStringLiteral("title_bar"));
+        layout->addWidget(titleBar);
+    }
+    if (mainWidget) {
+        mainWidget->setObjectName(QStringLiteral("main_widget"));
+        layout->addWidget(mainWidget);
+    }
 }
 
 void ToggleMaximized(QWidget* bar)

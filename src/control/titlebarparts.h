@@ -19,6 +19,12 @@ void AddToRight(QWidget* bar, QPushButton* button);
 void AddSeparator(QWidget* bar);
 void SetChildVisible(QWidget* bar, const QString& name, bool visible);
 bool IsChildVisible(QWidget* bar, const QString& name);
+// The central container of a styled window: a vertical stack without spacing, the given margin
+// on every side.
+QWidget* NewWindowContainer(QWidget* window, int margin);
+// Adds the title bar ("title_bar") and the main widget ("main_widget") to the container's stack;
+// either may be null and is then left out.
+void StackInContainer(QWidget* container, QWidget* titleBar, QWidget* mainWidget);
 // Restores a maximised window, maximises any other.
 void ToggleMaximized(QWidget* bar);
 
