@@ -71,6 +71,7 @@ private slots:
     void muWinHitTest();
     void muWinChildIsClientAndMaximisedHasNoBands();
     void muWinRemembersIconAndTitle();
+    void muWinPressesMoveAndResize();
     void windowBarParts();
     void windowBarMaximiseButton();
     void styleTitleBarDragsWindow();
@@ -139,6 +140,31 @@ void TestControlWindow::muWinRemembersIconAndTitle()
     QCOMPARE(window.iconFileName(), QStringLiteral("/no/such/icon.png"));
     window.setWindowTitle(QStringLiteral("Preview"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Preview"));
+}
+
+void TestControlWindow::muWinPressesMoveAndResize()
+{
+    MuWinWindow window;
+    window.setGeometry(50, 50, 800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+
+    // The caption moves the window (here without a window manager, by following the mouse).
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    QTest::mouseMove(handle, QPoint(430, 320));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(430, 320));
+    QTRY_VERIFY_WITH_TIMEOUT(window.x() > 50 && window.y() > 50, 1000);
+    QCOMPARE(window.size(), QSize(800, 600));
+
+    // The right band resizes it to the right; the window stays where it is.
+    const QPoint moved = window.pos();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(798, 300));
+    QTest::mouseMove(handle, QPoint(848, 300));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(848, 300));
+    QTRY_VERIFY_WITH_TIMEOUT(window.width() > 800, 1000);
+    QCOMPARE(window.height(), 600);
+    QCOMPARE(window.pos(), moved);
 }
 
 void TestControlWindow::windowBarParts()
