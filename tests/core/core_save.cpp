@@ -25,32 +25,69 @@ using namespace CoreTest;
 
 namespace {
 
-// The document whose replace the next rename should meet with a read-only folder.
-QString g_lockBeforeReplace;
-bool g_replaceLocked = false;
+// What the next rename onto the armed path meets: a read-only folder (the replace fails), or a file
+// damaged right after the replace (the reopen fails).
+enum class RenameTrap
+{
+    None,
+    LockFolder,
+    DamageTarget
+};
+RenameTrap g_trap = RenameTrap::None;
+QString g_trapPath;
+bool g_trapSprung = false;
 
-} // namespace
-
-// Stands in for the C library's rename in this test program (the libraries' calls resolve to it): a
-// rename onto the armed path runs while the target's folder is read-only, so the final replace of a
-// save fails for real, after the temporary file was written and synced.
-extern "C" int rename(const char* from, const char* to) noexcept
+int RealRename(const char* from, const char* to)
 {
     using RenameFunction = int (*)(const char*, const char*);
     static const auto realRename = reinterpret_cast<RenameFunction>(::dlsym(RTLD_NEXT, "rename"));
-    if (g_lockBeforeReplace.isEmpty() || QFile::decodeName(to) != g_lockBeforeReplace)
-        return realRename(from, to);
-    const QString folder = QFileInfo(g_lockBeforeReplace).absolutePath();
-    g_lockBeforeReplace.clear();
+    return realRename(from, to);
+}
+
+int RenameIntoLockedFolder(const char* from, const char* to)
+{
     int result = 0;
     int error = 0;
     {
-        ReadOnlyFolder locked(folder);
-        g_replaceLocked = locked.IsEffective();
-        result = realRename(from, to);
+        ReadOnlyFolder locked(QFileInfo(g_trapPath).absolutePath());
+        g_trapSprung = locked.IsEffective();
+        result = RealRename(from, to);
         error = errno;
     }
+    // Lifting the protection must not hide why the rename failed.
     errno = error;
+    return result;
+}
+
+int RenameThenDamage(const char* from, const char* to)
+{
+    const int result = RealRename(from, to);
+    QFile target(g_trapPath);
+    g_trapSprung = result == 0 && target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   target.write("no longer a PDF\n") > 0;
+    return result;
+}
+
+void ArmRenameTrap(RenameTrap trap, const QString& path)
+{
+    g_trap = trap;
+    g_trapPath = path;
+    g_trapSprung = false;
+}
+
+} // namespace
+
+// Stands in for the C library's rename in this test program (the libraries' calls resolve to it), so
+// a test can make the final replace of a save fail for real after the temporary file was written and
+// synced, or make the written file unreadable before the core opens it again.
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    const RenameTrap trap = g_trap;
+    if (trap == RenameTrap::None || QFile::decodeName(to) != g_trapPath)
+        return RealRename(from, to);
+    g_trap = RenameTrap::None;
+    const int result =
+        trap == RenameTrap::LockFolder ? RenameIntoLockedFolder(from, to) : RenameThenDamage(from, to);
     return result;
 }
 
@@ -68,6 +105,8 @@ private slots:
     void saveIntoReadOnlyFolderKeepsOriginal();
     void saveWhoseReplaceFailsKeepsOriginal();
     void saveOverReadOnlyFileIsRefused();
+    void reopenFailureAnswersDistinctCode_data();
+    void reopenFailureAnswersDistinctCode();
     void saveAsOntoOwnPathKeepsFile_data();
     void saveAsOntoOwnPathKeepsFile();
     void saveAsWritesCopyAndFollowsIt_data();
@@ -223,10 +262,9 @@ void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
     QVERIFY(core);
     core->SetDirty();
 
-    g_lockBeforeReplace = path;
-    g_replaceLocked = false;
+    ArmRenameTrap(RenameTrap::LockFolder, path);
     QCOMPARE(core->Save(), int(CPdfCore::kFileError));
-    if (!g_replaceLocked)
+    if (!g_trapSprung)
         QSKIP("this process can make no folder read-only");
     QCOMPARE(ReadAll(path), before);
     QVERIFY(!HasTempFile(path));
@@ -235,6 +273,39 @@ void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
     // Once the obstacle is gone the same document saves normally.
     QCOMPARE(core->Save(), 0);
     QVERIFY(!HasTempFile(path));
+}
+
+void CoreSaveTest::reopenFailureAnswersDistinctCode_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("save") << 0;
+    QTest::newRow("save as") << 1;
+    QTest::newRow("encrypt") << 2;
+}
+
+void CoreSaveTest::reopenFailureAnswersDistinctCode()
+{
+    QFETCH(int, operation);
+    const QString path = PathOf(QStringLiteral("reopen.pdf"));
+    const QString target = operation == 1 ? PathOf(QStringLiteral("reopen-copy.pdf")) : path;
+    QVERIFY(MakePdf(path));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    core->SetDirty();
+
+    ArmRenameTrap(RenameTrap::DamageTarget, target);
+    int code = 0;
+    if (operation == 0)
+        code = core->Save();
+    else if (operation == 1)
+        code = core->SaveAs(target, false);
+    else
+        code = core->Encrypt(0, QStringLiteral("owner"), QString());
+    QVERIFY(g_trapSprung);
+    // The write itself succeeded; the window learns that it has no document to show any more.
+    QCOMPARE(code, int(CPdfCore::kReopenFailed));
+    QVERIFY(!core->GetDocument());
+    QVERIFY(!HasTempFile(target));
 }
 
 void CoreSaveTest::saveOverReadOnlyFileIsRefused()
