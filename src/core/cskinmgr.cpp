@@ -76,6 +76,8 @@ QString CSkinMgr::ResolveStyle(const QString& choice)
 {
     if (choice == QLatin1String("Dark") || choice == QLatin1String("Light"))
         return choice;
+    if (choice != QLatin1String("Auto"))
+        OX_LOG_INFO(QStringLiteral("skin \"%1\" is unknown; following the desktop").arg(choice.left(40)));
     return OxBase::CSystemUtils::IsDarkTheme() ? QStringLiteral("Dark") : QStringLiteral("Light");
 }
 

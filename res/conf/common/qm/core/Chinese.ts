@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>版本：</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>没有消息</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>此版本无法发送反馈。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>感谢您使用 %1。</translation>
+    </message>
 </context>
 </TS>

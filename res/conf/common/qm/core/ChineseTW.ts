@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>版本：</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>沒有訊息</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>此版本無法傳送意見回饋。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>評分</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>感謝您使用 %1。</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Version :</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Aucun message</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Cette version ne peut pas envoyer de commentaires.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Merci d'utiliser %1.</translation>
+    </message>
 </context>
 </TS>

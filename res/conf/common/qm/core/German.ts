@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Version:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Keine Nachrichten</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Aus dieser Version kann kein Feedback gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Bewerten</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Danke, dass Sie %1 verwenden.</translation>
+    </message>
 </context>
 </TS>

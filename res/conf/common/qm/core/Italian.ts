@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Versione:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Nessun messaggio</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Questa versione non può inviare feedback.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Grazie per aver scelto %1.</translation>
+    </message>
 </context>
 </TS>

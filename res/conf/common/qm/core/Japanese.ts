@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>バージョン：</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>メッセージはありません</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>このビルドからはフィードバックを送信できません。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>%1 をご利用いただきありがとうございます。</translation>
+    </message>
 </context>
 </TS>

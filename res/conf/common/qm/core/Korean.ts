@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>버전:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>메시지가 없습니다</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>이 빌드에서는 피드백을 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>평가</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>%1을(를) 사용해 주셔서 감사합니다.</translation>
+    </message>
 </context>
 </TS>

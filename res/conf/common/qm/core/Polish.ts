@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Wersja:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Opinia</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Brak wiadomości</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Z tej wersji nie można wysłać opinii.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Oceń</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Dziękujemy za korzystanie z %1.</translation>
+    </message>
 </context>
 </TS>

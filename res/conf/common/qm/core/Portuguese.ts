@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Versão:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Nenhuma mensagem</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Esta versão não pode enviar feedback.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Avaliar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Obrigado por usar o %1.</translation>
+    </message>
 </context>
 </TS>

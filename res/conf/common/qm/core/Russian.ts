@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Версия:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Отзыв</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>Нет сообщений</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Из этой сборки нельзя отправить отзыв.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Оценить</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Спасибо, что используете %1.</translation>
+    </message>
 </context>
 </TS>

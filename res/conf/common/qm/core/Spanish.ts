@@ -39,5 +39,25 @@
         <source>Version:</source>
         <translation>Versión:</translation>
     </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>No messages</source>
+        <translation>No hay mensajes</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Esta versión no puede enviar comentarios.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Valorar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Gracias por usar %1.</translation>
+    </message>
 </context>
 </TS>
