@@ -226,15 +226,7 @@ int CPdfCore::Save()
     if (!document || !document->IsDocDirty())
         return 0;
     const int code = WriteDocumentTo(m_filePath);
-    if (code != 0)
-        return code;
-    // The file is still the blank document's own, so it keeps being removed with the core.
-    const QString tempPath = m_tempPath;
-    const QString password = GetReopenPassword();
-    CloseRenderers();
-    const int reopened = Reopen(m_filePath, password, true);
-    m_tempPath = tempPath;
-    return reopened;
+    return code != 0 ? code : ReopenInPlace(GetReopenPassword());
 }
 
 int CPdfCore::SaveAs(const QString& path, bool removeOld)
@@ -274,13 +266,7 @@ int CPdfCore::Encrypt(int permissions, const QString& permissionPassword, const 
     if (!GetDocument())
         return kFileError;
     const int code = WriteEncryptedTo(m_filePath, permissions, permissionPassword, openPassword);
-    if (code != 0)
-        return code;
-    const QString tempPath = m_tempPath;
-    CloseRenderers();
-    const int reopened = Reopen(m_filePath, openPassword, true);
-    m_tempPath = tempPath;
-    return reopened;
+    return code != 0 ? code : ReopenInPlace(openPassword);
 }
 
 int CPdfCore::EncryptTo(const QString& path, int permissions, const QString& permissionPassword,
@@ -353,6 +339,16 @@ int CPdfCore::Reopen(const QString& path, const QString& password, bool writeThu
     if (writeThumb)
         WriteFirstThumb();
     return 0;
+}
+
+int CPdfCore::ReopenInPlace(const QString& password)
+{
+    // A blank document's file rewritten in place is still its own, removed with the core.
+    const QString tempPath = m_tempPath;
+    CloseRenderers();
+    const int code = Reopen(m_filePath, password, true);
+    m_tempPath = tempPath;
+    return code;
 }
 
 void CPdfCore::WriteFirstThumb()

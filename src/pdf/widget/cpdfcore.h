@@ -119,6 +119,8 @@ private:
     void CloseRenderers();
     // Opens the file just written in the closed renderers; kReopenFailed when that fails.
     int Reopen(const QString& path, const QString& password, bool writeThumb);
+    // Closes and reopens the document's own file after it was rewritten.
+    int ReopenInPlace(const QString& password);
     void WriteFirstThumb();
     int WriteDocumentTo(const QString& path);
     int WriteEncryptedTo(const QString& path, int permissions, const QString& permissionPassword,
