@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <QVariant>
+
+#include <qwkdialog.h>
+#include <qwkdialogbar.h>
 
 QPushButton* MakeBoxButton(const char* objectName, const QString& text, QWidget* parent)
 {
@@ -29,4 +33,19 @@ void ApplyBoxIconName(QLabel* icon, const QString& name)
     icon->style()->unpolish(icon);
     icon->style()->polish(icon);
     icon->update();
+}
+
+QVBoxLayout* BeginBoxColumn(QWKDialog* box, QLabel** icon)
+{
+    auto* layout = new QVBoxLayout(box->contentWidget());
+    layout->setAlignment(Qt::AlignVCenter);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    box->titleBar()->setFixedHeight(32);
+    box->titleBar()->setMinimumWidth(332);
+    layout->addWidget(box->titleBar());
+    *icon = MakeBoxIcon(box);
+    layout->addSpacing(20);
+    layout->addWidget(*icon, 0, Qt::AlignHCenter);
+    return layout;
 }

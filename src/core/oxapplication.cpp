@@ -166,8 +166,9 @@ void OxApplication::SetCurrentLanguage(const QString& language)
 {
     if (language == CurrentLanguage())
         return;
-    SetAppValue(QStringLiteral("Language"), language);
     m_languageMgr.SetCurrentLanguage(language);
+    // A name outside the list leaves the language as it is, and the value says so.
+    SetAppValue(QStringLiteral("Language"), CurrentLanguage());
     UpdateRootInfo(CurrentLanguage());
 }
 

@@ -68,17 +68,7 @@ void OxMessageBox::InitVariable()
 
 void OxMessageBox::InitView()
 {
-    auto* layout = new QVBoxLayout(contentWidget());
-    layout->setAlignment(Qt::AlignVCenter);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
-    titleBar()->setFixedHeight(32);
-    titleBar()->setMinimumWidth(332);
-    layout->addWidget(titleBar());
-
-    m_icon = MakeBoxIcon(this);
-    layout->addSpacing(20);
-    layout->addWidget(m_icon, 0, Qt::AlignHCenter);
+    QVBoxLayout* layout = BeginBoxColumn(this, &m_icon);
     layout->addSpacing(20);
 
     auto* textColumn = new QVBoxLayout;

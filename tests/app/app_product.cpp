@@ -88,6 +88,7 @@ private slots:
 
         App()->SetCurrentLanguage(QStringLiteral("Klingon"));
         QCOMPARE(App()->CurrentLanguage(), QStringLiteral("German"));
+        QCOMPARE(App()->GetAppValue(QStringLiteral("Language")), QStringLiteral("German"));
         QCOMPARE(QCoreApplication::translate("QObject", "Cancel"), QStringLiteral("Abbrechen"));
 
         App()->SetCurrentLanguage(QStringLiteral("English"));
