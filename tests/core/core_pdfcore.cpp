@@ -15,6 +15,7 @@
 #include "pagemanagemodule.h"
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
+#include "pdffixtures.h"
 #include "searchmodule.h"
 #include "selectionmodule.h"
 #include "undomodule.h"
@@ -42,6 +43,8 @@ private slots:
     void stateQueriesFollowTheDocument();
     void undoStepsReachCommentAndElementModules();
     void resetAfterPageChangeClearsSelections();
+    void commentModuleSelectsOnlyWhatMayBeEdited();
+    void commentNoteShowsAndHides();
     void cursorFolderLiesInResources();
 
 private:
@@ -245,6 +248,68 @@ void CorePdfCoreTest::resetAfterPageChangeClearsSelections()
     QCOMPARE(commentToolbar.count(), 1);
     QCOMPARE(commentToolbar.at(0).at(0).toBool(), false);
     QVERIFY(!core.GetCommentModule()->HasSelectedComment());
+}
+
+namespace {
+
+// A fixture whose first page carries one square comment; answers its id (zero when it is missing).
+PDFCORE_OBJECT_ID OpenWithSquareComment(CPdfCore& core, const QString& path)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    spec.redSquareComment = true;
+    if (!PdfFixtures::WriteDocument(path, spec) || core.Open(path, QString()) != 0)
+        return PDFCORE_OBJECT_ID{};
+    const std::vector<PDFCORE_COMMENT_INFO> comments = core.GetDocument()->GetCommentInfoList(0);
+    return comments.size() == 1 ? comments.front().id : PDFCORE_OBJECT_ID{};
+}
+
+} // namespace
+
+void CorePdfCoreTest::commentModuleSelectsOnlyWhatMayBeEdited()
+{
+    CPdfCore core;
+    const PDFCORE_OBJECT_ID square =
+        OpenWithSquareComment(core, m_dir.filePath(QStringLiteral("square.pdf")));
+    QVERIFY(square.num > 0);
+    CommentModule* comments = core.GetCommentModule();
+    QSignalSpy toolbar(comments, &CommentModule::SignalPopupCommentToolbar);
+
+    QCOMPARE(comments->SelectComment(1, square, true), int(PDFCORE_COMMENT_RECTANGLE));
+    QVERIFY(comments->HasSelectedComment());
+    QCOMPARE(toolbar.count(), 1);
+    // The comment already selected answers its type at once.
+    QCOMPARE(comments->SelectComment(1, square, false), int(PDFCORE_COMMENT_RECTANGLE));
+    QCOMPARE(toolbar.count(), 1);
+
+    QCOMPARE(comments->SelectComment(0, PDFCORE_OBJECT_ID{}, false), 0);
+    QVERIFY(!comments->HasSelectedComment());
+    QCOMPARE(toolbar.count(), 2);
+    QCOMPARE(toolbar.last().at(0).toBool(), false);
+
+    // Hidden comments cannot be selected for editing.
+    core.ShowComments(false);
+    QCOMPARE(comments->SelectComment(1, square, false), 0);
+    core.ShowComments(true);
+    QCOMPARE(comments->SelectComment(2, square, false), 0);
+}
+
+void CorePdfCoreTest::commentNoteShowsAndHides()
+{
+    CPdfCore core;
+    const PDFCORE_OBJECT_ID square = OpenWithSquareComment(core, m_dir.filePath(QStringLiteral("note.pdf")));
+    QVERIFY(square.num > 0);
+    QSignalSpy notes(core.GetCommentModule(), &CommentModule::SignalShowCommentNote);
+
+    core.GetCommentModule()->ShowCommentNote(0, square);
+    QCOMPARE(notes.count(), 0);
+    core.GetCommentModule()->ShowCommentNote(-1, PDFCORE_OBJECT_ID{});
+    core.GetCommentModule()->ShowCommentNote(1, square);
+    QCOMPARE(notes.count(), 2);
+    for (const QList<QVariant>& note : notes) {
+        QVERIFY(note.at(0).toString().isEmpty());
+        QVERIFY(note.at(1).toString().isEmpty());
+    }
 }
 
 void CorePdfCoreTest::cursorFolderLiesInResources()
