@@ -1,0 +1,355 @@
+// The comment family of the engine through PdfDocument: every supported kind survives a save and
+// a reload with the record, texts and points it was given; updates, deletes and undo steps; and
+// the records the engine must refuse.
+
+#include "annotfixture.h"
+#include "kvtest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace AnnotFixture;
+
+namespace {
+
+std::vector<PDFCORE_POINT> Flatten(const std::vector<std::vector<PDFCORE_POINT>>& lists)
+{
+    std::vector<PDFCORE_POINT> all;
+    for (const auto& l : lists)
+        all.insert(all.end(), l.begin(), l.end());
+    return all;
+}
+
+// The points the engine is expected to report for what the record gave it.
+std::vector<PDFCORE_POINT> ExpectedPoints(const Comment& c)
+{
+    const auto& first = c.lists.front();
+    switch (c.info.type) {
+    case PDFCORE_COMMENT_LINE:
+    case PDFCORE_COMMENT_ARROW:
+        return {first.front(), first.back()};
+    case PDFCORE_COMMENT_PENCIL:
+        return Flatten(c.lists);
+    default:
+        return first; // outlines, vertices, corner pairs and anchors come back as given
+    }
+}
+
+bool CarriesColour(int type)
+{
+    return type != PDFCORE_COMMENT_TYPEWRITER && type != PDFCORE_COMMENT_STAMP;
+}
+
+} // namespace
+
+class EngineAnnotTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void roundTrip_data();
+    void roundTrip();
+    void everyKindOnOnePage();
+    void deleteRemovesAfterReload();
+    void updateMovesAndKeeps();
+    void rereadRecordDoesNotDrift_data();
+    void rereadRecordDoesNotDrift();
+    void inkSkipsEmptyStrokes();
+    void refusedRecords_data();
+    void refusedRecords();
+    void queriesOnUnknownComments();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_attachment;
+};
+
+void EngineAnnotTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    m_attachment = m_dir.filePath("notes.txt");
+    QFile file(m_attachment);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("embedded text\n");
+}
+
+void EngineAnnotTest::roundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type : SupportedTypes())
+        QTest::addRow("type %d", type) << type;
+}
+
+void EngineAnnotTest::roundTrip()
+{
+    QFETCH(int, type);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(type, Cell(5), m_attachment);
+    QVERIFY(doc->AddComment(0, &comment->info));
+    QVERIFY2(comment->info.id.num > 0, "the new id is written back into the record");
+    QVERIFY(doc->IsDocDirty());
+
+    PDFCORE_COMMENT_INFO added{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &added));
+    QCOMPARE(added.type, type);
+    QCOMPARE(added.id.num, comment->info.id.num);
+    QVERIFY(added.rect.right > added.rect.left && added.rect.bottom > added.rect.top);
+    QVERIFY(added.date.year >= 2024);
+    QVERIFY(!added.contents && !added.author && !added.pointLists);
+    QCOMPARE(added.opacity, comment->info.opacity);
+    if (CarriesColour(type)) {
+        QCOMPARE(added.color.red, comment->info.color.red);
+        QCOMPARE(added.color.green, comment->info.color.green);
+        QCOMPARE(added.color.blue, comment->info.color.blue);
+    }
+    if (type == PDFCORE_COMMENT_RECTANGLE || type == PDFCORE_COMMENT_ARROW) {
+        QCOMPARE(added.borderWidth, comment->info.borderWidth);
+        QCOMPARE(added.hasFill, comment->info.hasFill);
+    }
+    if (type == PDFCORE_COMMENT_ARROW)
+        QCOMPARE(added.lineEnding, 5);
+    if (type == PDFCORE_COMMENT_STAMP)
+        QCOMPARE(added.icon, 2);
+    const auto points = PointsOf(*doc, 0, added);
+    QString diff = DiffPoints(points, ExpectedPoints(*comment));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(doc->GetCommentContents(0, added.id), comment->contents);
+    QCOMPARE(doc->GetCommentUserName(0, added.id), comment->author);
+    // Markup comments answer their marked corners as quad points too; nothing else has any.
+    const bool markup = type == 1 || type == 8 || type == 21 || type == 23 || type == 25;
+    QCOMPARE(doc->GetCommentQuadPoints(0, added.id).empty(), !markup);
+
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath(QString("round_%1.pdf").arg(type)));
+    QVERIFY(reloaded);
+    const auto list = reloaded->GetCommentInfoList(0);
+    QCOMPARE(int(list.size()), 1);
+    QCOMPARE(reloaded->GetCommentCount(0), 1);
+    diff = DiffRecords(added, list[0]);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    diff = DiffPoints(points, PointsOf(*reloaded, 0, list[0]));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    QCOMPARE(reloaded->GetCommentContents(0, list[0].id), comment->contents);
+    QCOMPARE(reloaded->GetCommentUserName(0, list[0].id), comment->author);
+    if (type == PDFCORE_COMMENT_FILE_ATTACHMENT) {
+        QCOMPARE(QString::fromStdString(reloaded->GetCommentFilePath(0, list[0].id)), QString("notes.txt"));
+        QVERIFY(list[0].attachment.num > 0);
+    } else {
+        QVERIFY(reloaded->GetCommentFilePath(0, list[0].id).empty());
+    }
+}
+
+void EngineAnnotTest::everyKindOnOnePage()
+{
+    auto doc = NewDocument(2);
+    QVERIFY(doc);
+    const auto types = SupportedTypes();
+    for (size_t n = 0; n < types.size(); ++n) {
+        auto comment = MakeComment(types[n], Cell(int(n)), m_attachment);
+        QVERIFY2(doc->AddComment(1, &comment->info), qPrintable(QString("type %1").arg(types[n])));
+    }
+    QCOMPARE(doc->GetCommentCount(0), 0);
+    QVERIFY(doc->GetCommentInfoList(0).empty());
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath("every_kind.pdf"));
+    QVERIFY(reloaded);
+    const auto before = doc->GetCommentInfoList(1);
+    const auto after = reloaded->GetCommentInfoList(1);
+    QCOMPARE(int(after.size()), int(types.size()));
+    for (size_t n = 0; n < after.size(); ++n) {
+        QCOMPARE(after[n].type, types[n]);
+        const QString diff = DiffRecords(before[n], after[n]);
+        QVERIFY2(diff.isEmpty(), qPrintable(QString("type %1: %2").arg(types[n]).arg(diff)));
+    }
+}
+
+void EngineAnnotTest::deleteRemovesAfterReload()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto first = MakeComment(PDFCORE_COMMENT_RECTANGLE, Cell(0), m_attachment);
+    auto second = MakeComment(PDFCORE_COMMENT_STICKY_NOTE, Cell(1), m_attachment);
+    QVERIFY(doc->AddComment(0, &first->info));
+    QVERIFY(doc->AddComment(0, &second->info));
+    QVERIFY(doc->DeleteComment(0, second->info.id));
+    QVERIFY2(!doc->DeleteComment(0, second->info.id), "a deleted comment cannot be deleted again");
+    PDFCORE_COMMENT_INFO gone{};
+    QVERIFY(!doc->GetCommentInfo(0, second->info.id, &gone));
+
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath("deleted.pdf"));
+    QVERIFY(reloaded);
+    const auto list = reloaded->GetCommentInfoList(0);
+    QCOMPARE(int(list.size()), 1);
+    QCOMPARE(list[0].type, int(PDFCORE_COMMENT_RECTANGLE));
+}
+
+void EngineAnnotTest::updateMovesAndKeeps()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto shape = MakeComment(PDFCORE_COMMENT_RECTANGLE, QRectF(100, 100, 50, 40), m_attachment);
+    QVERIFY(doc->AddComment(0, &shape->info));
+
+    // The editor's update: the record as read, new points, the contents set again.
+    Comment moved;
+    QVERIFY(doc->GetCommentInfo(0, shape->info.id, &moved.info));
+    moved.lists = {{{200, 300}, {260, 300}, {260, 330}, {200, 330}}};
+    moved.contents = "moved";
+    moved.info.color = {0.f, 1.f, 0.f};
+    moved.Bind();
+    QVERIFY(doc->UpdateComment(0, moved.info));
+    PDFCORE_COMMENT_INFO now{};
+    QVERIFY(doc->GetCommentInfo(0, shape->info.id, &now));
+    QCOMPARE(now.rect.left, 200.f);
+    QCOMPARE(now.rect.top, 300.f);
+    QCOMPARE(now.rect.right, 260.f);
+    QCOMPARE(now.rect.bottom, 330.f);
+    QCOMPARE(now.color.green, 1.f);
+    QCOMPARE(doc->GetCommentContents(0, now.id), std::string("moved"));
+    QCOMPARE(doc->GetCommentUserName(0, now.id), shape->author);
+
+    // A record without texts or points changes the properties and keeps the rest.
+    PDFCORE_COMMENT_INFO bare = now;
+    bare.opacity = 0.25f;
+    QVERIFY(doc->UpdateComment(0, bare));
+    QVERIFY(doc->GetCommentInfo(0, shape->info.id, &now));
+    QCOMPARE(now.opacity, 0.25f);
+    QCOMPARE(now.rect.left, 200.f);
+    QCOMPARE(doc->GetCommentContents(0, now.id), std::string("moved"));
+
+    // A record cannot turn a rectangle into another kind of annotation.
+    bare.type = PDFCORE_COMMENT_STICKY_NOTE;
+    QVERIFY(!doc->UpdateComment(0, bare));
+}
+
+void EngineAnnotTest::rereadRecordDoesNotDrift_data()
+{
+    roundTrip_data();
+}
+
+void EngineAnnotTest::rereadRecordDoesNotDrift()
+{
+    QFETCH(int, type);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(type, Cell(6), m_attachment);
+    QVERIFY(doc->AddComment(0, &comment->info));
+    PDFCORE_COMMENT_INFO first{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &first));
+    const auto points = PointsOf(*doc, 0, first);
+
+    // What the property setters do: read, set the points again as one list (ink: per stroke),
+    // update; three times over.
+    for (int round = 0; round < 3; ++round) {
+        Comment again;
+        QVERIFY(doc->GetCommentInfo(0, comment->info.id, &again.info));
+        if (type == PDFCORE_COMMENT_PENCIL)
+            again.lists = doc->GetCommentInkList(0, again.info.id);
+        else
+            again.lists = {doc->GetCommentVerticesPoints(0, again.info.id)};
+        again.contents = doc->GetCommentContents(0, again.info.id);
+        again.Bind();
+        QVERIFY(doc->UpdateComment(0, again.info));
+    }
+    PDFCORE_COMMENT_INFO last{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &last));
+    last.date = first.date; // the modification date moves on
+    QString diff = DiffRecords(first, last);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    diff = DiffPoints(points, PointsOf(*doc, 0, last));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void EngineAnnotTest::inkSkipsEmptyStrokes()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    Comment ink;
+    ink.info.type = PDFCORE_COMMENT_PENCIL;
+    ink.info.opacity = 1.f;
+    ink.info.borderWidth = 1.f;
+    ink.lists = {{{10, 10}, {20, 20}, {30, 10}}, {}, {{40, 40}, {50, 50}}};
+    ink.Bind();
+    QVERIFY(doc->AddComment(0, &ink.info));
+    const auto strokes = doc->GetCommentInkList(0, ink.info.id);
+    QCOMPARE(int(strokes.size()), 2);
+    QCOMPARE(int(strokes[0].size()), 3);
+    QCOMPARE(int(strokes[1].size()), 2);
+    QCOMPARE(strokes[1][1].x, 50.f);
+}
+
+void EngineAnnotTest::refusedRecords_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("unknown kind") << 2 << "";
+    QTest::newRow("line of one point") << int(PDFCORE_COMMENT_LINE) << "one point";
+    QTest::newRow("shape without points or rectangle") << int(PDFCORE_COMMENT_RECTANGLE) << "no points";
+    QTest::newRow("ink without points") << int(PDFCORE_COMMENT_PENCIL) << "no points";
+    QTest::newRow("point not finite") << int(PDFCORE_COMMENT_POLYGON) << "nan";
+    QTest::newRow("list without its points") << int(PDFCORE_COMMENT_POLYLINE) << "null list";
+    QTest::newRow("attachment of a missing file") << int(PDFCORE_COMMENT_FILE_ATTACHMENT) << "missing file";
+    QTest::newRow("attachment without a file") << int(PDFCORE_COMMENT_FILE_ATTACHMENT) << "no file";
+}
+
+void EngineAnnotTest::refusedRecords()
+{
+    QFETCH(int, type);
+    QFETCH(QString, change);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(type == 2 ? int(PDFCORE_COMMENT_RECTANGLE) : type, Cell(0), m_attachment);
+    comment->info.type = type;
+    if (change == "one point")
+        comment->lists = {{{10, 10}}};
+    else if (change == "no points")
+        comment->lists.clear();
+    else if (change == "nan")
+        comment->lists[0][1].x = std::nanf("");
+    else if (change == "missing file")
+        comment->filePath = m_dir.filePath("no such file.txt").toStdString();
+    else if (change == "no file")
+        comment->filePath.clear();
+    comment->Bind();
+    const bool wasDirty = doc->IsDocDirty();
+    if (change == "null list")
+        const_cast<PDFCORE_POINT_LIST*>(comment->info.pointLists)[0].points = nullptr;
+
+    QVERIFY(!doc->AddComment(0, &comment->info));
+    QCOMPARE(comment->info.id.num, 0);
+    QCOMPARE(doc->GetCommentCount(0), 0);
+    QCOMPARE(doc->IsDocDirty(), wasDirty);
+}
+
+void EngineAnnotTest::queriesOnUnknownComments()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID unknown{9999, 0};
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(!doc->GetCommentInfo(0, unknown, &info));
+    QVERIFY(doc->GetCommentContents(0, unknown).empty());
+    QVERIFY(doc->GetCommentUserName(0, unknown).empty());
+    QVERIFY(doc->GetCommentVerticesPoints(0, unknown).empty());
+    QVERIFY(doc->GetCommentInkList(0, unknown).empty());
+    QVERIFY(!doc->DeleteComment(0, unknown));
+    // A page the document does not have.
+    QCOMPARE(doc->GetCommentCount(5), 0);
+    QCOMPARE(doc->GetCommentCount(-1), 0);
+    auto comment = MakeComment(PDFCORE_COMMENT_RECTANGLE, Cell(0), m_attachment);
+    QVERIFY(!doc->AddComment(3, &comment->info));
+    // The page's own id is no comment.
+    PDFCORE_OBJECT_ID pageId{};
+    QVERIFY(doc->GetPageId(0, &pageId));
+    QVERIFY(!doc->GetCommentInfo(0, pageId, &info));
+    // Caret editing of typewriter comments is not offered yet.
+    QVERIFY(doc->AddComment(0, &comment->info));
+    QVERIFY(!doc->SetCommentFocus(0, comment->info.id, PDFCORE_POINT{120, 120}));
+    QVERIFY(!doc->SetCommentBold(0, comment->info.id, true));
+}
+
+KVTEST_MAIN(EngineAnnotTest)
+#include "engine_annot.moc"

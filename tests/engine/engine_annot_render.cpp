@@ -1,0 +1,182 @@
+// What readers see of comments: the engine's own render with comments shown and hidden, the
+// colours a saved page shows, and the subtypes another PDF tool lists.
+
+#include "annotfixture.h"
+#include "kvtest.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <set>
+
+using namespace AnnotFixture;
+
+namespace {
+
+constexpr float kScale = 1.f;
+
+QRect PixelRect(const PDFCORE_RECT& r, int grow)
+{
+    return QRect(QPoint(int(r.left * kScale) - grow, int(r.top * kScale) - grow),
+                 QPoint(int(r.right * kScale) + grow, int(r.bottom * kScale) + grow));
+}
+
+bool Close(QRgb pixel, int r, int g, int b, int tolerance = 8)
+{
+    return std::abs(qRed(pixel) - r) <= tolerance && std::abs(qGreen(pixel) - g) <= tolerance &&
+           std::abs(qBlue(pixel) - b) <= tolerance;
+}
+
+} // namespace
+
+class EngineAnnotRenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hiddenCommentsDifferOnlyWhereTheyAre();
+    void savedPageShowsTheColours_data();
+    void savedPageShowsTheColours();
+    void otherToolListsTheSubtypes();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_attachment;
+};
+
+void EngineAnnotRenderTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    m_attachment = m_dir.filePath("data.bin");
+    QFile file(m_attachment);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("0123456789");
+}
+
+void EngineAnnotRenderTest::hiddenCommentsDifferOnlyWhereTheyAre()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    const int kinds[] = {PDFCORE_COMMENT_RECTANGLE, PDFCORE_COMMENT_STICKY_NOTE, PDFCORE_COMMENT_PENCIL,
+                         PDFCORE_COMMENT_AREA_HIGHLIGHT, PDFCORE_COMMENT_STAMP};
+    std::vector<PDFCORE_RECT> rects;
+    for (int n = 0; n < 5; ++n) {
+        auto comment = MakeComment(kinds[n], Cell(n * 3), m_attachment);
+        QVERIFY(doc->AddComment(0, &comment->info));
+        PDFCORE_COMMENT_INFO info{};
+        QVERIFY(doc->GetCommentInfo(0, comment->info.id, &info));
+        rects.push_back(info.rect);
+    }
+    QVERIFY(doc->IsCommentsVisible());
+    const QImage shown = Render(*doc, 0, kScale);
+    doc->ShowComments(false);
+    QVERIFY(!doc->IsCommentsVisible());
+    const QImage hidden = Render(*doc, 0, kScale);
+    doc->ShowComments(true);
+    QVERIFY(!shown.isNull() && shown.size() == hidden.size());
+    QCOMPARE(Render(*doc, 0, kScale), shown);
+
+    std::vector<int> changedInside(rects.size(), 0);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == hidden.pixel(x, y))
+                continue;
+            bool inside = false;
+            for (size_t k = 0; k < rects.size(); ++k) {
+                if (PixelRect(rects[k], 2).contains(x, y)) {
+                    inside = true;
+                    ++changedInside[k];
+                }
+            }
+            QVERIFY2(inside,
+                     qPrintable(QString("pixel (%1, %2) changed outside every comment").arg(x).arg(y)));
+        }
+    }
+    for (size_t k = 0; k < rects.size(); ++k)
+        QVERIFY2(changedInside[k] > 20, qPrintable(QString("comment %1 is not drawn").arg(kinds[k])));
+}
+
+void EngineAnnotRenderTest::savedPageShowsTheColours_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("filled rectangle") << int(PDFCORE_COMMENT_RECTANGLE) << QColor(255, 0, 0);
+    QTest::newRow("area highlight") << int(PDFCORE_COMMENT_AREA_HIGHLIGHT) << QColor(255, 255, 0);
+    QTest::newRow("half-transparent blue ellipse on white")
+        << int(PDFCORE_COMMENT_ELLIPSE) << QColor(255, 255, 255);
+}
+
+void EngineAnnotRenderTest::savedPageShowsTheColours()
+{
+    QFETCH(int, type);
+    QFETCH(QColor, expected);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(type, Cell(5), m_attachment);
+    QVERIFY(doc->AddComment(0, &comment->info));
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath(QString("colour_%1.pdf").arg(type)));
+    QVERIFY(reloaded);
+    const auto list = reloaded->GetCommentInfoList(0);
+    QCOMPARE(int(list.size()), 1);
+    const QImage page = Render(*reloaded, 0, kScale);
+    QVERIFY(!page.isNull());
+    const QPoint centre = PixelRect(list[0].rect, 0).center();
+    const QRgb pixel = page.pixel(centre);
+    QVERIFY2(Close(pixel, expected.red(), expected.green(), expected.blue()),
+             qPrintable(QString("centre is %1").arg(QColor(pixel).name())));
+    if (type == PDFCORE_COMMENT_ELLIPSE) {
+        // The outline, half blue over white, on the left edge at mid-height.
+        const PDFCORE_RECT r = list[0].rect;
+        const QRgb edge = page.pixel(int(r.left + 1), centre.y());
+        QVERIFY2(Close(edge, 128, 128, 255, 24), qPrintable(QColor(edge).name()));
+    }
+}
+
+void EngineAnnotRenderTest::otherToolListsTheSubtypes()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    const auto types = SupportedTypes();
+    for (size_t n = 0; n < types.size(); ++n) {
+        auto comment = MakeComment(types[n], Cell(int(n)), m_attachment);
+        QVERIFY(doc->AddComment(0, &comment->info));
+    }
+    const QString path = m_dir.filePath("subtypes.pdf");
+    QCOMPARE(doc->Save(path.toUtf8().constData()), 0);
+
+    const QString mutool = QStandardPaths::findExecutable("mutool");
+    if (mutool.isEmpty())
+        QSKIP("mutool is not installed");
+    QProcess show;
+    show.start(mutool, {"show", path, "pages/1/Annots/*/Subtype"});
+    QVERIFY(show.waitForFinished(5000));
+    QCOMPARE(show.exitCode(), 0);
+    std::multiset<QString> listed;
+    for (const QByteArray& line : show.readAllStandardOutput().split('\n')) {
+        const QString name = QString::fromLatin1(line.trimmed());
+        if (!name.isEmpty() && name != "/Popup")
+            listed.insert(name);
+    }
+    const std::multiset<QString> expected = {"/Highlight", "/Circle",    "/FileAttachment", "/FreeText",
+                                             "/Highlight", "/Ink",       "/Line",           "/Line",
+                                             "/Polygon",   "/PolyLine",  "/Square",         "/Squiggly",
+                                             "/Stamp",     "/StrikeOut", "/Text",           "/Underline"};
+    QCOMPARE(listed, expected);
+
+    // Every comment carries an appearance stream of its own, so readers that only draw
+    // appearances show it as the engine does.
+    QProcess appearances;
+    appearances.start(mutool, {"show", path, "pages/1/Annots/*/AP/N/BBox"});
+    QVERIFY(appearances.waitForFinished(5000));
+    int boxes = 0;
+    for (const QByteArray& line : appearances.readAllStandardOutput().split('\n'))
+        boxes += line.trimmed().startsWith('[') ? 1 : 0;
+    QCOMPARE(boxes, int(types.size()));
+}
+
+KVTEST_MAIN(EngineAnnotRenderTest)
+#include "engine_annot_render.moc"
