@@ -3,6 +3,7 @@
 
 #include <csystemutils.h>
 #include <oxapplication.h>
+#include <oxmainwindow.h>
 
 namespace {
 
@@ -18,11 +19,15 @@ int main(int argc, char* argv[])
     OxApplication app(argc, argv);
     app.InitProduct(kBrand, kRegion);
 
-    // Stands in for the main window until the program shell exists.
-    QLabel window(app.GetAppValue(QStringLiteral("Title")));
+    // The main-window frame with one page stands in for the program shell until it exists.
+    OxMainWindow window;
     window.setWindowTitle(app.GetAppValue(QStringLiteral("Title")));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 400);
+    auto* page = new QLabel(app.GetAppValue(QStringLiteral("Title")));
+    page->setObjectName(QStringLiteral("label_normal"));
+    page->setAlignment(Qt::AlignCenter);
+    window.AddPage(page);
+    window.resize(960, 640);
+    window.MoveToCenter();
     window.show();
     return app.exec();
 }
