@@ -5,7 +5,9 @@
 #include "annotfixture.h"
 #include "kvtest.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -58,6 +60,8 @@ private slots:
     void rereadRecordDoesNotDrift_data();
     void rereadRecordDoesNotDrift();
     void inkSkipsEmptyStrokes();
+    void pictureStamp();
+    void undoAndRedo();
     void refusedRecords_data();
     void refusedRecords();
     void queriesOnUnknownComments();
@@ -281,6 +285,109 @@ void EngineAnnotTest::inkSkipsEmptyStrokes()
     QCOMPARE(strokes[1][1].x, 50.f);
 }
 
+void EngineAnnotTest::pictureStamp()
+{
+    const QString picture = m_dir.filePath("stamp.png");
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    Comment stamp;
+    stamp.info.type = PDFCORE_COMMENT_STAMP;
+    stamp.info.icon = -1;
+    stamp.info.opacity = 1.f;
+    stamp.info.stampWidth = 60;
+    stamp.info.stampHeight = 30;
+    stamp.lists = {{{200, 300}}};
+    stamp.filePath = picture.toStdString();
+    stamp.Bind();
+    QVERIFY(doc->AddComment(0, &stamp.info));
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(doc->GetCommentInfo(0, stamp.info.id, &info));
+    QCOMPARE(info.icon, -1);
+    QCOMPARE(info.rect.left, 200.f);
+    QCOMPARE(info.rect.top, 300.f);
+    QCOMPARE(info.rect.right, 260.f);
+    QCOMPARE(info.rect.bottom, 330.f);
+    const QImage page = Render(*doc, 0, 1.f);
+    QVERIFY(!page.isNull());
+    QCOMPARE(QColor(page.pixel(230, 315)), QColor(Qt::red));
+    QCOMPARE(QColor(page.pixel(270, 315)), QColor(Qt::white));
+
+    // Moved as the editor moves it (the record as read, a new anchor): still the picture.
+    Comment moved;
+    QVERIFY(doc->GetCommentInfo(0, stamp.info.id, &moved.info));
+    moved.lists = {{{300, 400}}};
+    moved.contents = "moved";
+    moved.info.color = {0.f, 0.f, 1.f};
+    moved.Bind();
+    QVERIFY(doc->UpdateComment(0, moved.info));
+    QVERIFY(doc->GetCommentInfo(0, stamp.info.id, &info));
+    QCOMPARE(info.icon, -1);
+    QCOMPARE(info.rect.left, 300.f);
+    QCOMPARE(info.rect.bottom, 430.f);
+    const QImage after = Render(*doc, 0, 1.f);
+    QCOMPARE(QColor(after.pixel(330, 415)), QColor(Qt::red));
+    QCOMPARE(QColor(after.pixel(230, 315)), QColor(Qt::white));
+}
+
+void EngineAnnotTest::undoAndRedo()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    doc->ClearUndo();
+    auto comment = MakeComment(PDFCORE_COMMENT_ELLIPSE, Cell(2), m_attachment);
+    QVERIFY(doc->AddComment(0, &comment->info));
+    PDFCORE_COMMENT_INFO changed{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &changed));
+    changed.opacity = 0.3f;
+    QVERIFY(doc->UpdateComment(0, changed));
+    QVERIFY(doc->CanUndo());
+
+    // Each change is one step that names the comment and its page.
+    PDFCORE_OBJECT_ID pageId{};
+    QVERIFY(doc->GetPageId(0, &pageId));
+    PdfUndoInfoPtr step = doc->Undo();
+    QVERIFY(step);
+    PDFCORE_UNDO_OP_TYPE op{};
+    int target = -1;
+    QVERIFY(GetUndoOpType(step.get(), &op));
+    QVERIFY(GetUndoOpTarget(step.get(), &target));
+    QCOMPARE(int(op), int(PDFCORE_UNDO_OP_CHANGED));
+    QCOMPARE(target, int(PDFCORE_UNDO_TARGET_COMMENT));
+    auto objects = GetUndoObjectInfoList(step.get());
+    QCOMPARE(int(objects.size()), 1);
+    QCOMPARE(objects[0].objectId.num, comment->info.id.num);
+    QCOMPARE(objects[0].pageId.num, pageId.num);
+    PDFCORE_COMMENT_INFO restored{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &restored));
+    QCOMPARE(restored.opacity, 0.5f);
+
+    step = doc->Undo();
+    QVERIFY(step);
+    QVERIFY(GetUndoOpType(step.get(), &op));
+    QCOMPARE(int(op), int(PDFCORE_UNDO_OP_ADDED));
+    objects = GetUndoObjectInfoList(step.get());
+    QCOMPARE(int(objects.size()), 1);
+    QCOMPARE(objects[0].objectId.num, comment->info.id.num);
+    QCOMPARE(doc->GetCommentCount(0), 0);
+    QVERIFY(!doc->CanUndo());
+
+    QVERIFY(doc->Redo());
+    QCOMPARE(doc->GetCommentCount(0), 1);
+    QVERIFY(doc->DeleteComment(0, comment->info.id));
+    QCOMPARE(doc->GetCommentCount(0), 0);
+    step = doc->Undo();
+    QVERIFY(step);
+    QVERIFY(GetUndoOpType(step.get(), &op));
+    QCOMPARE(int(op), int(PDFCORE_UNDO_OP_DELETED));
+    QCOMPARE(doc->GetCommentCount(0), 1);
+    PDFCORE_COMMENT_INFO back{};
+    QVERIFY(doc->GetCommentInfo(0, comment->info.id, &back));
+    QCOMPARE(doc->GetCommentContents(0, back.id), comment->contents);
+}
+
 void EngineAnnotTest::refusedRecords_data()
 {
     QTest::addColumn<int>("type");
@@ -314,6 +421,7 @@ void EngineAnnotTest::refusedRecords()
     else if (change == "no file")
         comment->filePath.clear();
     comment->Bind();
+    doc->ClearUndo();
     const bool wasDirty = doc->IsDocDirty();
     if (change == "null list")
         const_cast<PDFCORE_POINT_LIST*>(comment->info.pointLists)[0].points = nullptr;
@@ -322,6 +430,7 @@ void EngineAnnotTest::refusedRecords()
     QCOMPARE(comment->info.id.num, 0);
     QCOMPARE(doc->GetCommentCount(0), 0);
     QCOMPARE(doc->IsDocDirty(), wasDirty);
+    QVERIFY2(!doc->CanUndo(), "a refused record leaves no undo step");
 }
 
 void EngineAnnotTest::queriesOnUnknownComments()

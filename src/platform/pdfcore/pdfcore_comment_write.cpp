@@ -380,8 +380,11 @@ void WriteKindFields(fz_context* ctx, pdf_document* doc, pdf_annot* annot, const
         break;
     }
     case PDFCORE_COMMENT_STAMP:
+        // A picture stamp gets a name outside the standard ones, so it reads back as a picture.
         if (info.icon != -1)
             pdf_set_annot_icon_name(ctx, annot, StampNameForCode(info.icon));
+        else if (IsImageStamp(info))
+            pdf_set_annot_icon_name(ctx, annot, "Picture");
         break;
     case PDFCORE_COMMENT_FILE_ATTACHMENT:
         WriteAttachment(ctx, doc, annot, in);
