@@ -127,6 +127,9 @@ void TestControlPopup::popup_hoverCloseTiming()
     SendLeave(&popup);
     if (reenterAfterMs >= 0) {
         QTest::qWait(reenterAfterMs);
+        // A heavily loaded machine may oversleep past the deadline; then there is nothing to show.
+        if (clock.elapsed() >= 190)
+            QSKIP("the wait overslept the 200 ms deadline");
         SendEnter(&popup);
     }
     if (staysOpen) {
