@@ -41,6 +41,7 @@ private slots:
     void savedPageShowsTheColours_data();
     void savedPageShowsTheColours();
     void otherToolListsTheSubtypes();
+    void turnedPageKeepsShownCoordinates();
 
 private:
     QTemporaryDir m_dir;
@@ -176,6 +177,49 @@ void EngineAnnotRenderTest::otherToolListsTheSubtypes()
     for (const QByteArray& line : appearances.readAllStandardOutput().split('\n'))
         boxes += line.trimmed().startsWith('[') ? 1 : 0;
     QCOMPARE(boxes, int(types.size()));
+
+    // The file-attachment comment carries the file's bytes.
+    QProcess embedded;
+    embedded.start(mutool, {"show", "-b", path, "pages/1/Annots/*/FS/EF/F"});
+    QVERIFY(embedded.waitForFinished(5000));
+    QVERIFY(embedded.readAllStandardOutput().contains("0123456789"));
+}
+
+void EngineAnnotRenderTest::turnedPageKeepsShownCoordinates()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    PdfPageRange range{};
+    range.all = 1;
+    QVERIFY(doc->IncreasePageRotateInRange(range, 1));
+    QCOMPARE(doc->GetPageSize(0).width, 842.f);
+
+    // Page coordinates are those of the page as shown: x beyond the unturned width is on the page.
+    Comment box;
+    box.info.type = PDFCORE_COMMENT_RECTANGLE;
+    box.info.opacity = 1.f;
+    box.info.borderWidth = 1.f;
+    box.info.hasFill = 1;
+    box.info.color = box.info.fillColor = {1.f, 0.f, 0.f};
+    box.lists = {{{600, 100}, {700, 100}, {700, 200}, {600, 200}}};
+    box.Bind();
+    QVERIFY(doc->AddComment(0, &box.info));
+    auto note = MakeComment(PDFCORE_COMMENT_STICKY_NOTE, QRectF(750, 400, 50, 50), m_attachment);
+    QVERIFY(doc->AddComment(0, &note->info));
+
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath("turned.pdf"));
+    QVERIFY(reloaded);
+    const auto list = reloaded->GetCommentInfoList(0);
+    QCOMPARE(int(list.size()), 2);
+    QCOMPARE(list[0].rect.left, 600.f);
+    QCOMPARE(list[0].rect.bottom, 200.f);
+    QCOMPARE(list[1].rect.left, 750.f);
+    QCOMPARE(list[1].rect.top, 400.f);
+    const QImage page = Render(*reloaded, 0, kScale);
+    QCOMPARE(page.size(), QSize(842, 595));
+    QVERIFY(Close(page.pixel(650, 150), 255, 0, 0));
+    QVERIFY(Close(page.pixel(150, 650 - 500), 255, 255, 255));
+    QVERIFY(!Close(page.pixel(758, 408), 255, 255, 255));
 }
 
 KVTEST_MAIN(EngineAnnotRenderTest)

@@ -228,7 +228,8 @@ void PutRect(fz_context* ctx, pdf_page* page, pdf_annot* annot, fz_rect r)
                       fz_transform_rect(r, fz_invert_matrix(ctm)));
 }
 
-void WriteProperties(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, const PDFCORE_COMMENT_INFO& info)
+void WriteProperties(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, const PDFCORE_COMMENT_INFO& info,
+                     bool isNew)
 {
     float rgb[3];
     if (CarriesColour(e)) {
@@ -246,8 +247,12 @@ void WriteProperties(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, cons
         pdf_set_annot_contents(ctx, annot, info.contents);
     if (info.author)
         pdf_set_annot_author(ctx, annot, info.author);
+    // New icons are printed and turn with the page: MuPDF's default for them (no zoom, no
+    // rotation) would draw them away from their rectangle on a turned page.
     if (info.flags)
         pdf_set_annot_flags(ctx, annot, info.flags);
+    else if (isNew)
+        pdf_set_annot_flags(ctx, annot, PDF_ANNOT_IS_PRINT);
 }
 
 // The base-14 font a free-text appearance can use that comes nearest to the style's font.
@@ -465,7 +470,7 @@ void WriteAnnot(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_annot* a
     pdf_obj* obj = pdf_annot_obj(ctx, annot);
     if (e.intent)
         pdf_dict_puts_drop(ctx, obj, "IT", pdf_new_name(ctx, e.intent));
-    WriteProperties(ctx, annot, e, info);
+    WriteProperties(ctx, annot, e, info, in.isNew);
     // Anchored comments keep the box they had unless the record moves or resizes them.
     fz_rect box = in.geometry.rect;
     if (e.shape == Shape::Anchor && in.geometry.keep)
