@@ -30,6 +30,7 @@ private slots:
     void rotationIsNormalised();
     void tinyViewportKeepsVisibleSize();
     void currentPageFollowsScrolling();
+    void layoutWithoutViewportWidget();
 };
 
 void DisplayLayoutTest::zoomIsClamped_data()
@@ -342,6 +343,26 @@ void DisplayLayoutTest::currentPageFollowsScrolling()
     QVERIFY(!display.IsPageVisible(1));
     QCOMPARE(display.GetPageVisibleRect(1), QRect());
     QCOMPARE(display.GetPageVisibleRect(3).top(), -10);
+}
+
+void DisplayLayoutTest::layoutWithoutViewportWidget()
+{
+    DisplayFixture fixture(DisplayFixture::Pages(4));
+    fixture.Setup({{QStringLiteral("zoom"), 150}});
+    DisplayModule bare;
+    bare.SetPageSource([](QVector<DisplayPageFacts>* pages) {
+        pages->fill(DisplayPageFacts{{}, QSizeF(600, 800)}, 4);
+        return true;
+    });
+    bare.SetViewportMetrics(QSize(1000, 800), 1.0f, fixture.Display().GetDpi());
+    bare.SetupView(nullptr, nullptr, nullptr, {{QStringLiteral("zoom"), 150}});
+    QCOMPARE(bare.GetViewportWidth(), 1000);
+    QCOMPARE(bare.GetScale(), fixture.Display().GetScale());
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(bare.GetPageLayoutRect(p), fixture.Display().GetPageLayoutRect(p));
+    QVERIFY(bare.ScrollTo(0, 900));
+    QCOMPARE(bare.GetVisibleRect().top(), 900);
+    bare.Repaint(); // nothing to repaint, nothing breaks
 }
 
 KVTEST_MAIN(DisplayLayoutTest)

@@ -504,8 +504,8 @@ void DisplayModule::UpdateScrollBars()
         bar->setPageStep(viewportExtent);
         bar->setValue(value);
     };
-    const int width = m_viewport ? m_viewport->width() : 0;
-    const int height = m_viewport ? m_viewport->height() : 0;
+    const int width = LogicalViewportSize().width();
+    const int height = LogicalViewportSize().height();
     update(m_horizontal, m_documentSize.width(), width, m_scrollX);
     update(m_vertical, m_documentSize.height(), height, m_scrollY);
     m_updatingScrollBars = false;
@@ -549,14 +549,28 @@ void DisplayModule::RenderPage(int pageNo)
 // ---------------------------------------------------------------------------------------------------
 // Scrolling and the viewport
 
+void DisplayModule::SetViewportMetrics(const QSize& logicalSize, float devicePixelRatio, float dpi)
+{
+    m_fixedViewportSize = logicalSize;
+    m_devicePixelRatio = devicePixelRatio;
+    m_dpi = dpi;
+}
+
+QSize DisplayModule::LogicalViewportSize() const
+{
+    if (m_viewport)
+        return m_viewport->size();
+    return m_fixedViewportSize.isValid() ? m_fixedViewportSize : QSize(0, 0);
+}
+
 int DisplayModule::GetViewportWidth() const
 {
-    return m_viewport ? int(m_viewport->width() * m_devicePixelRatio) : 0;
+    return int(LogicalViewportSize().width() * m_devicePixelRatio);
 }
 
 int DisplayModule::GetViewportHeight() const
 {
-    return m_viewport ? int(m_viewport->height() * m_devicePixelRatio) : 0;
+    return int(LogicalViewportSize().height() * m_devicePixelRatio);
 }
 
 void DisplayModule::Repaint()

@@ -78,6 +78,9 @@ public:
     void SetPageSource(DisplayPageSource source);
     // Fixes the tile side in logical pixels for this module instead of the primary screen's height.
     void SetTileSide(int side);
+    // Gives a module without a viewport widget (a benchmark, a test) its viewport's logical size,
+    // device pixel ratio and DPI; SetupView then takes a null viewport.
+    void SetViewportMetrics(const QSize& logicalSize, float devicePixelRatio, float dpi);
 
     void SetupView(QWidget* viewport, QAbstractSlider* horizontal, QAbstractSlider* vertical,
                    const QVariantMap& options);
@@ -190,6 +193,7 @@ private:
     bool IsPageNearVisibleLocked(int pageNo) const;
     QPointF ViewPosToDocument(int x, int y) const;
     int TileSide() const;
+    QSize LogicalViewportSize() const;
 
     float m_devicePixelRatio = 1.0f;
     float m_dpi = 1.0f;
@@ -214,4 +218,5 @@ private:
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;
     int m_tileSide = 0;
+    QSize m_fixedViewportSize;
 };
