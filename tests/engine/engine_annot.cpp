@@ -65,6 +65,7 @@ private slots:
     void refusedRecords_data();
     void refusedRecords();
     void queriesOnUnknownComments();
+    void documentFileNameIsOnlyAName();
 
 private:
     QTemporaryDir m_dir;
@@ -458,6 +459,33 @@ void EngineAnnotTest::queriesOnUnknownComments()
     QVERIFY(doc->AddComment(0, &comment->info));
     QVERIFY(!doc->SetCommentFocus(0, comment->info.id, PDFCORE_POINT{120, 120}));
     QVERIFY(!doc->SetCommentBold(0, comment->info.id, true));
+}
+
+void EngineAnnotTest::documentFileNameIsOnlyAName()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(PDFCORE_COMMENT_FILE_ATTACHMENT, Cell(0), m_attachment);
+    QVERIFY(doc->AddComment(0, &comment->info));
+    const QString path = m_dir.filePath("named.pdf");
+    QCOMPARE(doc->Save(path.toUtf8().constData()), 0);
+
+    // A document may name its file with folders; the name handed out never leads elsewhere.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.contains("(notes.txt)"));
+    bytes.replace("(notes.txt)", "(../../x.t)");
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    PdfDocument crafted(true);
+    QCOMPARE(crafted.LoadFile(path.toUtf8().constData(), ""), 0);
+    const auto list = crafted.GetCommentInfoList(0);
+    QCOMPARE(int(list.size()), 1);
+    QCOMPARE(QString::fromStdString(crafted.GetCommentFilePath(0, list[0].id)), QString("x.t"));
 }
 
 KVTEST_MAIN(EngineAnnotTest)
