@@ -1,12 +1,24 @@
 #include "ctextrender.h"
 
-CTextRender::CTextRender(QObject* parent) : QObject(parent) {}
+#include "pdfdocument.h"
 
-CTextRender::~CTextRender() = default;
+#include <algorithm>
+#include <cstring>
+
+CTextRender::CTextRender(QObject* parent) : QObject(parent)
+{
+    m_extract = [](PdfDocument* document, int pageIndex) { return document->CreatePageText(pageIndex); };
+    StartWorker();
+}
+
+CTextRender::~CTextRender()
+{
+    StopWorker();
+}
 
 void CTextRender::SetDocument(PdfDocument* document)
 {
-    std::lock_guard<std::mutex> lock(m_documentMutex);
+    std::lock_guard<std::mutex> extracting(m_extractMutex);
     m_pDocument = document;
 }
 
@@ -17,10 +29,284 @@ void CTextRender::ReleaseDocument()
 
 PdfDocument* CTextRender::GetDocument() const
 {
-    std::lock_guard<std::mutex> lock(m_documentMutex);
     return m_pDocument;
 }
 
-void CTextRender::Clear() {}
+void CTextRender::SetExtractFunction(ExtractFunction extract)
+{
+    std::lock_guard<std::mutex> extracting(m_extractMutex);
+    m_extract = std::move(extract);
+}
 
-void CTextRender::RequestPage(int pageNo) {}
+void CTextRender::StartWorker()
+{
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { Run(); });
+}
+
+void CTextRender::StopWorker()
+{
+    if (!m_worker.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(TextRenderRequest{0, true});
+    }
+    m_queueCondition.notify_all();
+    m_worker.join();
+}
+
+void CTextRender::Clear()
+{
+    StopWorker();
+    std::vector<std::unique_ptr<PageTextEntry>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        dropped.swap(m_cache);
+    }
+}
+
+void CTextRender::RemovePage(int pageNo)
+{
+    std::unique_ptr<PageTextEntry> dropped;
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    auto it = std::find_if(m_cache.begin(), m_cache.end(),
+                           [pageNo](const std::unique_ptr<PageTextEntry>& e) { return e->pageNo == pageNo; });
+    if (it == m_cache.end())
+        return;
+    dropped = std::move(*it);
+    m_cache.erase(it);
+}
+
+void CTextRender::RequestPage(int pageNo)
+{
+    StartWorker();
+    if (IsCurrent(pageNo) || IsQueued(pageNo) || IsPageCached(pageNo))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_queue.push_back(TextRenderRequest{pageNo, false});
+    }
+    m_queueCondition.notify_all();
+}
+
+void CTextRender::RequestAllPages()
+{
+    PdfDocument* document = m_pDocument;
+    if (!document || IsAllPagesCached())
+        return;
+    const int pageCount = document->GetPageCount();
+    std::vector<int> missing;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        for (int p = 1; p <= pageCount; ++p) {
+            if (!FindPageText(p))
+                missing.push_back(p);
+        }
+    }
+    if (missing.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        for (int p : missing)
+            m_queue.push_back(TextRenderRequest{p, false});
+    }
+    m_queueCondition.notify_all();
+}
+
+bool CTextRender::IsAllPagesCached() const
+{
+    PdfDocument* document = m_pDocument;
+    if (!document)
+        return false;
+    const int pageCount = document->GetPageCount();
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return int(m_cache.size()) == pageCount;
+}
+
+bool CTextRender::IsPageCached(int pageNo) const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return FindPageText(pageNo) != nullptr;
+}
+
+int CTextRender::GetLineCount(int pageNo) const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const PageTextEntry* entry = FindPageText(pageNo);
+    if (!entry)
+        return -1;
+    return entry->text ? std::max(0, PDFCORE_GetPageTextLineCount(entry->text.get())) : 0;
+}
+
+int CTextRender::GetLineGlyphCount(int pageNo, int line) const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const PageTextEntry* entry = FindPageText(pageNo);
+    if (!entry)
+        return -1;
+    return entry->text ? PDFCORE_GetPageTextLineGlyphCount(entry->text.get(), line) : 0;
+}
+
+QRectF CTextRender::GetGlyph(int pageNo, int line, int glyph, QString* text) const
+{
+    PDFCORE_TEXT_GLYPH record;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        const PageTextEntry* entry = FindPageText(pageNo);
+        if (!entry || !ReadGlyph(entry->text.get(), line, glyph, &record))
+            return QRectF();
+    }
+    if (text)
+        *text = CodePointsToString(record.codes, 8);
+    return QRectF(record.left, record.top, record.right - record.left, record.bottom - record.top);
+}
+
+QString CTextRender::GetLineText(int pageNo, int line) const
+{
+    QString result;
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const PageTextEntry* entry = FindPageText(pageNo);
+    if (!entry || !entry->text)
+        return result;
+    const int count = PDFCORE_GetPageTextLineGlyphCount(entry->text.get(), line);
+    PDFCORE_TEXT_GLYPH record;
+    for (int g = 0; g < count; ++g) {
+        if (ReadGlyph(entry->text.get(), line, g, &record))
+            result += CodePointsToString(record.codes, 8);
+    }
+    return result;
+}
+
+bool CTextRender::HitTestGlyph(int pageNo, const float point[2], int* line, int* glyph) const
+{
+    const float x = point[0];
+    const float y = point[1];
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const PageTextEntry* entry = FindPageText(pageNo);
+    if (!entry || !entry->text)
+        return false;
+    PDFCORE_PAGE_TEXT* text = entry->text.get();
+    const int lines = PDFCORE_GetPageTextLineCount(text);
+    PDFCORE_TEXT_GLYPH record;
+    for (int l = 0; l < lines; ++l) {
+        const int glyphs = PDFCORE_GetPageTextLineGlyphCount(text, l);
+        for (int g = 0; g < glyphs; ++g) {
+            if (!ReadGlyph(text, l, g, &record))
+                continue;
+            if (record.left < x && x < record.right && record.top < y && y < record.bottom) {
+                if (line)
+                    *line = l;
+                if (glyph)
+                    *glyph = g;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QString CTextRender::CodePointsToString(const int32_t codes[], int count)
+{
+    QString result;
+    for (int i = 0; i < count; ++i) {
+        const int32_t code = codes[i];
+        if (code <= 0)
+            continue;
+        if (code < 0x10000) {
+            result += QChar(ushort(code));
+        } else {
+            result += QChar(ushort(((code - 0x10000) >> 10) + 0xD800));
+            result += QChar(ushort((code & 0x3FF) | 0xDC00));
+        }
+    }
+    if (result.isEmpty() && count > 0)
+        result = QStringLiteral("?");
+    return result;
+}
+
+std::vector<int> CTextRender::GetQueuedPages() const
+{
+    std::vector<int> pages;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (const TextRenderRequest& request : m_queue)
+        pages.push_back(request.pageNo);
+    return pages;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Worker
+
+void CTextRender::Run()
+{
+    for (;;) {
+        SetCurrentRequest(TextRenderRequest());
+        TextRenderRequest request;
+        if (!TakeRequest(&request))
+            return;
+        std::lock_guard<std::mutex> extracting(m_extractMutex);
+        // A page queued twice (by RequestPage and again by RequestAllPages) is extracted once.
+        if (IsPageCached(request.pageNo))
+            continue;
+        SetCurrentRequest(request);
+        PdfDocument* document = m_pDocument;
+        if (!document)
+            continue;
+        const int count = StorePageText(request.pageNo, m_extract(document, request.pageNo - 1));
+        emit SignalPageRenderFinished(request.pageNo, count);
+    }
+}
+
+// Waits for the newest request and takes it; false for a stop request.
+bool CTextRender::TakeRequest(TextRenderRequest* request)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
+    *request = m_queue.back();
+    m_queue.pop_back();
+    return !request->stop;
+}
+
+void CTextRender::SetCurrentRequest(const TextRenderRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    m_current = request;
+}
+
+bool CTextRender::IsQueued(int pageNo) const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return std::any_of(m_queue.begin(), m_queue.end(),
+                       [pageNo](const TextRenderRequest& r) { return !r.stop && r.pageNo == pageNo; });
+}
+
+bool CTextRender::IsCurrent(int pageNo) const
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    return m_current.pageNo == pageNo && !m_current.stop;
+}
+
+int CTextRender::StorePageText(int pageNo, PdfPageTextPtr text)
+{
+    auto entry = std::make_unique<PageTextEntry>();
+    entry->pageNo = pageNo;
+    entry->text = std::move(text);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_cache.push_back(std::move(entry));
+    return int(m_cache.size());
+}
+
+PageTextEntry* CTextRender::FindPageText(int pageNo) const
+{
+    for (const auto& entry : m_cache) {
+        if (entry->pageNo == pageNo)
+            return entry.get();
+    }
+    return nullptr;
+}
+
+bool CTextRender::ReadGlyph(PDFCORE_PAGE_TEXT* text, int line, int glyph, PDFCORE_TEXT_GLYPH* record)
+{
+    std::memset(record, 0, sizeof(*record));
+    return text && PDFCORE_GetPageTextGlyph(text, line, glyph, record) == 1;
+}

@@ -1,0 +1,446 @@
+// The text renderer: extraction order (newest first, bulk requests from the last page backwards),
+// announcements counting distinct pages, the worker's stop and restart, queries on real page text, and
+// the code-point table. The engine extraction can be held by a gate to line requests up.
+
+#include "ctextrender.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+// Holds the worker inside an extraction while closed and records the pages it extracts.
+class ExtractGate
+{
+public:
+    CTextRender::ExtractFunction Function()
+    {
+        return [this](PdfDocument* document, int pageIndex) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_pages.push_back(pageIndex + 1);
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_closed; });
+            lock.unlock();
+            return m_nullText ? PdfPageTextPtr() : document->CreatePageText(pageIndex);
+        };
+    }
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = false;
+        m_changed.notify_all();
+    }
+    void AnswerNothing() { m_nullText = true; }
+    bool WaitForExtractions(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(3),
+                                  [&] { return int(m_pages.size()) >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    bool m_nullText = false;
+    std::vector<int> m_pages;
+};
+
+// Announcements as the GUI thread receives them.
+struct Announcement
+{
+    int pageNo;
+    int count;
+};
+
+class AnnouncementLog : public QObject
+{
+public:
+    explicit AnnouncementLog(CTextRender* render)
+    {
+        connect(render, &CTextRender::SignalPageRenderFinished, this, [this](int pageNo, int count) {
+            entries.push_back({pageNo, count});
+        });
+    }
+    QList<int> Pages() const
+    {
+        QList<int> pages;
+        for (const Announcement& a : entries)
+            pages.append(a.pageNo);
+        return pages;
+    }
+    std::vector<Announcement> entries;
+};
+
+} // namespace
+
+class RenderTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void codePointsToString_data();
+    void codePointsToString();
+    void allPagesQueueTheMissingOnesAndRunFromTheLast();
+    void pageQueuedTwiceIsExtractedAndAnnouncedOnce();
+    void cachedQueuedOrRunningPageIsNotQueuedAgain();
+    void clearStopsTheWorkerAndKeepsTheQueue();
+    void requestWithoutDocumentProducesNothing();
+    void queriesReadTheCachedText();
+    void queriesOnPagesNotCachedAnswerEmpty();
+    void hitTestExcludesTheGlyphEdges_data();
+    void hitTestExcludesTheGlyphEdges();
+    void pageWithoutEngineTextCountsAsCached();
+    void releasingTheDocumentWaitsForTheExtraction();
+
+private:
+    std::unique_ptr<PdfDocument> OpenFixture(const QString& name, const PdfFixtures::Spec& spec);
+    std::unique_ptr<PdfDocument> OpenPages(int pageCount);
+    // Extracts the pages through RequestPage and waits for their announcements.
+    static bool Extract(CTextRender& render, AnnouncementLog& log, const QList<int>& pages);
+
+    QTemporaryDir m_dir;
+};
+
+void RenderTextTest::initTestCase()
+{
+    PDFCORE_INIT_INFO init{};
+    QCOMPARE(PDFCORE_Init(&init), 1);
+    QVERIFY(m_dir.isValid());
+}
+
+std::unique_ptr<PdfDocument> RenderTextTest::OpenFixture(const QString& name, const PdfFixtures::Spec& spec)
+{
+    const QString path = m_dir.filePath(name);
+    if (!PdfFixtures::WriteDocument(path, spec))
+        return nullptr;
+    auto document = std::make_unique<PdfDocument>(true);
+    if (document->LoadFile(path.toUtf8().constData(), "") != 0)
+        return nullptr;
+    return document;
+}
+
+std::unique_ptr<PdfDocument> RenderTextTest::OpenPages(int pageCount)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = pageCount;
+    return OpenFixture(QStringLiteral("pages%1.pdf").arg(pageCount), spec);
+}
+
+bool RenderTextTest::Extract(CTextRender& render, AnnouncementLog& log, const QList<int>& pages)
+{
+    const size_t before = log.entries.size();
+    for (int p : pages)
+        render.RequestPage(p);
+    return QTest::qWaitFor([&] { return log.entries.size() >= before + size_t(pages.size()); }, 3000) &&
+           log.entries.size() == before + size_t(pages.size());
+}
+
+void RenderTextTest::codePointsToString_data()
+{
+    QTest::addColumn<QVector<int>>("codes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter, gap, emoji")
+        << QVector<int>{0x48, 0, 0x1F600, 0, 0, 0, 0, 0} << 8 << QStringLiteral("H\xD83D\xDE00");
+    QTest::newRow("eight zeros") << QVector<int>(8, 0) << 8 << QStringLiteral("?");
+    QTest::newRow("negative values skipped") << QVector<int>{-5, 0x41, -1, 0, 0, 0, 0, 0} << 8 << "A";
+    QTest::newRow("ligature") << QVector<int>{0x66, 0x66, 0x69, 0, 0, 0, 0, 0} << 8 << "ffi";
+    QTest::newRow("last unit of the basic plane") << QVector<int>{0xFFFF} << 1 << QString(QChar(0xFFFF));
+    QTest::newRow("first supplementary") << QVector<int>{0x10000} << 1 << QStringLiteral("\xD800\xDC00");
+    QTest::newRow("last code point") << QVector<int>{0x10FFFF} << 1 << QStringLiteral("\xDBFF\xDFFF");
+    QTest::newRow("count limits the slots") << QVector<int>{0x41, 0x42, 0x43} << 2 << "AB";
+    QTest::newRow("no slots") << QVector<int>{0x41} << 0 << QString();
+}
+
+void RenderTextTest::codePointsToString()
+{
+    QFETCH(QVector<int>, codes);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    std::vector<int32_t> raw(codes.begin(), codes.end());
+    QCOMPARE(CTextRender::CodePointsToString(raw.data(), count), expected);
+}
+
+void RenderTextTest::allPagesQueueTheMissingOnesAndRunFromTheLast()
+{
+    auto document = OpenPages(10);
+    QVERIFY(document);
+    CTextRender render;
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {3, 4}));
+
+    render.StopWorker();
+    render.RequestAllPages();
+    QList<int> queued;
+    for (int p : render.GetQueuedPages())
+        queued.append(p);
+    QCOMPARE(queued, QList<int>({1, 2, 5, 6, 7, 8, 9, 10}));
+    // Bulk requests do not start the worker: they wait for the view's next page request.
+    QVERIFY(!render.IsWorkerRunning());
+    QTest::qWait(20);
+    QCOMPARE(int(log.entries.size()), 2);
+
+    render.RequestPage(3);
+    QTRY_COMPARE_WITH_TIMEOUT(int(log.entries.size()), 10, 3000);
+    QCOMPARE(log.Pages().mid(2), QList<int>({10, 9, 8, 7, 6, 5, 2, 1}));
+    for (size_t i = 0; i < log.entries.size(); ++i)
+        QCOMPARE(log.entries[i].count, int(i) + 1);
+    QVERIFY(render.IsAllPagesCached());
+}
+
+void RenderTextTest::pageQueuedTwiceIsExtractedAndAnnouncedOnce()
+{
+    auto document = OpenPages(10);
+    QVERIFY(document);
+    ExtractGate gate;
+    CTextRender render;
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+
+    gate.Close();
+    render.RequestPage(1);
+    QVERIFY(gate.WaitForExtractions(1));
+    render.RequestPage(5);
+    render.RequestAllPages(); // 1 (running) and 5 (queued) are queued again
+    gate.Open();
+
+    QTRY_COMPARE_WITH_TIMEOUT(int(log.entries.size()), 10, 3000);
+    QTest::qWait(20);
+    QCOMPARE(log.Pages(), QList<int>({1, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
+    QCOMPARE(int(log.entries.size()), 10);
+    QCOMPARE(log.entries.back().count, document->GetPageCount());
+    QVERIFY(render.GetQueuedPages().empty());
+}
+
+void RenderTextTest::cachedQueuedOrRunningPageIsNotQueuedAgain()
+{
+    auto document = OpenPages(4);
+    QVERIFY(document);
+    ExtractGate gate;
+    CTextRender render;
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {4}));
+
+    gate.Close();
+    render.RequestPage(1);
+    QVERIFY(gate.WaitForExtractions(2));
+    render.RequestPage(2);
+    render.RequestPage(1); // running
+    render.RequestPage(2); // queued
+    render.RequestPage(4); // cached
+    QCOMPARE(render.GetQueuedPages(), std::vector<int>({2}));
+    gate.Open();
+    QTRY_COMPARE_WITH_TIMEOUT(int(log.entries.size()), 3, 3000);
+    QCOMPARE(log.Pages(), QList<int>({4, 1, 2}));
+}
+
+void RenderTextTest::clearStopsTheWorkerAndKeepsTheQueue()
+{
+    auto document = OpenPages(3);
+    QVERIFY(document);
+    CTextRender render;
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {1, 2, 3}));
+    QVERIFY(render.IsAllPagesCached());
+
+    render.Clear();
+    QVERIFY(!render.IsWorkerRunning());
+    QVERIFY(!render.IsAllPagesCached());
+    QVERIFY(!render.IsPageCached(1));
+    QCOMPARE(render.GetLineCount(1), -1);
+
+    // Requests left while stopped are served after the restart, counting from an empty cache.
+    render.RequestAllPages();
+    QCOMPARE(int(render.GetQueuedPages().size()), 3);
+    render.RequestPage(2);
+    QVERIFY(render.IsWorkerRunning());
+    QTRY_COMPARE_WITH_TIMEOUT(int(log.entries.size()), 6, 3000);
+    QCOMPARE(log.entries.back().count, 3);
+    QVERIFY(render.IsAllPagesCached());
+}
+
+void RenderTextTest::requestWithoutDocumentProducesNothing()
+{
+    CTextRender render;
+    AnnouncementLog log(&render);
+    render.RequestPage(1);
+    QTRY_VERIFY_WITH_TIMEOUT(render.GetQueuedPages().empty(), 3000);
+    QTest::qWait(20);
+    QVERIFY(log.entries.empty());
+    QVERIFY(!render.IsPageCached(1));
+    QVERIFY(!render.IsAllPagesCached());
+    render.RequestAllPages();
+    QVERIFY(render.GetQueuedPages().empty());
+}
+
+void RenderTextTest::queriesReadTheCachedText()
+{
+    PdfFixtures::Spec spec;
+    spec.pageLines = {{QStringLiteral("Hello"), QStringLiteral("second line")}};
+    spec.emojiLine = true;
+    auto document = OpenFixture(QStringLiteral("lines.pdf"), spec);
+    QVERIFY(document);
+    CTextRender render;
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {1}));
+
+    QCOMPARE(render.GetLineCount(1), 3);
+    QCOMPARE(render.GetLineText(1, 0), QStringLiteral("Hello"));
+    QCOMPARE(render.GetLineText(1, 1), QStringLiteral("second line"));
+    QCOMPARE(render.GetLineText(1, 2), QStringLiteral("\xD83D\xDE00"));
+    QCOMPARE(render.GetLineGlyphCount(1, 0), 5);
+
+    QString text;
+    const QRectF h = render.GetGlyph(1, 0, 0, &text);
+    QCOMPARE(text, QStringLiteral("H"));
+    // 24 pt text on a baseline 100 pt below the top edge, 72 pt from the left.
+    QVERIFY2(qAbs(h.left() - 72) < 1, qPrintable(QString::number(h.left())));
+    QVERIFY(h.top() < 100 && h.bottom() > 90 && h.width() > 5);
+    const QRectF e = render.GetGlyph(1, 0, 1, &text);
+    QCOMPARE(text, QStringLiteral("e"));
+    QVERIFY(e.left() >= h.left());
+
+    const float inE[2] = {float(e.center().x()), float(e.center().y())};
+    int line = -1;
+    int glyph = -1;
+    QVERIFY(render.HitTestGlyph(1, inE, &line, &glyph));
+    QCOMPARE(line, 0);
+    QCOMPARE(glyph, 1);
+    const float nowhere[2] = {500, 700};
+    QVERIFY(!render.HitTestGlyph(1, nowhere, &line, &glyph));
+
+    // A glyph index past the line's end answers an empty rectangle and leaves the text alone.
+    text = QStringLiteral("kept");
+    QVERIFY(render.GetGlyph(1, 0, 99, &text).isNull());
+    QCOMPARE(text, QStringLiteral("kept"));
+}
+
+void RenderTextTest::queriesOnPagesNotCachedAnswerEmpty()
+{
+    auto document = OpenPages(2);
+    QVERIFY(document);
+    CTextRender render;
+    render.SetDocument(document.get());
+    render.StopWorker();
+    QString text = QStringLiteral("kept");
+    const float point[2] = {80, 90};
+    int line = 7;
+    int glyph = 7;
+    QCOMPARE(render.GetLineCount(2), -1);
+    QCOMPARE(render.GetLineGlyphCount(2, 0), -1);
+    QVERIFY(render.GetGlyph(2, 0, 0, &text).isNull());
+    QCOMPARE(text, QStringLiteral("kept"));
+    QVERIFY(render.GetLineText(2, 0).isEmpty());
+    QVERIFY(!render.HitTestGlyph(2, point, &line, &glyph));
+    QCOMPARE(line, 7);
+    QVERIFY(!render.IsPageCached(2));
+    // Queries never queue the page.
+    QVERIFY(render.GetQueuedPages().empty());
+}
+
+void RenderTextTest::hitTestExcludesTheGlyphEdges_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("hitsFirstGlyph");
+    QTest::newRow("centre") << "centre" << true;
+    QTest::newRow("left edge") << "left" << false;
+    QTest::newRow("top edge") << "top" << false;
+    QTest::newRow("just inside the left edge") << "inside-left" << true;
+}
+
+void RenderTextTest::hitTestExcludesTheGlyphEdges()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, hitsFirstGlyph);
+    PdfFixtures::Spec spec;
+    spec.pageLines = {{QStringLiteral("W")}};
+    auto document = OpenFixture(QStringLiteral("edge.pdf"), spec);
+    QVERIFY(document);
+    CTextRender render;
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {1}));
+    const QRectF box = render.GetGlyph(1, 0, 0, nullptr);
+    QVERIFY(!box.isEmpty());
+
+    QPointF p = box.center();
+    if (where == "left")
+        p.setX(box.left());
+    else if (where == "top")
+        p.setY(box.top());
+    else if (where == "inside-left")
+        p.setX(box.left() + 0.01);
+    const float point[2] = {float(p.x()), float(p.y())};
+    int line = -1;
+    int glyph = -1;
+    QCOMPARE(render.HitTestGlyph(1, point, &line, &glyph), hitsFirstGlyph);
+}
+
+void RenderTextTest::pageWithoutEngineTextCountsAsCached()
+{
+    auto document = OpenPages(1);
+    QVERIFY(document);
+    ExtractGate gate;
+    gate.AnswerNothing();
+    CTextRender render;
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    QVERIFY(Extract(render, log, {1}));
+    QCOMPARE(log.entries.front().count, 1);
+    QVERIFY(render.IsPageCached(1));
+    QVERIFY(render.IsAllPagesCached());
+    QCOMPARE(render.GetLineCount(1), 0);
+    QCOMPARE(render.GetLineGlyphCount(1, 0), 0);
+    QVERIFY(render.GetGlyph(1, 0, 0, nullptr).isNull());
+    QVERIFY(render.GetLineText(1, 0).isEmpty());
+    const float point[2] = {80, 90};
+    QVERIFY(!render.HitTestGlyph(1, point, nullptr, nullptr));
+}
+
+void RenderTextTest::releasingTheDocumentWaitsForTheExtraction()
+{
+    auto document = OpenPages(1);
+    QVERIFY(document);
+    ExtractGate gate;
+    CTextRender render;
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    gate.Close();
+    render.RequestPage(1);
+    QVERIFY(gate.WaitForExtractions(1));
+
+    std::atomic<bool> released{false};
+    std::thread closer([&] {
+        render.ReleaseDocument();
+        released = true;
+    });
+    QTest::qWait(30);
+    QVERIFY(!released);
+    gate.Open();
+    closer.join();
+    QVERIFY(released);
+    QVERIFY(render.IsPageCached(1));
+    QVERIFY(!render.GetDocument());
+}
+
+KVTEST_MAIN(RenderTextTest)
+#include "render_text.moc"
