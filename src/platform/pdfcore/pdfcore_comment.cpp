@@ -15,6 +15,7 @@ struct Found
     pdf_page* page = nullptr;
     pdf_annot* annot = nullptr;
     const TypeEntry* entry = nullptr;
+    PDFCORE_OBJECT_ID pageId{};
 };
 
 pdf_page* PdfPage(fz_context* ctx, Document* doc, int index)
@@ -28,6 +29,7 @@ pdf_page* PdfPage(fz_context* ctx, Document* doc, int index)
 void FindComment(fz_context* ctx, Document* doc, int index, PDFCORE_OBJECT_ID id, Found* found)
 {
     found->page = PdfPage(ctx, doc, index);
+    found->pageId = ObjectId(ctx, found->page->obj);
     for (pdf_annot* a = pdf_first_annot(ctx, found->page); a; a = pdf_next_annot(ctx, a)) {
         pdf_obj* obj = pdf_annot_obj(ctx, a);
         if (pdf_to_num(ctx, obj) != id.num || pdf_to_gen(ctx, obj) != id.gen)
@@ -39,20 +41,21 @@ void FindComment(fz_context* ctx, Document* doc, int index, PDFCORE_OBJECT_ID id
     }
 }
 
-// Calls read(ctx, found) on the comment inside MuPDF's error frame and answers its result, or
-// fallback when there is no document, page or comment. read creates no C++ objects.
-template <class Read>
-int WithComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int fallback, Read read)
+// Under the document lock: finds the comment, calls read(ctx, found) on it inside MuPDF's error
+// frame (read creates no C++ objects), then then(ctx, doc, found, result) still under the lock.
+// Answers fallback when there is no document, page or comment.
+template <class Read, class Then>
+int WithComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int fallback, Read read, Then then)
 {
     Document* doc = FromHandle(handle);
     fz_context* ctx = ThreadContext();
     if (!doc || !ctx || !doc->pdf || !IsValidId(id))
         return fallback;
     DocLock lock(doc->lock);
+    Found found;
     int result = fallback;
     try {
         Mu(ctx, [&] {
-            Found found;
             FindComment(ctx, doc, page, id, &found);
             if (found.annot)
                 result = read(ctx, found);
@@ -61,32 +64,31 @@ int WithComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int fa
         PDFCORE_LOG(e.what());
         return fallback;
     }
-    return result;
+    return found.annot ? then(ctx, doc, found, result) : fallback;
 }
 
-// Text out of a comment: text(ctx, found) answers a pointer into the document that stays valid
-// while the lock is held.
+template <class Read>
+int WithComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int fallback, Read read)
+{
+    return WithComment(handle, page, id, fallback, read,
+                       [](fz_context*, Document*, const Found&, int result) { return result; });
+}
+
+// Text out of a comment: text(ctx, found) answers a pointer into the document, copied out while
+// the lock still holds it in place.
 template <class Text>
 int CommentText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, char* buffer, int size, Text text)
 {
-    Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
-    if (!doc || !ctx || !doc->pdf || !IsValidId(id))
-        return 0;
-    DocLock lock(doc->lock);
     const char* value = nullptr;
-    try {
-        Mu(ctx, [&] {
-            Found found;
-            FindComment(ctx, doc, page, id, &found);
-            if (found.annot)
-                value = text(ctx, found);
+    return WithComment(
+        handle, page, id, 0,
+        [&](fz_context* ctx, const Found& found) {
+            value = text(ctx, found);
+            return 0;
+        },
+        [&](fz_context*, Document*, const Found&, int) {
+            return CopyText(value ? value : "", buffer, size);
         });
-    } catch (const std::exception& e) {
-        PDFCORE_LOG(e.what());
-        return 0;
-    }
-    return CopyText(value ? value : "", buffer, size);
 }
 
 UndoStep CommentStep(const char* title, PDFCORE_UNDO_OP_TYPE op, PDFCORE_OBJECT_ID id,
@@ -226,60 +228,34 @@ PDFCORE_API int PDFCORE_AddComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_C
 
 PDFCORE_API int PDFCORE_UpdateComment(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_COMMENT_INFO* info)
 {
-    Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
     WriteInput in;
-    if (!OpenDocument(doc, ctx) || !info || !IsValidId(info->id) || !PrepareWrite(info, false, &in))
+    if (!info || !PrepareWrite(info, false, &in))
         return 0;
-    DocLock lock(doc->lock);
-    Found found;
-    PDFCORE_OBJECT_ID pageId{};
-    try {
-        Mu(ctx, [&] {
-            FindComment(ctx, doc, page, info->id, &found);
-            if (found.annot)
-                pageId = ObjectId(ctx, found.page->obj);
+    const auto found = [](fz_context*, const Found&) { return 1; };
+    return WithComment(
+        handle, page, info->id, 0, found, [&](fz_context* ctx, Document* doc, const Found& f, int) {
+            // A record may change a comment's properties, never its kind of annotation.
+            if (f.entry->subtype != in.entry->subtype) {
+                PDFCORE_LOG("a comment record cannot change the kind of annotation");
+                return 0;
+            }
+            const bool ok =
+                RunOperation(ctx, doc, "Change comment",
+                             CommentStep("Change comment", PDFCORE_UNDO_OP_CHANGED, info->id, f.pageId),
+                             [&] { Mu(ctx, [&] { WriteAnnot(ctx, doc->pdf, f.page, f.annot, in); }); });
+            return ok ? 1 : 0;
         });
-    } catch (const std::exception& e) {
-        PDFCORE_LOG(e.what());
-        return 0;
-    }
-    // A record may change a comment's properties, never its kind.
-    if (!found.annot || found.entry->subtype != in.entry->subtype) {
-        PDFCORE_LOG("no comment of that kind with that id on the page");
-        return 0;
-    }
-    const bool ok = RunOperation(
-        ctx, doc, "Change comment", CommentStep("Change comment", PDFCORE_UNDO_OP_CHANGED, info->id, pageId),
-        [&] { Mu(ctx, [&] { WriteAnnot(ctx, doc->pdf, found.page, found.annot, in); }); });
-    return ok ? 1 : 0;
 }
 
 PDFCORE_API int PDFCORE_DeleteComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id)
 {
-    Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
-    if (!OpenDocument(doc, ctx) || !IsValidId(id))
-        return 0;
-    DocLock lock(doc->lock);
-    Found found;
-    PDFCORE_OBJECT_ID pageId{};
-    try {
-        Mu(ctx, [&] {
-            FindComment(ctx, doc, page, id, &found);
-            if (found.annot)
-                pageId = ObjectId(ctx, found.page->obj);
-        });
-    } catch (const std::exception& e) {
-        PDFCORE_LOG(e.what());
-        return 0;
-    }
-    if (!found.annot)
-        return 0;
-    const bool ok = RunOperation(ctx, doc, "Delete comment",
-                                 CommentStep("Delete comment", PDFCORE_UNDO_OP_DELETED, id, pageId),
-                                 [&] { Mu(ctx, [&] { pdf_delete_annot(ctx, found.page, found.annot); }); });
-    return ok ? 1 : 0;
+    const auto found = [](fz_context*, const Found&) { return 1; };
+    return WithComment(handle, page, id, 0, found, [&](fz_context* ctx, Document* doc, const Found& f, int) {
+        const bool ok = RunOperation(ctx, doc, "Delete comment",
+                                     CommentStep("Delete comment", PDFCORE_UNDO_OP_DELETED, id, f.pageId),
+                                     [&] { Mu(ctx, [&] { pdf_delete_annot(ctx, f.page, f.annot); }); });
+        return ok ? 1 : 0;
+    });
 }
 
 PDFCORE_API int PDFCORE_GetCommentContents(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
