@@ -157,8 +157,15 @@ void EngineAnnotTest::everyKindOnOnePage()
         auto comment = MakeComment(types[n], Cell(int(n)), m_attachment);
         QVERIFY2(doc->AddComment(1, &comment->info), qPrintable(QString("type %1").arg(types[n])));
     }
+    // Links share the page's annotations but are no comments.
+    PdfActionPtr action(CreateAction(18));
+    QVERIFY(SetActionUrl(action.get(), "https://example.org/"));
+    PDFCORE_LINK_INFO link{};
+    link.rect = {50, 50, 150, 70};
+    QVERIFY(doc->AddLink(0, link, action.get()).num > 0);
     QCOMPARE(doc->GetCommentCount(0), 0);
     QVERIFY(doc->GetCommentInfoList(0).empty());
+    QVERIFY(doc->AddLink(1, link, action.get()).num > 0);
     auto reloaded = SaveAndReload(*doc, m_dir.filePath("every_kind.pdf"));
     QVERIFY(reloaded);
     const auto before = doc->GetCommentInfoList(1);
