@@ -232,6 +232,31 @@ private slots:
         QCOMPARE(Describe(PagesTestDoc::SaveAndReload(*document, NewPath())), expected);
     }
 
+    // A document whose pages all hang from one wide node: the first edit regroups the page tree,
+    // which must change nothing a reader sees and keep every page's id.
+    void editsOnAWidePageTree()
+    {
+        PagesTestPdf::Options options;
+        options.inheritedRotate = 90;
+        const int count = 150;
+        auto document = Open(PagesTestPdf::NumberedPages(count), options);
+        QVERIFY(document);
+        PDFCORE_OBJECT_ID last{};
+        QVERIFY(document->GetPageId(count - 1, &last));
+        QVERIFY(document->MovePages(Pages({count - 1})->record, 0));
+        QCOMPARE(document->GetPageIndex(last), 0);
+        QStringList expected;
+        for (int n : {150, 1, 2}) // the moved page, then the first two
+            expected << QStringLiteral("Page%1 400x300 TR").arg(n);
+        const QList<PageView> pages = PagesTestDoc::SaveAndReload(*document, NewPath());
+        QCOMPARE(pages.size(), count);
+        QCOMPARE(Describe(pages.mid(0, 3)), expected);
+        QCOMPARE(Describe(pages.last()), QStringLiteral("Page149 400x300 TR"));
+        QVERIFY(document->DeletePages(Pages({10, 100})->record));
+        QCOMPARE(document->GetPageCount(), count - 2);
+        QCOMPARE(PagesTestDoc::ReadPages(*document)[10].text, QStringLiteral("Page11"));
+    }
+
     void movedPagesKeepTheirIds()
     {
         auto document = Open(PagesTestPdf::NumberedPages(5));

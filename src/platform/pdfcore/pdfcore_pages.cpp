@@ -150,7 +150,10 @@ int RunPageEdit(PDFCORE_DOCUMENT* handle, const char* title, const PdfPageRange*
     bool changed = false;
     std::vector<int> addedPages;
     const EditInput input{ctx, doc, pageCount, pages, addedPages};
-    const bool ok = RunOperation(ctx, doc, title, std::move(step), [&] { changed = edit(input); });
+    const bool ok = RunOperation(ctx, doc, title, std::move(step), [&] {
+        pdfcore_pages::BalancePageTree(ctx, doc->pdf);
+        changed = edit(input);
+    });
     InvalidatePages(ctx, doc);
     if (ok && !changed)
         PDFCORE_LOG("page edit left the document as it was");

@@ -101,6 +101,27 @@ std::vector<int> Descending(std::vector<int> pages)
     return pages;
 }
 
+// A new content stream holding text (throws a MuPDF error).
+pdf_obj* NewContentStream(fz_context* ctx, pdf_document* doc, const char* text)
+{
+    fz_buffer* buf = fz_new_buffer_from_copied_data(ctx, (const unsigned char*)text, strlen(text));
+    pdf_obj* ref = nullptr;
+    fz_var(ref);
+    fz_try(ctx)
+    {
+        ref = pdf_add_stream(ctx, doc, buf, nullptr, 0);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, buf);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+    return ref;
+}
+
 // Wraps the old content in "q <m> cm <clip to the old visible box> ... Q", leaving the old streams
 // untouched; the clip keeps content that lay outside the old box from showing on the larger page.
 void WrapContents(fz_context* ctx, pdf_document* doc, pdf_obj* page, fz_matrix m, fz_rect box)
@@ -108,23 +129,20 @@ void WrapContents(fz_context* ctx, pdf_document* doc, pdf_obj* page, fz_matrix m
     char prologue[256];
     std::snprintf(prologue, sizeof prologue, "q %g %g %g %g %g %g cm %g %g %g %g re W n\n", m.a, m.b, m.c,
                   m.d, m.e, m.f, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    OwnedObj wrapped{ctx};
     Mu(ctx, [&] {
+        wrapped.obj = pdf_new_array(ctx, doc, 4);
+        pdf_array_push_drop(ctx, wrapped.obj, NewContentStream(ctx, doc, prologue));
+        // The old value stays owned by the page until the new array replaces it below.
         pdf_obj* old = pdf_dict_get(ctx, page, PDF_NAME(Contents));
-        pdf_obj* wrapped = pdf_new_array(ctx, doc, 4);
-        pdf_dict_put_drop(ctx, page, PDF_NAME(Contents), wrapped);
-        fz_buffer* head =
-            fz_new_buffer_from_copied_data(ctx, (const unsigned char*)prologue, strlen(prologue));
-        pdf_array_push_drop(ctx, wrapped, pdf_add_stream(ctx, doc, head, nullptr, 0));
-        fz_drop_buffer(ctx, head);
         if (pdf_is_array(ctx, old)) {
             for (int i = 0; i < pdf_array_len(ctx, old); ++i)
-                pdf_array_push(ctx, wrapped, pdf_array_get(ctx, old, i));
+                pdf_array_push(ctx, wrapped.obj, pdf_array_get(ctx, old, i));
         } else if (old) {
-            pdf_array_push(ctx, wrapped, old);
+            pdf_array_push(ctx, wrapped.obj, old);
         }
-        fz_buffer* tail = fz_new_buffer_from_copied_data(ctx, (const unsigned char*)"\nQ\n", 3);
-        pdf_array_push_drop(ctx, wrapped, pdf_add_stream(ctx, doc, tail, nullptr, 0));
-        fz_drop_buffer(ctx, tail);
+        pdf_array_push_drop(ctx, wrapped.obj, NewContentStream(ctx, doc, "\nQ\n"));
+        pdf_dict_put(ctx, page, PDF_NAME(Contents), wrapped.obj);
     });
 }
 

@@ -48,6 +48,11 @@ bool MovePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages
 bool ClonePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int dest);
 bool ReversePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages);
 
+// Rebuilds a page tree with very wide nodes as nodes of a few dozen kids, so that finding a page
+// by index stops costing a read of every page before it. Pages keep their objects and what they
+// inherited; a damaged tree is left as it is.
+void BalancePageTree(fz_context* ctx, pdf_document* doc);
+
 // Where each listed page ends up when the pages are taken out and placed back: the pure part of
 // moving and reversing, in (final index, page index before the edit) pairs, ascending by final
 // index. Only listed pages appear; every other page keeps its relative order.

@@ -1,0 +1,150 @@
+// Page tree shape. MuPDF finds page n by walking the tree and reading every kid before it, so a
+// document whose pages hang from one node (common: one Kids array of a thousand pages) costs a
+// thousand object reads per page lookup, and the page-size and id tables rebuilt after each edit
+// cost a million. Before the first page edit such a tree is rebuilt as nodes of a few dozen kids;
+// the pages keep their objects (and ids) and carry what they inherited, so nothing shown changes.
+#include "pdfcore_pages_internal.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace pdfcore_pages {
+namespace {
+
+// Nodes wider than this are rebuilt; new nodes hold at most kNodeKids kids.
+constexpr int kMaxKids = 64;
+constexpr int kNodeKids = 32;
+// Trees deeper than this are left alone: they are damaged or hostile, not slow.
+constexpr int kMaxDepth = 64;
+
+struct TreeScan
+{
+    std::vector<pdf_obj*> pages; // borrowed kid references, in page order
+    bool wide = false;
+    bool sound = true;
+};
+
+// Collects the pages in order. Runs inside Mu: MuPDF calls and pushes into reserved vectors only.
+void Scan(fz_context* ctx, pdf_obj* node, int depth, TreeScan& scan, std::unordered_set<int>& nodes)
+{
+    if (depth > kMaxDepth || !nodes.insert(pdf_to_num(ctx, node)).second) {
+        scan.sound = false;
+        return;
+    }
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    scan.wide = scan.wide || n > kMaxKids;
+    for (int i = 0; i < n && scan.sound; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Pages)))
+            Scan(ctx, kid, depth + 1, scan, nodes);
+        else if (pdf_is_indirect(ctx, kid) &&
+                 pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Page)))
+            scan.pages.push_back(kid);
+        else
+            scan.sound = false;
+    }
+}
+
+// Hangs the children under new nodes of at most kNodeKids kids; answers the new nodes (kept).
+std::vector<pdf_obj*> Group(fz_context* ctx, pdf_document* doc, const std::vector<pdf_obj*>& children,
+                            const std::vector<int>& counts, std::vector<int>& nodeCounts)
+{
+    std::vector<pdf_obj*> nodes;
+    nodes.reserve(children.size() / kNodeKids + 1);
+    nodeCounts.clear();
+    nodeCounts.reserve(nodes.capacity());
+    for (size_t first = 0; first < children.size(); first += kNodeKids) {
+        const size_t last = std::min(children.size(), first + kNodeKids);
+        int total = 0;
+        for (size_t i = first; i < last; ++i)
+            total += counts[i];
+        nodes.push_back(nullptr);
+        nodeCounts.push_back(total);
+        pdf_obj** slot = &nodes.back();
+        try {
+            Mu(ctx, [&] {
+                *slot = pdf_add_new_dict(ctx, doc, 4);
+                pdf_dict_put(ctx, *slot, PDF_NAME(Type), PDF_NAME(Pages));
+                pdf_obj* kids = pdf_dict_put_array(ctx, *slot, PDF_NAME(Kids), int(last - first));
+                for (size_t i = first; i < last; ++i) {
+                    pdf_array_push(ctx, kids, children[i]);
+                    pdf_dict_put(ctx, children[i], PDF_NAME(Parent), *slot);
+                }
+                pdf_dict_put_int(ctx, *slot, PDF_NAME(Count), total);
+            });
+        } catch (...) {
+            for (pdf_obj* node : nodes)
+                pdf_drop_obj(ctx, node);
+            throw;
+        }
+    }
+    return nodes;
+}
+
+void DropAll(fz_context* ctx, const std::vector<std::vector<pdf_obj*>>& made)
+{
+    for (const auto& group : made)
+        for (pdf_obj* node : group)
+            pdf_drop_obj(ctx, node);
+}
+
+} // namespace
+
+void BalancePageTree(fz_context* ctx, pdf_document* doc)
+{
+    TreeScan scan;
+    pdf_obj* root = nullptr;
+    int count = 0;
+    std::unordered_set<int> nodes;
+    Mu(ctx, [&] {
+        root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+        count = pdf_count_pages(ctx, doc);
+    });
+    if (!root || count <= kMaxKids)
+        return;
+    scan.pages.reserve(size_t(count));
+    nodes.reserve(size_t(count) / 8 + 16);
+    Mu(ctx, [&] { Scan(ctx, root, 0, scan, nodes); });
+    if (!scan.wide || !scan.sound || int(scan.pages.size()) != count)
+        return;
+    // The pages leave their old nodes: copy what they inherited from them first.
+    Mu(ctx, [&] {
+        for (pdf_obj* page : scan.pages)
+            pdf_flatten_inheritable_page_items(ctx, page);
+    });
+    std::vector<pdf_obj*> level = scan.pages;
+    std::vector<int> counts(level.size(), 1);
+    std::vector<std::vector<pdf_obj*>> made; // new nodes, dropped at the end
+    while (level.size() > size_t(kNodeKids)) {
+        std::vector<int> nodeCounts;
+        try {
+            made.push_back(Group(ctx, doc, level, counts, nodeCounts));
+        } catch (...) {
+            DropAll(ctx, made);
+            throw;
+        }
+        level = made.back();
+        counts = nodeCounts;
+    }
+    const char* failure = nullptr;
+    fz_var(failure);
+    fz_try(ctx)
+    {
+        pdf_obj* kids = pdf_dict_put_array(ctx, root, PDF_NAME(Kids), int(level.size()));
+        for (pdf_obj* child : level) {
+            pdf_array_push(ctx, kids, child);
+            pdf_dict_put(ctx, child, PDF_NAME(Parent), root);
+        }
+        pdf_dict_put_int(ctx, root, PDF_NAME(Count), count);
+    }
+    fz_catch(ctx)
+    {
+        failure = fz_caught_message(ctx);
+    }
+    DropAll(ctx, made);
+    if (failure)
+        throw pdfcore::EngineError(failure);
+}
+
+} // namespace pdfcore_pages
