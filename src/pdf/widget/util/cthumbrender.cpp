@@ -2,7 +2,15 @@
 
 #include "pdfdocument.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 QString ThumbFileNameFromPath(const QString& path)
 {
@@ -19,13 +27,62 @@ QString ThumbFileNameFromPath(const QString& path)
     return name;
 }
 
-CThumbRender::CThumbRender(QObject* parent) : QObject(parent) {}
+namespace {
 
-CThumbRender::~CThumbRender() = default;
+bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
+{
+    return a.num == b.num && a.gen == b.gen;
+}
+
+// Writes the image in the format its suffix names through a temporary file in the same folder and a
+// rename over the target, so two writers of the same thumbnail never interleave and a reader never
+// sees half a file. Fails without a trace for a missing folder, an unknown suffix or a name the file
+// system refuses.
+bool WriteImageReplacing(const QImage& image, const QString& target)
+{
+    const QFileInfo info(target);
+    const QByteArray format = info.suffix().toLower().toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+        return false;
+    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.thumb-XXXXXX"));
+    if (!temp.open())
+        return false;
+    QImageWriter writer(&temp, format);
+    if (!writer.write(image) || !temp.flush() || ::fsync(temp.handle()) != 0)
+        return false;
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+CThumbRender::CThumbRender(QObject* parent) : QObject(parent)
+{
+    m_render = &CThumbRender::RenderWithEngine;
+    m_scannedTest = [](PdfDocument* document, int pageIndex) {
+        return document->IsScannedPage(pageIndex, kScannedPageThreshold);
+    };
+    m_worker = std::thread([this] { Run(); });
+}
+
+CThumbRender::~CThumbRender()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        ThumbRequest stop;
+        stop.stop = true;
+        m_queue.push_back(stop);
+    }
+    m_queueCondition.notify_all();
+    m_worker.join();
+}
 
 int CThumbRender::Open(const QString& path, const QString& password)
 {
-    std::lock_guard<std::mutex> lock(m_documentMutex);
+    std::lock_guard<std::mutex> busy(m_busyMutex);
     if (m_document)
         return 1;
     auto document = std::make_unique<PdfDocument>(true);
@@ -37,14 +94,62 @@ int CThumbRender::Open(const QString& path, const QString& password)
 
 void CThumbRender::CloseDocument()
 {
-    std::lock_guard<std::mutex> lock(m_documentMutex);
+    std::lock_guard<std::mutex> busy(m_busyMutex);
     m_document.reset();
 }
 
 PdfDocument* CThumbRender::GetDocument() const
 {
-    std::lock_guard<std::mutex> lock(m_documentMutex);
     return m_document.get();
+}
+
+void CThumbRender::SetRenderFunction(RenderFunction render)
+{
+    std::lock_guard<std::mutex> busy(m_busyMutex);
+    m_render = std::move(render);
+}
+
+void CThumbRender::SetScannedPageTest(ScannedPageTest test)
+{
+    std::lock_guard<std::mutex> busy(m_busyMutex);
+    m_scannedTest = std::move(test);
+}
+
+void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
+{
+    PdfDocument* document = m_document.get();
+    if (!document || IsCurrent(pageId))
+        return;
+    const int index = document->GetPageIndex(pageId);
+    if (index < 0)
+        return;
+    const PDFCORE_PAGE_SIZE size = document->GetPageSize(index);
+    // A page without width has no usable thumbnail, and its scale would divide by zero.
+    if (!(size.width > 0) || !(size.height > 0))
+        return;
+    ThumbRequest request;
+    request.pageId = pageId;
+    request.pageRect = QRectF(0, 0, size.width, size.height);
+    request.scale = float(kThumbScaleNumerator / size.width);
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        {
+            std::lock_guard<std::mutex> cacheLock(m_cacheMutex);
+            if (FindThumb(pageId) >= 0)
+                return;
+        }
+        if (int(m_queue.size()) >= kMaxQueuedRequests)
+            m_queue.erase(m_queue.begin());
+        m_queue.push_back(request);
+    }
+    m_queueCondition.notify_all();
+}
+
+QImage CThumbRender::GetThumb(const PDFCORE_OBJECT_ID& pageId) const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const int i = FindThumb(pageId);
+    return i < 0 ? QImage() : m_cache[size_t(i)]->image.copy();
 }
 
 QString CThumbRender::ThumbDirPath()
@@ -54,18 +159,139 @@ QString CThumbRender::ThumbDirPath()
     return dir;
 }
 
+// Runs on the GUI thread after a save and on the worker after rendering the first page; the document
+// is replaced only on the GUI thread and never while the worker holds the busy lock.
 void CThumbRender::SaveFirstThumb(const QImage& image)
 {
-    QString pdfPath;
-    bool hasPassword = false;
-    {
-        std::lock_guard<std::mutex> lock(m_documentMutex);
-        if (!m_document || image.isNull())
+    PdfDocument* document = m_document.get();
+    if (!document || image.isNull())
+        return;
+    const QString pdfPath = QString::fromStdString(document->GetFilePath());
+    // A missing folder, an unknown suffix or an over-long name only costs the recent list its picture.
+    WriteImageReplacing(image, ThumbDirPath() + ThumbFileNameFromPath(pdfPath));
+    emit SignalFirstThumbRendered(pdfPath, document->NeedPassword());
+}
+
+std::vector<ThumbRequest> CThumbRender::GetQueuedRequests() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return m_queue;
+}
+
+int CThumbRender::GetCachedThumbCount() const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    return int(m_cache.size());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Worker
+
+void CThumbRender::Run()
+{
+    for (;;) {
+        SetCurrentRequest(ThumbRequest());
+        ThumbRequest request;
+        if (!TakeRequest(&request))
             return;
-        pdfPath = QString::fromStdString(m_document->GetFilePath());
-        hasPassword = m_document->NeedPassword();
+        std::lock_guard<std::mutex> busy(m_busyMutex);
+        SetCurrentRequest(request);
+        ProcessRequest(request);
     }
-    // A missing folder or an unknown suffix only costs the recent list its picture.
-    image.save(ThumbDirPath() + ThumbFileNameFromPath(pdfPath));
-    emit SignalFirstThumbRendered(pdfPath, hasPassword);
+}
+
+// Waits for the newest request and takes it; false for a stop request.
+bool CThumbRender::TakeRequest(ThumbRequest* request)
+{
+    std::unique_lock<std::mutex> lock(m_queueMutex);
+    m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
+    *request = m_queue.back();
+    m_queue.pop_back();
+    return !request->stop;
+}
+
+void CThumbRender::SetCurrentRequest(const ThumbRequest& request)
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    m_current = request;
+}
+
+bool CThumbRender::IsCurrent(const PDFCORE_OBJECT_ID& pageId) const
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    return SameId(m_current.pageId, pageId);
+}
+
+void CThumbRender::ProcessRequest(const ThumbRequest& request)
+{
+    PdfDocument* document = m_document.get();
+    if (!document)
+        return;
+    const int index = document->GetPageIndex(request.pageId);
+    if (index < 0)
+        return;
+    const QImage image = m_render(document, index, request.scale);
+    if (image.isNull())
+        return;
+    StoreThumb(request.pageId, image);
+    FinishPage(index, request.pageId);
+}
+
+void CThumbRender::StoreThumb(const PDFCORE_OBJECT_ID& pageId, const QImage& image)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    if (int(m_cache.size()) >= kMaxCachedThumbs)
+        m_cache.erase(m_cache.begin());
+    auto entry = std::make_unique<ThumbEntry>();
+    entry->pageId = pageId;
+    entry->image = image;
+    m_cache.push_back(std::move(entry));
+    if (m_document->GetPageIndex(pageId) == 0)
+        SaveFirstThumb(image);
+}
+
+// The scan decision looks at the first thumbnails rendered, whichever pages they show.
+void CThumbRender::FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId)
+{
+    PdfDocument* document = m_document.get();
+    const int limit = std::min(kScanDecisionPages, document->GetPageCount());
+    if (!m_scanDecided && m_pagesExamined < limit) {
+        if (m_scannedTest(document, pageIndex))
+            ++m_pagesScanned;
+        ++m_pagesExamined;
+        if (m_pagesExamined == limit) {
+            m_scanDecided = true;
+            if (m_pagesScanned == limit || m_pagesScanned >= 2)
+                emit SignalIsScannedDoc(true);
+        }
+    }
+    document->ClosePage(pageIndex, false);
+    emit SignalPageRenderFinished(pageId.num, pageId.gen);
+}
+
+int CThumbRender::FindThumb(const PDFCORE_OBJECT_ID& pageId) const
+{
+    for (size_t i = 0; i < m_cache.size(); ++i) {
+        if (SameId(m_cache[i]->pageId, pageId))
+            return int(i);
+    }
+    return -1;
+}
+
+QImage CThumbRender::RenderWithEngine(PdfDocument* document, int pageIndex, float scale)
+{
+    const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
+    if (!(size.width > 0) || !(size.height > 0))
+        return QImage();
+    const PDFCORE_RECT area{0, 0, size.width, size.height};
+    const PdfBitmapPtr bitmap =
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr);
+    if (!bitmap)
+        return QImage();
+    const unsigned char* data = PDFCORE_GetBitmapData(bitmap.get());
+    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
+    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
+    if (!data || width <= 0 || height <= 0)
+        return QImage();
+    return QImage(data, width, height, PDFCORE_GetBitmapStride(bitmap.get()), QImage::Format_RGBX8888).copy();
 }

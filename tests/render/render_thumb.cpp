@@ -1,0 +1,377 @@
+// The thumbnail renderer: the recent-file thumbnail name, the scan decision over the first thumbnails,
+// the first-page image written under the application data folder, the bounded queue and cache, and
+// writes of the same thumbnail file from two threads.
+
+#include "cthumbrender.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+// Holds the worker inside a render while closed; renders small grey images.
+class ThumbGate
+{
+public:
+    CThumbRender::RenderFunction Function()
+    {
+        return [this](PdfDocument*, int pageIndex, float) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_pages.push_back(pageIndex);
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return !m_closed; });
+            QImage image(8, 8, QImage::Format_RGBX8888);
+            image.fill(Qt::gray);
+            return image;
+        };
+    }
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+    }
+    void Open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = false;
+        m_changed.notify_all();
+    }
+    bool WaitForRenders(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(3),
+                                  [&] { return int(m_pages.size()) >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    std::vector<int> m_pages;
+};
+
+QString LongName(int length, QChar fill)
+{
+    return QString(length, fill);
+}
+
+} // namespace
+
+class RenderThumbTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void thumbFileName_data();
+    void thumbFileName();
+    void scanDecision_data();
+    void scanDecision();
+    void firstPageThumbIsWrittenForTheRecentList();
+    void cacheKeepsTheNewest64();
+    void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
+    void writersOfTheSameThumbnailNeverInterleave();
+    void overlongThumbnailNameFailsQuietly();
+    void openTwiceAnswersOne();
+
+private:
+    QString WriteFixture(const QString& relativePath, const PdfFixtures::Spec& spec);
+    static PDFCORE_OBJECT_ID PageId(CThumbRender& render, int index);
+    // Requests one page and waits until its thumbnail is announced.
+    static bool RenderOne(CThumbRender& render, int index);
+
+    QTemporaryDir m_dir;
+};
+
+void RenderThumbTest::initTestCase()
+{
+    PDFCORE_INIT_INFO init{};
+    QCOMPARE(PDFCORE_Init(&init), 1);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir().mkpath(CThumbRender::ThumbDirPath()));
+    QVERIFY(CThumbRender::ThumbDirPath().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+}
+
+QString RenderThumbTest::WriteFixture(const QString& relativePath, const PdfFixtures::Spec& spec)
+{
+    const QString path = m_dir.filePath(relativePath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return PdfFixtures::WriteDocument(path, spec) ? path : QString();
+}
+
+PDFCORE_OBJECT_ID RenderThumbTest::PageId(CThumbRender& render, int index)
+{
+    PDFCORE_OBJECT_ID id{};
+    render.GetDocument()->GetPageId(index, &id);
+    return id;
+}
+
+bool RenderThumbTest::RenderOne(CThumbRender& render, int index)
+{
+    const PDFCORE_OBJECT_ID id = PageId(render, index);
+    // Received queued on this thread, as the thumbnail list receives it.
+    QObject receiver;
+    bool announced = false;
+    QObject::connect(&render, &CThumbRender::SignalPageRenderFinished, &receiver,
+                     [&](int num, int gen) { announced = announced || (num == id.num && gen == id.gen); });
+    render.RequestThumb(id);
+    return QTest::qWaitFor([&] { return announced; }, 3000);
+}
+
+void RenderThumbTest::thumbFileName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("drive, upper-case suffix") << "C:/Docs/My File.PDF"
+                                              << "C_Docs_My File.png";
+    QTest::newRow("inner .pdf kept without the suffix") << "D:\\a.pdf.backup"
+                                                        << "D_a.pdf.backup";
+    QTest::newRow("every .pdf replaced") << "/x/report.pdf.pdf"
+                                         << "_x_report.png.png";
+    QTest::newRow("Linux path") << "/home/ana/Documents/Q3 report.pdf"
+                                << "_home_ana_Documents_Q3 report.png";
+    QTest::newRow("mixed case inside") << "/a.PdF/b.pdf"
+                                       << "_a.png_b.png";
+    QTest::newRow("250 characters keep the right-most 200")
+        << "/" + LongName(243, 'd') + "/x.pdf" << LongName(194, 'd') + "_x.png";
+    QTest::newRow("199 characters stay whole") << "/" + LongName(194, 'e') + ".pdf"
+                                               << "_" + LongName(194, 'e') + ".png";
+    QTest::newRow("long path without .pdf is not shortened") << "/" + LongName(250, 'f') + ".txt"
+                                                             << "_" + LongName(250, 'f') + ".txt";
+}
+
+void RenderThumbTest::thumbFileName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    const QString name = ThumbFileNameFromPath(path);
+    QCOMPARE(name, expected);
+    QVERIFY(name.length() <= 200 || !path.endsWith(".pdf", Qt::CaseInsensitive));
+}
+
+void RenderThumbTest::scanDecision_data()
+{
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<int>>("scannedPages"); // 0-based indexes the injected test calls scanned
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("one page, scanned") << 1 << QList<int>{0} << true;
+    QTest::newRow("one page, not scanned") << 1 << QList<int>{} << false;
+    QTest::newRow("two pages, both scanned") << 2 << QList<int>{0, 1} << true;
+    QTest::newRow("two pages, one scanned") << 2 << QList<int>{1} << false;
+    QTest::newRow("three pages, two scanned") << 3 << QList<int>{0, 2} << true;
+    QTest::newRow("three pages, one scanned") << 3 << QList<int>{1} << false;
+    QTest::newRow("five pages, two of the first three") << 5 << QList<int>{1, 2} << true;
+    QTest::newRow("five pages, scans only after the third") << 5 << QList<int>{3, 4} << false;
+}
+
+void RenderThumbTest::scanDecision()
+{
+    QFETCH(int, pageCount);
+    QFETCH(QList<int>, scannedPages);
+    QFETCH(bool, announced);
+    PdfFixtures::Spec spec;
+    spec.pageCount = pageCount;
+    const QString path = WriteFixture(QStringLiteral("scan%1.pdf").arg(pageCount), spec);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender render;
+    std::vector<int> asked;
+    render.SetScannedPageTest([&](PdfDocument*, int index) {
+        asked.push_back(index);
+        return scannedPages.contains(index);
+    });
+    QCOMPARE(render.Open(path, QString()), 0);
+    QSignalSpy scanned(&render, &CThumbRender::SignalIsScannedDoc);
+    for (int i = 0; i < pageCount; ++i)
+        QVERIFY(RenderOne(render, i));
+    QCOMPARE(scanned.count(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(scanned.first().at(0).toBool(), true);
+    // Only the first three thumbnails are examined.
+    QCOMPARE(int(asked.size()), std::min(3, pageCount));
+}
+
+void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    spec.pageSize = QSizeF(300, 600);
+    const QString path = WriteFixture(QStringLiteral("first page/tall.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QFile::remove(thumb);
+
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QVERIFY(RenderOne(render, 1));
+    QCOMPARE(written.count(), 0);
+    QVERIFY(!QFile::exists(thumb));
+
+    QVERIFY(RenderOne(render, 0));
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.first().at(0).toString(), path);
+    QCOMPARE(written.first().at(1).toBool(), false);
+    QVERIFY(thumb.endsWith(QLatin1String("_tall.png")));
+    const QImage image(thumb, "PNG");
+    QVERIFY(!image.isNull());
+    QVERIFY2(qAbs(image.width() - 373) <= 1, qPrintable(QString::number(image.width())));
+    QVERIFY(qAbs(image.height() - 2 * image.width()) <= 2);
+    const QImage cached = render.GetThumb(PageId(render, 0));
+    QCOMPARE(cached.size(), image.size());
+    // A white page with black text: the rendered image is mostly white.
+    QCOMPARE(QColor(image.pixel(5, 5)), QColor(Qt::white));
+    QVERIFY(QDir(CThumbRender::ThumbDirPath())
+                .entryList({QStringLiteral(".thumb-*")}, QDir::Hidden | QDir::Files)
+                .isEmpty());
+}
+
+void RenderThumbTest::cacheKeepsTheNewest64()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 65;
+    spec.pageSize = QSizeF(100, 100);
+    const QString path = WriteFixture(QStringLiteral("many.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    for (int i = 0; i < 64; ++i)
+        QVERIFY2(RenderOne(render, i), qPrintable(QString::number(i)));
+    QCOMPARE(render.GetCachedThumbCount(), 64);
+    QVERIFY(!render.GetThumb(PageId(render, 0)).isNull());
+    QVERIFY(RenderOne(render, 64));
+    QCOMPARE(render.GetCachedThumbCount(), 64);
+    QVERIFY(render.GetThumb(PageId(render, 0)).isNull());
+    QVERIFY(!render.GetThumb(PageId(render, 1)).isNull());
+    QVERIFY(!render.GetThumb(PageId(render, 64)).isNull());
+}
+
+void RenderThumbTest::queueSkipsRunningAndCachedPagesAndDropsTheOldest()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 131;
+    spec.pageSize = QSizeF(200, 100);
+    const QString path = WriteFixture(QStringLiteral("queue.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    ThumbGate gate;
+    CThumbRender render;
+    render.SetRenderFunction(gate.Function());
+    QCOMPARE(render.Open(path, QString()), 0);
+    QVERIFY(RenderOne(render, 130)); // cached
+
+    gate.Close();
+    render.RequestThumb(PageId(render, 0));
+    QVERIFY(gate.WaitForRenders(2));
+    render.RequestThumb(PageId(render, 0));   // being rendered
+    render.RequestThumb(PageId(render, 130)); // cached
+    QVERIFY(render.GetQueuedRequests().empty());
+
+    render.RequestThumb(PageId(render, 1));
+    render.RequestThumb(PageId(render, 1)); // only queued: queued again
+    QCOMPARE(int(render.GetQueuedRequests().size()), 2);
+    for (int i = 2; i <= 128; ++i)
+        render.RequestThumb(PageId(render, i));
+    const std::vector<ThumbRequest> queue = render.GetQueuedRequests();
+    QCOMPARE(int(queue.size()), 128);
+    // 129 waited: the oldest (the first request of page 1) went.
+    QCOMPARE(queue.front().pageId.num, PageId(render, 1).num);
+    QCOMPARE(queue[1].pageId.num, PageId(render, 2).num);
+    QCOMPARE(queue.back().pageId.num, PageId(render, 128).num);
+    QCOMPARE(queue.back().pageRect, QRectF(0, 0, 200, 100));
+    QCOMPARE(queue.back().scale, float(373.3333435058594 / 200));
+    gate.Open();
+}
+
+void RenderThumbTest::writersOfTheSameThumbnailNeverInterleave()
+{
+    PdfFixtures::Spec spec;
+    const QString path = WriteFixture(QStringLiteral("race.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+
+    QImage small(40, 50, QImage::Format_RGBX8888);
+    small.fill(Qt::red);
+    QImage large(400, 500, QImage::Format_RGBX8888);
+    large.fill(Qt::blue);
+    std::atomic<bool> torn{false};
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        while (!done) {
+            QFile file(thumb);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QImage seen = QImage::fromData(file.readAll(), "PNG");
+            if (seen.isNull() || (seen.size() != small.size() && seen.size() != large.size()))
+                torn = true;
+        }
+    });
+    std::thread worker([&] {
+        for (int i = 0; i < 40; ++i)
+            render.SaveFirstThumb(large);
+    });
+    for (int i = 0; i < 40; ++i)
+        render.SaveFirstThumb(small);
+    worker.join();
+    done = true;
+    reader.join();
+    QVERIFY(!torn);
+    const QImage last(thumb, "PNG");
+    QVERIFY(last.size() == small.size() || last.size() == large.size());
+    QVERIFY(QDir(CThumbRender::ThumbDirPath())
+                .entryList({QStringLiteral(".thumb-*")}, QDir::Hidden | QDir::Files)
+                .isEmpty());
+}
+
+void RenderThumbTest::overlongThumbnailNameFailsQuietly()
+{
+    // Two folders of 100 two-byte characters: the 200 characters kept of the name are about 400 bytes,
+    // more than a file name may hold.
+    const QString folder = LongName(100, QChar(0x00E9));
+    PdfFixtures::Spec spec;
+    const QString path = WriteFixture(folder + "/" + folder + "/long.pdf", spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    const QString name = ThumbFileNameFromPath(path);
+    QVERIFY(name.toUtf8().size() > 255);
+    const QStringList before = QDir(CThumbRender::ThumbDirPath()).entryList(QDir::Files | QDir::Hidden);
+
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QVERIFY(RenderOne(render, 0));
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.first().at(0).toString(), path);
+    QCOMPARE(QDir(CThumbRender::ThumbDirPath()).entryList(QDir::Files | QDir::Hidden), before);
+    QVERIFY(!render.GetThumb(PageId(render, 0)).isNull());
+}
+
+void RenderThumbTest::openTwiceAnswersOne()
+{
+    PdfFixtures::Spec spec;
+    const QString path = WriteFixture(QStringLiteral("twice.pdf"), spec);
+    CThumbRender render;
+    QCOMPARE(render.Open(m_dir.filePath(QStringLiteral("missing.pdf")), QString()) != 0, true);
+    QVERIFY(!render.GetDocument());
+    QCOMPARE(render.Open(path, QString()), 0);
+    PdfDocument* first = render.GetDocument();
+    QCOMPARE(render.Open(path, QString()), 1);
+    QCOMPARE(render.GetDocument(), first);
+    render.CloseDocument();
+    QVERIFY(!render.GetDocument());
+    // Without a document nothing is queued.
+    render.RequestThumb(PDFCORE_OBJECT_ID{1, 0});
+    QVERIFY(render.GetQueuedRequests().empty());
+}
+
+KVTEST_MAIN(RenderThumbTest)
+#include "render_thumb.moc"
