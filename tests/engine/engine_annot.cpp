@@ -61,6 +61,7 @@ private slots:
     void rereadRecordDoesNotDrift();
     void inkSkipsEmptyStrokes();
     void pictureStamp();
+    void typewriterBoxFitsItsText();
     void undoAndRedo();
     void refusedRecords_data();
     void refusedRecords();
@@ -338,6 +339,31 @@ void EngineAnnotTest::pictureStamp()
     const QImage after = Render(*doc, 0, 1.f);
     QCOMPARE(QColor(after.pixel(330, 415)), QColor(Qt::red));
     QCOMPARE(QColor(after.pixel(230, 315)), QColor(Qt::white));
+}
+
+void EngineAnnotTest::typewriterBoxFitsItsText()
+{
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto add = [&](const std::string& text) {
+        auto box = MakeComment(PDFCORE_COMMENT_TYPEWRITER, QRectF(100, 100, 10, 10), m_attachment);
+        box->contents = text;
+        box->Bind();
+        PDFCORE_COMMENT_INFO info{};
+        if (doc->AddComment(0, &box->info))
+            doc->GetCommentInfo(0, box->info.id, &info);
+        return info.rect;
+    };
+    const PDFCORE_RECT one = add("Short");
+    const PDFCORE_RECT two = add("Short\nA much longer second line");
+    QCOMPARE(one.left, 100.f);
+    QCOMPARE(one.top, 100.f);
+    const float lineHeight = 14.f * 1.2f;
+    QVERIFY(one.bottom - one.top >= lineHeight && one.bottom - one.top < 2 * lineHeight);
+    QVERIFY(two.bottom - two.top >= 2 * lineHeight && two.bottom - two.top < 3 * lineHeight);
+    QVERIFY(two.right - two.left > 2 * (one.right - one.left));
+    QCOMPARE(doc->GetCommentContents(0, doc->GetCommentInfoList(0)[1].id),
+             std::string("Short\nA much longer second line"));
 }
 
 void EngineAnnotTest::undoAndRedo()
