@@ -20,6 +20,7 @@ private slots:
     void wholePageDropsTiles();
     void pageImageIsUprightAndFresh();
     void rerenderUsesCachedScaleAndRotation();
+    void layoutRunsWhileWorkerEvicts();
 
 private:
     static QVector<QSizeF> Pages(int count) { return QVector<QSizeF>(count, QSizeF(600, 800)); }
@@ -192,6 +193,28 @@ void RenderPageCacheTest::rerenderUsesCachedScaleAndRotation()
     bool stale = true;
     QVERIFY(!render.GetTileImage(1, 1.25f, 180, TileKey(), &stale).isNull());
     QVERIFY(!stale);
+}
+
+// The worker reads the page table and the visible shares while it evicts; the GUI thread lays out and
+// rebuilds the table meanwhile. (Run under ThreadSanitizer this shows any unguarded access.)
+void RenderPageCacheTest::layoutRunsWhileWorkerEvicts()
+{
+    RenderFixture fixture(Pages(40));
+    CPageRender& render = fixture.Render();
+    DisplayModule& display = fixture.Display();
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(fixture.RenderNow(1 + i % 40, 0.5f, 0, TileKey{3, i / 40, 0}));
+    for (int round = 0; round < 3; ++round) {
+        for (int p = 1; p <= 40; ++p)
+            render.AddRequest(p, 0.5f, 0, TileKey{3, 2 + round, p % 8}, false);
+        for (int step = 0; step < 40; ++step) {
+            display.ScrollTo(0, (step * 997) % display.GetDocumentSize().height());
+            if (step % 10 == 0)
+                display.ReloadPages();
+        }
+        QVERIFY(fixture.WaitForIdle(10000));
+    }
+    QCOMPARE(render.GetCachedImageCount(), 64);
 }
 
 KVTEST_MAIN(RenderPageCacheTest)
