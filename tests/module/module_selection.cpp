@@ -1,0 +1,225 @@
+// Selection: drags over known lines select the glyphs the band covers on one page or across three,
+// double clicks select words, presses beside the text start no selection, and the selected text
+// reaches the clipboard with carriage returns between lines.
+
+#include "cpdfcore.h"
+#include "ctextrender.h"
+#include "ctextselection.h"
+#include "displaymodule.h"
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "selectionmodule.h"
+#include "viewedcore.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+const QStringList kLines{QStringLiteral("alpha beta gamma"), QStringLiteral("one  two")};
+
+// Three short pages, so that all of them fit the viewport at 70%.
+PdfFixtures::Spec SelectionSpec()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 3;
+    spec.pageSize = QSizeF(400, 175);
+    spec.pageLines = {kLines, kLines, kLines};
+    return spec;
+}
+
+} // namespace
+
+class ModuleSelection : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<ViewedCore> m_viewed;
+
+    CPdfCore& Core() { return m_viewed->Core(); }
+    SelectionModule* Selection() { return Core().GetSelectionModule(); }
+    QWidget* Viewport() { return Core().GetDisplayModule()->GetViewport(); }
+
+    // Viewport pixel of the centre of a glyph.
+    QPoint GlyphPoint(int pageNo, int line, int glyph)
+    {
+        DisplayModule* display = Core().GetDisplayModule();
+        const QRectF box = Core().GetTextRender()->GetGlyph(pageNo, line, glyph, nullptr);
+        const QPointF inPage =
+            display->PagePointToView(pageNo, display->GetScale(), display->GetRotation(), box.center());
+        const QPointF doc =
+            inPage + display->GetPageLayoutRect(pageNo).topLeft() - display->GetVisibleRect().topLeft();
+        const QPoint view = (doc / display->GetDevicePixelRatio()).toPoint();
+        int page = 0;
+        float px = 0, py = 0;
+        display->MapViewPosToPage(view.x(), view.y(), &page, &px, &py);
+        return page == pageNo && box.contains(QPointF(px, py)) ? view : QPoint(-1, -1);
+    }
+
+    void Drag(const QPoint& from, const QPoint& to)
+    {
+        Selection()->MousePress(from.x(), from.y());
+        Selection()->MouseMove(to.x(), to.y());
+        Selection()->MouseRelease(to.x(), to.y());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_path = m_dir.filePath(QStringLiteral("selection.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(m_path, SelectionSpec()));
+    }
+
+    void init()
+    {
+        m_viewed = std::make_unique<ViewedCore>();
+        QCOMPARE(m_viewed->Open(m_path), 0);
+        Core().GetDisplayModule()->SetZoomPercent(70, QPoint());
+        CTextRender* text = Core().GetTextRender();
+        text->RequestAllPages();
+        QVERIFY(QTest::qWaitFor([text] { return text->IsAllPagesCached(); }, 5000));
+        QCOMPARE(text->GetLineText(1, 0), kLines[0]);
+        QCOMPARE(text->GetLineText(1, 1), kLines[1]);
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY2(GlyphPoint(page, 1, 7).x() >= 0, "every page lies in the viewport");
+    }
+
+    void cleanup() { m_viewed.reset(); }
+
+    void dragOnOnePage()
+    {
+        QSignalSpy finished(Selection(), &SelectionModule::SignalFinishSelectionDrag);
+        // From "b" of beta down to "w" of two.
+        Drag(GlyphPoint(1, 0, 6), GlyphPoint(1, 1, 6));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!Selection()->IsSelecting());
+        QCOMPARE(Selection()->GetSelections().size(), 1);
+        const CTextSelection* page = Selection()->GetPageSelection(1);
+        QVERIFY(page);
+        QCOMPARE(page->GetTexts(), (QStringList{"beta gamma", "one  tw"}));
+        QCOMPARE(page->GetRectCount(), 2);
+        // The first rectangle starts one point before "b" and ends one point after the last "a".
+        CTextRender* text = Core().GetTextRender();
+        const QRectF b = text->GetGlyph(1, 0, 6, nullptr);
+        const QRectF a = text->GetGlyph(1, 0, 15, nullptr);
+        QVERIFY(qAbs(page->GetRect(0).left() - (b.left() - 1)) < 0.01);
+        QVERIFY(qAbs(page->GetRect(0).right() - (a.right() + 1)) < 0.01);
+        QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("beta gammaone  tw"));
+    }
+
+    void dragBackwardsSelectsTheSame()
+    {
+        Drag(GlyphPoint(1, 1, 6), GlyphPoint(1, 0, 6));
+        QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("beta gammaone  tw"));
+    }
+
+    void dragOverThreePages()
+    {
+        Drag(GlyphPoint(1, 1, 5), GlyphPoint(3, 0, 2));
+        const QList<CTextSelection*>& pages = Selection()->GetSelections();
+        QCOMPARE(pages.size(), 3);
+        QCOMPARE(pages[0]->GetTexts(), QStringList{"two"});
+        QCOMPARE(pages[1]->GetTexts(), kLines); // the middle page whole
+        QCOMPARE(pages[2]->GetTexts(), QStringList{"alp"});
+        QCOMPARE(pages[1]->GetPageNo(), 2);
+    }
+
+    void tinyDragSelectsNothing()
+    {
+        const QPoint p = GlyphPoint(1, 0, 1);
+        Selection()->MousePress(p.x(), p.y());
+        QVERIFY(Selection()->IsSelecting());
+        Selection()->MouseMove(p.x(), p.y());
+        QVERIFY(!Selection()->HasSelection());
+        Selection()->MouseRelease(p.x(), p.y());
+    }
+
+    void pressBesideTextStartsNoSelection()
+    {
+        // Left margin of page 1, beside every glyph.
+        const QPoint margin = GlyphPoint(1, 0, 0) - QPoint(40, 0);
+        Selection()->MousePress(margin.x(), margin.y());
+        QVERIFY(!Selection()->IsSelecting());
+        QVERIFY(!Selection()->IsHandDragging());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+        Selection()->MouseRelease(margin.x(), margin.y());
+
+        Selection()->SetCursorMode(1);
+        QCOMPARE(Viewport()->cursor().shape(), Qt::OpenHandCursor);
+        Selection()->MousePress(margin.x(), margin.y());
+        QVERIFY(Selection()->IsHandDragging());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::ClosedHandCursor);
+        // Dragging down past the top keeps the scroll target at 0.
+        Selection()->MouseMove(margin.x(), margin.y() + 50);
+        QCOMPARE(m_viewed->Vertical().value(), 0);
+        Selection()->MouseRelease(margin.x(), margin.y() + 50);
+        QVERIFY(!Selection()->IsHandDragging());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::OpenHandCursor);
+        // A press on a glyph still selects in hand mode.
+        Drag(GlyphPoint(1, 0, 0), GlyphPoint(1, 0, 4));
+        QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("alpha"));
+    }
+
+    void hoverCursors()
+    {
+        const QPoint glyph = GlyphPoint(1, 0, 2);
+        Selection()->MouseMove(glyph.x(), glyph.y());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::IBeamCursor);
+        Selection()->MouseMove(glyph.x() - 60, glyph.y());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void doubleClickSelectsWord_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("glyph");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("middle of a word") << 0 << 8 << "beta";
+        QTest::newRow("first glyph of the line") << 0 << 0 << "alpha";
+        QTest::newRow("last glyph of the line") << 0 << 15 << "gamma";
+        QTest::newRow("space takes the word on its right") << 0 << 5 << "beta";
+        QTest::newRow("space before a space") << 1 << 3 << "";
+        QTest::newRow("second of two spaces") << 1 << 4 << "two";
+    }
+
+    void doubleClickSelectsWord()
+    {
+        QFETCH(int, line);
+        QFETCH(int, glyph);
+        QFETCH(QString, word);
+        const QPoint p = GlyphPoint(1, line, glyph);
+        Selection()->MousePress(p.x(), p.y());
+        Selection()->MouseRelease(p.x(), p.y());
+        Selection()->MouseDoubleClick(p.x(), p.y());
+        QCOMPARE(Selection()->HasSelection(), !word.isEmpty());
+        QCOMPARE(Selection()->GetSelectedText(), word);
+        if (!word.isEmpty())
+            QCOMPARE(Selection()->GetPageSelection(1)->GetRectCount(), 1);
+    }
+
+    void clipboardTakesLinesWithCarriageReturns()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("kept"));
+        // Nothing selected: the clipboard stays as it was.
+        Selection()->CopySelectedText();
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+
+        Drag(GlyphPoint(1, 0, 6), GlyphPoint(2, 0, 4));
+        Selection()->CopySelectedText();
+        QCOMPARE(clipboard->text(), QStringLiteral("beta gamma\rone  twoalpha"));
+        QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("beta gammaone  twoalpha"));
+
+        // A page change drops the selection.
+        Core().ResetAfterPageChange();
+        QVERIFY(!Selection()->HasSelection());
+        QCOMPARE(Selection()->GetPageSelection(1), nullptr);
+    }
+};
+
+KVTEST_MAIN(ModuleSelection)
+#include "module_selection.moc"
