@@ -7,6 +7,8 @@
 #include "ctextselection.h"
 #include "displaymodule.h"
 #include "kvtest.h"
+#include "linkmodule.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "selectionmodule.h"
 #include "viewedcore.h"
@@ -60,6 +62,36 @@ class ModuleSelection : public QObject
         return page == pageNo && box.contains(QPointF(px, py)) ? view : QPoint(-1, -1);
     }
 
+    // The selection fixture with a web link over the word "gamma" of page 1.
+    QString WriteLinkedDocument()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("link-src.pdf"));
+        const QString target = m_dir.filePath(QStringLiteral("link.pdf"));
+        if (!PdfFixtures::WriteDocument(source, SelectionSpec()))
+            return QString();
+        PdfDocument doc(true);
+        if (doc.LoadFile(source.toUtf8().constData(), "") != 0)
+            return QString();
+        PDFCORE_LINK_INFO info{};
+        info.rect = PDFCORE_RECT{200, 70, 300, 115};
+        PdfActionPtr action(CreateAction(PDFCORE_ACTION_URI));
+        SetActionUrl(action.get(), "https://example.org/");
+        if (doc.AddLink(0, info, action.get()).num <= 0)
+            return QString();
+        return doc.Save(target.toUtf8().constData()) == 0 ? target : QString();
+    }
+
+    bool OpenCached(const QString& path)
+    {
+        m_viewed = std::make_unique<ViewedCore>();
+        if (m_viewed->Open(path) != 0)
+            return false;
+        Core().GetDisplayModule()->SetZoomPercent(70, QPoint());
+        CTextRender* text = Core().GetTextRender();
+        text->RequestAllPages();
+        return QTest::qWaitFor([text] { return text->IsAllPagesCached(); }, 5000);
+    }
+
     void Drag(const QPoint& from, const QPoint& to)
     {
         Selection()->MousePress(from.x(), from.y());
@@ -76,12 +108,8 @@ private slots:
 
     void init()
     {
-        m_viewed = std::make_unique<ViewedCore>();
-        QCOMPARE(m_viewed->Open(m_path), 0);
-        Core().GetDisplayModule()->SetZoomPercent(70, QPoint());
+        QVERIFY(OpenCached(m_path));
         CTextRender* text = Core().GetTextRender();
-        text->RequestAllPages();
-        QVERIFY(QTest::qWaitFor([text] { return text->IsAllPagesCached(); }, 5000));
         QCOMPARE(text->GetLineText(1, 0), kLines[0]);
         QCOMPARE(text->GetLineText(1, 1), kLines[1]);
         for (int page = 1; page <= 3; ++page)
@@ -171,6 +199,30 @@ private slots:
         QCOMPARE(Viewport()->cursor().shape(), Qt::IBeamCursor);
         Selection()->MouseMove(glyph.x() - 60, glyph.y());
         QCOMPARE(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void linkIsFollowedOnPress()
+    {
+        const QString path = WriteLinkedDocument();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(OpenCached(path));
+        LinkModule* links = Core().GetLinkModule();
+        QSignalSpy opened(links, &LinkModule::SignalOpenLinkUrl);
+        QSignalSpy shown(links, &LinkModule::SignalShowLinkText);
+        const QPoint onLink = GlyphPoint(1, 0, 12); // the "m" of gamma
+        Selection()->MouseMove(onLink.x(), onLink.y());
+        QCOMPARE(Viewport()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(shown.count(), 1);
+        Selection()->MousePress(onLink.x(), onLink.y());
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().at(0).toString(), QStringLiteral("https://example.org/"));
+        QVERIFY(!Selection()->IsSelecting());
+        Selection()->MouseMove(onLink.x() + 5, onLink.y());
+        Selection()->MouseRelease(onLink.x() + 5, onLink.y());
+        QVERIFY(!Selection()->HasSelection());
+        // Beside the link the same line still selects.
+        Drag(GlyphPoint(1, 0, 0), GlyphPoint(1, 0, 4));
+        QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("alpha"));
     }
 
     void doubleClickSelectsWord_data()
