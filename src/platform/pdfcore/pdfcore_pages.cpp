@@ -37,6 +37,10 @@ bool ResolveRange(const PdfPageRange* range, int pageCount, std::vector<int>& pa
             return false;
         named.assign(range->indexes, range->indexes + range->count);
     } else if (range->from >= 0 && range->to >= range->from) {
+        if (range->to >= pageCount) {
+            PDFCORE_LOG("page range ends past the last page");
+            return false;
+        }
         for (int i = range->from; i <= range->to; ++i)
             named.push_back(i);
     }
