@@ -151,12 +151,11 @@ bool SearchModule::ScanPage(const CTextRender* textRender, int pageNo, const QSt
     if (lineCount < 0)
         return false;
     for (int line = 0; line < lineCount && !m_stopRequested; ++line) {
-        const int glyphCount = textRender->GetLineGlyphCount(pageNo, line);
-        if (glyphCount <= 0)
-            continue;
-        // Most lines hold no hit; only those are read glyph by glyph.
+        // A line without glyphs reads as empty text. Most lines hold no hit; only those that do are
+        // read glyph by glyph.
         if (!textRender->GetLineText(pageNo, line).contains(text, Qt::CaseInsensitive))
             continue;
+        const int glyphCount = textRender->GetLineGlyphCount(pageNo, line);
         QStringList texts;
         std::vector<QRectF> boxes;
         for (int g = 0; g < glyphCount; ++g) {
