@@ -224,6 +224,10 @@ private slots:
         QVERIFY(!finished.wait(100));
         QCOMPARE(search->GetPageResults(1), nullptr);
         QCOMPARE(search->GetResultCount(), 0);
+        // The page change dropped every page text: the next search extracts them again.
+        QVERIFY(!viewed.Core().GetTextRender()->IsAllPagesCached());
+        QVERIFY(Search(search, QStringLiteral("abc")));
+        QCOMPARE(search->GetResultCount(), 5);
     }
 
     void closedDocumentDropsRun()
