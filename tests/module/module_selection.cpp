@@ -166,6 +166,16 @@ private slots:
         Selection()->MouseRelease(p.x(), p.y());
     }
 
+    void pageWithoutTextStartsNoSelection()
+    {
+        const QPoint from = GlyphPoint(1, 0, 0);
+        Core().ClearTextCache();
+        Selection()->MousePress(from.x(), from.y());
+        QVERIFY(!Selection()->IsSelecting());
+        Selection()->MouseRelease(from.x(), from.y());
+        QVERIFY(!Selection()->HasSelection());
+    }
+
     void pressBesideTextStartsNoSelection()
     {
         // Left margin of page 1, beside every glyph.

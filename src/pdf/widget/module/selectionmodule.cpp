@@ -510,9 +510,16 @@ void SelectionModule::SetImageCursor(const QString& fileName)
 {
     auto it = m_imageCursors.find(fileName);
     if (it == m_imageCursors.end()) {
-        const QPixmap pixmap = QPixmap(GetCursorDirPath() + fileName)
-                                   .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        it = m_imageCursors.insert(fileName, QCursor(pixmap, 0, 0));
+        const QPixmap pixmap(GetCursorDirPath() + fileName);
+        if (pixmap.isNull()) {
+            // A missing picture must not leave an invisible cursor behind.
+            qWarning("SelectionModule: cursor picture %s not found", qPrintable(fileName));
+            it = m_imageCursors.insert(fileName, QCursor(Qt::ArrowCursor));
+        } else {
+            it = m_imageCursors.insert(
+                fileName,
+                QCursor(pixmap.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation), 0, 0));
+        }
     }
     SetCursor(*it);
 }
