@@ -7,6 +7,7 @@
 #include "testpdf.h"
 
 #include "cpdfcore.h"
+#include "ctextrender.h"
 #include "pdfdocument.h"
 
 #include <QElapsedTimer>
@@ -168,6 +169,7 @@ void RenderPageEngineTest::closedDocumentRendersNothing()
     QVERIFY(OpenView(&view, 100.0f, 1080));
     CPageRender& render = *view.core->GetPageRender();
     DisplayModule& display = *view.core->GetDisplayModule();
+    view.core->GetTextRender()->ReleaseDocument(); // it borrows the page renderer's document
     render.CloseDocument();
     render.ClearCache();
     QVERIFY(!render.GetDocument());
