@@ -18,19 +18,6 @@ using namespace pdfcore;
 
 namespace {
 
-struct Call
-{
-    Document* doc;
-    fz_context* ctx;
-    explicit operator bool() const { return doc && ctx && doc->pdf; }
-};
-
-Call Begin(PDFCORE_DOCUMENT* handle)
-{
-    Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
-}
-
 // Largest file that can be attached: the record's size field is an int32.
 constexpr long long kMaxAttachmentBytes = 0x7fffffffLL;
 

@@ -149,6 +149,21 @@ inline PDFCORE_DOCUMENT* ToHandle(Document* doc)
     return reinterpret_cast<PDFCORE_DOCUMENT*>(doc);
 }
 
+// Entry-point preamble: the document and the calling thread's context; false when either is
+// missing (a null handle, or the engine not initialised).
+struct Call
+{
+    Document* doc;
+    fz_context* ctx;
+    explicit operator bool() const { return doc && ctx && doc->pdf; }
+};
+
+inline Call Begin(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    return Call{doc, doc ? ThreadContext() : nullptr};
+}
+
 // The document lock every entry point takes before touching MuPDF objects of the document.
 using DocLock = std::lock_guard<std::mutex>;
 

@@ -7,19 +7,6 @@ using namespace pdfcore;
 
 namespace {
 
-struct Call
-{
-    Document* doc;
-    fz_context* ctx;
-    explicit operator bool() const { return doc && ctx && doc->pdf; }
-};
-
-Call Begin(PDFCORE_DOCUMENT* handle)
-{
-    Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
-}
-
 // Dash and gap of a dashed border when the record leaves them zero.
 constexpr float kDefaultDash = 4.0f;
 
@@ -149,6 +136,24 @@ bool PageOf(fz_context* ctx, Document* doc, int page, pdf_obj** pageObj, fz_matr
         ok = true;
     });
     return ok;
+}
+
+// The page of an existing link (object, transform and id); false when the page or link is missing.
+bool LocateLink(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, pdf_obj** pageObj,
+                fz_matrix* ctm, PDFCORE_OBJECT_ID* pageId)
+{
+    bool found = false;
+    try {
+        if (!PageOf(ctx, doc, page, pageObj, ctm))
+            return false;
+        Mu(ctx, [&] {
+            *pageId = ObjectId(ctx, *pageObj);
+            found = FindLink(ctx, *pageObj, id) != nullptr;
+        });
+    } catch (const EngineError&) {
+        return false;
+    }
+    return found;
 }
 
 } // namespace
@@ -305,18 +310,7 @@ extern "C" int PDFCORE_UpdateLink(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OB
     pdf_obj* pageObj = nullptr;
     fz_matrix ctm;
     PDFCORE_OBJECT_ID pageId{0, 0};
-    bool found = false;
-    try {
-        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
-            return 0;
-        Mu(ctx, [&] {
-            pageId = ObjectId(ctx, pageObj);
-            found = FindLink(ctx, pageObj, id) != nullptr;
-        });
-    } catch (const EngineError&) {
-        return 0;
-    }
-    if (!found)
+    if (!LocateLink(ctx, call.doc, page, id, &pageObj, &ctm, &pageId))
         return 0;
     const PDFCORE_LINK_INFO record = *info;
     const bool ok =
@@ -344,18 +338,7 @@ extern "C" int PDFCORE_DeleteLink(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OB
     pdf_obj* pageObj = nullptr;
     fz_matrix ctm;
     PDFCORE_OBJECT_ID pageId{0, 0};
-    bool found = false;
-    try {
-        if (!PageOf(ctx, call.doc, page, &pageObj, &ctm))
-            return 0;
-        Mu(ctx, [&] {
-            pageId = ObjectId(ctx, pageObj);
-            found = FindLink(ctx, pageObj, id) != nullptr;
-        });
-    } catch (const EngineError&) {
-        return 0;
-    }
-    if (!found)
+    if (!LocateLink(ctx, call.doc, page, id, &pageObj, &ctm, &pageId))
         return 0;
     const bool ok =
         RunOperation(ctx, call.doc, "Delete link", LinkStep(PDFCORE_UNDO_OP_DELETED, id, pageId), [&] {

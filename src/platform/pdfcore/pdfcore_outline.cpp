@@ -12,19 +12,6 @@ namespace {
 constexpr int kMaxDepth = 64;
 constexpr int kMaxItems = 200000;
 
-struct Call
-{
-    Document* doc;
-    fz_context* ctx;
-    explicit operator bool() const { return doc && ctx && doc->pdf; }
-};
-
-Call Begin(PDFCORE_DOCUMENT* handle)
-{
-    Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
-}
-
 // MuPDF-only helpers below: call them inside Mu.
 
 pdf_obj* OutlineRoot(fz_context* ctx, pdf_document* pdf, bool create)
@@ -246,6 +233,24 @@ void ReadPlace(fz_context* ctx, pdf_document* pdf, pdf_obj* item, PDFCORE_UNDO_O
     info->previous = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Prev)));
 }
 
+// The place of the item named by id before an edit; false when it is not in the tree.
+bool ReadItemPlace(fz_context* ctx, pdf_document* pdf, PDFCORE_OBJECT_ID id, PDFCORE_UNDO_OUTLINE_INFO* info)
+{
+    bool found = false;
+    try {
+        Mu(ctx, [&] {
+            pdf_obj* item = FindItem(ctx, pdf, id);
+            if (item) {
+                found = true;
+                ReadPlace(ctx, pdf, item, info);
+            }
+        });
+    } catch (const EngineError&) {
+        return false;
+    }
+    return found;
+}
+
 } // namespace
 
 extern "C" int PDFCORE_GetFirstOutlineItemId(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_ID* id)
@@ -366,19 +371,7 @@ extern "C" int PDFCORE_DeleteOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OBJEC
     fz_context* ctx = call.ctx;
     pdf_document* pdf = call.doc->pdf;
     PDFCORE_UNDO_OUTLINE_INFO info{};
-    bool found = false;
-    try {
-        Mu(ctx, [&] {
-            pdf_obj* item = FindItem(ctx, pdf, id);
-            if (!item)
-                return;
-            found = true;
-            ReadPlace(ctx, pdf, item, &info);
-        });
-    } catch (const EngineError&) {
-        return 0;
-    }
-    if (!found)
+    if (!ReadItemPlace(ctx, pdf, id, &info))
         return 0;
     const bool ok =
         RunOperation(ctx, call.doc, "Delete bookmark", OutlineStep(PDFCORE_UNDO_OP_DELETED, info), [&] {
@@ -499,19 +492,7 @@ extern "C" int PDFCORE_UpdateOutlineItemTitle(PDFCORE_DOCUMENT* handle, PDFCORE_
     fz_context* ctx = call.ctx;
     pdf_document* pdf = call.doc->pdf;
     PDFCORE_UNDO_OUTLINE_INFO info{};
-    bool found = false;
-    try {
-        Mu(ctx, [&] {
-            pdf_obj* item = FindItem(ctx, pdf, id);
-            if (item) {
-                found = true;
-                ReadPlace(ctx, pdf, item, &info);
-            }
-        });
-    } catch (const EngineError&) {
-        return 0;
-    }
-    if (!found)
+    if (!ReadItemPlace(ctx, pdf, id, &info))
         return 0;
     const bool ok =
         RunOperation(ctx, call.doc, "Rename bookmark", OutlineStep(PDFCORE_UNDO_OP_CHANGED, info), [&] {
@@ -545,19 +526,7 @@ extern "C" int PDFCORE_UpdateOutlineItemAction(PDFCORE_DOCUMENT* handle, PDFCORE
     fz_context* ctx = call.ctx;
     pdf_document* pdf = call.doc->pdf;
     PDFCORE_UNDO_OUTLINE_INFO info{};
-    bool found = false;
-    try {
-        Mu(ctx, [&] {
-            pdf_obj* item = FindItem(ctx, pdf, id);
-            if (item) {
-                found = true;
-                ReadPlace(ctx, pdf, item, &info);
-            }
-        });
-    } catch (const EngineError&) {
-        return 0;
-    }
-    if (!found)
+    if (!ReadItemPlace(ctx, pdf, id, &info))
         return 0;
     const bool ok = RunOperation(ctx, call.doc, "Change bookmark target",
                                  OutlineStep(PDFCORE_UNDO_OP_CHANGED, info), [&] {

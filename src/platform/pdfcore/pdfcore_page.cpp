@@ -5,24 +5,6 @@
 
 using namespace pdfcore;
 
-namespace {
-
-// Entry-point preamble: the document and the calling thread's context, or null.
-struct Call
-{
-    Document* doc;
-    fz_context* ctx;
-    explicit operator bool() const { return doc && ctx; }
-};
-
-Call Begin(PDFCORE_DOCUMENT* handle)
-{
-    Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
-}
-
-} // namespace
-
 extern "C" int PDFCORE_GetPageId(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID* id)
 {
     Call call = Begin(handle);

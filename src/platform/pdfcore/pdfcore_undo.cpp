@@ -17,19 +17,6 @@ struct PDFCORE_UNDO_INFO
 
 namespace {
 
-struct Call
-{
-    Document* doc;
-    fz_context* ctx;
-    explicit operator bool() const { return doc && ctx && doc->pdf; }
-};
-
-Call Begin(PDFCORE_DOCUMENT* handle)
-{
-    Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
-}
-
 // The journal position and step count; false when MuPDF cannot tell.
 bool JournalState(fz_context* ctx, pdf_document* pdf, int* position, int* count)
 {
