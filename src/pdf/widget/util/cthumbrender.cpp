@@ -239,14 +239,19 @@ void CThumbRender::ProcessRequest(const ThumbRequest& request)
 
 void CThumbRender::StoreThumb(const PDFCORE_OBJECT_ID& pageId, const QImage& image)
 {
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (int(m_cache.size()) >= kMaxCachedThumbs)
-        m_cache.erase(m_cache.begin());
-    auto entry = std::make_unique<ThumbEntry>();
-    entry->pageId = pageId;
-    entry->image = image;
-    m_cache.push_back(std::move(entry));
-    if (m_document->GetPageIndex(pageId) == 0)
+    bool firstPage = false;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (int(m_cache.size()) >= kMaxCachedThumbs)
+            m_cache.erase(m_cache.begin());
+        auto entry = std::make_unique<ThumbEntry>();
+        entry->pageId = pageId;
+        entry->image = image;
+        m_cache.push_back(std::move(entry));
+        firstPage = m_document->GetPageIndex(pageId) == 0;
+    }
+    // Written outside the cache lock, so the thumbnail list never waits for the disk while it paints.
+    if (firstPage)
         SaveFirstThumb(image);
 }
 
