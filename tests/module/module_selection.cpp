@@ -2,6 +2,7 @@
 // double clicks select words, presses beside the text start no selection, and the selected text
 // reaches the clipboard with carriage returns between lines.
 
+#include "cpagerender.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "ctextselection.h"
@@ -89,7 +90,13 @@ class ModuleSelection : public QObject
         Core().GetDisplayModule()->SetZoomPercent(70, QPoint());
         CTextRender* text = Core().GetTextRender();
         text->RequestAllPages();
-        return QTest::qWaitFor([text] { return text->IsAllPagesCached(); }, 5000);
+        if (!QTest::qWaitFor([text] { return text->IsAllPagesCached(); }, 5000))
+            return false;
+        // Hit tests under the pointer only try the document lock, so wait until the page renderer
+        // has let go of the document; a busy renderer would make them answer "nothing here".
+        CPageRender* pages = Core().GetPageRender();
+        return QTest::qWaitFor([pages] { return !pages->IsBusy() && pages->GetQueuedRequests().empty(); },
+                               5000);
     }
 
     void Drag(const QPoint& from, const QPoint& to)
