@@ -48,7 +48,7 @@ template <class Read, class Then>
 int WithComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int fallback, Read read, Then then)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx || !doc->pdf || !IsValidId(id))
         return fallback;
     DocLock lock(doc->lock);
@@ -158,7 +158,7 @@ PDFCORE_API int PDFCORE_GetCommentInfoList(PDFCORE_DOCUMENT* handle, int page, P
                                            int count)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!OpenDocument(doc, ctx))
         return 0;
     DocLock lock(doc->lock);
@@ -196,7 +196,7 @@ PDFCORE_API int PDFCORE_GetCommentInfo(PDFCORE_DOCUMENT* handle, int page, PDFCO
 PDFCORE_API int PDFCORE_AddComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_COMMENT_INFO* info)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     WriteInput in;
     if (!OpenDocument(doc, ctx) || !PrepareWrite(info, true, &in))
         return 0;

@@ -3,21 +3,29 @@
 #include "pdfcore_internal.h"
 
 #include <cstdio>
+#include <new>
+#include <thread>
+#include <vector>
 
 namespace pdfcore {
 namespace {
 
-// MuPDF's locks; they outlive every context, so they are never freed.
-std::mutex g_locks[FZ_LOCK_MAX];
+// MuPDF's locks; they outlive every context, so they are never freed. MuPDF takes them for every
+// reference count and glyph cache look-up and holds them for a few instructions, so threads spin
+// briefly instead of sleeping in the kernel, then yield.
+std::atomic_flag g_locks[FZ_LOCK_MAX] = {ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT};
 
 void LockMupdf(void*, int lock)
 {
-    g_locks[lock].lock();
+    for (int spins = 0; g_locks[lock].test_and_set(std::memory_order_acquire); ++spins) {
+        if (spins > 64)
+            std::this_thread::yield();
+    }
 }
 
 void UnlockMupdf(void*, int lock)
 {
-    g_locks[lock].unlock();
+    g_locks[lock].clear(std::memory_order_release);
 }
 
 std::mutex g_baseMutex;
@@ -65,6 +73,112 @@ fz_context* ThreadContext()
     t_clone.ctx = fz_clone_context(g_base);
     t_clone.generation = g_generation.load();
     return t_clone.ctx;
+}
+
+// A document's own MuPDF context and the clones of the threads that worked on it.
+struct DocumentContexts
+{
+    std::mutex mutex; // guards base creation and the clone list
+    std::atomic_flag locks[FZ_LOCK_MAX] = {ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT};
+    fz_locks_context locksContext{};
+    fz_context* base = nullptr;
+    bool failed = false;
+    std::vector<std::pair<std::thread::id, fz_context*>> clones;
+};
+
+namespace {
+
+// The store of one document's context: decoded fonts and images of that document only.
+constexpr size_t kDocumentStoreBytes = 128u << 20;
+
+void LockDocument(void* user, int lock)
+{
+    auto* contexts = static_cast<DocumentContexts*>(user);
+    for (int spins = 0; contexts->locks[lock].test_and_set(std::memory_order_acquire); ++spins) {
+        if (spins > 64)
+            std::this_thread::yield();
+    }
+}
+
+void UnlockDocument(void* user, int lock)
+{
+    static_cast<DocumentContexts*>(user)->locks[lock].clear(std::memory_order_release);
+}
+
+// Under contexts->mutex: the document's base context, made on first use.
+fz_context* DocumentBase(DocumentContexts* contexts)
+{
+    if (contexts->base || contexts->failed)
+        return contexts->base;
+    contexts->locksContext = fz_locks_context{contexts, LockDocument, UnlockDocument};
+    fz_context* base = fz_new_context(nullptr, &contexts->locksContext, kDocumentStoreBytes);
+    if (!base) {
+        contexts->failed = true;
+        PDFCORE_LOG("cannot create a document context");
+        return nullptr;
+    }
+    fz_set_warning_callback(base, MupdfWarning, nullptr);
+    fz_set_error_callback(base, MupdfError, nullptr);
+    volatile int ok = 1;
+    fz_try(base)
+    {
+        fz_register_document_handlers(base);
+    }
+    fz_catch(base)
+    {
+        ok = 0;
+    }
+    if (!ok) {
+        fz_drop_context(base);
+        contexts->failed = true;
+        PDFCORE_LOG("cannot register the document handlers");
+        return nullptr;
+    }
+    contexts->base = base;
+    return base;
+}
+
+} // namespace
+
+fz_context* ThreadContext(Document* doc)
+{
+    if (!doc)
+        return ThreadContext();
+    if (!ThreadContext())
+        return nullptr; // the engine is not initialised (or was shut down)
+    if (!doc->contexts) {
+        // Documents are made on one thread before any other thread sees them.
+        doc->contexts = new (std::nothrow) DocumentContexts;
+        if (!doc->contexts)
+            return nullptr;
+    }
+    DocumentContexts* contexts = doc->contexts;
+    const std::thread::id self = std::this_thread::get_id();
+    std::lock_guard<std::mutex> guard(contexts->mutex);
+    for (const auto& clone : contexts->clones)
+        if (clone.first == self)
+            return clone.second;
+    fz_context* base = DocumentBase(contexts);
+    if (!base)
+        return nullptr;
+    fz_context* clone = fz_clone_context(base);
+    if (clone)
+        contexts->clones.emplace_back(self, clone);
+    return clone;
+}
+
+void ReleaseDocumentContexts(Document* doc)
+{
+    DocumentContexts* contexts = doc ? doc->contexts : nullptr;
+    if (!contexts)
+        return;
+    // No thread works on a document that is being destroyed, so every clone can go.
+    for (const auto& clone : contexts->clones)
+        fz_drop_context(clone.second);
+    if (contexts->base)
+        fz_drop_context(contexts->base);
+    delete contexts;
+    doc->contexts = nullptr;
 }
 
 void Log(const char* function, int line, const char* message)

@@ -156,14 +156,16 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
 {
     if (!path || !*path)
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
-    fz_context* ctx = ThreadContext();
-    if (!ctx)
+    if (!ThreadContext())
         return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
     if (OpenFailureCode(path) == PDFCORE_ERROR_FILE)
         return Fail(error, PDFCORE_ERROR_FILE);
     if (PasswordTooLong(password))
         PDFCORE_LOG("a password above 127 bytes is refused");
     auto doc = std::make_unique<Document>();
+    fz_context* ctx = ThreadContext(doc.get());
+    if (!ctx)
+        return Fail(error, PDFCORE_ERROR_UNKNOWN);
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)
         return Fail(error, code);
@@ -176,13 +178,14 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int p
 {
     if (!size || pageCount < 0 || !(size->width > 0) || !(size->height > 0))
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
-    fz_context* ctx = ThreadContext();
-    if (!ctx)
+    if (!ThreadContext())
         return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
-    pdf_document* pdf = CreateDocument(ctx, fz_make_rect(0, 0, size->width, size->height), pageCount);
+    auto owned = std::make_unique<Document>();
+    fz_context* ctx = ThreadContext(owned.get());
+    pdf_document* pdf = ctx ? CreateDocument(ctx, fz_make_rect(0, 0, size->width, size->height), pageCount) : nullptr;
     if (!pdf)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
-    auto* doc = new Document;
+    Document* doc = owned.release();
     doc->pdf = pdf;
     doc->fzdoc = &pdf->super;
     doc->permissions = -4;
@@ -233,7 +236,7 @@ bool WritePdf(const char* tmpPath, void* arg)
 // they are (no renumbering garbage collection), so the undo history and every id stay valid.
 int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
 {
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
     opts.do_compress = 1;
@@ -307,7 +310,7 @@ extern "C" int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* handle)
 extern "C" int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* handle, const char* password)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx)
         return 0;
     if (PasswordTooLong(password)) {
@@ -349,7 +352,7 @@ extern "C" int PDFCORE_GetPermissions(PDFCORE_DOCUMENT* handle)
 extern "C" int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* handle)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx)
         return 0;
     DocLock lock(doc->lock);
@@ -368,7 +371,7 @@ extern "C" int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* handle)
 extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_PAGE_SIZE* size)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx || !size)
         return 0;
     DocLock lock(doc->lock);
@@ -395,7 +398,7 @@ extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_P
 extern "C" int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* handle, int32_t version[2])
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx || !version)
         return 0;
     DocLock lock(doc->lock);
@@ -488,7 +491,7 @@ extern "C" int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* handle, int key, char
                                          PDFCORE_DATETIME* date)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx || key < PDFCORE_INFO_TITLE || key > PDFCORE_INFO_COPYRIGHT)
         return 0;
     const bool isDate = key == PDFCORE_INFO_CREATION_DATE || key == PDFCORE_INFO_MOD_DATE;
@@ -514,7 +517,7 @@ extern "C" int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* handle, int key, char
 extern "C" int PDFCORE_HasOutlines(PDFCORE_DOCUMENT* handle)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !ctx)
         return 0;
     DocLock lock(doc->lock);

@@ -41,6 +41,15 @@ namespace pdfcore {
 // thread ends or the engine is shut down). Null when PDFCORE_Init has not run.
 fz_context* ThreadContext();
 
+struct Document;
+// The calling thread's context for one document. Every document has a MuPDF context of its own
+// (its own store, glyph cache and locks), so renderers working on different documents never
+// contend for MuPDF's global locks; each thread works in its own clone of it. Null when the
+// engine is not initialised or the context cannot be made.
+fz_context* ThreadContext(Document* doc);
+// Drops the document's contexts (its base and every thread's clone); called as the document dies.
+void ReleaseDocumentContexts(Document* doc);
+
 // A MuPDF error carried as a C++ exception, outside every fz_try.
 class EngineError : public std::runtime_error
 {
@@ -105,9 +114,12 @@ struct UndoStep
 // ---- Documents --------------------------------------------------------------------------------
 
 // One open document of the layer (what a PDFCORE_DOCUMENT* points to).
+struct DocumentContexts;
+
 struct Document
 {
     std::mutex lock; // serialises every MuPDF call on this document (see DocLock)
+    DocumentContexts* contexts = nullptr; // see ThreadContext(Document*)
     fz_document* fzdoc = nullptr;
     pdf_document* pdf = nullptr;
 
@@ -161,7 +173,7 @@ struct Call
 inline Call Begin(PDFCORE_DOCUMENT* handle)
 {
     Document* doc = FromHandle(handle);
-    return Call{doc, doc ? ThreadContext() : nullptr};
+    return Call{doc, doc ? ThreadContext(doc) : nullptr};
 }
 
 // The document lock every entry point takes before touching MuPDF objects of the document.

@@ -130,7 +130,7 @@ int RunPageEdit(PDFCORE_DOCUMENT* handle, const char* title, const PdfPageRange*
                 int target, const Edit& edit)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(doc);
     if (!doc || !doc->pdf || !ctx)
         return 0;
     DocLock lock(doc->lock);

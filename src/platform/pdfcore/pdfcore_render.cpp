@@ -80,7 +80,7 @@ extern "C" PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* handle, in
                                                     int, void*)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = doc ? ThreadContext() : nullptr;
+    fz_context* ctx = doc ? ThreadContext(doc) : nullptr;
     if (!ctx || (format != PDFCORE_BITMAP_RGBX && format != PDFCORE_BITMAP_RGBA) || !std::isfinite(scale) ||
         scale <= 0)
         return nullptr;

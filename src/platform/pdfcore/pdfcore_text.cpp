@@ -60,7 +60,7 @@ void AppendLines(fz_stext_page* stext, fz_point origin, PDFCORE_PAGE_TEXT* text)
 extern "C" PDFCORE_PAGE_TEXT* PDFCORE_CreatePageText(PDFCORE_DOCUMENT* handle, int page)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = doc ? ThreadContext() : nullptr;
+    fz_context* ctx = doc ? ThreadContext(doc) : nullptr;
     if (!ctx)
         return nullptr;
     DocLock lock(doc->lock);

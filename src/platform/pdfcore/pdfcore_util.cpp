@@ -11,11 +11,12 @@ namespace pdfcore {
 
 Document::~Document()
 {
-    fz_context* ctx = ThreadContext();
+    fz_context* ctx = ThreadContext(this);
     if (ctx) {
         DropPages(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
+    ReleaseDocumentContexts(this);
     // The password must not linger in freed memory.
     std::fill(goodPassword.begin(), goodPassword.end(), '\0');
 }
