@@ -50,19 +50,7 @@ QByteArray PdfWithFiles(const QList<QPair<QByteArray, QByteArray>>& files)
         objects << "<< /Type /EmbeddedFile /Length " + QByteArray::number(files[i].second.size()) +
                        " >>\nstream\n" + files[i].second + "\nendstream";
     }
-    QByteArray pdf = "%PDF-1.7\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const int xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return PdfFixtures::AssemblePdf(objects);
 }
 
 } // namespace

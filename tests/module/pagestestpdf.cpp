@@ -1,5 +1,7 @@
 #include "pagestestpdf.h"
 
+#include "pdffixtures.h"
+
 #include <QFile>
 #include <QRectF>
 #include <QSaveFile>
@@ -48,22 +50,7 @@ public:
         Set(num, body);
         return num;
     }
-    QByteArray Finish(int root) const
-    {
-        QByteArray out = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
-        QList<int> offsets;
-        for (int i = 0; i < m_objects.size(); ++i) {
-            offsets.append(out.size());
-            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
-        }
-        const int xref = out.size();
-        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (int offset : offsets)
-            out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-        out += "trailer\n<</Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-               QByteArray::number(root) + " 0 R>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-        return out;
-    }
+    QByteArray Finish(int root) const { return PdfFixtures::AssemblePdf(m_objects, root); }
 
 private:
     QList<QByteArray> m_objects;

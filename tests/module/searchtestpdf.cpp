@@ -1,5 +1,7 @@
 #include "searchtestpdf.h"
 
+#include "pdffixtures.h"
+
 #include <QSaveFile>
 #include <QVector>
 
@@ -33,18 +35,7 @@ bool WriteLigatureDocument(const QString& path)
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 6 0 R >>",
         Stream(kCMap),
     };
-    QByteArray out = "%PDF-1.7\n";
-    QVector<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets.append(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const int xref = out.size();
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const int offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
+    const QByteArray out = PdfFixtures::AssemblePdf(objects);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

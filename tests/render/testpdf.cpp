@@ -1,5 +1,7 @@
 #include "testpdf.h"
 
+#include "pdffixtures.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QVector>
@@ -43,7 +45,7 @@ QByteArray PageContent(int pageNo, const QSizeF& size)
 bool WriteTestPdf(const QString& path, int pageCount, const QSizeF& pageSize)
 {
     // Objects: 1 catalog, 2 page tree, 3 font, then a page and its content per page.
-    QVector<QByteArray> objects;
+    QList<QByteArray> objects;
     QByteArray kids;
     for (int p = 0; p < pageCount; ++p)
         kids += QByteArray::number(4 + 2 * p) + " 0 R ";
@@ -59,18 +61,7 @@ bool WriteTestPdf(const QString& path, int pageCount, const QSizeF& pageSize)
         objects << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
                        "endstream";
     }
-    QByteArray pdf = "%PDF-1.4\n";
-    QVector<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const int xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
+    const QByteArray pdf = PdfFixtures::AssemblePdf(objects);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
 }

@@ -8,6 +8,26 @@
 
 namespace PdfFixtures {
 
+QByteArray AssemblePdf(const QList<QByteArray>& objects, int root, int info)
+{
+    QByteArray out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+    QVector<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const int xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root " +
+           QByteArray::number(root) + " 0 R";
+    if (info)
+        out += " /Info " + QByteArray::number(info) + " 0 R";
+    out += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
 namespace {
 
 QByteArray Num(double v)
@@ -56,25 +76,7 @@ public:
         Set(number, body);
         return number;
     }
-    QByteArray Finish(int root, int info) const
-    {
-        QByteArray out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
-        QVector<int> offsets;
-        for (int i = 0; i < m_objects.size(); ++i) {
-            offsets.append(out.size());
-            out += QByteArray::number(i + 1) + " 0 obj\n" + m_objects[i] + "\nendobj\n";
-        }
-        const int xref = out.size();
-        out += "xref\n0 " + QByteArray::number(m_objects.size() + 1) + "\n0000000000 65535 f \n";
-        for (const int offset : offsets)
-            out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-        out += "trailer\n<< /Size " + QByteArray::number(m_objects.size() + 1) + " /Root " +
-               QByteArray::number(root) + " 0 R";
-        if (info)
-            out += " /Info " + QByteArray::number(info) + " 0 R";
-        out += " >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-        return out;
-    }
+    QByteArray Finish(int root, int info) const { return AssemblePdf(m_objects, root, info); }
 
 private:
     QList<QByteArray> m_objects;

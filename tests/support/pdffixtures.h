@@ -42,6 +42,10 @@ bool WriteDocument(const QString& path, int pageCount);
 bool WriteProtectedDocument(const QString& path, const Spec& spec, const QString& openPassword,
                             const QString& permissionPassword, int permissions);
 
+// A PDF file of the given object bodies, numbered from 1 in order, with a correct cross-reference
+// table; root (and info, when not 0) name the catalog and information objects.
+QByteArray AssemblePdf(const QList<QByteArray>& objects, int root = 1, int info = 0);
+
 // The bytes of a fixture (for tests that damage them).
 QByteArray DocumentBytes(const Spec& spec);
 

@@ -1,4 +1,5 @@
-// The engine's contexts: one base fz_context with locks, and a clone per calling thread.
+// The engine's contexts: a base fz_context for calls without a document, one base per document,
+// and a clone of each for every thread that calls with it.
 
 #include "pdfcore_internal.h"
 
@@ -8,25 +9,33 @@
 #include <vector>
 
 namespace pdfcore {
+
+// The locks of one base context and its clones. MuPDF takes them for every reference count and
+// glyph cache look-up and holds them for a few instructions, so threads spin briefly instead of
+// sleeping in the kernel, then yield.
+struct SpinLocks
+{
+    std::atomic_flag flags[FZ_LOCK_MAX] = {ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT};
+    fz_locks_context context{this, Lock, Unlock};
+
+    static void Lock(void* user, int lock)
+    {
+        std::atomic_flag& flag = static_cast<SpinLocks*>(user)->flags[lock];
+        for (int spins = 0; flag.test_and_set(std::memory_order_acquire); ++spins) {
+            if (spins > 64)
+                std::this_thread::yield();
+        }
+    }
+    static void Unlock(void* user, int lock)
+    {
+        static_cast<SpinLocks*>(user)->flags[lock].clear(std::memory_order_release);
+    }
+};
+
 namespace {
 
-// MuPDF's locks; they outlive every context, so they are never freed. MuPDF takes them for every
-// reference count and glyph cache look-up and holds them for a few instructions, so threads spin
-// briefly instead of sleeping in the kernel, then yield.
-std::atomic_flag g_locks[FZ_LOCK_MAX] = {ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT};
-
-void LockMupdf(void*, int lock)
-{
-    for (int spins = 0; g_locks[lock].test_and_set(std::memory_order_acquire); ++spins) {
-        if (spins > 64)
-            std::this_thread::yield();
-    }
-}
-
-void UnlockMupdf(void*, int lock)
-{
-    g_locks[lock].clear(std::memory_order_release);
-}
+// The global base's locks outlive every context, so they are never freed.
+SpinLocks g_locks;
 
 std::mutex g_baseMutex;
 fz_context* g_base = nullptr;
@@ -79,8 +88,7 @@ fz_context* ThreadContext()
 struct DocumentContexts
 {
     std::mutex mutex; // guards base creation and the clone list
-    std::atomic_flag locks[FZ_LOCK_MAX] = {ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT, ATOMIC_FLAG_INIT};
-    fz_locks_context locksContext{};
+    SpinLocks locks;
     fz_context* base = nullptr;
     bool failed = false;
     std::vector<std::pair<std::thread::id, fz_context*>> clones;
@@ -88,33 +96,13 @@ struct DocumentContexts
 
 namespace {
 
-// The store of one document's context: decoded fonts and images of that document only.
-constexpr size_t kDocumentStoreBytes = 128u << 20;
-
-void LockDocument(void* user, int lock)
+// A base context with the given locks and store size, able to open documents; null (with a log
+// line) when MuPDF cannot make one.
+fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes)
 {
-    auto* contexts = static_cast<DocumentContexts*>(user);
-    for (int spins = 0; contexts->locks[lock].test_and_set(std::memory_order_acquire); ++spins) {
-        if (spins > 64)
-            std::this_thread::yield();
-    }
-}
-
-void UnlockDocument(void* user, int lock)
-{
-    static_cast<DocumentContexts*>(user)->locks[lock].clear(std::memory_order_release);
-}
-
-// Under contexts->mutex: the document's base context, made on first use.
-fz_context* DocumentBase(DocumentContexts* contexts)
-{
-    if (contexts->base || contexts->failed)
-        return contexts->base;
-    contexts->locksContext = fz_locks_context{contexts, LockDocument, UnlockDocument};
-    fz_context* base = fz_new_context(nullptr, &contexts->locksContext, kDocumentStoreBytes);
+    fz_context* base = fz_new_context(nullptr, locks, storeBytes);
     if (!base) {
-        contexts->failed = true;
-        PDFCORE_LOG("cannot create a document context");
+        PDFCORE_LOG("cannot create an engine context");
         return nullptr;
     }
     fz_set_warning_callback(base, MupdfWarning, nullptr);
@@ -130,8 +118,23 @@ fz_context* DocumentBase(DocumentContexts* contexts)
     }
     if (!ok) {
         fz_drop_context(base);
-        contexts->failed = true;
         PDFCORE_LOG("cannot register the document handlers");
+        return nullptr;
+    }
+    return base;
+}
+
+// The store of one document's context: decoded fonts and images of that document only.
+constexpr size_t kDocumentStoreBytes = 128u << 20;
+
+// Under contexts->mutex: the document's base context, made on first use.
+fz_context* DocumentBase(DocumentContexts* contexts)
+{
+    if (contexts->base || contexts->failed)
+        return contexts->base;
+    fz_context* base = NewBaseContext(&contexts->locks.context, kDocumentStoreBytes);
+    if (!base) {
+        contexts->failed = true;
         return nullptr;
     }
     contexts->base = base;
@@ -195,29 +198,8 @@ extern "C" int PDFCORE_Init(const PDFCORE_INIT_INFO*)
     std::lock_guard<std::mutex> guard(g_baseMutex);
     if (g_base)
         return 1;
-    static fz_locks_context locks = {nullptr, LockMupdf, UnlockMupdf};
-    g_base = fz_new_context(nullptr, &locks, FZ_STORE_DEFAULT);
-    if (!g_base) {
-        PDFCORE_LOG("cannot create the engine context");
-        return 0;
-    }
-    fz_set_warning_callback(g_base, MupdfWarning, nullptr);
-    fz_set_error_callback(g_base, MupdfError, nullptr);
-    volatile int ok = 1;
-    fz_try(g_base)
-    {
-        fz_register_document_handlers(g_base);
-    }
-    fz_catch(g_base)
-    {
-        ok = 0;
-    }
-    if (!ok) {
-        fz_drop_context(g_base);
-        g_base = nullptr;
-        PDFCORE_LOG("cannot register the document handlers");
-    }
-    return ok;
+    g_base = NewBaseContext(&g_locks.context, FZ_STORE_DEFAULT);
+    return g_base ? 1 : 0;
 }
 
 extern "C" void PDFCORE_Destroy(void)
