@@ -12,7 +12,7 @@ KORVAN_PACKAGES=(
   libmupdf-dev mupdf-tools libfreetype-dev libharfbuzz-dev libjpeg-dev libopenjp2-7-dev
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
   libquazip1-qt5-dev libcurl4-openssl-dev
-  xvfb xauth xdg-utils
+  xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf
 )
 
