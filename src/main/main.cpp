@@ -5,6 +5,8 @@
 #include <oxapplication.h>
 #include <oxmainwindow.h>
 
+#include "shell/testplugin.h"
+
 namespace {
 
 const QString kBrand = QStringLiteral("kv");
@@ -29,5 +31,6 @@ int main(int argc, char* argv[])
     window.resize(960, 640);
     window.MoveToCenter();
     window.show();
+    TestPlugin::StartIfRequested();
     return app.exec();
 }

@@ -1,0 +1,29 @@
+#include "testplugin.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QTimer>
+
+#include <loggerobject.h>
+
+namespace TestPlugin {
+
+void StartIfRequested()
+{
+    const QString path = qEnvironmentVariable("KORVAN_TEST_PLUGIN");
+    if (path.isEmpty())
+        return;
+    // Stays loaded for the life of the process: the driver's objects live in it.
+    auto* library = new QLibrary(path, qApp);
+    using StartFunction = void (*)();
+    auto start = reinterpret_cast<StartFunction>(library->resolve("korvan_test_plugin_start"));
+    if (!start) {
+        OX_LOG_ERROR(QStringLiteral("Test driver not loaded: %1").arg(library->errorString()));
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+        return;
+    }
+    OX_LOG_INFO(QStringLiteral("Test driver loaded: %1").arg(path));
+    QTimer::singleShot(0, qApp, start);
+}
+
+} // namespace TestPlugin

@@ -1,0 +1,63 @@
+#include "e2erunner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace E2ERunner {
+
+QString BinDir()
+{
+    // Suites are built into <build>/tests, the program and the driver into <build>/bin.
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+}
+
+Result Run(const QString& caseName, const QStringList& args, const QMap<QString, QString>& env, int timeoutMs)
+{
+    Result result;
+    QTemporaryDir home;
+    home.setAutoRemove(qEnvironmentVariableIsEmpty("KORVAN_E2E_KEEP"));
+    const QString h = home.path();
+    QDir().mkpath(h + QStringLiteral("/run"));
+    QFile::setPermissions(h + QStringLiteral("/run"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("HOME"), h);
+    e.insert(QStringLiteral("XDG_CONFIG_HOME"), h + QStringLiteral("/config"));
+    e.insert(QStringLiteral("XDG_DATA_HOME"), h + QStringLiteral("/data"));
+    e.insert(QStringLiteral("XDG_CACHE_HOME"), h + QStringLiteral("/cache"));
+    e.insert(QStringLiteral("XDG_RUNTIME_DIR"), h + QStringLiteral("/run"));
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    e.remove(QStringLiteral("DISPLAY"));
+    e.insert(QStringLiteral("KORVAN_TEST_PLUGIN"), BinDir() + QStringLiteral("/korvan_e2e.so"));
+    e.insert(QStringLiteral("KORVAN_E2E_CASE"), caseName);
+    const QString caseLog = h + QStringLiteral("/case.txt");
+    e.insert(QStringLiteral("KORVAN_E2E_LOG"), caseLog);
+    for (auto it = env.cbegin(); it != env.cend(); ++it)
+        e.insert(QStringLiteral("KORVAN_E2E_") + it.key(), it.value());
+
+    QProcess program;
+    program.setProcessEnvironment(e);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.setWorkingDirectory(h);
+    QStringList xvfbArgs{QStringLiteral("-a"), QStringLiteral("-s"),
+                         QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
+                         BinDir() + QStringLiteral("/Korvan")};
+    program.start(QStringLiteral("xvfb-run"), xvfbArgs + args);
+    result.finished = program.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    result.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    result.programLog = QString::fromLocal8Bit(program.readAll());
+    QFile log(caseLog);
+    if (log.open(QIODevice::ReadOnly))
+        result.caseLog = QString::fromUtf8(log.readAll());
+    return result;
+}
+
+} // namespace E2ERunner
