@@ -1,0 +1,136 @@
+#include "csingleinstanceguard.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QThread>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+
+// How long a later start keeps trying to reach a first instance that is still starting up.
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kConnectStepMs = 100;
+
+QString RuntimeFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir().mkpath(runtime))
+        return runtime;
+    return QDir::tempPath();
+}
+
+QString BaseName(const QString& key)
+{
+    return QStringLiteral("%1-%2").arg(key.isEmpty() ? QStringLiteral("OstrelPDF") : key).arg(getuid());
+}
+
+} // namespace
+
+CSingleInstanceGuard::CSingleInstanceGuard(const QString& key) : m_key(key)
+{
+    m_lock = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + BaseName(key) +
+                                         QStringLiteral(".lock"));
+    // A lock whose process is gone is stale at once; a live holder keeps it however old it is.
+    m_lock->setStaleLockTime(0);
+    if (m_lock->tryLock(0))
+        return;
+    // Only a lock held by a live process means another instance; a lock that cannot be made for
+    // any other reason (a read-only folder) lets this process run as the first instance.
+    m_running = m_lock->error() == QLockFile::LockFailedError;
+}
+
+CSingleInstanceGuard::~CSingleInstanceGuard()
+{
+    if (m_lock && !m_running)
+        m_lock->unlock();
+}
+
+QString CSingleInstanceGuard::ServerName(const QString& key)
+{
+    return RuntimeFolder() + QLatin1Char('/') + BaseName(key) + QStringLiteral(".sock");
+}
+
+bool CSingleInstanceGuard::SendArguments(const QStringList& arguments)
+{
+    const QByteArray record = WriteArgumentList(arguments);
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket socket;
+    // The first instance may still be starting and not listen yet: retry for a while.
+    while (true) {
+        socket.connectToServer(ServerName(m_key));
+        if (socket.waitForConnected(kConnectStepMs))
+            break;
+        socket.abort();
+        if (clock.elapsed() > kConnectTimeoutMs)
+            return false;
+        QThread::msleep(kConnectStepMs);
+    }
+    socket.write(record);
+    bool written = true;
+    while (written && socket.bytesToWrite() > 0)
+        written = socket.waitForBytesWritten(kConnectTimeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kConnectTimeoutMs);
+    return written;
+}
+
+QByteArray CSingleInstanceGuard::WriteArgumentList(const QStringList& arguments)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream << arguments;
+    return record;
+}
+
+QStringList CSingleInstanceGuard::ReadArgumentList(const QByteArray& record)
+{
+    const auto* data = reinterpret_cast<const uchar*>(record.constData());
+    const qint64 size = record.size();
+    qint64 at = 0;
+    auto readWord = [&](quint32& word) {
+        if (size - at < 4)
+            return false;
+        word = qFromBigEndian<quint32>(data + at);
+        at += 4;
+        return true;
+    };
+    quint32 count = 0;
+    // Each string takes at least its 4-byte length, which bounds a believable count.
+    if (!readWord(count) || count > quint64(size - at) / 4)
+        return {};
+    QStringList list;
+    list.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 length = 0;
+        if (!readWord(length))
+            return {};
+        if (length == 0xFFFFFFFFu) {
+            list.append(QString());
+            continue;
+        }
+        if (length % 2 != 0 || length > quint64(size - at))
+            return {};
+        QString text(int(length / 2), Qt::Uninitialized);
+        for (int c = 0; c < text.size(); ++c)
+            text[c] = QChar(qFromBigEndian<quint16>(data + at + 2 * c));
+        at += length;
+        list.append(text);
+    }
+    return list;
+}
+
+QStringList GetCommandLineArgs(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc && argv && argv[i]; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
