@@ -1,8 +1,13 @@
 #include "commentmodule.h"
 
 #include "cpdfcore.h"
+#include "displaymodule.h"
+#include "loggerobject.h"
 #include "pdfdocument.h"
+#include "selectionmodule.h"
 #include "undomodule.h"
+
+#include <QWidget>
 
 CommentModule::CommentModule(QObject* parent) : PdfBaseModule(parent) {}
 
@@ -125,4 +130,133 @@ void CommentModule::SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFC
     const int nPageNo = document->GetPageIndex(page_id) + 1;
     m_pOwner->RefreshPage(nPageNo);
     emit SignalUndoCommentChanged(nPageNo);
+}
+
+bool CommentModule::IsTextMarkupType(int type)
+{
+    return type == PDFCORE_COMMENT_HIGHLIGHT || type == PDFCORE_COMMENT_SQUIGGLY ||
+           type == PDFCORE_COMMENT_STRIKEOUT || type == PDFCORE_COMMENT_UNDERLINE;
+}
+
+int CommentModule::GetSelectedCommentType() const
+{
+    return HasSelectedComment() ? ReadCommentType(m_nSelectedPage, m_selectedId) : 0;
+}
+
+void CommentModule::GetSelectedComment(int& nPageNo, PDFCORE_OBJECT_ID& id) const
+{
+    nPageNo = m_nSelectedPage;
+    id = m_selectedId;
+}
+
+bool CommentModule::CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    float px = 0, py = 0;
+    if (!document || !m_pOwner->IsCommentsVisible() ||
+        !m_pOwner->GetDisplayModule()->MapViewPosToPage(x, y, nPageNo, &px, &py))
+        return false;
+    PDFCORE_PAGE_ELEMENT element{};
+    if (!document->GetPageElementAtPos(*nPageNo - 1, PDFCORE_POINT{px, py}, &element) ||
+        element.kind != PDFCORE_ELEMENT_COMMENT)
+        return false;
+    *id = element.id;
+    return true;
+}
+
+int CommentModule::SelectCommentAtPos(int x, int y, bool select)
+{
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    if (!CommentAtPos(x, y, &nPageNo, &id))
+        return 0;
+    const int type = ReadCommentType(nPageNo, id);
+    if (!IsSupportedCommentType(type))
+        return 0;
+    if (select)
+        SelectComment(nPageNo, id, false);
+    return type;
+}
+
+void CommentModule::SetCommentTool(int type)
+{
+    m_nCommentTool = type;
+    m_eraser = false;
+    m_toolReported = false;
+    // A markup tool keeps the selected text: choosing it marks that text.
+    if (!IsTextMarkupType(type))
+        m_pOwner->GetSelectionModule()->ClearSelection();
+    if (type == 0) {
+        if (m_overlay)
+            m_overlay->hide();
+        m_pOwner->GetDisplayModule()->UnsetCursor();
+    }
+}
+
+void CommentModule::SetEraserTool()
+{
+    SetCommentTool(PDFCORE_COMMENT_PENCIL);
+    m_eraser = true;
+}
+
+void CommentModule::SetupView(QWidget* viewport)
+{
+    if (m_overlay || !viewport)
+        return;
+    m_overlay = new QWidget(viewport);
+    m_overlay->setObjectName(QStringLiteral("comment_overlay"));
+    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
+    m_overlay->hide();
+}
+
+void CommentModule::ReportToolUnavailable()
+{
+    if (m_toolReported)
+        return;
+    m_toolReported = true;
+    OX_LOG_INFO(QStringLiteral("Comment tool %1: drawing comments is not available yet").arg(m_nCommentTool));
+}
+
+void CommentModule::MousePress(int x, int y)
+{
+    if (m_nCommentTool != 0) {
+        ReportToolUnavailable();
+        return;
+    }
+    // A press with a comment selected selects the comment under the point, or clears the selection.
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    if (CommentAtPos(x, y, &nPageNo, &id) && SelectComment(nPageNo, id, false) != 0) {
+        emit SignalPopupCommentToolbar(true);
+        return;
+    }
+    SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+}
+
+void CommentModule::MouseMove(int x, int y)
+{
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    if (m_nCommentTool == 0 && CommentAtPos(x, y, &nPageNo, &id))
+        ShowCommentNote(nPageNo, id);
+    else
+        ShowCommentNote(-1, PDFCORE_OBJECT_ID{});
+}
+
+void CommentModule::MouseRelease(int x, int y)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+}
+
+void CommentModule::MouseDoubleClick(int x, int y)
+{
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    if (m_nCommentTool != 0 || !CommentAtPos(x, y, &nPageNo, &id))
+        return;
+    const int type = SelectComment(nPageNo, id, true);
+    if (type != 0 && type != PDFCORE_COMMENT_TYPEWRITER)
+        emit SignalPopupCommentNote(nPageNo, id);
 }

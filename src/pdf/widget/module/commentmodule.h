@@ -4,7 +4,14 @@
 
 #include <pdfcore.h>
 
+#include <QColor>
+#include <QPointer>
+#include <QRectF>
+#include <QSize>
 #include <QString>
+#include <QVariantMap>
+
+#include <QWidget>
 
 // The annotation module of a document window. It keeps the selected comment (a page number and the
 // comment's id; page 0 and a zero id mean none) and ends the text editing of a typewriter comment when
@@ -27,7 +34,32 @@ public:
     void ShowCommentNote(int nPageNo, PDFCORE_OBJECT_ID id);
 
     bool HasSelectedComment() const;
+    int GetSelectedCommentPage() const { return m_nSelectedPage; }
+    int GetSelectedCommentType() const;
+    void GetSelectedComment(int& nPageNo, PDFCORE_OBJECT_ID& id) const;
     static bool IsSupportedCommentType(int type);
+    // The text-markup tools work on a text selection instead of drawing.
+    static bool IsTextMarkupType(int type);
+
+    // The shown comment under a viewport point, selected when select is true; 0 when there is none or
+    // comments are hidden.
+    int SelectCommentAtPos(int x, int y, bool select);
+
+    // The armed comment tool (a comment type, 0 none) and the eraser for pencil comments.
+    int GetCommentTool() const { return m_nCommentTool; }
+    void SetCommentTool(int type);
+    void SetEraserTool();
+    bool IsEraser() const { return m_eraser; }
+
+    // The transparent overlay on the viewport that drawing tools paint their shapes on.
+    void SetupView(QWidget* viewport);
+    QWidget* GetOverlay() const { return m_overlay; }
+
+    // Mouse input over the view, in viewport coordinates, while a tool is armed or a comment selected.
+    void MousePress(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseRelease(int x, int y);
+    void MouseDoubleClick(int x, int y);
 
 signals:
     void SignalCommentChanged(int nPageNo, PDFCORE_OBJECT_ID object_id);
@@ -35,6 +67,25 @@ signals:
     void SignalHideTypewriterProperty();
     void SignalShowCommentNote(const QString& strUserName, const QString& strContent);
     void SignalUndoCommentChanged(int nPageNo);
+    void SignalPopupPswBox();
+    void SignalEraserEndWiping();
+    void SignalResetCommentToolbar(bool bReset);
+    void SignalPopupCommentNote(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SignalCommentAdded(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SignalCommentDeleted(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SignalManageComment(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
+    void SignalOpenAttachment(const QString& strPath);
+    void SignalOpenNote();
+    // Questions answered by the document window before the emit returns.
+    void SignalGetUserName(QString& user_name);
+    void SignalGetColorProperty(PDFCORE_COMMENT_TYPE enType, QColor& color);
+    void SignalGetPencilProperty(float& pen_width, float& opacity, QColor& pen_color);
+    void SignalGetShapeProperty(float& border_width, float& opacity, QColor& border_color, QColor& fill_color,
+                                bool& bFill);
+    void SignalGetStampProperty(int& stamp_index, QString& strStamp, QString& strLng, QSize& stamp_size);
+    void SignalGetTypewriterProperty(QVariantMap& mapStyle);
+    void SignalGetAttachmentFilePath(QString& strPath);
 
 private slots:
     void SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
@@ -42,10 +93,15 @@ private slots:
 
 private:
     int ReadCommentType(int nPageNo, PDFCORE_OBJECT_ID id) const;
+    bool CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const;
+    void ReportToolUnavailable();
     void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
 
     PDFCORE_OBJECT_ID m_selectedId{};
     int m_nSelectedPage = 0;
     int m_nCommentTool = 0;
+    bool m_eraser = false;
+    bool m_toolReported = false;
+    QPointer<QWidget> m_overlay;
 };

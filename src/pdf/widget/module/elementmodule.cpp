@@ -2,8 +2,12 @@
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "loggerobject.h"
 #include "pdfdocument.h"
 #include "undomodule.h"
+
+#include <QSizeF>
+#include <QWidget>
 
 namespace {
 
@@ -127,4 +131,146 @@ void ElementModule::SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFC
     const int nPageNo = document->GetPageIndex(page_id) + 1;
     m_pOwner->RefreshPage(nPageNo);
     emit SignalUndoElementChanged(nPageNo);
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::GetHoveredElement(int* nPageNo) const
+{
+    if (nPageNo)
+        *nPageNo = m_nHoveredPage;
+    return m_hovered;
+}
+
+void ElementModule::SetElementTool(int tool)
+{
+    m_nAddTool = tool;
+    m_toolReported = false;
+    if (tool == 0)
+        m_pOwner->GetDisplayModule()->UnsetCursor();
+}
+
+void ElementModule::SetEditMode(int mode)
+{
+    m_nEditMode = mode;
+    if (mode == 0) {
+        m_nAddTool = 0;
+        SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+    }
+    if (m_overlay)
+        m_overlay->setVisible(false);
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) const
+{
+    PDFCORE_PAGE_ELEMENT element{};
+    PdfDocument* document = m_pOwner->GetDocument();
+    int page = 0;
+    float px = 0, py = 0;
+    if (!document || !m_pOwner->GetDisplayModule()->MapViewPosToPage(x, y, &page, &px, &py))
+        return element;
+    if (nPageNo)
+        *nPageNo = page;
+    int block = -1;
+    if (GetTextBlockAtPos(page, QPointF(px, py), &block) && IsEditMode(PDFCORE_ELEMENT_TEXT_BLOCK)) {
+        element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        element.index = block;
+        return element;
+    }
+    if (!document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element) ||
+        (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK))
+        element = PDFCORE_PAGE_ELEMENT{};
+    return element;
+}
+
+QRectF ElementModule::ElementRect(int nPageNo, const PDFCORE_PAGE_ELEMENT& element) const
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1)
+        return QRectF();
+    PDFCORE_RECT r{};
+    switch (element.kind) {
+    case PDFCORE_ELEMENT_TEXT_BLOCK:
+        if (!document->GetTextBlockRectByIndex(nPageNo - 1, element.index, &r))
+            return QRectF();
+        break;
+    case PDFCORE_ELEMENT_IMAGE:
+        r = document->GetImageRect(nPageNo - 1, &element.index);
+        break;
+    case PDFCORE_ELEMENT_LINK: {
+        PDFCORE_LINK_INFO info{};
+        if (!document->GetLinkInfo(nPageNo - 1, element.id, &info))
+            return QRectF();
+        r = info.rect;
+        break;
+    }
+    default:
+        return QRectF();
+    }
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+QRectF ElementModule::GetHoveredElementRect(int nPageNo) const
+{
+    if (nPageNo != m_nHoveredPage || !IsEditMode(m_hovered.kind))
+        return QRectF();
+    return ElementRect(nPageNo, m_hovered);
+}
+
+void ElementModule::GetSelectedElementProperty(QVariantMap& out) const
+{
+    out.clear();
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_selected.kind != PDFCORE_ELEMENT_IMAGE)
+        return;
+    const QRectF rect = ElementRect(m_nSelectedPage, m_selected);
+    out.insert(QStringLiteral("element_type"), 1);
+    out.insert(QStringLiteral("image_size"), rect.size());
+    out.insert(QStringLiteral("image_opacity"),
+               document->GetImageOpacity(m_nSelectedPage - 1, &m_selected.index));
+}
+
+void ElementModule::SetupView(QWidget* viewport)
+{
+    if (m_overlay || !viewport)
+        return;
+    m_overlay = new QWidget(viewport);
+    m_overlay->setObjectName(QStringLiteral("element_overlay"));
+    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
+    m_overlay->hide();
+}
+
+void ElementModule::MousePress(int x, int y)
+{
+    if (m_nAddTool != 0) {
+        if (!m_toolReported)
+            OX_LOG_INFO(
+                QStringLiteral("Element tool %1: adding page content is not available yet").arg(m_nAddTool));
+        m_toolReported = true;
+        return;
+    }
+    int nPageNo = 0;
+    const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
+    if (!IsValidElement(element) || !IsEditMode(element.kind)) {
+        SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        return;
+    }
+    SelectElement(nPageNo, element);
+    if (element.kind == PDFCORE_ELEMENT_IMAGE)
+        emit SignalPopupImageToolbar(true);
+}
+
+void ElementModule::MouseMove(int x, int y)
+{
+    int nPageNo = 0;
+    const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
+    if (IsValidElement(element) && IsEditMode(element.kind))
+        SetHoveredElement(nPageNo, element);
+    else
+        SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+}
+
+void ElementModule::MouseRelease(int x, int y)
+{
+    Q_UNUSED(x)
+    Q_UNUSED(y)
 }

@@ -5,7 +5,11 @@
 #include <pdfcore.h>
 
 #include <QPointF>
+#include <QPointer>
+#include <QRectF>
 #include <QVariantMap>
+
+#include <QWidget>
 
 // The page-content editing module (text blocks, images, links). It keeps the selected and the hovered
 // element and the edit mode: 0 not editing, -1 every kind, or one kind (8 text blocks, 5 links,
@@ -31,6 +35,39 @@ public:
     void SetTextBlockFocus(const QPointF& point);
     void SetHoveredElement(int nPageNo, PDFCORE_PAGE_ELEMENT element);
 
+    bool HasSelectedElement() const { return IsValidElement(m_selected); }
+    int GetSelectedElementPage() const { return m_nSelectedPage; }
+    int GetSelectedElementKind() const { return m_selected.kind; }
+    PDFCORE_PAGE_ELEMENT GetSelectedElement() const { return m_selected; }
+    PDFCORE_PAGE_ELEMENT GetHoveredElement(int* nPageNo) const;
+
+    // The add tool (0 none, 4 image, 5 link, 8 text) and the edit mode (0 off, -1 every kind, or a kind).
+    int GetElementTool() const { return m_nAddTool; }
+    void SetElementTool(int tool);
+    void SetEditMode(int mode);
+    int GetEditMode() const { return m_nEditMode; }
+
+    // The image, link or text block under a viewport point (kind 0 when none) and its page.
+    PDFCORE_PAGE_ELEMENT GetElementAtPos(int x, int y, int* nPageNo) const;
+    // The hovered element's rectangle on that page (page coordinates) while the edit mode covers its
+    // kind; a null rectangle otherwise.
+    QRectF GetHoveredElementRect(int nPageNo) const;
+    // Properties of the selected image ("element_type" 1, "image_size", "image_opacity"); empty for
+    // anything else.
+    void GetSelectedElementProperty(QVariantMap& out) const;
+    void SetKeepImageScale(bool keep) { m_keepImageScale = keep; }
+    bool IsKeepImageScale() const { return m_keepImageScale; }
+
+    // The transparent overlay on the viewport that the element editors work on.
+    void SetupView(QWidget* viewport);
+    QWidget* GetOverlay() const { return m_overlay; }
+
+    // Mouse input over the view, in viewport coordinates, while an add tool is armed or an element is
+    // selected.
+    void MousePress(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseRelease(int x, int y);
+
     static bool IsValidElement(const PDFCORE_PAGE_ELEMENT& element);
 
 signals:
@@ -38,6 +75,16 @@ signals:
     void SignalHideTypewriterProperty();
     void SignalElementSelected();
     void SignalUndoElementChanged(int nPageNo);
+    void SignalPopupPswBox();
+    void SignalElementAdded(int nPageNo, PDFCORE_PAGE_ELEMENT element);
+    void SignalElementDeleted(int nPageNo, PDFCORE_PAGE_ELEMENT element);
+    void SignalElementChanged(int nPageNo, PDFCORE_PAGE_ELEMENT element);
+    void SignalElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element);
+    void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
+    // Questions answered by the document window before the emit returns.
+    void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
+    void SignalGetImagePath(QString& imagePath);
+    void SignalGetTypewriterProperty(QVariantMap& mapStyle);
 
 private slots:
     void SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id);
@@ -46,6 +93,7 @@ private:
     static bool IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int pageB,
                               const PDFCORE_PAGE_ELEMENT& b);
     void Repaint();
+    QRectF ElementRect(int nPageNo, const PDFCORE_PAGE_ELEMENT& element) const;
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
@@ -54,4 +102,7 @@ private:
     int m_nAddTool = 0;
     int m_nEditMode = 0;
     QVariantMap m_linkCache;
+    bool m_keepImageScale = true;
+    bool m_toolReported = false;
+    QPointer<QWidget> m_overlay;
 };

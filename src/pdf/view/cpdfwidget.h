@@ -1,0 +1,287 @@
+#pragma once
+
+#include "contextmenu.h"
+#include "oxpdf_global.h"
+#include "tilekey.h"
+
+#include <pdfcore.h>
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QRectF>
+#include <QSize>
+#include <QVariantMap>
+
+#include <memory>
+
+class CommentToolbar;
+class CPdfCore;
+class ImageToolbar;
+class NotePanel;
+class QNativeGestureEvent;
+class QTimer;
+class TextPropertyPanel;
+
+// The scrolling view of one open document. It owns the document core from SetupPdf on and keeps no
+// geometry of its own: layout, zoom, rotation and the page maps live in the core's display module.
+// Painting reads cached page images only; rendering runs on the page renderer's thread, whose finished
+// tiles come back as a queued repaint.
+class OXPDF_EXPORT CPdfWidget : public QAbstractScrollArea
+{
+    Q_OBJECT
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor)
+
+public:
+    explicit CPdfWidget(QWidget* parent = nullptr);
+    ~CPdfWidget() override;
+
+    void SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options);
+    CPdfCore* GetPdfCore() const { return m_core.get(); }
+
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    float GetZoom() const;
+    void SetZoom(float zoom);
+    float GetZoomPercent() const;
+    int GetRotation() const;
+    void SetRotation(int degrees);
+
+    int GetPageCount() const;
+    QSizeF GetPageSize(int pageNo) const;
+    int GetCurrentPage() const;
+    void GotoPage(int pageNo);
+    void GotoPrevPage();
+    void GotoNextPage();
+    void ScrollHorizontalStep(bool back);
+    void ScrollStep(bool up);
+
+    bool IsSeparateCover() const;
+    int GetDisplayMode() const;
+    void SetDisplayMode(int mode, bool separateCover);
+
+    int GetCursorMode() const;
+    void SetCursorMode(int mode);
+    int GetCommentTool() const;
+    void SetCommentTool(int type);
+    void StartEraser();
+    void ShowComments(bool visible);
+    int GetElementTool() const;
+    void SetElementTool(int tool);
+    void SetEditMode(int mode);
+
+    void ShowDocProperty();
+    QString GetSelectedText() const;
+    bool DeleteAllLinks();
+    QVariantMap GetElementProperty() const;
+
+    QColor borderColor() const { return m_borderColor; }
+    void setBorderColor(const QColor& color) { m_borderColor = color; }
+
+    // Closes the render gate; it opens again 500 ms after the last call.
+    void RestartRenderTimer();
+    bool IsRenderEnabled() const { return m_renderEnabled; }
+
+    // The zoom steps in percent and the step a zoom starts from (the first step at or above it).
+    static const float kZoomSteps[15];
+    static int ZoomStepIndex(float percent);
+    // The auto-scroll cursor for a set of direction bits (8 left, 4 up, 2 right, 1 down).
+    static QPixmap MakeAutoScrollCursor(int directions);
+    int GetAutoScrollDirections() const { return m_autoScrollDirections; }
+    bool IsAutoScrollActive() const { return m_autoScrollActive; }
+
+    ContextMenu& GetContextMenu() { return m_contextMenu; }
+
+    // The comment-menu mask for a comment type (which entries the right-click menu shows).
+    static int CommentMenuMask(int commentType) { return ContextMenu::CommentMenuMask(commentType); }
+
+signals:
+    void SignalPopupPswBox();
+    void SignalZoomPercentChanged();
+    void SignalCurrentPageChanged();
+    void SignalDisplayModeChanged();
+    void SignalIsScannedDoc(bool bIs);
+    void SignalFirstThumbRendered(const QString& pdfPath, bool hasPassword);
+    void SignalTriggerUndo();
+    void SignalTriggerRedo();
+    void SignalEraserEndWiping();
+    void SignalCommentAdded(bool bReset);
+    void SignalCommentChanged();
+    void SignalShowComments();
+    void SignalResetCommentToolbar(bool bReset);
+    void SignalElementAdded();
+    void SignalElementDeleted();
+    void SignalElementChanged();
+    void SignalElementEditAll(bool bEnable);
+    void SignalAttachmentChanged();
+    void SignalOutlineChanged();
+    void SignalPagesChanged();
+    void SignalGetUserName(QString& user_name);
+    void SignalGetColorProperty(PDFCORE_COMMENT_TYPE enType, QColor& color);
+    void SignalGetPencilProperty(float& pen_width, float& opacity, QColor& pen_color);
+    void SignalGetShapeProperty(float& border_width, float& opacity, QColor& border_color, QColor& fill_color,
+                                bool& bFill);
+    void SignalGetStampProperty(int& stamp_index, QString& strStamp, QString& strLng, QSize& stamp_size);
+    void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
+    void SignalGetImagePath(QString& imagePath);
+    void SignalAddOutlineItem(const QString& text);
+    void SignalClickedLookup(const QString& text);
+    void SignalClickedPrint();
+    void SignalDocProperty(const QVariantMap& mapProperty);
+    void SignalManageComment();
+    void SignalPopupColorProperty(int nType, const QColor& color, const QPoint& pos);
+    void SignalPopupPencilProperty(float border_width, float opacity, const QColor& color, const QPoint& pos);
+    void SignalPopupShapeProperty(int nType, float border_width, float opacity, const QColor& border_color,
+                                  const QColor& fill_color, bool bFill, const QPoint& pos);
+    void SignalOpenAttachment(const QString& strPath);
+    void SignalOpenLinkUrl(const QString& strPath);
+    void SignalOpenLinkFile(const QString& strPath);
+    void SignalOpenLinkPdf(const QString& strPath);
+    void SignalUpdateProperty(bool bShowPanel = false);
+
+public slots:
+    void SlotZoomIn();
+    void SlotZoomOut();
+    void SlotUndo();
+    void SlotRedo();
+    void SlotShortcutActivatedCopy();
+    void SlotShortcutActivatedCut();
+    void SlotShortcutActivatedPaste();
+    void SlotShortcutActivatedDelete();
+    void SlotShortcutActivatedSelectAll();
+    void SlotStampClicked(const QString& strCur);
+    void SlotImageSizeChanged(const QSizeF& sizeImage);
+    void SlotImageOpacityChanged(float opacity);
+    void SlotImageKeepScale(bool bKeep);
+    void SlotTextCommentPropertyChanged(const QColor& color);
+    void SlotPencilCommentPropertyChanged(float border_width, float opacity, const QColor& color);
+    void SlotShapeCommentPropertyChanged(float border_width, float opacity, const QColor& border_color,
+                                         const QColor& fill_color, bool bFill);
+    void SlotTypewriterPropertyChanged(const QVariantMap& mapStyle);
+    void SlotTypewriterFontNameChanged(const QString& strFontName);
+    void SlotTypewriterFontSizeChanged(float font_size);
+    void SlotTypewriterFontColorChanged(const QColor& clrFont);
+    void SlotTypewriterBoldChanged(bool bold);
+    void SlotTypewriterItalicChanged(bool italic);
+    void SlotTypewriterUnderlineChanged(bool underline);
+    void SlotTypewriterStrikeChanged(bool strike);
+    void SlotTypewriterAlignmentChanged(int align);
+    void SlotTypewriterSuperscriptChanged(bool superscript);
+    void SlotTypewriterSubscriptChanged(bool subscript);
+    void SlotTypewriterIndentChanged(float delta);
+    void SlotTypewriterLineGapChanged(float line_gap);
+    void SlotTypewriterParagraphGapChanged(float paragraph_gap);
+    void SlotTypewriterCharScaleChanged(float char_scale);
+    void SlotTypewriterCharSpacingChanged(float char_space);
+
+private slots:
+    void SlotAutoScroll();
+    void SlotMenuTriggered(const QVariant& key);
+    void SlotPopupCommentToolbar(bool bVisible);
+    void SlotFinishSelectionDrag();
+    void SlotCopySelectedComment();
+    void SlotCutSelectedComment();
+    void SlotDeleteSelectedComment();
+    void SlotPopupCommentProperty();
+    void SlotPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
+    void SlotHideTypewriterProperty();
+    void SlotPopupCommentNote();
+    void SlotCommentNoteChanged(const QString& str);
+    void SlotPopupCommentNote(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SlotCommentAdded(int nPageNo, PDFCORE_OBJECT_ID object_id);
+    void SlotGetAttachmentFilePath(QString& strPath);
+    void SlotPopupImageToolbar(bool bVisible);
+    void SlotTypewriterCopy();
+    void SlotTypewriterCut();
+    void SlotTypewriterProperty();
+    void SlotImageCrop();
+    void SlotImageFlipX();
+    void SlotImageFlipY();
+    void SlotImageRotateLeft();
+    void SlotImageRotateRight();
+    void SlotImageReplace();
+    void SlotImageSaveAs();
+    void SlotImageProperty();
+    void SlotImageAddLink();
+    void SlotImageEdit();
+    void SlotLinkEdit();
+    void SlotLinkDelete();
+    void SlotElementPaste();
+    void SlotElementAdded(int nPageNo, PDFCORE_PAGE_ELEMENT element_id);
+    void SlotElementDeleted(int nPageNo, PDFCORE_PAGE_ELEMENT element_id);
+    void SlotElementChanged(int nPageNo, PDFCORE_PAGE_ELEMENT element_id);
+    void SlotElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element_id);
+    void SlotShortcutManage();
+    void SlotShowCommentNote(const QString& strUserName, const QString& strContent);
+    void SlotShowLinkText(const QString& strLink);
+    void SlotPopupDocProperty();
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void SetupShortcuts();
+    void ConnectCore();
+    void ConnectComments();
+    void ConnectElements();
+    void UpdateText();
+    void UpdateStyle();
+
+    // Painting (cpdfwidget_paint.cpp).
+    void PaintPages(const QRect& dirty);
+    void PaintPageTiles(QPainter& painter, const QRect& dirty, int pageNo);
+    void PaintTile(QPainter& painter, const QRect& dirty, int pageNo, const TileKey& key,
+                   const QRect& tileRect);
+    void PaintPageBorder(QPainter& painter, int pageNo);
+    void PaintTextSelection(QPainter& painter, int pageNo);
+    void PaintSearchResults(QPainter& painter, int pageNo);
+    void PaintHoveredElement(QPainter& painter, int pageNo);
+    // A page rectangle (points) in the viewport's logical pixels.
+    QRectF PageRectToViewport(int pageNo, const QRectF& pageRect) const;
+
+    // Input (cpdfwidget_input.cpp).
+    enum class Route
+    {
+        None,
+        Selection,
+        Comment,
+        Element
+    };
+    Route PressRoute() const;
+    Route MoveRoute() const;
+    Route DoubleClickRoute() const;
+    void SetAutoScroll(bool on);
+    void UpdateAutoScrollCursor(const QPoint& pos);
+    void HandleNativeGesture(QNativeGestureEvent* event);
+    void ShowContextMenu(QContextMenuEvent* event);
+
+    void ReportUnavailable(const char* what) const;
+
+    std::unique_ptr<CPdfCore> m_core;
+    QColor m_borderColor;
+    ContextMenu m_contextMenu;
+    std::unique_ptr<CommentToolbar> m_commentToolbar;
+    std::unique_ptr<NotePanel> m_notePanel;
+    std::unique_ptr<TextPropertyPanel> m_textPropertyPanel;
+    std::unique_ptr<ImageToolbar> m_imageToolbar;
+    QTimer* m_renderTimer = nullptr;
+    bool m_renderEnabled = false;
+    QSize m_lastSize;
+    QTimer* m_autoScrollTimer = nullptr;
+    bool m_autoScrollActive = false;
+    QPoint m_autoScrollAnchor;
+    int m_autoScrollDirections = 0;
+};

@@ -1,0 +1,482 @@
+// Input of the view: which module gets the mouse for the current tool, middle-button auto-scroll, the
+// wheel, gestures, the keys the view handles itself and the choice of right-click menu.
+
+#include "cpdfwidget.h"
+
+#include "commentmodule.h"
+#include "cpdfcore.h"
+#include "displaymodule.h"
+#include "elementmodule.h"
+#include "linkmodule.h"
+#include "selectionmodule.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
+
+const float CPdfWidget::kZoomSteps[15] = {5,   10,  25,  50,   75,   100,  125, 150,
+                                          200, 400, 800, 1600, 2400, 3200, 6400};
+
+namespace {
+
+const int kLastZoomStep = 14;
+const int kAutoScrollDeadZone = 50;
+const int kAutoScrollTickMs = 100;
+
+bool IsDrawingTool(int tool)
+{
+    switch (tool) {
+    case 1:
+    case 3:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 16:
+    case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QPolygonF RotatePolygon(const QPolygonF& polygon, qreal angle)
+{
+    QTransform transform;
+    transform.translate(14, 14);
+    transform.rotate(angle);
+    transform.translate(-14, -14);
+    return transform.map(polygon);
+}
+
+} // namespace
+
+int CPdfWidget::ZoomStepIndex(float percent)
+{
+    if (std::isnan(percent))
+        return 6;
+    for (int i = 0; i <= kLastZoomStep; ++i) {
+        if (kZoomSteps[i] >= percent)
+            return i;
+    }
+    // A fit zoom beyond the last step (a tiny page) is at the last step, so zooming in stays there and
+    // zooming out goes one step down.
+    return kLastZoomStep;
+}
+
+void CPdfWidget::SlotZoomIn()
+{
+    const int i = ZoomStepIndex(GetZoomPercent());
+    SetZoom(kZoomSteps[std::min(i + 1, kLastZoomStep)]);
+}
+
+void CPdfWidget::SlotZoomOut()
+{
+    const int i = ZoomStepIndex(GetZoomPercent());
+    SetZoom(kZoomSteps[std::max(i - 1, 0)]);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Mouse routing
+
+CPdfWidget::Route CPdfWidget::PressRoute() const
+{
+    CommentModule* comments = m_core->GetCommentModule();
+    ElementModule* elements = m_core->GetElementModule();
+    const int tool = comments->GetCommentTool();
+    if (CommentModule::IsTextMarkupType(tool))
+        return Route::Selection;
+    if (elements->GetElementTool() != 0 || elements->HasSelectedElement())
+        return Route::Element;
+    if (tool != 0 || comments->HasSelectedComment())
+        return Route::Comment;
+    return Route::Selection;
+}
+
+CPdfWidget::Route CPdfWidget::MoveRoute() const
+{
+    CommentModule* comments = m_core->GetCommentModule();
+    if (CommentModule::IsTextMarkupType(comments->GetCommentTool()) && !comments->HasSelectedComment())
+        return Route::Selection;
+    if (CommentModule::IsTextMarkupType(comments->GetCommentTool())) {
+        ElementModule* elements = m_core->GetElementModule();
+        return elements->GetElementTool() != 0 || elements->HasSelectedElement() ? Route::Element
+                                                                                 : Route::Comment;
+    }
+    return PressRoute();
+}
+
+CPdfWidget::Route CPdfWidget::DoubleClickRoute() const
+{
+    CommentModule* comments = m_core->GetCommentModule();
+    return comments->GetCommentTool() != 0 || comments->HasSelectedComment() ? Route::Comment
+                                                                             : Route::Selection;
+}
+
+void CPdfWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (m_core && event->button() == Qt::LeftButton) {
+        const QPoint p = event->pos();
+        switch (PressRoute()) {
+        case Route::Selection:
+            m_core->GetSelectionModule()->MousePress(p.x(), p.y());
+            break;
+        case Route::Comment:
+            m_core->GetCommentModule()->MousePress(p.x(), p.y());
+            break;
+        case Route::Element:
+            m_core->GetElementModule()->MousePress(p.x(), p.y());
+            break;
+        case Route::None:
+            break;
+        }
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void CPdfWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_core) {
+        if (event->button() == Qt::MiddleButton) {
+            m_autoScrollAnchor = event->pos();
+            m_autoScrollActive = !m_autoScrollActive;
+            if (m_autoScrollActive)
+                UpdateAutoScrollCursor(event->pos());
+            SetAutoScroll(m_autoScrollActive);
+        } else {
+            m_autoScrollActive = false;
+            SetAutoScroll(false);
+        }
+        if (event->button() == Qt::LeftButton) {
+            const QPoint p = event->pos();
+            switch (PressRoute()) {
+            case Route::Selection:
+                m_core->GetSelectionModule()->MouseRelease(p.x(), p.y());
+                break;
+            case Route::Comment:
+                m_core->GetCommentModule()->MouseRelease(p.x(), p.y());
+                break;
+            case Route::Element:
+                m_core->GetElementModule()->MouseRelease(p.x(), p.y());
+                break;
+            case Route::None:
+                break;
+            }
+        }
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void CPdfWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_core) {
+        const QPoint p = event->pos();
+        if (m_autoScrollActive) {
+            UpdateAutoScrollCursor(p);
+        } else {
+            switch (MoveRoute()) {
+            case Route::Selection:
+                m_core->GetSelectionModule()->MouseMove(p.x(), p.y());
+                break;
+            case Route::Comment:
+                m_core->GetCommentModule()->MouseMove(p.x(), p.y());
+                break;
+            case Route::Element:
+                m_core->GetElementModule()->MouseMove(p.x(), p.y());
+                break;
+            case Route::None:
+                break;
+            }
+        }
+    }
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void CPdfWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (m_core && event->button() == Qt::LeftButton) {
+        const QPoint p = event->pos();
+        if (DoubleClickRoute() == Route::Comment)
+            m_core->GetCommentModule()->MouseDoubleClick(p.x(), p.y());
+        else
+            m_core->GetSelectionModule()->MouseDoubleClick(p.x(), p.y());
+    }
+    QAbstractScrollArea::mouseDoubleClickEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Auto-scroll
+
+void CPdfWidget::SetAutoScroll(bool on)
+{
+    if (!m_autoScrollTimer) {
+        m_autoScrollTimer = new QTimer(this);
+        connect(m_autoScrollTimer, &QTimer::timeout, this, &CPdfWidget::SlotAutoScroll);
+    }
+    m_autoScrollTimer->stop();
+    if (on) {
+        m_autoScrollTimer->start(kAutoScrollTickMs);
+        return;
+    }
+    m_autoScrollDirections = 0;
+    viewport()->unsetCursor();
+}
+
+void CPdfWidget::SlotAutoScroll()
+{
+    if (!m_core)
+        return;
+    const QPoint d = viewport()->mapFromGlobal(QCursor::pos()) - m_autoScrollAnchor;
+    int h = horizontalScrollBar()->value();
+    int v = verticalScrollBar()->value();
+    if (std::abs(d.x()) > kAutoScrollDeadZone)
+        h = std::max(0, h + d.x());
+    if (std::abs(d.y()) > kAutoScrollDeadZone)
+        v = std::max(0, v + d.y());
+    DisplayModule* display = m_core->GetDisplayModule();
+    if (display->ScrollTo(h, v))
+        display->Repaint();
+}
+
+void CPdfWidget::UpdateAutoScrollCursor(const QPoint& pos)
+{
+    const QPoint d = pos - m_autoScrollAnchor;
+    int bits = 0;
+    if (horizontalScrollBar()->isVisible()) {
+        if (d.x() < kAutoScrollDeadZone)
+            bits |= 8;
+        if (d.x() > -kAutoScrollDeadZone)
+            bits |= 2;
+    }
+    if (verticalScrollBar()->isVisible()) {
+        if (d.y() < kAutoScrollDeadZone)
+            bits |= 4;
+        if (d.y() > -kAutoScrollDeadZone)
+            bits |= 1;
+    }
+    if (bits == m_autoScrollDirections)
+        return;
+    m_autoScrollDirections = bits;
+    const QPixmap pixmap = MakeAutoScrollCursor(bits);
+    viewport()->setCursor(QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2));
+}
+
+QPixmap CPdfWidget::MakeAutoScrollCursor(int directions)
+{
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(11, 11, 6, 6);
+
+    const QPolygonF left({QPointF(0, 14), QPointF(6, 8), QPointF(6, 20)});
+    const QPolygonF up({QPointF(14, 0), QPointF(8, 6), QPointF(20, 6)});
+    const QPolygonF right({QPointF(28, 14), QPointF(22, 8), QPointF(22, 20)});
+    const QPolygonF down({QPointF(14, 28), QPointF(8, 22), QPointF(20, 22)});
+    QList<QPolygonF> arrows;
+    switch (directions) {
+    case 8:
+        arrows = {left};
+        break;
+    case 4:
+        arrows = {up};
+        break;
+    case 2:
+        arrows = {right};
+        break;
+    case 1:
+        arrows = {down};
+        break;
+    case 10:
+        arrows = {left, right};
+        break;
+    case 5:
+        arrows = {up, down};
+        break;
+    case 15:
+        arrows = {left, up, right, down};
+        break;
+    case 12:
+    case 13:
+    case 14:
+        arrows = {RotatePolygon(left, 45)};
+        break;
+    case 9:
+    case 11:
+        arrows = {RotatePolygon(left, -45)};
+        break;
+    case 6:
+    case 7:
+        arrows = {RotatePolygon(up, 45)};
+        break;
+    case 3:
+        arrows = {RotatePolygon(right, 45)};
+        break;
+    default:
+        break;
+    }
+    for (const QPolygonF& arrow : arrows)
+        painter.drawPolygon(arrow);
+    return pixmap;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Wheel, gestures, keys
+
+void CPdfWidget::wheelEvent(QWheelEvent* event)
+{
+    if (!m_core) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int dy = event->angleDelta().y();
+    if (event->modifiers() & Qt::ControlModifier) {
+        RestartRenderTimer();
+        int i = ZoomStepIndex(GetZoomPercent());
+        if (dy > 0 && i < kLastZoomStep)
+            ++i;
+        else if (dy < 0 && i > 0)
+            --i;
+        m_core->GetDisplayModule()->SetZoomPercent(kZoomSteps[i], event->position().toPoint());
+        event->accept();
+        return;
+    }
+    DisplayModule* display = m_core->GetDisplayModule();
+    if (event->modifiers() == Qt::NoModifier && !display->IsContinuousMode()) {
+        QScrollBar* bar = verticalScrollBar();
+        if (bar->isVisible()) {
+            if (bar->value() == 0 && dy > 0) {
+                GotoPrevPage();
+                return;
+            }
+            if (bar->value() == bar->maximum() && dy < 0) {
+                GotoNextPage();
+                return;
+            }
+        } else if (dy > 0) {
+            GotoPrevPage();
+        } else if (dy < 0) {
+            GotoNextPage();
+        }
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool CPdfWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::NativeGesture)
+        HandleNativeGesture(static_cast<QNativeGestureEvent*>(event));
+    return QAbstractScrollArea::event(event);
+}
+
+void CPdfWidget::HandleNativeGesture(QNativeGestureEvent* event)
+{
+    if (!m_core)
+        return;
+    DisplayModule* display = m_core->GetDisplayModule();
+    const QPoint anchor = viewport()->mapFromGlobal(event->globalPos());
+    if (event->gestureType() == Qt::ZoomNativeGesture) {
+        RestartRenderTimer();
+        display->SetZoomPercent(float(GetZoomPercent() * (1.0 + event->value())), anchor);
+    } else if (event->gestureType() == Qt::SmartZoomNativeGesture) {
+        RestartRenderTimer();
+        const float z = GetZoomPercent();
+        display->SetZoomPercent(z >= 100 && z < 200 ? 200.0f : 100.0f, anchor);
+    }
+}
+
+void CPdfWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (m_core) {
+        if (event->matches(QKeySequence::Copy))
+            SlotShortcutActivatedCopy();
+        else if (event->matches(QKeySequence::Cut))
+            SlotShortcutActivatedCut();
+        else if (event->matches(QKeySequence::Paste))
+            SlotShortcutActivatedPaste();
+        else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
+            SlotShortcutActivatedDelete();
+        else if (event->key() == Qt::Key_Left)
+            ScrollHorizontalStep(true);
+        else if (event->key() == Qt::Key_Right)
+            ScrollHorizontalStep(false);
+        else if (event->key() == Qt::Key_Space && hasFocus())
+            GotoNextPage();
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Right-click menus
+
+void CPdfWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_core && IsDrawingTool(GetCommentTool()))
+        return;
+    if (m_core)
+        ShowContextMenu(event);
+    QAbstractScrollArea::contextMenuEvent(event);
+}
+
+void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
+{
+    SlotPopupImageToolbar(false);
+    SlotPopupCommentToolbar(false);
+    SlotHideTypewriterProperty();
+    m_core->GetDisplayModule()->UnsetCursor();
+
+    const QPoint p = event->pos();
+    const QPoint global = event->globalPos();
+    ElementModule* elements = m_core->GetElementModule();
+    int page = 0;
+    const PDFCORE_PAGE_ELEMENT element = elements->GetElementAtPos(p.x(), p.y(), &page);
+    const bool canCopy = m_core->CanCopy();
+    if (elements->IsEditMode(element.kind)) {
+        switch (element.kind) {
+        case PDFCORE_ELEMENT_LINK:
+            elements->SelectElement(page, element);
+            m_contextMenu.PopupLinkMenu(this, global);
+            return;
+        case PDFCORE_ELEMENT_IMAGE:
+            elements->SelectElement(page, element);
+            m_contextMenu.PopupImageMenu(this, global, canCopy);
+            return;
+        case PDFCORE_ELEMENT_TEXT_BLOCK:
+            elements->SelectElement(page, element);
+            m_contextMenu.PopupTextBlockMenu(this, global, canCopy);
+            return;
+        default:
+            break;
+        }
+    } else if (element.kind == PDFCORE_ELEMENT_LINK) {
+        elements->SetHoveredElement(page, element);
+        const bool isUrl = m_core->GetLinkModule()->GetLinkActionType(page, element.id) == 18;
+        m_contextMenu.PopupLinkExMenu(this, global, m_core->CanModify(), isUrl);
+        return;
+    } else if (element.kind == PDFCORE_ELEMENT_IMAGE) {
+        elements->SetHoveredElement(page, element);
+        m_contextMenu.PopupImageExMenu(this, global, canCopy, m_core->CanModify(), m_core->GetEditRights());
+        return;
+    }
+    const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y(), true);
+    if (type != 0)
+        m_contextMenu.PopupCommentMenu(this, global, canCopy, CommentMenuMask(type));
+    else if (m_core->GetSelectionModule()->HasSelection())
+        m_contextMenu.PopupSelectionMenu(this, global, canCopy, m_core->CanAnnotate(),
+                                         m_core->GetEditRights());
+    else if (elements->IsEditing())
+        m_contextMenu.PopupEditMenu(this, global);
+    else
+        m_contextMenu.PopupPageMenu(this, global, m_core->CanModify(), m_core->GetEditRights());
+}

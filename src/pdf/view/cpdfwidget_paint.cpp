@@ -1,0 +1,209 @@
+// Painting of the view: page tiles from the renderer's cache, a scaled cut of a whole-page image where
+// a tile is not rendered yet, and the overlays of each page.
+
+#include "cpdfwidget.h"
+
+#include "cpagerender.h"
+#include "cpdfcore.h"
+#include "ctextselection.h"
+#include "displaymodule.h"
+#include "elementmodule.h"
+#include "searchmodule.h"
+#include "selectionmodule.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTransform>
+
+namespace {
+
+const QColor kSelectionColor(60, 161, 255, 77);
+const QColor kSearchHitColor(255, 166, 0, 77);
+const QColor kCurrentHitColor(12, 140, 233, 77);
+const QColor kHoverFrameColor(12, 140, 233, 255);
+
+// The display module works in device pixels, the painter in logical ones.
+QTransform DeviceToLogical(float dpr)
+{
+    QTransform transform;
+    if (dpr != 1.0f)
+        transform.scale(1.0 / dpr, 1.0 / dpr);
+    return transform;
+}
+
+void FillRects(QPainter& painter, const QList<QRectF>& rects, const QColor& color,
+               const std::function<QRectF(const QRectF&)>& toViewport)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    for (const QRectF& rect : rects)
+        painter.drawRect(toViewport(rect).toRect());
+}
+
+} // namespace
+
+void CPdfWidget::paintEvent(QPaintEvent* event)
+{
+    PaintPages(event->rect());
+    QAbstractScrollArea::paintEvent(event);
+}
+
+void CPdfWidget::PaintPages(const QRect& dirty)
+{
+    if (!m_core)
+        return;
+    QPainter painter(viewport());
+    DisplayModule* display = m_core->GetDisplayModule();
+    const int count = display->GetPageCount();
+    for (int page = 1; page <= count; ++page) {
+        if (!display->IsPageVisible(page))
+            continue;
+        PaintPageTiles(painter, dirty, page);
+        PaintPageBorder(painter, page);
+        PaintTextSelection(painter, page);
+        PaintSearchResults(painter, page);
+        PaintHoveredElement(painter, page);
+    }
+}
+
+void CPdfWidget::PaintPageTiles(QPainter& painter, const QRect& dirty, int pageNo)
+{
+    DisplayModule* display = m_core->GetDisplayModule();
+    const int rotation = display->GetRotation();
+    const float scale = display->GetScale();
+    const int level = display->GetPageTileLevel(pageNo);
+    const QRect pageRect = display->GetPageVisibleRect(pageNo);
+    const int cells = 1 << level;
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const TileKey key{level, row, column};
+            QRect tileRect = display->GetTileViewportRect(pageNo, scale, rotation, key);
+            if (tileRect.isEmpty())
+                continue;
+            tileRect &= pageRect;
+            PaintTile(painter, dirty, pageNo, key, tileRect);
+        }
+    }
+}
+
+void CPdfWidget::PaintTile(QPainter& painter, const QRect& dirty, int pageNo, const TileKey& key,
+                           const QRect& tileRect)
+{
+    DisplayModule* display = m_core->GetDisplayModule();
+    CPageRender* render = m_core->GetPageRender();
+    const int rotation = display->GetRotation();
+    const float scale = display->GetScale();
+    const QTransform toLogical = DeviceToLogical(display->GetDevicePixelRatio());
+    if (!toLogical.mapRect(QRectF(tileRect)).intersects(dirty))
+        return;
+
+    bool stale = false;
+    QImage image = render->GetTileImage(pageNo, scale, rotation, key, &stale);
+    if (image.isNull()) {
+        float previewScale = 0;
+        QImage preview = render->GetPreviewImage(pageNo, &previewScale, rotation, TileKey());
+        if (!preview.isNull() && previewScale > 0) {
+            if (key.level > 0) {
+                // Cut the tile from the upright preview, then turn the cut back to the view's rotation.
+                QTransform upright;
+                upright.rotate(360 - rotation);
+                const QImage page = rotation ? preview.transformed(upright) : preview;
+                const QRectF clip = display->GetTilePageRect(pageNo, scale, rotation, key);
+                const QRect source =
+                    QRectF(clip.topLeft() * previewScale, clip.size() * previewScale).toAlignedRect();
+                QImage cut = page.copy(source);
+                if (rotation) {
+                    QTransform back;
+                    back.rotate(rotation);
+                    cut = cut.transformed(back);
+                }
+                preview = cut;
+            }
+            image = preview.scaled(tileRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        if (render->GetRequestAge(pageNo, key) == -1 && !render->IsQueueFull() && m_renderEnabled)
+            render->AddRequest(pageNo, scale, rotation, key, true);
+    } else if (stale) {
+        render->AddRequest(pageNo, scale, rotation, key, true);
+    }
+    if (image.isNull())
+        return;
+    const QRectF target = toLogical.mapRect(QRectF(tileRect.topLeft(), image.size()));
+    painter.drawImage(target, image, QRectF(image.rect()));
+}
+
+void CPdfWidget::PaintPageBorder(QPainter& painter, int pageNo)
+{
+    DisplayModule* display = m_core->GetDisplayModule();
+    const QTransform toLogical = DeviceToLogical(display->GetDevicePixelRatio());
+    painter.setPen(m_borderColor);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(toLogical.mapRect(display->GetPageVisibleRect(pageNo)));
+}
+
+QRectF CPdfWidget::PageRectToViewport(int pageNo, const QRectF& pageRect) const
+{
+    DisplayModule* display = m_core->GetDisplayModule();
+    const QRect page = display->GetPageVisibleRect(pageNo);
+    const QRectF view = display->PageRectToView(pageNo, display->GetScale(), display->GetRotation(), pageRect)
+                            .translated(page.left(), page.top());
+    return DeviceToLogical(display->GetDevicePixelRatio()).mapRect(view);
+}
+
+void CPdfWidget::PaintTextSelection(QPainter& painter, int pageNo)
+{
+    SelectionModule* selection = m_core->GetSelectionModule();
+    const CTextSelection* lines = selection ? selection->GetPageSelection(pageNo) : nullptr;
+    if (!lines)
+        return;
+    FillRects(painter, lines->GetRects(), kSelectionColor,
+              [this, pageNo](const QRectF& r) { return PageRectToViewport(pageNo, r); });
+}
+
+void CPdfWidget::PaintSearchResults(QPainter& painter, int pageNo)
+{
+    SearchModule* search = m_core->GetSearchModule();
+    const CTextSelection* hits = search ? search->GetPageResults(pageNo) : nullptr;
+    if (!hits)
+        return;
+    auto toViewport = [this, pageNo](const QRectF& r) { return PageRectToViewport(pageNo, r); };
+    FillRects(painter, hits->GetRects(), kSearchHitColor, toViewport);
+    int hitPage = 0;
+    QRectF hitRect;
+    if (search->GetCurrentResult(&hitPage, &hitRect) && hitPage == pageNo)
+        FillRects(painter, {hitRect}, kCurrentHitColor, toViewport);
+}
+
+void CPdfWidget::PaintHoveredElement(QPainter& painter, int pageNo)
+{
+    ElementModule* elements = m_core->GetElementModule();
+    if (!elements || !elements->IsEditing())
+        return;
+    const QRectF rect = elements->GetHoveredElementRect(pageNo);
+    if (rect.isNull() || !rect.isValid())
+        return;
+    painter.setPen(QPen(kHoverFrameColor, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(PageRectToViewport(pageNo, rect).toRect().adjusted(-4, -4, 4, 4));
+}
+
+void CPdfWidget::resizeEvent(QResizeEvent* event)
+{
+    if (m_core && size() != m_lastSize) {
+        m_lastSize = size();
+        m_core->GetDisplayModule()->Relayout();
+    }
+    QAbstractScrollArea::resizeEvent(event);
+}
+
+void CPdfWidget::scrollContentsBy(int dx, int dy)
+{
+    if (m_core) {
+        SlotPopupImageToolbar(false);
+        SlotPopupCommentToolbar(false);
+        SlotHideTypewriterProperty();
+        m_core->GetDisplayModule()->SyncFromScrollBars();
+    }
+    QAbstractScrollArea::scrollContentsBy(dx, dy);
+}

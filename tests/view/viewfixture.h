@@ -1,0 +1,47 @@
+#pragma once
+// A document view on a fixture document: the view shown offscreen at a fixed size, its core opened on
+// a file the test wrote, and optionally a counting render function in place of the engine's render.
+
+#include "cpdfwidget.h"
+
+#include <QRectF>
+#include <QVariantMap>
+#include <QVector>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class CPdfCore;
+
+// What the page renderer was asked to render, recorded by the render function from its thread.
+struct RenderLog
+{
+    struct Call
+    {
+        int pageNo;
+        float scale;
+        QRectF clip;
+    };
+    std::mutex mutex;
+    QVector<Call> calls;
+
+    // Calls for less than the whole page: tiles of a level above 0.
+    int TileCalls(const QSizeF& pageSize);
+    int Count();
+};
+
+class ViewFixture
+{
+public:
+    // Opens the file into a new view of the given size; with a log, renders go through a counting
+    // render function that paints a plain image. Answers the core's open result.
+    int Open(const QString& path, const QVariantMap& options = QVariantMap(),
+             const QSize& size = QSize(800, 600), RenderLog* log = nullptr);
+
+    CPdfWidget& View() { return *m_view; }
+    CPdfCore& Core();
+
+private:
+    std::unique_ptr<CPdfWidget> m_view;
+};
