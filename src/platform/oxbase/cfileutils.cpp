@@ -16,6 +16,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace OxBase {
 
 namespace {
@@ -33,6 +35,30 @@ bool CommitSaveFile(QSaveFile& out, const QString& target)
         return true;
     OX_LOG_ERROR(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
     return false;
+}
+
+// A name that does not exist yet, spelled canonically as far as its folders exist, so that two
+// spellings of one future file compare equal.
+QString ResolvedMissingPath(const QString& path)
+{
+    QString tail;
+    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!info.exists() && !info.isRoot() && !info.fileName().isEmpty()) {
+        tail = QLatin1Char('/') + info.fileName() + tail;
+        info = QFileInfo(info.absolutePath());
+    }
+    const QString head = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return QDir::cleanPath(head + tail);
+}
+
+// The file a path names; a spelling through a folder that does not exist ("gone/../a.pdf") is
+// read as its cleaned form, as a user typing it would mean.
+bool StatPath(const QString& path, struct stat* out)
+{
+    if (::stat(QFile::encodeName(path).constData(), out) == 0)
+        return true;
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return ::stat(QFile::encodeName(cleaned).constData(), out) == 0;
 }
 
 } // namespace
@@ -143,11 +169,17 @@ bool CFileUtils::IsTheSameFile(const QString& first, const QString& second)
 {
     if (first.isEmpty() || second.isEmpty())
         return false;
-    const QFileInfo a(first);
-    const QFileInfo b(second);
-    if (a.exists() && b.exists())
-        return a.canonicalFilePath() == b.canonicalFilePath();
-    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    // Two existing names are one file when they reach one inode: symlinks, "./" and "../" spellings
+    // and hard links all meet there.
+    struct stat a = {};
+    struct stat b = {};
+    const bool firstExists = StatPath(first, &a);
+    const bool secondExists = StatPath(second, &b);
+    if (firstExists && secondExists)
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if (firstExists != secondExists)
+        return false;
+    return ResolvedMissingPath(first) == ResolvedMissingPath(second);
 }
 
 QString CFileUtils::FormatFileSize(qint64 bytes)
