@@ -1,0 +1,27 @@
+#pragma once
+// A tool tile of the start page: icon, title, a line of text, and a "new" badge.
+
+#include <QPushButton>
+
+class QLabel;
+
+class CToolItem : public QPushButton
+{
+    Q_OBJECT
+public:
+    // iconName: the object name of the icon label, by which the skin picks the picture.
+    explicit CToolItem(const QString& iconName, QWidget* parent = nullptr);
+
+    void SetText(const QString& title, const QString& text);
+    void SetNewVisible(bool visible);
+    bool IsNewVisible() const;
+    int GetToolId() const { return m_toolId; }
+    void SetToolId(int id) { m_toolId = id; }
+
+private:
+    QLabel* m_icon = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_text = nullptr;
+    QLabel* m_badge = nullptr;
+    int m_toolId = -1;
+};

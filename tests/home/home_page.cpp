@@ -1,0 +1,141 @@
+#include "hometestutil.h"
+#include "kvtest.h"
+
+#include <csettingmanager.h>
+#include <ctoolitem.h>
+#include <homepage.h>
+#include <oxapplication.h>
+#include <oxcheckbox.h>
+#include <recentpage.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace HomeTest;
+
+namespace {
+
+QList<CToolItem*> Tiles(const HomePage& page)
+{
+    return page.findChildren<CToolItem*>(QStringLiteral("button_tool"));
+}
+
+int ShownPage(const HomePage& page)
+{
+    // The page's own stack is the one that holds the recent panel.
+    for (QStackedWidget* stack : page.findChildren<QStackedWidget*>()) {
+        if (stack->parentWidget() == &page)
+            return stack->currentIndex();
+    }
+    return -1;
+}
+
+} // namespace
+
+class HomePageTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        InitEdition();
+        SeedRecentList(m_dir.path(), {{"A.pdf", false, 0, 100}});
+    }
+
+    void init() { CSettingManager::getInstance()->SetPrivateEnable(false); }
+
+    void tilesInOrderWithTheirSignals()
+    {
+        HomePage page;
+        const QList<CToolItem*> tiles = Tiles(page);
+        QCOMPARE(tiles.size(), 7);
+        QSignalSpy tool(&page, &HomePage::SignalClickedTool);
+        for (int id = 0; id < tiles.size(); ++id) {
+            QCOMPARE(tiles[id]->GetToolId(), id);
+            tiles[id]->click();
+        }
+        QCOMPARE(tool.count(), 7);
+        QCOMPARE(tool.at(4).first().toInt(), 4);
+        QVERIFY(tiles[4]->findChild<QLabel*>(QStringLiteral("tool_print")));
+
+        QSignalSpy open(&page, &HomePage::SignalClickedOpen);
+        QSignalSpy create(&page, &HomePage::SignalCreateBlankPDF);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        page.findChildren<QPushButton*>(QStringLiteral("button_cancel")).first()->click();
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(create.count(), 1);
+    }
+
+    void aBadgeOnceClickedStaysHidden()
+    {
+        OxCheckBox::SetMarked(QStringLiteral("new_batch"), false);
+        OxCheckBox::SetMarked(QStringLiteral("new_compress"), false);
+        {
+            HomePage page;
+            const QList<CToolItem*> tiles = Tiles(page);
+            QVERIFY(tiles[1]->IsNewVisible());
+            QVERIFY(tiles[2]->IsNewVisible());
+            QVERIFY(!tiles[0]->IsNewVisible());
+            QSignalSpy tool(&page, &HomePage::SignalClickedTool);
+            tiles[2]->click();
+            QCOMPARE(tool.takeFirst().first().toInt(), 2);
+            QVERIFY(!tiles[2]->IsNewVisible());
+            QVERIFY(tiles[1]->IsNewVisible());
+        }
+        HomePage later;
+        QVERIFY(!Tiles(later)[2]->IsNewVisible());
+        QVERIFY(Tiles(later)[1]->IsNewVisible());
+    }
+
+    void incognitoSwitchesEveryStartPage()
+    {
+        HomePage first;
+        HomePage second;
+        QCOMPARE(ShownPage(first), 1);
+        first.GetRecentPage()->findChild<QPushButton*>(QStringLiteral("button_private"))->click();
+        QVERIFY(CSettingManager::getInstance()->IsPrivateEnable());
+        // The pages follow on a later turn of the event loop.
+        QCOMPARE(ShownPage(second), 1);
+        QTRY_COMPARE(ShownPage(second), 0);
+        QCOMPARE(ShownPage(first), 0);
+
+        HomePage started;
+        QCOMPARE(ShownPage(started), 0);
+
+        second.SlotCloseClicked();
+        QTRY_COMPARE(ShownPage(first), 1);
+        QTRY_COMPARE(ShownPage(started), 1);
+        QVERIFY(!CSettingManager::getInstance()->IsPrivateEnable());
+    }
+
+    void recentPathsAndRemovalPassThrough()
+    {
+        const QStringList paths =
+            SeedRecentList(m_dir.path(), {{"A.pdf", false, 0, 100}, {"B.pdf", false, 0, 200}});
+        HomePage page;
+        QCOMPARE(page.GetRecentFileList(), QStringList({paths[1], paths[0]}));
+        page.RemoveRecentFile(m_dir.path() + "/./B.pdf");
+        QCOMPARE(page.GetRecentFileList(), QStringList{paths[0]});
+    }
+
+    void languageChangeSetsTheTextsAgain()
+    {
+        HomePage page;
+        CToolItem* tile = Tiles(page)[0];
+        const QString title = tile->findChild<QLabel*>(QStringLiteral("label_title"))->text();
+        tile->SetText(QStringLiteral("x"), QStringLiteral("y"));
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&page, &change);
+        QCOMPARE(tile->findChild<QLabel*>(QStringLiteral("label_title"))->text(), title);
+        QCOMPARE(title, QStringLiteral("Edit PDF"));
+    }
+};
+
+KVTEST_MAIN_APP(HomePageTest, OxApplication)
+#include "home_page.moc"

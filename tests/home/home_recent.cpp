@@ -1,0 +1,270 @@
+#include "hometestutil.h"
+#include "kvtest.h"
+
+#include <cfilelistdelegate.h>
+#include <cfilelistmodel.h>
+#include <cfilelistview.h>
+#include <crecentmanager.h>
+#include <oxapplication.h>
+#include <oxmessagebox.h>
+#include <recentpage.h>
+
+#include <QAbstractProxyModel>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace HomeTest;
+
+namespace {
+
+QStringList ShownPaths(const CFileListView* view)
+{
+    QStringList paths;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        paths << view->model()->index(row, 0).data(RecentItemRole).toMap().value("path").toString();
+    return paths;
+}
+
+QModelIndex ShownRow(const CFileListView* view, const QString& path)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(RecentItemRole).toMap().value("path").toString() == path)
+            return index;
+    }
+    return {};
+}
+
+CFileListModel* Source(const CFileListView* view)
+{
+    return qobject_cast<CFileListModel*>(qobject_cast<QAbstractProxyModel*>(view->model())->sourceModel());
+}
+
+} // namespace
+
+class HomeRecent : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+
+    QList<SeedRecord> ABCD()
+    {
+        return {{"A.pdf", false, 0, 100},
+                {"B.pdf", false, 0, 300},
+                {"C.pdf", true, 50, 10},
+                {"D.pdf", true, 80, 5}};
+    }
+
+private slots:
+    void initTestCase() { InitEdition(); }
+
+    void init()
+    {
+        m_messages.clear();
+        OxMessageBox::SetPresetAnswer([this](OxMessageBox* box) {
+            m_messages << box->findChild<QLabel*>(QStringLiteral("box_text"))->text();
+            return 3;
+        });
+    }
+
+    void cleanup() { OxMessageBox::SetPresetAnswer({}); }
+
+    void pinnedFirstThenMostRecent()
+    {
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        const QStringList expected{paths[3], paths[2], paths[1], paths[0]};
+        QCOMPARE(page.GetRecentFileList(), expected);
+        QCOMPARE(ShownPaths(page.ListView()), expected);
+        QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
+
+        // Pinning A brings it to the top at once.
+        Source(page.ListView())->TogglePin(Source(page.ListView())->index(0));
+        QCOMPARE(page.GetRecentFileList().first(), paths[0]);
+        QVERIFY(CRecentManager::getInstance()->GetRecordAt(0).value("pin").toBool());
+    }
+
+    void atMostTenPathsForTheMenu()
+    {
+        QList<SeedRecord> seeds;
+        for (int i = 0; i < 15; ++i)
+            seeds << SeedRecord{QStringLiteral("f%1.pdf").arg(i), false, 0, 1000 + i};
+        const QStringList paths = SeedRecentList(m_dir.path(), seeds);
+        RecentPage page;
+        const QStringList shown = page.GetRecentFileList();
+        QCOMPARE(shown.size(), 10);
+        QCOMPARE(shown.first(), paths[14]);
+        QCOMPARE(shown.last(), paths[5]);
+    }
+
+    void emptyListInvitesToOpen()
+    {
+        SeedRecentList(m_dir.path(), {});
+        RecentPage page;
+        QCOMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 0);
+        QVERIFY(page.GetRecentFileList().isEmpty());
+        for (const char* name : {"button_list", "button_icon", "clear_button"})
+            QVERIFY(!page.findChild<QPushButton*>(QLatin1String(name))->isEnabled());
+        QVERIFY(page.findChild<QPushButton*>(QStringLiteral("button_private"))->isEnabled());
+
+        QSignalSpy open(&page, &RecentPage::SignalClickedOpen);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(open.count(), 1);
+
+        CRecentManager::getInstance()->AddRecentFile(m_dir.filePath("A.pdf"), {});
+        QTRY_COMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 1);
+        QVERIFY(page.findChild<QPushButton*>(QStringLiteral("clear_button"))->isEnabled());
+    }
+
+    void listAndGridModes()
+    {
+        SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        CFileListView* view = page.ListView();
+        QCOMPARE(view->viewMode(), QListView::ListMode);
+        page.findChild<QPushButton*>(QStringLiteral("button_icon"))->click();
+        QCOMPARE(view->viewMode(), QListView::IconMode);
+        QCOMPARE(view->spacing(), 16);
+        QStyleOptionViewItem option;
+        option.widget = view;
+        QCOMPARE(view->itemDelegate()->sizeHint(option, view->model()->index(0, 0)), QSize(148, 184));
+        page.findChild<QPushButton*>(QStringLiteral("button_list"))->click();
+        QCOMPARE(view->viewMode(), QListView::ListMode);
+        QCOMPARE(view->spacing(), 2);
+        QCOMPARE(view->itemDelegate()->sizeHint(option, view->model()->index(0, 0)), QSize(100, 56));
+        QVERIFY(page.findChild<QPushButton*>(QStringLiteral("button_list"))->isChecked());
+    }
+
+    void modelFollowsTheStore()
+    {
+        SeedRecentList(m_dir.path(), ABCD());
+        CFileListModel model;
+        model.SetRecentManager(CRecentManager::getInstance());
+        QSignalSpy count(&model, &CFileListModel::SignalItemCountChanged);
+        QCOMPARE(model.rowCount(), 4);
+        CRecentManager::getInstance()->AddRecentFile(m_dir.filePath("E.pdf"), {});
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(count.count(), 1);
+        QVERIFY(model.index(0).data(RecentItemRole).toMap().value("path").toString().endsWith("E.pdf"));
+        CRecentManager::getInstance()->RemoveRecentFileAt(3);
+        QCOMPARE(model.rowCount(), 4);
+        QVERIFY(model.index(3).data(RecentItemRole).toMap().value("path").toString().endsWith("D.pdf"));
+        QCOMPARE(model.index(1).data(Qt::ToolTipRole).toString(), QStringLiteral("A"));
+    }
+
+    void openResultDecidesWhetherTheRowStays_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("opened") << 0 << true;
+        QTest::newRow("password cancelled") << 100 << true;
+        QTest::newRow("failed") << 3 << false;
+    }
+
+    void openResultDecidesWhetherTheRowStays()
+    {
+        QFETCH(int, result);
+        QFETCH(bool, kept);
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        QVariantMap asked;
+        connect(
+            &page, &RecentPage::SignalOpenFile, this,
+            [&](int& nRet, const QVariantMap& map, bool) {
+                asked = map;
+                nRet = result;
+            },
+            Qt::DirectConnection);
+        page.ListView()->SlotItemDoubleClicked(ShownRow(page.ListView(), paths[1]));
+        QCOMPARE(asked.value("path").toString(), paths[1]);
+        QCOMPARE(page.GetRecentFileList().contains(paths[1]), kept);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void aMissingFileIsShownAndForgottenOnlyWhenUsed()
+    {
+        QList<SeedRecord> seeds = ABCD();
+        seeds[1].onDisk = false;
+        seeds[1].name = "gone.pdf";
+        const QStringList paths = SeedRecentList(m_dir.path(), seeds);
+        RecentPage page;
+        QVERIFY(page.GetRecentFileList().contains(paths[1]));
+        QCOMPARE(
+            ShownRow(page.ListView(), paths[1]).data(RecentItemRole).toMap().value("fileExists").toBool(),
+            false);
+
+        int opens = 0;
+        connect(&page, &RecentPage::SignalOpenFile, this, [&](int& nRet, const QVariantMap&, bool) {
+            ++opens;
+            nRet = 0;
+        });
+        page.ListView()->SlotItemDoubleClicked(ShownRow(page.ListView(), paths[1]));
+        QCOMPARE(opens, 0);
+        QCOMPARE(m_messages, QStringList{"Failed to Open"});
+        QVERIFY(!page.GetRecentFileList().contains(paths[1]));
+
+        // Removing a missing file asks nothing.
+        QFile::remove(paths[0]);
+        page.ListView()->SlotClickedRemove(ShownRow(page.ListView(), paths[0]));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(page.GetRecentFileList().size(), 2);
+    }
+
+    void renameOfAnOpenFileIsRefused()
+    {
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        QString askedPath;
+        connect(&page, &RecentPage::SignalQueryFileOpen, this, [&](const QString& path, bool& isOpen) {
+            askedPath = path;
+            isOpen = true;
+        });
+        page.ListView()->SlotClickedRename(ShownRow(page.ListView(), paths[2]));
+        QCOMPARE(askedPath, paths[2]);
+        QCOMPARE(m_messages, QStringList{"The file is open"});
+        QVERIFY(QFile::exists(paths[2]));
+        QCOMPARE(CRecentManager::getInstance()->GetRecordAt(2).value("path").toString(), paths[2]);
+    }
+
+    void clearNeedsConfirmation()
+    {
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        OxMessageBox::SetPresetAnswer([](OxMessageBox*) { return 1; });
+        page.findChild<QPushButton*>(QStringLiteral("clear_button"))->click();
+        QCOMPARE(page.GetRecentFileList().size(), 4);
+        OxMessageBox::SetPresetAnswer([](OxMessageBox*) { return 3; });
+        page.findChild<QPushButton*>(QStringLiteral("clear_button"))->click();
+        QCOMPARE(CRecentManager::getInstance()->GetCount(), 0);
+        QTRY_COMPARE(page.findChild<QStackedWidget*>()->currentIndex(), 0);
+        QVERIFY(QFile::exists(paths[0]));
+    }
+
+    void contextMenuActsOnTheSelectedRow()
+    {
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        CFileListView* view = page.ListView();
+        QAction* remove = nullptr;
+        for (QAction* action : view->findChild<QMenu*>()->actions()) {
+            if (action->text() == QStringLiteral("Remove from List"))
+                remove = action;
+        }
+        QVERIFY(remove);
+        view->SlotContextMenuTriggered(remove);
+        QCOMPARE(CRecentManager::getInstance()->GetCount(), 4);
+        view->setCurrentIndex(ShownRow(view, paths[0]));
+        view->SlotContextMenuTriggered(remove);
+        QVERIFY(!page.GetRecentFileList().contains(paths[0]));
+    }
+};
+
+KVTEST_MAIN_APP(HomeRecent, OxApplication)
+#include "home_recent.moc"
