@@ -297,7 +297,8 @@ PDFCORE_API int PDFCORE_GetPageIndex(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id
 PDFCORE_API void PDFCORE_ClosePage(PDFCORE_DOCUMENT* doc, int page, int flag);
 /* 1 when images cover at least threshold (0..1) of the page. */
 PDFCORE_API int PDFCORE_IsScannedPage(PDFCORE_DOCUMENT* doc, int page, float threshold);
-/* The topmost comment or link at the point (content elements are added by the content family). */
+/* What lies at the point: the topmost comment or link, else the topmost image of the page's own
+ * content, else the text block there. */
 PDFCORE_API int PDFCORE_GetPageElementAtPos(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point,
                                             PDFCORE_PAGE_ELEMENT* element);
 

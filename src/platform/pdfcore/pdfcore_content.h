@@ -8,7 +8,13 @@
 extern "C" {
 #endif
 
-/* Images. */
+/* Images. Image files and bitmaps above these limits are refused (the replace calls answer
+ * PDFCORE_ERROR_ARGUMENT; a file that cannot be read PDFCORE_ERROR_FILE, one that is not an image
+ * PDFCORE_ERROR_FORMAT). Only images drawn by the page's own content are reached; images inside
+ * forms are not editable. The image matrix maps the image's unit square (top row at y = 0) to
+ * page coordinates; the rectangle is its bounding box. */
+#define PDFCORE_MAX_IMAGE_FILE_BYTES (256 * 1024 * 1024)
+#define PDFCORE_MAX_IMAGE_PIXELS (100 * 1000 * 1000)
 PDFCORE_API int PDFCORE_GetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                      PDFCORE_RECT* rect);
 PDFCORE_API int PDFCORE_GetImageMatrix(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
@@ -34,6 +40,8 @@ PDFCORE_API int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int3
                                      const PDFCORE_RECT* rect);
 PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                         float opacity);
+/* The z-order calls answer 0 when the image is already where it would go. step > 0 brings the image
+ * that many draws forward, step < 0 sends it back. */
 PDFCORE_API int PDFCORE_SetImageTopBottom(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int toTop);
 PDFCORE_API int PDFCORE_UpdateImageZOrder(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int step);
 

@@ -25,6 +25,7 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -116,9 +117,18 @@ struct UndoStep
 // One open document of the layer (what a PDFCORE_DOCUMENT* points to).
 struct DocumentContexts;
 
+// What the page-content families (images, text blocks) keep per document; see
+// pdfcore_content_state.h.
+struct ContentState;
+void DestroyContentState(ContentState* state);
+// The content families around a journal move: open edit sessions end before it, and what they
+// kept of page content is dropped after it.
+void ContentBeforeJournalMove(fz_context* ctx, Document* doc);
+void ContentAfterJournalMove(fz_context* ctx, Document* doc);
+
 struct Document
 {
-    std::mutex lock; // serialises every MuPDF call on this document (see DocLock)
+    std::mutex lock;                      // serialises every MuPDF call on this document (see DocLock)
     DocumentContexts* contexts = nullptr; // see ThreadContext(Document*)
     fz_document* fzdoc = nullptr;
     pdf_document* pdf = nullptr;
@@ -148,6 +158,8 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
+
+    std::unique_ptr<ContentState, void (*)(ContentState*)> content{nullptr, &DestroyContentState};
 
     ~Document();
 };

@@ -1,7 +1,7 @@
 // Pages: ids, indexes, kept pages, scanned-page test, elements under a point, destinations and
 // comment visibility.
 
-#include "pdfcore_internal.h"
+#include "pdfcore_content_state.h"
 
 using namespace pdfcore;
 
@@ -160,6 +160,14 @@ extern "C" int PDFCORE_GetPageElementAtPos(PDFCORE_DOCUMENT* handle, int page, c
     fz_catch(ctx)
     {
         ok = 0;
+    }
+    // Comments and links lie over the page content; of the content, images come before text.
+    int32_t imageId = 0;
+    if (!ok && FindImageAt(ctx, call.doc, page, fz_make_point(point->x, point->y), &imageId)) {
+        found = PDFCORE_PAGE_ELEMENT{};
+        found.kind = PDFCORE_ELEMENT_IMAGE;
+        found.index = imageId;
+        ok = 1;
     }
     if (ok)
         *element = found;

@@ -42,6 +42,7 @@ bool JournalState(fz_context* ctx, pdf_document* pdf, int* position, int* count)
 void AfterJournalMove(fz_context* ctx, Document* doc)
 {
     InvalidatePages(ctx, doc);
+    ContentAfterJournalMove(ctx, doc);
     fz_try(ctx)
     {
         pdf_drop_resource_tables(ctx, doc->pdf);
@@ -67,6 +68,7 @@ PDFCORE_UNDO_INFO* Move(PDFCORE_DOCUMENT* handle, bool undo)
         return nullptr;
     DocLock lock(call.doc->lock);
     fz_context* ctx = call.ctx;
+    ContentBeforeJournalMove(ctx, call.doc);
     int position = 0;
     int count = 0;
     if (!JournalState(ctx, call.doc->pdf, &position, &count))

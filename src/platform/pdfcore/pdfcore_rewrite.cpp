@@ -1,0 +1,495 @@
+// The forwarding content processor shared by the image and text-block families, and the rules
+// every content writer follows (new stream objects, resources copied into the page, fresh names).
+
+#include "pdfcore_rewrite.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pdfcore {
+
+namespace {
+
+struct RewriteProc
+{
+    pdf_processor super;
+    Rewriter* rw;
+};
+
+Rewriter* RwOf(pdf_processor* p)
+{
+    return reinterpret_cast<RewriteProc*>(p)->rw;
+}
+
+pdf_processor* OutOf(pdf_processor* p)
+{
+    return RwOf(p)->out;
+}
+
+// Operators the rewriter passes on untouched: one forwarder each.
+#define KV_FWD(op, params, args)                                                                             \
+    void Fwd_##op(fz_context* ctx, pdf_processor* p params)                                                  \
+    {                                                                                                        \
+        pdf_processor* o = OutOf(p);                                                                         \
+        if (o && o->op)                                                                                      \
+            o->op(ctx, o args);                                                                              \
+    }
+#define KV_P(...) , __VA_ARGS__
+
+KV_FWD(op_w, KV_P(float a), KV_P(a))
+KV_FWD(op_j, KV_P(int a), KV_P(a))
+KV_FWD(op_J, KV_P(int a), KV_P(a))
+KV_FWD(op_M, KV_P(float a), KV_P(a))
+KV_FWD(op_d, KV_P(pdf_obj* a, float b), KV_P(a, b))
+KV_FWD(op_ri, KV_P(const char* a), KV_P(a))
+KV_FWD(op_i, KV_P(float a), KV_P(a))
+KV_FWD(op_gs_begin, KV_P(const char* a, pdf_obj* b), KV_P(a, b))
+KV_FWD(op_gs_BM, KV_P(const char* a), KV_P(a))
+KV_FWD(op_gs_CA, KV_P(float a), KV_P(a))
+KV_FWD(op_gs_SMask, KV_P(pdf_obj* a, pdf_obj* b, float* c, int d), KV_P(a, b, c, d))
+KV_FWD(op_gs_end, , )
+KV_FWD(op_m, KV_P(float a, float b), KV_P(a, b))
+KV_FWD(op_l, KV_P(float a, float b), KV_P(a, b))
+KV_FWD(op_c, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
+KV_FWD(op_v, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
+KV_FWD(op_y, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
+KV_FWD(op_h, , )
+KV_FWD(op_re, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
+KV_FWD(op_S, , )
+KV_FWD(op_s, , )
+KV_FWD(op_F, , )
+KV_FWD(op_f, , )
+KV_FWD(op_fstar, , )
+KV_FWD(op_B, , )
+KV_FWD(op_Bstar, , )
+KV_FWD(op_b, , )
+KV_FWD(op_bstar, , )
+KV_FWD(op_n, , )
+KV_FWD(op_W, , )
+KV_FWD(op_Wstar, , )
+KV_FWD(op_ET, , )
+KV_FWD(op_Tc, KV_P(float a), KV_P(a))
+KV_FWD(op_Tw, KV_P(float a), KV_P(a))
+KV_FWD(op_Tz, KV_P(float a), KV_P(a))
+KV_FWD(op_TL, KV_P(float a), KV_P(a))
+KV_FWD(op_Tf, KV_P(const char* a, pdf_font_desc* b, float c), KV_P(a, b, c))
+KV_FWD(op_Tr, KV_P(int a), KV_P(a))
+KV_FWD(op_Ts, KV_P(float a), KV_P(a))
+KV_FWD(op_Tstar, , )
+KV_FWD(op_TJ, KV_P(pdf_obj* a), KV_P(a))
+KV_FWD(op_Tj, KV_P(char* a, size_t b), KV_P(a, b))
+KV_FWD(op_squote, KV_P(char* a, size_t b), KV_P(a, b))
+KV_FWD(op_dquote, KV_P(float a, float b, char* c, size_t d), KV_P(a, b, c, d))
+KV_FWD(op_d0, KV_P(float a, float b), KV_P(a, b))
+KV_FWD(op_d1, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
+KV_FWD(op_CS, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
+KV_FWD(op_cs, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
+KV_FWD(op_SC_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
+KV_FWD(op_sc_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
+KV_FWD(op_SC_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
+KV_FWD(op_sc_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
+KV_FWD(op_SC_color, KV_P(int a, float* b), KV_P(a, b))
+KV_FWD(op_sc_color, KV_P(int a, float* b), KV_P(a, b))
+KV_FWD(op_G, KV_P(float a), KV_P(a))
+KV_FWD(op_g, KV_P(float a), KV_P(a))
+KV_FWD(op_RG, KV_P(float a, float b, float c), KV_P(a, b, c))
+KV_FWD(op_rg, KV_P(float a, float b, float c), KV_P(a, b, c))
+KV_FWD(op_K, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
+KV_FWD(op_k, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
+KV_FWD(op_sh, KV_P(const char* a, fz_shade* b), KV_P(a, b))
+KV_FWD(op_Do_form, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
+KV_FWD(op_MP, KV_P(const char* a), KV_P(a))
+KV_FWD(op_DP, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
+KV_FWD(op_BMC, KV_P(const char* a), KV_P(a))
+KV_FWD(op_BDC, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
+KV_FWD(op_EMC, , )
+KV_FWD(op_BX, , )
+KV_FWD(op_EX, , )
+KV_FWD(op_gs_OP, KV_P(int a), KV_P(a))
+KV_FWD(op_gs_op, KV_P(int a), KV_P(a))
+KV_FWD(op_gs_OPM, KV_P(int a), KV_P(a))
+KV_FWD(op_gs_UseBlackPtComp, KV_P(pdf_obj* a), KV_P(a))
+
+#undef KV_FWD
+#undef KV_P
+
+// Operators the rewriter follows or changes.
+
+void Op_q(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    try {
+        rw->stack.push_back(rw->state);
+    } catch (...) {
+        rw->failed = true;
+    }
+    if (rw->out && rw->out->op_q)
+        rw->out->op_q(ctx, rw->out);
+}
+
+void Op_Q(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    if (!rw->stack.empty()) {
+        rw->state = rw->stack.back();
+        rw->stack.pop_back();
+    }
+    if (rw->out && rw->out->op_Q)
+        rw->out->op_Q(ctx, rw->out);
+}
+
+void Op_cm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d, float e, float f)
+{
+    Rewriter* rw = RwOf(p);
+    rw->state.ctm = fz_concat(fz_make_matrix(a, b, c, d, e, f), rw->state.ctm);
+    if (rw->out && rw->out->op_cm)
+        rw->out->op_cm(ctx, rw->out, a, b, c, d, e, f);
+}
+
+void Op_gs_ca(fz_context* ctx, pdf_processor* p, float alpha)
+{
+    Rewriter* rw = RwOf(p);
+    rw->state.alpha = alpha;
+    if (rw->out && rw->out->op_gs_ca)
+        rw->out->op_gs_ca(ctx, rw->out, alpha);
+}
+
+void Op_BT(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    rw->textStartPending = rw->normaliseTextStart;
+    if (rw->out && rw->out->op_BT)
+        rw->out->op_BT(ctx, rw->out);
+}
+
+void Op_Tm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d, float e, float f)
+{
+    Rewriter* rw = RwOf(p);
+    rw->textStartPending = false;
+    if (rw->out && rw->out->op_Tm)
+        rw->out->op_Tm(ctx, rw->out, a, b, c, d, e, f);
+}
+
+void Op_Td(fz_context* ctx, pdf_processor* p, float tx, float ty)
+{
+    Rewriter* rw = RwOf(p);
+    pdf_processor* o = rw->out;
+    if (!o)
+        return;
+    if (rw->textStartPending) {
+        // The text matrix is the identity right after BT, so this Td places the text absolutely.
+        rw->textStartPending = false;
+        if (o->op_Tm)
+            o->op_Tm(ctx, o, 1, 0, 0, 1, tx, ty);
+    } else if (o->op_Td) {
+        o->op_Td(ctx, o, tx, ty);
+    }
+}
+
+void Op_TD(fz_context* ctx, pdf_processor* p, float tx, float ty)
+{
+    Rewriter* rw = RwOf(p);
+    pdf_processor* o = rw->out;
+    if (!o)
+        return;
+    if (rw->textStartPending) {
+        rw->textStartPending = false;
+        if (o->op_TL)
+            o->op_TL(ctx, o, -ty);
+        if (o->op_Tm)
+            o->op_Tm(ctx, o, 1, 0, 0, 1, tx, ty);
+    } else if (o->op_TD) {
+        o->op_TD(ctx, o, tx, ty);
+    }
+}
+
+// Records a draw (outside MuPDF calls: the vector may throw, MuPDF must not see it).
+bool Record(Rewriter* rw, const char* name, const char* colorSpace, bool isInline, fz_image* image, int num)
+{
+    try {
+        ImageDraw draw;
+        draw.ordinal = int(rw->draws.size());
+        draw.isInline = isInline;
+        draw.name = name ? name : "";
+        draw.colorSpace = colorSpace ? colorSpace : "";
+        draw.objectNum = num;
+        draw.ctm = rw->state.ctm;
+        draw.alpha = rw->state.alpha;
+        draw.width = image ? image->w : 0;
+        draw.height = image ? image->h : 0;
+        rw->draws.push_back(std::move(draw));
+        return true;
+    } catch (...) {
+        rw->failed = true;
+        return false;
+    }
+}
+
+void Forward(fz_context* ctx, Rewriter* rw, const ImageDraw& draw, fz_image* image)
+{
+    pdf_processor* o = rw->out;
+    if (!o)
+        return;
+    if (draw.isInline) {
+        if (o->op_BI)
+            o->op_BI(ctx, o, image, draw.colorSpace.empty() ? nullptr : draw.colorSpace.c_str());
+    } else if (o->op_Do_image) {
+        o->op_Do_image(ctx, o, draw.name.c_str(), image);
+    }
+}
+
+void HandleImage(fz_context* ctx, pdf_processor* p, const char* name, const char* colorSpace, bool isInline,
+                 fz_image* image)
+{
+    Rewriter* rw = RwOf(p);
+    int num = 0;
+    if (!isInline && rw->resources)
+        num = pdf_to_num(ctx, pdf_dict_gets(ctx, pdf_dict_get(ctx, rw->resources, PDF_NAME(XObject)), name));
+    if (!Record(rw, name, colorSpace, isInline, image, num))
+        return;
+    const ImageDraw& draw = rw->draws.back();
+    if (!rw->hooks || rw->hooks->OnImage(ctx, *rw, draw, image))
+        Forward(ctx, rw, draw, image);
+    if (rw->hooks)
+        rw->hooks->AfterImage(ctx, *rw, rw->draws.back());
+}
+
+void Op_Do_image(fz_context* ctx, pdf_processor* p, const char* name, fz_image* image)
+{
+    HandleImage(ctx, p, name, nullptr, false, image);
+}
+
+void Op_BI(fz_context* ctx, pdf_processor* p, fz_image* image, const char* colorSpace)
+{
+    HandleImage(ctx, p, nullptr, colorSpace, true, image);
+}
+
+void Op_END(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    if (rw->hooks)
+        rw->hooks->AtEnd(ctx, *rw);
+    if (rw->out && rw->out->op_END)
+        rw->out->op_END(ctx, rw->out);
+}
+
+#define KV_SET(op) proc->super.op = Fwd_##op
+void InstallOps(RewriteProc* proc)
+{
+    KV_SET(op_w);
+    KV_SET(op_j);
+    KV_SET(op_J);
+    KV_SET(op_M);
+    KV_SET(op_d);
+    KV_SET(op_ri);
+    KV_SET(op_i);
+    KV_SET(op_gs_begin);
+    KV_SET(op_gs_BM);
+    KV_SET(op_gs_CA);
+    KV_SET(op_gs_SMask);
+    KV_SET(op_gs_end);
+    KV_SET(op_m);
+    KV_SET(op_l);
+    KV_SET(op_c);
+    KV_SET(op_v);
+    KV_SET(op_y);
+    KV_SET(op_h);
+    KV_SET(op_re);
+    KV_SET(op_S);
+    KV_SET(op_s);
+    KV_SET(op_F);
+    KV_SET(op_f);
+    KV_SET(op_fstar);
+    KV_SET(op_B);
+    KV_SET(op_Bstar);
+    KV_SET(op_b);
+    KV_SET(op_bstar);
+    KV_SET(op_n);
+    KV_SET(op_W);
+    KV_SET(op_Wstar);
+    KV_SET(op_ET);
+    KV_SET(op_Tc);
+    KV_SET(op_Tw);
+    KV_SET(op_Tz);
+    KV_SET(op_TL);
+    KV_SET(op_Tf);
+    KV_SET(op_Tr);
+    KV_SET(op_Ts);
+    KV_SET(op_Tstar);
+    KV_SET(op_TJ);
+    KV_SET(op_Tj);
+    KV_SET(op_squote);
+    KV_SET(op_dquote);
+    KV_SET(op_d0);
+    KV_SET(op_d1);
+    KV_SET(op_CS);
+    KV_SET(op_cs);
+    KV_SET(op_SC_pattern);
+    KV_SET(op_sc_pattern);
+    KV_SET(op_SC_shade);
+    KV_SET(op_sc_shade);
+    KV_SET(op_SC_color);
+    KV_SET(op_sc_color);
+    KV_SET(op_G);
+    KV_SET(op_g);
+    KV_SET(op_RG);
+    KV_SET(op_rg);
+    KV_SET(op_K);
+    KV_SET(op_k);
+    KV_SET(op_sh);
+    KV_SET(op_Do_form);
+    KV_SET(op_MP);
+    KV_SET(op_DP);
+    KV_SET(op_BMC);
+    KV_SET(op_BDC);
+    KV_SET(op_EMC);
+    KV_SET(op_BX);
+    KV_SET(op_EX);
+    KV_SET(op_gs_OP);
+    KV_SET(op_gs_op);
+    KV_SET(op_gs_OPM);
+    KV_SET(op_gs_UseBlackPtComp);
+    proc->super.op_q = Op_q;
+    proc->super.op_Q = Op_Q;
+    proc->super.op_cm = Op_cm;
+    proc->super.op_gs_ca = Op_gs_ca;
+    proc->super.op_BT = Op_BT;
+    proc->super.op_Tm = Op_Tm;
+    proc->super.op_Td = Op_Td;
+    proc->super.op_TD = Op_TD;
+    proc->super.op_Do_image = Op_Do_image;
+    proc->super.op_BI = Op_BI;
+    proc->super.op_END = Op_END;
+}
+#undef KV_SET
+
+} // namespace
+
+void Rewriter::EmitImageOn(fz_context* ctx, pdf_processor* o, fz_matrix current, const ImageDraw& draw,
+                           fz_image* image, fz_matrix placement, const char* gsName)
+{
+    // cm pre-multiplies: X x current = placement.
+    const fz_matrix x = fz_concat(placement, fz_invert_matrix(current));
+    o->op_q(ctx, o);
+    o->op_cm(ctx, o, x.a, x.b, x.c, x.d, x.e, x.f);
+    if (gsName && *gsName) {
+        o->op_gs_begin(ctx, o, gsName, nullptr);
+        o->op_gs_end(ctx, o);
+    }
+    if (draw.isInline)
+        o->op_BI(ctx, o, image, draw.colorSpace.empty() ? nullptr : draw.colorSpace.c_str());
+    else
+        o->op_Do_image(ctx, o, draw.name.c_str(), image);
+    o->op_Q(ctx, o);
+}
+
+void Rewriter::EmitImage(fz_context* ctx, const ImageDraw& draw, fz_image* image, fz_matrix placement,
+                         const char* gsName)
+{
+    if (out)
+        EmitImageOn(ctx, out, state.ctm, draw, image, placement, gsName);
+}
+
+void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter* rw)
+{
+    pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+    pdf_obj* contents = pdf_dict_get(ctx, pageObj, PDF_NAME(Contents));
+    rw->resources = res;
+    auto* proc = static_cast<RewriteProc*>(pdf_new_processor(ctx, sizeof(RewriteProc)));
+    proc->rw = rw;
+    InstallOps(proc);
+    fz_try(ctx)
+    {
+        // MuPDF 1.21 takes the resources before the content stream.
+        pdf_process_contents(ctx, &proc->super, doc, res, contents, nullptr);
+        pdf_close_processor(ctx, &proc->super);
+    }
+    fz_always(ctx) pdf_drop_processor(ctx, &proc->super);
+    fz_catch(ctx) fz_rethrow(ctx);
+    if (rw->failed)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "out of memory while reading the page content");
+}
+
+fz_matrix PageCtm(fz_context* ctx, pdf_obj* pageObj)
+{
+    fz_rect box;
+    fz_matrix ctm;
+    pdf_page_obj_transform(ctx, pageObj, &box, &ctm);
+    return ctm;
+}
+
+// PDF draws an image's top row at the top of the unit square (y = 1); the engine shows unit
+// squares with the top row at y = 0.
+static const fz_matrix kFlipUnit = {1, 0, 0, -1, 0, 1};
+
+fz_matrix ImageViewMatrix(fz_matrix placement, fz_matrix pageCtm)
+{
+    return fz_concat(fz_concat(kFlipUnit, placement), pageCtm);
+}
+
+fz_matrix PlacementFromView(fz_matrix view, fz_matrix pageCtm)
+{
+    return fz_concat(fz_concat(kFlipUnit, view), fz_invert_matrix(pageCtm));
+}
+
+pdf_obj* OwnResources(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, pdf_obj* sub)
+{
+    pdf_obj* old = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+    pdf_obj* res = pdf_is_dict(ctx, old) ? pdf_copy_dict(ctx, old) : pdf_new_dict(ctx, doc, 4);
+    pdf_dict_put_drop(ctx, pageObj, PDF_NAME(Resources), res);
+    if (!sub)
+        return res;
+    pdf_obj* oldSub = pdf_dict_get(ctx, res, sub);
+    pdf_obj* own = pdf_is_dict(ctx, oldSub) ? pdf_copy_dict(ctx, oldSub) : pdf_new_dict(ctx, doc, 4);
+    pdf_dict_put_drop(ctx, res, sub, own);
+    return own;
+}
+
+void FreshName(fz_context* ctx, pdf_obj* dict, const char* prefix, char* out, size_t size)
+{
+    for (int n = 1;; ++n) {
+        fz_snprintf(out, size, "%s%d", prefix, n);
+        if (!pdf_dict_gets(ctx, dict, out))
+            return;
+    }
+}
+
+void AddAlphaState(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, float alpha, char* name, size_t size)
+{
+    pdf_obj* states = OwnResources(ctx, doc, pageObj, PDF_NAME(ExtGState));
+    FreshName(ctx, states, "OxGS", name, size);
+    pdf_obj* gs = pdf_dict_puts_dict(ctx, states, name, 3);
+    pdf_dict_put(ctx, gs, PDF_NAME(Type), PDF_NAME(ExtGState));
+    pdf_dict_put_real(ctx, gs, PDF_NAME(ca), alpha);
+    pdf_dict_put_real(ctx, gs, PDF_NAME(CA), alpha);
+}
+
+void SetPageContents(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, fz_buffer* buf)
+{
+    pdf_obj* stream = pdf_add_stream(ctx, doc, buf, nullptr, 0);
+    pdf_dict_put_drop(ctx, pageObj, PDF_NAME(Contents), stream);
+}
+
+uint64_t ContentKey(fz_context* ctx, pdf_obj* pageObj)
+{
+    pdf_obj* contents = pdf_dict_get(ctx, pageObj, PDF_NAME(Contents));
+    uint64_t key = 1469598103934665603ull;
+    auto mix = [&key](int v) {
+        key ^= uint64_t(uint32_t(v));
+        key *= 1099511628211ull;
+    };
+    if (pdf_is_array(ctx, contents)) {
+        const int n = pdf_array_len(ctx, contents);
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* item = pdf_array_get(ctx, contents, i);
+            mix(pdf_to_num(ctx, item));
+            mix(pdf_to_gen(ctx, item));
+        }
+    } else {
+        mix(pdf_to_num(ctx, contents));
+        mix(pdf_to_gen(ctx, contents));
+    }
+    return key;
+}
+
+} // namespace pdfcore

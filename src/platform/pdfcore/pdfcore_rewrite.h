@@ -1,0 +1,106 @@
+#pragma once
+// Rewriting a page's own content: one processor that forwards every operator to an output
+// processor (or nowhere, for read-only walks), follows the CTM and fill alpha, numbers the images
+// the page draws and lets a hook keep, drop, re-place or add draws. Edits never touch a content
+// stream in place (clones and split pieces share streams): the result becomes a new stream, and
+// names are added only to resource dictionaries copied into the page first.
+//
+// Functions marked "throws" raise MuPDF errors: call them inside Mu() or fz_try.
+
+#include "pdfcore_internal.h"
+
+#include <string>
+#include <vector>
+
+namespace pdfcore {
+
+// One image drawn by the page's own content (images inside forms are out of reach).
+struct ImageDraw
+{
+    int ordinal = 0;        // 0-based position among the page's image draws
+    bool isInline = false;  // BI ... EI
+    std::string name;       // resource name of an XObject draw
+    std::string colorSpace; // inline images: the named colour space, if any
+    int objectNum = 0;      // the XObject's object number; 0 for inline images
+    fz_matrix ctm{};        // the CTM at the draw: unit square to PDF user space
+    float alpha = 1;        // fill alpha in force
+    int width = 0;          // pixels
+    int height = 0;
+};
+
+struct Rewriter;
+
+// Decisions the rewriter asks for while it walks the content. Called from inside MuPDF: they
+// must never throw C++ exceptions, hold no C++ object with a destructor while they call MuPDF,
+// and may raise MuPDF errors (which abort the walk).
+struct RewriteHooks
+{
+    // The draw is about to be forwarded; answer false to leave it out (the hook may have emitted
+    // something else in its place).
+    virtual bool OnImage(fz_context*, Rewriter&, const ImageDraw&, fz_image*) { return true; }
+    virtual void AfterImage(fz_context*, Rewriter&, const ImageDraw&) {}
+    // The content ends; the graphics state is back at the page's own.
+    virtual void AtEnd(fz_context*, Rewriter&) {}
+
+protected:
+    ~RewriteHooks() = default;
+};
+
+struct RewriteState
+{
+    fz_matrix ctm;
+    float alpha;
+};
+
+struct Rewriter
+{
+    pdf_processor* out = nullptr; // where operators go; null for a read-only walk
+    RewriteHooks* hooks = nullptr;
+    pdf_obj* resources = nullptr; // the resources the content is read with (borrowed)
+    // Turns the first Td/TD of each text object into the equivalent Tm, so that a filter further
+    // down never carries a removed text object's offset into the next one.
+    bool normaliseTextStart = false;
+
+    std::vector<ImageDraw> draws; // every image draw met, in order
+    std::vector<RewriteState> stack;
+    RewriteState state{fz_identity, 1.f};
+    bool textStartPending = false;
+    bool failed = false; // a C++ allocation failed inside a callback
+
+    // Emits "q X cm [/gs gs] <draw> Q" at the current point so that the image is drawn with the
+    // placement (unit square to PDF user space). Throws.
+    void EmitImage(fz_context* ctx, const ImageDraw& draw, fz_image* image, fz_matrix placement,
+                   const char* gsName);
+    // The same on another output (a prologue written before the content), with the page's own
+    // graphics state in force. Throws.
+    static void EmitImageOn(fz_context* ctx, pdf_processor* out, fz_matrix current, const ImageDraw& draw,
+                            fz_image* image, fz_matrix placement, const char* gsName);
+};
+
+// Walks the page's content through the rewriter. The caller closes rw->out afterwards. Throws.
+void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter* rw);
+
+// PDF user space to the engine's page coordinates (the page as shown, y down).
+fz_matrix PageCtm(fz_context* ctx, pdf_obj* pageObj);
+// The image's unit square (top row first, as the engine shows images) to page coordinates.
+fz_matrix ImageViewMatrix(fz_matrix placement, fz_matrix pageCtm);
+// The placement that shows the image through view (the inverse of ImageViewMatrix).
+fz_matrix PlacementFromView(fz_matrix view, fz_matrix pageCtm);
+
+// The page's resources copied into the page (the dictionary may be inherited or shared), with
+// the named sub-dictionary copied as well when sub is not null; answers the sub-dictionary (or
+// the resources). Throws.
+pdf_obj* OwnResources(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, pdf_obj* sub);
+// A name of the form prefix<n> that dict does not hold yet. Throws.
+void FreshName(fz_context* ctx, pdf_obj* dict, const char* prefix, char* out, size_t size);
+// Adds an ExtGState with fill and stroke alpha to the page's own resources; writes its name.
+// Throws.
+void AddAlphaState(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, float alpha, char* name,
+                   size_t size);
+// Makes buf the page's content, as a new stream object. Throws.
+void SetPageContents(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, fz_buffer* buf);
+// Identifies the page's current content: the object numbers of its content streams. Two states
+// with equal keys draw the same content (streams are never edited in place). Throws.
+uint64_t ContentKey(fz_context* ctx, pdf_obj* pageObj);
+
+} // namespace pdfcore
