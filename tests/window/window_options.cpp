@@ -1,16 +1,27 @@
 // The annotation tool settings a document window is opened with: stored per tool kind for the whole
 // process, checked on the way in (they come from a file the user can edit), reported back complete.
 #include "kvtest.h"
+#include "pdffixtures.h"
+#include "view/cpdfwidget.h"
+#include "windowfixture.h"
+
+#include <cpdfcore.h>
+#include <oxapplication.h>
+
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
 #include "panel/stamppanel.h"
+#include <QAction>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 class TestWindowOptions : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void emptyStoresGiveDefaults();
     void colorConfigKeepsOnlyGivenKeys();
@@ -19,7 +30,19 @@ private slots:
     void shapeValuesChecked_data();
     void shapeValuesChecked();
     void panelsStartFromStoredConfig();
+    void displayOptionsRoundTrip();
+    void unknownValuesChangeNothing();
+    void commentOptionsThroughWindow();
+
+private:
+    QTemporaryDir m_dir;
 };
+
+void TestWindowOptions::initTestCase()
+{
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("doc.pdf")), 5));
+}
 
 void TestWindowOptions::init()
 {
@@ -152,5 +175,81 @@ void TestWindowOptions::panelsStartFromStoredConfig()
     QCOMPARE(shape.GetConfig().size(), 6);
 }
 
-KVTEST_MAIN(TestWindowOptions)
+void TestWindowOptions::displayOptionsRoundTrip()
+{
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    const QVariantMap chosen{{"zoom", -2},        {"displayMode", 3},   {"pageIndex", 2},
+                             {"cursor", 1},       {"leftSide", false},  {"leftSideIndex", 1},
+                             {"rightSide", true}, {"rightSideIndex", 0}};
+    MainBox* first = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error, chosen);
+    QVERIFY(first);
+    const QVariantMap expected{{"pageIndex", 2},     {"zoom", -2.0f},      {"displayMode", 3},
+                               {"leftSide", false},  {"leftSideIndex", 1}, {"rightSide", true},
+                               {"rightSideIndex", 0}};
+    QTRY_COMPARE(first->GetDisplayOption(), expected);
+    QVERIFY(first->UiForTest().toolHand->isChecked());
+    QVERIFY(first->UiForTest().actionTwoScroll->isChecked());
+
+    MainBox* second =
+        Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error, first->GetDisplayOption());
+    QVERIFY(second);
+    QTRY_COMPARE(second->GetDisplayOption(), expected);
+
+    // An empty map: first page, thumbnails open, properties closed.
+    MainBox* plain = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error, {});
+    QTRY_COMPARE(plain->GetDisplayOption().value("rightSideIndex").toInt(), -1);
+    QCOMPARE(plain->GetDisplayOption().value("leftSideIndex").toInt(), 0);
+    QCOMPARE(plain->GetDisplayOption().value("pageIndex").toInt(), 0);
+    QCOMPARE(plain->GetDisplayOption().value("leftSide").toBool(), true);
+}
+
+void TestWindowOptions::unknownValuesChangeNothing()
+{
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    MainBox* window = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error,
+                           {{"displayMode", 7},
+                            {"cursor", 5},
+                            {"leftSideIndex", 9},
+                            {"rightSideIndex", 4},
+                            {"pageIndex", 99},
+                            {"zoom", "wide"}});
+    QVERIFY(window);
+    QTest::qWait(250);
+    QVERIFY(window->UiForTest().actionSingleScroll->isChecked());
+    QVERIFY(window->UiForTest().toolArrow->isChecked());
+    QCOMPARE(window->GetDisplayOption().value("leftSideIndex").toInt(), 0);
+    QCOMPARE(window->GetDisplayOption().value("rightSideIndex").toInt(), 0);
+    const int page = window->GetDisplayOption().value("pageIndex").toInt();
+    QVERIFY(page >= 0 && page < 5);
+}
+
+void TestWindowOptions::commentOptionsThroughWindow()
+{
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    const QColor green(0, 160, 0);
+    MainBox* window =
+        Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error,
+             {{"comment", QVariantMap{{"HighlightAnnotConfig", QVariantMap{{"StrokeColor", green}}},
+                                      {"PencilAnnotConfig", QVariantMap{{"PenWidth", 99}}}}}});
+    QVERIFY(window);
+    const QVariantMap options = window->GetCommentOption();
+    QCOMPARE(options.value("HighlightAnnotConfig").toMap().value("StrokeColor").value<QColor>(), green);
+    QCOMPARE(options.value("PencilAnnotConfig").toMap().value("PenWidth").toFloat(), 12.0f);
+    QCOMPARE(options.value("ShapeAnnotConfig").toMap().value("ShapeType").toInt(), 20);
+    QCOMPARE(options.value("StampAnnotConfig").toMap().value("StampIndex").toInt(), 1);
+    // The view asks the window for a markup colour; a tool missing from the map gets the first preset.
+    QColor asked;
+    emit window->UiForTest().pdfWidget->SignalGetColorProperty(PDFCORE_COMMENT_TYPE(8), asked);
+    QCOMPARE(asked, green);
+    emit window->UiForTest().pdfWidget->SignalGetColorProperty(PDFCORE_COMMENT_TYPE(23), asked);
+    QCOMPARE(asked, QColor(255, 240, 102));
+}
+
+KVTEST_MAIN_APP(TestWindowOptions, OxApplication)
 #include "window_options.moc"

@@ -1,0 +1,360 @@
+#include "mainbox.h"
+
+#include "dialog/colorhelpers.h"
+#include "dialog/pswbox.h"
+#include "panel/colorpropertypanel.h"
+#include "panel/pencilpropertypanel.h"
+#include "panel/shapepropertypanel.h"
+#include "panel/stamppanel.h"
+#include "sidebar/attachmentpage.h"
+#include "sidebar/bookmarkpage.h"
+#include "sidebar/commentpage.h"
+#include "sidebar/cpagelistview.h"
+#include "sidebar/propertypage.h"
+#include "sidebar/thumbnailpage.h"
+#include "view/cpdfwidget.h"
+
+#include <cpdfcore.h>
+
+#include <choverbutton.h>
+#include <cimagebutton.h>
+#include <cshadowbutton.h>
+#include <cshadowwidget.h>
+#include <loggerobject.h>
+#include <oxmessagebox.h>
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+
+MainBox::MainBox(QWidget* parent) : QWidget(parent)
+{
+    m_ui.setupUi(this);
+    InitFlatTab();
+    InitViewCursor();
+    InitSidebar();
+    InitAnnotate();
+    InitElement();
+    InitConnect();
+    InitShortcut();
+    UpdateText();
+}
+
+MainBox::~MainBox() = default;
+
+MainBox* MainBox::CreateEmptyForTest(QWidget* parent)
+{
+    return new MainBox(parent);
+}
+
+// Tries a typed password as trimmed and, when that fails and the field held outer blanks, as typed:
+// a document's password may itself start or end with blanks.
+static int OpenWithTypedPassword(CPdfCore& core, const QString& path, const PswBox& box)
+{
+    int error = core.Open(path, box.getPassword());
+    if (error != 0 && box.getRawPassword() != box.getPassword())
+        error = core.Open(path, box.getRawPassword());
+    return error;
+}
+
+QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options, int& error)
+{
+    auto core = std::make_unique<CPdfCore>();
+    error = core->Open(path, QString());
+    if (error == 100) {
+        OX_LOG_INFO(QStringLiteral("load file need password."));
+        PswBox box(parent);
+        box.SetBoxText(QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()));
+        connect(&box, &PswBox::SignalCheckPsw, parent ? static_cast<QObject*>(parent) : &box, [&](bool& ok) {
+            error = OpenWithTypedPassword(*core, path, box);
+            ok = error == 0;
+        });
+        if (parent)
+            box.ShowMask(parent, false);
+        if (box.exec() == 0)
+            error = 100;
+    }
+    if (error != 0) {
+        OX_LOG_ERROR(QStringLiteral("load file faild. error code:%1").arg(error));
+        return nullptr;
+    }
+    OX_LOG_INFO(QStringLiteral("load file sucess."));
+    auto* window = new MainBox(parent);
+    window->SetupPdf(std::move(core), options);
+    return window;
+}
+
+QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int& error)
+{
+    const QString tempPath = options.value(QStringLiteral("tempPath")).toString();
+    const int pageCount = options.value(QStringLiteral("pageCount")).toInt();
+    const QSizeF pageSize = options.value(QStringLiteral("pageSize")).toSizeF();
+    auto core = std::make_unique<CPdfCore>();
+    error = core->CreateBlank(tempPath, pageCount, pageSize);
+    if (error != 0) {
+        OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
+        return nullptr;
+    }
+    OX_LOG_INFO(QStringLiteral("create file sucess."));
+    auto* window = new MainBox(parent);
+    core->SetDirty();
+    window->SetupPdf(std::move(core), options);
+    return window;
+}
+
+void MainBox::DestroyPDF()
+{
+    CPdfCore::DestroyEngine();
+}
+
+void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options)
+{
+    m_ui.pdfWidget->SetupPdf(std::move(core), options);
+    m_ui.pdfWidget->setFocus();
+    m_ui.thumbnailPage->SetModel(Core());
+#if KORVAN_HAS_SEARCHPANEL
+    m_ui.searchPanel->SetPdfCore(Core());
+#endif
+    m_ui.propertyPage->SetupPdf(m_ui.pdfWidget);
+    SlotPdfWidgetZoomChanged();
+    SlotPdfWidgetCurrentPageChanged();
+    SetOption(options);
+    UpdateEncryptState();
+    UpdateDirtyState();
+}
+
+CPdfCore* MainBox::Core() const
+{
+    return m_ui.pdfWidget->GetPdfCore();
+}
+
+QString MainBox::GetDocumentFilePath() const
+{
+    return Core() ? Core()->GetFilePath(true) : QString();
+}
+
+bool MainBox::isTempDoc() const
+{
+    return Core() && Core()->HasTempFile();
+}
+
+void MainBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (m_ui.buttonExit->isVisible()) {
+            m_ui.buttonExit->ButtonAnimateClick(100);
+        } else if (m_ui.pdfWidget->GetCommentTool() != 0) {
+            ResetCommentToolbar(true);
+        } else if (m_ui.toolbarTop->isHidden()) {
+            if (m_wasMaximized)
+                window()->showMaximized();
+            else
+                window()->showNormal();
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainBox::resizeEvent(QResizeEvent* event)
+{
+    if (m_ui.sideLeft && m_ui.sideRight) {
+        const QRect r = geometry();
+        m_ui.sideLeft->move(12, r.bottom() - m_ui.sideLeft->height() - 12);
+        m_ui.sideRight->move(r.right() - m_ui.sideRight->width() - 12,
+                             r.bottom() - m_ui.sideRight->height() - 12);
+    }
+#if KORVAN_HAS_PROGRESSPANEL
+    if (m_progressPanel)
+        m_progressPanel->setGeometry(0, 0, width(), height());
+#endif
+    QWidget::resizeEvent(event);
+}
+
+void MainBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateText();
+    else if (event->type() == QEvent::StyleChange)
+        UpdateStyle();
+    QWidget::changeEvent(event);
+}
+
+void MainBox::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnCloseDocument();
+}
+
+void MainBox::OnCloseDocument()
+{
+    m_closeRequested = true;
+    if (!Core() || !Core()->IsDirty()) {
+        emit SignalDocumentClosed(true);
+        return;
+    }
+    const QString name = Core()->GetFilePath(false);
+    const int answer = OxMessageBox::information(
+        true, this, window(), QString(),
+        QObject::tr("Do you want to save the changes to \"%1\" before closing?").arg(name),
+        QObject::tr("Your changes will be lost if you don't save them"), QObject::tr("Cancel"),
+        QObject::tr("Don't Save"), QObject::tr("Save"));
+    if (answer == 3) {
+        m_ui.buttonSave->animateClick(100);
+    } else if (answer == 2) {
+        emit SignalDocumentClosed(true);
+    } else {
+        m_closeRequested = false;
+        emit SignalDocumentClosed(false);
+    }
+}
+
+void MainBox::SetPdfProgressValue(int progress_value)
+{
+#if KORVAN_HAS_PROGRESSPANEL
+    if (!m_progressPanel) {
+        m_progressPanel = std::make_unique<CProgressPanel>(this);
+        m_progressPanel->setGeometry(0, 0, width(), height());
+    }
+    m_progressPanel->SetValue(progress_value);
+    m_progressPanel->show();
+    m_progressPanel->raise();
+#else
+    Q_UNUSED(progress_value)
+#endif
+}
+
+void MainBox::InitFlatTab()
+{
+#if KORVAN_HAS_FLATTAB
+    for (const char* text : {"View", "Edit", "Convert", "Annotate", "Page", "Protect"})
+        m_ui.flatTab->AddTab(QObject::tr(text));
+    m_ui.flatTab->SetCurrentIndex(View);
+#endif
+}
+
+void MainBox::InitViewCursor()
+{
+    m_cursorGroup.setExclusive(true);
+    m_cursorGroup.addButton(m_ui.toolArrow, 0);
+    m_cursorGroup.addButton(m_ui.toolHand, 1);
+    connect(&m_cursorGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MainBox::SlotCursorClicked);
+    m_ui.toolArrow->setChecked(true);
+}
+
+void MainBox::InitSidebar()
+{
+    m_leftSideIndex = 0;
+    m_leftSideGroup.setExclusive(true);
+    m_leftSideGroup.addButton(m_ui.buttonThumbnail, 0);
+    m_leftSideGroup.addButton(m_ui.buttonBookmark, 1);
+    m_leftSideGroup.addButton(m_ui.buttonComment, 2);
+    m_leftSideGroup.addButton(m_ui.buttonAttachment, 3);
+    connect(&m_leftSideGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MainBox::SlotLeftSidebarClicked);
+    m_ui.buttonThumbnail->setChecked(true);
+
+    m_rightSideIndex = 0;
+    m_rightSideGroup.setExclusive(true);
+    m_rightSideGroup.addButton(m_ui.buttonProperty, 0);
+    connect(&m_rightSideGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MainBox::SlotRightSidebarClicked);
+    m_ui.buttonProperty->setChecked(true);
+}
+
+void MainBox::InitAnnotate()
+{
+    m_annotateToolId = -1;
+    m_annotateGroup.setExclusive(true);
+    const QList<QAbstractButton*> tools = {m_ui.highlightText,   m_ui.highlightArea,  m_ui.buttonStrikeout,
+                                           m_ui.buttonUnderline, m_ui.buttonSquiggly, m_ui.buttonPencil,
+                                           m_ui.buttonEraser,    m_ui.buttonText,     m_ui.buttonShape,
+                                           m_ui.buttonNote,      m_ui.buttonAttach,   m_ui.buttonStamp};
+    for (int id = 0; id < tools.size(); ++id)
+        m_annotateGroup.addButton(tools[id], id);
+    connect(&m_annotateGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MainBox::SlotAnnotateButtonClicked);
+}
+
+void MainBox::InitElement()
+{
+    m_elementToolId = -1;
+    m_elementGroup.setExclusive(true);
+    m_elementGroup.addButton(m_ui.buttonEditText, 1);
+    m_elementGroup.addButton(m_ui.buttonEditImage, 2);
+    connect(&m_elementGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            &MainBox::SlotElementButtonClicked);
+}
+
+void MainBox::InitShortcut() {}
+
+void MainBox::SelectFlatTab(FlatTabID id)
+{
+    if (id == GetModuleIndex())
+        return;
+#if KORVAN_HAS_FLATTAB
+    m_ui.flatTab->SetCurrentIndex(id);
+#endif
+    SlotTabSelectChanged(id);
+}
+
+MainBox::FlatTabID MainBox::GetModuleIndex() const
+{
+#if KORVAN_HAS_FLATTAB
+    return FlatTabID(m_ui.flatTab->GetCurrentIndex());
+#else
+    return FlatTabID(m_ui.toolStack->currentIndex());
+#endif
+}
+
+void MainBox::HandleToolID(int toolID)
+{
+    switch (toolID) {
+    case 0:
+        SelectFlatTab(Edit);
+        if (!m_ui.buttonEditAll->isChecked())
+            m_ui.buttonEditAll->animateClick(100);
+        break;
+    case 2:
+        m_ui.buttonPrint->animateClick(100);
+        break;
+    case 3:
+        SelectFlatTab(Page);
+        break;
+    case 4:
+        SelectFlatTab(Protect);
+        m_ui.buttonEncrypt->animateClick(100);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainBox::ResetCommentToolbar(bool resetView)
+{
+    m_annotateToolId = -1;
+    if (QAbstractButton* checked = m_annotateGroup.checkedButton()) {
+        m_annotateGroup.setExclusive(false);
+        checked->setChecked(false);
+        m_annotateGroup.setExclusive(true);
+    }
+    if (resetView)
+        m_ui.pdfWidget->SetCommentTool(0);
+}
+
+void MainBox::ResetElementToolbar(bool resetView)
+{
+    m_elementToolId = -1;
+    if (QAbstractButton* checked = m_elementGroup.checkedButton()) {
+        m_elementGroup.setExclusive(false);
+        checked->setChecked(false);
+        m_elementGroup.setExclusive(true);
+    }
+    if (resetView)
+        m_ui.pdfWidget->SetElementTool(0);
+}

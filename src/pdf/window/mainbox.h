@@ -1,0 +1,193 @@
+#pragma once
+
+#include "oxpdf_global.h"
+#include "window/mainboxui.h"
+
+#include <QButtonGroup>
+#include <QVariant>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CPdfCore;
+class CProgressPanel;
+class ColorPropertyPanel;
+class PencilPropertyPanel;
+class QAbstractButton;
+class ShapePropertyPanel;
+class StampPanel;
+
+// The document window: one per open document, shown as a tab page of the program's main window. It
+// owns the view (which owns the document core), the tool strips, the side bars and the overlays, and
+// is made only through CreatePdfBox.
+class OXPDF_EXPORT MainBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum FlatTabID
+    {
+        View = 0,
+        Edit = 1,
+        Convert = 2,
+        Annotate = 3,
+        Page = 4,
+        Protect = 5,
+    };
+
+    // Opens the file; asks for a password while the file needs one. Null with the code in error when
+    // nothing opened (100: the password prompt was cancelled).
+    static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
+                                 int& error);
+    // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points).
+    static QWidget* CreatePdfBox(QWidget* parent, const QVariantMap& options, int& error);
+    // Shuts the engine down; once, at program exit, after every window is gone.
+    static void DestroyPDF();
+
+    void SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options);
+    void SetOption(const QVariantMap& options);
+    QVariantMap GetDisplayOption() const;
+    QVariantMap GetCommentOption() const;
+    QString GetDocumentFilePath() const;
+    bool isTempDoc() const;
+    FlatTabID GetModuleIndex() const;
+    void HandleToolID(int toolID);
+    // Runs the program's menu command named by key; keys the window does not know are ignored.
+    void OnMainMenuTrigger(const QVariant& key);
+    bool IsFullScreenReadModeEnable() const { return m_fullScreenReadMode; }
+    // Cuts a text into pieces of 100 characters on lines of their own, so a long path fits a box.
+    static QString WrapLongText(const QString& text);
+
+    // For tests only: a window without a document, as the constructor leaves it.
+    static MainBox* CreateEmptyForTest(QWidget* parent);
+    const MainBoxUi& UiForTest() const { return m_ui; }
+#if KORVAN_HAS_PROGRESSPANEL
+    CProgressPanel* ProgressPanelForTest() const
+    {
+        return m_progressPanel.get();
+    }
+#endif
+    int LeftSideIndexForTest() const
+    {
+        return m_leftSideIndex;
+    }
+    int RightSideIndexForTest() const
+    {
+        return m_rightSideIndex;
+    }
+
+signals:
+    void SignalFirstThumbRendered(const QString& path, bool ok);
+    void SignalDocumentRename(const QString& oldPath, const QString& newPath);
+    void SignalDocumentSaveAs(const QString& oldPath, const QString& newPath);
+    void SignalDocumentChanged(bool dirty);
+    void SignalDocumentClosed(bool closed);
+    void SignalDocumentOpenAttachment(const QString& path);
+    void SignalGetUserName(QString& name);
+    void SignalSetTitleBarVisible(bool visible);
+    void SignalCommentOptionChanged();
+    void SignalClickedFileButton(const QPoint& pos);
+    void SignalClickedToolButton(const QString& file, const QString& password, const QVariant& option);
+
+public slots:
+    void SetPdfProgressValue(int progress_value);
+
+private slots:
+    void SlotTabSelectChanged(int nID);
+    void SlotCursorClicked(QAbstractButton* button);
+    void SlotLeftSidebarClicked(QAbstractButton* button);
+    void SlotRightSidebarClicked(QAbstractButton* button);
+    void SlotAnnotateButtonClicked(QAbstractButton* button);
+    void SlotElementButtonClicked(QAbstractButton* button);
+    void SlotClickedSideLeft();
+    void SlotClickedSideRight();
+    void SlotSideLeftClickedClose();
+    void SlotSideRightClickedClose();
+    void SlotDisplayModeChanged(QAction* action);
+    void SlotFitModeChanged(QAction* action);
+    void SlotDisplayRotateChanged(QAction* action);
+    void SlotClickedRotate();
+    void SlotMenuScaleTriggered(QAction* action);
+    void SlotPdfWidgetZoomChanged();
+    void SlotPdfWidgetCurrentPageChanged();
+    void SlotPdfWidgetDisplayModeChanged();
+    void SlotPdfWidgetIsScannedDo(bool scanned);
+    void SlotPdfWidgetChanged();
+    void SlotToolbarClickedTop();
+    void SlotToolbarClickedBottom();
+    void SlotToolbarClickedPre();
+    void SlotToolbarClickedNext();
+    void SlotToolbarPageEditingFinished();
+    void SlotToolbarClickedClose();
+    void SlotToolbarClickedIndex();
+    void SlotClickedFileButton();
+    void SlotClickedEditExit();
+    void SlotEditTypeChanged();
+    void SlotClickedEditAllMenu();
+    void SlotEncryptBannerClickedButton();
+    void SlotPdfWidgetCommentAdded(bool reset);
+    void SlotPdfWidgetUndoRedo();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit MainBox(QWidget* parent);
+    ~MainBox() override;
+
+    static std::unique_ptr<CPdfCore> OpenCore(QWidget* parent, const QString& path, int& error);
+
+    void InitFlatTab();
+    void InitViewCursor();
+    void InitSidebar();
+    void InitAnnotate();
+    void InitElement();
+    void InitConnect();
+    void InitShortcut();
+    void UpdateText();
+    void UpdateStyle();
+    void OnCloseDocument();
+    void SelectFlatTab(FlatTabID id);
+    void ResetCommentToolbar(bool resetView);
+    void ResetElementToolbar(bool resetView);
+
+    void UpdateEditButton();
+    void UpdateShapeButton();
+    void UpdateUndoRedoState();
+    void UpdateDirtyState();
+    void UpdateEncryptState();
+    void ResetCommentState();
+
+    CPdfCore* Core() const;
+    // The permission-password prompt; true when the typed password made the user the owner.
+    bool AskPermissionPassword();
+    void ToggleSidePage(QButtonGroup& group, int& index, QWidget* stack, QAbstractButton* button);
+    void SlideIn(QWidget* widget);
+    void OpenLeftSidePage(QAbstractButton* button);
+
+    MainBoxUi m_ui;
+    bool m_closeRequested = false;
+    bool m_fullScreenReadMode = false;
+    QButtonGroup m_leftSideGroup;
+    int m_leftSideIndex = 0;
+    QButtonGroup m_rightSideGroup;
+    int m_rightSideIndex = 0;
+    QButtonGroup m_annotateGroup;
+    int m_annotateToolId = -1;
+    QButtonGroup m_cursorGroup;
+    QButtonGroup m_elementGroup;
+    int m_elementToolId = -1;
+    std::unique_ptr<ShapePropertyPanel> m_shapePanel;
+    std::unique_ptr<ColorPropertyPanel> m_colorPanel;
+    std::unique_ptr<PencilPropertyPanel> m_pencilPanel;
+    std::unique_ptr<StampPanel> m_stampPanel;
+#if KORVAN_HAS_PROGRESSPANEL
+    std::unique_ptr<CProgressPanel> m_progressPanel;
+#endif
+    bool m_wasMaximized = false;
+};

@@ -1,0 +1,249 @@
+#pragma once
+// The widget holder of the document window: one non-owning handle for every widget, menu and action,
+// filled once by setupUi. Widgets are owned by their Qt parents, menus and actions by the window.
+
+#include <QString>
+
+// Companion widgets join the window as they become part of the library.
+#if __has_include("window/cflattabwidget.h")
+#include "window/cflattabwidget.h"
+#define KORVAN_HAS_FLATTAB 1
+#else
+#define KORVAN_HAS_FLATTAB 0
+#endif
+#if __has_include("window/cbannerwidget.h")
+#include "window/cbannerwidget.h"
+#define KORVAN_HAS_BANNER 1
+#else
+#define KORVAN_HAS_BANNER 0
+#endif
+#if __has_include("window/cpageeditor.h")
+#include "window/cpageeditor.h"
+#define KORVAN_HAS_PAGEEDITOR 1
+#else
+#define KORVAN_HAS_PAGEEDITOR 0
+#endif
+#if __has_include("window/searchpanel.h")
+#include "window/searchpanel.h"
+#define KORVAN_HAS_SEARCHPANEL 1
+#else
+#define KORVAN_HAS_SEARCHPANEL 0
+#endif
+#if __has_include("window/cprogresspanel.h")
+#include "window/cprogresspanel.h"
+#define KORVAN_HAS_PROGRESSPANEL 1
+#else
+#define KORVAN_HAS_PROGRESSPANEL 0
+#endif
+
+class AttachmentPage;
+class BookmarkPage;
+class CBannerWidget;
+class CFlatTabWidget;
+class CHoverButton;
+class CImageButton;
+class CommentPage;
+class CPageEditor;
+class CPageListView;
+class CPdfWidget;
+class CShadowButton;
+class CShadowWidget;
+class PropertyPage;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QStackedWidget;
+class QWidget;
+class SearchPanel;
+class ThumbnailPage;
+
+// A separator line named "label_line"; a width or height above 0 is fixed.
+QLabel* CreateLineLabel(QWidget* parent, int width, int height);
+// The skin's image folder plus folder ("/mainbox/tool/"); empty outside the program's application.
+QString SkinImageFolder(const char* folder);
+// Images of a button that the window changes at run time (current zoom mode, layout, shape).
+void SetButtonImage(QWidget* button, const QString& selector, const QString& image, const QString& disabled);
+
+class MainBoxUi
+{
+public:
+    void setupUi(QWidget* window);
+
+    // Top bar.
+    QWidget* toolbarTop = nullptr;
+    QPushButton* buttonFile = nullptr;
+    QPushButton* buttonSave = nullptr;
+    QPushButton* buttonPrint = nullptr;
+    QPushButton* buttonUndo = nullptr;
+    QPushButton* buttonRedo = nullptr;
+    CFlatTabWidget* flatTab = nullptr;
+    QPushButton* buttonSearch = nullptr;
+    QPushButton* buttonSend = nullptr;
+    QPushButton* buttonShare = nullptr;
+
+    QStackedWidget* toolStack = nullptr;
+
+    // View strip.
+    QPushButton* viewZoomIn = nullptr;
+    QPushButton* viewZoomOut = nullptr;
+    QPushButton* buttonFit = nullptr;
+    QPushButton* buttonPage = nullptr;
+    CImageButton* buttonRotate = nullptr;
+    QPushButton* buttonFull = nullptr;
+
+    // Annotate strip.
+    CHoverButton* highlightText = nullptr;
+    CHoverButton* highlightArea = nullptr;
+    CHoverButton* buttonUnderline = nullptr;
+    CHoverButton* buttonStrikeout = nullptr;
+    CHoverButton* buttonSquiggly = nullptr;
+    CHoverButton* buttonPencil = nullptr;
+    QPushButton* buttonEraser = nullptr;
+    QPushButton* buttonText = nullptr;
+    CHoverButton* buttonShape = nullptr;
+    QPushButton* buttonNote = nullptr;
+    QPushButton* buttonAttach = nullptr;
+    CHoverButton* buttonStamp = nullptr;
+    QPushButton* buttonEye = nullptr;
+
+    // Edit strip.
+    QPushButton* buttonEditAll = nullptr;
+    QPushButton* buttonShapeMenu = nullptr;
+    CImageButton* buttonEditText = nullptr;
+    CImageButton* buttonEditImage = nullptr;
+    CImageButton* buttonEditLink = nullptr;
+    CImageButton* buttonCompress = nullptr;
+
+    // Page strip.
+    QComboBox* pageRange = nullptr;
+    QPushButton* pageZoomIn = nullptr;
+    CHoverButton* pageZoomOut = nullptr;
+    QPushButton* rotateLeft = nullptr;
+    CHoverButton* rotateRight = nullptr;
+    CHoverButton* pageDelete = nullptr;
+    CImageButton* buttonInsert = nullptr;
+    CImageButton* buttonSplit = nullptr;
+    CImageButton* buttonMerge = nullptr;
+    CImageButton* buttonSize = nullptr;
+    CImageButton* buttonReverse = nullptr;
+
+    // Protect strip.
+    CImageButton* buttonEncrypt = nullptr;
+    CImageButton* buttonDecrypt = nullptr;
+
+    // Convert strip.
+    CImageButton* buttonCvWord = nullptr;
+    CImageButton* buttonCvExcel = nullptr;
+    CImageButton* buttonCvPpt = nullptr;
+    CImageButton* buttonCvImage = nullptr;
+    CImageButton* buttonCvOffice = nullptr;
+    CImageButton* buttonCvImageTo = nullptr;
+    CImageButton* buttonCvBatch = nullptr;
+
+    // Content stack: 0 the reading area, 1 the page organiser.
+    QStackedWidget* contentStack = nullptr;
+    CPageListView* pageList = nullptr;
+
+    // Side bars.
+    QWidget* sidebarLeft = nullptr;
+    QPushButton* buttonThumbnail = nullptr;
+    QPushButton* buttonBookmark = nullptr;
+    QPushButton* buttonComment = nullptr;
+    QPushButton* buttonAttachment = nullptr;
+    QPushButton* sideLeft = nullptr;
+    QWidget* sidebarRight = nullptr;
+    QPushButton* buttonProperty = nullptr;
+    QPushButton* sideRight = nullptr;
+
+    // Splitter: 0 the left side stack, 1 the view, 2 the right side stack.
+    QSplitter* splitter = nullptr;
+    QStackedWidget* sideWidgetLeft = nullptr;
+    ThumbnailPage* thumbnailPage = nullptr;
+    BookmarkPage* bookmarkPage = nullptr;
+    CommentPage* commentPage = nullptr;
+    AttachmentPage* attachmentPage = nullptr;
+    QStackedWidget* sideWidgetRight = nullptr;
+    PropertyPage* propertyPage = nullptr;
+    CPdfWidget* pdfWidget = nullptr;
+
+    // Bottom toolbar.
+    CShadowWidget* bottomBar = nullptr;
+    QPushButton* toolArrow = nullptr;
+    QPushButton* toolHand = nullptr;
+    QPushButton* toolPage = nullptr;
+    QPushButton* toolZoomOut = nullptr;
+    QPushButton* toolScale = nullptr;
+    QPushButton* toolZoomIn = nullptr;
+    QPushButton* toolTop = nullptr;
+    QPushButton* toolPre = nullptr;
+    CPageEditor* pageEditor = nullptr;
+    QPushButton* toolNext = nullptr;
+    QPushButton* toolBottom = nullptr;
+    QPushButton* toolClose = nullptr;
+    CShadowButton* toolIndex = nullptr;
+
+    // Menus of the View strip and the zoom menu.
+    QMenu* rotateMenu = nullptr;
+    QAction* actionRotateRight = nullptr;
+    QAction* actionRotateLeft = nullptr;
+    QMenu* fitMenu = nullptr;
+    QAction* actionActualSize = nullptr;
+    QAction* actionFitPage = nullptr;
+    QAction* actionFitWidth = nullptr;
+    QAction* actionFitHeight = nullptr;
+    QMenu* displayMenu = nullptr;
+    QActionGroup* displayGroup = nullptr;
+    QAction* actionSinglePage = nullptr;
+    QAction* actionSingleScroll = nullptr;
+    QAction* actionTwoPage = nullptr;
+    QAction* actionTwoScroll = nullptr;
+    QAction* actionSeparateCover = nullptr;
+    QMenu* zoomMenu = nullptr;
+    QAction* zoomActualSize = nullptr;
+    QAction* zoomFitPage = nullptr;
+    QAction* zoomFitWidth = nullptr;
+    QAction* zoomFitHeight = nullptr;
+
+    // Overlays on the view.
+    CBannerWidget* normalBanner = nullptr;
+    CBannerWidget* widgetBanner = nullptr;
+    SearchPanel* searchPanel = nullptr;
+    QLabel* fullscreenTip = nullptr;
+    CShadowButton* buttonExit = nullptr;
+
+    // Menus of the Edit and Page strips.
+    QMenu* linkMenu = nullptr;
+    QAction* actionAddLink = nullptr;
+    QAction* actionDeleteLinks = nullptr;
+    QMenu* editMenu = nullptr;
+    QActionGroup* editGroup = nullptr;
+    QAction* actionEditAll = nullptr;
+    QAction* actionEditText = nullptr;
+    QAction* actionEditImage = nullptr;
+    QAction* actionEditLink = nullptr;
+    QMenu* splitMenu = nullptr;
+    QAction* actionSplitPdf = nullptr;
+    QAction* actionSplitPage = nullptr;
+
+private:
+    void CreateTopBar(QWidget* window);
+    QWidget* CreateViewStrip(QWidget* window);
+    QWidget* CreateEditStrip(QWidget* window);
+    QWidget* CreateConvertStrip(QWidget* window);
+    QWidget* CreateAnnotateStrip(QWidget* window);
+    QWidget* CreatePageStrip(QWidget* window);
+    QWidget* CreateProtectStrip(QWidget* window);
+    void CreateContent(QWidget* window);
+    QWidget* CreateLeftSidebar(QWidget* window);
+    QWidget* CreateSplitter(QWidget* window);
+    QWidget* CreateRightSidebar(QWidget* window);
+    void CreateOverlays(QWidget* window);
+    void CreateBottomBar(QWidget* window);
+    void CreateSideButtons(QWidget* window);
+    void CreateViewMenus(QWidget* window);
+    void CreateEditMenus(QWidget* window);
+};

@@ -1,0 +1,215 @@
+// Opening a document window: plain files, the password loop, damaged files, blank documents, and the
+// log lines of the open path.
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "view/cpdfwidget.h"
+#include "windowfixture.h"
+
+#include <cpdfcore.h>
+#include <loggerobject.h>
+#include <oxapplication.h>
+
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+namespace {
+
+CPdfCore* CoreOf(MainBox* window)
+{
+    return window->UiForTest().pdfWidget->GetPdfCore();
+}
+
+QString ReadLog()
+{
+    QFile file(OxBase::LoggerObject::LogFilePath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class TestWindowOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void plainFileOpensWithoutPrompt();
+    void passwordLoopKeepsAsking_data();
+    void passwordLoopKeepsAsking();
+    void cancelledPromptLeavesNothing();
+    void damagedFileGivesEngineCode_data();
+    void damagedFileGivesEngineCode();
+    void blankDocumentIsDirtyAndTemporary();
+    void blankDocumentThatCannotBeCreated();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_plain;
+    QString m_locked;
+};
+
+void TestWindowOpen::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QVERIFY(OxBase::LoggerObject::InitLogger("window_open.log", m_dir.path().toLocal8Bit().constData()));
+    m_plain = m_dir.filePath(QStringLiteral("plain.pdf"));
+    QVERIFY(PdfFixtures::WriteDocument(m_plain, 3));
+    m_locked = m_dir.filePath(QStringLiteral("locked.pdf"));
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    QVERIFY(PdfFixtures::WriteProtectedDocument(m_locked, spec, QStringLiteral("right"), QString(), 0xFFC));
+}
+
+void TestWindowOpen::cleanupTestCase()
+{
+    OxBase::LoggerObject::ReleaseLogger();
+}
+
+void TestWindowOpen::plainFileOpensWithoutPrompt()
+{
+    auto parent = MakeParent();
+    NoPasswordPrompt guard;
+    int error = -7;
+    MainBox* window = Open(parent.get(), m_plain, error);
+    QVERIFY(window);
+    QCOMPARE(error, 0);
+    QVERIFY(!guard.Shown());
+    QCOMPARE(window->parentWidget(), parent.get());
+    QCOMPARE(window->GetDocumentFilePath(), m_plain);
+    QVERIFY(!window->isTempDoc());
+    QCOMPARE(window->UiForTest().pdfWidget->GetPageCount(), 3);
+    QVERIFY(!window->UiForTest().buttonSave->isEnabled());
+    QVERIFY(ReadLog().contains(QStringLiteral("load file sucess.")));
+}
+
+void TestWindowOpen::passwordLoopKeepsAsking_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("tries");
+    QTest::newRow("wrong, wrong, right") << "right" << QStringList{"wrong", "", "right"} << 3;
+    QTest::newRow("typed with blanks") << "right" << QStringList{"  right  "} << 1;
+    QTest::newRow("password with outer blanks") << " pad " << QStringList{"pad", " pad "} << 2;
+    QTest::newRow("non-ascii") << QString::fromUtf8("pässwört") << QStringList{QString::fromUtf8("pässwört")}
+                               << 1;
+}
+
+void TestWindowOpen::passwordLoopKeepsAsking()
+{
+    QFETCH(QString, password);
+    QFETCH(QStringList, answers);
+    QFETCH(int, tries);
+    const QString path = m_dir.filePath(QStringLiteral("loop.pdf"));
+    QFile::remove(path);
+    QVERIFY(PdfFixtures::WriteProtectedDocument(path, PdfFixtures::Spec(), password, QString(), 0xFFC));
+
+    auto parent = MakeParent();
+    ScriptedPasswords script(answers);
+    int error = -7;
+    MainBox* window = Open(parent.get(), path, error);
+    QVERIFY(window);
+    QCOMPARE(error, 0);
+    QCOMPARE(script.Prompts(), 1);
+    QCOMPARE(script.Tries(), tries);
+    QCOMPARE(script.LastText(), QStringLiteral("\"loop.pdf\""));
+    QCOMPARE(CoreOf(window)->GetOpenPassword(), password);
+    // The log tells that a password was needed, never what was typed.
+    const QString log = ReadLog();
+    QVERIFY(log.contains(QStringLiteral("load file need password.")));
+    for (const QString& answer : answers) {
+        if (answer.trimmed().size() > 2)
+            QVERIFY2(!log.contains(answer.trimmed()), qPrintable(answer));
+    }
+}
+
+void TestWindowOpen::cancelledPromptLeavesNothing()
+{
+    auto parent = MakeParent();
+    ScriptedPasswords script({"wrong", "also wrong"});
+    int error = -7;
+    QWidget* window = MainBox::CreatePdfBox(parent.get(), m_locked, {}, error);
+    QVERIFY(!window);
+    QCOMPARE(error, 100);
+    QCOMPARE(script.Tries(), 2);
+    QVERIFY(parent->findChildren<MainBox*>().isEmpty());
+    QVERIFY(ReadLog().contains(QStringLiteral("load file faild. error code:100")));
+}
+
+void TestWindowOpen::damagedFileGivesEngineCode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not a pdf") << QByteArray("hello, this is no document\n");
+    QTest::newRow("empty") << QByteArray();
+    QByteArray cut = PdfFixtures::DocumentBytes(PdfFixtures::Spec());
+    cut.truncate(60);
+    QTest::newRow("cut short") << cut;
+}
+
+void TestWindowOpen::damagedFileGivesEngineCode()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("damaged.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    auto parent = MakeParent();
+    NoPasswordPrompt guard;
+    int error = 0;
+    QWidget* window = MainBox::CreatePdfBox(parent.get(), path, {}, error);
+    if (window) {
+        // A salvaged file is a document like any other.
+        QCOMPARE(error, 0);
+        return;
+    }
+    QVERIFY(error != 0);
+    QVERIFY(error != 100);
+    QVERIFY(!guard.Shown());
+    QVERIFY(parent->findChildren<MainBox*>().isEmpty());
+}
+
+void TestWindowOpen::blankDocumentIsDirtyAndTemporary()
+{
+    auto parent = MakeParent();
+    const QString path = m_dir.filePath(QStringLiteral("NewDoc/blank.pdf"));
+    QDir().mkpath(QFileInfo(path).path());
+    int error = -7;
+    QWidget* widget = MainBox::CreatePdfBox(
+        parent.get(), {{"tempPath", path}, {"pageCount", 3}, {"pageSize", QSizeF(595, 842)}}, error);
+    auto* window = qobject_cast<MainBox*>(widget);
+    QVERIFY(window);
+    QCOMPARE(error, 0);
+    QVERIFY(window->isTempDoc());
+    QVERIFY(CoreOf(window)->IsDirty());
+    QVERIFY(window->UiForTest().buttonSave->isEnabled());
+    QCOMPARE(window->UiForTest().pdfWidget->GetPageCount(), 3);
+    const QSizeF size = window->UiForTest().pdfWidget->GetPageSize(1);
+    QVERIFY(qAbs(size.width() - 595) < 1 && qAbs(size.height() - 842) < 1);
+    QVERIFY(ReadLog().contains(QStringLiteral("create file sucess.")));
+}
+
+void TestWindowOpen::blankDocumentThatCannotBeCreated()
+{
+    auto parent = MakeParent();
+    int error = 0;
+    QWidget* window =
+        MainBox::CreatePdfBox(parent.get(),
+                              {{"tempPath", m_dir.filePath(QStringLiteral("missing/folder/blank.pdf"))},
+                               {"pageCount", 1},
+                               {"pageSize", QSizeF(595, 842)}},
+                              error);
+    QVERIFY(!window);
+    QVERIFY(error != 0);
+    QVERIFY(parent->findChildren<MainBox*>().isEmpty());
+    QVERIFY(ReadLog().contains(QStringLiteral("create file faild. error code:")));
+}
+
+KVTEST_MAIN_APP(TestWindowOpen, OxApplication)
+#include "window_open.moc"

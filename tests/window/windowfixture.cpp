@@ -1,0 +1,61 @@
+#include "windowfixture.h"
+
+#include "dialog/pswbox.h"
+
+#include <QLabel>
+
+namespace WindowFixture {
+
+ScriptedPasswords::ScriptedPasswords(const QStringList& answers) : m_answers(answers)
+{
+    PswBox::SetPresetAnswer([this](PswBox* box) {
+        ++m_prompts;
+        m_lastText = box->findChild<QLabel*>(QStringLiteral("label_tip"))->text();
+        m_lastTitle = box->findChild<QLabel*>(QStringLiteral("box_text"))->text();
+        while (!m_answers.isEmpty()) {
+            ++m_tries;
+            if (box->ConfirmForTest(m_answers.takeFirst()))
+                return 1;
+        }
+        return 0;
+    });
+}
+
+ScriptedPasswords::~ScriptedPasswords()
+{
+    PswBox::SetPresetAnswer(nullptr);
+}
+
+NoPasswordPrompt::NoPasswordPrompt()
+{
+    PswBox::SetPresetAnswer([this](PswBox*) {
+        m_shown = true;
+        return 0;
+    });
+}
+
+NoPasswordPrompt::~NoPasswordPrompt()
+{
+    PswBox::SetPresetAnswer(nullptr);
+}
+
+std::unique_ptr<QWidget> MakeParent()
+{
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(1000, 700);
+    parent->show();
+    return parent;
+}
+
+MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMap& options)
+{
+    QWidget* window = MainBox::CreatePdfBox(parent, path, options, error);
+    if (window) {
+        // As a tab page would be: filling the parent and shown.
+        window->setGeometry(QRect(QPoint(0, 0), parent->size()));
+        window->show();
+    }
+    return qobject_cast<MainBox*>(window);
+}
+
+} // namespace WindowFixture
