@@ -7,6 +7,7 @@
 #include "cthumbrender.h"
 #include "displaymodule.h"
 #include "kvtest.h"
+#include "pagemanagemodule.h"
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
 
@@ -104,7 +105,12 @@ private slots:
     void saveWritesFirstPageThumbnail();
     void saveIntoReadOnlyFolderKeepsOriginal();
     void saveWhoseReplaceFailsKeepsOriginal();
+    void saveOverReadOnlyFileIsRefused_data();
     void saveOverReadOnlyFileIsRefused();
+    void writtenFileCarriesTheEdits_data();
+    void writtenFileCarriesTheEdits();
+    void provenPermissionPasswordAcrossWrites_data();
+    void provenPermissionPasswordAcrossWrites();
     void reopenFailureAnswersDistinctCode_data();
     void reopenFailureAnswersDistinctCode();
     void saveAsOntoOwnPathKeepsFile_data();
@@ -263,9 +269,10 @@ void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
     core->SetDirty();
 
     ArmRenameTrap(RenameTrap::LockFolder, path);
-    QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+    const int code = core->Save();
     if (!g_trapSprung)
         QSKIP("this process can make no folder read-only");
+    QCOMPARE(code, int(CPdfCore::kFileError));
     QCOMPARE(ReadAll(path), before);
     QVERIFY(!HasTempFile(path));
     QVERIFY(core->GetDocument());
@@ -308,23 +315,179 @@ void CoreSaveTest::reopenFailureAnswersDistinctCode()
     QVERIFY(!HasTempFile(target));
 }
 
+void CoreSaveTest::saveOverReadOnlyFileIsRefused_data()
+{
+    QTest::addColumn<bool>("immutable");
+    QTest::addColumn<bool>("saveAs");
+    // Root ignores permission bits, so the mode alone must make the core refuse; the immutable flag
+    // is what even root cannot write through.
+    QTest::newRow("save, no write permission") << false << false;
+    QTest::newRow("save, immutable file") << true << false;
+    QTest::newRow("save as onto a file without write permission") << false << true;
+}
+
 void CoreSaveTest::saveOverReadOnlyFileIsRefused()
 {
-    if (::geteuid() == 0)
-        QSKIP("root may write every file");
+    QFETCH(bool, immutable);
+    QFETCH(bool, saveAs);
     const QString path = PathOf(QStringLiteral("readonly.pdf"));
+    const QString source = saveAs ? PathOf(QStringLiteral("source.pdf")) : path;
     QVERIFY(MakePdf(path));
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    if (saveAs)
+        QVERIFY(MakePdf(source, 3));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), immutable ? 0644 : 0444), 0);
+    const mode_t mode = ModeOf(path);
     const QByteArray before = ReadAll(path);
-    auto core = OpenCore(path);
+    auto core = OpenCore(source);
     QVERIFY(core);
     core->SetDirty();
 
-    QCOMPARE(core->Save(), int(CPdfCore::kFileError));
+    ImmutableFile pinned(immutable ? path : QString());
+    if (immutable && !pinned.IsSet())
+        QSKIP("this process can set no immutable flag");
+    QCOMPARE(saveAs ? core->SaveAs(path, false) : core->Save(), int(CPdfCore::kFileError));
     QCOMPARE(ReadAll(path), before);
-    QCOMPARE(ModeOf(path), mode_t(0444));
+    QCOMPARE(ModeOf(path), mode);
     QVERIFY(!HasTempFile(path));
     QVERIFY(core->GetDocument());
+    QCOMPARE(core->GetFilePath(), source);
+}
+
+namespace {
+
+const QString kOwner = QStringLiteral("owner-pw");
+const QString kUser = QStringLiteral("user-pw");
+
+// The edits every write must carry: a blank 200 x 100 page appended and a square comment on the
+// first page.
+const PDFCORE_RECT kSquare{100, 120, 220, 180};
+
+bool EditDocument(CPdfCore& core)
+{
+    if (!core.GetPageManageModule()->AddPage(core.GetDocument()->GetPageCount(), QSizeF(200, 100)))
+        return false;
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_RECTANGLE;
+    info.rect = kSquare;
+    info.borderWidth = 2;
+    info.color = PDFCORE_COLOR{0, 0, 1};
+    info.opacity = 1;
+    return core.GetDocument()->AddComment(0, &info);
+}
+
+// Empty when the document holds the page and the comment EditDocument added to a 2-page fixture.
+QString MissingEdits(PdfDocument& document)
+{
+    if (document.GetPageCount() != 3)
+        return QStringLiteral("%1 pages").arg(document.GetPageCount());
+    if (document.GetPageSize(2).width != 200.0f || document.GetPageSize(2).height != 100.0f)
+        return QStringLiteral("the added page is missing");
+    const std::vector<PDFCORE_COMMENT_INFO> comments = document.GetCommentInfoList(0);
+    if (comments.size() != 1)
+        return QStringLiteral("%1 comments").arg(comments.size());
+    const PDFCORE_RECT& rect = comments.front().rect;
+    if (comments.front().type != PDFCORE_COMMENT_RECTANGLE || rect.left != kSquare.left ||
+        rect.bottom != kSquare.bottom)
+        return QStringLiteral("another comment");
+    return QString();
+}
+
+} // namespace
+
+void CoreSaveTest::writtenFileCarriesTheEdits_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("save") << "save" << false << QString();
+    QTest::newRow("save as") << "save as" << true << QString();
+    QTest::newRow("encrypt") << "encrypt" << false << kUser;
+    QTest::newRow("encrypt to") << "encrypt to" << true << kUser;
+}
+
+void CoreSaveTest::writtenFileCarriesTheEdits()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, copy);
+    QFETCH(QString, password);
+    const QString path = PathOf(QStringLiteral("edited.pdf"));
+    const QString target = copy ? PathOf(QStringLiteral("written.pdf")) : path;
+    QVERIFY(MakePdf(path, 2));
+    const QByteArray source = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    QVERIFY(core->IsDirty());
+
+    int code = -100;
+    if (operation == QLatin1String("save"))
+        code = core->Save();
+    else if (operation == QLatin1String("save as"))
+        code = core->SaveAs(target, false);
+    else if (operation == QLatin1String("encrypt"))
+        code = core->Encrypt(CPdfCore::kPermitPrint, kOwner, kUser);
+    else
+        code = core->EncryptTo(target, CPdfCore::kPermitPrint, kOwner, kUser);
+    QCOMPARE(code, 0);
+    QVERIFY(!HasTempFile(target));
+
+    // A document of its own on the written file finds both edits.
+    PdfDocument written(true);
+    QCOMPARE(written.LoadFile(QFile::encodeName(target).constData(), password.toUtf8().constData()), 0);
+    QString missing = MissingEdits(written);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // So does the window, which now shows that file.
+    QCOMPARE(core->GetFilePath(), target);
+    QVERIFY(!core->IsDirty());
+    missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    if (copy)
+        QCOMPARE(ReadAll(path), source);
+}
+
+void CoreSaveTest::provenPermissionPasswordAcrossWrites_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("staysOwner");
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("save as") << "save as" << true;
+    QTest::newRow("encrypt to") << "encrypt to" << true;
+    // Encrypt reopens with the open password alone: the user proves ownership again.
+    QTest::newRow("encrypt") << "encrypt" << false;
+}
+
+void CoreSaveTest::provenPermissionPasswordAcrossWrites()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, staysOwner);
+    const QString path = PathOf(QStringLiteral("owned.pdf"));
+    const QString copy = PathOf(QStringLiteral("owned-copy.pdf"));
+    QVERIFY(MakeEncryptedPdf(path, CPdfCore::kPermitPrint, kOwner, kUser, 2));
+    auto core = OpenCore(path, kUser);
+    QVERIFY(core);
+    QVERIFY(!core->CanModify());
+    QVERIFY(core->IsOwner(kOwner));
+    core->SetDirty();
+
+    int code = -100;
+    if (operation == QLatin1String("save"))
+        code = core->Save();
+    else if (operation == QLatin1String("save as"))
+        code = core->SaveAs(copy, false);
+    else if (operation == QLatin1String("encrypt to"))
+        code = core->EncryptTo(copy, CPdfCore::kPermitPrint, kOwner, kUser);
+    else
+        code = core->Encrypt(CPdfCore::kPermitPrint, kOwner, kUser);
+    QCOMPARE(code, 0);
+    QVERIFY(core->GetDocument());
+    QVERIFY(core->IsEncrypted());
+    QCOMPARE(core->GetPermissionPassword(), staysOwner ? kOwner : QString());
+    QCOMPARE(core->IsOwner(), staysOwner);
+    QCOMPARE(core->CanModify(), staysOwner);
+    QCOMPARE(core->GetEditRights(), staysOwner ? 3 : 0);
+    QVERIFY(core->CanPrint());
+    if (!staysOwner)
+        QCOMPARE(core->GetOpenPassword(), kUser);
 }
 
 void CoreSaveTest::saveAsOntoOwnPathKeepsFile_data()

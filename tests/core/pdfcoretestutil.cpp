@@ -42,7 +42,7 @@ bool RendersFirstPage(PdfDocument* document)
 ReadOnlyFolder::ReadOnlyFolder(const QString& path) : m_path(path)
 {
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-    m_immutable = SetImmutable(true);
+    m_immutable = SetImmutableFlag(m_path, true);
     QFile probe(m_path + QStringLiteral("/.probe"));
     m_effective = !probe.open(QIODevice::WriteOnly);
     if (!m_effective)
@@ -52,13 +52,13 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& path) : m_path(path)
 ReadOnlyFolder::~ReadOnlyFolder()
 {
     if (m_immutable)
-        SetImmutable(false);
+        SetImmutableFlag(m_path, false);
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-bool ReadOnlyFolder::SetImmutable(bool on)
+bool SetImmutableFlag(const QString& path, bool on)
 {
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;

@@ -18,6 +18,31 @@ QByteArray ReadAll(const QString& path);
 // Whether the engine still draws the document's first page (a small bitmap).
 bool RendersFirstPage(PdfDocument* document);
 
+// Sets or clears the file system's immutable flag of a file or folder; false when the process may not
+// (root may, where the file system has the flag). An immutable file refuses writes and renames over it
+// even from root, which ignores permission bits.
+bool SetImmutableFlag(const QString& path, bool on);
+
+// Keeps a file immutable until destroyed, so a test cannot leave behind a file it cannot delete.
+class ImmutableFile
+{
+public:
+    explicit ImmutableFile(const QString& path) : m_path(path), m_set(SetImmutableFlag(path, true)) {}
+    ~ImmutableFile()
+    {
+        if (m_set)
+            SetImmutableFlag(m_path, false);
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+
+    bool IsSet() const { return m_set; }
+
+private:
+    QString m_path;
+    bool m_set = false;
+};
+
 // Makes a folder read-only until destroyed: permission bits off and, when the process may set it, the
 // file system's immutable flag (root ignores permission bits). IsEffective tells whether the folder
 // really refuses new files and renames.
@@ -32,8 +57,6 @@ public:
     bool IsEffective() const { return m_effective; }
 
 private:
-    bool SetImmutable(bool on);
-
     QString m_path;
     bool m_immutable = false;
     bool m_effective = false;

@@ -64,6 +64,14 @@ bool CanCreate(const QString& tempPath)
     return true;
 }
 
+// Root may write every file, so asking whether the file is writable is not enough: a file whose mode
+// grants nobody write access was made read-only by its user and is not replaced either.
+bool IsReadOnlyFile(const QFileInfo& file)
+{
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !file.isWritable() || !(file.permissions() & writeBits);
+}
+
 bool ReplaceWith(const QString& tempPath, const QString& target)
 {
     if (QFileInfo::exists(target))
@@ -92,7 +100,7 @@ int WriteAtomically(const QString& target, const std::function<int(const QString
     // A rename would replace even a file the user made read-only; such a file is refused as a
     // write into it would be.
     const QFileInfo existing(target);
-    if (existing.exists() && !existing.isWritable()) {
+    if (existing.exists() && IsReadOnlyFile(existing)) {
         qCWarning(lcCore) << "The file" << target << "is read-only";
         return CPdfCore::kFileError;
     }
