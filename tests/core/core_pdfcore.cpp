@@ -41,6 +41,7 @@ private slots:
     void passwordRetryOpensDocument();
     void createBlankMakesTemporaryDocument();
     void stateQueriesFollowTheDocument();
+    void refreshRendersPagesAgain();
     void undoStepsReachCommentAndElementModules();
     void resetAfterPageChangeClearsSelections();
     void commentModuleSelectsOnlyWhatMayBeEdited();
@@ -206,8 +207,37 @@ void CorePdfCoreTest::stateQueriesFollowTheDocument()
     QVERIFY(!core.IsDirty());
     core.SetDirty();
     QVERIFY(core.IsDirty());
-    QCOMPARE(core.RefreshPage(1), 0);
+}
+
+void CorePdfCoreTest::refreshRendersPagesAgain()
+{
+    // Eight pages, so the last lies far below what the layout shows and asks texts for.
+    const int pages = 8;
+    const QString path = Fixture(QStringLiteral("refresh.pdf"), pages);
+    CPdfCore core;
+    QCOMPARE(core.Open(path, QString()), 0);
+    DisplayModule* display = core.GetDisplayModule();
+    display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
+    display->SetupView(nullptr, nullptr, nullptr,
+                       {{QStringLiteral("zoom"), 50}, {QStringLiteral("displayMode"), 1}});
+    CPageRender* render = core.GetPageRender();
+    for (int page = 1; page <= pages; ++page)
+        render->RequestPage(page);
+    for (int page = 1; page <= pages; ++page)
+        QTRY_VERIFY_WITH_TIMEOUT(!render->GetPageImage(page).isNull(), 5000);
+
+    // Every cached image is kept to paint from, but none counts as current any more.
     core.RefreshAll();
+    for (int page = 1; page <= pages; ++page) {
+        QVERIFY(render->HasWholePageImage(page));
+        QVERIFY(render->GetPageImage(page).isNull());
+    }
+    // A refreshed page is rendered again at once, with its text; the others wait to be asked for.
+    QVERIFY(!core.GetTextRender()->IsPageCached(pages));
+    QCOMPARE(core.RefreshPage(pages), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!render->GetPageImage(pages).isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.GetTextRender()->IsPageCached(pages), 5000);
+    QVERIFY(render->GetPageImage(1).isNull());
 }
 
 void CorePdfCoreTest::undoStepsReachCommentAndElementModules()

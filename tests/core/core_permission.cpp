@@ -68,6 +68,9 @@ void CorePermissionTest::permissionTable_data()
                     CPdfCore::kPermitAnnotate | CPdfCore::kPermitAssemble;
     QTest::newRow("nothing granted") << 0 << false << false << false << false << false << 0;
     QTest::newRow("print") << int(CPdfCore::kPermitPrint) << false << true << false << false << false << 0;
+    QTest::newRow("copy") << int(CPdfCore::kPermitCopy) << false << false << true << false << false << 0;
+    QTest::newRow("annotate") << int(CPdfCore::kPermitAnnotate) << false << false << false << true << false
+                              << 0;
     QTest::newRow("copy and annotate") << (CPdfCore::kPermitCopy | CPdfCore::kPermitAnnotate) << false
                                        << false << true << true << false << 0;
     QTest::newRow("modify") << int(CPdfCore::kPermitModify) << false << false << false << false << true << 2;
