@@ -3,6 +3,9 @@
 
 #include "cpdfcore.h"
 #include "kvtest.h"
+#include "pagemanagemodule.h"
+#include "pagestestdoc.h"
+#include "pagestestpdf.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "undomodule.h"
@@ -73,6 +76,13 @@ PDFCORE_OBJECT_ID AddSquare(PdfDocument& doc, int page, const PDFCORE_RECT& rect
     if (!doc.AddComment(page, &info))
         return PDFCORE_OBJECT_ID{0, 0};
     return info.id;
+}
+
+// The id of the page at the 0-based index, as the log writes it.
+QString PageIdText(PdfDocument& doc, int index)
+{
+    PDFCORE_OBJECT_ID id{};
+    return doc.GetPageId(index, &id) ? IdText(id) : QStringLiteral("none");
 }
 
 PdfPageRange Pages(std::vector<int32_t>& indexes)
@@ -253,6 +263,85 @@ private slots:
                                            QStringLiteral("trigger undo")}));
         QVERIFY(!doc->HasOutlines());
         QVERIFY(doc->GetAttachmentInfoList().empty());
+    }
+
+    // Every page-structure edit of the page management module is one step: undo gives back the
+    // pages as they were and names each page it touched (by its place before the edit, or after it
+    // for pages the edit made), redo makes the edit again and names the same pages.
+    void pageEditsUndoAndRedo_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QList<int>>("namedBefore");
+        QTest::addColumn<QList<int>>("namedAfter");
+        const int added = PDFCORE_UNDO_OP_ADDED, deleted = PDFCORE_UNDO_OP_DELETED,
+                  changed = PDFCORE_UNDO_OP_CHANGED;
+        QTest::newRow("add") << "add" << added << QList<int>{} << QList<int>{1};
+        QTest::newRow("delete") << "delete" << deleted << QList<int>{1, 3} << QList<int>{};
+        QTest::newRow("move") << "move" << changed << QList<int>{0} << QList<int>{};
+        QTest::newRow("clone") << "clone" << added << QList<int>{} << QList<int>{3, 4};
+        QTest::newRow("split") << "split" << changed << QList<int>{1} << QList<int>{};
+        QTest::newRow("reverse") << "reverse" << changed << QList<int>{0, 1, 2, 3, 4} << QList<int>{};
+        QTest::newRow("rotate") << "rotate" << changed << QList<int>{1} << QList<int>{};
+        QTest::newRow("resize") << "resize" << changed << QList<int>{1} << QList<int>{};
+    }
+
+    void pageEditsUndoAndRedo()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, operation);
+        QFETCH(QList<int>, namedBefore);
+        QFETCH(QList<int>, namedAfter);
+        const QString path = m_dir.filePath(QStringLiteral("page-edit-%1.pdf").arg(++m_serial));
+        QVERIFY(PagesTestPdf::Write(path, PagesTestPdf::NumberedPages(5)));
+        CPdfCore core;
+        QCOMPARE(core.Open(path, QString()), 0);
+        PdfDocument* doc = core.GetDocument();
+        PageManageModule* pages = core.GetPageManageModule();
+        const QStringList original = PagesTestDoc::Describe(PagesTestDoc::ReadPages(*doc));
+        QStringList named;
+        for (int index : namedBefore)
+            named << PageIdText(*doc, index);
+
+        const QVariantMap second{{"page_index_list", QVariantList{1}}};
+        bool done = false;
+        if (edit == QLatin1String("add"))
+            done = pages->AddPage(1, QSizeF(200, 100));
+        else if (edit == QLatin1String("delete"))
+            done = pages->DeletePages({{"page_index_list", QVariantList{1, 3}}});
+        else if (edit == QLatin1String("move"))
+            done = pages->MovePages({{"page_index_list", QVariantList{0}}}, 4);
+        else if (edit == QLatin1String("clone"))
+            done = pages->ClonePages({{"page_index_list", QVariantList{0, 4}}}, 3);
+        else if (edit == QLatin1String("split"))
+            done = pages->SplitPages(second, true, {QPointF(0, 200)}, {});
+        else if (edit == QLatin1String("reverse"))
+            done = pages->ReversePages({{"all", true}});
+        else if (edit == QLatin1String("rotate"))
+            done = pages->RotatePages(second, false);
+        else
+            done = pages->ResizePages(second, QSizeF(150, 200));
+        QVERIFY(done);
+        const QStringList edited = PagesTestDoc::Describe(PagesTestDoc::ReadPages(*doc));
+        QVERIFY(edited != original);
+        for (int index : namedAfter)
+            named << PageIdText(*doc, index);
+
+        const auto expected = [&](const char* direction) {
+            QStringList entries;
+            for (const QString& id : named)
+                entries << QStringLiteral("element %1 %2 page %3").arg(direction).arg(operation).arg(id);
+            entries << QStringLiteral("trigger %1").arg(direction);
+            return entries;
+        };
+        SignalLog log(core.GetUndoModule());
+        core.GetUndoModule()->Undo();
+        QCOMPARE(PagesTestDoc::Describe(PagesTestDoc::ReadPages(*doc)), original);
+        QCOMPARE(log.entries, expected("undo"));
+        log.entries.clear();
+        core.GetUndoModule()->Redo();
+        QCOMPARE(PagesTestDoc::Describe(PagesTestDoc::ReadPages(*doc)), edited);
+        QCOMPARE(log.entries, expected("redo"));
     }
 
     void withoutDocumentNothingIsEmitted()

@@ -239,6 +239,7 @@ PDFCORE_API int PDFCORE_AddPages(PDFCORE_DOCUMENT* doc, const PDFCORE_PAGE_SIZE*
                        [&](const EditInput& in) {
                            if (!ValidDestination(at, in.pageCount))
                                throw EngineError("insertion index outside the document");
+                           in.addedPages = IndexSpan(at < 0 ? in.pageCount : at, count);
                            return pdfcore_pages::AddBlankPages(in.ctx, in.doc->pdf, wanted.width,
                                                                wanted.height, count, at);
                        });
