@@ -1,6 +1,9 @@
 // PageManageModule on a document core: page sets become engine ranges, successful edits are
 // announced with the caller's page set, failed ones change and announce nothing.
+#include "cpagerender.h"
 #include "cpdfcore.h"
+#include "ctextrender.h"
+#include "displaymodule.h"
 #include "kvtest.h"
 #include "pagemanagemodule.h"
 #include "pagestestdoc.h"
@@ -83,6 +86,10 @@ private slots:
             << QVariantMap{{"page_index_list", QVariantList{0, 1, 2}}, {"odd", true}} << QList<int>{0, 2};
         QTest::newRow("even pages of the document") << QVariantMap{{"even", true}} << QList<int>{1, 3};
         QTest::newRow("entry that is not a number") << ListSet({QStringLiteral("x")}) << QList<int>{0};
+        QTest::newRow("all narrowed to the odd pages")
+            << QVariantMap{{"all", true}, {"odd", true}} << QList<int>{0, 2, 4};
+        QTest::newRow("all narrowed to the even pages")
+            << QVariantMap{{"all", true}, {"even", true}} << QList<int>{1, 3};
     }
 
     void pageSetKeysReachTheEngine()
@@ -93,6 +100,73 @@ private slots:
         const QList<PagesTestDoc::PageView> pages = PagesTestDoc::ReadPages(*Document());
         for (int i = 0; i < pages.size(); ++i)
             QCOMPARE(pages[i].size, turned.contains(i) ? QSizeF(400, 300) : QSizeF(300, 400));
+    }
+
+    // After a rotation the page renderer shows the changed pages anew and keeps the images of the
+    // others; the display module lays the pages out with their new sizes.
+    void changedPagesAreRenderedAnew_data()
+    {
+        QTest::addColumn<QVariantMap>("set");
+        QTest::addColumn<QList<int>>("turned");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("one listed page") << ListSet({1}) << QList<int>{2} << QList<int>{1, 3, 4, 5};
+        QTest::newRow("two listed pages") << ListSet({0, 4}) << QList<int>{1, 5} << QList<int>{2, 3, 4};
+        QTest::newRow("every page") << QVariantMap{{"all", true}} << QList<int>{1, 2, 3, 4, 5}
+                                    << QList<int>{};
+        QTest::newRow("the odd pages")
+            << QVariantMap{{"all", true}, {"odd", true}} << QList<int>{1, 3, 5} << QList<int>{};
+    }
+
+    void changedPagesAreRenderedAnew()
+    {
+        QFETCH(QVariantMap, set);
+        QFETCH(QList<int>, turned);
+        QFETCH(QList<int>, kept);
+        DisplayModule* display = m_core->GetDisplayModule();
+        CPageRender* render = m_core->GetPageRender();
+        display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
+        display->SetupView(nullptr, nullptr, nullptr,
+                           {{QStringLiteral("zoom"), 50}, {QStringLiteral("displayMode"), 1}});
+        const int pages = Document()->GetPageCount();
+        for (int page = 1; page <= pages; ++page)
+            render->RequestPage(page);
+        for (int page = 1; page <= pages; ++page)
+            QTRY_VERIFY_WITH_TIMEOUT(!render->GetPageImage(page).isNull(), 5000);
+
+        QVERIFY(Module()->RotatePages(set, false));
+        for (int page : kept) {
+            bool stale = true;
+            const QImage image =
+                render->GetTileImage(page, display->GetScale(), display->GetRotation(), TileKey(), &stale);
+            QVERIFY2(!image.isNull() && !stale, qPrintable(QStringLiteral("page %1").arg(page)));
+        }
+        // What the view does when it paints: ask for every page; only stale ones are rendered again.
+        for (int page = 1; page <= pages; ++page) {
+            const bool landscape = turned.contains(page);
+            QCOMPARE(display->GetPageSize(page), landscape ? QSizeF(400, 300) : QSizeF(300, 400));
+            render->RequestPage(page);
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                !render->GetPageImage(page).isNull() &&
+                    (render->GetPageImage(page).width() > render->GetPageImage(page).height()) == landscape,
+                qPrintable(QStringLiteral("page %1").arg(page)), 5000);
+        }
+    }
+
+    // Page texts are cached by page number; after the pages moved they must be read again.
+    void pageEditDropsThePageTexts()
+    {
+        CTextRender* texts = m_core->GetTextRender();
+        texts->RequestAllPages();
+        texts->RequestPage(1);
+        QTRY_VERIFY_WITH_TIMEOUT(texts->IsAllPagesCached(), 5000);
+        QCOMPARE(texts->GetLineText(1, 0), QStringLiteral("Page1"));
+
+        QVERIFY(Module()->DeletePages(ListSet({0})));
+        QCOMPARE(m_core->GetDisplayModule()->GetPageCount(), 4);
+        QVERIFY(!texts->IsPageCached(1));
+        texts->RequestPage(1);
+        QTRY_VERIFY_WITH_TIMEOUT(texts->IsPageCached(1), 5000);
+        QCOMPARE(texts->GetLineText(1, 0), QStringLiteral("Page2"));
     }
 
     void resizeReportsTheSize()
