@@ -54,6 +54,8 @@ private slots:
     void initTestCase();
     void roundTrip_data();
     void roundTrip();
+    void writtenFieldsReadBack_data();
+    void writtenFieldsReadBack();
     void everyKindOnOnePage();
     void deleteRemovesAfterReload();
     void updateMovesAndKeeps();
@@ -146,6 +148,87 @@ void EngineAnnotTest::roundTrip()
         QVERIFY(list[0].attachment.num > 0);
     } else {
         QVERIFY(reloaded->GetCommentFilePath(0, list[0].id).empty());
+    }
+}
+
+void EngineAnnotTest::writtenFieldsReadBack_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<bool>("fill");
+    // What each kind stores of the record; the rest of a record is not part of that kind.
+    QTest::newRow("area highlight") << int(PDFCORE_COMMENT_AREA_HIGHLIGHT) << true << false << false;
+    QTest::newRow("ellipse") << int(PDFCORE_COMMENT_ELLIPSE) << true << true << true;
+    QTest::newRow("file attachment") << int(PDFCORE_COMMENT_FILE_ATTACHMENT) << true << false << false;
+    QTest::newRow("typewriter") << int(PDFCORE_COMMENT_TYPEWRITER) << false << true << false;
+    QTest::newRow("highlight") << int(PDFCORE_COMMENT_HIGHLIGHT) << true << false << false;
+    QTest::newRow("pencil") << int(PDFCORE_COMMENT_PENCIL) << true << true << false;
+    QTest::newRow("line") << int(PDFCORE_COMMENT_LINE) << true << true << true;
+    QTest::newRow("arrow") << int(PDFCORE_COMMENT_ARROW) << true << true << true;
+    QTest::newRow("polygon") << int(PDFCORE_COMMENT_POLYGON) << true << true << true;
+    QTest::newRow("polyline") << int(PDFCORE_COMMENT_POLYLINE) << true << true << true;
+    QTest::newRow("rectangle") << int(PDFCORE_COMMENT_RECTANGLE) << true << true << true;
+    QTest::newRow("squiggly") << int(PDFCORE_COMMENT_SQUIGGLY) << true << false << false;
+    QTest::newRow("stamp") << int(PDFCORE_COMMENT_STAMP) << false << false << false;
+    QTest::newRow("strikeout") << int(PDFCORE_COMMENT_STRIKEOUT) << true << false << false;
+    QTest::newRow("sticky note") << int(PDFCORE_COMMENT_STICKY_NOTE) << true << false << false;
+    QTest::newRow("underline") << int(PDFCORE_COMMENT_UNDERLINE) << true << false << false;
+}
+
+// Each field a kind stores reads back as the caller wrote it, in the document and in its saved
+// file: values none of the engine's defaults share, so a field never written cannot pass.
+void EngineAnnotTest::writtenFieldsReadBack()
+{
+    QFETCH(int, type);
+    QFETCH(bool, colour);
+    QFETCH(bool, border);
+    QFETCH(bool, fill);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    auto comment = MakeComment(type, Cell(3), m_attachment);
+    PDFCORE_COMMENT_INFO& wrote = comment->info;
+    wrote.color = {0.2f, 0.4f, 0.6f};
+    wrote.borderWidth = 3.5f;
+    wrote.hasFill = 1;
+    wrote.fillColor = {0.9f, 0.5f, 0.1f};
+    wrote.opacity = 0.6f;
+    if (type == PDFCORE_COMMENT_LINE)
+        wrote.lineEnding = 4;
+    if (type == PDFCORE_COMMENT_STAMP)
+        wrote.icon = 7;
+    QVERIFY(doc->AddComment(0, &wrote));
+    auto reloaded = SaveAndReload(*doc, m_dir.filePath(QStringLiteral("fields_%1.pdf").arg(type)));
+    QVERIFY(reloaded);
+
+    for (PdfDocument* source : {doc.get(), reloaded.get()}) {
+        const std::vector<PDFCORE_COMMENT_INFO> list = source->GetCommentInfoList(0);
+        QCOMPARE(int(list.size()), 1);
+        const PDFCORE_COMMENT_INFO& read = list.front();
+        const auto near = [](float a, float b) { return std::fabs(a - b) <= 0.01f; };
+        QVERIFY2(near(read.opacity, 0.6f), qPrintable(QString::number(read.opacity)));
+        if (colour)
+            QVERIFY(near(read.color.red, 0.2f) && near(read.color.green, 0.4f) &&
+                    near(read.color.blue, 0.6f));
+        if (border)
+            QVERIFY2(near(read.borderWidth, 3.5f), qPrintable(QString::number(read.borderWidth)));
+        if (fill) {
+            QCOMPARE(read.hasFill, 1);
+            QVERIFY(near(read.fillColor.red, 0.9f) && near(read.fillColor.green, 0.5f) &&
+                    near(read.fillColor.blue, 0.1f));
+        }
+        if (type == PDFCORE_COMMENT_LINE)
+            QCOMPARE(read.lineEnding, 4);
+        if (type == PDFCORE_COMMENT_ARROW)
+            QCOMPARE(read.lineEnding, 5);
+        if (type == PDFCORE_COMMENT_STAMP)
+            QCOMPARE(read.icon, 7);
+        if (type == PDFCORE_COMMENT_FILE_ATTACHMENT)
+            QCOMPARE(read.icon, 1);
+        if (type == PDFCORE_COMMENT_TYPEWRITER) {
+            QCOMPARE(QString::fromLatin1(read.textStyle.fontName), QStringLiteral("Helvetica"));
+            QVERIFY(near(read.textStyle.fontSize, 14.f) && near(read.textStyle.red, 0.8f));
+        }
     }
 }
 
@@ -488,7 +571,7 @@ void EngineAnnotTest::queriesOnUnknownComments()
     PDFCORE_OBJECT_ID pageId{};
     QVERIFY(doc->GetPageId(0, &pageId));
     QVERIFY(!doc->GetCommentInfo(0, pageId, &info));
-    // Caret editing of typewriter comments is not offered yet.
+    // A rectangle holds no text, so it takes no caret.
     QVERIFY(doc->AddComment(0, &comment->info));
     QVERIFY(!doc->SetCommentFocus(0, comment->info.id, PDFCORE_POINT{120, 120}));
     QVERIFY(!doc->SetCommentBold(0, comment->info.id, true));
