@@ -120,6 +120,15 @@ void TestControlSelectFrame::drags_data()
     QTest::newRow("bottom-right past the parent is clamped")
         << QRect(100, 100, 200, 100) << QPoint(298, 198) << QList<QPoint>{{600, 600}}
         << QList<QRect>{{100, 100, 300, 200}} << false;
+    QTest::newRow("top-right corner follows the pointer")
+        << QRect(100, 100, 200, 100) << QPoint(298, 102) << QList<QPoint>{{318, 82}, {250, 90}}
+        << QList<QRect>{{100, 80, 220, 120}, {100, 88, 152, 112}} << false;
+    QTest::newRow("bottom-left corner follows the pointer")
+        << QRect(100, 100, 200, 100) << QPoint(102, 198) << QList<QPoint>{{80, 230}, {120, 210}}
+        << QList<QRect>{{78, 100, 222, 132}, {118, 100, 182, 112}} << false;
+    QTest::newRow("bottom edge past the parent is clamped")
+        << QRect(100, 100, 200, 100) << QPoint(200, 198) << QList<QPoint>{{200, 250}, {200, 400}}
+        << QList<QRect>{{100, 100, 200, 152}, {100, 100, 200, 200}} << false;
     // The crossing step leaves height 0 and turns into a bottom drag; later steps grow the frame
     // downward from where its bottom edge was, the edge 2 pixels above the pointer as when grabbed.
     QTest::newRow("top dragged below the bottom flips")
@@ -136,6 +145,13 @@ void TestControlSelectFrame::drags_data()
                         {0, 100, 100, 100},
                         {18, 100, 82, 100}}
         << false;
+    // After a flip the overflow carries into the handle the drag turned into.
+    QTest::newRow("top-left dragged past the right turns into top-right")
+        << QRect(100, 100, 200, 100) << QPoint(102, 102) << QList<QPoint>{{352, 102}, {372, 102}}
+        << QList<QRect>{{350, 100, 0, 100}, {300, 100, 70, 100}} << false;
+    QTest::newRow("top-left dragged below the bottom turns into bottom-left")
+        << QRect(100, 100, 200, 100) << QPoint(102, 102) << QList<QPoint>{{102, 232}, {102, 262}}
+        << QList<QRect>{{100, 230, 200, 0}, {100, 200, 200, 60}} << false;
     QTest::newRow("top-left past the bottom-right flips both")
         << QRect(100, 100, 200, 100) << QPoint(102, 102) << QList<QPoint>{{352, 252}}
         << QList<QRect>{{350, 250, 0, 0}} << false;
@@ -186,6 +202,17 @@ void TestControlSelectFrame::keepRatio_data()
     QTest::newRow("top-left keeps the bottom-right corner")
         << QRect(200, 150, 160, 120) << QPoint(202, 152) << QPoint(162, 152) << QRect(160, 120, 200, 150)
         << false;
+    QTest::newRow("top-right keeps the left edge and the bottom")
+        << QRect(100, 100, 200, 150) << QPoint(298, 102) << QPoint(298, 72) << QRect(100, 70, 240, 180)
+        << false;
+    QTest::newRow("top-right past the parent's right is refused")
+        << QRect(200, 100, 160, 120) << QPoint(358, 102) << QPoint(358, 52) << QRect(200, 100, 160, 120)
+        << true;
+    QTest::newRow("bottom-left keeps the top edge") << QRect(200, 100, 160, 120) << QPoint(202, 218)
+                                                    << QPoint(162, 218) << QRect(160, 100, 200, 150) << false;
+    QTest::newRow("bottom-left past the parent's bottom is refused")
+        << QRect(200, 100, 160, 120) << QPoint(202, 218) << QPoint(82, 218) << QRect(200, 100, 160, 120)
+        << true;
     QTest::newRow("top-left past the parent's top is refused")
         << QRect(40, 30, 160, 120) << QPoint(42, 32) << QPoint(-8, 32) << QRect(40, 30, 160, 120) << true;
 }
