@@ -9,7 +9,6 @@
 #include "cshadowwidget.h"
 #include "cskinmgr.h"
 
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +30,12 @@ void SendLeave(QWidget* widget)
 {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(widget, &leave);
+}
+
+// The hover countdown the popup makes on first use; null before.
+QTimer* CloseTimer(CPopupWidget& popup)
+{
+    return popup.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -106,42 +112,37 @@ void TestControlPopup::popup_frameAndFlags()
 
 void TestControlPopup::popup_hoverCloseTiming_data()
 {
-    QTest::addColumn<int>("reenterAfterMs");
-    QTest::addColumn<bool>("staysOpen");
-    QTest::newRow("re-entered within 200 ms") << 80 << true;
-    QTest::newRow("stays out") << -1 << false;
+    QTest::addColumn<bool>("reenters");
+    QTest::newRow("re-entered before the countdown ends") << true;
+    QTest::newRow("stays out") << false;
 }
 
+// The countdown is driven by hand: the test sees the timer the popup started and fires it itself.
 void TestControlPopup::popup_hoverCloseTiming()
 {
-    QFETCH(int, reenterAfterMs);
-    QFETCH(bool, staysOpen);
+    QFETCH(bool, reenters);
     CPopupWidget popup;
     popup.setPopup(false);
     popup.resize(120, 80);
     popup.show();
     QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
 
-    QElapsedTimer clock;
-    clock.start();
     SendLeave(&popup);
-    if (reenterAfterMs >= 0) {
-        QTest::qWait(reenterAfterMs);
-        // A heavily loaded machine may oversleep past the deadline; then there is nothing to show.
-        if (clock.elapsed() >= 190)
-            QSKIP("the wait overslept the 200 ms deadline");
+    QTimer* countdown = CloseTimer(popup);
+    QVERIFY(countdown);
+    QVERIFY(countdown->isActive());
+    QVERIFY(countdown->isSingleShot());
+    QCOMPARE(countdown->interval(), 200);
+    if (reenters) {
         SendEnter(&popup);
-    }
-    if (staysOpen) {
-        QTest::qWait(300);
+        QVERIFY(!countdown->isActive());
         QVERIFY(popup.isVisible());
         QCOMPARE(closed.count(), 0);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(popup.isHidden(), 1000);
-    QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(closed.count(), 1);
-    QTest::qWait(50);
+    countdown->stop();
+    QMetaObject::invokeMethod(countdown, "timeout", Qt::DirectConnection);
+    QVERIFY(popup.isHidden());
     QCOMPARE(closed.count(), 1);
 }
 
@@ -151,14 +152,19 @@ void TestControlPopup::popup_secondStartTimerKeepsDeadline()
     popup.setPopup(false);
     popup.show();
     QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
-    QElapsedTimer clock;
-    clock.start();
     popup.StartTimer(100);
-    QTest::qWait(50);
+    QTimer* countdown = CloseTimer(popup);
+    QVERIFY(countdown);
+    QCOMPARE(countdown->interval(), 100);
     popup.StartTimer(5000); // neither restarts nor lengthens the running countdown
-    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 1000);
+    QVERIFY(countdown->isActive());
+    QCOMPARE(countdown->interval(), 100);
+    QCOMPARE(CloseTimer(popup), countdown);
+
+    countdown->stop();
+    QMetaObject::invokeMethod(countdown, "timeout", Qt::DirectConnection);
+    QCOMPARE(closed.count(), 1);
     QVERIFY(popup.isHidden());
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestControlPopup::popup_clickModeIgnoresTimer()
@@ -168,7 +174,9 @@ void TestControlPopup::popup_clickModeIgnoresTimer()
     QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
     SendLeave(&popup);
     popup.StartTimer(10);
-    QTest::qWait(250);
+    // No countdown runs: nothing can close the popup but a click outside.
+    QTimer* countdown = CloseTimer(popup);
+    QVERIFY(!countdown || !countdown->isActive());
     QVERIFY(popup.isVisible());
     QCOMPARE(closed.count(), 0);
 }
@@ -188,13 +196,14 @@ void TestControlPopup::popup_deactivationHidesAndStopsTimer()
     popup.show();
     QSignalSpy closed(&popup, &CPopupWidget::SignalPopupClose);
     popup.StartTimer(100);
+    QTimer* countdown = CloseTimer(popup);
+    QCOMPARE(countdown && countdown->isActive(), !clickMode);
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(&popup, &deactivate);
     QVERIFY(popup.isHidden());
     QCOMPARE(closed.count(), 1);
     // The countdown was stopped first, so it adds no second close notice.
-    QTest::qWait(200);
-    QCOMPARE(closed.count(), 1);
+    QVERIFY(!countdown || !countdown->isActive());
 }
 
 void TestControlPopup::popup_closeHidesNeverDeletes()
@@ -275,7 +284,6 @@ void TestControlPopup::shadowButton_animateClickEmitsOnce()
     QCOMPARE(clicked.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 1000);
     QVERIFY(!button->isDown());
-    QTest::qWait(50);
     QCOMPARE(clicked.count(), 1);
 }
 
