@@ -9,7 +9,10 @@
 #include "oxapplication.h"
 #include "selectionmodule.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
 #include <QMenu>
 #include <QTextStream>
 #include <QThread>
@@ -32,6 +35,32 @@ bool Shot(QWidget& widget, const QString& path)
     const bool ok = widget.grab().save(path);
     QTextStream(stdout) << path << (ok ? " written\n" : " FAILED\n");
     return ok;
+}
+
+// Every menu icon of the skin (normal and disabled) and every cursor, on light and dark ground.
+QWidget& PictureSheet(const QColor& ground)
+{
+    static QLabel label;
+    const QString menu = OxApplication::getInstance()->SkinResouresPath() + QStringLiteral("/mainbox/menu/");
+    const QStringList icons = QDir(menu).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const QStringList cursors = QDir(QStringLiteral(":/res/conf/common/cur/")).entryList(QDir::Files, QDir::Name);
+    QImage sheet(40 * 16, 40 * ((icons.size() + 15) / 16) + 100, QImage::Format_RGB32);
+    sheet.fill(ground);
+    QPainter painter(&sheet);
+    for (int i = 0; i < icons.size(); ++i)
+        painter.drawPixmap(QRect(40 * (i % 16) + 4, 40 * (i / 16) + 4, 32, 32), QPixmap(menu + icons[i]));
+    const int top = 40 * ((icons.size() + 15) / 16) + 10;
+    for (int i = 0; i < cursors.size(); ++i) {
+        const QPixmap cursor(QStringLiteral(":/res/conf/common/cur/") + cursors[i]);
+        painter.fillRect(QRect(40 * i, top, 40, 40), Qt::white);
+        painter.fillRect(QRect(40 * i, top + 44, 40, 40), QColor(40, 40, 40));
+        painter.drawPixmap(40 * i + 4, top + 4, cursor);
+        painter.drawPixmap(40 * i + 4, top + 48, cursor);
+    }
+    painter.end();
+    label.setPixmap(QPixmap::fromImage(sheet));
+    label.resize(sheet.size());
+    return label;
 }
 
 } // namespace
@@ -75,8 +104,7 @@ int main(int argc, char** argv)
         view.GotoPage(3);
         Settle(view, 800);
         // A drag over the upper part of the page selects its text.
-        const QRect page = view.GetPdfCore()->GetDisplayModule()->GetPageVisibleRect(3);
-        const QPoint from = page.topLeft() / view.devicePixelRatioF() + QPoint(70, 120);
+        const QPoint from(150, 500);
         SelectionModule* selection = view.GetPdfCore()->GetSelectionModule();
         selection->MousePress(from.x(), from.y());
         selection->MouseMove(from.x() + 400, from.y() + 120);
@@ -96,6 +124,8 @@ int main(int argc, char** argv)
         Settle(view, 400);
         Shot(*menu, QStringLiteral("%1_%2_pagemenu.png").arg(prefix, skin));
         menu->hide();
+        Shot(PictureSheet(view.palette().color(QPalette::Window)),
+             QStringLiteral("%1_%2_pictures.png").arg(prefix, skin));
     }
     return 0;
 }
