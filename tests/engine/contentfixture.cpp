@@ -62,6 +62,44 @@ bool WriteImageDocument(const QString& path)
     return file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
+QRectF MiddleBlockArea()
+{
+    return QRectF(QPointF(70, 280), QPointF(260, 302));
+}
+
+bool WriteTextDocument(const QString& path)
+{
+    const QByteArray text = "BT /F1 14 Tf 72 700 Td (Alpha beta gamma) Tj 0 -18 Td (second line) Tj ET\n"
+                            "BT /F1 14 Tf 72 500 Td (Middle block here) Tj ET\n"
+                            "BT /F1 14 Tf 350 200 Td (Right side) Tj ET\n";
+    const QByteArray turned = "BT /F1 14 Tf 100 300 Td (Turned text) Tj ET\n";
+    const QByteArray form = "q 1 0 0 1 50 50 cm /Fm1 Do Q\n";
+    const QByteArray formBody = "BT /F1 14 Tf 100 500 Td (Form text) Tj ET\n";
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 /Resources 6 0 R /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 8 0 R >>"
+        << "<< /Type /Page /Parent 2 0 R /Rotate 90 /Contents 9 0 R >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 10 0 R >>"
+        << "<< /Font << /F1 7 0 R >> /XObject << /Fm1 11 0 R >> >>"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << Stream("", text) << Stream("", turned) << Stream("", form)
+        << Stream("/Type /XObject /Subtype /Form /BBox [0 0 612 792] /Resources 6 0 R", formBody);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+QString PageString(PdfDocument& doc, int page)
+{
+    QString out;
+    for (const Glyph& g : Glyphs(doc, page))
+        out += g.text;
+    return out;
+}
+
 QImage QuadrantImage(QRgb topLeft, QRgb topRight, QRgb bottomLeft, QRgb bottomRight)
 {
     QImage image(2, 2, QImage::Format_RGBA8888);

@@ -32,6 +32,20 @@ bool WriteImageDocument(const QString& path);
 // A 2 x 2 RGBA picture of the four colours (top-left, top-right, bottom-left, bottom-right).
 QImage QuadrantImage(QRgb topLeft, QRgb topRight, QRgb bottomLeft, QRgb bottomRight);
 
+// Pages of the text document.
+enum TextPage
+{
+    kTextPage = 0,       // blocks placed by Td only: "Alpha beta gamma" / "second line" near the top,
+                         // "Middle block here" half-way down, "Right side" lower right
+    kTurnedTextPage = 1, // /Rotate 90: one block "Turned text"
+    kFormTextPage = 2    // one block drawn inside a form XObject: "Form text"
+};
+// The middle block of the text page (page coordinates, a little larger than its glyphs).
+QRectF MiddleBlockArea();
+bool WriteTextDocument(const QString& path);
+// The page's text as one string (glyphs in extraction order, no separators).
+QString PageString(PdfDocument& doc, int page);
+
 // The render at scale 1.
 QImage Render(PdfDocument& doc, int page);
 // Empty when the two renders agree pixel for pixel outside the areas (page points, grown by

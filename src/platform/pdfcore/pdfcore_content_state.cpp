@@ -18,8 +18,8 @@ void DestroyContentState(ContentState* state)
 
 void ContentBeforeJournalMove(fz_context* ctx, Document* doc)
 {
-    (void)ctx;
-    (void)doc;
+    // MuPDF cannot undo while an operation is open: typing ends before any undo or redo.
+    EndTextSession(ctx, doc);
 }
 
 void ContentAfterJournalMove(fz_context*, Document* doc)
@@ -27,8 +27,10 @@ void ContentAfterJournalMove(fz_context*, Document* doc)
     // The journal brings back older streams under numbers that may be handed out again: nothing
     // read from content before the move can be trusted after it. Image ids restart, so a caller
     // that kept one finds nothing rather than another image.
-    if (doc->content)
+    if (doc->content) {
         doc->content->images.clear();
+        doc->content->textPages.clear();
+    }
 }
 
 } // namespace pdfcore

@@ -4,6 +4,7 @@
 // keyed by the content streams it was read from and dropped after every undo and redo.
 
 #include "pdfcore_rewrite.h"
+#include "pdfcore_textlayout.h"
 
 #include <unordered_map>
 #include <vector>
@@ -18,10 +19,49 @@ struct PageImages
     std::vector<int32_t> ids;     // engine image id of each draw (same order)
 };
 
+// A block of text of the page's own content, as the engine edits it.
+struct TextBlock
+{
+    fz_rect rect = fz_empty_rect;  // page coordinates
+    fz_matrix frame = fz_identity; // the text's own frame (x along the lines, y down) to page coordinates
+    float wrap = 0;                // frame width the lines are broken at
+    float indent = 0;
+    std::u32string text; // lines separated by '\n'
+    TextStyleRecord style{};
+    fz_rect removal = fz_empty_rect; // page coordinates: the glyphs whose centre lies here are the block's
+};
+
+struct TextPage
+{
+    uint64_t key = 0; // ContentKey the list was read from
+    std::vector<TextBlock> blocks;
+};
+
+// The text block being edited: one journal operation from focus to focus loss.
+struct TextSession
+{
+    bool open = false;
+    int page = -1;
+    int pageNum = 0;
+    PDFCORE_OBJECT_ID pageId{0, 0};
+    int block = -1;
+    int caret = 0;
+    int anchor = -1; // the other end of the selection, -1: none
+    int32_t pendingHigh = 0;
+    int journalBefore = 0;
+    bool added = false;   // the block is new
+    bool written = false; // the page content holds the block's new text
+    int baseContents = 0; // the page's content without the block (object number)
+    int baseResources = 0;
+    TextLayout layout;
+};
+
 struct ContentState
 {
-    std::unordered_map<int, PageImages> images; // by page object number
-    int32_t nextImageId = 1;                    // ids are never reused within a session
+    std::unordered_map<int, PageImages> images;  // by page object number
+    int32_t nextImageId = 1;                     // ids are never reused within a session
+    std::unordered_map<int, TextPage> textPages; // by page object number
+    TextSession session;
 };
 
 // The document's content state, made on first use.
@@ -29,5 +69,9 @@ ContentState& ContentOf(Document* doc);
 
 // The topmost image drawn by the page's own content under the point (page coordinates).
 bool FindImageAt(fz_context* ctx, Document* doc, int page, fz_point pt, int32_t* imageId);
+// The first text block of the page whose rectangle holds the point.
+bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int* index);
+// Ends the text block session, if one is open (one journal step when it changed the page).
+void EndTextSession(fz_context* ctx, Document* doc);
 
 } // namespace pdfcore

@@ -169,6 +169,13 @@ extern "C" int PDFCORE_GetPageElementAtPos(PDFCORE_DOCUMENT* handle, int page, c
         found.index = imageId;
         ok = 1;
     }
+    int block = -1;
+    if (!ok && FindTextBlockAt(ctx, call.doc, page, fz_make_point(point->x, point->y), &block)) {
+        found = PDFCORE_PAGE_ELEMENT{};
+        found.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        found.index = block;
+        ok = 1;
+    }
     if (ok)
         *element = found;
     return ok;

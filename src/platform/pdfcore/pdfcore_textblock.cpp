@@ -1,0 +1,987 @@
+// Text blocks of page content: the block list read from the page's structured text, and editing
+// one block in place. Focus opens one journal operation and focus loss closes it, so a whole
+// typing session is one undo step. The block's original glyphs are taken out of the content once
+// (a normaliser ahead of MuPDF's filter, so a removed text object never shifts the next one), and
+// each change writes the block's text into a small stream of its own after that base content.
+
+#include "pdfcore_content_state.h"
+
+#include <cmath>
+
+using namespace pdfcore;
+
+namespace {
+
+// ---- Reading blocks ------------------------------------------------------------------------------
+
+// The frame of a text running along dir, whose box (page coordinates) is rect: its origin at the
+// box's corner where the first line starts. Answers the frame width through *width.
+fz_matrix FrameFor(fz_rect rect, fz_point dir, float* width)
+{
+    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (!(len > 0.01f))
+        dir = fz_make_point(1, 0);
+    else
+        dir = fz_make_point(dir.x / len, dir.y / len);
+    // Quarter turns only: text at other angles is laid out along the nearest axis.
+    if (std::fabs(dir.x) >= std::fabs(dir.y))
+        dir = fz_make_point(dir.x >= 0 ? 1.f : -1.f, 0);
+    else
+        dir = fz_make_point(0, dir.y >= 0 ? 1.f : -1.f);
+    const fz_matrix turn = fz_make_matrix(dir.x, dir.y, -dir.y, dir.x, 0, 0);
+    const fz_rect inFrame = fz_transform_rect(rect, fz_invert_matrix(turn));
+    *width = inFrame.x1 - inFrame.x0;
+    return fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
+}
+
+// The standard name closest to a font of the page ("ABCDEF+Name" subsets lose their prefix).
+void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
+{
+    const char* name = font ? fz_font_name(ctx, font) : "Helvetica";
+    const char* plus = strchr(name, '+');
+    fz_strlcpy(out, plus && plus - name == 6 ? plus + 1 : name, size);
+}
+
+struct BlockRead
+{
+    fz_rect rect;
+    fz_point dir;
+    TextStyleRecord style;
+};
+
+// Reads the page's text blocks. Throws EngineError.
+void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>* out)
+{
+    fz_stext_page* volatile text = nullptr;
+    std::vector<BlockRead> reads;
+    std::vector<std::u32string> texts;
+    // Counting first keeps C++ allocations out of the MuPDF frame.
+    Mu(ctx, [&] {
+        fz_stext_options options{};
+        options.flags = FZ_STEXT_MEDIABOX_CLIP;
+        text = fz_new_stext_page_from_page(ctx, LoadPage(ctx, doc, page), &options);
+    });
+    try {
+        for (fz_stext_block* b = text->first_block; b; b = b->next) {
+            if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
+                continue;
+            BlockRead read{};
+            read.rect = b->bbox;
+            read.dir = b->u.t.first_line->dir;
+            std::u32string s;
+            const fz_stext_char* first = nullptr;
+            for (fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+                if (!s.empty())
+                    s += U'\n';
+                for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                    if (!first && ch->c > 32)
+                        first = ch;
+                    s += char32_t(ch->c);
+                }
+            }
+            TextStyleRecord& st = read.style;
+            if (first) {
+                FontNameOf(ctx, first->font, st.fontName, sizeof st.fontName);
+                st.fontSize = first->size;
+                st.red = float((first->color >> 16) & 255) / 255.f;
+                st.green = float((first->color >> 8) & 255) / 255.f;
+                st.blue = float(first->color & 255) / 255.f;
+                st.bold = first->font && fz_font_is_bold(ctx, first->font) ? 1 : 0;
+                st.italic = first->font && fz_font_is_italic(ctx, first->font) ? 1 : 0;
+            }
+            st.charScale = 1;
+            reads.push_back(read);
+            texts.push_back(std::move(s));
+        }
+    } catch (...) {
+        fz_drop_stext_page(ctx, text);
+        throw;
+    }
+    fz_drop_stext_page(ctx, text);
+    out->clear();
+    for (size_t i = 0; i < reads.size(); ++i) {
+        TextBlock block;
+        block.rect = reads[i].rect;
+        block.removal = reads[i].rect;
+        float width = 0;
+        block.frame = FrameFor(reads[i].rect, reads[i].dir, &width);
+        block.wrap = 0; // the lines stay as the page has them until the block is resized
+        block.style = SaneStyle(reads[i].style);
+        block.text = std::move(texts[i]);
+        out->push_back(std::move(block));
+    }
+}
+
+struct PageInfo
+{
+    pdf_obj* obj = nullptr;
+    int num = 0;
+    uint64_t key = 0;
+    fz_matrix ctm = fz_identity;
+};
+
+void LookupPage(fz_context* ctx, Document* doc, int page, PageInfo* info)
+{
+    Mu(ctx, [&] {
+        if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "no page %d", page);
+        info->obj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+        info->num = pdf_to_num(ctx, info->obj);
+        info->key = ContentKey(ctx, info->obj);
+        info->ctm = PageCtm(ctx, info->obj);
+    });
+}
+
+// The page's blocks: the session's model while a block of the page is edited, else read again
+// whenever the content changed. Throws EngineError.
+TextPage& Blocks(fz_context* ctx, Document* doc, int page, PageInfo* info)
+{
+    LookupPage(ctx, doc, page, info);
+    ContentState& state = ContentOf(doc);
+    TextPage& tp = state.textPages[info->num];
+    const bool editing = state.session.open && state.session.pageNum == info->num;
+    if (!editing && tp.key != info->key) {
+        ReadBlocks(ctx, doc, page, &tp.blocks);
+        tp.key = info->key;
+    }
+    return tp;
+}
+
+// ---- Removing a block's glyphs ---------------------------------------------------------------------
+
+struct RemovalFilter
+{
+    fz_rect region; // PDF user space
+    int removed;
+};
+
+int RemoveInRegion(fz_context*, void* opaque, int*, int, fz_matrix trm, fz_matrix ctm, fz_rect bbox)
+{
+    auto* f = static_cast<RemovalFilter*>(opaque);
+    const fz_rect r = fz_transform_rect(bbox, fz_concat(trm, ctm));
+    const fz_point c = fz_make_point((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    if (c.x >= f->region.x0 && c.x <= f->region.x1 && c.y >= f->region.y0 && c.y <= f->region.y1) {
+        ++f->removed;
+        return 1;
+    }
+    return 0;
+}
+
+// The page content with the glyphs whose centre lies in region (page coordinates) taken out:
+// the content into buf, the resources it uses into newRes. Answers the glyphs removed. Throws
+// EngineError.
+int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, fz_rect region, fz_buffer* buf,
+               pdf_obj* newRes)
+{
+    RemovalFilter filter{
+        fz_is_empty_rect(region) ? fz_empty_rect : fz_transform_rect(region, fz_invert_matrix(info.ctm)), 0};
+    Rewriter norm;
+    norm.normaliseTextStart = true;
+    Mu(ctx, [&] {
+        pdf_processor* out = nullptr;
+        pdf_processor* filt = nullptr;
+        fz_var(out);
+        fz_var(filt);
+        fz_try(ctx)
+        {
+            pdf_filter_options options{};
+            options.opaque = &filter;
+            options.text_filter = RemoveInRegion;
+            options.sanitize = 1;
+            out = pdf_new_buffer_processor(ctx, buf, 0);
+            pdf_obj* res = pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
+            const int parents = pdf_dict_get_int(ctx, info.obj, PDF_NAME(StructParents));
+            filt = pdf_new_filter_processor(
+                ctx, doc->pdf, out, res, newRes,
+                pdf_dict_get(ctx, info.obj, PDF_NAME(StructParents)) ? parents : -1, fz_identity, &options);
+            norm.out = filt;
+            RunRewriter(ctx, doc->pdf, info.obj, &norm);
+            pdf_close_processor(ctx, filt);
+            pdf_close_processor(ctx, out);
+        }
+        fz_always(ctx)
+        {
+            norm.out = nullptr;
+            pdf_drop_processor(ctx, filt);
+            pdf_drop_processor(ctx, out);
+        }
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    return filter.removed;
+}
+
+// ---- The session -----------------------------------------------------------------------------------
+
+TextSession& Session(Document* doc)
+{
+    return ContentOf(doc).session;
+}
+
+bool SessionOn(Document* doc, int page)
+{
+    const TextSession& s = Session(doc);
+    return s.open && s.page == page;
+}
+
+// Begins the journal operation of a session on the page's block.
+bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info, int block, bool added)
+{
+    volatile int position = 0;
+    volatile int ok = 0;
+    fz_try(ctx)
+    {
+        int steps = 0;
+        position = pdf_undoredo_state(ctx, doc->pdf, &steps);
+        pdf_begin_operation(ctx, doc->pdf, "Edit text");
+        ok = 1;
+    }
+    fz_catch(ctx)
+    {
+        ok = 0;
+    }
+    if (!ok)
+        return false;
+    TextSession& s = Session(doc);
+    s = TextSession{};
+    s.open = true;
+    s.page = page;
+    s.pageNum = info.num;
+    s.pageId = ObjectId(ctx, info.obj);
+    s.block = block;
+    s.added = added;
+    s.journalBefore = position;
+    return true;
+}
+
+// Lays the focused block out again (after its text or style changed).
+void Relayout(fz_context* ctx, Document* doc, TextBlock& block)
+{
+    TextSession& s = Session(doc);
+    const ChosenFont chosen = ChooseFont(block.style, block.text);
+    fz_font* font = nullptr;
+    Mu(ctx, [&] { font = LoadChosenFont(ctx, chosen); });
+    try {
+        LayOut(ctx, font, block.text, block.style, block.indent, block.wrap, &s.layout);
+    } catch (...) {
+        fz_drop_font(ctx, font);
+        throw;
+    }
+    fz_drop_font(ctx, font);
+    const float w = std::max(block.wrap, s.layout.width);
+    const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
+    block.rect = fz_transform_rect(fz_make_rect(0, 0, w, h), block.frame);
+}
+
+// Writes the focused block: its glyphs out of the page content (once per session), its text in
+// a stream of its own after that. Throws EngineError.
+void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
+{
+    TextSession& s = Session(doc);
+    Relayout(ctx, doc, block);
+    if (!s.written) {
+        fz_buffer* buf = nullptr;
+        pdf_obj* newRes = nullptr;
+        Mu(ctx, [&] {
+            buf = fz_new_buffer(ctx, 4096);
+            newRes = pdf_new_dict(ctx, doc->pdf, 4);
+        });
+        try {
+            FilterPage(ctx, doc, info, block.removal, buf, newRes);
+            Mu(ctx, [&] {
+                pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
+                pdf_obj* res = pdf_add_object(ctx, doc->pdf, newRes);
+                s.baseContents = pdf_to_num(ctx, stream);
+                s.baseResources = pdf_to_num(ctx, res);
+                pdf_drop_obj(ctx, stream);
+                pdf_drop_obj(ctx, res);
+            });
+        } catch (...) {
+            fz_drop_buffer(ctx, buf);
+            pdf_drop_obj(ctx, newRes);
+            throw;
+        }
+        fz_drop_buffer(ctx, buf);
+        pdf_drop_obj(ctx, newRes);
+        s.written = true;
+    }
+    const ChosenFont chosen = ChooseFont(block.style, block.text);
+    const std::u32string text = block.text;
+    const TextStyleRecord style = block.style;
+    const TextLayout& layout = s.layout;
+    const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
+    fz_font* font = nullptr;
+    fz_buffer* buf = nullptr;
+    char name[32] = "";
+    try {
+        Mu(ctx, [&] {
+            font = LoadChosenFont(ctx, chosen);
+            buf = fz_new_buffer(ctx, 1024);
+            pdf_obj* res = pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0);
+            fz_try(ctx)
+            {
+                AddFontResource(ctx, doc->pdf, res, font, chosen.simple, name, sizeof name);
+                fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
+                                 toPdf.e, toPdf.f);
+            }
+            fz_always(ctx) pdf_drop_obj(ctx, res);
+            fz_catch(ctx) fz_rethrow(ctx);
+        });
+        Mu(ctx, [&] { WriteText(ctx, buf, font, chosen.simple, name, text, style, layout); });
+        Mu(ctx, [&] {
+            fz_append_string(ctx, buf, "Q\n");
+            pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
+            pdf_obj* contents = pdf_new_array(ctx, doc->pdf, 2);
+            pdf_array_push_drop(ctx, contents, pdf_new_indirect(ctx, doc->pdf, s.baseContents, 0));
+            pdf_array_push_drop(ctx, contents, stream);
+            pdf_dict_put_drop(ctx, info.obj, PDF_NAME(Contents), contents);
+            pdf_dict_put_drop(ctx, info.obj, PDF_NAME(Resources),
+                              pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0));
+        });
+    } catch (...) {
+        fz_drop_buffer(ctx, buf);
+        fz_drop_font(ctx, font);
+        throw;
+    }
+    fz_drop_buffer(ctx, buf);
+    fz_drop_font(ctx, font);
+    DropPages(ctx, doc, s.page);
+    // Later writes grow the region so that they take out what this one wrote.
+    block.removal = fz_union_rect(block.removal, block.rect);
+}
+
+} // namespace
+
+namespace pdfcore {
+
+bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int* index)
+{
+    try {
+        PageInfo info;
+        TextPage& tp = Blocks(ctx, doc, page, &info);
+        for (size_t i = 0; i < tp.blocks.size(); ++i) {
+            const fz_rect& r = tp.blocks[i].rect;
+            if (pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1) {
+                *index = int(i);
+                return true;
+            }
+        }
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+    return false;
+}
+
+void EndTextSession(fz_context* ctx, Document* doc)
+{
+    if (!doc->content || !doc->content->session.open)
+        return;
+    TextSession s = doc->content->session;
+    doc->content->session = TextSession{};
+    volatile int after = s.journalBefore;
+    fz_try(ctx)
+    {
+        pdf_end_operation(ctx, doc->pdf);
+        int steps = 0;
+        after = pdf_undoredo_state(ctx, doc->pdf, &steps);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot end the text editing step");
+    }
+    if (after > s.journalBefore) {
+        UndoStep step;
+        step.title = "Edit text";
+        step.opType = s.added ? PDFCORE_UNDO_OP_ADDED : PDFCORE_UNDO_OP_CHANGED;
+        step.target = PDFCORE_UNDO_TARGET_ELEMENT;
+        step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{PDFCORE_OBJECT_ID{0, 0}, s.pageId});
+        try {
+            doc->steps.resize(size_t(after));
+            doc->steps.back() = std::move(step);
+        } catch (...) {
+        }
+        doc->dirty = true;
+    }
+    // The page's text is read again from the content the session wrote.
+    if (s.written)
+        doc->content->textPages.erase(s.pageNum);
+}
+
+} // namespace pdfcore
+
+namespace {
+
+// ---- Entry-point helpers -------------------------------------------------------------------------
+
+// The focused block of the page, with its page; fn(call, info, block, session) answers the call.
+template <class Fn> int WithFocus(PDFCORE_DOCUMENT* handle, int page, Fn&& fn)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    if (!SessionOn(call.doc, page))
+        return 0;
+    try {
+        PageInfo info;
+        TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        TextSession& s = Session(call.doc);
+        if (s.block < 0 || size_t(s.block) >= tp.blocks.size())
+            return 0;
+        return fn(call, info, tp.blocks[size_t(s.block)], s);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+fz_point ToFrame(const TextBlock& block, const PDFCORE_POINT& p)
+{
+    return fz_transform_point(fz_make_point(p.x, p.y), fz_invert_matrix(block.frame));
+}
+
+void SelectionRange(const TextSession& s, int* from, int* to)
+{
+    *from = std::min(s.caret, s.anchor);
+    *to = std::max(s.caret, s.anchor);
+}
+
+bool HasSelection(const TextSession& s)
+{
+    return s.anchor >= 0 && s.anchor != s.caret;
+}
+
+// Takes the selection out of the text; false when there was none.
+bool EraseSelection(TextBlock& block, TextSession& s)
+{
+    if (!HasSelection(s)) {
+        s.anchor = -1;
+        return false;
+    }
+    int from = 0, to = 0;
+    SelectionRange(s, &from, &to);
+    block.text.erase(size_t(from), size_t(to - from));
+    s.caret = from;
+    s.anchor = -1;
+    return true;
+}
+
+int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& text)
+{
+    if (text.empty())
+        return s.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
+    EraseSelection(block, s);
+    block.text.insert(size_t(s.caret), text);
+    s.caret += int(text.size());
+    WriteBlock(call.ctx, call.doc, info, block);
+    return 1;
+}
+
+// A style change of the focused block, written at once.
+template <class Change> int Restyle(PDFCORE_DOCUMENT* handle, int page, Change&& change)
+{
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession&) {
+        TextStyleRecord style = block.style;
+        change(style, block);
+        block.style = SaneStyle(style);
+        WriteBlock(call.ctx, call.doc, info, block);
+        return 1;
+    });
+}
+
+// Selected lines of the focused block: each line's first and last index of the selection.
+void SelectedLines(const TextSession& s, std::vector<std::pair<int, int>>* out, std::vector<int>* lines)
+{
+    out->clear();
+    lines->clear();
+    if (!HasSelection(s))
+        return;
+    int from = 0, to = 0;
+    SelectionRange(s, &from, &to);
+    for (size_t i = 0; i < s.layout.lines.size(); ++i) {
+        const LaidLine& line = s.layout.lines[i];
+        const int a = std::max(from, line.start), b = std::min(to, line.end);
+        if (a < b || (a == b && from <= line.start && to > line.end)) {
+            out->emplace_back(a, b);
+            lines->push_back(int(i));
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_RECT* buffer,
+                                            int count)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    try {
+        PageInfo info;
+        const TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        std::vector<PDFCORE_RECT> rects;
+        for (const TextBlock& b : tp.blocks)
+            rects.push_back(ToRect(b.rect));
+        return CopyList(rects, buffer, count);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_GetTextBlockRectByIndex(PDFCORE_DOCUMENT* handle, int page, int index,
+                                               PDFCORE_RECT* rect)
+{
+    Call call = Begin(handle);
+    if (!call || !rect)
+        return 0;
+    DocLock lock(call.doc->lock);
+    try {
+        PageInfo info;
+        const TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        if (index < 0 || size_t(index) >= tp.blocks.size())
+            return 0;
+        *rect = ToRect(tp.blocks[size_t(index)].rect);
+        return 1;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_IsTextBlockEmpty(PDFCORE_DOCUMENT* handle, int page, int index)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    try {
+        PageInfo info;
+        const TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        if (index < 0 || size_t(index) >= tp.blocks.size())
+            return 0;
+        for (char32_t c : tp.blocks[size_t(index)].text)
+            if (c != U' ' && c != U'\n')
+                return 0;
+        return 1;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_POINT* point,
+                                         const TextStyleRecord* style, PDFCORE_PAGE_ELEMENT* result)
+{
+    Call call = Begin(handle);
+    if (!call || !point || !style || !result || !std::isfinite(point->x) || !std::isfinite(point->y))
+        return 0;
+    DocLock lock(call.doc->lock);
+    EndTextSession(call.ctx, call.doc);
+    try {
+        PageInfo info;
+        TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        PDFCORE_PAGE_SIZE size{};
+        fz_rect bounds = fz_transform_rect(fz_unit_rect, fz_identity);
+        Mu(call.ctx, [&] { bounds = fz_bound_page(call.ctx, LoadPage(call.ctx, call.doc, page)); });
+        (void)size;
+        TextBlock block;
+        block.style = SaneStyle(*style);
+        // Text is written upright on the page as shown; a new block reaches to the right margin.
+        block.frame = fz_translate(point->x, point->y);
+        block.wrap = std::max(block.style.fontSize * 4, bounds.x1 - point->x - 36);
+        block.rect =
+            fz_make_rect(point->x, point->y, point->x + block.wrap, point->y + block.style.fontSize * 1.2f);
+        block.removal = fz_empty_rect;
+        tp.blocks.push_back(block);
+        const int index = int(tp.blocks.size()) - 1;
+        if (!BeginSession(call.ctx, call.doc, page, info, index, true)) {
+            tp.blocks.pop_back();
+            return 0;
+        }
+        Relayout(call.ctx, call.doc, tp.blocks.back());
+        *result = PDFCORE_PAGE_ELEMENT{};
+        result->kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        result->index = index;
+        return 1;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        EndTextSession(call.ctx, call.doc);
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* handle, int page, int index)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    EndTextSession(call.ctx, call.doc);
+    try {
+        PageInfo info;
+        TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        if (index < 0 || size_t(index) >= tp.blocks.size())
+            return 0;
+        const fz_rect region = tp.blocks[size_t(index)].removal;
+        UndoStep step;
+        step.opType = PDFCORE_UNDO_OP_DELETED;
+        step.target = PDFCORE_UNDO_TARGET_ELEMENT;
+        step.objects.push_back(
+            PDFCORE_UNDO_OBJECT_INFO{PDFCORE_OBJECT_ID{0, 0}, ObjectId(call.ctx, info.obj)});
+        int removed = 0;
+        const bool ok = RunOperation(call.ctx, call.doc, "Delete text", std::move(step), [&] {
+            fz_buffer* buf = nullptr;
+            pdf_obj* newRes = nullptr;
+            Mu(call.ctx, [&] {
+                buf = fz_new_buffer(call.ctx, 4096);
+                newRes = pdf_new_dict(call.ctx, call.doc->pdf, 4);
+            });
+            try {
+                removed = FilterPage(call.ctx, call.doc, info, region, buf, newRes);
+                if (!removed)
+                    throw EngineError("the block's text is not in the page's own content");
+                Mu(call.ctx, [&] {
+                    SetPageContents(call.ctx, call.doc->pdf, info.obj, buf);
+                    pdf_dict_put(call.ctx, info.obj, PDF_NAME(Resources), newRes);
+                });
+            } catch (...) {
+                fz_drop_buffer(call.ctx, buf);
+                pdf_drop_obj(call.ctx, newRes);
+                throw;
+            }
+            fz_drop_buffer(call.ctx, buf);
+            pdf_drop_obj(call.ctx, newRes);
+        });
+        DropPages(call.ctx, call.doc, page);
+        if (!ok)
+            return 0;
+        // The other blocks keep their indexes until the page's text is read again.
+        uint64_t key = 0;
+        Mu(call.ctx, [&] { key = ContentKey(call.ctx, info.obj); });
+        tp.blocks.erase(tp.blocks.begin() + index);
+        tp.key = key;
+        return 1;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_UpdateTextBlockRect(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_RECT* rect)
+{
+    if (!rect || !std::isfinite(rect->left) || !std::isfinite(rect->right) || !std::isfinite(rect->top) ||
+        !std::isfinite(rect->bottom) || rect->right - rect->left < 1 || rect->bottom - rect->top < 1)
+        return 0;
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession&) {
+        // The block keeps its direction; its first line starts at the new corner.
+        const fz_matrix turn =
+            fz_make_matrix(block.frame.a, block.frame.b, block.frame.c, block.frame.d, 0, 0);
+        const fz_rect inFrame = fz_transform_rect(FromRect(*rect), fz_invert_matrix(turn));
+        block.frame = fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
+        block.wrap = inFrame.x1 - inFrame.x0;
+        WriteBlock(call.ctx, call.doc, info, block);
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, TextCaretRecord* caret)
+{
+    if (!caret)
+        return 0;
+    return WithFocus(handle, page, [&](Call call, const PageInfo&, TextBlock& block, TextSession& s) {
+        if (s.layout.lines.empty())
+            Relayout(call.ctx, call.doc, block);
+        fz_point top, bottom;
+        CaretLine(s.layout, s.caret, &top, &bottom);
+        top = fz_transform_point(top, block.frame);
+        bottom = fz_transform_point(bottom, block.frame);
+        caret->blockIndex = s.block;
+        caret->caretStart = PDFCORE_POINT{top.x, top.y};
+        caret->caretEnd = PDFCORE_POINT{bottom.x, bottom.y};
+        caret->style = block.style;
+        caret->hasSelection = HasSelection(s) ? 1 : 0;
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_POINT* point)
+{
+    Call call = Begin(handle);
+    if (!call || !point)
+        return 0;
+    DocLock lock(call.doc->lock);
+    try {
+        PageInfo info;
+        TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
+        int index = -1;
+        for (size_t i = 0; i < tp.blocks.size() && index < 0; ++i) {
+            const fz_rect& r = tp.blocks[i].rect;
+            if (point->x >= r.x0 && point->x <= r.x1 && point->y >= r.y0 && point->y <= r.y1)
+                index = int(i);
+        }
+        if (index < 0)
+            return 0;
+        TextSession& s = Session(call.doc);
+        if (!(s.open && s.page == page && s.block == index)) {
+            EndTextSession(call.ctx, call.doc);
+            TextPage& fresh = Blocks(call.ctx, call.doc, page, &info);
+            if (size_t(index) >= fresh.blocks.size())
+                return 0;
+            // Text the engine cannot reach (inside a form) is not editable.
+            const TextBlock& block = fresh.blocks[size_t(index)];
+            fz_buffer* probe = nullptr;
+            pdf_obj* res = nullptr;
+            Mu(call.ctx, [&] {
+                probe = fz_new_buffer(call.ctx, 4096);
+                res = pdf_new_dict(call.ctx, call.doc->pdf, 4);
+            });
+            int found = 0;
+            try {
+                found = FilterPage(call.ctx, call.doc, info, block.removal, probe, res);
+            } catch (...) {
+                fz_drop_buffer(call.ctx, probe);
+                pdf_drop_obj(call.ctx, res);
+                throw;
+            }
+            fz_drop_buffer(call.ctx, probe);
+            pdf_drop_obj(call.ctx, res);
+            if (!found)
+                return 0;
+            if (!BeginSession(call.ctx, call.doc, page, info, index, false))
+                return 0;
+        }
+        TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
+        if (s.layout.lines.empty())
+            Relayout(call.ctx, call.doc, block);
+        s.caret = IndexAt(s.layout, ToFrame(block, *point));
+        s.anchor = -1;
+        return 1;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+extern "C" int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, int index, int)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    const TextSession& s = Session(call.doc);
+    if (!s.open || s.page != page || (index >= 0 && s.block != index))
+        return 0;
+    EndTextSession(call.ctx, call.doc);
+    return 1;
+}
+
+extern "C" int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, int direction)
+{
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
+        const int n = int(block.text.size());
+        s.anchor = -1;
+        if (direction == 0 || direction == 2) {
+            s.caret = std::max(0, std::min(n, s.caret + (direction == 2 ? 1 : -1)));
+            return 1;
+        }
+        const int line = LineOf(s.layout, s.caret) + (direction == 3 ? 1 : -1);
+        if (line < 0 || size_t(line) >= s.layout.lines.size())
+            return 1; // at the first or last line the caret stays
+        fz_point top, bottom;
+        CaretLine(s.layout, s.caret, &top, &bottom);
+        s.caret = IndexAt(s.layout, fz_make_point(top.x, s.layout.lines[size_t(line)].baseline));
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int32_t code)
+{
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        return Insert(call, info, block, s, CodesToText(&code, 1, &s.pendingHigh));
+    });
+}
+
+extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int page, const int32_t* codes,
+                                               int count)
+{
+    if (!codes || count <= 0)
+        return 0;
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        return Insert(call, info, block, s, CodesToText(codes, count, &s.pendingHigh));
+    });
+}
+
+extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
+{
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (!EraseSelection(block, s)) {
+            const int at = forward ? s.caret : s.caret - 1;
+            if (at < 0 || size_t(at) >= block.text.size())
+                return 0;
+            block.text.erase(size_t(at), 1);
+            s.caret = at;
+        }
+        WriteBlock(call.ctx, call.doc, info, block);
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
+{
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (!EraseSelection(block, s))
+            return 0;
+        WriteBlock(call.ctx, call.doc, info, block);
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* handle, int page, const char* name)
+{
+    if (!name || !*name)
+        return 0;
+    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
+        fz_strlcpy(st.fontName, name, sizeof st.fontName);
+    });
+}
+
+#define KV_STYLE_SETTER(Call, Type, Field)                                                                   \
+    extern "C" int PDFCORE_##Call(PDFCORE_DOCUMENT* handle, int page, Type value)                            \
+    {                                                                                                        \
+        return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) { st.Field = value; });            \
+    }
+KV_STYLE_SETTER(SetTextBlockFontSize, float, fontSize)
+KV_STYLE_SETTER(SetTextBlockCharScale, float, charScale)
+KV_STYLE_SETTER(SetTextBlockCharSpacing, float, charSpacing)
+KV_STYLE_SETTER(SetTextBlockLineGap, float, lineGap)
+KV_STYLE_SETTER(SetTextBlockParagraphGap, float, paragraphGap)
+KV_STYLE_SETTER(SetTextBlockBold, int, bold)
+KV_STYLE_SETTER(SetTextBlockItalic, int, italic)
+KV_STYLE_SETTER(SetTextBlockUnderline, int, underline)
+KV_STYLE_SETTER(SetTextBlockStrikethrough, int, strikethrough)
+KV_STYLE_SETTER(SetTextBlockAlignment, int, alignment)
+#undef KV_STYLE_SETTER
+
+extern "C" int PDFCORE_SetTextBlockSuperscript(PDFCORE_DOCUMENT* handle, int page, int on)
+{
+    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
+        st.superscript = on ? 1 : 0;
+        if (on)
+            st.subscript = 0;
+    });
+}
+
+extern "C" int PDFCORE_SetTextBlockSubscript(PDFCORE_DOCUMENT* handle, int page, int on)
+{
+    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
+        st.subscript = on ? 1 : 0;
+        if (on)
+            st.superscript = 0;
+    });
+}
+
+extern "C" int PDFCORE_SetTextBlockFontColor(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_COLOR* color)
+{
+    if (!color)
+        return 0;
+    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
+        st.red = color->red;
+        st.green = color->green;
+        st.blue = color->blue;
+    });
+}
+
+extern "C" int PDFCORE_UpdateTextBlockIndent(PDFCORE_DOCUMENT* handle, int page, float change)
+{
+    if (!std::isfinite(change))
+        return 0;
+    return Restyle(handle, page, [&](TextStyleRecord&, TextBlock& block) {
+        block.indent =
+            std::max(0.f, std::min(block.wrap > 0 ? block.wrap / 2 : 500.f, block.indent + change));
+    });
+}
+
+extern "C" int PDFCORE_GetTextBlockSelectionLineCount(PDFCORE_DOCUMENT* handle, int page)
+{
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock&, TextSession& s) {
+        std::vector<std::pair<int, int>> ranges;
+        std::vector<int> lines;
+        SelectedLines(s, &ranges, &lines);
+        return int(ranges.size());
+    });
+}
+
+extern "C" int PDFCORE_GetTextBlockSelectionLineRect(PDFCORE_DOCUMENT* handle, int page, int line,
+                                                     PDFCORE_RECT* rect)
+{
+    if (!rect)
+        return 0;
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
+        std::vector<std::pair<int, int>> ranges;
+        std::vector<int> lines;
+        SelectedLines(s, &ranges, &lines);
+        if (line < 0 || size_t(line) >= ranges.size())
+            return 0;
+        const LaidLine& l = s.layout.lines[size_t(lines[size_t(line)])];
+        const float x0 = l.xs[size_t(ranges[size_t(line)].first - l.start)];
+        const float x1 = l.xs[size_t(ranges[size_t(line)].second - l.start)];
+        const fz_rect frame = fz_make_rect(x0, l.baseline - s.layout.ascent, std::max(x1, x0 + 1),
+                                           l.baseline + s.layout.descent);
+        *rect = ToRect(fz_transform_rect(frame, block.frame));
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_GetTextBlockSelectionLineUnicode(PDFCORE_DOCUMENT* handle, int page, int line,
+                                                        int32_t* buffer, int count)
+{
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
+        std::vector<std::pair<int, int>> ranges;
+        std::vector<int> lines;
+        SelectedLines(s, &ranges, &lines);
+        if (line < 0 || size_t(line) >= ranges.size())
+            return 0;
+        std::vector<int32_t> codes;
+        for (int i = ranges[size_t(line)].first; i < ranges[size_t(line)].second; ++i)
+            codes.push_back(int32_t(block.text[size_t(i)]));
+        return CopyList(codes, buffer, count);
+    });
+}
+
+extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, int page,
+                                                     const PDFCORE_POINT* point)
+{
+    if (!point)
+        return 0;
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
+        // The word under the point.
+        const int at = IndexAt(s.layout, ToFrame(block, *point));
+        auto isWord = [&block](int i) {
+            return i >= 0 && size_t(i) < block.text.size() && block.text[size_t(i)] != U' ' &&
+                   block.text[size_t(i)] != U'\n';
+        };
+        int from = at, to = at;
+        while (isWord(from - 1))
+            --from;
+        while (isWord(to))
+            ++to;
+        if (from == to)
+            return 0;
+        s.anchor = from;
+        s.caret = to;
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* handle, int page,
+                                                const PDFCORE_POINT* start, const PDFCORE_POINT* end)
+{
+    if (!start || !end)
+        return 0;
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
+        s.anchor = IndexAt(s.layout, ToFrame(block, *start));
+        s.caret = IndexAt(s.layout, ToFrame(block, *end));
+        return 1;
+    });
+}
