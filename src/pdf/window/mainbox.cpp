@@ -123,6 +123,9 @@ void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& option
     m_ui.propertyPage->SetupPdf(m_ui.pdfWidget);
     SlotPdfWidgetZoomChanged();
     SlotPdfWidgetCurrentPageChanged();
+    // The layout and shape buttons show their state from the start, not only after the first change.
+    SlotPdfWidgetDisplayModeChanged();
+    UpdateShapeButton();
     SetOption(options);
     UpdateEncryptState();
     UpdateDirtyState();
