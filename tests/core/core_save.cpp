@@ -11,6 +11,7 @@
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
@@ -102,6 +103,8 @@ private slots:
 
     void saveCleanDocumentWritesNothing();
     void saveDirtyDocumentRewritesAndReopens();
+    void saveThroughLinkWritesTheLinkedFile_data();
+    void saveThroughLinkWritesTheLinkedFile();
     void saveWritesFirstPageThumbnail();
     void saveIntoReadOnlyFolderKeepsOriginal();
     void saveWhoseReplaceFailsKeepsOriginal();
@@ -202,6 +205,42 @@ void CoreSaveTest::saveDirtyDocumentRewritesAndReopens()
     QVERIFY(RendersFirstPage(core->GetDocument()));
     // The replaced file keeps the access rights the user gave the original.
     QCOMPARE(ModeOf(path), mode_t(0640));
+}
+
+void CoreSaveTest::saveThroughLinkWritesTheLinkedFile_data()
+{
+    QTest::addColumn<bool>("encrypt");
+    QTest::newRow("save") << false;
+    QTest::newRow("protect") << true;
+}
+
+void CoreSaveTest::saveThroughLinkWritesTheLinkedFile()
+{
+    QFETCH(bool, encrypt);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("real")));
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("links")));
+    const QString real = PathOf(QStringLiteral("real/doc.pdf"));
+    const QString link = PathOf(QStringLiteral("links/doc.pdf"));
+    QVERIFY(MakePdf(real, 2));
+    QVERIFY(QFile::link(QStringLiteral("../real/doc.pdf"), link));
+    const ino_t inodeBefore = InodeOf(real);
+    auto core = OpenCore(link);
+    QVERIFY(core);
+    core->SetDirty();
+
+    QCOMPARE(encrypt ? core->Encrypt(-4, QStringLiteral("owner"), QString()) : core->Save(), 0);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+    QVERIFY(InodeOf(real) != inodeBefore);
+    QVERIFY(!HasTempFile(real));
+    QVERIFY(!HasTempFile(link));
+    QCOMPARE(core->GetFilePath(), link);
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    PdfDocument reread(true);
+    QCOMPARE(reread.LoadFile(QFile::encodeName(real).constData(), ""), 0);
+    PDFCORE_DOC_AUTH_INFO auth{};
+    reread.GetDocAuthInfo(&auth);
+    QCOMPARE(auth.hasPermissionPassword != 0, encrypt);
 }
 
 void CoreSaveTest::saveWritesFirstPageThumbnail()

@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("open: permission password") << false << QString(kOwner) << 0;
         QTest::newRow("owner only: none") << true << QString() << 0;
         QTest::newRow("owner only: wrong") << true << QStringLiteral("wrong") << 0;
-        QTest::newRow("open: too long") << false << QString(200, QLatin1Char('x')) << 100;
+        QTest::newRow("open: too long")
+            << false << QString(200, QLatin1Char('x')) << int(PDFCORE_ERROR_PASSWORD_TOO_LONG);
     }
     void loadAnswersByPassword()
     {

@@ -36,6 +36,16 @@ Q_LOGGING_CATEGORY(lcCore, "korvan.pdfcore")
 // Written without encryption, every permission granted: how both passwords are removed.
 const int kAllPermissions = -4;
 
+// The file a write to path replaces: the file a symbolic link names, so the link survives.
+QString ResolveLink(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString real = info.canonicalFilePath();
+    return real.isEmpty() ? info.symLinkTarget() : real;
+}
+
 QString TempPathFor(const QString& target)
 {
     return target + QStringLiteral(".tmp");
@@ -94,8 +104,9 @@ bool ReplaceWith(const QString& tempPath, const QString& target)
 // Writes target through "<target>.tmp": the writer fills the temporary file, which is then flushed and
 // renamed over the target in one step. Answers 0, the writer's code, or kFileError; on any failure the
 // target is untouched and the temporary file is gone.
-int WriteAtomically(const QString& target, const std::function<int(const QString&)>& writer)
+int WriteAtomically(const QString& path, const std::function<int(const QString&)>& writer)
 {
+    const QString target = ResolveLink(path);
     const QString tempPath = TempPathFor(target);
     // A rename would replace even a file the user made read-only; such a file is refused as a
     // write into it would be.
@@ -186,6 +197,7 @@ int CPdfCore::Open(const QString& path, const QString& password)
     }
     m_textRender->SetDocument(m_pageRender->GetDocument());
     m_filePath = path;
+    m_writePath = ResolveLink(path);
     ClassifyPassword(password);
     m_tempPath.clear();
     return 0;
@@ -233,7 +245,7 @@ int CPdfCore::Save()
     PdfDocument* document = GetDocument();
     if (!document || !document->IsDocDirty())
         return 0;
-    const int code = WriteDocumentTo(m_filePath);
+    const int code = WriteDocumentTo(m_writePath);
     return code != 0 ? code : ReopenInPlace(GetReopenPassword());
 }
 
@@ -273,7 +285,7 @@ int CPdfCore::Encrypt(int permissions, const QString& permissionPassword, const 
 {
     if (!GetDocument())
         return kFileError;
-    const int code = WriteEncryptedTo(m_filePath, permissions, permissionPassword, openPassword);
+    const int code = WriteEncryptedTo(m_writePath, permissions, permissionPassword, openPassword);
     return code != 0 ? code : ReopenInPlace(openPassword);
 }
 

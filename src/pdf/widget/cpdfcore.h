@@ -129,6 +129,9 @@ private:
 
     QString m_tempPath;
     QString m_filePath;
+    // Where saves in place go: the file m_filePath named when it was opened (a symbolic link is
+    // followed once, so the link stays and the file it pointed to gets the data).
+    QString m_writePath;
     QString m_openPassword;
     QString m_permissionPassword;
 

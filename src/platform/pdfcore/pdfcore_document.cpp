@@ -52,6 +52,10 @@ int ReadProtection(fz_context* ctx, Document* doc, const char* password)
     doc->auth.hasPermissionPassword =
         (pdf_authenticate_password(ctx, pdf, "") & PDFCORE_AUTH_PERMISSION) ? 0 : 1;
     doc->permissions = pdf_document_permissions(ctx, pdf);
+    // Checks of further passwords use a copy of the handler, never the one that reads the file.
+    pdf_obj* trailer = pdf_trailer(ctx, pdf);
+    doc->authCrypt = pdf_new_crypt(ctx, pdf_dict_get(ctx, trailer, PDF_NAME(Encrypt)),
+                                   pdf_dict_get(ctx, trailer, PDF_NAME(ID)));
     const bool given = password && *password && !PasswordTooLong(password);
     if (given && pdf_authenticate_password(ctx, pdf, password))
         return kPasswordAccepted;
@@ -103,6 +107,10 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->goodPassword = password;
     else if (code != PDFCORE_OK)
         return code;
+    // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
+    // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
+    CheckPageTree(ctx, doc);
+    RegroupWideTree(ctx, doc);
     fz_try(ctx)
     {
         pdf_enable_journal(ctx, doc->pdf);
@@ -111,6 +119,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     {
         PDFCORE_LOG("undo is not available for this document");
     }
+    RefreshQueryState(ctx, doc);
     return PDFCORE_OK;
 }
 
@@ -160,8 +169,11 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
         return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
     if (OpenFailureCode(path) == PDFCORE_ERROR_FILE)
         return Fail(error, PDFCORE_ERROR_FILE);
-    if (PasswordTooLong(password))
+    if (PasswordTooLong(password)) {
+        // Refused, never cut: a shortened password could open the wrong way or not at all.
         PDFCORE_LOG("a password above 127 bytes is refused");
+        return Fail(error, PDFCORE_ERROR_PASSWORD_TOO_LONG);
+    }
     auto doc = std::make_unique<Document>();
     fz_context* ctx = ThreadContext(doc.get());
     if (!ctx)
@@ -182,7 +194,8 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int p
         return Fail(error, PDFCORE_ERROR_NOT_INITIALISED);
     auto owned = std::make_unique<Document>();
     fz_context* ctx = ThreadContext(owned.get());
-    pdf_document* pdf = ctx ? CreateDocument(ctx, fz_make_rect(0, 0, size->width, size->height), pageCount) : nullptr;
+    pdf_document* pdf =
+        ctx ? CreateDocument(ctx, fz_make_rect(0, 0, size->width, size->height), pageCount) : nullptr;
     if (!pdf)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
     Document* doc = owned.release();
@@ -191,6 +204,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int p
     doc->permissions = -4;
     doc->auth.encryptMethod = PDFCORE_ENCRYPT_NONE;
     doc->dirty = true;
+    RefreshQueryState(ctx, doc);
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc);
@@ -232,8 +246,63 @@ bool WritePdf(const char* tmpPath, void* arg)
     return ok;
 }
 
-// The whole document, written next to the target and renamed over it. Object numbers stay as
-// they are (no renumbering garbage collection), so the undo history and every id stay valid.
+// What a save may change in the open document's trailer. MuPDF adds, replaces or removes
+// /Encrypt and rewrites /ID of the document it writes; the open document must keep reading its
+// own file with its own keys, and a later plain save must write what it read.
+struct TrailerState
+{
+    pdf_obj* encrypt = nullptr; // kept references (null: the entry was absent)
+    pdf_obj* id = nullptr;      // a copy of the array: MuPDF changes the array in place
+};
+
+TrailerState KeepTrailer(fz_context* ctx, pdf_document* pdf)
+{
+    TrailerState state;
+    fz_try(ctx)
+    {
+        pdf_obj* trailer = pdf_trailer(ctx, pdf);
+        state.encrypt = pdf_keep_obj(ctx, pdf_dict_get(ctx, trailer, PDF_NAME(Encrypt)));
+        pdf_obj* id = pdf_dict_get(ctx, trailer, PDF_NAME(ID));
+        if (pdf_is_array(ctx, id))
+            state.id = pdf_copy_array(ctx, id);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot read the document's trailer before saving");
+    }
+    return state;
+}
+
+void RestoreTrailer(fz_context* ctx, pdf_document* pdf, TrailerState& state)
+{
+    fz_try(ctx)
+    {
+        pdf_obj* trailer = pdf_trailer(ctx, pdf);
+        if (state.encrypt)
+            pdf_dict_put(ctx, trailer, PDF_NAME(Encrypt), state.encrypt);
+        else
+            pdf_dict_del(ctx, trailer, PDF_NAME(Encrypt));
+        if (state.id)
+            pdf_dict_put(ctx, trailer, PDF_NAME(ID), state.id);
+        else
+            pdf_dict_del(ctx, trailer, PDF_NAME(ID));
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, state.encrypt);
+        pdf_drop_obj(ctx, state.id);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot restore the document's trailer after saving");
+    }
+    state = TrailerState{};
+}
+
+// The whole document, written next to the target and renamed over it. Objects nothing refers to
+// any more (the content of deleted pages) are left out, but nothing is renumbered, so the undo
+// history and every id stay valid. The open document is the same after the save, whatever the
+// save changed in the file it wrote and whether it succeeded.
 int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
 {
     fz_context* ctx = ThreadContext(doc);
@@ -242,9 +311,11 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     opts.do_compress = 1;
     opts.do_compress_images = 1;
     opts.do_compress_fonts = 1;
-    opts.do_garbage = 0;
+    opts.do_garbage = 1;
     SaveJob job{ctx, doc->pdf, &opts};
+    TrailerState trailer = KeepTrailer(ctx, doc->pdf);
     const int code = WriteFileAtomically(path, WritePdf, &job);
+    RestoreTrailer(ctx, doc->pdf, trailer);
     if (code == PDFCORE_OK)
         doc->dirty = false;
     return code;
@@ -307,6 +378,8 @@ extern "C" int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* handle)
     return doc && doc->auth.hasOpenPassword ? 1 : 0;
 }
 
+// Without the document lock: the password is tried on the document's own copy of its security
+// handler, so a render reading the file with the good key is never disturbed.
 extern "C" int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* handle, const char* password)
 {
     Document* doc = FromHandle(handle);
@@ -317,15 +390,17 @@ extern "C" int PDFCORE_AuthenticatePassword(PDFCORE_DOCUMENT* handle, const char
         PDFCORE_LOG("a password above 127 bytes is refused");
         return 0;
     }
-    DocLock lock(doc->lock);
-    const char* good = doc->goodPassword.c_str();
+    std::lock_guard<std::mutex> lock(doc->authLock);
+    if (!doc->authCrypt)
+        return doc->pdf && !doc->pdf->crypt ? 1 : 0; // not encrypted: nothing to open
+    // pdf_authenticate_password reads nothing of the document but its handler.
+    pdf_document proxy;
+    std::memset(&proxy, 0, sizeof proxy);
+    proxy.crypt = doc->authCrypt;
     volatile int result = 0;
     fz_try(ctx)
     {
-        result = pdf_authenticate_password(ctx, doc->pdf, password ? password : "");
-        // MuPDF keeps the key of the last attempt: restore the one that opened the document.
-        if (!result)
-            pdf_authenticate_password(ctx, doc->pdf, good);
+        result = pdf_authenticate_password(ctx, &proxy, password ? password : "");
     }
     fz_catch(ctx)
     {
@@ -514,23 +589,9 @@ extern "C" int PDFCORE_GetDocInformation(PDFCORE_DOCUMENT* handle, int key, char
     return answer;
 }
 
+// Without the document lock: answered from the state the last edit, undo or redo left.
 extern "C" int PDFCORE_HasOutlines(PDFCORE_DOCUMENT* handle)
 {
     Document* doc = FromHandle(handle);
-    fz_context* ctx = ThreadContext(doc);
-    if (!doc || !ctx)
-        return 0;
-    DocLock lock(doc->lock);
-    volatile int has = 0;
-    fz_try(ctx)
-    {
-        pdf_obj* root = pdf_dict_get(ctx, pdf_trailer(ctx, doc->pdf), PDF_NAME(Root));
-        pdf_obj* outlines = pdf_dict_get(ctx, root, PDF_NAME(Outlines));
-        has = pdf_is_dict(ctx, pdf_dict_get(ctx, outlines, PDF_NAME(First))) ? 1 : 0;
-    }
-    fz_catch(ctx)
-    {
-        has = 0;
-    }
-    return has;
+    return doc && doc->hasOutlines ? 1 : 0;
 }

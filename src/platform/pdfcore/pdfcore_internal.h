@@ -141,6 +141,20 @@ struct Document
     std::atomic<bool> dirty{false};
     std::atomic<bool> commentsVisible{true};
 
+    // Answers of the queries made without the document lock (a render may hold it for seconds),
+    // kept up to date by every call that changes them (see RefreshQueryState).
+    std::atomic<bool> canUndo{false};
+    std::atomic<bool> canRedo{false};
+    std::atomic<bool> hasOutlines{false};
+    // The undo history was cleared while the lock was busy: the journal is discarded by the next
+    // call that uses it.
+    std::atomic<bool> clearUndoPending{false};
+    // A copy of the document's security handler for password checks without the document lock
+    // (MuPDF overwrites the key of the handler it authenticates against). Null when not
+    // encrypted; guarded by authLock.
+    pdf_crypt* authCrypt = nullptr;
+    std::mutex authLock;
+
     // Undo steps, index i = journal step i (pdf_undoredo_state).
     std::vector<UndoStep> steps;
 
@@ -158,6 +172,8 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
+    // The page tree was rebuilt at load (see CheckPageTree).
+    bool repaired = false;
 
     std::unique_ptr<ContentState, void (*)(ContentState*)> content{nullptr, &DestroyContentState};
 
@@ -203,6 +219,21 @@ void DropPages(fz_context* ctx, Document* doc, int index = -1);
 // After the page tree changed: drops kept pages and the id map. Callers that cache page sizes
 // (PdfDocument) re-read them after the call that changed the pages.
 void InvalidatePages(fz_context* ctx, Document* doc);
+
+// At load, before anything reads pages: checks the page tree against the file and rebuilds it in
+// memory when it is broken (a /Count that lies, a cycle, kids that are not pages, a missing root).
+// Runs before the journal is enabled. Never throws.
+void CheckPageTree(fz_context* ctx, Document* doc);
+// At load, after CheckPageTree: hangs the pages of very wide nodes under nodes of a few dozen
+// kids, so that finding a page by index (MuPDF walks the tree for every lookup) stops costing a
+// read of every page before it. Never throws.
+void RegroupWideTree(fz_context* ctx, Document* doc);
+
+// Re-reads what the lock-free queries answer (undo and redo availability, outline presence).
+// The caller holds DocLock. Never throws.
+void RefreshQueryState(fz_context* ctx, Document* doc);
+// Discards the undo history when a lock-free ClearUndo asked for it. The caller holds DocLock.
+void ApplyPendingClearUndo(fz_context* ctx, Document* doc);
 
 // Runs body (a C++ callable; MuPDF calls inside it go through Mu) as one journal operation named
 // title. On success the step is recorded in doc->steps (later steps are cut) and the document is

@@ -81,7 +81,9 @@ std::vector<PDFCORE_UNDO_PAGE_INFO> PageInfos(fz_context* ctx, Document* doc, co
 }
 
 // What an edit needs: the document's pages before it and the resolved range. An edit that makes
-// new pages lists their indexes in addedPages, so the undo step names the new pages.
+// new pages lists their indexes in addedPages, so the undo step names the new pages instead of
+// the range; one that cuts pages into pieces lists the pieces in piecePages, named after the
+// pages of the range.
 struct EditInput
 {
     fz_context* ctx;
@@ -89,6 +91,7 @@ struct EditInput
     int pageCount;
     const std::vector<int>& pages;
     std::vector<int>& addedPages;
+    std::vector<PDFCORE_OBJECT_ID>& piecePages;
 };
 
 std::vector<int> IndexSpan(int first, int count)
@@ -111,13 +114,23 @@ int UndoState(fz_context* ctx, Document* doc)
 
 using Edit = std::function<bool(const EditInput&)>;
 
-// The step just recorded reports the pages an edit made rather than their sources.
-void NameAddedPages(fz_context* ctx, Document* doc, const std::vector<int>& added)
+// The step just recorded reports the pages an edit made rather than (or after) their sources.
+void NameMadePages(fz_context* ctx, Document* doc, const std::vector<int>& added,
+                   const std::vector<PDFCORE_OBJECT_ID>& pieces)
 {
     try {
         const int state = UndoState(ctx, doc);
-        if (state > 0 && size_t(state) <= doc->steps.size())
-            doc->steps[size_t(state) - 1].pages = PageInfos(ctx, doc, added);
+        if (state <= 0 || size_t(state) > doc->steps.size())
+            return;
+        std::vector<PDFCORE_UNDO_PAGE_INFO>& pages = doc->steps[size_t(state) - 1].pages;
+        if (!added.empty())
+            pages = PageInfos(ctx, doc, added);
+        for (const PDFCORE_OBJECT_ID& id : pieces) {
+            PDFCORE_UNDO_PAGE_INFO info{};
+            info.pageId = id;
+            info.pageIndex = PageIndexFromId(ctx, doc, id);
+            pages.push_back(info);
+        }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }
@@ -153,7 +166,8 @@ int RunPageEdit(PDFCORE_DOCUMENT* handle, const char* title, const PdfPageRange*
     }
     bool changed = false;
     std::vector<int> addedPages;
-    const EditInput input{ctx, doc, pageCount, pages, addedPages};
+    std::vector<PDFCORE_OBJECT_ID> piecePages;
+    const EditInput input{ctx, doc, pageCount, pages, addedPages, piecePages};
     const bool ok = RunOperation(ctx, doc, title, std::move(step), [&] {
         pdfcore_pages::BalancePageTree(ctx, doc->pdf);
         changed = edit(input);
@@ -161,8 +175,8 @@ int RunPageEdit(PDFCORE_DOCUMENT* handle, const char* title, const PdfPageRange*
     InvalidatePages(ctx, doc);
     if (ok && !changed)
         PDFCORE_LOG("page edit left the document as it was");
-    if (ok && changed && !addedPages.empty())
-        NameAddedPages(ctx, doc, addedPages);
+    if (ok && changed && (!addedPages.empty() || !piecePages.empty()))
+        NameMadePages(ctx, doc, addedPages, piecePages);
     return ok ? 1 : 0;
 }
 
@@ -218,14 +232,14 @@ PDFCORE_API int PDFCORE_SplitPages(PDFCORE_DOCUMENT* doc, const PdfPageRange* ra
     }
     const std::vector<float> yCuts = Coordinates(horizontal, horizontalCount, false);
     const std::vector<float> xCuts = Coordinates(vertical, verticalCount, true);
-    return RunPageEdit(
-        doc, "Split pages", range, PDFCORE_UNDO_OP_CHANGED, PDFCORE_UNDO_TARGET_PAGES,
-        [&](const EditInput& in) {
-            // A split that cuts nothing did not do what was asked.
-            if (!pdfcore_pages::SplitPages(in.ctx, in.doc->pdf, in.pages, keepPage != 0, xCuts, yCuts))
-                throw EngineError("no split line falls inside the pages");
-            return true;
-        });
+    return RunPageEdit(doc, "Split pages", range, PDFCORE_UNDO_OP_CHANGED, PDFCORE_UNDO_TARGET_PAGES,
+                       [&](const EditInput& in) {
+                           // A split that cuts nothing did not do what was asked.
+                           if (!pdfcore_pages::SplitPages(in.ctx, in.doc->pdf, in.pages, keepPage != 0, xCuts,
+                                                          yCuts, &in.piecePages))
+                               throw EngineError("no split line falls inside the pages");
+                           return true;
+                       });
 }
 
 PDFCORE_API int PDFCORE_AddPages(PDFCORE_DOCUMENT* doc, const PDFCORE_PAGE_SIZE* size, int count, int at)

@@ -82,6 +82,11 @@ public:
         }
     }
     bool Empty() const { return m_copies.empty(); }
+    void AppendIds(std::vector<PDFCORE_OBJECT_ID>& ids) const
+    {
+        for (pdf_obj* copy : m_copies)
+            ids.push_back(pdfcore::ObjectId(m_ctx, copy));
+    }
 
 private:
     fz_context* m_ctx;
@@ -253,9 +258,10 @@ bool ResizePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pag
 }
 
 bool SplitPages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, bool keepPage,
-                std::vector<float> xCuts, std::vector<float> yCuts)
+                std::vector<float> xCuts, std::vector<float> yCuts, std::vector<PDFCORE_OBJECT_ID>* pieceIds)
 {
     bool changed = false;
+    std::vector<std::vector<PDFCORE_OBJECT_ID>> piecesByPage; // last page first
     // From the last page backwards, so the indexes of the pages still to split do not move.
     for (int index : Descending(pages)) {
         pdf_obj* page = LookupPage(ctx, doc, index);
@@ -268,8 +274,13 @@ bool SplitPages(fz_context* ctx, pdf_document* doc, const std::vector<int>& page
         if (!keepPage)
             Mu(ctx, [&] { pdf_delete_page(ctx, doc, index); });
         copies.InsertAll(doc, keepPage ? index + 1 : index);
+        piecesByPage.emplace_back();
+        copies.AppendIds(piecesByPage.back());
         changed = true;
     }
+    if (pieceIds)
+        for (auto it = piecesByPage.rbegin(); it != piecesByPage.rend(); ++it)
+            pieceIds->insert(pieceIds->end(), it->begin(), it->end());
     return changed;
 }
 

@@ -40,8 +40,9 @@ using pdfcore::Mu;
 bool RotatePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int quarterTurns);
 bool ResizePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, float width,
                  float height);
+// pieceIds (may be null) receives the ids of the new pages, in page order.
 bool SplitPages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, bool keepPage,
-                std::vector<float> xCuts, std::vector<float> yCuts);
+                std::vector<float> xCuts, std::vector<float> yCuts, std::vector<PDFCORE_OBJECT_ID>* pieceIds);
 bool AddBlankPages(fz_context* ctx, pdf_document* doc, float width, float height, int count, int at);
 bool DeletePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages);
 bool MovePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int dest);
@@ -72,6 +73,10 @@ struct PageMatrix
 // Moves every explicit destination (links, outline items, named destinations, open action) that
 // points into one of the changed pages along with the page's content.
 void TransformDestinations(fz_context* ctx, pdf_document* doc, const std::vector<PageMatrix>& changes);
+// Takes the page out of every explicit destination into one of the deleted pages (named by object
+// number): outline items keep their titles and links their places, but lead nowhere, and nothing
+// keeps the deleted pages' content in a saved file.
+void EmptyDestinations(fz_context* ctx, pdf_document* doc, const std::vector<int>& deletedPageNums);
 
 // Annotation helpers shared by clone, split and resize.
 void CopyAnnotations(fz_context* ctx, pdf_document* doc, pdf_obj* fromPage, pdf_obj* toPage,

@@ -149,8 +149,13 @@ bool DeletePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pag
     // A document without pages cannot be opened again, so the last page is replaced, not lost.
     const bool emptiesDocument = int(pages.size()) >= count;
     const fz_rect firstShown = emptiesDocument ? ShownBox(ctx, doc, 0) : fz_empty_rect;
+    std::vector<int> deletedNums;
+    deletedNums.reserve(pages.size());
+    for (int index : pages)
+        Mu(ctx, [&] { deletedNums.push_back(pdf_to_num(ctx, pdf_lookup_page_obj(ctx, doc, index))); });
     for (int index : Descending(pages))
         Mu(ctx, [&] { pdf_delete_page(ctx, doc, index); });
+    EmptyDestinations(ctx, doc, deletedNums);
     if (emptiesDocument)
         AddBlankPages(ctx, doc, firstShown.x1 - firstShown.x0, firstShown.y1 - firstShown.y0, 1, 0);
     return true;

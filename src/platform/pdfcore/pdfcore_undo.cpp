@@ -61,6 +61,8 @@ void LocatePages(fz_context* ctx, Document* doc, UndoStep* step)
         page.pageIndex = PageIndexFromId(ctx, doc, page.pageId);
 }
 
+PDFCORE_UNDO_INFO* MoveLocked(fz_context* ctx, Document* doc, bool undo);
+
 PDFCORE_UNDO_INFO* Move(PDFCORE_DOCUMENT* handle, bool undo)
 {
     Call call = Begin(handle);
@@ -68,23 +70,31 @@ PDFCORE_UNDO_INFO* Move(PDFCORE_DOCUMENT* handle, bool undo)
         return nullptr;
     DocLock lock(call.doc->lock);
     fz_context* ctx = call.ctx;
+    ApplyPendingClearUndo(ctx, call.doc);
     ContentBeforeJournalMove(ctx, call.doc);
+    PDFCORE_UNDO_INFO* info = MoveLocked(ctx, call.doc, undo);
+    RefreshQueryState(ctx, call.doc);
+    return info;
+}
+
+PDFCORE_UNDO_INFO* MoveLocked(fz_context* ctx, Document* doc, bool undo)
+{
     int position = 0;
     int count = 0;
-    if (!JournalState(ctx, call.doc->pdf, &position, &count))
+    if (!JournalState(ctx, doc->pdf, &position, &count))
         return nullptr;
     const int index = undo ? position - 1 : position;
     if (index < 0 || index >= count)
         return nullptr;
-    if (!undo && size_t(index) < call.doc->steps.size() && call.doc->steps[size_t(index)].dead)
+    if (!undo && size_t(index) < doc->steps.size() && doc->steps[size_t(index)].dead)
         return nullptr; // a failed edit that was rolled back is never redone
     volatile int moved = 0;
     fz_try(ctx)
     {
         if (undo)
-            pdf_undo(ctx, call.doc->pdf);
+            pdf_undo(ctx, doc->pdf);
         else
-            pdf_redo(ctx, call.doc->pdf);
+            pdf_redo(ctx, doc->pdf);
         moved = 1;
     }
     fz_catch(ctx)
@@ -93,15 +103,15 @@ PDFCORE_UNDO_INFO* Move(PDFCORE_DOCUMENT* handle, bool undo)
     }
     if (!moved)
         return nullptr;
-    AfterJournalMove(ctx, call.doc);
-    call.doc->dirty = true;
+    AfterJournalMove(ctx, doc);
+    doc->dirty = true;
     auto* info = new (std::nothrow) PDFCORE_UNDO_INFO;
     if (!info)
         return nullptr;
     try {
-        if (size_t(index) < call.doc->steps.size())
-            info->step = call.doc->steps[size_t(index)];
-        LocatePages(ctx, call.doc, &info->step);
+        if (size_t(index) < doc->steps.size())
+            info->step = doc->steps[size_t(index)];
+        LocatePages(ctx, doc, &info->step);
     } catch (...) {
         delete info;
         return nullptr;
@@ -111,29 +121,17 @@ PDFCORE_UNDO_INFO* Move(PDFCORE_DOCUMENT* handle, bool undo)
 
 } // namespace
 
+// Without the document lock: answered from the state the last edit, undo or redo left.
 extern "C" int PDFCORE_CanUndo(PDFCORE_DOCUMENT* handle)
 {
-    Call call = Begin(handle);
-    if (!call)
-        return 0;
-    DocLock lock(call.doc->lock);
-    int position = 0;
-    int count = 0;
-    return JournalState(call.ctx, call.doc->pdf, &position, &count) && position > 0 ? 1 : 0;
+    Document* doc = FromHandle(handle);
+    return doc && doc->canUndo ? 1 : 0;
 }
 
 extern "C" int PDFCORE_CanRedo(PDFCORE_DOCUMENT* handle)
 {
-    Call call = Begin(handle);
-    if (!call)
-        return 0;
-    DocLock lock(call.doc->lock);
-    int position = 0;
-    int count = 0;
-    if (!JournalState(call.ctx, call.doc->pdf, &position, &count) || position >= count)
-        return 0;
-    const std::vector<UndoStep>& steps = call.doc->steps;
-    return size_t(position) < steps.size() && steps[size_t(position)].dead ? 0 : 1;
+    Document* doc = FromHandle(handle);
+    return doc && doc->canRedo ? 1 : 0;
 }
 
 extern "C" PDFCORE_UNDO_INFO* PDFCORE_Undo(PDFCORE_DOCUMENT* handle)
@@ -151,18 +149,14 @@ extern "C" void PDFCORE_ClearUndo(PDFCORE_DOCUMENT* handle)
     Call call = Begin(handle);
     if (!call)
         return;
-    DocLock lock(call.doc->lock);
-    fz_context* ctx = call.ctx;
-    fz_try(ctx)
-    {
-        if (call.doc->pdf->journal)
-            pdf_discard_journal(ctx, call.doc->pdf->journal);
-    }
-    fz_catch(ctx)
-    {
-        PDFCORE_LOG("cannot clear the undo history");
-    }
-    call.doc->steps.clear();
+    // Answered at once; while a long call holds the document, the journal itself is discarded by
+    // the next call that uses it.
+    call.doc->canUndo = false;
+    call.doc->canRedo = false;
+    call.doc->clearUndoPending = true;
+    std::unique_lock<std::mutex> lock(call.doc->lock, std::try_to_lock);
+    if (lock.owns_lock())
+        ApplyPendingClearUndo(call.ctx, call.doc);
 }
 
 extern "C" int PDFCORE_DestroyUndoInfo(PDFCORE_UNDO_INFO* info)

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pdfcore {
@@ -13,6 +15,7 @@ Document::~Document()
 {
     fz_context* ctx = ThreadContext(this);
     if (ctx) {
+        pdf_drop_crypt(ctx, authCrypt);
         DropPages(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
@@ -117,8 +120,74 @@ void InvalidatePages(fz_context* ctx, Document* doc)
     doc->pageIndexByNum.clear();
 }
 
+void RefreshQueryState(fz_context* ctx, Document* doc)
+{
+    volatile int position = 0;
+    int count = 0;
+    volatile int outlines = 0;
+    fz_try(ctx)
+    {
+        position = pdf_undoredo_state(ctx, doc->pdf, &count);
+    }
+    fz_catch(ctx)
+    {
+        position = 0;
+        count = 0;
+    }
+    fz_try(ctx)
+    {
+        pdf_obj* root = pdf_dict_get(ctx, pdf_trailer(ctx, doc->pdf), PDF_NAME(Root));
+        outlines = pdf_is_dict(ctx, pdf_dict_getp(ctx, root, "Outlines/First")) ? 1 : 0;
+    }
+    fz_catch(ctx)
+    {
+        outlines = 0;
+    }
+    const bool pending = doc->clearUndoPending;
+    // A failed edit that was rolled back is never offered for redo.
+    const bool deadNext = size_t(position) < doc->steps.size() && doc->steps[size_t(position)].dead;
+    doc->canUndo = !pending && position > 0;
+    doc->canRedo = !pending && position < count && !deadNext;
+    doc->hasOutlines = outlines != 0;
+}
+
+void ApplyPendingClearUndo(fz_context* ctx, Document* doc)
+{
+    if (!doc->clearUndoPending.exchange(false))
+        return;
+    fz_try(ctx)
+    {
+        if (doc->pdf->journal)
+            pdf_discard_journal(ctx, doc->pdf->journal);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot clear the undo history");
+    }
+    doc->steps.clear();
+    RefreshQueryState(ctx, doc);
+}
+
+namespace {
+
+bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoStep& step, void (*call)(void*),
+                       void* body);
+
+} // namespace
+
 bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoStep step, void (*call)(void*),
                       void* body)
+{
+    ApplyPendingClearUndo(ctx, doc);
+    const bool ok = RunOperationSteps(ctx, doc, title, step, call, body);
+    RefreshQueryState(ctx, doc);
+    return ok;
+}
+
+namespace {
+
+bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoStep& step, void (*call)(void*),
+                       void* body)
 {
     pdf_document* pdf = doc->pdf;
     volatile int before = 0;
@@ -183,6 +252,8 @@ bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoSte
     return true;
 }
 
+} // namespace
+
 int CopyText(const char* text, char* buffer, int size)
 {
     if (!text)
@@ -207,26 +278,97 @@ std::string DictText(fz_context* ctx, pdf_obj* dict, pdf_obj* key)
     return text ? std::string(text) : std::string();
 }
 
+namespace {
+
+// The file a save must replace: a symbolic link is followed, so the link stays a link and the
+// file it names gets the new data. A path that does not exist yet is written as it is.
+std::string ResolveTarget(const std::string& path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) {
+        // A dangling link: write the file it names, creating it.
+        std::string target = path;
+        for (int hops = 0; hops < 32; ++hops) {
+            char buffer[4096];
+            const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer - 1);
+            if (n <= 0)
+                break;
+            buffer[n] = 0;
+            const std::string next(buffer);
+            const size_t slash = target.rfind('/');
+            target = next[0] == '/' || slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
+            if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+                break;
+        }
+        return target;
+    }
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool SyncPath(const std::string& path, bool folder)
+{
+    const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
 int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPath, void* arg), void* arg)
 {
     if (path.empty())
         return PDFCORE_ERROR_ARGUMENT;
-    const std::string tmp = path + ".tmp";
-    bool ok = write(tmp.c_str(), arg);
-    if (ok) {
-        // The data must be on disk before the rename makes it the document.
-        const int fd = ::open(tmp.c_str(), O_RDONLY);
-        ok = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
+    const std::string target = ResolveTarget(path);
+    // A name of its own beside the target: a fixed "<path>.tmp" could be another writer's file.
+    std::string tmp = target + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(&tmp[0]);
+    if (fd < 0) {
+        PDFCORE_LOG("cannot create a temporary file beside the target");
+        return PDFCORE_ERROR_WRITE;
     }
+    // The new file gets the permissions of the one it replaces, or those of a newly made file.
+    struct stat st;
+    mode_t mode;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::close(fd);
+    bool ok = write(tmp.c_str(), arg);
+    // After the write: writers may replace the file they were given with one of their own.
     if (ok)
-        ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+        ::chmod(tmp.c_str(), mode);
+    // The data must be on disk before the rename makes it the document.
+    if (ok)
+        ok = SyncPath(tmp, false);
+    if (ok)
+        ok = std::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
         std::remove(tmp.c_str());
         PDFCORE_LOG("cannot write the file");
         return PDFCORE_ERROR_WRITE;
     }
+    // The rename reaches the disk with the folder's entry; a failure here loses nothing.
+    SyncPath(FolderOf(target), true);
     return PDFCORE_OK;
 }
 

@@ -73,8 +73,13 @@ int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* pat
     m_handle = handle;
     if (path)
         m_path = path;
-    if (!RebuildPageSizeCache())
+    if (!RebuildPageSizeCache()) {
+        // A document without pages is refused, and the object stays closed: a later load works.
+        PDFCORE_CloseDoc(m_handle);
+        m_handle = nullptr;
+        m_path.clear();
         return 1;
+    }
     PDFCORE_HasOutlines(m_handle);
     ReadDocumentInfo();
     return 0;

@@ -1,0 +1,236 @@
+// The page tree of a document at load: checked against the file, rebuilt when it is broken, and
+// regrouped when its nodes are so wide that finding a page would read every page before it.
+//
+// A page tree is trusted only after a walk: every /Count must match the pages found below it,
+// every kid must be a page or a node, no node may come back (a cycle). Nothing is ever sized from
+// a /Count the walk has not confirmed. A tree that fails is rebuilt in memory: the pages the walk
+// reached, in tree order; or, when nodes are missing or no page was reached, every page object of
+// the file in object order. The document is then marked repaired and a save writes the sound
+// tree.
+
+#include "pdfcore_internal.h"
+#include "pdfcore_pages_internal.h"
+
+#include <unordered_set>
+
+namespace pdfcore {
+namespace {
+
+// Deeper trees are damaged or hostile; no writer nests pages this deep.
+constexpr int kMaxTreeDepth = 100;
+
+struct TreeWalk
+{
+    std::vector<PDFCORE_OBJECT_ID> pages; // page objects in tree order
+    bool countsWrong = false;
+    bool malformed = false;    // cycles, kids that are neither pages nor nodes, untyped pages
+    bool nodesMissing = false; // kids that name no object: their pages can only be found by a scan
+};
+
+bool IsNode(fz_context* ctx, pdf_obj* obj)
+{
+    pdf_obj* type = pdf_dict_get(ctx, obj, PDF_NAME(Type));
+    if (type)
+        return pdf_name_eq(ctx, type, PDF_NAME(Pages));
+    return pdf_is_array(ctx, pdf_dict_get(ctx, obj, PDF_NAME(Kids)));
+}
+
+// Answers the number of pages found below node. Runs inside Mu: MuPDF calls and inserts into
+// containers owned by the caller only.
+int Walk(fz_context* ctx, pdf_obj* node, int depth, TreeWalk& walk, std::unordered_set<int>& seen)
+{
+    // Direct nodes cannot close a cycle by themselves; indirect ones are told apart by number.
+    if (depth > kMaxTreeDepth || (pdf_is_indirect(ctx, node) && !seen.insert(pdf_to_num(ctx, node)).second)) {
+        walk.malformed = true;
+        return 0;
+    }
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    int found = 0;
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        if (!pdf_is_dict(ctx, kid)) {
+            // A reference to an object that is gone (or not a dictionary at all).
+            if (pdf_is_indirect(ctx, kid))
+                walk.nodesMissing = true;
+            walk.malformed = true;
+            continue;
+        }
+        if (IsNode(ctx, kid)) {
+            found += Walk(ctx, kid, depth + 1, walk, seen);
+            continue;
+        }
+        pdf_obj* type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+        const bool typed = pdf_name_eq(ctx, type, PDF_NAME(Page));
+        // An untyped dictionary with page content is taken for the page it was meant to be.
+        const bool untypedPage = !type && (pdf_dict_get(ctx, kid, PDF_NAME(MediaBox)) ||
+                                           pdf_dict_get(ctx, kid, PDF_NAME(Contents)));
+        // A page without an object of its own has no id; anything else is no page.
+        if (!pdf_is_indirect(ctx, kid) || (!typed && !untypedPage)) {
+            walk.malformed = true;
+            continue;
+        }
+        if (!typed)
+            walk.malformed = true;
+        walk.pages.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), pdf_to_gen(ctx, kid)});
+        ++found;
+    }
+    pdf_obj* count = pdf_dict_get(ctx, node, PDF_NAME(Count));
+    if (!pdf_is_int(ctx, count) || pdf_to_int(ctx, count) != found)
+        walk.countsWrong = true;
+    return found;
+}
+
+// The generation of object num when it is a page dictionary, else -1.
+int PageGeneration(fz_context* ctx, pdf_document* pdf, int num)
+{
+    volatile int gen = -1;
+    fz_try(ctx)
+    {
+        pdf_obj* obj = pdf_load_object(ctx, pdf, num);
+        if (pdf_is_dict(ctx, obj) && pdf_name_eq(ctx, pdf_dict_get(ctx, obj, PDF_NAME(Type)), PDF_NAME(Page)))
+            gen = pdf_get_xref_entry_no_null(ctx, pdf, num)->gen;
+        pdf_drop_obj(ctx, obj);
+    }
+    fz_catch(ctx)
+    {
+        gen = -1;
+    }
+    return gen;
+}
+
+// Every page dictionary of the file, in object order. Objects that fail to load are skipped.
+std::vector<PDFCORE_OBJECT_ID> ScanForPages(fz_context* ctx, pdf_document* pdf)
+{
+    std::vector<PDFCORE_OBJECT_ID> pages;
+    int length = 0;
+    Mu(ctx, [&] { length = pdf_xref_len(ctx, pdf); });
+    for (int num = 1; num < length; ++num) {
+        const int gen = PageGeneration(ctx, pdf, num);
+        if (gen >= 0)
+            pages.push_back(PDFCORE_OBJECT_ID{num, gen});
+    }
+    return pages;
+}
+
+int CountPages(fz_context* ctx, pdf_document* pdf)
+{
+    volatile int count = 0;
+    fz_try(ctx)
+    {
+        count = pdf_count_pages(ctx, pdf);
+    }
+    fz_catch(ctx)
+    {
+        count = 0;
+    }
+    return count;
+}
+
+// Hangs the pages from one new root node. What the pages inherited from their old nodes is
+// copied onto them first, so they look as before.
+void RebuildTree(fz_context* ctx, pdf_document* pdf, const std::vector<PDFCORE_OBJECT_ID>& pages)
+{
+    Mu(ctx, [&] {
+        for (PDFCORE_OBJECT_ID id : pages) {
+            pdf_obj* page = pdf_new_indirect(ctx, pdf, id.num, id.gen);
+            fz_try(ctx)
+            {
+                pdf_flatten_inheritable_page_items(ctx, page);
+                if (!pdf_dict_get(ctx, page, PDF_NAME(Type)))
+                    pdf_dict_put(ctx, page, PDF_NAME(Type), PDF_NAME(Page));
+            }
+            fz_always(ctx)
+            {
+                pdf_drop_obj(ctx, page);
+            }
+            fz_catch(ctx)
+            {
+                fz_rethrow(ctx);
+            }
+        }
+        pdf_obj* root = pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Root));
+        pdf_obj* tree = pdf_add_new_dict(ctx, pdf, 4);
+        fz_try(ctx)
+        {
+            pdf_dict_put(ctx, tree, PDF_NAME(Type), PDF_NAME(Pages));
+            pdf_obj* kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), int(pages.size()));
+            for (PDFCORE_OBJECT_ID id : pages) {
+                pdf_obj* page = pdf_new_indirect(ctx, pdf, id.num, id.gen);
+                pdf_array_push_drop(ctx, kids, page);
+                pdf_dict_put(ctx, page, PDF_NAME(Parent), tree);
+            }
+            pdf_dict_put_int(ctx, tree, PDF_NAME(Count), int(pages.size()));
+            pdf_dict_put(ctx, root, PDF_NAME(Pages), tree);
+        }
+        fz_always(ctx)
+        {
+            pdf_drop_obj(ctx, tree);
+        }
+        fz_catch(ctx)
+        {
+            fz_rethrow(ctx);
+        }
+    });
+}
+
+} // namespace
+
+void CheckPageTree(fz_context* ctx, Document* doc)
+{
+    pdf_document* pdf = doc->pdf;
+    // The first read of a page tree kept in a damaged object stream can fail and make MuPDF
+    // repair the file, after which the second read succeeds: read the count twice before
+    // believing there are no pages.
+    if (CountPages(ctx, pdf) <= 0)
+        CountPages(ctx, pdf);
+    TreeWalk walk;
+    std::unordered_set<int> seen;
+    try {
+        Mu(ctx, [&] {
+            pdf_obj* tree = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/Pages");
+            if (pdf_is_dict(ctx, tree))
+                Walk(ctx, tree, 0, walk, seen);
+            else
+                walk.nodesMissing = true;
+        });
+    } catch (const EngineError& e) {
+        PDFCORE_LOG(e.what());
+        walk.malformed = true;
+    }
+    if (!walk.countsWrong && !walk.malformed && !walk.nodesMissing)
+        return;
+    std::vector<PDFCORE_OBJECT_ID> pages;
+    const char* how = "from its page tree";
+    if (walk.nodesMissing || walk.pages.empty()) {
+        pages = ScanForPages(ctx, pdf);
+        how = "from the page objects of the file";
+    } else {
+        // Each page once, in the order the tree first names it.
+        std::unordered_set<int> listed;
+        for (PDFCORE_OBJECT_ID id : walk.pages)
+            if (listed.insert(id.num).second)
+                pages.push_back(id);
+    }
+    try {
+        RebuildTree(ctx, pdf, pages);
+    } catch (const EngineError& e) {
+        PDFCORE_LOG(e.what());
+        return;
+    }
+    doc->repaired = true;
+    const std::string line = "the page tree was damaged: rebuilt " + std::string(how) + " with " +
+                             std::to_string(pages.size()) + " pages";
+    PDFCORE_LOG(line.c_str());
+}
+
+void RegroupWideTree(fz_context* ctx, Document* doc)
+{
+    try {
+        pdfcore_pages::BalancePageTree(ctx, doc->pdf);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+}
+
+} // namespace pdfcore

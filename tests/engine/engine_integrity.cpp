@@ -1,0 +1,538 @@
+// What the engine must never do to a document: encrypting or decrypting saves that leave the open
+// document changed, saves that replace a symbolic link or keep deleted pages' content, page trees
+// whose counts, cycles or missing nodes hang or refuse the open, and queries that wait for renders.
+
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+namespace {
+
+QByteArray Utf8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+QString PageText(PdfDocument& doc, int page)
+{
+    QString out;
+    const PdfPageTextPtr text = doc.CreatePageText(page);
+    if (!text)
+        return out;
+    for (int line = 0; line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
+        if (line)
+            out += QLatin1Char('\n');
+        for (int g = 0; g < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++g) {
+            PDFCORE_TEXT_GLYPH glyph{};
+            if (PDFCORE_GetPageTextGlyph(text.get(), line, g, &glyph) != 1)
+                continue;
+            for (const int32_t code : glyph.codes)
+                if (code > 0)
+                    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        }
+    }
+    return out;
+}
+
+QByteArray StreamObject(const QByteArray& data, const QByteArray& extra = QByteArray())
+{
+    return "<< /Length " + QByteArray::number(data.size()) + extra + " >>\nstream\n" + data + "\nendstream";
+}
+
+QByteArray Ref(int num)
+{
+    return QByteArray::number(num) + " 0 R";
+}
+
+// A document whose page tree the test writes itself. Objects: 1 catalog, 2 the page tree root
+// (rootDict, or none when empty), 3 the font, then for page i its page object (4 + 2i) and its
+// content (5 + 2i), then the extra objects. Page i reads "Page <i + 1>".
+struct TreeDoc
+{
+    int pages = 2;
+    QByteArray rootDict;     // "%KIDS%" stands for the page references in order
+    QByteArray catalogExtra; // added to the catalog
+    QByteArray parent = "2 0 R";
+    QMap<int, QByteArray> pageParent; // per page, instead of parent
+    QMap<int, QByteArray> pageExtra;  // added to the page dictionary
+    QList<QByteArray> extra;          // objects after the pages ("%KIDS%" replaced as well)
+
+    static int PageObject(int i) { return 4 + 2 * i; }
+    int FirstExtra() const { return 4 + 2 * pages; }
+
+    QByteArray Kids() const
+    {
+        QByteArray kids;
+        for (int i = 0; i < pages; ++i)
+            kids += Ref(PageObject(i)) + " ";
+        return kids.trimmed();
+    }
+
+    QByteArray Bytes() const
+    {
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog " + (rootDict.isEmpty() ? QByteArray() : "/Pages 2 0 R ") +
+                       catalogExtra + ">>";
+        QByteArray root = rootDict;
+        root.replace("%KIDS%", Kids());
+        objects << (root.isEmpty() ? QByteArray("<< /Unrelated true >>") : root);
+        objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        for (int i = 0; i < pages; ++i) {
+            objects << "<< /Type /Page /Parent " + pageParent.value(i, parent) +
+                           " /MediaBox [0 0 300 200] /Contents " + Ref(PageObject(i) + 1) +
+                           " /Resources << /Font << /F1 3 0 R >> >> " + pageExtra.value(i) + ">>";
+            objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+        }
+        for (QByteArray object : extra)
+            objects << object.replace("%KIDS%", Kids());
+        return PdfFixtures::AssemblePdf(objects, 1);
+    }
+};
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QString Qpdf()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+}
+
+// qpdf's own structural check of a file; exit codes 0 and 3 (warnings only) pass.
+bool QpdfAccepts(const QString& path, QString* output)
+{
+    QProcess qpdf;
+    qpdf.start(Qpdf(), {QStringLiteral("--check"), path});
+    if (!qpdf.waitForFinished(60000))
+        return false;
+    *output = QString::fromLocal8Bit(qpdf.readAll());
+    return qpdf.exitStatus() == QProcess::NormalExit && (qpdf.exitCode() == 0 || qpdf.exitCode() == 3);
+}
+
+// Every stream of the file decompressed, as qpdf's inspection form writes it.
+QByteArray Decompressed(const QString& path, const QString& scratch)
+{
+    QProcess qpdf;
+    qpdf.start(Qpdf(), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, scratch});
+    if (!qpdf.waitForFinished(60000))
+        return QByteArray();
+    QFile file(scratch);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+PdfPageRange Pages(std::vector<int32_t>& indexes)
+{
+    PdfPageRange range{};
+    range.from = -1;
+    range.to = -1;
+    range.indexes = indexes.data();
+    range.count = int32_t(indexes.size());
+    return range;
+}
+
+std::vector<PDFCORE_UNDO_PAGE_INFO> UndoPages(PDFCORE_UNDO_INFO* info)
+{
+    std::vector<PDFCORE_UNDO_PAGE_INFO> pages(
+        size_t(std::max(0, PDFCORE_GetUndoPageInfoList(info, nullptr, 0))));
+    if (!pages.empty())
+        PDFCORE_GetUndoPageInfoList(info, pages.data(), int(pages.size()));
+    return pages;
+}
+
+} // namespace
+
+class EngineIntegrityTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PDFCORE_INIT_INFO init{};
+        QCOMPARE(PDFCORE_Init(&init), 1);
+    }
+
+    // ---- Saving -----------------------------------------------------------------------------
+
+    void encryptingSavesLeaveTheDocumentAsItWas_data()
+    {
+        QTest::addColumn<QString>("openPassword"); // of the source document
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("encrypt to a copy") << QString() << int(PDFCORE_ENCRYPT_AES_256) << false;
+        QTest::newRow("decrypt to a copy") << QStringLiteral("secret") << int(PDFCORE_ENCRYPT_NONE) << false;
+        QTest::newRow("failed encrypt") << QString() << int(PDFCORE_ENCRYPT_AES_128) << true;
+        QTest::newRow("failed decrypt") << QStringLiteral("secret") << int(PDFCORE_ENCRYPT_NONE) << true;
+    }
+    void encryptingSavesLeaveTheDocumentAsItWas()
+    {
+        QFETCH(QString, openPassword);
+        QFETCH(int, mode);
+        QFETCH(bool, fails);
+        PdfFixtures::Spec spec;
+        spec.pageCount = 2;
+        const QString source = Path(QStringLiteral("crypt-source.pdf"));
+        if (openPassword.isEmpty())
+            QVERIFY(PdfFixtures::WriteDocument(source, spec));
+        else
+            QVERIFY(PdfFixtures::WriteProtectedDocument(source, spec, openPassword, QString(), -4));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(source).constData(), Utf8(openPassword).constData()), 0);
+
+        // A folder where the copy should go: MuPDF writes the whole file, then the rename fails.
+        const QString copy =
+            Path(fails ? QStringLiteral("crypt-occupied") : QStringLiteral("crypt-copy.pdf"));
+        if (fails)
+            QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("crypt-occupied/inner")));
+        const int code = doc.SaveWithEncryption(Utf8(copy).constData(), mode, -4, "owner", "user");
+        QCOMPARE(code != 0, fails);
+
+        // The open document still reads and writes as the file it came from.
+        doc.SetDocDirty();
+        const QString plain = Path(QStringLiteral("crypt-plain.pdf"));
+        QCOMPARE(doc.Save(Utf8(plain).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(plain).constData(), Utf8(openPassword).constData()), 0);
+        QCOMPARE(reread.GetPageCount(), 2);
+        QCOMPARE(PageText(reread, 1), PdfFixtures::PageText(1));
+        if (!openPassword.isEmpty()) {
+            PdfDocument locked(true);
+            QCOMPARE(locked.LoadFile(Utf8(plain).constData(), ""), int(PDFCORE_ERROR_PASSWORD));
+        }
+        if (!fails) {
+            PdfDocument copied(true);
+            const char* password = mode == PDFCORE_ENCRYPT_NONE ? "" : "user";
+            QCOMPARE(copied.LoadFile(Utf8(copy).constData(), password), 0);
+            QCOMPARE(PageText(copied, 0), PdfFixtures::PageText(0));
+        }
+    }
+
+    void savingThroughALinkKeepsTheLink()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("real")));
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("links")));
+        const QString real = Path(QStringLiteral("real/doc.pdf"));
+        const QString link = Path(QStringLiteral("links/doc.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(real, 1));
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QFile::Permissions permissions = QFile::permissions(real);
+        QVERIFY(QFile::link(QStringLiteral("../real/doc.pdf"), link));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(link).constData(), ""), 0);
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 200}, 2, -1));
+        QCOMPARE(doc.Save(Utf8(link).constData()), 0);
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), QFileInfo(real).absoluteFilePath());
+        QCOMPARE(QFile::permissions(real), permissions);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(real).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        // Nothing of the write stays behind in either folder.
+        QCOMPARE(QDir(Path(QStringLiteral("real"))).entryList(QDir::Files).size(), 1);
+        QCOMPARE(QDir(Path(QStringLiteral("links"))).entryList(QDir::Files | QDir::System).size(), 1);
+    }
+
+    void deletedPagesAreGoneFromTheSavedFile()
+    {
+        if (Qpdf().isEmpty())
+            QSKIP("qpdf is not installed");
+        // Page 3 is the target of an outline item, a link on page 1, a named destination and the
+        // open action: none of them may keep its content in the file.
+        TreeDoc tree;
+        tree.pages = 3;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
+        const int outlines = tree.FirstExtra();
+        const QByteArray third = Ref(TreeDoc::PageObject(2));
+        tree.catalogExtra = "/Outlines " + Ref(outlines) + " /Names << /Dests << /Names [(third) [" + third +
+                            " /Fit]] >> >> /OpenAction [" + third + " /Fit] ";
+        tree.extra << "<< /Type /Outlines /First " + Ref(outlines + 1) + " /Last " + Ref(outlines + 1) +
+                          " /Count 1 >>";
+        tree.extra << "<< /Title (Third page) /Parent " + Ref(outlines) + " /Dest [" + third +
+                          " /XYZ 0 200 0] >>";
+        tree.extra << "<< /Type /Annot /Subtype /Link /Rect [0 0 100 100] /A << /S /GoTo /D [" + third +
+                          " /Fit] >> >>";
+        tree.pageExtra[0] = "/Annots [" + Ref(outlines + 2) + "] "; // the link hangs on page 1
+        const QString source = Path(QStringLiteral("delete-source.pdf"));
+        QVERIFY(WriteBytes(source, tree.Bytes()));
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(source).constData(), ""), 0);
+        QCOMPARE(PageText(doc, 2), QStringLiteral("Page 3"));
+        std::vector<int32_t> third_{2};
+        QVERIFY(doc.DeletePages(Pages(third_)));
+        const QString saved = Path(QStringLiteral("delete-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+
+        const QByteArray plain = Decompressed(saved, Path(QStringLiteral("delete-qdf.pdf")));
+        QVERIFY(plain.contains("(Page 1) Tj"));
+        QVERIFY2(!plain.contains("(Page 3) Tj"), "the deleted page's content is still in the file");
+        QString check;
+        QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+
+        // The outline item stays with its title; ids and the undo history still hold after the save.
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 2);
+        QVERIFY(reread.HasOutlines());
+        PDFCORE_OBJECT_ID first{};
+        QVERIFY(reread.GetFirstOutlineItemId(&first));
+        QCOMPARE(QString::fromStdString(reread.GetOutlineItemTitle(first)), QStringLiteral("Third page"));
+        QVERIFY(doc.Undo() != nullptr);
+        QCOMPARE(doc.GetPageCount(), 3);
+        QCOMPARE(PageText(doc, 2), QStringLiteral("Page 3"));
+    }
+
+    // ---- Page trees -------------------------------------------------------------------------
+
+    void brokenPageTreesOpenWithTheirPages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("texts"); // of the pages, in order
+        const QStringList both{QStringLiteral("Page 1"), QStringLiteral("Page 2")};
+        auto counted = [](const QByteArray& count) {
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count " + count + " >>";
+            return tree.Bytes();
+        };
+        QTest::newRow("count far too big") << counted("99999999") << both;
+        QTest::newRow("count at int max") << counted("2147483647") << both;
+        QTest::newRow("count too small") << counted("1") << both;
+        QTest::newRow("count negative") << counted("-5") << both;
+        QTest::newRow("count not a number") << counted("(two)") << both;
+        {
+            // An inner node claims more than it holds; the root's count is right.
+            TreeDoc tree;
+            tree.parent = Ref(tree.FirstExtra());
+            tree.rootDict = "<< /Type /Pages /Kids [" + Ref(tree.FirstExtra()) + "] /Count 2 >>";
+            tree.extra << "<< /Type /Pages /Parent 2 0 R /Kids [%KIDS%] /Count 40000 >>";
+            QTest::newRow("inner count lies") << tree.Bytes() << both;
+        }
+        {
+            // An inner node lists the root among its kids.
+            TreeDoc tree;
+            tree.parent = Ref(tree.FirstExtra());
+            tree.rootDict = "<< /Type /Pages /Kids [" + Ref(tree.FirstExtra()) + "] /Count 2 >>";
+            tree.extra << "<< /Type /Pages /Parent 2 0 R /Kids [%KIDS% 2 0 R] /Count 2 >>";
+            QTest::newRow("cycle") << tree.Bytes() << both;
+        }
+        {
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [4 0 R 3 0 R 6 0 R] /Count 3 >>";
+            QTest::newRow("kid that is no page") << tree.Bytes() << both;
+        }
+        {
+            // No page tree at all: the pages exist only as objects.
+            TreeDoc tree;
+            tree.parent = "99 0 R";
+            QTest::newRow("page tree root missing") << tree.Bytes() << both;
+        }
+        {
+            // The node holding page 2 is gone; page 2 is still in the file.
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [4 0 R 98 0 R] /Count 2 >>";
+            tree.pageParent[1] = "98 0 R";
+            QTest::newRow("inner node missing") << tree.Bytes() << both;
+        }
+    }
+    void brokenPageTreesOpenWithTheirPages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        const QString path =
+            Path(QStringLiteral("tree-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(WriteBytes(path, bytes));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), texts.size());
+        for (int i = 0; i < texts.size(); ++i) {
+            QCOMPARE(PageText(doc, i), texts[i]);
+            QCOMPARE(doc.GetPageSize(i).width, 300.f);
+        }
+        // The rebuilt tree is what a save writes.
+        const QString saved = path + QStringLiteral(".saved.pdf");
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        if (!Qpdf().isEmpty()) {
+            QString check;
+            QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        }
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), texts.size());
+        QCOMPARE(PageText(reread, texts.size() - 1), texts.last());
+    }
+
+    void flatTreeOfManyPagesOpensQuickly()
+    {
+        // One Kids array of 20,000 pages, as some writers make them; every page shares one content.
+        const int count = 20000;
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>";
+        QByteArray kids;
+        for (int i = 0; i < count; ++i)
+            kids += Ref(5 + i) + ' ';
+        objects << "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>";
+        objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        objects << StreamObject("BT /F1 20 Tf 30 100 Td (Flat) Tj ET");
+        for (int i = 0; i < count; ++i)
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 " + QByteArray::number(200 + i % 7) +
+                           "] /Contents 4 0 R /Resources << /Font << /F1 3 0 R >> >> >>";
+        const QString path = Path(QStringLiteral("flat.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+
+        QElapsedTimer timer;
+        timer.start();
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), count);
+        QCOMPARE(doc.GetPageSize(count - 1).height, float(200 + (count - 1) % 7));
+        PDFCORE_OBJECT_ID last{};
+        QVERIFY(doc.GetPageId(count - 1, &last));
+        QCOMPARE(last.num, 5 + count - 1);
+        QCOMPARE(doc.GetPageIndex(last), count - 1);
+        QCOMPARE(PageText(doc, count - 1), QStringLiteral("Flat"));
+        // A page lookup that walks the tree makes this take many seconds (quadratic); the bound
+        // only catches that, it measures nothing.
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+
+        // After an edit and its undo the pages are still found by index and by id.
+        std::vector<int32_t> first{0};
+        QVERIFY(doc.MovePages(Pages(first), count));
+        PDFCORE_OBJECT_ID moved{};
+        QVERIFY(doc.GetPageId(count - 1, &moved));
+        QCOMPARE(moved.num, 5);
+        QVERIFY(doc.Undo() != nullptr);
+        QVERIFY(doc.GetPageId(count - 1, &moved));
+        QCOMPARE(moved.num, 5 + count - 1);
+        QCOMPARE(doc.GetPageIndex(PDFCORE_OBJECT_ID{5, 0}), 0);
+    }
+
+    void failedLoadLeavesTheDocumentClosed()
+    {
+        TreeDoc empty;
+        empty.pages = 0;
+        empty.rootDict = "<< /Type /Pages /Kids [] /Count 0 >>";
+        const QString none = Path(QStringLiteral("no-pages.pdf"));
+        QVERIFY(WriteBytes(none, empty.Bytes()));
+        QVERIFY(PdfFixtures::WriteDocument(Path(QStringLiteral("after.pdf")), 2));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(none).constData(), ""), 1);
+        QCOMPARE(doc.LoadFile(Utf8(Path(QStringLiteral("after.pdf"))).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 2);
+    }
+
+    // ---- Queries without the lock -----------------------------------------------------------
+
+    void quickQueriesDoNotWaitForARender()
+    {
+        // A page of many thousand strokes takes a long while to render at a large scale.
+        QByteArray content = "1 w\n";
+        for (int i = 0; i < 20000; ++i)
+            content += QByteArray::number(i % 300) + ' ' + QByteArray::number((i * 7) % 200) + " m " +
+                       QByteArray::number((i * 13) % 300) + ' ' + QByteArray::number((i * 3) % 200) +
+                       " l S\n";
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R /Outlines 5 0 R >>";
+        objects << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R >>";
+        objects << StreamObject(content);
+        objects << "<< /Type /Outlines /First 6 0 R /Last 6 0 R /Count 1 >>";
+        objects << "<< /Title (Only) /Parent 5 0 R /Dest [3 0 R /Fit] >>";
+        const QString path = Path(QStringLiteral("heavy.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{100, 100}, 1, -1));
+
+        std::atomic<bool> started{false};
+        std::future<bool> render = std::async(std::launch::async, [&] {
+            started = true;
+            return doc.RenderPageBitmap(0, 4, 3.f, 0, nullptr, 0, nullptr) != nullptr;
+        });
+        QTRY_VERIFY(started.load());
+        QVERIFY(doc.CanUndo());
+        QVERIFY(!doc.CanRedo());
+        QVERIFY(doc.HasOutlines());
+        QVERIFY(doc.IsDocDirty());
+        QCOMPARE(doc.AuthenticatePassword(""), int(PDFCORE_AUTH_NO_PASSWORD));
+        doc.ClearUndo();
+        QVERIFY(!doc.CanUndo());
+        const bool answeredDuringRender =
+            render.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        QVERIFY(render.get());
+        QVERIFY2(answeredDuringRender, "the queries waited for the render");
+        // The cleared history stays cleared once the render let go.
+        QVERIFY(!doc.Undo());
+        QVERIFY(!doc.CanUndo());
+    }
+
+    // ---- Undo records -----------------------------------------------------------------------
+
+    void undoOfAddedAndSplitPagesNamesThem()
+    {
+        QVERIFY(PdfFixtures::WriteDocument(Path(QStringLiteral("undo-pages.pdf")), 2));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path(QStringLiteral("undo-pages.pdf"))).constData(), ""), 0);
+
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 300}, 2, 1));
+        PDFCORE_OBJECT_ID added[2]{};
+        QVERIFY(doc.GetPageId(1, &added[0]));
+        QVERIFY(doc.GetPageId(2, &added[1]));
+        PdfUndoInfoPtr undo = doc.Undo();
+        QVERIFY(undo);
+        std::vector<PDFCORE_UNDO_PAGE_INFO> pages = UndoPages(undo.get());
+        QCOMPARE(int(pages.size()), 2);
+        QCOMPARE(pages[0].pageId.num, added[0].num);
+        QCOMPARE(pages[1].pageId.num, added[1].num);
+        QCOMPARE(pages[0].pageIndex, -1); // gone after the undo
+        PdfUndoInfoPtr redo = doc.Redo();
+        QVERIFY(redo);
+        pages = UndoPages(redo.get());
+        QCOMPARE(int(pages.size()), 2);
+        QCOMPARE(pages[0].pageIndex, 1);
+        QCOMPARE(pages[1].pageIndex, 2);
+
+        // Page 1 cut in two: the undo names the source and both pieces.
+        PDFCORE_OBJECT_ID source{};
+        QVERIFY(doc.GetPageId(0, &source));
+        std::vector<int32_t> firstPage{0};
+        const PDFCORE_POINT cut{0, 396};
+        QVERIFY(doc.SplitPages(Pages(firstPage), false, &cut, 1, nullptr, 0));
+        QCOMPARE(doc.GetPageCount(), 5);
+        PDFCORE_OBJECT_ID pieces[2]{};
+        QVERIFY(doc.GetPageId(0, &pieces[0]));
+        QVERIFY(doc.GetPageId(1, &pieces[1]));
+        undo = doc.Undo();
+        QVERIFY(undo);
+        pages = UndoPages(undo.get());
+        QCOMPARE(int(pages.size()), 3);
+        QCOMPARE(pages[0].pageId.num, source.num);
+        QCOMPARE(pages[0].pageIndex, 0);
+        QCOMPARE(pages[1].pageId.num, pieces[0].num);
+        QCOMPARE(pages[2].pageId.num, pieces[1].num);
+        QCOMPARE(pages[1].pageIndex, -1);
+    }
+};
+
+KVTEST_MAIN(EngineIntegrityTest)
+#include "engine_integrity.moc"
