@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("delete") << "delete" << deleted << QList<int>{1, 3} << QList<int>{};
         QTest::newRow("move") << "move" << changed << QList<int>{0} << QList<int>{};
         QTest::newRow("clone") << "clone" << added << QList<int>{} << QList<int>{3, 4};
-        QTest::newRow("split") << "split" << changed << QList<int>{1} << QList<int>{};
+        QTest::newRow("split") << "split" << changed << QList<int>{1} << QList<int>{2, 3};
         QTest::newRow("reverse") << "reverse" << changed << QList<int>{0, 1, 2, 3, 4} << QList<int>{};
         QTest::newRow("rotate") << "rotate" << changed << QList<int>{1} << QList<int>{};
         QTest::newRow("resize") << "resize" << changed << QList<int>{1} << QList<int>{};
