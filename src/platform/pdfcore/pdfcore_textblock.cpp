@@ -404,6 +404,7 @@ void EndTextSession(fz_context* ctx, Document* doc)
     // The page's text is read again from the content the session wrote.
     if (s.written)
         doc->content->textPages.erase(s.pageNum);
+    RefreshQueryState(ctx, doc);
 }
 
 } // namespace pdfcore
