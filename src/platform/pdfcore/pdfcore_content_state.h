@@ -45,9 +45,7 @@ struct TextSession
     int pageNum = 0;
     PDFCORE_OBJECT_ID pageId{0, 0};
     int block = -1;
-    int caret = 0;
-    int anchor = -1; // the other end of the selection, -1: none
-    int32_t pendingHigh = 0;
+    TextCursor cursor;
     int journalBefore = 0;
     bool added = false;   // the block is new
     bool written = false; // the page content holds the block's new text

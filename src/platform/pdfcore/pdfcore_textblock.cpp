@@ -440,39 +440,11 @@ fz_point ToFrame(const TextBlock& block, const PDFCORE_POINT& p)
     return fz_transform_point(fz_make_point(p.x, p.y), fz_invert_matrix(block.frame));
 }
 
-void SelectionRange(const TextSession& s, int* from, int* to)
-{
-    *from = std::min(s.caret, s.anchor);
-    *to = std::max(s.caret, s.anchor);
-}
-
-bool HasSelection(const TextSession& s)
-{
-    return s.anchor >= 0 && s.anchor != s.caret;
-}
-
-// Takes the selection out of the text; false when there was none.
-bool EraseSelection(TextBlock& block, TextSession& s)
-{
-    if (!HasSelection(s)) {
-        s.anchor = -1;
-        return false;
-    }
-    int from = 0, to = 0;
-    SelectionRange(s, &from, &to);
-    block.text.erase(size_t(from), size_t(to - from));
-    s.caret = from;
-    s.anchor = -1;
-    return true;
-}
-
 int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& text)
 {
     if (text.empty())
-        return s.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
-    EraseSelection(block, s);
-    block.text.insert(size_t(s.caret), text);
-    s.caret += int(text.size());
+        return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
+    InsertText(block.text, s.cursor, text);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
 }
@@ -487,25 +459,6 @@ template <class Change> int Restyle(PDFCORE_DOCUMENT* handle, int page, Change&&
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
     });
-}
-
-// Selected lines of the focused block: each line's first and last index of the selection.
-void SelectedLines(const TextSession& s, std::vector<std::pair<int, int>>* out, std::vector<int>* lines)
-{
-    out->clear();
-    lines->clear();
-    if (!HasSelection(s))
-        return;
-    int from = 0, to = 0;
-    SelectionRange(s, &from, &to);
-    for (size_t i = 0; i < s.layout.lines.size(); ++i) {
-        const LaidLine& line = s.layout.lines[i];
-        const int a = std::max(from, line.start), b = std::min(to, line.end);
-        if (a < b || (a == b && from <= line.start && to > line.end)) {
-            out->emplace_back(a, b);
-            lines->push_back(int(i));
-        }
-    }
 }
 
 } // namespace
@@ -694,14 +647,14 @@ extern "C" int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, Te
         if (s.layout.lines.empty())
             Relayout(call.ctx, call.doc, block);
         fz_point top, bottom;
-        CaretLine(s.layout, s.caret, &top, &bottom);
+        CaretLine(s.layout, s.cursor.caret, &top, &bottom);
         top = fz_transform_point(top, block.frame);
         bottom = fz_transform_point(bottom, block.frame);
         caret->blockIndex = s.block;
         caret->caretStart = PDFCORE_POINT{top.x, top.y};
         caret->caretEnd = PDFCORE_POINT{bottom.x, bottom.y};
         caret->style = block.style;
-        caret->hasSelection = HasSelection(s) ? 1 : 0;
+        caret->hasSelection = HasSelection(s.cursor) ? 1 : 0;
         return 1;
     });
 }
@@ -755,8 +708,8 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())
             Relayout(call.ctx, call.doc, block);
-        s.caret = IndexAt(s.layout, ToFrame(block, *point));
-        s.anchor = -1;
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *point));
+        s.cursor.anchor = -1;
         return 1;
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -780,18 +733,7 @@ extern "C" int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, in
 extern "C" int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, int direction)
 {
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        const int n = int(block.text.size());
-        s.anchor = -1;
-        if (direction == 0 || direction == 2) {
-            s.caret = std::max(0, std::min(n, s.caret + (direction == 2 ? 1 : -1)));
-            return 1;
-        }
-        const int line = LineOf(s.layout, s.caret) + (direction == 3 ? 1 : -1);
-        if (line < 0 || size_t(line) >= s.layout.lines.size())
-            return 1; // at the first or last line the caret stays
-        fz_point top, bottom;
-        CaretLine(s.layout, s.caret, &top, &bottom);
-        s.caret = IndexAt(s.layout, fz_make_point(top.x, s.layout.lines[size_t(line)].baseline));
+        MoveCaret(block.text, s.layout, s.cursor, direction);
         return 1;
     });
 }
@@ -799,7 +741,7 @@ extern "C" int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, i
 extern "C" int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int32_t code)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        return Insert(call, info, block, s, CodesToText(&code, 1, &s.pendingHigh));
+        return Insert(call, info, block, s, CodesToText(&code, 1, &s.cursor.pendingHigh));
     });
 }
 
@@ -809,20 +751,15 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
     if (!codes || count <= 0)
         return 0;
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        return Insert(call, info, block, s, CodesToText(codes, count, &s.pendingHigh));
+        return Insert(call, info, block, s, CodesToText(codes, count, &s.cursor.pendingHigh));
     });
 }
 
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!EraseSelection(block, s)) {
-            const int at = forward ? s.caret : s.caret - 1;
-            if (at < 0 || size_t(at) >= block.text.size())
-                return 0;
-            block.text.erase(size_t(at), 1);
-            s.caret = at;
-        }
+        if (!DeleteAtCaret(block.text, s.cursor, forward != 0))
+            return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
     });
@@ -831,7 +768,7 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!EraseSelection(block, s))
+        if (!EraseSelection(block.text, s.cursor))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
@@ -906,10 +843,7 @@ extern "C" int PDFCORE_UpdateTextBlockIndent(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_GetTextBlockSelectionLineCount(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock&, TextSession& s) {
-        std::vector<std::pair<int, int>> ranges;
-        std::vector<int> lines;
-        SelectedLines(s, &ranges, &lines);
-        return int(ranges.size());
+        return int(SelectedLines(s.layout, s.cursor).size());
     });
 }
 
@@ -919,17 +853,10 @@ extern "C" int PDFCORE_GetTextBlockSelectionLineRect(PDFCORE_DOCUMENT* handle, i
     if (!rect)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        std::vector<std::pair<int, int>> ranges;
-        std::vector<int> lines;
-        SelectedLines(s, &ranges, &lines);
-        if (line < 0 || size_t(line) >= ranges.size())
+        const std::vector<SelectedLine> lines = SelectedLines(s.layout, s.cursor);
+        if (line < 0 || size_t(line) >= lines.size())
             return 0;
-        const LaidLine& l = s.layout.lines[size_t(lines[size_t(line)])];
-        const float x0 = l.xs[size_t(ranges[size_t(line)].first - l.start)];
-        const float x1 = l.xs[size_t(ranges[size_t(line)].second - l.start)];
-        const fz_rect frame = fz_make_rect(x0, l.baseline - s.layout.ascent, std::max(x1, x0 + 1),
-                                           l.baseline + s.layout.descent);
-        *rect = ToRect(fz_transform_rect(frame, block.frame));
+        *rect = ToRect(fz_transform_rect(SelectedLineRect(s.layout, lines[size_t(line)]), block.frame));
         return 1;
     });
 }
@@ -938,14 +865,11 @@ extern "C" int PDFCORE_GetTextBlockSelectionLineUnicode(PDFCORE_DOCUMENT* handle
                                                         int32_t* buffer, int count)
 {
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        std::vector<std::pair<int, int>> ranges;
-        std::vector<int> lines;
-        SelectedLines(s, &ranges, &lines);
-        if (line < 0 || size_t(line) >= ranges.size())
+        const std::vector<SelectedLine> lines = SelectedLines(s.layout, s.cursor);
+        if (line < 0 || size_t(line) >= lines.size())
             return 0;
-        std::vector<int32_t> codes;
-        for (int i = ranges[size_t(line)].first; i < ranges[size_t(line)].second; ++i)
-            codes.push_back(int32_t(block.text[size_t(i)]));
+        const std::vector<int32_t> codes(block.text.begin() + lines[size_t(line)].from,
+                                         block.text.begin() + lines[size_t(line)].to);
         return CopyList(codes, buffer, count);
     });
 }
@@ -956,22 +880,7 @@ extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, i
     if (!point)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        // The word under the point.
-        const int at = IndexAt(s.layout, ToFrame(block, *point));
-        auto isWord = [&block](int i) {
-            return i >= 0 && size_t(i) < block.text.size() && block.text[size_t(i)] != U' ' &&
-                   block.text[size_t(i)] != U'\n';
-        };
-        int from = at, to = at;
-        while (isWord(from - 1))
-            --from;
-        while (isWord(to))
-            ++to;
-        if (from == to)
-            return 0;
-        s.anchor = from;
-        s.caret = to;
-        return 1;
+        return SelectWordAt(block.text, s.cursor, IndexAt(s.layout, ToFrame(block, *point))) ? 1 : 0;
     });
 }
 
@@ -981,8 +890,8 @@ extern "C" int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* handle, int pa
     if (!start || !end)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        s.anchor = IndexAt(s.layout, ToFrame(block, *start));
-        s.caret = IndexAt(s.layout, ToFrame(block, *end));
+        s.cursor.anchor = IndexAt(s.layout, ToFrame(block, *start));
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *end));
         return 1;
     });
 }

@@ -408,6 +408,100 @@ void AddFontResource(fz_context* ctx, pdf_document* doc, pdf_obj* resources, fz_
     pdf_dict_puts_drop(ctx, fonts, name, ref);
 }
 
+bool HasSelection(const TextCursor& c)
+{
+    return c.anchor >= 0 && c.anchor != c.caret;
+}
+
+bool EraseSelection(std::u32string& text, TextCursor& c)
+{
+    if (!HasSelection(c)) {
+        c.anchor = -1;
+        return false;
+    }
+    const int from = std::min(c.caret, c.anchor), to = std::max(c.caret, c.anchor);
+    text.erase(size_t(from), size_t(to - from));
+    c.caret = from;
+    c.anchor = -1;
+    return true;
+}
+
+void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add)
+{
+    EraseSelection(text, c);
+    c.caret = std::max(0, std::min(c.caret, int(text.size())));
+    text.insert(size_t(c.caret), add);
+    c.caret += int(add.size());
+}
+
+bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward)
+{
+    if (EraseSelection(text, c))
+        return true;
+    const int at = forward ? c.caret : c.caret - 1;
+    if (at < 0 || size_t(at) >= text.size())
+        return false;
+    text.erase(size_t(at), 1);
+    c.caret = at;
+    return true;
+}
+
+void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& c, int direction)
+{
+    c.anchor = -1;
+    if (direction == 0 || direction == 2) {
+        c.caret = std::max(0, std::min(int(text.size()), c.caret + (direction == 2 ? 1 : -1)));
+        return;
+    }
+    const int line = LineOf(layout, c.caret) + (direction == 3 ? 1 : -1);
+    if (line < 0 || size_t(line) >= layout.lines.size())
+        return; // at the first or last line the caret stays
+    fz_point top, bottom;
+    CaretLine(layout, c.caret, &top, &bottom);
+    c.caret = IndexAt(layout, fz_make_point(top.x, layout.lines[size_t(line)].baseline));
+}
+
+bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
+{
+    auto isWord = [&text](int i) {
+        return i >= 0 && size_t(i) < text.size() && text[size_t(i)] != U' ' && text[size_t(i)] != U'\n';
+    };
+    int from = index, to = index;
+    while (isWord(from - 1))
+        --from;
+    while (isWord(to))
+        ++to;
+    if (from == to)
+        return false;
+    c.anchor = from;
+    c.caret = to;
+    return true;
+}
+
+std::vector<SelectedLine> SelectedLines(const TextLayout& layout, const TextCursor& c)
+{
+    std::vector<SelectedLine> out;
+    if (!HasSelection(c))
+        return out;
+    const int from = std::min(c.caret, c.anchor), to = std::max(c.caret, c.anchor);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const LaidLine& line = layout.lines[i];
+        const int a = std::max(from, line.start), b = std::min(to, line.end);
+        // An empty line inside the selection counts as selected.
+        if (a < b || (line.start == line.end && from <= line.start && to > line.end))
+            out.push_back(SelectedLine{int(i), a, std::max(a, b)});
+    }
+    return out;
+}
+
+fz_rect SelectedLineRect(const TextLayout& layout, const SelectedLine& sel)
+{
+    const LaidLine& l = layout.lines[size_t(sel.line)];
+    const float x0 = l.xs[size_t(sel.from - l.start)];
+    const float x1 = l.xs[size_t(sel.to - l.start)];
+    return fz_make_rect(x0, l.baseline - layout.ascent, std::max(x1, x0 + 1), l.baseline + layout.descent);
+}
+
 std::u32string CodesToText(const int32_t* codes, int count, int32_t* pendingHigh)
 {
     std::u32string out;

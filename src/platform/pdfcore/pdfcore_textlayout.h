@@ -64,6 +64,36 @@ void WriteText(fz_context* ctx, fz_buffer* buf, fz_font* font, bool simple, cons
 void AddFontResource(fz_context* ctx, pdf_document* doc, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size);
 
+// The caret and selection over a text (text blocks and typewriter comments alike).
+struct TextCursor
+{
+    int caret = 0;
+    int anchor = -1;         // the other end of the selection, -1: none
+    int32_t pendingHigh = 0; // a high surrogate waiting for its other half
+};
+bool HasSelection(const TextCursor& cursor);
+// Takes the selection out of the text; false when there was none.
+bool EraseSelection(std::u32string& text, TextCursor& cursor);
+// Types the text at the caret, in place of the selection.
+void InsertText(std::u32string& text, TextCursor& cursor, const std::u32string& add);
+// Deletes the selection, else one character after (forward) or before the caret; false when
+// nothing was there.
+bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward);
+// Direction codes: 0 left, 1 up, 2 right, 3 down.
+void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
+// Selects the word around index; false when there is none.
+bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index);
+// The selected part of each line: (line, first, end) in line order.
+struct SelectedLine
+{
+    int line;
+    int from;
+    int to;
+};
+std::vector<SelectedLine> SelectedLines(const TextLayout& layout, const TextCursor& cursor);
+// The frame rectangle of a selected line.
+fz_rect SelectedLineRect(const TextLayout& layout, const SelectedLine& selected);
+
 // UTF-16 code units (as the editing calls get them) to code points; carriage return and line
 // feed become line breaks. pendingHigh carries a high surrogate over to the next call.
 std::u32string CodesToText(const int32_t* codes, int count, int32_t* pendingHigh);
