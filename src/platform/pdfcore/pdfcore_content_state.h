@@ -54,12 +54,26 @@ struct TextSession
     TextLayout layout;
 };
 
+// The typewriter comment being edited.
+struct CommentEdit
+{
+    bool open = false;
+    int page = -1;
+    PDFCORE_OBJECT_ID id{0, 0};
+    std::u32string text;
+    TextStyleRecord style{};
+    TextCursor cursor;
+    TextLayout layout;
+    fz_matrix frame = fz_identity; // layout frame (y down, inside the padding) to page coordinates
+};
+
 struct ContentState
 {
     std::unordered_map<int, PageImages> images;  // by page object number
     int32_t nextImageId = 1;                     // ids are never reused within a session
     std::unordered_map<int, TextPage> textPages; // by page object number
     TextSession session;
+    CommentEdit comment;
 };
 
 // The document's content state, made on first use.

@@ -1,0 +1,207 @@
+// Caret editing of typewriter comments: typing, moving, selecting, deleting and styling a new
+// comment, kept through save and reload and readable by other PDF tools.
+
+#include "annotfixture.h"
+#include "contentfixture.h"
+#include "kvtest.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+using namespace ContentFixture;
+
+namespace {
+
+PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)
+{
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_TYPEWRITER;
+    info.opacity = 1;
+    PDFCORE_POINT point = at;
+    PDFCORE_POINT_LIST list{&point, 1, 0};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
+    info.textStyle.fontSize = 14;
+    info.textStyle.charScale = 1;
+    char author[] = "Tester";
+    info.author = author;
+    if (!doc.AddComment(0, &info))
+        return PDFCORE_OBJECT_ID{0, 0};
+    return info.id;
+}
+
+std::string Contents(PdfDocument& doc, PDFCORE_OBJECT_ID id)
+{
+    return doc.GetCommentContents(0, id);
+}
+
+QRectF RectOf(PdfDocument& doc, PDFCORE_OBJECT_ID id)
+{
+    PDFCORE_COMMENT_INFO info{};
+    if (!doc.GetCommentInfo(0, id, &info))
+        return {};
+    return QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
+}
+
+void Type(PdfDocument& doc, PDFCORE_OBJECT_ID id, const QString& text)
+{
+    std::vector<int32_t> codes;
+    for (QChar c : text)
+        codes.push_back(c.unicode());
+    if (codes.size() == 1)
+        QVERIFY(doc.AddCharInComment(0, id, codes[0]));
+    else
+        QVERIFY(doc.AddTextLinesInComment(0, id, codes.data(), int(codes.size())));
+}
+
+int DarkPixels(const QImage& image, const QRectF& area)
+{
+    int dark = 0;
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+} // namespace
+
+class EngineTypewriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typeMoveSelectDelete();
+    void stylesShowAndSurviveSaving();
+    void emptyCommentIsRefusedAtFocusLoss();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void EngineTypewriterTest::typeMoveSelectDelete()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    auto doc = AnnotFixture::NewDocument();
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    QVERIFY(id.num > 0);
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    Type(*doc, id, QStringLiteral("H"));
+    Type(*doc, id, QStringLiteral("ello"));
+    Type(*doc, id, QStringLiteral("\nwörld ") + QString::fromUcs4(U"\U0001F600"));
+    QCOMPARE(Contents(*doc, id), std::string("Hello\nwörld \xF0\x9F\x98\x80"));
+    // The box grew to hold both lines.
+    const QRectF box = RectOf(*doc, id);
+    QVERIFY(box.width() > 40 && box.height() > 30);
+
+    TextCaretRecord caret{};
+    QVERIFY(doc->GetCommentCursor(0, &caret));
+    QVERIFY(caret.caretEnd.y > box.top() + 20); // on the second line
+    QVERIFY(doc->MoveCommentCursor(0, id, 1));  // up
+    TextCaretRecord up{};
+    QVERIFY(doc->GetCommentCursor(0, &up));
+    QVERIFY(up.caretStart.y < caret.caretStart.y - 10);
+
+    // Select the first line by dragging over it and delete it.
+    QVERIFY(doc->UpdateCommentSelection(0, id, PDFCORE_POINT{float(box.left()) + 1, float(box.top()) + 5},
+                                        PDFCORE_POINT{float(box.right()) - 1, float(box.top()) + 5}));
+    const std::vector<PDFCORE_RECT> lines = doc->GetCommentSelectionLineRects(0);
+    QCOMPARE(int(lines.size()), 1);
+    const std::vector<int32_t> selected = doc->GetCommentSelectionLineUnicode(0, 0);
+    QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t*>(selected.data()), int(selected.size())),
+             QStringLiteral("Hello"));
+    QVERIFY(doc->DeleteCommentSelection(0, id));
+    QVERIFY(doc->DeleteCharInComment(0, id, true)); // the line break after it
+    QCOMPARE(Contents(*doc, id), std::string("wörld \xF0\x9F\x98\x80"));
+    QVERIFY(doc->DeleteCharInComment(0, id, false) == false); // nothing before the caret
+    QVERIFY(doc->KillCommentFocus(0, id));
+    // Each edit is a step of its own: undo takes the last one back.
+    QVERIFY(doc->Undo());
+    QCOMPARE(Contents(*doc, id), std::string("\nwörld \xF0\x9F\x98\x80"));
+}
+
+void EngineTypewriterTest::stylesShowAndSurviveSaving()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    auto doc = AnnotFixture::NewDocument();
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    Type(*doc, id, QStringLiteral("Styled words"));
+    const QImage plain = AnnotFixture::Render(*doc, 0, 1.f);
+    const QRectF before = RectOf(*doc, id);
+    const int plainInk = DarkPixels(plain, before);
+
+    QVERIFY(doc->SetCommentBold(0, id, 1));
+    const int boldInk = DarkPixels(AnnotFixture::Render(*doc, 0, 1.f), RectOf(*doc, id));
+    QVERIFY2(boldInk > plainInk * 1.15,
+             qPrintable(QStringLiteral("%1 against %2").arg(boldInk).arg(plainInk)));
+    QVERIFY(doc->SetCommentItalic(0, id, 1));
+    QVERIFY(doc->SetCommentUnderline(0, id, 1));
+    const QImage styled = AnnotFixture::Render(*doc, 0, 1.f);
+    // The underline is a dark bar across the whole line below the baseline.
+    const QRectF box = RectOf(*doc, id);
+    int longest = 0;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y) {
+        int run = 0;
+        for (int x = int(box.left()); x < int(box.right()); ++x) {
+            run = qGray(styled.pixel(x, y)) < 200 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    QVERIFY2(longest > box.width() * 0.6, "no underline drawn");
+    QVERIFY(doc->SetCommentFontColor(0, id, PDFCORE_COLOR{0, 0, 1}));
+    TextCaretRecord caret{};
+    QVERIFY(doc->GetCommentCursor(0, &caret));
+    QCOMPARE(caret.style.bold, 1);
+    QCOMPARE(caret.style.italic, 1);
+    QCOMPARE(caret.style.underline, 1);
+    QVERIFY(!doc->SetCommentFontSize(0, PDFCORE_OBJECT_ID{9999, 0}, 20)); // no such comment
+    QVERIFY(doc->KillCommentFocus(0, id));
+    const QImage shown = AnnotFixture::Render(*doc, 0, 1.f);
+
+    // Reloaded, the comment looks the same and keeps its text and style.
+    const QString path = m_dir.filePath("typewriter.pdf");
+    auto reloaded = AnnotFixture::SaveAndReload(*doc, path);
+    QVERIFY(reloaded);
+    QCOMPARE(AnnotFixture::Render(*reloaded, 0, 1.f), shown);
+    QCOMPARE(Contents(*reloaded, id), std::string("Styled words"));
+    QVERIFY(reloaded->SetCommentFocus(0, id, PDFCORE_POINT{float(box.left()) + 2, float(box.top()) + 5}));
+    QVERIFY(reloaded->GetCommentCursor(0, &caret));
+    QCOMPARE(caret.style.bold, 1);
+    QCOMPARE(caret.style.blue, 1.f);
+
+    // Another PDF tool reads the text.
+    const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    if (mutool.isEmpty())
+        QSKIP("mutool is not installed");
+    QProcess tool;
+    tool.start(mutool, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+    QVERIFY(tool.waitForFinished(30000));
+    QVERIFY2(tool.readAllStandardOutput().contains("Styled words"), "mutool does not see the text");
+}
+
+void EngineTypewriterTest::emptyCommentIsRefusedAtFocusLoss()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    auto doc = AnnotFixture::NewDocument();
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    QVERIFY(!doc->KillCommentFocus(0, id));
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    Type(*doc, id, QStringLiteral("x"));
+    QVERIFY(doc->KillCommentFocus(0, id));
+    // Calls on a comment that is not a typewriter comment refuse.
+    QVERIFY(!doc->SetCommentFocus(0, PDFCORE_OBJECT_ID{9999, 0}, PDFCORE_POINT{1, 1}));
+    QVERIFY(!doc->AddCharInComment(0, PDFCORE_OBJECT_ID{9999, 0}, 'a'));
+}
+
+KVTEST_MAIN(EngineTypewriterTest)
+#include "engine_typewriter.moc"
