@@ -21,9 +21,10 @@ CToolItem::CToolItem(const QString& iconName, QWidget* parent) : QPushButton(par
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setWordWrap(true);
     m_text->setMinimumWidth(100);
-    grid->addWidget(m_icon, 0, 0, Qt::AlignCenter);
+    grid->addWidget(m_icon, 0, 0);
     grid->addWidget(m_title, 0, 1);
     grid->addWidget(m_text, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("label_new"));
     m_badge->setGeometry(178, 8, 47, 20);
