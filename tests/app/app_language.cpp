@@ -1,5 +1,6 @@
 #include "kvtest.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -138,10 +139,14 @@ private slots:
         QVERIFY(OxBase::CFileUtils::WriteFileData(LanguageFile(), QStringLiteral("French")));
         manager.InitLanguage();
         QCOMPARE(manager.CurrentLanguage(), QStringLiteral("French"));
-        QCOMPARE(manager.TranslatorCount(), 1);
+        int translated = 0;
+        for (const QString& module : manager.Modules())
+            translated += QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/French.qm").arg(module)) ? 1 : 0;
+        QVERIFY(translated >= 1);
+        QCOMPARE(manager.TranslatorCount(), translated);
         manager.LoadTranslators();
         manager.LoadTranslators();
-        QCOMPARE(manager.TranslatorCount(), 1);
+        QCOMPARE(manager.TranslatorCount(), translated);
         manager.SetCurrentLanguage(QStringLiteral("English"));
         QCOMPARE(manager.TranslatorCount(), 0);
     }

@@ -45,6 +45,7 @@ private slots:
     void initTestCase()
     {
         InitEdition();
+        OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("English"));
         SeedRecentList(m_dir.path(), {{"A.pdf", false, 0, 100}});
     }
 
@@ -134,6 +135,16 @@ private slots:
         QApplication::sendEvent(&page, &change);
         QCOMPARE(tile->findChild<QLabel*>(QStringLiteral("label_title"))->text(), title);
         QCOMPARE(title, QStringLiteral("Edit PDF"));
+
+        OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("German"));
+        // The language change reaches the widgets as a posted event.
+        QTRY_COMPARE(tile->findChild<QLabel*>(QStringLiteral("label_title"))->text(),
+                     QStringLiteral("PDF bearbeiten"));
+        QCOMPARE(page.GetRecentPage()->findChild<QLabel*>(QStringLiteral("panel_title"))->text(),
+                 QStringLiteral("Zuletzt verwendet"));
+        OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("English"));
+        QTRY_COMPARE(tile->findChild<QLabel*>(QStringLiteral("label_title"))->text(),
+                     QStringLiteral("Edit PDF"));
     }
 };
 
