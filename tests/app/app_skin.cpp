@@ -45,6 +45,18 @@ private slots:
         QVERIFY(sheet.contains(QStringLiteral("#box_icon")));
         const QRegularExpressionMatch variable = QRegularExpression(QStringLiteral("@\\w+")).match(sheet);
         QVERIFY2(!variable.hasMatch(), qPrintable(variable.captured()));
+        // A rule left open swallows every rule after it, in its own module and in the next ones.
+        QString rules = sheet;
+        rules.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                        QRegularExpression::DotMatchesEverythingOption));
+        int depth = 0;
+        for (int i = 0; i < rules.size(); ++i) {
+            if (rules.at(i) == QLatin1Char('{'))
+                QVERIFY2(++depth == 1, qPrintable(rules.mid(qMax(0, i - 120), 120)));
+            else if (rules.at(i) == QLatin1Char('}'))
+                QVERIFY2(--depth == 0, qPrintable(rules.mid(qMax(0, i - 120), 120)));
+        }
+        QCOMPARE(depth, 0);
 
         const QString folder = QStringLiteral(":/res/skin/%1/resoures/").arg(style.toLower());
         auto urls = QRegularExpression(QStringLiteral("url\\(([^)]*)\\)")).globalMatch(sheet);
