@@ -353,6 +353,5 @@ KV_VIEW_UNAVAILABLE(SlotImageEdit(), "Editing an image")
 KV_VIEW_UNAVAILABLE(SlotLinkEdit(), "Editing a link")
 KV_VIEW_UNAVAILABLE(SlotLinkDelete(), "Deleting a link")
 KV_VIEW_UNAVAILABLE(SlotElementPaste(), "Pasting page content")
-KV_VIEW_UNAVAILABLE(SlotPopupDocProperty(), "Document properties")
 
 #undef KV_VIEW_UNAVAILABLE

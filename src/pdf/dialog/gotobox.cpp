@@ -1,0 +1,75 @@
+#include "gotobox.h"
+
+#include "cpageeditor.h"
+
+#include <qwkdialogbar.h>
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setMinimumWidth(88);
+    button->setFixedHeight(28);
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    return button;
+}
+
+} // namespace
+
+GotoBox::GotoBox(QWidget* parent) : QWKDialog(parent)
+{
+    QWidget* content = contentWidget();
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(24);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    titleBar()->SetTitle(QObject::tr("Go to Page"), false);
+    titleBar()->setFixedWidth(332);
+    layout->addWidget(titleBar());
+
+    m_pageEditor = new CPageEditor(content);
+    m_pageEditor->setFixedHeight(24);
+    layout->addWidget(m_pageEditor, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(24, 12, 24, 20);
+    m_cancelButton = MakeButton("button_cancel", QObject::tr("Cancel"), content);
+    m_goButton = MakeButton("button_ok", QObject::tr("Go"), content);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_goButton);
+    layout->addLayout(buttons);
+
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_goButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_goButton->setFocus();
+}
+
+GotoBox::~GotoBox() = default;
+
+void GotoBox::SetPageInfo(int currentPage, int pageCount)
+{
+    m_pageEditor->SetPageCount(pageCount);
+    m_pageEditor->SetCurrentPage(currentPage);
+}
+
+int GotoBox::GetPageNumber() const
+{
+    return m_pageEditor->GetCurrentPage();
+}
+
+void GotoBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return) {
+        m_goButton->animateClick(100);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
