@@ -67,7 +67,7 @@ RecentPage::RecentPage(QWidget* parent) : QWidget(parent)
     m_openButton->setMinimumSize(120, 32);
     m_openButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     emptyLayout->addWidget(m_emptyImage, 0, Qt::AlignHCenter);
-    emptyLayout->addWidget(m_emptyText, 0, Qt::AlignHCenter);
+    emptyLayout->addWidget(m_emptyText);
     emptyLayout->addWidget(m_openButton, 0, Qt::AlignHCenter);
     m_listView = new CFileListView(m_stack);
     m_listView->setObjectName(QStringLiteral("list_view"));
