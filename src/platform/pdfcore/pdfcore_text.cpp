@@ -2,16 +2,33 @@
 
 #include "pdfcore_internal.h"
 
+// A page's text kept compactly: whole documents of it stay in memory for search and selection.
+// Every glyph is one code point and its box in one flat array; lines are ranges of it; the few
+// glyphs that read as several letters (ligatures) keep the rest in a side table.
 struct PDFCORE_PAGE_TEXT
 {
-    std::vector<std::vector<PDFCORE_TEXT_GLYPH>> lines;
+    struct Glyph
+    {
+        int32_t code;
+        float left, top, right, bottom;
+    };
+    struct MoreCodes
+    {
+        uint32_t glyph; // index into glyphs
+        int32_t codes[7];
+    };
+    std::vector<Glyph> glyphs;
+    std::vector<uint32_t> lineStarts; // one per line, then the glyph count
+    std::vector<MoreCodes> moreCodes; // ascending by glyph
+
+    int LineCount() const { return lineStarts.empty() ? 0 : int(lineStarts.size()) - 1; }
 };
 
 using namespace pdfcore;
 
 namespace {
 
-// A ligature glyph reads as the letters it stands for.
+// A ligature glyph reads as the letters it stands for; answers how many codes it wrote.
 int ExpandLigature(int c, int32_t codes[8])
 {
     static const struct
@@ -34,25 +51,41 @@ int ExpandLigature(int c, int32_t codes[8])
 
 void AppendLines(fz_stext_page* stext, fz_point origin, PDFCORE_PAGE_TEXT* text)
 {
+    size_t glyphCount = 0;
+    size_t lineCount = 0;
     for (fz_stext_block* block = stext->first_block; block; block = block->next) {
         if (block->type != FZ_STEXT_BLOCK_TEXT)
             continue;
         for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
-            std::vector<PDFCORE_TEXT_GLYPH> glyphs;
-            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-                PDFCORE_TEXT_GLYPH glyph{};
-                ExpandLigature(ch->c, glyph.codes);
-                const fz_rect box = fz_rect_from_quad(ch->quad);
-                glyph.left = box.x0 - origin.x;
-                glyph.top = box.y0 - origin.y;
-                glyph.right = box.x1 - origin.x;
-                glyph.bottom = box.y1 - origin.y;
-                glyphs.push_back(glyph);
-            }
-            if (!glyphs.empty())
-                text->lines.push_back(std::move(glyphs));
+            ++lineCount;
+            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+                ++glyphCount;
         }
     }
+    text->glyphs.reserve(glyphCount);
+    text->lineStarts.reserve(lineCount + 1);
+    for (fz_stext_block* block = stext->first_block; block; block = block->next) {
+        if (block->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (fz_stext_line* line = block->u.t.first_line; line; line = line->next) {
+            const uint32_t start = uint32_t(text->glyphs.size());
+            for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                int32_t codes[8] = {};
+                const int n = ExpandLigature(ch->c, codes);
+                if (n > 1) {
+                    PDFCORE_PAGE_TEXT::MoreCodes more{uint32_t(text->glyphs.size()), {}};
+                    std::copy(codes + 1, codes + n, more.codes);
+                    text->moreCodes.push_back(more);
+                }
+                const fz_rect box = fz_rect_from_quad(ch->quad);
+                text->glyphs.push_back(PDFCORE_PAGE_TEXT::Glyph{
+                    codes[0], box.x0 - origin.x, box.y0 - origin.y, box.x1 - origin.x, box.y1 - origin.y});
+            }
+            if (text->glyphs.size() > start)
+                text->lineStarts.push_back(start);
+        }
+    }
+    text->lineStarts.push_back(uint32_t(text->glyphs.size()));
 }
 
 } // namespace
@@ -103,23 +136,35 @@ extern "C" void PDFCORE_DestroyPageText(PDFCORE_PAGE_TEXT* text)
 
 extern "C" int PDFCORE_GetPageTextLineCount(PDFCORE_PAGE_TEXT* text)
 {
-    return text ? int(text->lines.size()) : 0;
+    return text ? text->LineCount() : 0;
 }
 
 extern "C" int PDFCORE_GetPageTextLineGlyphCount(PDFCORE_PAGE_TEXT* text, int line)
 {
-    if (!text || line < 0 || line >= int(text->lines.size()))
+    if (!text || line < 0 || line >= text->LineCount())
         return -1;
-    return int(text->lines[size_t(line)].size());
+    return int(text->lineStarts[size_t(line) + 1] - text->lineStarts[size_t(line)]);
 }
 
 extern "C" int PDFCORE_GetPageTextGlyph(PDFCORE_PAGE_TEXT* text, int line, int glyph, PDFCORE_TEXT_GLYPH* out)
 {
-    if (!text || !out || line < 0 || line >= int(text->lines.size()))
+    if (!text || !out || line < 0 || line >= text->LineCount())
         return 0;
-    const auto& glyphs = text->lines[size_t(line)];
-    if (glyph < 0 || glyph >= int(glyphs.size()))
+    const uint32_t start = text->lineStarts[size_t(line)];
+    if (glyph < 0 || uint32_t(glyph) >= text->lineStarts[size_t(line) + 1] - start)
         return 0;
-    *out = glyphs[size_t(glyph)];
+    const uint32_t index = start + uint32_t(glyph);
+    const PDFCORE_PAGE_TEXT::Glyph& g = text->glyphs[index];
+    *out = PDFCORE_TEXT_GLYPH{};
+    out->codes[0] = g.code;
+    out->left = g.left;
+    out->top = g.top;
+    out->right = g.right;
+    out->bottom = g.bottom;
+    const auto more =
+        std::lower_bound(text->moreCodes.begin(), text->moreCodes.end(), index,
+                         [](const PDFCORE_PAGE_TEXT::MoreCodes& m, uint32_t i) { return m.glyph < i; });
+    if (more != text->moreCodes.end() && more->glyph == index)
+        std::copy(std::begin(more->codes), std::end(more->codes), out->codes + 1);
     return 1;
 }
