@@ -14,6 +14,10 @@ CFramelessWindow::CFramelessWindow(QWidget* parent) : QMainWindow(parent)
 
 CFramelessWindow::~CFramelessWindow()
 {
+    // The title bar is usually a child: QWidget's destructor deletes it after this one has run, and
+    // its destroyed signal must not reach a window that is no longer one.
+    if (m_titleBar)
+        disconnect(m_titleBar, &QObject::destroyed, this, &CFramelessWindow::onTitleBarDestroyed);
     m_ignoreWidgets.clear();
 }
 

@@ -1,0 +1,149 @@
+// How many damaged files still show their first page: through the engine layer, through
+// "mutool draw" and through poppler's "pdftoppm", in one run over the same copies.
+//
+//   salvage_bench [file.pdf ...]   (defaults: the c++-annotations manual, libtasn1's and
+//                                   shared-mime-info's documentation)
+//
+// Every document gives eleven damaged copies, always the same ones: cut at 5, 50 and 95 percent of
+// its length; six single bytes turned over (at 1/7 ... 6/7 of the length); the trailer removed; and
+// one object in the middle of the file removed. A copy counts as shown when page 1 renders.
+
+#include "pdfdocument.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kDefaultFiles[] = {"/usr/share/doc/c++-annotations/cplusplus.pdf",
+                                     "/usr/share/doc/libtasn1-doc/libtasn1.pdf",
+                                     "/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf"};
+
+struct Damage
+{
+    QString name;
+    QByteArray bytes;
+};
+
+std::vector<Damage> DamagedCopies(const QByteArray& original)
+{
+    std::vector<Damage> copies;
+    const int size = original.size();
+    for (int percent : {5, 50, 95})
+        copies.push_back(
+            {QStringLiteral("cut at %1%").arg(percent), original.left(int(qint64(size) * percent / 100))});
+    for (int k = 1; k <= 6; ++k) {
+        QByteArray flipped = original;
+        const int at = int(qint64(size) * k / 7);
+        flipped[at] = char(~flipped[at]);
+        copies.push_back({QStringLiteral("byte %1/7 flipped").arg(k), flipped});
+    }
+    // Files with a cross-reference stream have no trailer keyword: their pointer to it goes.
+    int cut = original.lastIndexOf("trailer");
+    if (cut < 0)
+        cut = original.lastIndexOf("startxref");
+    copies.push_back({QStringLiteral("trailer removed"), cut > 0 ? original.left(cut) : original});
+    // The first whole object that starts after the middle of the file.
+    QByteArray removed = original;
+    const int start = original.indexOf(" 0 obj", size / 2);
+    const int lineStart = start > 0 ? original.lastIndexOf('\n', start) + 1 : -1;
+    const int end = start > 0 ? original.indexOf("endobj", start) : -1;
+    if (lineStart > 0 && end > lineStart)
+        removed.remove(lineStart, end + 6 - lineStart);
+    copies.push_back({QStringLiteral("one object removed"), removed});
+    return copies;
+}
+
+bool OursShowsFirstPage(const QString& path)
+{
+    PdfDocument doc(true);
+    if (doc.LoadFile(QFile::encodeName(path).constData(), "") != 0)
+        return false;
+    return doc.RenderPageBitmap(0, 4, 0.5f, 0, nullptr, 0, nullptr) != nullptr;
+}
+
+// The tool ran to its end and left a picture of page 1.
+bool ToolShowsFirstPage(const QString& program, const QStringList& arguments, const QString& output)
+{
+    QFile::remove(output);
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(120000)) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0 && QFileInfo(output).size() > 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    PDFCORE_INIT_INFO init{};
+    PDFCORE_Init(&init);
+    QStringList files;
+    for (int i = 1; i < argc; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
+    if (files.isEmpty())
+        for (const char* file : kDefaultFiles)
+            files << QString::fromLatin1(file);
+    const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QTemporaryDir dir;
+    int total = 0, ours = 0, mu = 0, poppler = 0;
+    std::printf("%-28s %-22s %5s %7s %9s\n", "document", "damage", "ours", "mutool", "pdftoppm");
+    for (const QString& file : files) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
+            continue;
+        }
+        const QByteArray original = in.readAll();
+        int serial = 0;
+        for (const Damage& damage : DamagedCopies(original)) {
+            const QString path = dir.filePath(QStringLiteral("copy%1.pdf").arg(++serial));
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly) || out.write(damage.bytes) != damage.bytes.size())
+                continue;
+            out.close();
+            const bool a = OursShowsFirstPage(path);
+            const QString muOut = dir.filePath(QStringLiteral("mu.png"));
+            const bool b = !mutool.isEmpty() &&
+                           ToolShowsFirstPage(mutool,
+                                              {QStringLiteral("draw"), QStringLiteral("-q"),
+                                               QStringLiteral("-r"), QStringLiteral("36"),
+                                               QStringLiteral("-o"), muOut, path, QStringLiteral("1")},
+                                              muOut);
+            const QString popplerPrefix = dir.filePath(QStringLiteral("pp"));
+            const bool c =
+                !pdftoppm.isEmpty() &&
+                ToolShowsFirstPage(pdftoppm,
+                                   {QStringLiteral("-q"), QStringLiteral("-f"), QStringLiteral("1"),
+                                    QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-r"),
+                                    QStringLiteral("36"), QStringLiteral("-png"),
+                                    QStringLiteral("-singlefile"), path, popplerPrefix},
+                                   popplerPrefix + QStringLiteral(".png"));
+            ++total;
+            ours += a;
+            mu += b;
+            poppler += c;
+            std::printf("%-28s %-22s %5s %7s %9s\n", qPrintable(QFileInfo(file).fileName().left(28)),
+                        qPrintable(damage.name), a ? "yes" : "no", b ? "yes" : "no", c ? "yes" : "no");
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\npage 1 shown, of %d damaged copies: ours %d, mutool %d%s, pdftoppm %d%s\n", total, ours,
+                mu, mutool.isEmpty() ? " (not installed)" : "", poppler,
+                pdftoppm.isEmpty() ? " (not installed)" : "");
+    return 0;
+}
