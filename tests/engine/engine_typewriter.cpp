@@ -79,6 +79,7 @@ private slots:
     void typeMoveSelectDelete();
     void stylesShowAndSurviveSaving();
     void emptyCommentIsRefusedAtFocusLoss();
+    void styleComesFromTheRecordAndSurvivesMoving();
 
 private:
     QTemporaryDir m_dir;
@@ -201,6 +202,57 @@ void EngineTypewriterTest::emptyCommentIsRefusedAtFocusLoss()
     // Calls on a comment that is not a typewriter comment refuse.
     QVERIFY(!doc->SetCommentFocus(0, PDFCORE_OBJECT_ID{9999, 0}, PDFCORE_POINT{1, 1}));
     QVERIFY(!doc->AddCharInComment(0, PDFCORE_OBJECT_ID{9999, 0}, 'a'));
+}
+
+void EngineTypewriterTest::styleComesFromTheRecordAndSurvivesMoving()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    auto doc = AnnotFixture::NewDocument();
+    QVERIFY(doc);
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_TYPEWRITER;
+    info.opacity = 1;
+    PDFCORE_POINT point{100, 100};
+    PDFCORE_POINT_LIST list{&point, 1, 0};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
+    info.textStyle.fontSize = 16;
+    info.textStyle.bold = 1;
+    info.textStyle.underline = 1;
+    char text[] = "Moving words";
+    info.contents = text;
+    QVERIFY(doc->AddComment(0, &info));
+    PDFCORE_COMMENT_INFO read{};
+    QVERIFY(doc->GetCommentInfo(0, info.id, &read));
+    QCOMPARE(read.textStyle.bold, 1);
+    QCOMPARE(read.textStyle.underline, 1);
+    // Moved by the comment editor's record: the style and the engine's own drawing stay.
+    read.rect.left += 100;
+    read.rect.right += 100;
+    read.rect.top += 200;
+    read.rect.bottom += 200;
+    PDFCORE_POINT anchor{read.rect.left, read.rect.top};
+    PDFCORE_POINT_LIST anchorList{&anchor, 1, 0};
+    read.pointLists = &anchorList;
+    read.pointListCount = 1;
+    QVERIFY(doc->UpdateComment(0, read));
+    PDFCORE_COMMENT_INFO moved{};
+    QVERIFY(doc->GetCommentInfo(0, info.id, &moved));
+    QCOMPARE(moved.textStyle.bold, 1);
+    QCOMPARE(moved.textStyle.fontSize, 16.f);
+    const QImage render = AnnotFixture::Render(*doc, 0, 1.f);
+    const QRectF box(QPointF(moved.rect.left, moved.rect.top), QPointF(moved.rect.right, moved.rect.bottom));
+    QVERIFY(std::abs(box.left() - 200) < 0.5 && std::abs(box.top() - 300) < 0.5);
+    int longest = 0;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y) {
+        int run = 0;
+        for (int x = int(box.left()); x < int(box.right()); ++x) {
+            run = qGray(render.pixel(x, y)) < 200 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    QVERIFY2(longest > box.width() * 0.6, "the moved comment lost its underline");
 }
 
 KVTEST_MAIN(EngineTypewriterTest)

@@ -3,6 +3,7 @@
 
 #include "pdfcore_comment.h"
 #include "pdfcore_comment_internal.h"
+#include "pdfcore_content_state.h"
 #include "pdfcore_undo.h"
 
 using namespace pdfcore;
@@ -216,6 +217,8 @@ PDFCORE_API int PDFCORE_AddComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_C
                                          fz_always(ctx) pdf_drop_annot(ctx, a);
                                          fz_catch(ctx) fz_rethrow(ctx);
                                      });
+                                     if (info->type == PDFCORE_COMMENT_TYPEWRITER)
+                                         RedrawTypewriter(ctx, doc, page, id, info->textStyle);
                                  });
     if (!ok)
         return 0;
@@ -241,8 +244,11 @@ PDFCORE_API int PDFCORE_UpdateComment(PDFCORE_DOCUMENT* handle, int page, const 
             }
             const bool ok =
                 RunOperation(ctx, doc, "Change comment",
-                             CommentStep("Change comment", PDFCORE_UNDO_OP_CHANGED, info->id, f.pageId),
-                             [&] { Mu(ctx, [&] { WriteAnnot(ctx, doc->pdf, f.page, f.annot, in); }); });
+                             CommentStep("Change comment", PDFCORE_UNDO_OP_CHANGED, info->id, f.pageId), [&] {
+                                 Mu(ctx, [&] { WriteAnnot(ctx, doc->pdf, f.page, f.annot, in); });
+                                 if (info->type == PDFCORE_COMMENT_TYPEWRITER)
+                                     RedrawTypewriter(ctx, doc, page, info->id, info->textStyle);
+                             });
             return ok ? 1 : 0;
         });
 }

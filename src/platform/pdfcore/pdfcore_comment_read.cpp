@@ -1,6 +1,7 @@
 // Reading PDF annotations back as comment records and point lists.
 
 #include "pdfcore_comment_internal.h"
+#include "pdfcore_content_state.h"
 
 #include <cmath>
 #include <cstring>
@@ -48,29 +49,6 @@ bool HasBorderEntry(const TypeEntry& e)
            e.shape == Shape::Ink || e.type == PDFCORE_COMMENT_TYPEWRITER;
 }
 
-// The style of a free-text comment as its default appearance gives it.
-void ReadTextStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* style)
-{
-    const char* font = nullptr;
-    float size = 0;
-    int n = 0;
-    float c[4] = {0, 0, 0, 0};
-    pdf_annot_default_appearance(ctx, annot, &font, &size, &n, c);
-    const char* family = "Helvetica";
-    if (font && !strcmp(font, "TiRo"))
-        family = "Times-Roman";
-    else if (font && !strcmp(font, "Cour"))
-        family = "Courier";
-    fz_strlcpy(style->fontName, family, sizeof style->fontName);
-    style->fontSize = size;
-    const PDFCORE_COLOR rgb = ColourOf(n, c);
-    style->red = rgb.red;
-    style->green = rgb.green;
-    style->blue = rgb.blue;
-    style->charScale = 1.f;
-    style->alignment = pdf_annot_quadding(ctx, annot);
-}
-
 void ReadKindFields(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, const fz_rect& rect,
                     PDFCORE_COMMENT_INFO* info)
 {
@@ -93,7 +71,7 @@ void ReadKindFields(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, const
             info->attachment = pdfcore::ObjectId(ctx, pdf_annot_filespec(ctx, annot));
         break;
     case PDFCORE_COMMENT_TYPEWRITER:
-        ReadTextStyle(ctx, annot, &info->textStyle);
+        pdfcore::ReadTypewriterStyle(ctx, annot, &info->textStyle);
         break;
     default:
         break;

@@ -83,6 +83,14 @@ ContentState& ContentOf(Document* doc);
 bool FindImageAt(fz_context* ctx, Document* doc, int page, fz_point pt, int32_t* imageId);
 // The first text block of the page whose rectangle holds the point.
 bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int* index);
+// The style a typewriter comment is written in: the engine's own record of it, else what its
+// default appearance says. Throws (MuPDF errors only).
+void ReadTypewriterStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* style);
+// After the comment family wrote a typewriter comment: lays its text out again in style and
+// writes the engine's own appearance (MuPDF's would drop bold, italic and the lines). Throws
+// EngineError.
+void RedrawTypewriter(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id,
+                      const TextStyleRecord& style);
 // Ends the text block session, if one is open (one journal step when it changed the page).
 void EndTextSession(fz_context* ctx, Document* doc);
 

@@ -56,8 +56,9 @@ pdf_annot* FindFreeText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT
     return nullptr;
 }
 
-// The style the comment was written with: the engine's own entry, else its default appearance.
-void ReadStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* st)
+} // namespace
+
+void pdfcore::ReadTypewriterStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* st)
 {
     *st = TextStyleRecord{};
     const char* kept = pdf_to_text_string(ctx, pdf_dict_gets(ctx, pdf_annot_obj(ctx, annot), "OxTextStyle"));
@@ -99,6 +100,8 @@ void ReadStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* st)
     st->paragraphGap = paraGap;
 }
 
+namespace {
+
 // Page rectangle and the frame of the comment's text. Throws.
 void Frame(fz_context* ctx, pdf_annot* annot, fz_rect* pdfRect, fz_matrix* frame)
 {
@@ -122,7 +125,7 @@ bool Load(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, Commen
             return;
         found = true;
         contents = pdf_annot_contents(ctx, annot);
-        ReadStyle(ctx, annot, &style);
+        ReadTypewriterStyle(ctx, annot, &style);
         Frame(ctx, annot, &rect, &edit->frame);
     });
     if (!found)
@@ -317,6 +320,25 @@ template <class Change> int Restyle(PDFCORE_DOCUMENT* handle, int page, PDFCORE_
 }
 
 } // namespace
+
+void pdfcore::RedrawTypewriter(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id,
+                               const TextStyleRecord& style)
+{
+    CommentEdit& focused = EditOf(doc);
+    const bool isFocused = focused.open && focused.page == page && SameId(focused.id, id);
+    CommentEdit edit;
+    if (!Load(ctx, doc, page, id, &edit))
+        throw EngineError("no typewriter comment with that id");
+    if (isFocused)
+        edit.cursor = focused.cursor;
+    edit.style = SaneStyle(style);
+    Relayout(ctx, doc, &edit);
+    Write(ctx, doc, &edit);
+    if (isFocused) {
+        edit.open = true;
+        focused = std::move(edit);
+    }
+}
 
 extern "C" int PDFCORE_SetCommentFocus(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
                                        const PDFCORE_POINT* point)
