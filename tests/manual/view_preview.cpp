@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPainter>
 #include <QMenu>
+#include <QPainter>
 #include <QTextStream>
 #include <QThread>
 
@@ -43,7 +43,8 @@ QWidget& PictureSheet(const QColor& ground)
     static QLabel label;
     const QString menu = OxApplication::getInstance()->SkinResouresPath() + QStringLiteral("/mainbox/menu/");
     const QStringList icons = QDir(menu).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    const QStringList cursors = QDir(QStringLiteral(":/res/conf/common/cur/")).entryList(QDir::Files, QDir::Name);
+    const QStringList cursors =
+        QDir(QStringLiteral(":/res/conf/common/cur/")).entryList(QDir::Files, QDir::Name);
     QImage sheet(40 * 16, 40 * ((icons.size() + 15) / 16) + 100, QImage::Format_RGB32);
     sheet.fill(ground);
     QPainter painter(&sheet);
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
         Settle(view, 500);
         Shot(view, QStringLiteral("%1_%2_selection.png").arg(prefix, skin));
 
-        view.GetContextMenu().PrepareForTest(ContextMenu::kSelectionMenu, &view, true, true, true, 3, 0, false);
+        view.GetContextMenu().PrepareForTest(ContextMenu::kSelectionMenu, &view, true, true, true, 3, 0,
+                                             false);
         QMenu* menu = view.GetContextMenu().GetMenu(ContextMenu::kSelectionMenu);
         menu->popup(view.mapToGlobal(from + QPoint(420, 140)));
         Settle(view, 400);

@@ -94,6 +94,23 @@ public:
 
     ContextMenu& GetContextMenu() { return m_contextMenu; }
 
+    // Which module gets a left-button mouse event for the tool state (a comment tool, an element add
+    // tool, what is selected).
+    enum class MouseRoute
+    {
+        Selection,
+        Comment,
+        Element
+    };
+    enum class MouseEventKind
+    {
+        PressOrRelease,
+        Move,
+        DoubleClick
+    };
+    static MouseRoute RouteMouse(MouseEventKind kind, int commentTool, bool commentSelected, int elementTool,
+                                 bool elementSelected);
+
     // The comment-menu mask for a comment type (which entries the right-click menu shows).
     static int CommentMenuMask(int commentType) { return ContextMenu::CommentMenuMask(commentType); }
 
@@ -253,16 +270,8 @@ private:
     QRectF PageRectToViewport(int pageNo, const QRectF& pageRect) const;
 
     // Input (cpdfwidget_input.cpp).
-    enum class Route
-    {
-        None,
-        Selection,
-        Comment,
-        Element
-    };
-    Route PressRoute() const;
-    Route MoveRoute() const;
-    Route DoubleClickRoute() const;
+    MouseRoute Route(MouseEventKind kind) const;
+    void Dispatch(MouseRoute route, MouseEventKind kind, const QPoint& pos, bool release);
     void SetAutoScroll(bool on);
     void UpdateAutoScrollCursor(const QPoint& pos);
     void HandleNativeGesture(QNativeGestureEvent* event);

@@ -88,58 +88,76 @@ void CPdfWidget::SlotZoomOut()
 // ---------------------------------------------------------------------------------------------------
 // Mouse routing
 
-CPdfWidget::Route CPdfWidget::PressRoute() const
+CPdfWidget::MouseRoute CPdfWidget::RouteMouse(MouseEventKind kind, int commentTool, bool commentSelected,
+                                              int elementTool, bool elementSelected)
+{
+    const bool markup = CommentModule::IsTextMarkupType(commentTool);
+    if (kind == MouseEventKind::DoubleClick)
+        return commentTool != 0 || commentSelected ? MouseRoute::Comment : MouseRoute::Selection;
+    // A markup tool selects text; only a move over a selected comment goes on to the editing modules.
+    if (markup && (kind == MouseEventKind::PressOrRelease || !commentSelected))
+        return MouseRoute::Selection;
+    if (elementTool != 0 || elementSelected)
+        return MouseRoute::Element;
+    if (commentTool != 0 || commentSelected)
+        return MouseRoute::Comment;
+    return MouseRoute::Selection;
+}
+
+CPdfWidget::MouseRoute CPdfWidget::Route(MouseEventKind kind) const
 {
     CommentModule* comments = m_core->GetCommentModule();
     ElementModule* elements = m_core->GetElementModule();
-    const int tool = comments->GetCommentTool();
-    if (CommentModule::IsTextMarkupType(tool))
-        return Route::Selection;
-    if (elements->GetElementTool() != 0 || elements->HasSelectedElement())
-        return Route::Element;
-    if (tool != 0 || comments->HasSelectedComment())
-        return Route::Comment;
-    return Route::Selection;
+    return RouteMouse(kind, comments->GetCommentTool(), comments->HasSelectedComment(),
+                      elements->GetElementTool(), elements->HasSelectedElement());
 }
 
-CPdfWidget::Route CPdfWidget::MoveRoute() const
+void CPdfWidget::Dispatch(MouseRoute route, MouseEventKind kind, const QPoint& pos, bool release)
 {
-    CommentModule* comments = m_core->GetCommentModule();
-    if (CommentModule::IsTextMarkupType(comments->GetCommentTool()) && !comments->HasSelectedComment())
-        return Route::Selection;
-    if (CommentModule::IsTextMarkupType(comments->GetCommentTool())) {
-        ElementModule* elements = m_core->GetElementModule();
-        return elements->GetElementTool() != 0 || elements->HasSelectedElement() ? Route::Element
-                                                                                 : Route::Comment;
+    const int x = pos.x();
+    const int y = pos.y();
+    switch (route) {
+    case MouseRoute::Selection: {
+        SelectionModule* selection = m_core->GetSelectionModule();
+        if (kind == MouseEventKind::Move)
+            selection->MouseMove(x, y);
+        else if (kind == MouseEventKind::DoubleClick)
+            selection->MouseDoubleClick(x, y);
+        else if (release)
+            selection->MouseRelease(x, y);
+        else
+            selection->MousePress(x, y);
+        break;
     }
-    return PressRoute();
-}
-
-CPdfWidget::Route CPdfWidget::DoubleClickRoute() const
-{
-    CommentModule* comments = m_core->GetCommentModule();
-    return comments->GetCommentTool() != 0 || comments->HasSelectedComment() ? Route::Comment
-                                                                             : Route::Selection;
+    case MouseRoute::Comment: {
+        CommentModule* comments = m_core->GetCommentModule();
+        if (kind == MouseEventKind::Move)
+            comments->MouseMove(x, y);
+        else if (kind == MouseEventKind::DoubleClick)
+            comments->MouseDoubleClick(x, y);
+        else if (release)
+            comments->MouseRelease(x, y);
+        else
+            comments->MousePress(x, y);
+        break;
+    }
+    case MouseRoute::Element: {
+        ElementModule* elements = m_core->GetElementModule();
+        if (kind == MouseEventKind::Move)
+            elements->MouseMove(x, y);
+        else if (release)
+            elements->MouseRelease(x, y);
+        else
+            elements->MousePress(x, y);
+        break;
+    }
+    }
 }
 
 void CPdfWidget::mousePressEvent(QMouseEvent* event)
 {
-    if (m_core && event->button() == Qt::LeftButton) {
-        const QPoint p = event->pos();
-        switch (PressRoute()) {
-        case Route::Selection:
-            m_core->GetSelectionModule()->MousePress(p.x(), p.y());
-            break;
-        case Route::Comment:
-            m_core->GetCommentModule()->MousePress(p.x(), p.y());
-            break;
-        case Route::Element:
-            m_core->GetElementModule()->MousePress(p.x(), p.y());
-            break;
-        case Route::None:
-            break;
-        }
-    }
+    if (m_core && event->button() == Qt::LeftButton)
+        Dispatch(Route(MouseEventKind::PressOrRelease), MouseEventKind::PressOrRelease, event->pos(), false);
     QAbstractScrollArea::mousePressEvent(event);
 }
 
@@ -156,22 +174,9 @@ void CPdfWidget::mouseReleaseEvent(QMouseEvent* event)
             m_autoScrollActive = false;
             SetAutoScroll(false);
         }
-        if (event->button() == Qt::LeftButton) {
-            const QPoint p = event->pos();
-            switch (PressRoute()) {
-            case Route::Selection:
-                m_core->GetSelectionModule()->MouseRelease(p.x(), p.y());
-                break;
-            case Route::Comment:
-                m_core->GetCommentModule()->MouseRelease(p.x(), p.y());
-                break;
-            case Route::Element:
-                m_core->GetElementModule()->MouseRelease(p.x(), p.y());
-                break;
-            case Route::None:
-                break;
-            }
-        }
+        if (event->button() == Qt::LeftButton)
+            Dispatch(Route(MouseEventKind::PressOrRelease), MouseEventKind::PressOrRelease, event->pos(),
+                     true);
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
@@ -179,37 +184,18 @@ void CPdfWidget::mouseReleaseEvent(QMouseEvent* event)
 void CPdfWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_core) {
-        const QPoint p = event->pos();
-        if (m_autoScrollActive) {
-            UpdateAutoScrollCursor(p);
-        } else {
-            switch (MoveRoute()) {
-            case Route::Selection:
-                m_core->GetSelectionModule()->MouseMove(p.x(), p.y());
-                break;
-            case Route::Comment:
-                m_core->GetCommentModule()->MouseMove(p.x(), p.y());
-                break;
-            case Route::Element:
-                m_core->GetElementModule()->MouseMove(p.x(), p.y());
-                break;
-            case Route::None:
-                break;
-            }
-        }
+        if (m_autoScrollActive)
+            UpdateAutoScrollCursor(event->pos());
+        else
+            Dispatch(Route(MouseEventKind::Move), MouseEventKind::Move, event->pos(), false);
     }
     QAbstractScrollArea::mouseMoveEvent(event);
 }
 
 void CPdfWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (m_core && event->button() == Qt::LeftButton) {
-        const QPoint p = event->pos();
-        if (DoubleClickRoute() == Route::Comment)
-            m_core->GetCommentModule()->MouseDoubleClick(p.x(), p.y());
-        else
-            m_core->GetSelectionModule()->MouseDoubleClick(p.x(), p.y());
-    }
+    if (m_core && event->button() == Qt::LeftButton)
+        Dispatch(Route(MouseEventKind::DoubleClick), MouseEventKind::DoubleClick, event->pos(), false);
     QAbstractScrollArea::mouseDoubleClickEvent(event);
 }
 
@@ -407,11 +393,12 @@ void CPdfWidget::keyPressEvent(QKeyEvent* event)
             SlotShortcutActivatedPaste();
         else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
             SlotShortcutActivatedDelete();
-        else if (event->key() == Qt::Key_Left)
-            ScrollHorizontalStep(true);
-        else if (event->key() == Qt::Key_Right)
-            ScrollHorizontalStep(false);
-        else if (event->key() == Qt::Key_Space && hasFocus())
+        else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            // The scroll area would step the bar a second time for the same key.
+            ScrollHorizontalStep(event->key() == Qt::Key_Left);
+            event->accept();
+            return;
+        } else if (event->key() == Qt::Key_Space && hasFocus())
             GotoNextPage();
     }
     QAbstractScrollArea::keyPressEvent(event);

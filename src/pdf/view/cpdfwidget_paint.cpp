@@ -190,10 +190,13 @@ void CPdfWidget::PaintHoveredElement(QPainter& painter, int pageNo)
 
 void CPdfWidget::resizeEvent(QResizeEvent* event)
 {
-    if (m_core && size() != m_lastSize) {
-        m_lastSize = size();
+    // The viewport's own resizes (a scroll bar coming or going) arrive here too. In a fit mode they
+    // must not lay the pages out again, or the fitted zoom would chase the scroll bar back and forth;
+    // at a fixed zoom the layout only learns the new visible size, so the last rows stay reachable.
+    const bool viewOnly = size() == m_lastSize;
+    m_lastSize = size();
+    if (m_core && (!viewOnly || m_core->GetDisplayModule()->GetZoom() >= 0))
         m_core->GetDisplayModule()->Relayout();
-    }
     QAbstractScrollArea::resizeEvent(event);
 }
 

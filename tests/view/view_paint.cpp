@@ -1,0 +1,188 @@
+// Page painting: the page pixels the engine renders reach the viewport unscaled with the border around
+// them, no tile is requested while the render gate is closed, search hits are drawn in orange and the
+// current hit in blue on its own page only, and a resize that only moves a scroll bar keeps the layout.
+
+#include "cpagerender.h"
+#include "cpdfcore.h"
+#include "ctextselection.h"
+#include "displaymodule.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+#include "searchmodule.h"
+#include "viewfixture.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+const QColor kBorder(255, 0, 255);
+
+// The engine's own render of a whole page at a scale.
+QImage EngineRender(PdfDocument* document, int pageNo, float scale)
+{
+    const auto size = document->GetPageSize(pageNo - 1);
+    const PDFCORE_RECT area{0, 0, size.width, size.height};
+    const auto bitmap = document->RenderPageBitmap(pageNo - 1, 4, scale, 0, &area, 0, nullptr);
+    if (!bitmap)
+        return QImage();
+    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
+                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
+                  QImage::Format_RGBX8888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Share of pixels whose channels differ by more than 2 between the two images over a rectangle.
+double Mismatch(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
+{
+    int bad = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = a.pixel(atA + QPoint(x, y));
+            const QRgb q = b.pixel(atB + QPoint(x, y));
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
+                ++bad;
+        }
+    }
+    return double(bad) / (size.width() * size.height());
+}
+
+QPoint ViewportPoint(DisplayModule* display, int pageNo, const QPointF& pagePoint)
+{
+    const QPointF inPage =
+        display->PagePointToView(pageNo, display->GetScale(), display->GetRotation(), pagePoint);
+    return (inPage + display->GetPageVisibleRect(pageNo).topLeft()).toPoint();
+}
+
+} // namespace
+
+class ViewPaint : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void pagePixelsAndBorder()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageSize = QSizeF(300, 200);
+        spec.pageLines = {{QStringLiteral("Painted text"), QStringLiteral("second line")}};
+        spec.redSquareComment = false;
+        const QString path = m_dir.filePath(QStringLiteral("one.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, QVariantMap(), QSize(600, 500)), 0);
+        CPdfWidget& view = fixture.View();
+        view.setBorderColor(kBorder);
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        QCOMPARE(display->GetPageTileLevel(1), 0);
+        CPageRender* render = fixture.Core().GetPageRender();
+        bool stale = false;
+        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
+        QTRY_VERIFY(!render->IsBusy());
+        const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect page = display->GetPageVisibleRect(1);
+        QImage engine;
+        {
+            // The engine's document is shared with the renderer; its calls are serialised by its lock.
+            engine = EngineRender(fixture.Core().GetDocument(), 1, display->GetScale());
+        }
+        QVERIFY(!engine.isNull());
+        QCOMPARE(engine.size(), page.size());
+        // Inside the border the viewport shows the engine's pixels one for one.
+        const double mismatch =
+            Mismatch(shot, page.topLeft() + QPoint(1, 1), engine, QPoint(1, 1), page.size() - QSize(2, 2));
+        QVERIFY2(mismatch < 0.001, qPrintable(QString::number(mismatch)));
+        // The text is really there: the page is not blank.
+        int dark = 0;
+        for (int x = 0; x < engine.width(); ++x) {
+            for (int y = 0; y < engine.height(); ++y)
+                dark += qGray(engine.pixel(x, y)) < 100;
+        }
+        QVERIFY(dark > 50);
+        QCOMPARE(QColor(shot.pixel(page.left(), page.center().y())), kBorder);
+        QCOMPARE(QColor(shot.pixel(page.center().x(), page.top())), kBorder);
+    }
+
+    void noTileRequestWhileTheGateIsClosed()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageSize = QSizeF(4000, 4000);
+        const QString path = m_dir.filePath(QStringLiteral("large.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        RenderLog log;
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, QVariantMap(), QSize(800, 600), &log), 0);
+        CPdfWidget& view = fixture.View();
+        CPageRender* render = fixture.Core().GetPageRender();
+        QVERIFY(fixture.Core().GetDisplayModule()->GetPageTileLevel(1) > 0);
+        // Only the whole-page preview so far; painting with the gate shut adds no tile.
+        view.RestartRenderTimer();
+        for (int i = 0; i < 3; ++i)
+            view.viewport()->repaint();
+        for (const PageRenderRequest& request : render->GetQueuedRequests())
+            QCOMPARE(request.tile.level, 0);
+        QCOMPARE(log.TileCalls(spec.pageSize), 0);
+        // Once the gate opens, the visible tiles are requested.
+        QTRY_VERIFY(log.TileCalls(spec.pageSize) > 0);
+    }
+
+    void currentHitOnlyOnItsPage()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageCount = 3;
+        spec.pageSize = QSizeF(400, 150);
+        const QString path = m_dir.filePath(QStringLiteral("three.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        RenderLog log; // white pages: the overlay colours show plainly
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, QVariantMap(), QSize(800, 700), &log), 0);
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(display->IsPageVisible(page));
+        SearchModule* search = fixture.Core().GetSearchModule();
+        QSignalSpy finished(search, &SearchModule::SignalSearchFinished);
+        search->StartSearch(QStringLiteral("Korvan"));
+        QTRY_COMPARE(finished.count(), 1);
+        int currentPage = 0;
+        QRectF currentRect;
+        QVERIFY(search->GetCurrentResult(&currentPage, &currentRect));
+        QTRY_VERIFY(!fixture.Core().GetPageRender()->IsBusy());
+        const QImage shot = view.viewport()->grab().toImage();
+        for (int page = 1; page <= 3; ++page) {
+            const CTextSelection* hits = search->GetPageResults(page);
+            QVERIFY(hits && hits->GetRectCount() == 1);
+            const QColor colour(
+                shot.pixel(ViewportPoint(display, page, hits->GetRect(0).normalized().center())));
+            if (page == currentPage)
+                QVERIFY2(colour.blue() > colour.red(), qPrintable(colour.name()));
+            else
+                QVERIFY2(colour.red() > colour.blue() + 40, qPrintable(colour.name()));
+        }
+    }
+
+    void scrollBarOnlyResizeKeepsTheLayout()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("five.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 5));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, QVariantMap{{QStringLiteral("zoom"), -2}}, QSize(700, 500)), 0);
+        CPdfWidget& view = fixture.View();
+        const float fit = view.GetZoomPercent();
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QApplication::processEvents();
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        QApplication::processEvents();
+        QCOMPARE(view.GetZoomPercent(), fit);
+        view.resize(900, 500);
+        QTRY_VERIFY(view.GetZoomPercent() > fit);
+    }
+};
+
+KVTEST_MAIN(ViewPaint)
+#include "view_paint.moc"
