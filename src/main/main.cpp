@@ -1,9 +1,18 @@
-#include <QLabel>
+#include <QCommandLineParser>
+#include <QDebug>
 #include <QStyleFactory>
 
+#include <cassocutils.h>
+#include <cgareportmanager.h>
+#include <cjsonreader.h>
+#include <cmainviewmanager.h>
+#include <crashreporter.h>
+#include <csettingmanager.h>
+#include <csingleinstanceguard.h>
 #include <csystemutils.h>
+#include <loggerobject.h>
+#include <mainbox.h>
 #include <oxapplication.h>
-#include <oxmainwindow.h>
 
 #include "shell/testplugin.h"
 
@@ -11,26 +20,101 @@ namespace {
 
 const QString kBrand = QStringLiteral("kv");
 const QString kRegion = QStringLiteral("overseas");
+const char* const kVersion = "2.1.1.1";
+
+QString GetBundleId(const QString& brand, const QString& region)
+{
+    const QJsonObject product = OxBase::CJsonReader::ParseJsonFileToObject(
+        QStringLiteral(":/res/conf/%1_%2/product.json").arg(brand, region));
+    return product.contains(QStringLiteral("BundleId")) ? product.value(QStringLiteral("BundleId")).toString()
+                                                        : QStringLiteral("OstrelPDF");
+}
+
+// Applies an option that changes the PDF association; true when one was applied and the program
+// must end.
+bool ParserCmd(OxApplication& app)
+{
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("install"), QStringLiteral("install mode"),
+                                        QStringLiteral("install value"), QString()));
+    parser.addOption(QCommandLineOption(QStringLiteral("uninstall")));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("PDF file to open"));
+    parser.process(app);
+    const QString bundleId = app.GetAppValue(QStringLiteral("BundleId"));
+    if (parser.isSet(QStringLiteral("install"))) {
+        const int value = parser.value(QStringLiteral("install")).toInt(nullptr, 10);
+        OX_LOG_INFO(QStringLiteral("install option :%1").arg(value));
+        OxBase::CAssocUtils::SetPdfLauncher(bundleId, app.GetAppValue(QStringLiteral("Title")), value == 1);
+        CSettingManager::getInstance()->SetDefaultViewer(value == 1);
+        return true;
+    }
+    if (parser.isSet(QStringLiteral("uninstall"))) {
+        OX_LOG_INFO(QStringLiteral("uninstall option"));
+        OxBase::CAssocUtils::ResetPdfLauncher(bundleId);
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const QString bundleId = GetBundleId(kBrand, kRegion);
+    qDebug() << "strBundleId" << bundleId;
+    CSingleInstanceGuard guard(bundleId);
+    const QStringList arguments = GetCommandLineArgs(argc, argv);
+    if (guard.IsRunning()) {
+        guard.SendArguments(arguments);
+        return 0;
+    }
+
     OxBase::CSystemUtils::EnableHighDPISupport(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     OxApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     app.InitProduct(kBrand, kRegion);
+    // The account values stay outside the program; crash records are kept locally.
+    InitCrashReporter(app.GetAppValue(QStringLiteral("CrashDatabase")),
+                      app.GetAppValue(QStringLiteral("CrashUser")),
+                      app.GetAppValue(QStringLiteral("CrashEmail")));
 
-    // The main-window frame with one page stands in for the program shell until it exists.
-    OxMainWindow window;
-    window.setWindowTitle(app.GetAppValue(QStringLiteral("Title")));
-    auto* page = new QLabel(app.GetAppValue(QStringLiteral("Title")));
-    page->setObjectName(QStringLiteral("label_normal"));
-    page->setAlignment(Qt::AlignCenter);
-    window.AddPage(page);
-    window.resize(960, 640);
-    window.MoveToCenter();
-    window.show();
+    const QString appVersion = app.GetAppValue(QStringLiteral("AppVersion"));
+    OxBase::LoggerObject::InitLogger("PDF.log", app.AppCacheDirPath().toUtf8().constData());
+    OX_LOG_INFO(QStringLiteral("AppVersion:") + appVersion);
+    OX_LOG_INFO(QStringLiteral("app path:") + app.AppDirPath());
+
+    const QString eventTable = QStringLiteral("%1/ga/ga_win.json").arg(app.ConfProductDirPath());
+    const QString pcid = app.GetAppValue(QStringLiteral("PCID"));
+    OxBase::CGaReportManager* reports = OxBase::CGaReportManager::getInstance(nullptr);
+    // The analytics identity is an edition value read at run time, never built in.
+    reports->InitGaData(eventTable, pcid, app.GetAppValue(QStringLiteral("GaMeasurementId")),
+                        app.GetAppValue(QStringLiteral("GaApiSecret")));
+    const QString reportUrl = app.GetAppValue(QStringLiteral("FormalReport")) +
+                              (kRegion == QLatin1String("domestic") ? QStringLiteral("/v1/log")
+                                                                    : QStringLiteral("/log/v1/api/report"));
+    reports->InitDkData(reportUrl, pcid, app.GetProductID(), appVersion,
+                        app.GetAppValue(QStringLiteral("qd")));
+    const QString cache = app.AppCacheDirPath();
+    ReportPendingCrashes(cache + QStringLiteral("/crash"), cache + QStringLiteral("/log/PDF.log"));
+
+    if (ParserCmd(app)) {
+        OxBase::LoggerObject::ReleaseLogger();
+        return 0;
+    }
+
+    CMainViewManager* manager = CMainViewManager::getInstance();
+    manager->StartListenThread(bundleId);
+    QWidget* window = manager->CreateMainView(nullptr);
+    manager->SetCurrentView(window);
+    window->show();
+    QCoreApplication::instance()->installNativeEventFilter(manager);
+    manager->OpenArguments(arguments);
     TestPlugin::StartIfRequested();
-    return app.exec();
+    const int result = app.exec();
+
+    OX_LOG_INFO(QStringLiteral("App Exit"));
+    MainBox::DestroyPDF();
+    OxBase::LoggerObject::ReleaseLogger();
+    return result;
 }

@@ -1,0 +1,124 @@
+#pragma once
+// The program's main window: a frameless window whose title bar carries the home button, the tab
+// bar, the open-tabs button and the add button, and whose page stack holds the start page and one
+// document window per tab. It opens documents into tabs, follows what each document reports,
+// runs the menus' commands, closes tabs and itself in order, and moves tabs between windows.
+
+#include "documentmenu.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+#include <oxmainwindow.h>
+
+class CTabBar;
+class QPushButton;
+
+class MainView : public OxMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainView(QWidget* parent = nullptr);
+    ~MainView() override;
+
+    void AddTab(const QString& text, bool dirty, QWidget* page);
+    void ForwardMenuTrigger(const QVariant& key);
+    void UpdateTitleState();
+    void SetHomeSelected(bool on);
+    bool ShowOpenedFile(const QString& path, const QVariantMap& options);
+    void BringToFront();
+    void RemoveRecentFile(const QString& path);
+    void OpenFileByTool(int toolId);
+    void MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page, QPoint offset);
+    void CloseWindow();
+    void RestoreWindowGeometry();
+    void SaveWindowGeometry();
+
+    CTabBar* TabBar() const { return m_tabBar; }
+    DocumentMenu& Menus() { return m_menus; }
+    QWidget* HomePageWidget();
+
+    // The open dialog. Tests replace it; an empty function restores the real dialog.
+    using FileChooser = std::function<QStringList(QWidget* parent, const QString& caption,
+                                                  const QString& folder, const QString& filter)>;
+    static void SetFileChooser(FileChooser chooser);
+
+signals:
+    void SignalMainViewClosed(bool closed);
+
+public slots:
+    void SlotTabSelectChanged(int index);
+    void SlotCloseTab(int index);
+    void SlotTabCountChanged();
+    void SlotTabWidthChanged(const QPoint& pos);
+    void SlotContextMenu(const QPoint& pos);
+    void SlotSelectHome(bool checked);
+    void SlotSetTitleBarVisible(bool visible);
+    void SlotWindowStateChanged(Qt::WindowState state);
+
+    void SlotOpenFile(int& error, const QVariantMap& options, bool tips);
+    void SlotTabClickedAdd();
+    void SlotCreateBlankPDF();
+    void SlotClickedTool(int id);
+    void SlotClickedToolButton(const QString& path, const QString& password, const QVariant& tool);
+    void SlotClickedFileButton(const QPoint& pos);
+
+    void SlotFirstThumbRendered(const QString& path, bool hasPassword);
+    void SlotDocumentRename(const QString& oldPath, const QString& newPath);
+    void SlotDocumentSaveAs(const QString& oldPath, const QString& newPath);
+    void SlotDocumentChanged(bool dirty);
+    void SlotDocumentClosed(bool closed);
+    void SlotDocumentOpenAttachment(const QString& path);
+    void SlotGetUserName(QString& name);
+    void SlotCommentOptionChanged();
+
+    void SlotMenuTriggered(const QVariant& key);
+    void SlotGetCurrentTabInfo(QVariantMap& info);
+    void SlotGetRecentFileList(QStringList& list);
+    void SlotCloseOtherTabs();
+    void SlotCloseAllTabs();
+    void SlotCheckDefaultLauncher();
+    void SlotPopoupAssocGuid();
+    void SlotClickedSetAsDefault();
+    void SlotClickedCreateLink();
+
+    void SlotTabItemDragOut(int index, QPoint offset);
+    void SlotTabItemDragIn(const QString& text, bool dirty, QWidget* page);
+
+protected slots:
+    void SlotClickedMenu() override;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* e) override;
+    void UpdateText() override;
+    void UpdateStyle() override;
+    QMap<QString, QVariant> PopupSettingsBox(const QMap<QString, QVariant>& current,
+                                             QMap<QString, QVariant>& languages, int page) override;
+
+private:
+    void InitTitleBar();
+    void InitMenuConnect();
+    void InitHomePage();
+    void InitShortcut();
+    void ConnectPage(QWidget* page);
+    int SenderTab() const;
+    void OpenFromList(const QString& path, bool tips);
+    void ShowOpenFailure(const QString& tip);
+    void FillDisplayDefaults(QVariantMap& options) const;
+    void ContinueCloseSequence();
+
+    QPushButton* m_homeButton = nullptr;
+    DocumentMenu m_menus;
+    bool m_closingWindow = false;
+    bool m_closingAllTabs = false;
+    bool m_closingOtherTabs = false;
+    CTabBar* m_tabBar = nullptr;
+    QPushButton* m_numButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+};

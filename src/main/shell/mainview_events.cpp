@@ -1,0 +1,441 @@
+// What a main window does when its documents report, when a menu command arrives, when it closes
+// and when a tab moves between windows.
+#include "cmainviewmanager.h"
+#include "ctabbar.h"
+#include "mainview.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDataStream>
+#include <QDesktopServices>
+#include <QDrag>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+#include <cassocutils.h>
+#include <cfileutils.h>
+#include <cgareportmanager.h>
+#include <crecentmanager.h>
+#include <csettingmanager.h>
+#include <csystemutils.h>
+#include <homepage.h>
+#include <loggerobject.h>
+#include <mainbox.h>
+#include <oxapplication.h>
+#include <oxcheckbox.h>
+#include <oxmessagebox.h>
+#include <settingoption.h>
+
+namespace {
+
+bool g_defaultLauncherChecked = false;
+
+QString AppValue(const char* key)
+{
+    return OxApplication::getInstance()->GetAppValue(QLatin1String(key));
+}
+
+bool IsSupportedFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int MainView::SenderTab() const
+{
+    auto* page = qobject_cast<QWidget*>(sender());
+    return page ? m_tabBar->IndexOfWidget(page) : -1;
+}
+
+void MainView::SlotFirstThumbRendered(const QString& path, bool hasPassword)
+{
+    CRecentManager::getInstance()->SetFilePassword(path, hasPassword);
+}
+
+void MainView::SlotDocumentRename(const QString& oldPath, const QString& newPath)
+{
+    if (!qobject_cast<QWidget*>(sender()))
+        return;
+    m_tabBar->SetTabText(SenderTab(), QFileInfo(newPath).completeBaseName());
+    CRecentManager::getInstance()->RenameRecentFile(oldPath, newPath);
+}
+
+void MainView::SlotDocumentSaveAs(const QString&, const QString& newPath)
+{
+    QVariantMap map{{QStringLiteral("path"), newPath}};
+    FillDisplayDefaults(map);
+    map.remove(QStringLiteral("comment"));
+    const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
+    if (!qobject_cast<QWidget*>(sender()))
+        return;
+    m_tabBar->SetTabText(SenderTab(), QFileInfo(newPath).completeBaseName());
+    if (!incognito)
+        CRecentManager::getInstance()->AddRecentFile(newPath, map);
+}
+
+void MainView::SlotDocumentChanged(bool dirty)
+{
+    if (qobject_cast<QWidget*>(sender())) {
+        m_tabBar->SetTabDirty(SenderTab(), dirty);
+        setWindowTitle(m_tabBar->GetTabTitle(m_tabBar->GetCurrentIndex()));
+    }
+    UpdateTitleState();
+}
+
+void MainView::SlotDocumentClosed(bool closed)
+{
+    if (!closed) {
+        m_closingWindow = m_closingAllTabs = m_closingOtherTabs = false;
+        emit SignalMainViewClosed(false);
+        return;
+    }
+    if (auto* page = qobject_cast<QWidget*>(sender())) {
+        if (auto* box = qobject_cast<MainBox*>(page)) {
+            QVariantMap view = box->GetDisplayOption();
+            const QVariantMap general = CSettingManager::getInstance()->GetGeneralOption();
+            const bool restore = !general.contains(QStringLiteral("Restore_View")) ||
+                                 general.value(QStringLiteral("Restore_View")).toBool();
+            if (!restore) {
+                view.insert(QStringLiteral("pageIndex"), 0);
+                view.insert(QStringLiteral("zoom"), -2.0f);
+            }
+            CRecentManager::getInstance()->UpdateRecentFile(box->GetDocumentFilePath(), view);
+        }
+        const int index = m_tabBar->IndexOfWidget(page);
+        if (index >= 0)
+            m_tabBar->RemoveTab(index);
+        RemovePage(page);
+        // The page is still emitting the signal that runs this slot.
+        page->deleteLater();
+        if (m_tabBar->GetCount() == 0)
+            m_homeButton->setChecked(true);
+    }
+    ContinueCloseSequence();
+    UpdateTitleState();
+    if (!m_closingWindow && m_tabBar->GetCount() == 0 &&
+        CSettingManager::getInstance()->GetGeneralOption().value(QStringLiteral("Quit_Close")).toBool())
+        QTimer::singleShot(200, this, &QWidget::close);
+}
+
+void MainView::ContinueCloseSequence()
+{
+    if (m_closingWindow) {
+        QTimer::singleShot(100, this, [this] {
+            if (m_tabBar->GetCount() <= 1)
+                close();
+            else
+                SlotCloseAllTabs();
+        });
+    } else if (m_closingAllTabs) {
+        QTimer::singleShot(100, this, &MainView::SlotCloseAllTabs);
+    } else if (m_closingOtherTabs) {
+        QTimer::singleShot(100, this, &MainView::SlotCloseOtherTabs);
+    }
+}
+
+void MainView::SlotDocumentOpenAttachment(const QString& path)
+{
+    if (IsSupportedFile(path))
+        OpenFromList(path, false);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainView::SlotGetUserName(QString& name)
+{
+    static const QString user = [] {
+        const QStringList homes = QStandardPaths::standardLocations(QStandardPaths::HomeLocation);
+        return homes.isEmpty() ? QString() : homes.first().section(QLatin1Char('/'), -1);
+    }();
+    name = user;
+}
+
+void MainView::SlotCommentOptionChanged()
+{
+    if (auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget))
+        CSettingManager::getInstance()->SetCommentOption(box->GetCommentOption());
+}
+
+void MainView::SlotMenuTriggered(const QVariant& key)
+{
+    const QString command = key.toString();
+    if (command == QLatin1String("open_in_new_window")) {
+        if (m_tabBar->GetCount() > 1) {
+            const int index = m_tabBar->GetCurrentIndex();
+            const TabItem item = m_tabBar->GetTabItem(index);
+            MoveTabToNewWindow(item.text, item.dirty, item.widget, QPoint(0, 0));
+            UpdateTitleState();
+            m_tabBar->RemoveTab(m_tabBar->IndexOfWidget(item.widget));
+        }
+    } else if (command == QLatin1String("close_tab")) {
+        SlotCloseTab(m_tabBar->GetCurrentIndex());
+    } else if (command == QLatin1String("close_other_tabs")) {
+        SlotCloseOtherTabs();
+    } else if (command == QLatin1String("close_all_tabs")) {
+        SlotCloseAllTabs();
+    } else if (command == QLatin1String("open")) {
+        SlotTabClickedAdd();
+    } else if (command == QLatin1String("new")) {
+        SlotCreateBlankPDF();
+    } else if (command == QLatin1String("set")) {
+        SlotSettings(0);
+    } else {
+        ForwardMenuTrigger(key);
+    }
+}
+
+void MainView::SlotGetCurrentTabInfo(QVariantMap& info)
+{
+    info.clear();
+    const int index = m_tabBar->GetCurrentIndex();
+    auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(index).widget);
+    if (!box)
+        return;
+    info.insert(QStringLiteral("dirty"), m_tabBar->IsTabDirty(index));
+    info.insert(QStringLiteral("tabCount"), m_tabBar->GetCount());
+    info.insert(QStringLiteral("is_temp"), box->isTempDoc());
+    info.insert(QStringLiteral("module_index"), int(box->GetModuleIndex()));
+}
+
+void MainView::SlotGetRecentFileList(QStringList& list)
+{
+    if (auto* home = qobject_cast<HomePage*>(HomePageWidget()))
+        list = home->GetRecentFileList();
+}
+
+void MainView::SlotCloseOtherTabs()
+{
+    if (m_tabBar->GetCount() <= 1) {
+        m_closingOtherTabs = false;
+        return;
+    }
+    m_closingOtherTabs = true;
+    SlotCloseTab(m_tabBar->GetCurrentIndex() == 0 ? 1 : 0);
+}
+
+void MainView::SlotCloseAllTabs()
+{
+    if (m_tabBar->GetCount() == 0) {
+        m_closingAllTabs = false;
+        return;
+    }
+    m_closingAllTabs = true;
+    const int current = m_tabBar->GetCurrentIndex();
+    SlotCloseTab(current < 0 ? 0 : current);
+}
+
+void MainView::CloseWindow()
+{
+    m_closingWindow = true;
+    if (m_tabBar->GetCount() > 0)
+        SlotCloseAllTabs();
+    else
+        QTimer::singleShot(100, this, &QWidget::close);
+}
+
+void MainView::closeEvent(QCloseEvent* event)
+{
+    BringToFront();
+    const int tabs = m_tabBar->GetCount();
+    if (tabs == 1) {
+        CloseWindow();
+        event->ignore();
+        return;
+    }
+    if (tabs == 0) {
+        SaveWindowGeometry();
+        if (CMainViewManager::getInstance()->WindowsCount() == 1 &&
+            AppValue("ProductDomain") != QLatin1String("domestic"))
+            ShowReview(QStringLiteral("unknown"));
+        emit SignalMainViewClosed(true);
+        OxBase::CGaReportManager::getInstance(nullptr)->ReleaseReport();
+        OxMainWindow::closeEvent(event);
+        return;
+    }
+    if (OxCheckBox::IsMarked(QStringLiteral("close_all"))) {
+        CloseWindow();
+    } else {
+        OxCheckBox box(true, this, QString(), tr("Do you want to close all tabs or the current tab?"),
+                       tr("Always close all tabs"), tr("Close Current Tab"), tr("Close All Tabs"));
+        box.ShowMask(this, false);
+        const int result = box.exec();
+        if (result == 1) {
+            SlotCloseTab(m_tabBar->GetCurrentIndex());
+            OxCheckBox::SetMarked(QStringLiteral("close_all"), box.IsChecked());
+        } else if (result == 2) {
+            CloseWindow();
+            OxCheckBox::SetMarked(QStringLiteral("close_all"), box.IsChecked());
+        }
+    }
+    event->ignore();
+}
+
+void MainView::SlotCheckDefaultLauncher()
+{
+    if (g_defaultLauncherChecked)
+        return;
+    g_defaultLauncherChecked = true;
+    const QString title = AppValue("Title");
+    const QString bundleId = AppValue("BundleId");
+    const bool silentAllowed = !OxBase::CSystemUtils::IsWindows11OrGreater();
+    if (CSettingManager::getInstance()->IsDefaultViewer()) {
+        if (!OxBase::CAssocUtils::IsPdfLauncher(bundleId) && silentAllowed)
+            OxBase::CAssocUtils::SetPdfLauncher(bundleId, title, true);
+        return;
+    }
+    if (OxCheckBox::IsMarked(QStringLiteral("pdf_Launcher")) || OxBase::CAssocUtils::IsPdfLauncher(bundleId))
+        return;
+    OxCheckBox box(true, this, QString(), tr("Do you want to set %1 as your default PDF viewer?").arg(title),
+                   tr("Don't show again"), tr("Later"), tr("Yes"));
+    box.ShowMask(this, false);
+    const int result = box.exec();
+    if (result == 2) {
+        OxBase::CAssocUtils::SetPdfLauncher(bundleId, title, true);
+        CSettingManager::getInstance()->SetDefaultViewer(true);
+        QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
+    }
+    if (box.IsChecked() && (result == 1 || result == 2))
+        OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+}
+
+void MainView::SlotPopoupAssocGuid()
+{
+    // The desktop took the association through xdg-mime: no system dialog is left for a guide.
+    if (OxBase::CAssocUtils::IsPdfLauncher(AppValue("BundleId")))
+        return;
+    OX_LOG_INFO(QStringLiteral("Default viewer not taken by the desktop; no guide on this platform"));
+}
+
+void MainView::SlotClickedSetAsDefault()
+{
+    OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
+    CSettingManager::getInstance()->SetDefaultViewer(true);
+    QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
+}
+
+void MainView::SlotClickedCreateLink()
+{
+    const QString title = AppValue("Title");
+    const QString userLink = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
+                             QLatin1Char('/') + title + QStringLiteral(".desktop");
+    const QString publicFolder = OxBase::CFileUtils::GetPublicDesktopPath();
+    const bool exists = QFileInfo::exists(userLink) ||
+                        (!publicFolder.isEmpty() && QFileInfo::exists(publicFolder + QLatin1Char('/') +
+                                                                      title + QStringLiteral(".desktop")));
+    QString message;
+    if (exists)
+        message = tr("Shortcut already exists.");
+    else if (OxBase::CFileUtils::CreateDesktopLink(OxBase::CFileUtils::GetApplicationDirPath(),
+                                                   OxBase::CFileUtils::GetApplicationFilePath(), QString(),
+                                                   userLink))
+        message = tr("Shortcut successfully created!");
+    else
+        message = tr("Failed to create shortcuts.");
+    OxMessageBox::information(true, this, this, title, message, QString(), QMessageBox::Ok, 332);
+}
+
+QMap<QString, QVariant> MainView::PopupSettingsBox(const QMap<QString, QVariant>& current,
+                                                   QMap<QString, QVariant>& languages, int page)
+{
+    const QVariantMap result = SettingOption::Popup(this, current, languages, page);
+    if (!result.isEmpty() && CSettingManager::getInstance()->IsDefaultViewer() &&
+        !OxBase::CAssocUtils::IsPdfLauncher(AppValue("BundleId")))
+        OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
+    return result;
+}
+
+void MainView::RestoreWindowGeometry()
+{
+    const QByteArray geometry =
+        CSettingManager::GetRecordValue(QStringLiteral("Window_Geometry")).toByteArray();
+    const bool maximized = CSettingManager::GetRecordValue(QStringLiteral("Window_Maximized")).toBool();
+    if (geometry.isEmpty()) {
+        resize(1280, 800);
+        MoveToCenter();
+    } else if (maximized) {
+        showMaximized();
+    } else {
+        restoreGeometry(geometry);
+    }
+    const QByteArray state = CSettingManager::GetRecordValue(QStringLiteral("Window_State")).toByteArray();
+    if (!state.isEmpty())
+        restoreState(state, 0);
+    if (maximized && titleBar()) {
+        if (auto* button = titleBar()->findChild<QPushButton*>(QStringLiteral("max_button")))
+            button->setChecked(true);
+    }
+}
+
+void MainView::SaveWindowGeometry()
+{
+    CSettingManager::SetRecordValue(QStringLiteral("Window_Geometry"), saveGeometry());
+    CSettingManager::SetRecordValue(QStringLiteral("Window_State"), saveState(0));
+    CSettingManager::SetRecordValue(QStringLiteral("Window_Maximized"), isMaximized());
+}
+
+void MainView::SlotTabItemDragOut(int index, QPoint offset)
+{
+    const TabItem item = m_tabBar->GetTabItem(index);
+    if (!item.widget)
+        return;
+    m_tabBar->RemoveTab(index);
+    if (m_tabBar->GetCount() == 0)
+        m_homeButton->setChecked(true);
+
+    QPixmap picture(size());
+    picture.fill(Qt::transparent);
+    render(&picture, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    picture = picture.scaled(QSize(168, 168), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(CTabBar::kTabDragFormat), QByteArray("ostrel"));
+    QByteArray flag;
+    QDataStream stream(&flag, QIODevice::WriteOnly);
+    stream << item.dirty;
+    data->setData(QLatin1String(CTabBar::kDirtyFormat), flag);
+    data->setData(QStringLiteral("text/plain"), item.text.toUtf8());
+    QWidget* page = item.widget;
+    data->setData(QLatin1String(CTabBar::kPointerFormat),
+                  QByteArray(reinterpret_cast<const char*>(&page), sizeof(QWidget*)));
+
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(picture.width() / 2, 10));
+    QPointer<QWidget> guard(page);
+    if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && guard) {
+        MoveTabToNewWindow(item.text, item.dirty, page, offset);
+        UpdateTitleState();
+    }
+    QTimer::singleShot(100, this, [this] {
+        if (m_tabBar->GetCount() == 0)
+            close();
+    });
+}
+
+void MainView::SlotTabItemDragIn(const QString& text, bool dirty, QWidget* page)
+{
+    AddTab(text, dirty, page);
+}
+
+void MainView::MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page, QPoint offset)
+{
+    const QPoint pointer = QCursor::pos();
+    auto* window = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+    if (!window)
+        return;
+    window->show();
+    window->move(pointer - offset);
+    window->AddTab(text, dirty, page);
+    if (auto* box = qobject_cast<MainBox*>(page))
+        window->SlotSetTitleBarVisible(!box->IsFullScreenReadModeEnable());
+    if (isFullScreen())
+        window->showFullScreen();
+}

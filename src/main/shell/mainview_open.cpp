@@ -1,0 +1,252 @@
+// Opening and creating documents in a main window.
+#include "cmainviewmanager.h"
+#include "ctabbar.h"
+#include "mainview.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+
+#include <cfileutils.h>
+#include <cgareportmanager.h>
+#include <crecentmanager.h>
+#include <csettingmanager.h>
+#include <homepage.h>
+#include <loggerobject.h>
+#include <mainbox.h>
+#include <oxmessagebox.h>
+
+namespace {
+
+MainView::FileChooser g_fileChooser;
+
+// The suffixes the program opens, compared without case.
+bool IsSupportedFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void MainView::SetFileChooser(FileChooser chooser)
+{
+    g_fileChooser = std::move(chooser);
+}
+
+void MainView::ShowOpenFailure(const QString& tip)
+{
+    OxMessageBox::information(true, this, this, QString(), tr("Failed to Open"), tip, QMessageBox::Ok, 332);
+}
+
+void MainView::FillDisplayDefaults(QVariantMap& options) const
+{
+    const QVariantMap display = CSettingManager::getInstance()->GetDisplayOption();
+    if (options.value(QStringLiteral("pageIndex")).isNull())
+        options.insert(QStringLiteral("pageIndex"), 0);
+    if (options.value(QStringLiteral("zoom")).isNull())
+        options.insert(QStringLiteral("zoom"), display.value(QStringLiteral("Page_View")));
+    if (options.value(QStringLiteral("displayMode")).isNull())
+        options.insert(QStringLiteral("displayMode"), display.value(QStringLiteral("Page_Layout")));
+    if (options.value(QStringLiteral("cursor")).isNull())
+        options.insert(QStringLiteral("cursor"), display.value(QStringLiteral("Page_Cursor")));
+    options.insert(QStringLiteral("comment"), CSettingManager::getInstance()->GetCommentOption());
+}
+
+void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
+{
+    error = -1;
+    const QString path = options.value(QStringLiteral("path")).toString();
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo::exists(path)) {
+        ShowOpenFailure(tr("The file might have been moved, damaged, or deleted."));
+        return;
+    }
+    if (!IsSupportedFile(path)) {
+        ShowOpenFailure(tr("Unsupported file format."));
+        return;
+    }
+    if (CMainViewManager::getInstance()->IsFileOpened(path, options)) {
+        error = 0;
+        return;
+    }
+    QVariantMap documentOptions = options;
+    FillDisplayDefaults(documentOptions);
+    const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
+    QWidget* box = MainBox::CreatePdfBox(this, path, documentOptions, error);
+    if (!box) {
+        if (error != 100)
+            ShowOpenFailure(tr("The file might have been moved, damaged, or deleted."));
+        return;
+    }
+    error = 0;
+    AddTab(QFileInfo(path).completeBaseName(), false, box);
+    if (!incognito)
+        CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
+    QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);
+}
+
+void MainView::OpenFromList(const QString& path, bool tips)
+{
+    QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(path);
+    map.insert(QStringLiteral("path"), path);
+    int error = -1;
+    SlotOpenFile(error, map, tips);
+    if (error != 0 && error != 100)
+        RemoveRecentFile(path);
+}
+
+void MainView::OpenFileByTool(int toolId)
+{
+    QString folder = CSettingManager::GetRecordValue(QStringLiteral("last_folder")).toString();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString filter = QStringLiteral("PDF Files (%1);;All Files (*.*)").arg(QStringLiteral("*.pdf"));
+    const QStringList files = g_fileChooser ? g_fileChooser(this, tr("Open"), folder, filter)
+                                            : QFileDialog::getOpenFileNames(this, tr("Open"), folder, filter);
+    if (!files.isEmpty()) {
+        CSettingManager::SetRecordValue(QStringLiteral("last_folder"),
+                                        QFileInfo(files.first()).absolutePath());
+        for (const QString& file : files) {
+            QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(file);
+            map.insert(QStringLiteral("path"), file);
+            map.insert(QStringLiteral("toolID"), toolId);
+            int error = -1;
+            SlotOpenFile(error, map, true);
+            if (error != 0 && error != 100)
+                RemoveRecentFile(file);
+        }
+    }
+    OX_LOG_INFO(QStringLiteral("Open File By ID:%1").arg(toolId));
+}
+
+void MainView::SlotTabClickedAdd()
+{
+    OpenFileByTool(-1);
+}
+
+void MainView::SlotCreateBlankPDF()
+{
+    CSettingManager* settings = CSettingManager::getInstance();
+    const QString path = settings->GetBlankFilePath();
+    QVariantMap map;
+    map.insert(QStringLiteral("pageSize"), settings->GetBlankPageSize());
+    map.insert(QStringLiteral("pageCount"), settings->GetBlankPageCount());
+    map.insert(QStringLiteral("tempPath"), path);
+    FillDisplayDefaults(map);
+    int error = -1;
+    if (QWidget* box = MainBox::CreatePdfBox(this, map, error)) {
+        AddTab(QFileInfo(path).completeBaseName(), true, box);
+        OxBase::CGaReportManager::getInstance(nullptr)->SendGaReport(QStringLiteral("Creat_Blank_PDF"),
+                                                                     QString(), false);
+    }
+    OX_LOG_INFO(QStringLiteral("Create Blank PDF"));
+}
+
+void MainView::SlotClickedTool(int id)
+{
+    switch (id) {
+    case 0:
+        OpenFileByTool(0);
+        break;
+    case 1:
+        SlotClickedToolButton(QString(), QString(), QStringLiteral("batch"));
+        break;
+    case 2:
+        SlotClickedToolButton(QString(), QString(), QStringLiteral("compress"));
+        break;
+    case 3:
+        SlotCreateBlankPDF();
+        break;
+    case 4:
+        OpenFileByTool(2);
+        break;
+    case 5:
+        OpenFileByTool(3);
+        break;
+    case 6:
+        OpenFileByTool(4);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::SlotClickedToolButton(const QString& path, const QString& password, const QVariant& tool)
+{
+    OX_LOG_INFO(QStringLiteral("Clicked Tool Button:%1").arg(tool.toString()));
+    CMainViewManager::getInstance()->OpenToolBox(path, password, tool);
+}
+
+void MainView::SlotClickedFileButton(const QPoint& pos)
+{
+    m_menus.ExecFileMenu(this, pos);
+}
+
+void MainView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    OxMainWindow::dragEnterEvent(event);
+}
+
+void MainView::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+        for (const QUrl& url : event->mimeData()->urls()) {
+            const QString path = url.toLocalFile();
+            // A web link has no local file: nothing to open.
+            if (path.isEmpty())
+                continue;
+            QTimer::singleShot(100, this, [this, path] {
+                QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(path);
+                map.insert(QStringLiteral("path"), path);
+                int error = -1;
+                SlotOpenFile(error, map, false);
+            });
+        }
+    }
+    OxMainWindow::dropEvent(event);
+}
+
+bool MainView::ShowOpenedFile(const QString& path, const QVariantMap& options)
+{
+    for (int i = 0; i < m_tabBar->GetCount(); ++i) {
+        auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(i).widget);
+        if (!box || !OxBase::CFileUtils::IsTheSameFile(box->GetDocumentFilePath(), path))
+            continue;
+        m_tabBar->SetCurrentIndex(i);
+        BringToFront();
+        if (options.contains(QStringLiteral("toolID")))
+            box->HandleToolID(options.value(QStringLiteral("toolID")).toInt());
+        return true;
+    }
+    return false;
+}
+
+void MainView::BringToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    else
+        setWindowState(windowState() | Qt::WindowActive);
+    raise();
+    activateWindow();
+    // The window manager may refuse the focus; asking is all a program can do.
+    if (QWindow* handle = windowHandle())
+        handle->requestActivate();
+}
+
+void MainView::RemoveRecentFile(const QString& path)
+{
+    if (auto* home = qobject_cast<HomePage*>(HomePageWidget()))
+        home->RemoveRecentFile(path);
+}

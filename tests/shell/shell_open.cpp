@@ -1,0 +1,205 @@
+#include "kvtest.h"
+#include "shellfixture.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cmainviewmanager.h>
+#include <crecentmanager.h>
+#include <csettingmanager.h>
+#include <ctabbar.h>
+#include <mainbox.h>
+#include <mainview.h>
+#include <oxapplication.h>
+#include <pdffixtures.h>
+#include <pswbox.h>
+
+namespace {
+
+int Open(MainView& window, const QString& path, QVariantMap options = {})
+{
+    options.insert(QStringLiteral("path"), path);
+    int error = 12345;
+    window.SlotOpenFile(error, options, true);
+    return error;
+}
+
+} // namespace
+
+class ShellOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ShellFixture::Prepare();
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init() { ShellFixture::TakeMessageTips(); }
+
+    void failureTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("empty path") << QString() << QByteArray() << -1 << QString();
+        QTest::newRow("missing file")
+            << "missing.pdf" << QByteArray() << -1 << "The file might have been moved, damaged, or deleted.";
+        QTest::newRow("pdf.bak") << "copy.pdf.bak" << QByteArray("%PDF-1.4") << -1
+                                 << "Unsupported file format.";
+        QTest::newRow("no suffix") << "document" << QByteArray("%PDF-1.4") << -1
+                                   << "Unsupported file format.";
+        QTest::newRow("damaged pdf") << "broken.pdf" << QByteArray("this is not a PDF at all") << 1
+                                     << "The file might have been moved, damaged, or deleted.";
+    }
+
+    void failureTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(int, error);
+        QFETCH(QString, tip);
+        const QString path = name.isEmpty() ? QString() : m_dir.filePath(name);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        MainView window;
+        const int result = Open(window, path);
+        if (error == 1)
+            QVERIFY2(result != 0 && result != -1 && result != 100, qPrintable(QString::number(result)));
+        else
+            QCOMPARE(result, error);
+        QCOMPARE(window.TabBar()->GetCount(), 0);
+        QCOMPARE(ShellFixture::TakeMessageTips(), tip.isEmpty() ? QStringList() : QStringList{tip});
+    }
+
+    void upperCaseSuffixOpens()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("UPPER.PDF"));
+        QVERIFY(ShellFixture::WritePdf(path));
+        MainView window;
+        QCOMPARE(Open(window, path), 0);
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        QCOMPARE(window.TabBar()->GetTabText(0), QStringLiteral("UPPER"));
+        QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
+        QVERIFY(CRecentManager::getInstance()->IndexOfFile(path) >= 0);
+    }
+
+    void cancelledPasswordGives100AndNoMessage()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
+        QVERIFY(PdfFixtures::WriteProtectedDocument(path, PdfFixtures::Spec(), QStringLiteral("secret"),
+                                                    QString(), -1));
+        int asked = 0;
+        PswBox::SetPresetAnswer([&asked](PswBox*) {
+            ++asked;
+            return 0;
+        });
+        MainView window;
+        const int before = CRecentManager::getInstance()->GetCount();
+        QCOMPARE(Open(window, path), 100);
+        PswBox::SetPresetAnswer({});
+        QCOMPARE(asked, 1);
+        QCOMPARE(window.TabBar()->GetCount(), 0);
+        QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
+        QCOMPARE(CRecentManager::getInstance()->GetCount(), before);
+    }
+
+    void alreadyOpenFileIsShownNotOpenedAgain()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("twice.pdf"));
+        QVERIFY(ShellFixture::WritePdf(path));
+        auto* first = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+        auto* second = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+        QCOMPARE(Open(*first, path), 0);
+        const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
+        QVERIFY(ShellFixture::WritePdf(other));
+        QCOMPARE(Open(*first, other), 0);
+        QCOMPARE(first->TabBar()->GetCurrentIndex(), 1);
+        // The same file named another way, asked for in the other window.
+        QCOMPARE(Open(*second, m_dir.path() + QStringLiteral("/./twice.pdf")), 0);
+        QCOMPARE(second->TabBar()->GetCount(), 0);
+        QCOMPARE(first->TabBar()->GetCount(), 2);
+        QCOMPARE(first->TabBar()->GetCurrentIndex(), 0);
+        delete first;
+        delete second;
+    }
+
+    void callerOptionsWinOverDefaults()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("zoomed.pdf"));
+        QVERIFY(ShellFixture::WritePdf(path, 3));
+        MainView window;
+        QCOMPARE(Open(window, path, {{QStringLiteral("zoom"), 150.0f}, {QStringLiteral("comment"), 7}}), 0);
+        auto* box = qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget);
+        QVERIFY(box);
+        QCOMPARE(box->GetDisplayOption().value(QStringLiteral("zoom")).toFloat(), 150.0f);
+        const QVariantMap stored = CRecentManager::getInstance()->GetRecentFileInfo(path);
+        QVERIFY(stored.value(QStringLiteral("comment")).type() != QVariant::Int);
+    }
+
+    void incognitoLeavesTheRecentListAlone()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("private.pdf"));
+        QVERIFY(ShellFixture::WritePdf(path));
+        CSettingManager::getInstance()->SetPrivateEnable(true);
+        MainView window;
+        const int result = Open(window, path);
+        CSettingManager::getInstance()->SetPrivateEnable(false);
+        QCOMPARE(result, 0);
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        QCOMPARE(CRecentManager::getInstance()->IndexOfFile(path), -1);
+    }
+
+    void threeChosenFilesWithTheMiddleFailing()
+    {
+        const QString a = m_dir.filePath(QStringLiteral("first.pdf"));
+        const QString b = m_dir.filePath(QStringLiteral("gone.pdf"));
+        const QString c = m_dir.filePath(QStringLiteral("third.pdf"));
+        QVERIFY(ShellFixture::WritePdf(a));
+        QVERIFY(ShellFixture::WritePdf(c));
+        // The failing file is in the recent list from an earlier run.
+        QVERIFY(ShellFixture::WritePdf(b));
+        CRecentManager::getInstance()->AddRecentFile(b, {});
+        QVERIFY(QFile::remove(b));
+        QString offeredFolder;
+        MainView::SetFileChooser([&](QWidget*, const QString&, const QString& folder, const QString&) {
+            offeredFolder = folder;
+            return QStringList{a, b, c};
+        });
+        MainView window;
+        window.SlotTabClickedAdd();
+        MainView::SetFileChooser({});
+        QCOMPARE(window.TabBar()->GetCount(), 2);
+        QCOMPARE(window.TabBar()->GetTabText(0), QStringLiteral("first"));
+        QCOMPARE(window.TabBar()->GetTabText(1), QStringLiteral("third"));
+        QCOMPARE(ShellFixture::TakeMessageTips().size(), 1);
+        QTRY_COMPARE(CRecentManager::getInstance()->IndexOfFile(b), -1);
+        QVERIFY(CRecentManager::getInstance()->IndexOfFile(c) >= 0);
+        QCOMPARE(CSettingManager::GetRecordValue(QStringLiteral("last_folder")).toString(), m_dir.path());
+    }
+
+    void blankDocumentOpensWithTheUnsavedMark()
+    {
+        MainView window;
+        window.SlotCreateBlankPDF();
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        QVERIFY(window.TabBar()->IsTabDirty(0));
+        QVERIFY(window.TabBar()->GetTabTitle(0).endsWith(QLatin1String("[*]")));
+        auto* box = qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget);
+        QVERIFY(box && box->isTempDoc());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+KVTEST_MAIN_APP(ShellOpen, OxApplication)
+
+#include "shell_open.moc"

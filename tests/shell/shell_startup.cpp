@@ -1,0 +1,120 @@
+#include "kvtest.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <csingleinstanceguard.h>
+#include <pdffixtures.h>
+
+namespace {
+
+QString ProgramPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Korvan");
+}
+
+// The program in a home of its own, offscreen.
+QProcess* StartProgram(QObject* parent, const QString& home, const QStringList& arguments)
+{
+    auto* process = new QProcess(parent);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    env.remove(QStringLiteral("KORVAN_TEST_PLUGIN"));
+    process->setProcessEnvironment(env);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(ProgramPath(), arguments);
+    return process;
+}
+
+// The first file named name below folder, empty when none.
+QString FindFile(const QString& folder, const QString& name)
+{
+    QDirIterator it(folder, {name}, QDir::Files | QDir::System, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ShellStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installOptionSetsTheDefaultViewerAndEnds_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("install 1") << "1"
+                                   << "true";
+        QTest::newRow("install 0") << "0"
+                                   << "false";
+        QTest::newRow("install text") << "yes"
+                                      << "false";
+    }
+
+    void installOptionSetsTheDefaultViewerAndEnds()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, stored);
+        QTemporaryDir home;
+        QProcess* program = StartProgram(this, home.path(), {QStringLiteral("--install"), value});
+        QVERIFY(program->waitForFinished(30000));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        const QString settings = FindFile(home.path(), QStringLiteral("setting.ini"));
+        QVERIFY(!settings.isEmpty());
+        QSettings ini(settings, QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("Default_Viewer")).toString(), stored);
+        // No window was made: the instance socket was never opened.
+        QVERIFY(FindFile(home.path(), QStringLiteral("*.sock")).isEmpty());
+        QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
+    }
+
+    void secondStartHandsItsFileToTheFirst()
+    {
+        QTemporaryDir home;
+        const QString file = home.filePath(QStringLiteral("\u6587\u6863 \u00e9t\u00e9.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(file, 1));
+        QProcess* first = StartProgram(this, home.path(), {});
+        const QString socket = home.path() + QStringLiteral("/run");
+        QTRY_VERIFY_WITH_TIMEOUT(!FindFile(socket, QStringLiteral("*.sock")).isEmpty(), 30000);
+
+        QProcess* second = StartProgram(this, home.path(), {file});
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(first->state() == QProcess::Running);
+        // The first instance opened the file: it entered the recent list under its full name.
+        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(FindFile(home.path(), QStringLiteral("recentfiles.json")))
+                                     .contains(QFileInfo(file).fileName().toUtf8()),
+                                 30000);
+
+        first->kill();
+        QVERIFY(first->waitForFinished(10000));
+        // With the first instance gone for good, a new start is the first instance again.
+        QProcess* third = StartProgram(this, home.path(), {});
+        QTest::qWait(0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).count("AppVersion:") >= 2, 30000);
+        QVERIFY(third->state() == QProcess::Running);
+        third->kill();
+        QVERIFY(third->waitForFinished(10000));
+    }
+};
+
+KVTEST_MAIN(ShellStartup)
+
+#include "shell_startup.moc"

@@ -1,0 +1,23 @@
+#pragma once
+// Shared set-up of the program shell's suites: the edition loaded, prompts that would wait for a
+// user answered, and small PDF files written on demand.
+
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class MainView;
+class OxMessageBox;
+
+namespace ShellFixture {
+
+// Loads the edition once, marks the default-viewer question as settled and records every message
+// box instead of showing it.
+void Prepare();
+// Tips of the message boxes shown since the last call, in order; the list is emptied.
+QStringList TakeMessageTips();
+// Writes a one-page (or pageCount-page) PDF at path.
+bool WritePdf(const QString& path, int pageCount = 1);
+
+} // namespace ShellFixture
