@@ -66,9 +66,10 @@ struct TreeDoc
     QByteArray rootDict;     // "%KIDS%" stands for the page references in order
     QByteArray catalogExtra; // added to the catalog
     QByteArray parent = "2 0 R";
-    QMap<int, QByteArray> pageParent; // per page, instead of parent
-    QMap<int, QByteArray> pageExtra;  // added to the page dictionary
-    QList<QByteArray> extra;          // objects after the pages ("%KIDS%" replaced as well)
+    QMap<int, QByteArray> pageParent;  // per page, instead of parent
+    QMap<int, QByteArray> pageExtra;   // added to the page dictionary
+    QMap<int, QByteArray> pageContent; // the content object of the page, instead of its text
+    QList<QByteArray> extra;           // objects after the pages ("%KIDS%" replaced as well)
 
     static int PageObject(int i) { return 4 + 2 * i; }
     int FirstExtra() const { return 4 + 2 * pages; }
@@ -94,7 +95,8 @@ struct TreeDoc
             objects << "<< /Type /Page /Parent " + pageParent.value(i, parent) +
                            " /MediaBox [0 0 300 200] /Contents " + Ref(PageObject(i) + 1) +
                            " /Resources << /Font << /F1 3 0 R >> >> " + pageExtra.value(i) + ">>";
-            objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+            objects << pageContent.value(
+                i, StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET"));
         }
         for (QByteArray object : extra)
             objects << object.replace("%KIDS%", Kids());
@@ -342,6 +344,14 @@ private slots:
             QTest::newRow("kid that is no page") << tree.Bytes() << both;
         }
         {
+            // Page 2's content claims to be compressed but is not: the page shows empty.
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 2 >>";
+            tree.pageContent[1] = StreamObject("this is not deflated data at all", " /Filter /FlateDecode");
+            QTest::newRow("content stream broken")
+                << tree.Bytes() << QStringList{QStringLiteral("Page 1"), QString()};
+        }
+        {
             // No page tree at all: the pages exist only as objects.
             TreeDoc tree;
             tree.parent = "99 0 R";
@@ -372,7 +382,9 @@ private slots:
         // The rebuilt tree is what a save writes.
         const QString saved = path + QStringLiteral(".saved.pdf");
         QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
-        if (!Qpdf().isEmpty()) {
+        // A broken content stream is written as it was read, and qpdf reports it as broken.
+        const bool streamsSound = !texts.contains(QString());
+        if (!Qpdf().isEmpty() && streamsSound) {
             QString check;
             QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
         }
