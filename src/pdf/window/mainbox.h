@@ -4,12 +4,14 @@
 #include "window/mainboxui.h"
 
 #include <QButtonGroup>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CPdfCore;
 class CProgressPanel;
@@ -57,6 +59,15 @@ public:
     // Runs the program's menu command named by key; keys the window does not know are ignored.
     void OnMainMenuTrigger(const QVariant& key);
     bool IsFullScreenReadModeEnable() const { return m_fullScreenReadMode; }
+    // Opens a link a document asked for: only web and mail links; answers whether it was handed on.
+    static bool OpenLinkUrl(const QString& url);
+    // The mail to send a document: a subject of its base name, built as a query, never pasted.
+    static QUrl MailUrl(const QString& documentPath);
+    // A log line from a printf format, as UTF-8.
+    static std::string FormatLogText(const char* format, ...);
+    // For tests only: replaces the desktop's URL handler while set.
+    using DesktopOpener = std::function<bool(const QUrl&)>;
+    static void SetDesktopOpenerForTest(DesktopOpener opener);
     // Cuts a text into pieces of 100 characters on lines of their own, so a long path fits a box.
     static QString WrapLongText(const QString& text);
 
@@ -129,6 +140,15 @@ private slots:
     void SlotEncryptBannerClickedButton();
     void SlotPdfWidgetCommentAdded(bool reset);
     void SlotPdfWidgetUndoRedo();
+    void SlotClickedSave();
+    void SlotClickedSaveAs();
+    void SlotClickedPrint();
+    void SlotClickedSend();
+    void SlotClickedShare();
+    void SlotPdfWidgetOpenAttachment(const QString& filePath);
+    void SlotPdfWidgetOpenLinkFile(const QString& filePath);
+    void SlotPdfWidgetOpenLinkPdf(const QString& filePath);
+    void SlotPdfWidgetOpenLinkUrl(const QString& url);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -166,6 +186,11 @@ private:
     CPdfCore* Core() const;
     // The permission-password prompt; true when the typed password made the user the owner.
     bool AskPermissionPassword();
+    QString onSaveAs(const QString& path, const QString& suffix);
+    void FinishClose(bool saved);
+    void AfterSave();
+    void ReportSaveFailure(int code);
+    void OpenDocumentTarget(const QString& path);
     void ToggleSidePage(QButtonGroup& group, int& index, QWidget* stack, QAbstractButton* button);
     void SlideIn(QWidget* widget);
     void OpenLeftSidePage(QAbstractButton* button);

@@ -63,6 +63,10 @@ void MainBox::InitConnect()
     connect(m_ui.flatTab, &CFlatTabWidget::SignalSelectChanged, this, &MainBox::SlotTabSelectChanged);
 #endif
     connect(m_ui.buttonFile, &QPushButton::clicked, this, &MainBox::SlotClickedFileButton);
+    connect(m_ui.buttonSave, &QPushButton::clicked, this, &MainBox::SlotClickedSave);
+    connect(m_ui.buttonPrint, &QPushButton::clicked, this, &MainBox::SlotClickedPrint);
+    connect(m_ui.buttonSend, &QPushButton::clicked, this, &MainBox::SlotClickedSend);
+    connect(m_ui.buttonShare, &QPushButton::clicked, this, &MainBox::SlotClickedShare);
     connect(m_ui.buttonUndo, &QPushButton::clicked, view, &CPdfWidget::SlotUndo);
     connect(m_ui.buttonRedo, &QPushButton::clicked, view, &CPdfWidget::SlotRedo);
 
@@ -189,6 +193,10 @@ void MainBox::InitConnect()
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalClickedPrint, m_ui.buttonPrint, &QPushButton::click);
     connect(view, &CPdfWidget::SignalGetUserName, this, &MainBox::SignalGetUserName);
+    connect(view, &CPdfWidget::SignalOpenAttachment, this, &MainBox::SlotPdfWidgetOpenAttachment);
+    connect(view, &CPdfWidget::SignalOpenLinkUrl, this, &MainBox::SlotPdfWidgetOpenLinkUrl);
+    connect(view, &CPdfWidget::SignalOpenLinkFile, this, &MainBox::SlotPdfWidgetOpenLinkFile);
+    connect(view, &CPdfWidget::SignalOpenLinkPdf, this, &MainBox::SlotPdfWidgetOpenLinkPdf);
 
     // Property questions of the view answered in place: from a popup once it exists, else from the
     // stored tool settings.
@@ -782,6 +790,10 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
             button->animateClick(100);
             return;
         }
+    }
+    if (command == QLatin1String("save_as")) {
+        SlotClickedSaveAs();
+        return;
     }
     const std::pair<const char*, QAction*> layouts[] = {{"single_view", m_ui.actionSinglePage},
                                                         {"single_scroll", m_ui.actionSingleScroll},

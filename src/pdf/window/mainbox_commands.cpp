@@ -1,0 +1,328 @@
+// The document window's file commands: save, save as, print, send, and what a document asks to open.
+#include "mainbox.h"
+
+#include "view/cpdfwidget.h"
+
+#include <cpdfcore.h>
+
+#include <cfilechooser.h>
+#include <loggerobject.h>
+#include <oxmessagebox.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cstdarg>
+
+namespace {
+
+MainBox::DesktopOpener& Opener()
+{
+    static MainBox::DesktopOpener opener;
+    return opener;
+}
+
+bool OpenThroughDesktop(const QUrl& url)
+{
+    if (Opener())
+        return Opener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+// Files a document must never get run: programs, scripts and launchers, by name or by content.
+bool IsRunnable(const QFileInfo& info)
+{
+    static const QStringList kSuffixes = {"exe", "com", "bat", "cmd",     "msi",     "scr", "ps1", "vbs",
+                                          "js",  "jar", "sh",  "bash",    "zsh",     "csh", "ksh", "fish",
+                                          "py",  "pl",  "rb",  "php",     "desktop", "run", "bin", "appimage",
+                                          "deb", "rpm", "apk", "command", "reg",     "lnk", "url", "elf"};
+    if (kSuffixes.contains(info.suffix().toLower()))
+        return true;
+    if (info.isExecutable())
+        return true;
+    QFile file(info.absoluteFilePath());
+    if (file.open(QIODevice::ReadOnly) && file.peek(2) == "#!")
+        return true;
+    const QMimeDatabase database;
+    for (const QMimeType& mime :
+         {database.mimeTypeForFile(info), database.mimeTypeForFile(info, QMimeDatabase::MatchContent)})
+        for (const char* name :
+             {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
+              "application/x-desktop", "application/x-ms-dos-executable", "text/x-python",
+              "application/x-perl", "application/x-pie-executable"}) {
+            if (mime.inherits(QLatin1String(name)))
+                return true;
+        }
+    return false;
+}
+
+bool IsPdf(const QFileInfo& info)
+{
+    return info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    const QFileInfo left(a);
+    const QFileInfo right(b);
+    if (left.exists() && right.exists())
+        return left.canonicalFilePath() == right.canonicalFilePath();
+    return QDir::cleanPath(left.absoluteFilePath()) == QDir::cleanPath(right.absoluteFilePath());
+}
+
+} // namespace
+
+std::string MainBox::FormatLogText(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const QString text = QString::vasprintf(format, args);
+    va_end(args);
+    return text.toStdString();
+}
+
+void MainBox::SetDesktopOpenerForTest(DesktopOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+QString MainBox::onSaveAs(const QString& path, const QString& suffix)
+{
+    const QFileInfo info(path);
+    const QString folder = suffix.isEmpty()
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : info.absolutePath();
+    const QString proposed =
+        QStringLiteral("%1/%2.%3").arg(folder, info.completeBaseName() + suffix, info.suffix());
+    return CFileChooser::GetSaveFileName(this, QObject::tr("Save As"), proposed,
+                                         QStringLiteral("Export File(*.%1)").arg(info.suffix()));
+}
+
+void MainBox::FinishClose(bool saved)
+{
+    if (!m_closeRequested)
+        return;
+    if (!saved)
+        m_closeRequested = false;
+    emit SignalDocumentClosed(saved);
+}
+
+void MainBox::AfterSave()
+{
+    UpdateDirtyState();
+    UpdateUndoRedoState();
+    ResetCommentState();
+}
+
+// What the user is told when a save did not end with the document saved and open.
+void MainBox::ReportSaveFailure(int code)
+{
+    if (code == CPdfCore::kReopenFailed) {
+        OxMessageBox::information(true, this, window(), QString(),
+                                  QObject::tr("The changes were saved, but the document could not be opened "
+                                              "again. Close this tab and open the file again."),
+                                  QString(), QMessageBox::Ok, 332);
+        FinishClose(true);
+        return;
+    }
+    const int answer = OxMessageBox::information(
+        true, this, window(), QString(),
+        QObject::tr(
+            "The file is read-only or in use by another application. Please save as a new copy to keep "
+            "the changes."),
+        QString(), QObject::tr("Cancel"), QString(), QObject::tr("Save As"));
+    if (answer == 3)
+        QTimer::singleShot(100, this, &MainBox::SlotClickedSaveAs);
+    else
+        FinishClose(false);
+}
+
+void MainBox::SlotClickedSave()
+{
+    CPdfCore* core = Core();
+    if (!core)
+        return;
+    if (core->HasTempFile()) {
+        SlotClickedSaveAs();
+        return;
+    }
+    if (!core->IsDirty()) {
+        FinishClose(true);
+        return;
+    }
+    const int code = core->Save();
+    OX_LOG_INFO(QString::fromStdString(FormatLogText("save file.code:%d", code)));
+    if (code == 0) {
+        AfterSave();
+        FinishClose(true);
+        return;
+    }
+    ReportSaveFailure(code);
+}
+
+void MainBox::SlotClickedSaveAs()
+{
+    CPdfCore* core = Core();
+    if (!core)
+        return;
+    const QString oldPath = core->GetFilePath(true);
+    const QString newPath = onSaveAs(oldPath, core->HasTempFile() ? QString() : QStringLiteral("_Copy"));
+    if (newPath.isEmpty()) {
+        FinishClose(false);
+        return;
+    }
+    // Saving a document as itself is a save: the file is never removed to make room for itself.
+    if (SamePath(newPath, oldPath) && !core->HasTempFile()) {
+        SlotClickedSave();
+        return;
+    }
+    const int code = core->SaveAs(newPath, false);
+    OX_LOG_INFO(QString::fromStdString(FormatLogText("save as file.code:%d", code)));
+    if (code == 0) {
+        emit SignalDocumentSaveAs(oldPath, newPath);
+        AfterSave();
+        FinishClose(true);
+        return;
+    }
+    ReportSaveFailure(code);
+}
+
+void MainBox::SlotClickedPrint()
+{
+    CPdfCore* core = Core();
+    if (!core)
+        return;
+    if (core->IsDirty()) {
+        if (OxMessageBox::information(true, this, window(), QString(),
+                                      QObject::tr("Please save your changes before printing."), QString(),
+                                      QObject::tr("Cancel"), QString(), QObject::tr("Save")) == 3)
+            m_ui.buttonSave->animateClick(100);
+        return;
+    }
+    if (!core->CanPrint()) {
+        QTimer::singleShot(100, this, &MainBox::SlotEncryptBannerClickedButton);
+        return;
+    }
+    OX_LOG_INFO(QStringLiteral("print requested; printing is not available."));
+    OxMessageBox::information(true, this, window(), QString(),
+                              QObject::tr("Printing is not available in this version."), QString(),
+                              QMessageBox::Ok, 332);
+}
+
+QUrl MainBox::MailUrl(const QString& documentPath)
+{
+    QUrl url(QStringLiteral("mailto:"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"),
+                       QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(documentPath).baseName())));
+    url.setQuery(query);
+    return url;
+}
+
+void MainBox::SlotClickedSend()
+{
+    if (!Core())
+        return;
+    // A blank document not yet saved under a name reports its temporary path here.
+    OpenThroughDesktop(MailUrl(Core()->GetFilePath(true)));
+}
+
+void MainBox::SlotClickedShare() {}
+
+bool MainBox::OpenLinkUrl(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QUrl url(trimmed, QUrl::TolerantMode);
+    if (url.scheme().isEmpty())
+        url = QUrl((trimmed.startsWith(QLatin1String("//")) ? QStringLiteral("https:")
+                                                            : QStringLiteral("https://")) +
+                       trimmed,
+                   QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                           scheme != QLatin1String("mailto"))) {
+        OX_LOG_INFO(QStringLiteral("refused to open a document link of scheme \"%1\"").arg(scheme));
+        return false;
+    }
+    return OpenThroughDesktop(url);
+}
+
+void MainBox::SlotPdfWidgetOpenLinkUrl(const QString& url)
+{
+    window()->unsetCursor();
+    if (url.isEmpty())
+        return;
+    const int answer = OxMessageBox::information(
+        true, this, window(), QString(),
+        QObject::tr("The document is trying to open \"%1\". Do you allow this action?")
+            .arg(WrapLongText(url)),
+        QString(), QObject::tr("Don't Open"), QString(), QObject::tr("Open"));
+    if (answer == 3 && !OpenLinkUrl(url))
+        OxMessageBox::information(true, this, window(), QString(),
+                                  QObject::tr("Only web and mail links can be opened from a document."),
+                                  QString(), QMessageBox::Ok, 332);
+}
+
+void MainBox::OpenDocumentTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile()) {
+        OxMessageBox::information(true, this, window(), QString(),
+                                  QObject::tr("The file you are trying to open doesn't exist."), QString(),
+                                  QMessageBox::Ok, 332);
+        return;
+    }
+    if (!IsPdf(info) && IsRunnable(info)) {
+        OX_LOG_INFO(QStringLiteral("refused to open a program or script named by a document."));
+        OxMessageBox::information(
+            true, this, window(), QString(),
+            QObject::tr("\"%1\" is a program or script and cannot be opened from a document.")
+                .arg(WrapLongText(info.fileName())),
+            QString(), QMessageBox::Ok, 332);
+        return;
+    }
+    const int answer = OxMessageBox::information(
+        true, this, window(), QObject::tr("Open File"), QObject::tr("Open File"),
+        QObject::tr(
+            "The file \"%1\" you're trying to open might contain programs, marcos, or viruses that could "
+            "potentially harm your computer. Open the file only if you are sure it's safe.")
+            .arg(WrapLongText(info.absoluteFilePath())),
+        QObject::tr("Don't Open"), QString(), QObject::tr("Open"));
+    if (answer != 3)
+        return;
+    if (IsPdf(info))
+        emit SignalDocumentOpenAttachment(info.absoluteFilePath());
+    else
+        OpenThroughDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void MainBox::SlotPdfWidgetOpenAttachment(const QString& filePath)
+{
+    OpenDocumentTarget(filePath);
+}
+
+void MainBox::SlotPdfWidgetOpenLinkFile(const QString& filePath)
+{
+    window()->unsetCursor();
+    const QString resolved =
+        QFileInfo(filePath).isAbsolute()
+            ? filePath
+            : QFileInfo(GetDocumentFilePath()).absolutePath() + QLatin1Char('/') + filePath;
+    OpenDocumentTarget(filePath.isEmpty() ? QString() : resolved);
+}
+
+void MainBox::SlotPdfWidgetOpenLinkPdf(const QString& filePath)
+{
+    SlotPdfWidgetOpenLinkFile(filePath);
+}
