@@ -12,6 +12,7 @@
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 
 #include <QAction>
 #include <QKeyEvent>
@@ -53,6 +54,8 @@ private:
 
 void TestWindowTabs::initTestCase()
 {
+    // Commands that tell the user something are answered at once.
+    OxMessageBox::SetPresetAnswer([](OxMessageBox*) { return 1; });
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     m_path = m_dir.filePath(QStringLiteral("tabs.pdf"));
     QVERIFY(PdfFixtures::WriteDocument(m_path, 4));
