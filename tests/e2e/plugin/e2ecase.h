@@ -26,3 +26,39 @@ QString Argument(const char* key);
 
 #define E2E_CASE(Name, Class)                                                                                \
     static const bool e2eRegistered##Class = E2E::RegisterCase(Name, [] { return new Class; })
+
+class CPdfWidget;
+class MainBox;
+
+namespace E2E {
+
+// The visible document window showing a file of that name (the file name alone), or null.
+MainBox* DocumentWindow(const QString& fileName);
+// Every document window of the program, visible or not.
+QList<MainBox*> DocumentWindows();
+// The view of a document window.
+CPdfWidget* ViewOf(MainBox* box);
+// Whether the screen shows page pageNo of the view as the engine renders it (compared on the real
+// X screen, in grey levels at a quarter of the size, so anti-aliasing differences do not count).
+bool ScreenShowsPage(CPdfWidget* view, int pageNo, QString* why);
+
+} // namespace E2E
+
+namespace E2E {
+
+// Answers the program's modal boxes while a case waits: every 50 ms each visible top-level widget
+// is offered to the handler until it answers true (handled). Modal boxes run event loops of their
+// own, so a case cannot answer them from its own code path.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(std::function<bool(QWidget*)> handler);
+
+private:
+    std::function<bool(QWidget*)> m_handler;
+};
+
+// Starts the program a second time with args (without the test driver) and answers its exit code.
+int StartSecondInstance(const QStringList& args);
+
+} // namespace E2E

@@ -9,7 +9,9 @@
 #include <QtTest>
 
 #include <cstdio>
+
 #include <memory>
+#include <oxcheckbox.h>
 
 namespace E2E {
 
@@ -56,6 +58,9 @@ extern "C" Q_DECL_EXPORT void korvan_test_plugin_start()
         QCoreApplication::exit(4);
         return;
     }
+    // A fresh home would ask at once whether to become the default viewer; the cases answer only
+    // the boxes their own steps open.
+    OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
     std::unique_ptr<QObject> testCase(factory());
     QStringList args{QStringLiteral("korvan_e2e")};
     if (!log.isEmpty())

@@ -1,0 +1,46 @@
+#include "e2ecase.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+
+namespace E2E {
+
+BoxAnswerer::BoxAnswerer(std::function<bool(QWidget*)> handler) : m_handler(std::move(handler))
+{
+    auto* timer = new QTimer(this);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (w->isVisible() && m_handler(w))
+                return;
+        }
+    });
+    timer->start();
+}
+
+int StartSecondInstance(const QStringList& args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KORVAN_TEST_PLUGIN"));
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QCoreApplication::applicationFilePath(), args);
+    // The first instance keeps running its event loop meanwhile, so it can answer the hand-over.
+    QEventLoop loop;
+    QObject::connect(&second, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (second.state() != QProcess::NotRunning)
+        loop.exec();
+    if (second.state() != QProcess::NotRunning) {
+        second.kill();
+        second.waitForFinished(2000);
+        return -1;
+    }
+    return second.exitStatus() == QProcess::NormalExit ? second.exitCode() : -1;
+}
+
+} // namespace E2E
