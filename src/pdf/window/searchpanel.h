@@ -1,0 +1,58 @@
+#pragma once
+
+#include "oxpdf_global.h"
+
+#include <cshadowwidget.h>
+
+class CGifLabel;
+class CPdfCore;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The find bar over the top right of a document view. It keeps no search state of its own: it starts,
+// steps and stops the search of the bound document's search module and shows what that module
+// reports (the hit counter, whether a search runs).
+class OXPDF_EXPORT SearchPanel : public CShadowWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString gifPath READ getGifPath WRITE setGifPath DESIGNABLE true SCRIPTABLE true)
+
+public:
+    explicit SearchPanel(QWidget* parent = nullptr);
+
+    void SetPdfCore(CPdfCore* core);
+    void ShowPanel(const QString& text);
+    void SetBusy(bool busy);
+    void UpdateText();
+
+    QString getGifPath() const { return m_gifPath; }
+    void setGifPath(const QString& path) { m_gifPath = path; }
+
+public slots:
+    void SlotClickedClose();
+    void SlotClickedNext();
+    void SlotClickedPre();
+    void SlotFinishedInput();
+    void SlotInputchanged(const QString& text);
+    void SlotSearchFinished(int nSearchCount, int nCurrentIndex);
+    void SlotSearchIndexChanged(int nSearchCount, int nCurrentIndex);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString SearchText() const;
+    void StartSearch(const QString& text);
+    void ClearSearch();
+
+    QPushButton* m_closeButton = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QPushButton* m_preButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QLabel* m_resultLabel = nullptr;
+    CGifLabel* m_busyLabel = nullptr;
+    QString m_gifPath;
+    CPdfCore* m_core = nullptr;
+};
