@@ -117,10 +117,10 @@ void SearchPanel::SetBusy(bool busy)
 
 void SearchPanel::UpdateText()
 {
-    m_titleLabel->setText(tr("Search"));
-    m_searchEdit->setPlaceholderText(tr("Find what..."));
-    m_preButton->setToolTip(tr("Previous"));
-    m_nextButton->setToolTip(tr("Next"));
+    m_titleLabel->setText(QObject::tr("Search"));
+    m_searchEdit->setPlaceholderText(QObject::tr("Find what..."));
+    m_preButton->setToolTip(QObject::tr("Previous"));
+    m_nextButton->setToolTip(QObject::tr("Next"));
 }
 
 QString SearchPanel::SearchText() const

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>SearchPanel</name>
+    <name>QObject</name>
     <message>
         <source>Search</source>
         <translation>検索</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
-    <name>SearchPanel</name>
+    <name>QObject</name>
     <message>
         <source>Search</source>
         <translation>Поиск</translation>
