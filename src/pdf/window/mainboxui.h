@@ -4,37 +4,18 @@
 
 #include <QString>
 
-// Companion widgets join the window as they become part of the library.
-#if __has_include("window/cflattabwidget.h")
-#include "window/cflattabwidget.h"
-#define KORVAN_HAS_FLATTAB 1
-#else
-#define KORVAN_HAS_FLATTAB 0
-#endif
-#if __has_include("window/cbannerwidget.h")
+// The companion widgets are part of the library now. They are included plainly: a build cache
+// that remembers a header as missing would otherwise keep compiling the window without them.
 #include "window/cbannerwidget.h"
-#define KORVAN_HAS_BANNER 1
-#else
-#define KORVAN_HAS_BANNER 0
-#endif
-#if __has_include("window/cpageeditor.h")
+#include "window/cflattabwidget.h"
 #include "window/cpageeditor.h"
-#define KORVAN_HAS_PAGEEDITOR 1
-#else
-#define KORVAN_HAS_PAGEEDITOR 0
-#endif
-#if __has_include("window/searchpanel.h")
-#include "window/searchpanel.h"
-#define KORVAN_HAS_SEARCHPANEL 1
-#else
-#define KORVAN_HAS_SEARCHPANEL 0
-#endif
-#if __has_include("window/cprogresspanel.h")
 #include "window/cprogresspanel.h"
+#include "window/searchpanel.h"
+#define KORVAN_HAS_FLATTAB 1
+#define KORVAN_HAS_BANNER 1
+#define KORVAN_HAS_PAGEEDITOR 1
+#define KORVAN_HAS_SEARCHPANEL 1
 #define KORVAN_HAS_PROGRESSPANEL 1
-#else
-#define KORVAN_HAS_PROGRESSPANEL 0
-#endif
 
 class AttachmentPage;
 class BookmarkPage;
