@@ -176,8 +176,26 @@ void SaveScreen(::Display* x, Window root, const Options& opt, const std::string
     XDestroyImage(image);
 }
 
+// A file the viewer finds in its fresh home: path relative to the home, and its content.
+struct HomeFile
+{
+    std::string path;
+    std::string content;
+};
+
+void WriteHomeFile(const std::string& home, const HomeFile& file)
+{
+    for (size_t slash = file.path.find('/'); slash != std::string::npos;
+         slash = file.path.find('/', slash + 1))
+        mkdir((home + "/" + file.path.substr(0, slash)).c_str(), 0700);
+    if (FILE* f = std::fopen((home + "/" + file.path).c_str(), "w")) {
+        std::fputs(file.content.c_str(), f);
+        std::fclose(f);
+    }
+}
+
 RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
-                      const std::vector<std::string>& argv)
+                      const std::vector<std::string>& argv, const std::vector<HomeFile>& homeFiles)
 {
     char homeTemplate[] = "/tmp/first_page_XXXXXX";
     if (!mkdtemp(homeTemplate))
@@ -207,6 +225,8 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
                                     "XDG_RUNTIME_DIR=" + home + "/run",
                                     "QT_QPA_PLATFORM=xcb"};
     mkdir((home + "/run").c_str(), 0700);
+    for (const HomeFile& file : homeFiles)
+        WriteHomeFile(home, file);
 
     const Clock::time_point t0 = Clock::now();
     pid_t viewer = Spawn(argv, env, home + "/" + label + ".log");
@@ -252,11 +272,12 @@ double Median(std::vector<double> v)
 }
 
 std::optional<double> MeasureViewer(const Options& opt, const std::string& label,
-                                    const std::vector<std::string>& argv)
+                                    const std::vector<std::string>& argv,
+                                    const std::vector<HomeFile>& homeFiles = {})
 {
     std::vector<double> times;
     for (int run = 0; run < opt.runs; ++run) {
-        RunResult r = MeasureOnce(opt, label, run + 1, argv);
+        RunResult r = MeasureOnce(opt, label, run + 1, argv, homeFiles);
         if (r.paintedMs) {
             std::printf("%-8s run %d: %8.1f ms\n", label.c_str(), run + 1, *r.paintedMs);
             times.push_back(*r.paintedMs);
@@ -316,7 +337,11 @@ int main(int argc, char** argv)
     }
 
     std::printf("first page of %s, %d run(s) each, settle %d ms\n", opt.file.c_str(), opt.runs, opt.settleMs);
-    const std::optional<double> ours = MeasureViewer(opt, "Korvan", {opt.korvan, opt.file});
+    // A user who has answered the default-viewer question once: without the mark, the question
+    // appears a second after the document and the screen would settle on it instead.
+    const std::vector<HomeFile> answered = {
+        {"data/Korvan/cache/setting/check.ini", "[General]\npdf_Launcher=true\n"}};
+    const std::optional<double> ours = MeasureViewer(opt, "Korvan", {opt.korvan, opt.file}, answered);
     const std::optional<double> ref = MeasureViewer(opt, opt.reference, {opt.reference, opt.file});
 
     std::printf("\nmedian Korvan: %s\n", ours ? std::to_string(*ours).c_str() : "failed");

@@ -69,6 +69,10 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Nothing here draws with OpenGL; without this the X11 platform loads the GL driver stack at
+    // start, which costs a few hundred milliseconds before the first window.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     OxBase::CSystemUtils::EnableHighDPISupport(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     OxApplication app(argc, argv);
