@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cfileutils.h>
 #include <oxapplication.h>
 #include <oxcheckbox.h>
 #include <oxmessagebox.h>
@@ -19,10 +20,21 @@ void Prepare()
 {
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
-    OxMessageBox::SetPresetAnswer([](OxMessageBox* box) {
+    // The rate-the-app prompt of the last window's close comes once per version: seen already.
+    OxApplication* app = OxApplication::getInstance();
+    const QString review = app->AppCacheDirPath() + QStringLiteral("/review");
+    OxBase::CFileUtils::MakeDirPath(review);
+    OxBase::CFileUtils::WriteFileData(review + QStringLiteral("/version.data"),
+                                      app->GetAppValue(QStringLiteral("AppVersion")));
+    AnswerMessages(3);
+}
+
+void AnswerMessages(int answer)
+{
+    OxMessageBox::SetPresetAnswer([answer](OxMessageBox* box) {
         auto* tip = box->findChild<QLabel*>(QStringLiteral("label_tip"));
         g_tips.append(tip ? tip->text() : QString());
-        return 3;
+        return answer;
     });
 }
 

@@ -15,6 +15,9 @@ namespace ShellFixture {
 // Loads the edition once, marks the default-viewer question as settled and records every message
 // box instead of showing it.
 void Prepare();
+// From now on every message box answers with answer (3 top button, 2 middle, 1 lowest, 0 closed);
+// Prepare sets 3.
+void AnswerMessages(int answer);
 // Tips of the message boxes shown since the last call, in order; the list is emptied.
 QStringList TakeMessageTips();
 // Writes a one-page (or pageCount-page) PDF at path.

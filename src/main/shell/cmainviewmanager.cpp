@@ -43,6 +43,9 @@ CMainViewManager::CMainViewManager() : OxMultiViewManager(nullptr)
         app->installEventFilter(this);
     }
     CTabBar::SetPageCheck(&CMainViewManager::IsKnownPage);
+    m_themeTimer.setSingleShot(true);
+    m_themeTimer.setInterval(1000);
+    connect(&m_themeTimer, &QTimer::timeout, this, &CMainViewManager::SlotThemeChanged);
     QTimer::singleShot(1000, this, &CMainViewManager::SlotOpenApp);
 }
 
@@ -192,13 +195,8 @@ bool CMainViewManager::eventFilter(QObject* watched, QEvent* event)
 void CMainViewManager::RequestThemeUpdate()
 {
     // Every window gets the event of one switch: apply the theme once, a second after the first.
-    if (m_themePending)
-        return;
-    m_themePending = true;
-    QTimer::singleShot(1000, this, [this] {
-        SlotThemeChanged();
-        m_themePending = false;
-    });
+    if (!m_themeTimer.isActive())
+        m_themeTimer.start();
 }
 
 void CMainViewManager::SlotThemeChanged()

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QVariantMap>
 #include <toolbox.h>
@@ -46,6 +47,10 @@ public:
     void RegisterPage(QWidget* page);
     static bool IsKnownPage(QWidget* page);
 
+    // The single-shot timer that applies a theme switch a second after the first event of a
+    // burst; tests shorten it and watch it fire.
+    QTimer& ThemeTimer() { return m_themeTimer; }
+
     ToolBox* CurrentToolBox() const { return m_toolBox; }
     QList<QWidget*> MainViews() const { return m_mainViews; }
 
@@ -68,7 +73,7 @@ private:
     void RequestThemeUpdate();
 
     bool m_closeAll = false;
-    bool m_themePending = false;
+    QTimer m_themeTimer;
     QPointer<ToolBox> m_toolBox;
     CInstanceListener* m_listener = nullptr;
     QList<QPointer<QWidget>> m_pages;
