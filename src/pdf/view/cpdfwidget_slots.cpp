@@ -1,6 +1,6 @@
-// The view's commands: the right-click menu keys, the edit shortcuts and the floating popups over a
-// selected comment, image or text. Commands whose editing part is not built yet log one line and do
-// nothing, so nothing ever answers success without doing the work.
+// The view's floating popups over a selected comment, image or text, and the edits they start. Edits
+// whose part is not built yet log one line and do nothing, so nothing ever answers success without
+// doing the work.
 
 #include "cpdfwidget.h"
 
@@ -20,117 +20,6 @@
 #include <QToolTip>
 
 #include <functional>
-
-void CPdfWidget::SlotMenuTriggered(const QVariant& key)
-{
-    if (!m_core)
-        return;
-    using Command = std::function<void()>;
-    const QHash<QString, Command> commands = {
-        {QStringLiteral("add_bookmark"),
-         [this] {
-             const QString text = GetSelectedText();
-             emit SignalAddOutlineItem(text.isEmpty() ? QObject::tr("Bookmark") : text);
-         }},
-        {QStringLiteral("edit_pdf"), [this] { emit SignalElementEditAll(true); }},
-        {QStringLiteral("exit_edit"), [this] { emit SignalElementEditAll(false); }},
-        {QStringLiteral("print"), [this] { emit SignalClickedPrint(); }},
-        {QStringLiteral("zoom_in"), [this] { SlotZoomIn(); }},
-        {QStringLiteral("zoom_out"), [this] { SlotZoomOut(); }},
-        {QStringLiteral("pre_page"), [this] { GotoPrevPage(); }},
-        {QStringLiteral("next_page"), [this] { GotoNextPage(); }},
-        {QStringLiteral("doc_property"), [this] { SlotPopupDocProperty(); }},
-        {QStringLiteral("copy_text"), [this] { SlotShortcutActivatedCopy(); }},
-        {QStringLiteral("lookup"), [this] { emit SignalClickedLookup(GetSelectedText()); }},
-        {QStringLiteral("manage"), [this] { emit SignalManageComment(); }},
-        {QStringLiteral("view_mode"),
-         [this] {
-             DisplayMode mode = 0;
-             bool cover = false;
-             m_contextMenu.GetViewMode(mode, cover);
-             SetDisplayMode(mode, cover);
-         }},
-        {QStringLiteral("image_resize"), [this] { emit SignalUpdateProperty(true); }},
-        {QStringLiteral("image_opacity"), [this] { emit SignalUpdateProperty(true); }},
-        {QStringLiteral("image_property"), [this] { emit SignalUpdateProperty(true); }},
-        {QStringLiteral("image_ex_add_bookmark"),
-         [this] { emit SignalAddOutlineItem(QObject::tr("Bookmark")); }},
-        {QStringLiteral("add_text"), [this] { SetElementTool(8); }},
-        {QStringLiteral("add_image"), [this] { SetElementTool(4); }},
-        {QStringLiteral("add_link"), [this] { SetElementTool(5); }},
-    };
-    const QString name = key.toString();
-    const auto it = commands.constFind(name);
-    if (it != commands.constEnd())
-        (*it)();
-    else
-        ReportUnavailable(qPrintable(QStringLiteral("The view command \"%1\"").arg(name)));
-}
-
-void CPdfWidget::SlotUndo()
-{
-    if (m_core && CanUndo())
-        m_core->GetUndoModule()->Undo();
-}
-
-void CPdfWidget::SlotRedo()
-{
-    if (m_core && CanRedo())
-        m_core->GetUndoModule()->Redo();
-}
-
-void CPdfWidget::SlotShortcutActivatedCopy()
-{
-    if (!m_core)
-        return;
-    if (m_core->GetCommentModule()->HasSelectedComment() ||
-        m_core->GetElementModule()->HasSelectedElement()) {
-        ReportUnavailable("Copying comments and page content");
-        return;
-    }
-    SelectionModule* selection = m_core->GetSelectionModule();
-    if (!selection->HasSelection())
-        return;
-    if (!m_core->CanCopy()) {
-        emit SignalPopupPswBox();
-        return;
-    }
-    selection->CopySelectedText();
-}
-
-void CPdfWidget::SlotShortcutActivatedCut()
-{
-    if (m_core && (m_core->GetCommentModule()->HasSelectedComment() ||
-                   m_core->GetElementModule()->HasSelectedElement()))
-        ReportUnavailable("Cutting comments and page content");
-}
-
-void CPdfWidget::SlotShortcutActivatedPaste()
-{
-    if (m_core)
-        ReportUnavailable("Pasting comments and page content");
-}
-
-void CPdfWidget::SlotShortcutActivatedDelete()
-{
-    if (m_core && (m_core->GetCommentModule()->HasSelectedComment() ||
-                   m_core->GetElementModule()->HasSelectedElement()))
-        ReportUnavailable("Deleting comments and page content");
-}
-
-void CPdfWidget::SlotShortcutActivatedSelectAll()
-{
-    // Select all acts only inside a text being edited; it never selects page text.
-    if (m_core && (m_core->GetCommentModule()->HasSelectedComment() ||
-                   m_core->GetElementModule()->HasSelectedElement()))
-        ReportUnavailable("Selecting all text of a comment or text block");
-}
-
-void CPdfWidget::SlotShortcutManage()
-{
-    if (m_core)
-        emit SignalManageComment();
-}
 
 // ---------------------------------------------------------------------------------------------------
 // Floating popups
@@ -240,12 +129,6 @@ void CPdfWidget::SlotShowLinkText(const QString& strLink)
         QToolTip::showText(QCursor::pos(), strLink, viewport());
 }
 
-void CPdfWidget::SlotFinishSelectionDrag()
-{
-    if (m_core && CommentModule::IsTextMarkupType(GetCommentTool()))
-        ReportUnavailable("Marking selected text with a comment");
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Notifications of the editing modules
 
@@ -306,9 +189,6 @@ void CPdfWidget::SlotGetAttachmentFilePath(QString& strPath)
         ReportUnavailable(what);                                                                             \
     }
 
-KV_VIEW_UNAVAILABLE(SlotCopySelectedComment(), "Copying a comment")
-KV_VIEW_UNAVAILABLE(SlotCutSelectedComment(), "Cutting a comment")
-KV_VIEW_UNAVAILABLE(SlotDeleteSelectedComment(), "Deleting a comment")
 KV_VIEW_UNAVAILABLE(SlotPopupCommentProperty(), "Comment properties")
 KV_VIEW_UNAVAILABLE(SlotPopupCommentNote(), "The note editor")
 KV_VIEW_UNAVAILABLE(SlotCommentNoteChanged(const QString&), "Changing a note")

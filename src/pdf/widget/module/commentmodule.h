@@ -45,6 +45,22 @@ public:
     // comments are hidden.
     int SelectCommentAtPos(int x, int y, bool select);
 
+    // The clipboard and deletion of the selected comment. A text markup copies the document text it
+    // marks (which needs the copy permission); typewriter and stamp comments copy nothing; others go
+    // to the clipboard as "application/comment_data", which only this module pastes. Every change
+    // needs the annotate permission: without it the module emits SignalPopupPswBox and changes
+    // nothing, whichever command asked.
+    void CopySelectedComment();
+    void CutSelectedComment();
+    void DeleteSelectedComment();
+    void PasteComment(int nPageNo);
+    void ManageSelectedComment();
+    // Turns the current text selection into a markup comment of that type and clears the selection.
+    void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);
+    // "copy", "cut" or "select_all" inside the typewriter comment being edited.
+    void SendTypewriterShortcut(const QVariant& command);
+    static const char* CommentMimeType() { return "application/comment_data"; }
+
     // The armed comment tool (a comment type, 0 none) and the eraser for pencil comments.
     int GetCommentTool() const { return m_nCommentTool; }
     void SetCommentTool(int type);
@@ -97,6 +113,10 @@ private:
     void ReportToolUnavailable();
     void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
+    bool CheckAnnotate();
+    QString MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const;
+    QByteArray CommentData(int nPageNo, PDFCORE_OBJECT_ID id) const;
+    QString TypewriterSelectionText(int nPageNo) const;
 
     PDFCORE_OBJECT_ID m_selectedId{};
     int m_nSelectedPage = 0;
@@ -104,4 +124,7 @@ private:
     bool m_eraser = false;
     bool m_toolReported = false;
     QPointer<QWidget> m_overlay;
+    // Names this module's copies on the clipboard, so a comment is pasted only into the document
+    // it was copied from (its attachment and appearance refer to that document).
+    QString m_clipboardToken;
 };

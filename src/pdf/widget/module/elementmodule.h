@@ -70,6 +70,22 @@ public:
 
     static bool IsValidElement(const PDFCORE_PAGE_ELEMENT& element);
 
+    // Clipboard and deletion of the selected element, else the hovered one: an image copies as a
+    // bitmap, a link as "application/link_data" (with its address as text), a text block through
+    // its editor. Copying needs the copy permission, deleting the modify permission; without it
+    // the module emits SignalPopupPswBox and changes nothing, whichever command asked.
+    void CopySelectedElement();
+    void CutSelectedElement();
+    void DeleteSelectedElement();
+    // "copy", "cut", "paste", "delete" or "select_all" for the text block being edited.
+    void SendTypewriterShortcut(const QVariant& command);
+    void ActivateHoveredLink();
+    void CopyHoveredLinkUrl();
+    // Stacking of the selected image in its page's content: to the top or bottom, or one step.
+    void SetSelectedImageTopBottom(bool top);
+    void UpdateSelectedImageZOrder(int step);
+    static const char* LinkMimeType() { return "application/link_data"; }
+
 signals:
     void SignalPopupImageToolbar(bool visible);
     void SignalHideTypewriterProperty();
@@ -94,6 +110,10 @@ private:
                               const PDFCORE_PAGE_ELEMENT& b);
     void Repaint();
     QRectF ElementRect(int nPageNo, const PDFCORE_PAGE_ELEMENT& element) const;
+    // The selected element, else the hovered one; kind 0 when neither.
+    PDFCORE_PAGE_ELEMENT TargetElement(int* nPageNo) const;
+    bool CheckPermission(bool allowed);
+    QString TextBlockSelectionText(int nPageNo) const;
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
