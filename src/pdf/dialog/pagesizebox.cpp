@@ -2,7 +2,7 @@
 
 #include "cpageeditor.h"
 #include "cpdfcore.h"
-#include "dialogbutton.h"
+#include "dialogparts.h"
 #include "pagerangecontrols.h"
 #include "pdfdocument.h"
 
@@ -40,19 +40,9 @@ enum SizeMode
 // The lock's state outlives a dialog but not the process; only an accepted dialog changes it.
 bool g_rememberedLock = false;
 
-QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QLabel* MakeHeading(const QString& text, QWidget* parent)
 {
-    QLabel* label = MakeLabel("label_gray", text, parent);
-    label->setFixedHeight(22);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    return label;
+    return MakeDialogHeading(text, 22, parent);
 }
 
 QLineEdit* MakeSizeEdit(QWidget* parent)
@@ -121,29 +111,10 @@ PageSizeBox::~PageSizeBox() = default;
 void PageSizeBox::BuildForm()
 {
     QWidget* content = contentWidget();
-    auto* outer = new QVBoxLayout(content);
-    outer->setSpacing(0);
-    outer->setContentsMargins(1, 1, 1, 1);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-    titleBar()->SetTitle(QObject::tr("Page Size"));
-    titleBar()->setFixedWidth(588);
-    outer->addWidget(titleBar());
-    QLabel* rule = MakeLabel("label_line", QString(), content);
-    rule->setFixedHeight(1);
-    outer->addWidget(rule);
-
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(0);
-    grid->setVerticalSpacing(8);
-    grid->setContentsMargins(0, 0, 16, 0);
-    outer->addLayout(grid);
-
-    m_preview = MakeLabel("page_show", QString(), content);
-    m_preview->setFixedSize(328, 444);
-    m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setFocusPolicy(Qt::ClickFocus);
+    QGridLayout* grid = MakePageDialogGrid(this, QObject::tr("Page Size"), 17);
+    m_preview = MakePagePreview(QSize(328, 444), content);
     grid->addWidget(m_preview, 0, 0, 15, 1);
-    m_caption = MakeLabel("label_gray", QString(), content);
+    m_caption = MakeDialogLabel("label_gray", QString(), content);
     m_caption->setFixedHeight(20);
     m_caption->setAlignment(Qt::AlignCenter);
     grid->addWidget(m_caption, 15, 0);
@@ -166,30 +137,15 @@ void PageSizeBox::BuildForm()
             m_pageEditor->setFixedHeight(24);
             navigation->addWidget(m_pageEditor);
         }
-        auto* button = new QPushButton(content);
-        button->setObjectName(QLatin1String(buttons[i].name));
-        button->setFixedSize(24, 24);
-        button->setToolTip(QObject::tr(buttons[i].tip));
-        navigation->addWidget(button);
-        m_navigation[i] = button;
+        m_navigation[i] = MakeIconButton(buttons[i].name, QObject::tr(buttons[i].tip), content);
+        navigation->addWidget(m_navigation[i]);
     }
     navigation->addStretch();
     grid->addLayout(navigation, 16, 0);
 
-    QLabel* divider = MakeLabel("label_line", QString(), content);
-    divider->setFixedWidth(1);
-    grid->addWidget(divider, 0, 1, 17, 1);
-    grid->addItem(new QSpacerItem(16, 16), 0, 2, 17, 1);
     BuildSettings(grid);
 
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(12);
-    actions->setContentsMargins(0, 0, 0, 16);
-    m_cancel = MakeDialogButton("button_cancel", QObject::tr("Cancel"), content);
-    m_apply = MakeDialogButton("button_ok", QObject::tr("Apply"), content);
-    actions->addWidget(m_cancel);
-    actions->addWidget(m_apply);
-    grid->addLayout(actions, 16, 3);
+    grid->addLayout(MakeApplyRow(&m_cancel, &m_apply, content), 16, 3);
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -197,7 +153,7 @@ void PageSizeBox::BuildSettings(QGridLayout* grid)
 {
     QWidget* content = contentWidget();
     grid->addWidget(MakeHeading(QObject::tr("Original Page Size"), content), 0, 3);
-    m_currentSize = MakeLabel("label_normal", QString(), content);
+    m_currentSize = MakeDialogLabel("label_normal", QString(), content);
     grid->addWidget(m_currentSize, 1, 3);
     grid->addWidget(MakeHeading(QObject::tr("Adjust Page"), content), 2, 3);
 
@@ -238,7 +194,7 @@ void PageSizeBox::BuildSettings(QGridLayout* grid)
     m_keepButton->setCheckable(true);
     m_keepButton->setFocusPolicy(Qt::NoFocus);
     m_keepButton->setEnabled(false);
-    m_mmLabel = MakeLabel("label_normal", QStringLiteral("mm"), content);
+    m_mmLabel = MakeDialogLabel("label_normal", QStringLiteral("mm"), content);
     m_mmLabel->setFixedHeight(20);
     m_mmLabel->setAlignment(Qt::AlignCenter);
     m_mmLabel->setEnabled(false);

@@ -1,5 +1,7 @@
 #include "pswbox.h"
 
+#include "dialogparts.h"
+
 #include <cstyleedit.h>
 
 #include <QLabel>
@@ -12,16 +14,6 @@ PswBox::PresetAnswer& Preset()
 {
     static PswBox::PresetAnswer answer;
     return answer;
-}
-
-QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFixedHeight(28);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
 }
 
 } // namespace
@@ -77,8 +69,10 @@ void PswBox::InitView(QWidget* content)
     field->addWidget(m_error);
     layout->addLayout(field);
 
-    m_ok = MakeButton("button_ok", QObject::tr("OK"), content);
-    m_cancel = MakeButton("button_cancel", QObject::tr("Cancel"), content);
+    m_ok = MakeDialogButton("button_ok", QObject::tr("OK"), content);
+    m_cancel = MakeDialogButton("button_cancel", QObject::tr("Cancel"), content);
+    m_ok->setFocusPolicy(Qt::NoFocus);
+    m_cancel->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(m_ok);
     layout->addWidget(m_cancel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
