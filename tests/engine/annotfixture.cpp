@@ -256,4 +256,23 @@ QString DiffPoints(const std::vector<PDFCORE_POINT>& a, const std::vector<PDFCOR
     return {};
 }
 
+PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)
+{
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_TYPEWRITER;
+    info.opacity = 1;
+    PDFCORE_POINT point = at;
+    PDFCORE_POINT_LIST list{&point, 1, 0};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
+    info.textStyle.fontSize = 14;
+    info.textStyle.charScale = 1;
+    char author[] = "Tester";
+    info.author = author;
+    if (!doc.AddComment(0, &info))
+        return PDFCORE_OBJECT_ID{0, 0};
+    return info.id;
+}
+
 } // namespace AnnotFixture

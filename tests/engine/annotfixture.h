@@ -40,6 +40,8 @@ QRectF Cell(int n);
 
 // A new document of blank A4 pages, or null when the engine cannot make one.
 std::unique_ptr<PdfDocument> NewDocument(int pages = 1);
+// A typewriter comment in 14 pt Helvetica at the point of page 0; a zero id when refused.
+PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at);
 // Saves the document to path and opens the saved file in a new document.
 std::unique_ptr<PdfDocument> SaveAndReload(PdfDocument& doc, const QString& path);
 // The page at scale (pixels per point); a null image when the engine renders nothing.

@@ -16,25 +16,6 @@ using namespace ContentFixture;
 
 namespace {
 
-PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)
-{
-    PDFCORE_COMMENT_INFO info{};
-    info.type = PDFCORE_COMMENT_TYPEWRITER;
-    info.opacity = 1;
-    PDFCORE_POINT point = at;
-    PDFCORE_POINT_LIST list{&point, 1, 0};
-    info.pointLists = &list;
-    info.pointListCount = 1;
-    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
-    info.textStyle.fontSize = 14;
-    info.textStyle.charScale = 1;
-    char author[] = "Tester";
-    info.author = author;
-    if (!doc.AddComment(0, &info))
-        return PDFCORE_OBJECT_ID{0, 0};
-    return info.id;
-}
-
 std::string Contents(PdfDocument& doc, PDFCORE_OBJECT_ID id)
 {
     return doc.GetCommentContents(0, id);
@@ -90,7 +71,7 @@ void EngineTypewriterTest::typeMoveSelectDelete()
     QVERIFY(PDFCORE_Init(nullptr) == 1);
     auto doc = AnnotFixture::NewDocument();
     QVERIFY(doc);
-    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    const PDFCORE_OBJECT_ID id = AnnotFixture::AddTypewriter(*doc, PDFCORE_POINT{100, 100});
     QVERIFY(id.num > 0);
     QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
     Type(*doc, id, QStringLiteral("H"));
@@ -132,7 +113,7 @@ void EngineTypewriterTest::stylesShowAndSurviveSaving()
     QVERIFY(PDFCORE_Init(nullptr) == 1);
     auto doc = AnnotFixture::NewDocument();
     QVERIFY(doc);
-    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    const PDFCORE_OBJECT_ID id = AnnotFixture::AddTypewriter(*doc, PDFCORE_POINT{100, 100});
     QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
     Type(*doc, id, QStringLiteral("Styled words"));
     const QImage plain = AnnotFixture::Render(*doc, 0, 1.f);
@@ -193,7 +174,7 @@ void EngineTypewriterTest::emptyCommentIsRefusedAtFocusLoss()
     QVERIFY(PDFCORE_Init(nullptr) == 1);
     auto doc = AnnotFixture::NewDocument();
     QVERIFY(doc);
-    const PDFCORE_OBJECT_ID id = AddTypewriter(*doc, PDFCORE_POINT{100, 100});
+    const PDFCORE_OBJECT_ID id = AnnotFixture::AddTypewriter(*doc, PDFCORE_POINT{100, 100});
     QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
     QVERIFY(!doc->KillCommentFocus(0, id));
     QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));

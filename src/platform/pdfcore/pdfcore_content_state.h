@@ -74,6 +74,7 @@ struct ContentState
     std::unordered_map<int, TextPage> textPages; // by page object number
     TextSession session;
     CommentEdit comment;
+    bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
 };
 
 // The document's content state, made on first use.

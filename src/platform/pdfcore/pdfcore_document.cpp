@@ -1,5 +1,6 @@
 // Documents: load, create, close, save, passwords, permissions and document information.
 
+#include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
 
 #include <memory>
@@ -314,7 +315,9 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     opts.do_garbage = 1;
     SaveJob job{ctx, doc->pdf, &opts};
     TrailerState trailer = KeepTrailer(ctx, doc->pdf);
+    std::vector<SubsetStream> fonts = SubsetFontsForSave(ctx, doc);
     const int code = WriteFileAtomically(path, WritePdf, &job);
+    RestoreFontsAfterSave(ctx, doc, fonts);
     RestoreTrailer(ctx, doc->pdf, trailer);
     if (code == PDFCORE_OK)
         doc->dirty = false;

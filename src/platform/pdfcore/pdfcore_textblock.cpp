@@ -319,7 +319,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             pdf_obj* res = pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0);
             fz_try(ctx)
             {
-                AddFontResource(ctx, doc->pdf, res, font, chosen.simple, name, sizeof name);
+                AddFontResource(ctx, doc, res, font, chosen.simple, name, sizeof name);
                 fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
                                  toPdf.e, toPdf.f);
             }

@@ -2,6 +2,8 @@
 
 #include "pdfcore_textlayout.h"
 
+#include "pdfcore_content_state.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -375,9 +377,12 @@ static void WriteFullToUnicode(fz_context* ctx, pdf_document* doc, pdf_obj* font
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
-void AddFontResource(fz_context* ctx, pdf_document* doc, pdf_obj* resources, fz_font* font, bool simple,
+void AddFontResource(fz_context* ctx, Document* owner, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size)
 {
+    pdf_document* doc = owner->pdf;
+    if (!simple && owner->content) // the editing families made the state before they write
+        owner->content->embeddedFonts = true;
     pdf_obj* fonts = pdf_dict_get(ctx, resources, PDF_NAME(Font));
     if (!pdf_is_dict(ctx, fonts))
         fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 2);

@@ -60,8 +60,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, fz_font* font, bool simple, cons
                const std::u32string& text, const TextStyleRecord& style, const TextLayout& layout);
 
 // Adds the font to a resource dictionary's /Font under a fresh name "OxF<n>" (written into name).
-// Throws.
-void AddFontResource(fz_context* ctx, pdf_document* doc, pdf_obj* resources, fz_font* font, bool simple,
+// An embedded font is noted in the document's content state, so that a save cuts it down. Throws.
+void AddFontResource(fz_context* ctx, Document* doc, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size);
 
 // The caret and selection over a text (text blocks and typewriter comments alike).

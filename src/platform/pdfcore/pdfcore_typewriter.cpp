@@ -203,7 +203,7 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
             buf = fz_new_buffer(ctx, 512);
             res = pdf_new_dict(ctx, doc->pdf, 1);
             char name[32];
-            AddFontResource(ctx, doc->pdf, res, font, chosen.simple, name, sizeof name);
+            AddFontResource(ctx, doc, res, font, chosen.simple, name, sizeof name);
             fz_append_printf(ctx, buf, "q 1 0 0 -1 %g %g cm\n", kPadding, h - kPadding);
             WriteText(ctx, buf, font, chosen.simple, name, edit->text, edit->style, edit->layout);
             fz_append_string(ctx, buf, "Q\n");
