@@ -147,8 +147,12 @@ private slots:
         manager.LoadTranslators();
         manager.LoadTranslators();
         QCOMPARE(manager.TranslatorCount(), translated);
+        // English is the source language; a module ships English only to mend its source texts.
+        int english = 0;
+        for (const QString& module : manager.Modules())
+            english += QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/English.qm").arg(module)) ? 1 : 0;
         manager.SetCurrentLanguage(QStringLiteral("English"));
-        QCOMPARE(manager.TranslatorCount(), 0);
+        QCOMPARE(manager.TranslatorCount(), english);
     }
 
     void languageMapIsShowNameToName()

@@ -8,6 +8,7 @@
 #include "pagedialogdoc.h"
 #include "pagemanagemodule.h"
 #include "pagesizebox.h"
+#include "pagesplitbox.h"
 #include "pdfdocument.h"
 
 #include <cerrorwidget.h>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWheelEvent>
 
 namespace {
@@ -115,6 +117,49 @@ bool Accepted(PageSizeBox& box)
     Button(box, "button_ok")->click();
     return box.result() == QDialog::Accepted;
 }
+
+// Every text a user can read on the form: labels, button texts, tool tips and list items (the
+// paper names are sizes, not words); units and numbers are left out.
+QStringList FormTexts(QWidget& box)
+{
+    QStringList texts;
+    for (QWidget* widget : box.findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->count() != 13)
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+    }
+    QStringList words;
+    for (const QString& text : texts)
+        if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3}"))) && !words.contains(text))
+            words << text;
+    return words;
+}
+
+// Loads the library's translation of a language for the life of the object.
+class LibraryLanguage
+{
+public:
+    explicit LibraryLanguage(const QString& language)
+    {
+        m_loaded = m_translator.load(QStringLiteral(":/res/conf/common/qm/pdf/%1.qm").arg(language)) &&
+                   QCoreApplication::installTranslator(&m_translator);
+    }
+    ~LibraryLanguage() { QCoreApplication::removeTranslator(&m_translator); }
+    bool IsLoaded() const { return m_loaded; }
+    QString Translate(const QString& source) const
+    {
+        return m_translator.translate("QObject", source.toUtf8().constData());
+    }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
 
 } // namespace
 
@@ -536,6 +581,54 @@ private slots:
             QApplication::sendEvent(combo, &wheel);
             QCOMPARE(combo->currentIndex(), before);
         }
+    }
+
+    // Both page dialogs speak every language of the edition, the texts only their errors show too.
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"Chinese", "ChineseTW", "French", "German", "Italian", "Japanese",
+                                     "Korean", "Polish", "Portuguese", "Russian", "Spanish"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        PageSizeBox sizeBox;
+        PageSplitBox splitBox;
+        QStringList sources = FormTexts(sizeBox) + FormTexts(splitBox);
+        sources << "Adjust Page Size:"
+                << "Unlock aspect ration"
+                << "Please enter a valid page number or page range."
+                << "Please enter a width and a height from 1 to %1 mm."
+                << "You can only add up to 10 lines horizontal or vertical";
+        QVERIFY(sources.contains(QStringLiteral("Keep the original page after splitting")));
+        QVERIFY(sources.contains(QStringLiteral("First Page")));
+        const LibraryLanguage translation(language);
+        QVERIFY(translation.IsLoaded());
+        for (const QString& source : sources)
+            QVERIFY2(!translation.Translate(source).isEmpty(), qPrintable(source));
+    }
+
+    // English mends the source texts where they read wrongly.
+    void englishMendsTheSourceTexts()
+    {
+        auto core = OpenLetterPages(1);
+        QVERIFY(core);
+        const LibraryLanguage english(QStringLiteral("English"));
+        QVERIFY(english.IsLoaded());
+        PageSizeBox box;
+        box.Init(core.get(), {{"all", true}}, QVariant());
+        ChooseCustomSize(box);
+        Button(box, "button_keep")->click();
+        QCOMPARE(Button(box, "button_keep")->toolTip(), QStringLiteral("Unlock aspect ratio"));
+        const QStringList texts = FormTexts(box);
+        QVERIFY2(texts.contains(QStringLiteral("Preview: 216 x 279 mm")), qPrintable(texts.join('|')));
+        PageSplitBox split;
+        QCOMPARE(Button(split, "split_delete")->toolTip(), QStringLiteral("Delete the splitting line"));
+        Button(box, "button_keep")->click();
+        Button(box, "button_cancel")->click();
     }
 
     // The dialog's result drives the page management module; the saved file holds the new sizes
