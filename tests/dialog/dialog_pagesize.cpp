@@ -304,6 +304,21 @@ private slots:
         }));
     }
 
+    // A caller that names no page gets every page rather than an empty choice.
+    void initWithoutPagesMeansEveryPage()
+    {
+        auto core = OpenLetterPages(3);
+        QVERIFY(core);
+        PageSizeBox box;
+        box.Init(core.get(), {{"all", false}, {"page_index_list", QVariantList{}}}, QVariant());
+        QVERIFY(GroupStartingWith(box, QStringLiteral("All Pages"))->button(0)->isChecked());
+        QVERIFY(!RangeEdit(box)->isEnabled());
+        QCOMPARE(RangeEdit(box)->text(), QStringLiteral("1"));
+        QCOMPARE(box.findChild<CPageEditor*>()->GetCurrentPage(), 1);
+        QVERIFY(Accepted(box));
+        QCOMPARE(box.GetPageSet(), (QVariantMap{{"all", true}}));
+    }
+
     // The page choice as the dialog hands it back, over a document of five pages.
     void pageSet_data()
     {
@@ -497,7 +512,7 @@ private slots:
     void navigation_data()
     {
         QTest::addColumn<int>("start");
-        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("button"); // or the number typed into the page box
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("refreshed");
         QTest::newRow("previous on the first page") << 0 << "box_pre" << 1 << false;
@@ -507,6 +522,9 @@ private slots:
         QTest::newRow("last") << 0 << "box_bottom" << 4 << true;
         QTest::newRow("first") << 3 << "box_top" << 1 << true;
         QTest::newRow("first on the first page") << 0 << "box_top" << 1 << false;
+        // A number typed into the page box, limited to the document when the edit is finished.
+        QTest::newRow("typed page") << 0 << "3" << 3 << true;
+        QTest::newRow("typed past the end") << 0 << "99" << 4 << true;
     }
 
     void navigation()
@@ -524,7 +542,14 @@ private slots:
         connect(
             &box, &PageSizeBox::SignalGetPageThumb, &box, [&](int pageNo, QVariant&) { asked << pageNo; },
             Qt::DirectConnection);
-        Button(box, button.toLatin1().constData())->click();
+        if (button.front().isDigit()) {
+            auto* field = box.findChild<QLineEdit*>(QStringLiteral("edit_page"));
+            field->selectAll();
+            QTest::keyClicks(field, button);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            Button(box, button.toLatin1().constData())->click();
+        }
         QCOMPARE(box.findChild<CPageEditor*>()->GetCurrentPage(), shown);
         QCOMPARE(asked, refreshed ? QList<int>{shown} : QList<int>{});
         const QList<QLabel*> labels = box.findChildren<QLabel*>(QStringLiteral("label_normal"));
