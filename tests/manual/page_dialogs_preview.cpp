@@ -1,7 +1,8 @@
 // Shows the page size or the page split dialog on a real document and saves a picture of it:
-//   page_dialogs_preview <Light|Dark> <size|size-custom|split|split-full> <document.pdf> <out.png>
+//   page_dialogs_preview <Light|Dark> <size|size-custom|split|split-full|split-clear> <document.pdf> <out.png>
 // "size-custom" shows custom millimetres with the lock on, landscape and a refused Apply;
-// "split-full" shows several lines, the current one, and a refused eleventh line.
+// "split-full" shows several lines, the current one, and a refused eleventh line; "split-clear"
+// shows the line tools disabled after "Clear All".
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "cpdfcore.h"
 #include "dialog/pagesizebox.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv)
     } else {
         auto* box = new PageSplitBox;
         box->Init(&core, pages, PagePicture(core, 1));
+        if (which == QLatin1String("split-clear"))
+            QTimer::singleShot(300, box, [box] { ClickNamed(box, "split_clear"); });
         if (which == QLatin1String("split-full")) {
             QTimer::singleShot(300, box, [box] {
                 for (int i = 0; i < 10; ++i)
