@@ -302,6 +302,37 @@ private slots:
         QCOMPARE(box.GetPageSet(), (QVariantMap{{"page_index_list", QVariantList{1, 2, 3}}}));
     }
 
+    // The lines are measured on the first chosen page and serve every chosen page: a line below
+    // the end of a shorter page leaves that page to the lines that do cross it.
+    void linesPastAShorterPageAreLeftOut()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("mixed.pdf"));
+        QVERIFY(PageDialogDoc::WriteQuarterPages(path, {kLetter, QSizeF(612, 396)}));
+        CPdfCore core;
+        QCOMPARE(core.Open(path, QString()), 0);
+        PageSplitBox box;
+        QVERIFY(Started(box, &core));
+        CMoveableFrame* line = Lines(box, CMoveableFrame::Horizontal)[0];
+        DragLine(line, 100);
+        const double y = box.GetHorizontalLines()[0].y();
+        QVERIFY2(y > 396 && y < 792, qPrintable(QString::number(y)));
+        box.findChild<LineWrappedCheckBox*>(QStringLiteral("chk_box"))->click();
+        QVERIFY(Accepted(box));
+        QVERIFY(core.GetPageManageModule()->SplitPages(box.GetPageSet(), box.IsKeepOriginal(),
+                                                       box.GetHorizontalLines(), box.GetVerticalLines()));
+        auto reopened = PageDialogDoc::SaveAndReopen(core, m_dir.filePath(QStringLiteral("mixed-split.pdf")));
+        QVERIFY(reopened);
+        PdfDocument* document = reopened->GetDocument();
+        // Four pieces of the letter page, two halves of the short one.
+        QCOMPARE(document->GetPageCount(), 6);
+        QStringList texts;
+        for (int i = 0; i < 6; ++i)
+            texts << PageDialogDoc::Texts(PageDialogDoc::ReadWords(*document, i)).join(' ');
+        QCOMPARE(texts, (QStringList{"TL1 BL1", "TR1 BR1", "", "", "TL2 BL2", "TR2 BR2"}));
+        for (int i = 4; i < 6; ++i)
+            QCOMPARE(qRound(document->GetPageSize(i).height), 396);
+    }
+
     // Page 2 of three is split with the dialog's lines through the page management module; the
     // saved file holds the pieces in reading order, each with its quarter's word where it was.
     void splitThroughTheModule_data()
