@@ -623,7 +623,8 @@ private slots:
         PageSizeBox sizeBox;
         PageSplitBox splitBox;
         QStringList sources = FormTexts(sizeBox) + FormTexts(splitBox);
-        sources << "Adjust Page Size:"
+        sources << "mm"
+                << "Adjust Page Size:"
                 << "Unlock aspect ration"
                 << "Please enter a valid page number or page range."
                 << "Please enter a width and a height from 1 to %1 mm."

@@ -194,7 +194,7 @@ void PageSizeBox::BuildSettings(QGridLayout* grid)
     m_keepButton->setCheckable(true);
     m_keepButton->setFocusPolicy(Qt::NoFocus);
     m_keepButton->setEnabled(false);
-    m_mmLabel = MakeDialogLabel("label_normal", QStringLiteral("mm"), content);
+    m_mmLabel = MakeDialogLabel("label_normal", QObject::tr("mm"), content);
     m_mmLabel->setFixedHeight(20);
     m_mmLabel->setAlignment(Qt::AlignCenter);
     m_mmLabel->setEnabled(false);

@@ -156,6 +156,10 @@
         <translation>选项</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>拆分后保留原始页面</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>選項</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>分割後保留原始頁面</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>Options</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Conserver la page d'origine après la division</translation>
     </message>

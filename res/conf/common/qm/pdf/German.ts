@@ -156,6 +156,10 @@
         <translation>Optionen</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Originalseite nach dem Teilen behalten</translation>
     </message>

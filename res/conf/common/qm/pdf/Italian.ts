@@ -156,6 +156,10 @@
         <translation>Opzioni</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Mantieni la pagina originale dopo la divisione</translation>
     </message>

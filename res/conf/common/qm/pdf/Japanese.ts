@@ -156,6 +156,10 @@
         <translation>オプション</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>分割後も元のページを残す</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>옵션</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>분할 후 원본 페이지 유지</translation>
     </message>

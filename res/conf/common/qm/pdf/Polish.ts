@@ -156,6 +156,10 @@
         <translation>Opcje</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Zachowaj oryginalną stronę po podziale</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>Opções</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Manter a página original após a divisão</translation>
     </message>

@@ -156,6 +156,10 @@
         <translation>Параметры</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Сохранить исходную страницу после разделения</translation>
     </message>

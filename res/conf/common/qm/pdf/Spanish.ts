@@ -156,6 +156,10 @@
         <translation>Opciones</translation>
     </message>
     <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
         <source>Keep the original page after splitting</source>
         <translation>Conservar la página original después de dividir</translation>
     </message>
