@@ -113,7 +113,7 @@ int main(int argc, char* argv[])
     manager->SetCurrentView(window);
     window->show();
     QCoreApplication::instance()->installNativeEventFilter(manager);
-    manager->OpenArguments(arguments);
+    manager->OpenStartupArguments(arguments);
     TestPlugin::StartIfRequested();
     const int result = app.exec();
 

@@ -74,6 +74,22 @@ private slots:
         delete window;
     }
 
+    void startupFileDoesNotWaitForTheHandOverDelay()
+    {
+        auto* window = qobject_cast<MainView*>(Manager()->CreateMainView(nullptr));
+        Manager()->SetCurrentView(window);
+        // A hand-over asked first still opens after the program's own file: only hand-overs wait
+        // for the window to come forward.
+        emit Manager()->SignalSemaphoreWrite(
+            {QStringLiteral("/usr/bin/Korvan"), m_dir.filePath(QStringLiteral("other.pdf"))});
+        Manager()->OpenStartupArguments(
+            {QStringLiteral("/usr/bin/Korvan"), m_dir.filePath(QStringLiteral("doc.pdf"))});
+        QTRY_COMPARE(window->TabBar()->GetCount(), 2);
+        QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("doc"));
+        QCOMPARE(window->TabBar()->GetTabItem(1).text, QStringLiteral("other"));
+        delete window;
+    }
+
     void listWithoutFileOrGarbageOpensNothing_data()
     {
         QTest::addColumn<QStringList>("arguments");

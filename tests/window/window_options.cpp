@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <cpdfcore.h>
+#include <displaymodule.h>
 #include <oxapplication.h>
 
 #include "panel/colorpropertypanel.h"
@@ -31,6 +32,7 @@ private slots:
     void shapeValuesChecked();
     void panelsStartFromStoredConfig();
     void displayOptionsRoundTrip();
+    void sideBarsTakeTheirStateAtOnce();
     void unknownValuesChangeNothing();
     void commentOptionsThroughWindow();
 
@@ -203,6 +205,25 @@ void TestWindowOptions::displayOptionsRoundTrip()
     QCOMPARE(plain->GetDisplayOption().value("leftSideIndex").toInt(), 0);
     QCOMPARE(plain->GetDisplayOption().value("pageIndex").toInt(), 0);
     QCOMPARE(plain->GetDisplayOption().value("leftSide").toBool(), true);
+}
+
+void TestWindowOptions::sideBarsTakeTheirStateAtOnce()
+{
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    // Fit width: a side bar closing after the window is up would change the zoom under the reader.
+    MainBox* window = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error,
+                           {{"zoom", -2}, {"leftSide", false}});
+    QVERIFY(window);
+    // No event-loop turn yet: the stored state is already in place.
+    QCOMPARE(window->GetDisplayOption().value("rightSideIndex").toInt(), -1);
+    QCOMPARE(window->GetDisplayOption().value("leftSide").toBool(), false);
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    QCoreApplication::processEvents();
+    const float scale = window->UiForTest().pdfWidget->GetPdfCore()->GetDisplayModule()->GetScale();
+    QTest::qWait(250);
+    QCOMPARE(window->UiForTest().pdfWidget->GetPdfCore()->GetDisplayModule()->GetScale(), scale);
 }
 
 void TestWindowOptions::unknownValuesChangeNothing()

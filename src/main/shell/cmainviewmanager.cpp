@@ -134,12 +134,22 @@ void CMainViewManager::OpenArguments(const QStringList& arguments)
     SlotOpenFileEvent(arguments.size() > 1 ? arguments.at(1) : QString());
 }
 
+void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
+{
+    OpenFileLater(arguments.size() > 1 ? arguments.at(1) : QString(), 0);
+}
+
 void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)
 {
     OpenArguments(arguments);
 }
 
 void CMainViewManager::SlotOpenFileEvent(const QString& path)
+{
+    OpenFileLater(path, 200);
+}
+
+void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
 {
     if (!CurrentView()) {
         QWidget* window = CreateMainView(nullptr);
@@ -151,7 +161,7 @@ void CMainViewManager::SlotOpenFileEvent(const QString& path)
         return;
     view->BringToFront();
     QPointer<MainView> target(view);
-    QTimer::singleShot(200, view, [target, path] {
+    QTimer::singleShot(delayMs, view, [target, path] {
         if (!target || path.isEmpty())
             return;
         QVariantMap options = CRecentManager::getInstance()->GetRecentFileInfo(path);

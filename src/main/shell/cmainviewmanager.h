@@ -38,6 +38,10 @@ public:
     // Whether some window shows the file, without selecting anything.
     bool IsFileShown(const QString& path) const;
     void OpenArguments(const QStringList& arguments);
+    // The file named on the program's own command line: opened on the event loop's first turn, as
+    // soon as the first window is up. Only files handed over from outside wait for the window to
+    // come forward first.
+    void OpenStartupArguments(const QStringList& arguments);
     void OpenToolBox(const QString& path, const QString& password, const QVariant& tool);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, long* result) override;
@@ -70,6 +74,7 @@ protected:
 
 private:
     CMainViewManager();
+    void OpenFileLater(const QString& path, int delayMs);
     void RequestThemeUpdate();
 
     bool m_closeAll = false;

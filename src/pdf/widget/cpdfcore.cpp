@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -186,14 +187,19 @@ void CPdfCore::DestroyEngine()
 
 int CPdfCore::Open(const QString& path, const QString& password)
 {
-    int code = m_thumbRender->Open(path, password);
-    if (code != 0)
-        return code;
-    code = m_pageRender->Open(path, password);
-    if (code != 0) {
+    // The thumbnails read from a document instance of their own. Both instances parse the same
+    // file, so they are opened side by side: a large document opens in the time of one parse.
+    int thumbCode = -1;
+    std::thread thumbOpen([&] { thumbCode = m_thumbRender->Open(path, password); });
+    const int pageCode = m_pageRender->Open(path, password);
+    thumbOpen.join();
+    if (thumbCode != 0 || pageCode != 0) {
         // Nothing of a failed open stays behind, so the core can open a file again.
-        m_thumbRender->CloseDocument();
-        return code;
+        if (thumbCode == 0)
+            m_thumbRender->CloseDocument();
+        if (pageCode == 0)
+            m_pageRender->CloseDocument();
+        return thumbCode != 0 ? thumbCode : pageCode;
     }
     m_textRender->SetDocument(m_pageRender->GetDocument());
     m_filePath = path;

@@ -68,20 +68,23 @@ void MainBox::SetOption(const QVariantMap& options)
         StampPanel::SetDefaultConfig(settings.value(QStringLiteral("StampAnnotConfig")).toMap());
     }
 
+    // The side bars take their stored state at once, not after a press animation: closing one later
+    // would widen the page area after the first page is on screen, so the page would jump and be
+    // rendered a second time at the new fit zoom.
     if (!Option(options, "leftSide", true).toBool())
-        m_ui.sideLeft->animateClick(100);
+        m_ui.sideLeft->click();
     const QList<QPushButton*> leftButtons = {nullptr, m_ui.buttonBookmark, m_ui.buttonComment,
                                              m_ui.buttonAttachment};
     const int leftIndex = Option(options, "leftSideIndex", 0).toInt();
     if (leftIndex == -1)
-        m_ui.buttonThumbnail->animateClick(100);
+        m_ui.buttonThumbnail->click();
     else if (leftIndex > 0 && leftIndex < leftButtons.size())
-        leftButtons[leftIndex]->animateClick(100);
+        leftButtons[leftIndex]->click();
 
     if (!Option(options, "rightSide", true).toBool())
-        m_ui.sideRight->animateClick(100);
+        m_ui.sideRight->click();
     if (Option(options, "rightSideIndex", -1).toInt() == -1)
-        m_ui.buttonProperty->animateClick(100);
+        m_ui.buttonProperty->click();
 }
 
 QVariantMap MainBox::GetDisplayOption() const
