@@ -7,6 +7,7 @@
 #include "kvtest.h"
 
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -77,6 +78,8 @@ private slots:
     void textInsideFormIsNotEditable();
     void caretAndSelection();
     void stylesChangeTheWrittenText();
+    void stylesApplyToTheSelection();
+    void justifiedLinesFillTheWidth();
     void newBlockAtPoint();
     void deleteBlock();
     void realPageKeepsOtherText();
@@ -302,6 +305,110 @@ void EngineTextBlocksTest::stylesChangeTheWrittenText()
             red += Near(styled.pixel(x, y), qRgb(255, 0, 0), 60) ? 1 : 0;
     QVERIFY2(red > 200, "the block is not drawn red and bold");
     QVERIFY(DiffOutside(plain, styled, {QRectF(50, 250, 320, 90)}).isEmpty());
+}
+
+void EngineTextBlocksTest::stylesApplyToTheSelection()
+{
+    auto doc = Open();
+    QVERIFY(doc);
+    const QImage plain = Render(*doc, kTextPage);
+    const int index = BlockAt(*doc, kTextPage, MiddleBlockArea().center());
+    PDFCORE_RECT rect{};
+    QVERIFY(doc->GetTextBlockRectByIndex(kTextPage, index, &rect));
+    const float middleY = (rect.top + rect.bottom) / 2;
+    QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{rect.left + 10, middleY}));
+    QVERIFY(
+        doc->UpdateTextBlockSelectionAtPos(kTextPage, PDFCORE_POINT{rect.left + 10, middleY})); // "Middle"
+    QVERIFY(doc->SetTextBlockBold(kTextPage, 1));
+    QVERIFY(doc->SetTextBlockFontColor(kTextPage, PDFCORE_COLOR{1, 0, 0}));
+    TextCaretRecord caret{};
+    QVERIFY(doc->GetTextBlockCursor(kTextPage, &caret));
+    QCOMPARE(caret.hasSelection, 1);
+    QCOMPARE(caret.style.bold, 1);
+    QCOMPARE(caret.style.red, 1.f);
+    // The caret after the styled word takes its style; one character on it does not.
+    QVERIFY(doc->MoveTextBlockCursor(kTextPage, 2));
+    QVERIFY(doc->GetTextBlockCursor(kTextPage, &caret));
+    QCOMPARE(caret.style.bold, 0);
+    QVERIFY(doc->MoveTextBlockCursor(kTextPage, 0));
+    QVERIFY(doc->GetTextBlockCursor(kTextPage, &caret));
+    QCOMPARE(caret.style.bold, 1);
+    QVERIFY(doc->GetTextBlockRectByIndex(kTextPage, index, &rect)); // as the styled text needs it
+    QVERIFY(doc->KillTextBlockFocus(kTextPage, index, 0));
+
+    // Only the selected word is red; the block still reads as before.
+    const QImage styled = Render(*doc, kTextPage);
+    auto redIn = [&](float from, float to) {
+        int red = 0;
+        for (int y = int(rect.top); y < int(rect.bottom); ++y)
+            for (int x = int(rect.left + (rect.right - rect.left) * from);
+                 x < int(rect.left + (rect.right - rect.left) * to); ++x)
+                red += Near(styled.pixel(x, y), qRgb(255, 0, 0), 60) ? 1 : 0;
+        return red;
+    };
+    QVERIFY2(redIn(0, 0.3f) > 30, "the selected word is not red");
+    QCOMPARE(redIn(0.6f, 1), 0);
+    QVERIFY(PageString(*doc, kTextPage).remove(QLatin1Char(' ')).contains(QStringLiteral("Middleblockhere")));
+    auto reloaded = AnnotFixture::SaveAndReload(*doc, m_dir.filePath(QStringLiteral("selection-styled.pdf")));
+    QVERIFY(reloaded);
+    QCOMPARE(Render(*reloaded, kTextPage), styled);
+    // The whole session is one step.
+    QVERIFY(doc->Undo());
+    QCOMPARE(Render(*doc, kTextPage), plain);
+}
+
+void EngineTextBlocksTest::justifiedLinesFillTheWidth()
+{
+    const QString words = QStringLiteral("Justified text spreads the words of every wrapped line over the "
+                                         "whole width of its block while the last line keeps its own length");
+    // The glyphs of a new block in that alignment, by line (top to bottom).
+    auto linesOf = [&](int alignment, float* right, QString* firstLastWord) {
+        auto doc = Open();
+        TextStyleRecord style{};
+        qstrncpy(style.fontName, "Helvetica", sizeof style.fontName);
+        style.fontSize = 12;
+        PDFCORE_PAGE_ELEMENT element{};
+        if (!doc || !doc->AddTextBlockAtPos(kTextPage, PDFCORE_POINT{100, 600}, style, &element))
+            return QVector<QVector<Glyph>>();
+        const std::vector<int32_t> codes = Utf16Codes(words);
+        doc->AddTextLinesInTextBlock(kTextPage, codes.data(), int(codes.size()));
+        doc->SetTextBlockAlignment(kTextPage, alignment);
+        PDFCORE_RECT rect{};
+        doc->GetTextBlockRectByIndex(kTextPage, element.index, &rect);
+        *right = rect.right;
+        QMap<int, QVector<Glyph>> byLine;
+        for (const Glyph& g : Glyphs(*doc, kTextPage))
+            if (g.box.top() > 590 && !g.text.trimmed().isEmpty())
+                byLine[int(g.box.bottom())].push_back(g);
+        // A double click on the first line's last glyph selects the word drawn there.
+        const QVector<Glyph> first = byLine.isEmpty() ? QVector<Glyph>() : byLine.first();
+        if (!first.isEmpty()) {
+            const QPointF at = first.last().box.center();
+            doc->UpdateTextBlockSelectionAtPos(kTextPage, PDFCORE_POINT{float(at.x()), float(at.y())});
+            const std::vector<int32_t> word = doc->GetTextBlockSelectionLineUnicode(kTextPage, 0);
+            *firstLastWord =
+                QString::fromUcs4(reinterpret_cast<const char32_t*>(word.data()), int(word.size()));
+        }
+        doc->KillTextBlockFocus(kTextPage, element.index, 0);
+        return QVector<QVector<Glyph>>::fromList(byLine.values());
+    };
+    float right = 0, leftRight = 0;
+    QString word, leftWord;
+    const QVector<QVector<Glyph>> justified = linesOf(3, &right, &word);
+    const QVector<QVector<Glyph>> left = linesOf(0, &leftRight, &leftWord);
+    QVERIFY(justified.size() >= 2);
+    QCOMPARE(justified.size(), left.size());
+    for (int i = 0; i + 1 < justified.size(); ++i) {
+        const double end = justified[i].last().box.right();
+        QVERIFY2(
+            std::abs(end - right) < 1.5,
+            qPrintable(QStringLiteral("line %1 ends at %2, the block at %3").arg(i).arg(end).arg(right)));
+        QCOMPARE(justified[i].size(), left[i].size());
+    }
+    QVERIFY(left.first().last().box.right() < right - 1.5);
+    QVERIFY(justified.last().last().box.right() < right - 20); // the last line is not stretched
+    QCOMPARE(word, leftWord);
+    QVERIFY(!word.isEmpty());
 }
 
 void EngineTextBlocksTest::newBlockAtPoint()

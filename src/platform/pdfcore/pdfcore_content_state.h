@@ -26,8 +26,9 @@ struct TextBlock
     fz_matrix frame = fz_identity; // the text's own frame (x along the lines, y down) to page coordinates
     float wrap = 0;                // frame width the lines are broken at
     float indent = 0;
-    std::u32string text; // lines separated by '\n'
-    TextStyleRecord style{};
+    std::u32string text;             // lines separated by '\n'
+    TextStyleRecord style{};         // the paragraph's settings (alignment, gaps) and the block's first style
+    CharStyles chars;                // the style of each character (at least one style)
     fz_rect removal = fz_empty_rect; // page coordinates: the glyphs whose centre lies here are the block's
 };
 

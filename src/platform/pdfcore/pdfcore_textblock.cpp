@@ -107,6 +107,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
         block.frame = FrameFor(reads[i].rect, reads[i].dir, &width);
         block.wrap = 0; // the lines stay as the page has them until the block is resized
         block.style = SaneStyle(reads[i].style);
+        block.chars.styles.assign(1, block.style);
         block.text = std::move(texts[i]);
         out->push_back(std::move(block));
     }
@@ -257,16 +258,9 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
 void Relayout(fz_context* ctx, Document* doc, TextBlock& block)
 {
     TextSession& s = Session(doc);
-    const ChosenFont chosen = ChooseFont(block.style, block.text);
-    fz_font* font = nullptr;
-    Mu(ctx, [&] { font = LoadChosenFont(ctx, chosen); });
-    try {
-        LayOut(ctx, font, block.text, block.style, block.indent, block.wrap, &s.layout);
-    } catch (...) {
-        fz_drop_font(ctx, font);
-        throw;
-    }
-    fz_drop_font(ctx, font);
+    FontSet fonts;
+    LoadFonts(ctx, block.text, block.chars, &fonts);
+    LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout);
     const float w = std::max(block.wrap, s.layout.width);
     const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
     block.rect = fz_transform_rect(fz_make_rect(0, 0, w, h), block.frame);
@@ -304,29 +298,27 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         pdf_drop_obj(ctx, newRes);
         s.written = true;
     }
-    const ChosenFont chosen = ChooseFont(block.style, block.text);
-    const std::u32string text = block.text;
-    const TextStyleRecord style = block.style;
-    const TextLayout& layout = s.layout;
+    FontSet fonts;
+    LoadFonts(ctx, block.text, block.chars, &fonts);
+    FontNames names(fonts.fonts.size());
     const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
-    fz_font* font = nullptr;
     fz_buffer* buf = nullptr;
-    char name[32] = "";
     try {
         Mu(ctx, [&] {
-            font = LoadChosenFont(ctx, chosen);
             buf = fz_new_buffer(ctx, 1024);
             pdf_obj* res = pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0);
             fz_try(ctx)
             {
-                AddFontResource(ctx, doc, res, font, chosen.simple, name, sizeof name);
+                for (size_t k = 0; k < fonts.fonts.size(); ++k)
+                    AddFontResource(ctx, doc, res, fonts.fonts[k], fonts.chosen[k].simple, names[k].name,
+                                    sizeof names[k].name);
                 fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
                                  toPdf.e, toPdf.f);
             }
             fz_always(ctx) pdf_drop_obj(ctx, res);
             fz_catch(ctx) fz_rethrow(ctx);
         });
-        Mu(ctx, [&] { WriteText(ctx, buf, font, chosen.simple, name, text, style, layout); });
+        Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, s.layout); });
         Mu(ctx, [&] {
             fz_append_string(ctx, buf, "Q\n");
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
@@ -339,11 +331,9 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         });
     } catch (...) {
         fz_drop_buffer(ctx, buf);
-        fz_drop_font(ctx, font);
         throw;
     }
     fz_drop_buffer(ctx, buf);
-    fz_drop_font(ctx, font);
     DropPages(ctx, doc, s.page);
     // Later writes grow the region so that they take out what this one wrote.
     block.removal = fz_union_rect(block.removal, block.rect);
@@ -444,21 +434,82 @@ int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, co
 {
     if (text.empty())
         return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
-    InsertText(block.text, s.cursor, text);
+    InsertText(block.text, s.cursor, text, &block.chars.styleOf);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
 }
 
-// A style change of the focused block, written at once.
-template <class Change> int Restyle(PDFCORE_DOCUMENT* handle, int page, Change&& change)
+// The palette index of a character style, added when new; the palette keeps only styles in use.
+uint16_t Intern(CharStyles& chars, const TextStyleRecord& style)
 {
-    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession&) {
-        TextStyleRecord style = block.style;
-        change(style, block);
-        block.style = SaneStyle(style);
+    for (size_t k = 0; k < chars.styles.size(); ++k)
+        if (SameStyle(chars.styles[k], style))
+            return uint16_t(k);
+    chars.styles.push_back(style);
+    return uint16_t(chars.styles.size() - 1);
+}
+
+void Compact(CharStyles& chars)
+{
+    if (chars.styleOf.empty()) {
+        chars.styles.resize(1);
+        return;
+    }
+    CharStyles out;
+    for (uint16_t& k : chars.styleOf)
+        k = Intern(out, chars.styles[k < chars.styles.size() ? k : 0]);
+    chars.styles = std::move(out.styles);
+}
+
+// A style change of the focused block, written at once: the paragraph's settings apply to the
+// whole block, the others to the selected characters (every character when none is selected).
+int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleValue& value)
+{
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        TextStyleRecord para = block.style;
+        if (!ApplyStyle(para, field, value))
+            return 0;
+        CharStyles& chars = block.chars;
+        if (IsParagraphField(field) || !HasSelection(s.cursor)) {
+            block.style = SaneStyle(para);
+            for (TextStyleRecord& st : chars.styles) {
+                ApplyStyle(st, field, value);
+                st = SaneStyle(st);
+            }
+        } else {
+            if (chars.styleOf.size() != block.text.size())
+                chars.styleOf.assign(block.text.size(), 0);
+            const int from = std::min(s.cursor.caret, s.cursor.anchor);
+            const int to = std::min(int(block.text.size()), std::max(s.cursor.caret, s.cursor.anchor));
+            for (int i = std::max(0, from); i < to; ++i) {
+                TextStyleRecord st = chars.styles[chars.styleOf[size_t(i)]];
+                ApplyStyle(st, field, value);
+                chars.styleOf[size_t(i)] = Intern(chars, SaneStyle(st));
+            }
+            // The first character's style stands for the block where one style is asked for.
+            if (!chars.styleOf.empty()) {
+                const TextStyleRecord first = chars.styles[chars.styleOf[0]];
+                block.style = first;
+                block.style.alignment = para.alignment;
+                block.style.lineGap = para.lineGap;
+                block.style.paragraphGap = para.paragraphGap;
+            }
+        }
+        Compact(chars);
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
     });
+}
+
+// The style at the caret: its character's, with the block's paragraph settings.
+TextStyleRecord CaretStyleOf(const TextBlock& block, const TextCursor& cursor)
+{
+    const size_t k = size_t(CaretStyle(cursor, block.chars.styleOf));
+    TextStyleRecord st = k < block.chars.styles.size() ? block.chars.styles[k] : block.style;
+    st.alignment = block.style.alignment;
+    st.lineGap = block.style.lineGap;
+    st.paragraphGap = block.style.paragraphGap;
+    return st;
 }
 
 } // namespace
@@ -541,6 +592,7 @@ extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, con
         (void)size;
         TextBlock block;
         block.style = SaneStyle(*style);
+        block.chars.styles.assign(1, block.style);
         // Text is written upright on the page as shown; a new block reaches to the right margin.
         block.frame = fz_translate(point->x, point->y);
         block.wrap = std::max(block.style.fontSize * 4, bounds.x1 - point->x - 36);
@@ -653,7 +705,7 @@ extern "C" int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, Te
         caret->blockIndex = s.block;
         caret->caretStart = PDFCORE_POINT{top.x, top.y};
         caret->caretEnd = PDFCORE_POINT{bottom.x, bottom.y};
-        caret->style = block.style;
+        caret->style = CaretStyleOf(block, s.cursor);
         caret->hasSelection = HasSelection(s.cursor) ? 1 : 0;
         return 1;
     });
@@ -758,7 +810,7 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!DeleteAtCaret(block.text, s.cursor, forward != 0))
+        if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
@@ -768,75 +820,44 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!EraseSelection(block.text, s.cursor))
+        if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
     });
 }
 
-extern "C" int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* handle, int page, const char* name)
-{
-    if (!name || !*name)
-        return 0;
-    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
-        fz_strlcpy(st.fontName, name, sizeof st.fontName);
-    });
-}
-
-#define KV_STYLE_SETTER(Call, Type, Field)                                                                   \
-    extern "C" int PDFCORE_##Call(PDFCORE_DOCUMENT* handle, int page, Type value)                            \
+// The style setters, one line each: the setter, its value type and the field it sets.
+#define KV_BLOCK_STYLE(Name, Type, Field)                                                                    \
+    extern "C" int PDFCORE_##Name(PDFCORE_DOCUMENT* handle, int page, Type value)                            \
     {                                                                                                        \
-        return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) { st.Field = value; });            \
+        return Restyle(handle, page, StyleField::Field, ValueOf(value));                                     \
     }
-KV_STYLE_SETTER(SetTextBlockFontSize, float, fontSize)
-KV_STYLE_SETTER(SetTextBlockCharScale, float, charScale)
-KV_STYLE_SETTER(SetTextBlockCharSpacing, float, charSpacing)
-KV_STYLE_SETTER(SetTextBlockLineGap, float, lineGap)
-KV_STYLE_SETTER(SetTextBlockParagraphGap, float, paragraphGap)
-KV_STYLE_SETTER(SetTextBlockBold, int, bold)
-KV_STYLE_SETTER(SetTextBlockItalic, int, italic)
-KV_STYLE_SETTER(SetTextBlockUnderline, int, underline)
-KV_STYLE_SETTER(SetTextBlockStrikethrough, int, strikethrough)
-KV_STYLE_SETTER(SetTextBlockAlignment, int, alignment)
-#undef KV_STYLE_SETTER
-
-extern "C" int PDFCORE_SetTextBlockSuperscript(PDFCORE_DOCUMENT* handle, int page, int on)
-{
-    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
-        st.superscript = on ? 1 : 0;
-        if (on)
-            st.subscript = 0;
-    });
-}
-
-extern "C" int PDFCORE_SetTextBlockSubscript(PDFCORE_DOCUMENT* handle, int page, int on)
-{
-    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
-        st.subscript = on ? 1 : 0;
-        if (on)
-            st.superscript = 0;
-    });
-}
-
-extern "C" int PDFCORE_SetTextBlockFontColor(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_COLOR* color)
-{
-    if (!color)
-        return 0;
-    return Restyle(handle, page, [&](TextStyleRecord& st, TextBlock&) {
-        st.red = color->red;
-        st.green = color->green;
-        st.blue = color->blue;
-    });
-}
+KV_BLOCK_STYLE(SetTextBlockFontName, const char*, FontName)
+KV_BLOCK_STYLE(SetTextBlockFontSize, float, FontSize)
+KV_BLOCK_STYLE(SetTextBlockFontColor, const PDFCORE_COLOR*, Color)
+KV_BLOCK_STYLE(SetTextBlockCharScale, float, CharScale)
+KV_BLOCK_STYLE(SetTextBlockCharSpacing, float, CharSpacing)
+KV_BLOCK_STYLE(SetTextBlockLineGap, float, LineGap)
+KV_BLOCK_STYLE(SetTextBlockParagraphGap, float, ParagraphGap)
+KV_BLOCK_STYLE(SetTextBlockBold, int, Bold)
+KV_BLOCK_STYLE(SetTextBlockItalic, int, Italic)
+KV_BLOCK_STYLE(SetTextBlockUnderline, int, Underline)
+KV_BLOCK_STYLE(SetTextBlockStrikethrough, int, Strikethrough)
+KV_BLOCK_STYLE(SetTextBlockSuperscript, int, Superscript)
+KV_BLOCK_STYLE(SetTextBlockSubscript, int, Subscript)
+KV_BLOCK_STYLE(SetTextBlockAlignment, int, Alignment)
+#undef KV_BLOCK_STYLE
 
 extern "C" int PDFCORE_UpdateTextBlockIndent(PDFCORE_DOCUMENT* handle, int page, float change)
 {
     if (!std::isfinite(change))
         return 0;
-    return Restyle(handle, page, [&](TextStyleRecord&, TextBlock& block) {
+    return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession&) {
         block.indent =
             std::max(0.f, std::min(block.wrap > 0 ? block.wrap / 2 : 500.f, block.indent + change));
+        WriteBlock(call.ctx, call.doc, info, block);
+        return 1;
     });
 }
 

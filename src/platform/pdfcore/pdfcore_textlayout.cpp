@@ -148,34 +148,73 @@ static float Rise(const TextStyleRecord& s)
     return s.superscript ? s.fontSize * 0.35f : s.subscript ? -s.fontSize * 0.15f : 0.f;
 }
 
-void LayOut(fz_context* ctx, fz_font* font, const std::u32string& text, const TextStyleRecord& style,
-            float indent, float wrapWidth, TextLayout* out)
+FontSet::~FontSet()
 {
-    const float size = GlyphSize(style);
-    std::vector<float> advance(text.size(), 0.f);
-    float* adv = advance.data();
-    const char32_t* chars = text.data();
-    const size_t n = text.size();
-    float asc = 0.8f, desc = -0.2f;
+    for (fz_font* font : fonts)
+        fz_drop_font(ctx, font);
+}
+
+void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out)
+{
+    out->ctx = ctx;
+    const size_t count = cs.styles.size();
+    std::vector<std::u32string> used(count);
+    for (size_t i = 0; i < text.size(); ++i)
+        used[size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0] += text[i];
+    out->chosen.clear();
+    for (size_t k = 0; k < count; ++k)
+        out->chosen.push_back(ChooseFont(cs.styles[k], used[k]));
+    out->fonts.assign(count, nullptr);
+    fz_font** fonts = out->fonts.data();
+    const ChosenFont* chosen = out->chosen.data();
     Mu(ctx, [&] {
-        asc = fz_font_ascender(ctx, font);
-        desc = fz_font_descender(ctx, font);
-        for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < count; ++k)
+            fonts[k] = LoadChosenFont(ctx, chosen[k]);
+    });
+}
+
+void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& cs,
+            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out)
+{
+    const size_t n = text.size();
+    const size_t count = cs.styles.size();
+    std::vector<float> advance(n, 0.f);
+    std::vector<float> asc(count, 0.8f), desc(count, -0.2f);
+    float* adv = advance.data();
+    float* ascs = asc.data();
+    float* descs = desc.data();
+    fz_font* const* f = fonts.fonts.data();
+    const char32_t* chars = text.data();
+    const uint16_t* styleOf = cs.styleOf.size() >= n ? cs.styleOf.data() : nullptr;
+    Mu(ctx, [&] {
+        for (size_t k = 0; k < count; ++k) {
+            ascs[k] = fz_font_ascender(ctx, f[k]);
+            descs[k] = fz_font_descender(ctx, f[k]);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            fz_font* font = f[styleOf && styleOf[i] < count ? styleOf[i] : 0];
             if (chars[i] != U'\n')
                 adv[i] = fz_advance_glyph(ctx, font, fz_encode_character(ctx, font, int(chars[i])), 0);
+        }
     });
-    if (asc <= 0 || asc > 2)
-        asc = 0.8f;
-    if (desc >= 0 || desc < -1)
-        desc = -0.2f;
-    for (size_t i = 0; i < n; ++i)
-        advance[i] = (advance[i] * size + style.charSpacing) * style.charScale;
+    for (size_t k = 0; k < count; ++k) {
+        if (asc[k] <= 0 || asc[k] > 2)
+            asc[k] = 0.8f;
+        if (desc[k] >= 0 || desc[k] < -1)
+            desc[k] = -0.2f;
+        asc[k] *= cs.styles[k].fontSize;
+        desc[k] *= -cs.styles[k].fontSize;
+    }
+    auto styleAt = [&](size_t i) { return size_t(cs.At(i)) < count ? size_t(cs.At(i)) : size_t(0); };
+    for (size_t i = 0; i < n; ++i) {
+        const TextStyleRecord& s = cs.styles[styleAt(i)];
+        advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;
+    }
     out->lines.clear();
-    out->ascent = asc * style.fontSize;
-    out->descent = -desc * style.fontSize;
-    const float lineHeight = out->ascent + out->descent + style.lineGap;
-    float y = out->ascent;
     out->width = 0;
+    out->ascent = 0;
+    out->descent = 0;
+    float top = 0; // frame y of the next line's top
     size_t start = 0;
     while (true) {
         // One paragraph: [start, stop).
@@ -200,7 +239,16 @@ void LayOut(fz_context* ctx, fz_font* font, const std::u32string& text, const Te
             LaidLine line;
             line.start = int(lineStart);
             line.end = int(end);
-            line.baseline = y - Rise(style);
+            line.wrapped = end < stop;
+            // The line is as tall as its tallest character; an empty line as its line break.
+            const size_t probe = n == 0 ? 0 : std::min(lineStart, n - 1);
+            line.ascent = n ? asc[styleAt(probe)] : asc[0];
+            line.descent = n ? desc[styleAt(probe)] : desc[0];
+            for (size_t i = lineStart; i < end; ++i) {
+                line.ascent = std::max(line.ascent, asc[styleAt(i)]);
+                line.descent = std::max(line.descent, desc[styleAt(i)]);
+            }
+            line.baseline = top + line.ascent;
             float at = indent;
             line.xs.push_back(at);
             for (size_t i = lineStart; i < end; ++i) {
@@ -208,24 +256,46 @@ void LayOut(fz_context* ctx, fz_font* font, const std::u32string& text, const Te
                 line.xs.push_back(at);
             }
             out->width = std::max(out->width, at);
+            out->ascent = std::max(out->ascent, line.ascent);
+            out->descent = std::max(out->descent, line.descent);
+            top = line.baseline + line.descent + para.lineGap;
             out->lines.push_back(std::move(line));
-            y += lineHeight;
             lineStart = end;
         } while (lineStart < stop);
         if (stop >= n)
             break;
-        y += style.paragraphGap;
+        top += para.paragraphGap;
         start = stop + 1;
     }
-    out->height = y - lineHeight + out->descent;
+    out->height = out->lines.empty() ? 0 : out->lines.back().baseline + out->lines.back().descent;
     // Alignment within the wrap width (or the widest line).
     const float box = std::max(wrapWidth, out->width);
-    if (style.alignment == 1 || style.alignment == 2)
-        for (LaidLine& line : out->lines) {
-            const float shift = (box - line.xs.back()) * (style.alignment == 1 ? 0.5f : 1.f);
+    for (LaidLine& line : out->lines) {
+        if (para.alignment == 1 || para.alignment == 2) {
+            const float shift = (box - line.xs.back()) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
                 x += shift;
+        } else if (para.alignment == 3 && line.wrapped) {
+            // Justified: the spaces inside a wrapped line share what the line lacks of the box;
+            // the spaces it ends with stay outside.
+            int last = line.end;
+            while (last > line.start && text[size_t(last - 1)] == U' ')
+                --last;
+            int spaces = 0;
+            for (int i = line.start; i < last; ++i)
+                spaces += text[size_t(i)] == U' ' ? 1 : 0;
+            const float natural = line.xs[size_t(last - line.start)];
+            if (spaces == 0 || natural >= box)
+                continue;
+            const float each = (box - natural) / float(spaces);
+            float add = 0;
+            for (int i = line.start; i <= line.end; ++i) {
+                line.xs[size_t(i - line.start)] += add;
+                if (i < last && text[size_t(i)] == U' ')
+                    add += each;
+            }
         }
+    }
 }
 
 int LineOf(const TextLayout& layout, int index)
@@ -246,7 +316,7 @@ int IndexAt(const TextLayout& layout, fz_point p)
         return 0;
     size_t pick = layout.lines.size() - 1;
     for (size_t i = 0; i < layout.lines.size(); ++i)
-        if (p.y <= layout.lines[i].baseline + layout.descent) {
+        if (p.y <= layout.lines[i].baseline + layout.lines[i].descent) {
             pick = i;
             break;
         }
@@ -267,48 +337,71 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
     const LaidLine& line = layout.lines[size_t(LineOf(layout, index))];
     const int at = std::max(0, std::min(index - line.start, line.end - line.start));
     const float x = line.xs[size_t(at)];
-    *top = fz_make_point(x, line.baseline - layout.ascent);
-    *bottom = fz_make_point(x, line.baseline + layout.descent);
+    *top = fz_make_point(x, line.baseline - line.ascent);
+    *bottom = fz_make_point(x, line.baseline + line.descent);
 }
 
-void WriteText(fz_context* ctx, fz_buffer* buf, fz_font* font, bool simple, const char* fontName,
-               const std::u32string& text, const TextStyleRecord& style, const TextLayout& layout)
+void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
+               const std::u32string& text, const CharStyles& cs, const TextStyleRecord& para,
+               const TextLayout& layout)
 {
-    const float size = GlyphSize(style);
-    fz_append_printf(ctx, buf, "%g %g %g rg\nBT\n/%s %g Tf\n", style.red, style.green, style.blue, fontName,
-                     size);
-    if (style.charScale != 1)
-        fz_append_printf(ctx, buf, "%g Tz\n", style.charScale * 100);
-    if (style.charSpacing != 0)
-        fz_append_printf(ctx, buf, "%g Tc\n", style.charSpacing);
+    const size_t count = cs.styles.size();
+    auto styleAt = [&](int i) {
+        return size_t(cs.At(size_t(i))) < count ? size_t(cs.At(size_t(i))) : size_t(0);
+    };
+    // The text state is set in full: the content before ours may have left any in force.
+    fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
+    size_t current = SIZE_MAX;
     for (const LaidLine& line : layout.lines) {
-        if (line.end <= line.start)
-            continue;
-        fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm <", line.xs[0], line.baseline);
         for (int i = line.start; i < line.end; ++i) {
+            const size_t k = styleAt(i);
+            // A new piece at every change of style, and after each space of a justified text.
+            const bool piece = i == line.start || k != styleAt(i - 1) ||
+                               (para.alignment == 3 && text[size_t(i - 1)] == U' ');
+            const TextStyleRecord& s = cs.styles[k];
+            if (piece) {
+                if (i > line.start)
+                    fz_append_string(ctx, buf, "> Tj\n");
+                if (k != current) {
+                    fz_append_printf(ctx, buf, "%g %g %g rg /%s %g Tf %g Tz %g Tc\n", s.red, s.green, s.blue,
+                                     names[k].name, GlyphSize(s), s.charScale * 100, s.charSpacing);
+                    current = k;
+                }
+                fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm <", line.xs[size_t(i - line.start)],
+                                 line.baseline - Rise(s));
+            }
             const int c = int(text[size_t(i)]);
-            if (simple) {
-                int code = fz_windows_1252_from_unicode(c);
+            if (fonts.chosen[k].simple) {
+                const int code = fz_windows_1252_from_unicode(c);
                 fz_append_printf(ctx, buf, "%02x", code < 0 ? '?' : code);
             } else {
-                fz_append_printf(ctx, buf, "%04x", fz_encode_character(ctx, font, c) & 0xffff);
+                fz_append_printf(ctx, buf, "%04x", fz_encode_character(ctx, fonts.fonts[k], c) & 0xffff);
             }
         }
-        fz_append_string(ctx, buf, "> Tj\n");
+        if (line.end > line.start)
+            fz_append_string(ctx, buf, "> Tj\n");
     }
     fz_append_string(ctx, buf, "ET\n");
-    // Underline and strike-through are thin filled bars under and through each line.
-    const float bar = std::max(0.5f, style.fontSize * 0.05f);
+    // Underline and strike-through are thin filled bars under and through each run of a line.
     for (const LaidLine& line : layout.lines) {
-        if (line.end <= line.start)
-            continue;
-        const float x0 = line.xs.front(), w = line.xs.back() - x0;
-        if (style.underline)
-            fz_append_printf(ctx, buf, "%g %g %g %g re f\n", x0, line.baseline + style.fontSize * 0.12f, w,
-                             bar);
-        if (style.strikethrough)
-            fz_append_printf(ctx, buf, "%g %g %g %g re f\n", x0, line.baseline - style.fontSize * 0.28f, w,
-                             bar);
+        for (int i = line.start; i < line.end;) {
+            const size_t k = styleAt(i);
+            int j = i + 1;
+            while (j < line.end && styleAt(j) == k)
+                ++j;
+            const TextStyleRecord& s = cs.styles[k];
+            if (s.underline || s.strikethrough) {
+                const float bar = std::max(0.5f, s.fontSize * 0.05f);
+                const float x0 = line.xs[size_t(i - line.start)], w = line.xs[size_t(j - line.start)] - x0;
+                const float base = line.baseline - Rise(s);
+                fz_append_printf(ctx, buf, "%g %g %g rg\n", s.red, s.green, s.blue);
+                if (s.underline)
+                    fz_append_printf(ctx, buf, "%g %g %g %g re f\n", x0, base + s.fontSize * 0.12f, w, bar);
+                if (s.strikethrough)
+                    fz_append_printf(ctx, buf, "%g %g %g %g re f\n", x0, base - s.fontSize * 0.28f, w, bar);
+            }
+            i = j;
+        }
     }
 }
 
@@ -418,7 +511,92 @@ bool HasSelection(const TextCursor& c)
     return c.anchor >= 0 && c.anchor != c.caret;
 }
 
-bool EraseSelection(std::u32string& text, TextCursor& c)
+bool ApplyStyle(TextStyleRecord& st, StyleField field, const StyleValue& v)
+{
+    switch (field) {
+    case StyleField::FontName:
+        if (!v.name || !*v.name)
+            return false;
+        fz_strlcpy(st.fontName, v.name, sizeof st.fontName);
+        return true;
+    case StyleField::Color:
+        if (!v.color)
+            return false;
+        st.red = v.color->red;
+        st.green = v.color->green;
+        st.blue = v.color->blue;
+        return true;
+    case StyleField::FontSize:
+        st.fontSize = v.number;
+        return true;
+    case StyleField::CharScale:
+        st.charScale = v.number;
+        return true;
+    case StyleField::CharSpacing:
+        st.charSpacing = v.number;
+        return true;
+    case StyleField::LineGap:
+        st.lineGap = v.number;
+        return true;
+    case StyleField::ParagraphGap:
+        st.paragraphGap = v.number;
+        return true;
+    case StyleField::Bold:
+        st.bold = v.flag;
+        return true;
+    case StyleField::Italic:
+        st.italic = v.flag;
+        return true;
+    case StyleField::Underline:
+        st.underline = v.flag;
+        return true;
+    case StyleField::Strikethrough:
+        st.strikethrough = v.flag;
+        return true;
+    case StyleField::Alignment:
+        st.alignment = v.flag;
+        return true;
+    case StyleField::Superscript:
+        st.superscript = v.flag ? 1 : 0;
+        if (v.flag)
+            st.subscript = 0;
+        return true;
+    case StyleField::Subscript:
+        st.subscript = v.flag ? 1 : 0;
+        if (v.flag)
+            st.superscript = 0;
+        return true;
+    }
+    return false;
+}
+
+bool IsParagraphField(StyleField field)
+{
+    return field == StyleField::Alignment || field == StyleField::LineGap ||
+           field == StyleField::ParagraphGap;
+}
+
+bool SameStyle(const TextStyleRecord& a, const TextStyleRecord& b)
+{
+    return !strcmp(a.fontName, b.fontName) && !strcmp(a.localFontName, b.localFontName) &&
+           a.fontSize == b.fontSize && a.red == b.red && a.green == b.green && a.blue == b.blue &&
+           a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.strikethrough == b.strikethrough && a.superscript == b.superscript &&
+           a.subscript == b.subscript && a.charScale == b.charScale && a.charSpacing == b.charSpacing &&
+           a.alignment == b.alignment && a.lineGap == b.lineGap && a.paragraphGap == b.paragraphGap;
+}
+
+int CaretStyle(const TextCursor& c, const std::vector<uint16_t>& styleOf)
+{
+    if (styleOf.empty())
+        return 0;
+    const int last = int(styleOf.size()) - 1;
+    if (HasSelection(c))
+        return styleOf[size_t(std::min(last, std::min(c.caret, c.anchor)))];
+    return styleOf[size_t(std::max(0, std::min(last, c.caret - 1)))];
+}
+
+bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* styleOf)
 {
     if (!HasSelection(c)) {
         c.anchor = -1;
@@ -426,27 +604,36 @@ bool EraseSelection(std::u32string& text, TextCursor& c)
     }
     const int from = std::min(c.caret, c.anchor), to = std::max(c.caret, c.anchor);
     text.erase(size_t(from), size_t(to - from));
+    if (styleOf && styleOf->size() >= size_t(to))
+        styleOf->erase(styleOf->begin() + from, styleOf->begin() + to);
     c.caret = from;
     c.anchor = -1;
     return true;
 }
 
-void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add)
+void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add,
+                std::vector<uint16_t>* styleOf)
 {
-    EraseSelection(text, c);
+    const int style = styleOf ? CaretStyle(c, *styleOf) : 0;
+    EraseSelection(text, c, styleOf);
     c.caret = std::max(0, std::min(c.caret, int(text.size())));
     text.insert(size_t(c.caret), add);
+    if (styleOf && !styleOf->empty())
+        styleOf->insert(styleOf->begin() + std::min(c.caret, int(styleOf->size())), add.size(),
+                        uint16_t(style));
     c.caret += int(add.size());
 }
 
-bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward)
+bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vector<uint16_t>* styleOf)
 {
-    if (EraseSelection(text, c))
+    if (EraseSelection(text, c, styleOf))
         return true;
     const int at = forward ? c.caret : c.caret - 1;
     if (at < 0 || size_t(at) >= text.size())
         return false;
     text.erase(size_t(at), 1);
+    if (styleOf && size_t(at) < styleOf->size())
+        styleOf->erase(styleOf->begin() + at);
     c.caret = at;
     return true;
 }
@@ -504,7 +691,7 @@ fz_rect SelectedLineRect(const TextLayout& layout, const SelectedLine& sel)
     const LaidLine& l = layout.lines[size_t(sel.line)];
     const float x0 = l.xs[size_t(sel.from - l.start)];
     const float x1 = l.xs[size_t(sel.to - l.start)];
-    return fz_make_rect(x0, l.baseline - layout.ascent, std::max(x1, x0 + 1), l.baseline + layout.descent);
+    return fz_make_rect(x0, l.baseline - l.ascent, std::max(x1, x0 + 1), l.baseline + l.descent);
 }
 
 std::u32string CodesToText(const int32_t* codes, int count, int32_t* pendingHigh)

@@ -27,25 +27,59 @@ struct LaidLine
 {
     int start = 0;         // first character (index into the text)
     int end = 0;           // one past the last character shown (a line break is not shown)
+    bool wrapped = false;  // the paragraph goes on in the next line
     float baseline = 0;    // frame y of the baseline
+    float ascent = 0;      // the line's tallest character above the baseline, points
+    float descent = 0;     // and below it (positive)
     std::vector<float> xs; // frame x before each character and after the last (end - start + 1)
 };
 
 struct TextLayout
 {
     std::vector<LaidLine> lines;
-    float width = 0;   // the widest line
-    float height = 0;  // down to the last line's descent
-    float ascent = 0;  // above the baseline, points
-    float descent = 0; // below the baseline, points (positive)
+    float width = 0;  // the widest line
+    float height = 0; // down to the last line's descent
+    float ascent = 0; // the largest of the lines'
+    float descent = 0;
 };
+
+// The style of each character: styles[styleOf[i]] (an empty styleOf: every character has
+// styles[0]). Paragraph settings (alignment, gaps) are not taken from here.
+struct CharStyles
+{
+    std::vector<TextStyleRecord> styles;
+    std::vector<uint16_t> styleOf;
+    int At(size_t i) const { return i < styleOf.size() ? styleOf[i] : 0; }
+};
+
+// The fonts of a text, one per character style (dropped with the set).
+struct FontSet
+{
+    fz_context* ctx = nullptr;
+    std::vector<ChosenFont> chosen;
+    std::vector<fz_font*> fonts;
+    FontSet() = default;
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+    ~FontSet();
+};
+// Chooses and loads a font for each style, for the characters written in it. Throws EngineError.
+void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out);
+
+// The resource name of each font of a set.
+struct FontName
+{
+    char name[32] = "";
+};
+using FontNames = std::vector<FontName>;
 
 // The font of the choice, loaded (caller drops it). Throws.
 fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen);
 
-// Lays the text out with the font (wrap at wrapWidth; 0: no wrap). Throws EngineError.
-void LayOut(fz_context* ctx, fz_font* font, const std::u32string& text, const TextStyleRecord& style,
-            float indent, float wrapWidth, TextLayout* out);
+// Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
+// gaps taken from para. Throws EngineError.
+void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& styles,
+            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out);
 
 // The character index nearest to a frame point.
 int IndexAt(const TextLayout& layout, fz_point frame);
@@ -55,14 +89,74 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
 int LineOf(const TextLayout& layout, int index);
 
 // Appends to buf the operators that draw the laid-out text in frame coordinates (the caller sets
-// the frame with cm), with the font under fontName. Throws.
-void WriteText(fz_context* ctx, fz_buffer* buf, fz_font* font, bool simple, const char* fontName,
-               const std::u32string& text, const TextStyleRecord& style, const TextLayout& layout);
+// the frame with cm), each style's font under its name. Throws.
+void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
+               const std::u32string& text, const CharStyles& styles, const TextStyleRecord& para,
+               const TextLayout& layout);
 
 // Adds the font to a resource dictionary's /Font under a fresh name "OxF<n>" (written into name).
 // An embedded font is noted in the document's content state, so that a save cuts it down. Throws.
 void AddFontResource(fz_context* ctx, Document* doc, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size);
+
+// One field of a text style, as the style setters name it.
+enum class StyleField
+{
+    FontName,
+    FontSize,
+    Color,
+    Bold,
+    Italic,
+    Underline,
+    Strikethrough,
+    Superscript,
+    Subscript,
+    Alignment,
+    CharScale,
+    CharSpacing,
+    LineGap,
+    ParagraphGap
+};
+// The value a setter passes: the member its field uses.
+struct StyleValue
+{
+    float number = 0;
+    int flag = 0;
+    const char* name = nullptr;
+    const PDFCORE_COLOR* color = nullptr;
+};
+// The value of a setter's argument.
+inline StyleValue ValueOf(float number)
+{
+    StyleValue v;
+    v.number = number;
+    return v;
+}
+inline StyleValue ValueOf(int flag)
+{
+    StyleValue v;
+    v.flag = flag;
+    return v;
+}
+inline StyleValue ValueOf(const char* name)
+{
+    StyleValue v;
+    v.name = name;
+    return v;
+}
+inline StyleValue ValueOf(const PDFCORE_COLOR* color)
+{
+    StyleValue v;
+    v.color = color;
+    return v;
+}
+// Sets the field (superscript and subscript exclude each other; the caller makes the style sane
+// afterwards). False when the value is missing (no name, no colour).
+bool ApplyStyle(TextStyleRecord& style, StyleField field, const StyleValue& value);
+// Alignment and the gaps belong to the whole text; the other fields to characters.
+bool IsParagraphField(StyleField field);
+// Same style, field by field.
+bool SameStyle(const TextStyleRecord& a, const TextStyleRecord& b);
 
 // The caret and selection over a text (text blocks and typewriter comments alike).
 struct TextCursor
@@ -72,13 +166,19 @@ struct TextCursor
     int32_t pendingHigh = 0; // a high surrogate waiting for its other half
 };
 bool HasSelection(const TextCursor& cursor);
+// The editing calls below keep styleOf (when given and not empty) one entry a character: typed
+// text takes the style of the first selected character, else of the one before the caret.
 // Takes the selection out of the text; false when there was none.
-bool EraseSelection(std::u32string& text, TextCursor& cursor);
+bool EraseSelection(std::u32string& text, TextCursor& cursor, std::vector<uint16_t>* styleOf = nullptr);
 // Types the text at the caret, in place of the selection.
-void InsertText(std::u32string& text, TextCursor& cursor, const std::u32string& add);
+void InsertText(std::u32string& text, TextCursor& cursor, const std::u32string& add,
+                std::vector<uint16_t>* styleOf = nullptr);
 // Deletes the selection, else one character after (forward) or before the caret; false when
 // nothing was there.
-bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward);
+bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
+                   std::vector<uint16_t>* styleOf = nullptr);
+// The style index typing at the caret would use.
+int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
 // Direction codes: 0 left, 1 up, 2 right, 3 down.
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
 // Selects the word around index; false when there is none.

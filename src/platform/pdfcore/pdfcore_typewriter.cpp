@@ -56,6 +56,23 @@ pdf_annot* FindFreeText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT
     return nullptr;
 }
 
+// A comment's text is in one style.
+CharStyles OneStyle(const TextStyleRecord& style)
+{
+    CharStyles styles;
+    styles.styles.push_back(style);
+    return styles;
+}
+
+// Lays the edit out (lines break only where the text does). Throws EngineError.
+void LayOutEdit(fz_context* ctx, CommentEdit* edit)
+{
+    const CharStyles styles = OneStyle(edit->style);
+    FontSet fonts;
+    LoadFonts(ctx, edit->text, styles, &fonts);
+    LayOut(ctx, fonts, edit->text, styles, edit->style, 0, 0, &edit->layout);
+}
+
 } // namespace
 
 void pdfcore::ReadTypewriterStyle(fz_context* ctx, pdf_annot* annot, TextStyleRecord* st)
@@ -134,16 +151,7 @@ bool Load(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, Commen
     edit->id = id;
     edit->text = FromUtf8(contents);
     edit->style = SaneStyle(style);
-    const ChosenFont chosen = ChooseFont(edit->style, edit->text);
-    fz_font* font = nullptr;
-    Mu(ctx, [&] { font = LoadChosenFont(ctx, chosen); });
-    try {
-        LayOut(ctx, font, edit->text, edit->style, 0, 0, &edit->layout);
-    } catch (...) {
-        fz_drop_font(ctx, font);
-        throw;
-    }
-    fz_drop_font(ctx, font);
+    LayOutEdit(ctx, edit);
     return true;
 }
 
@@ -160,7 +168,10 @@ const char* NearestDaFont(const char* name)
 // Throws EngineError.
 void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
 {
-    const ChosenFont chosen = ChooseFont(edit->style, edit->text);
+    const CharStyles styles = OneStyle(edit->style);
+    FontSet fonts;
+    LoadFonts(ctx, edit->text, styles, &fonts);
+    FontNames names(1);
     const std::string utf8 = ToUtf8(edit->text);
     const TextStyleRecord& st = edit->style;
     char kept[256];
@@ -174,7 +185,6 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
                 st.underline       ? "; text-decoration: underline"
                 : st.strikethrough ? "; text-decoration: line-through"
                                    : "");
-    fz_font* font = nullptr;
     fz_buffer* buf = nullptr;
     pdf_obj* res = nullptr;
     fz_rect rect = fz_empty_rect;
@@ -183,7 +193,6 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
             pdf_annot* annot = FindFreeText(ctx, doc, edit->page, edit->id);
             if (!annot)
                 fz_throw(ctx, FZ_ERROR_GENERIC, "the comment is gone");
-            font = LoadChosenFont(ctx, chosen);
             pdf_set_annot_contents(ctx, annot, utf8.c_str());
             const float rgb[3] = {st.red, st.green, st.blue};
             pdf_set_annot_default_appearance(ctx, annot, NearestDaFont(st.fontName), st.fontSize, 3, rgb);
@@ -202,10 +211,10 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 512);
             res = pdf_new_dict(ctx, doc->pdf, 1);
-            char name[32];
-            AddFontResource(ctx, doc, res, font, chosen.simple, name, sizeof name);
+            AddFontResource(ctx, doc, res, fonts.fonts[0], fonts.chosen[0].simple, names[0].name,
+                            sizeof names[0].name);
             fz_append_printf(ctx, buf, "q 1 0 0 -1 %g %g cm\n", kPadding, h - kPadding);
-            WriteText(ctx, buf, font, chosen.simple, name, edit->text, edit->style, edit->layout);
+            WriteText(ctx, buf, fonts, names, edit->text, styles, edit->style, edit->layout);
             fz_append_string(ctx, buf, "Q\n");
             pdf_annot* annot = FindFreeText(ctx, doc, edit->page, edit->id);
             pdf_set_annot_appearance(ctx, annot, "N", nullptr, fz_identity, fz_make_rect(0, 0, w, h), res,
@@ -215,12 +224,10 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
             Frame(ctx, annot, &rect, &edit->frame);
         });
     } catch (...) {
-        fz_drop_font(ctx, font);
         fz_drop_buffer(ctx, buf);
         pdf_drop_obj(ctx, res);
         throw;
     }
-    fz_drop_font(ctx, font);
     fz_drop_buffer(ctx, buf);
     pdf_drop_obj(ctx, res);
 }
@@ -232,16 +239,7 @@ void Relayout(fz_context* ctx, Document* doc, CommentEdit* edit)
         if (!FindFreeText(ctx, doc, edit->page, edit->id))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the comment is gone");
     });
-    const ChosenFont chosen = ChooseFont(edit->style, edit->text);
-    fz_font* font = nullptr;
-    Mu(ctx, [&] { font = LoadChosenFont(ctx, chosen); });
-    try {
-        LayOut(ctx, font, edit->text, edit->style, 0, 0, &edit->layout);
-    } catch (...) {
-        fz_drop_font(ctx, font);
-        throw;
-    }
-    fz_drop_font(ctx, font);
+    LayOutEdit(ctx, edit);
 }
 
 // One change of the comment as one undoable step: change(edit) answers whether anything changed.
@@ -309,11 +307,29 @@ int TypeCodes(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, const in
     });
 }
 
-template <class Change> int Restyle(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, Change&& change)
+// A style change of the comment. A typewriter comment carries one line height, scale and spacing
+// for the whole box, as other readers draw it: superscript, subscript, scale, spacing and the
+// gaps belong to text blocks only.
+int Restyle(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, StyleField field,
+            const StyleValue& value)
 {
+    switch (field) {
+    case StyleField::Superscript:
+    case StyleField::Subscript:
+    case StyleField::CharScale:
+    case StyleField::CharSpacing:
+    case StyleField::LineGap:
+    case StyleField::ParagraphGap:
+        return 0;
+    default:
+        break;
+    }
+    TextStyleRecord probe{};
+    if (!ApplyStyle(probe, field, value))
+        return 0;
     return EditComment(handle, page, id, "Comment text style", [&](CommentEdit& e) {
         TextStyleRecord style = e.style;
-        change(style);
+        ApplyStyle(style, field, value);
         e.style = SaneStyle(style);
         return true;
     });
@@ -497,63 +513,24 @@ extern "C" int PDFCORE_GetCommentSelectionLineUnicode(PDFCORE_DOCUMENT* handle, 
     });
 }
 
-extern "C" int PDFCORE_SetCommentFontName(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
-                                          const char* name)
-{
-    if (!name || !*name)
-        return 0;
-    return Restyle(handle, page, id,
-                   [&](TextStyleRecord& st) { fz_strlcpy(st.fontName, name, sizeof st.fontName); });
-}
-
-extern "C" int PDFCORE_SetCommentFontColor(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
-                                           const PDFCORE_COLOR* color)
-{
-    if (!color)
-        return 0;
-    return Restyle(handle, page, id, [&](TextStyleRecord& st) {
-        st.red = color->red;
-        st.green = color->green;
-        st.blue = color->blue;
-    });
-}
-
-#define KV_COMMENT_SETTER(Name, Type, Field)                                                                 \
+// The style setters, one line each: the setter, its value type and the field it sets.
+#define KV_COMMENT_STYLE(Name, Type, Field)                                                                  \
     extern "C" int PDFCORE_##Name(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, Type value)      \
     {                                                                                                        \
-        return Restyle(handle, page, id, [&](TextStyleRecord& st) { st.Field = value; });                    \
+        return Restyle(handle, page, id, StyleField::Field, ValueOf(value));                                 \
     }
-KV_COMMENT_SETTER(SetCommentFontSize, float, fontSize)
-KV_COMMENT_SETTER(SetCommentBold, int, bold)
-KV_COMMENT_SETTER(SetCommentItalic, int, italic)
-KV_COMMENT_SETTER(SetCommentUnderline, int, underline)
-KV_COMMENT_SETTER(SetCommentStrikethrough, int, strikethrough)
-KV_COMMENT_SETTER(SetCommentAlignment, int, alignment)
-#undef KV_COMMENT_SETTER
-
-// Typewriter comments carry one line height, scale and spacing for the whole box, as other readers
-// draw them: these styles belong to text blocks only.
-extern "C" int PDFCORE_SetCommentSuperscript(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, int)
-{
-    return 0;
-}
-extern "C" int PDFCORE_SetCommentSubscript(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, int)
-{
-    return 0;
-}
-extern "C" int PDFCORE_SetCommentCharScale(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, float)
-{
-    return 0;
-}
-extern "C" int PDFCORE_SetCommentCharSpacing(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, float)
-{
-    return 0;
-}
-extern "C" int PDFCORE_SetCommentLineGap(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, float)
-{
-    return 0;
-}
-extern "C" int PDFCORE_SetCommentParagraphGap(PDFCORE_DOCUMENT*, int, PDFCORE_OBJECT_ID, float)
-{
-    return 0;
-}
+KV_COMMENT_STYLE(SetCommentFontName, const char*, FontName)
+KV_COMMENT_STYLE(SetCommentFontSize, float, FontSize)
+KV_COMMENT_STYLE(SetCommentFontColor, const PDFCORE_COLOR*, Color)
+KV_COMMENT_STYLE(SetCommentBold, int, Bold)
+KV_COMMENT_STYLE(SetCommentItalic, int, Italic)
+KV_COMMENT_STYLE(SetCommentUnderline, int, Underline)
+KV_COMMENT_STYLE(SetCommentStrikethrough, int, Strikethrough)
+KV_COMMENT_STYLE(SetCommentAlignment, int, Alignment)
+KV_COMMENT_STYLE(SetCommentSuperscript, int, Superscript)
+KV_COMMENT_STYLE(SetCommentSubscript, int, Subscript)
+KV_COMMENT_STYLE(SetCommentCharScale, float, CharScale)
+KV_COMMENT_STYLE(SetCommentCharSpacing, float, CharSpacing)
+KV_COMMENT_STYLE(SetCommentLineGap, float, LineGap)
+KV_COMMENT_STYLE(SetCommentParagraphGap, float, ParagraphGap)
+#undef KV_COMMENT_STYLE
