@@ -20,6 +20,14 @@ QString CFileChooser::GetSaveFileName(QWidget* parent, const QString& caption, c
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
 }
 
+QString CFileChooser::GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                      const QString& filter, QString* selectedFilter)
+{
+    if (Preset())
+        return Preset()(caption, proposed);
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter, selectedFilter);
+}
+
 QString CFileChooser::GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                       const QString& filter)
 {

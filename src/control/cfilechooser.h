@@ -14,6 +14,9 @@ class OXCONTROL_EXPORT CFileChooser
 public:
     static QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
                                    const QString& filter);
+    // The same, telling which filter the user chose (left as it is when a test answers).
+    static QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& proposed,
+                                   const QString& filter, QString* selectedFilter);
     static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter);
 

@@ -1,13 +1,107 @@
-// The view's commands that gather data for a document dialog: the document properties of the open
-// document, and nothing without one.
+// The view's commands that gather data for a document dialog (the document properties), and its
+// content and annotation edit commands on a real document: image edits saved and read back, the
+// image save name and format, links through the link dialog's answer, pasting, the permission
+// checks, the notifications and the attachment file rules.
+#include "cfilechooser.h"
+#include "commentmodule.h"
 #include "cpdfcore.h"
+#include "elementmodule.h"
 #include "kvtest.h"
+#include "oxmessagebox.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "vieweditfixture.h"
 #include "viewfixture.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+namespace {
+
+// Answers every file dialog with the next of the given paths and records what it was offered.
+class ScriptedChooser
+{
+public:
+    explicit ScriptedChooser(QStringList answers)
+    {
+        CFileChooser::SetPresetAnswer(
+            [this, answers](const QString& caption, const QString& proposed) mutable {
+                captions << caption;
+                proposals << proposed;
+                return answers.isEmpty() ? QString() : answers.takeFirst();
+            });
+    }
+    ~ScriptedChooser() { CFileChooser::SetPresetAnswer(nullptr); }
+    QStringList captions;
+    QStringList proposals;
+};
+
+class ScriptedBoxes
+{
+public:
+    ScriptedBoxes()
+    {
+        OxMessageBox::SetPresetAnswer([this](OxMessageBox* box) {
+            QStringList texts;
+            for (QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
+            shown << texts.join(QLatin1Char('|'));
+            return 3;
+        });
+    }
+    ~ScriptedBoxes() { OxMessageBox::SetPresetAnswer(nullptr); }
+    QStringList shown;
+};
+
+bool Invoke(CPdfWidget& view, const char* slot, QGenericArgument a = QGenericArgument(),
+            QGenericArgument b = QGenericArgument())
+{
+    return QMetaObject::invokeMethod(&view, slot, a, b);
+}
+
+PDFCORE_PAGE_ELEMENT SelectImage(ViewFixture& fixture)
+{
+    PDFCORE_PAGE_ELEMENT image{};
+    image.kind = PDFCORE_ELEMENT_IMAGE;
+    image.index = ViewEditFixture::FirstImage(*fixture.Core().GetDocument(), 0);
+    fixture.Core().GetElementModule()->SetEditMode(-1);
+    fixture.Core().GetElementModule()->SelectElement(1, image);
+    return image;
+}
+
+// The colour drawn near the top-left corner of the fixture's image on the first page.
+QColor DrawnImageCorner(PdfDocument& doc)
+{
+    PdfBitmapPtr page = doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.0f, 0, nullptr, 0, nullptr);
+    if (!page)
+        return QColor();
+    const QImage render(PDFCORE_GetBitmapData(page.get()), PDFCORE_GetBitmapWidth(page.get()),
+                        PDFCORE_GetBitmapHeight(page.get()), PDFCORE_GetBitmapStride(page.get()),
+                        QImage::Format_RGBA8888);
+    return render.pixelColor((ViewEditFixture::ImageRect().topLeft() + QPointF(20, 10)).toPoint());
+}
+
+bool Near(const QColor& a, const QColor& b)
+{
+    const bool near =
+        qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60 && qAbs(a.blue() - b.blue()) < 60;
+    if (!near)
+        qInfo("colour %s, expected %s", qPrintable(a.name()), qPrintable(b.name()));
+    return near;
+}
+
+QColor TopLeft(const QImage& image)
+{
+    return image.pixelColor(0, 0);
+}
+
+} // namespace
 
 class ViewEditSlots : public QObject
 {
@@ -16,7 +110,11 @@ class ViewEditSlots : public QObject
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(ViewEditFixture::WriteEditDocument(m_dir.filePath(QStringLiteral("comments.pdf"))));
+    }
 
     void docPropertyDescribesTheOpenDocument()
     {
@@ -53,6 +151,381 @@ private slots:
         QSignalSpy spy(&view, &CPdfWidget::SignalDocProperty);
         QVERIFY(QMetaObject::invokeMethod(&view, "SlotPopupDocProperty"));
         QCOMPARE(spy.count(), 0);
+    }
+
+    void imageEditsAreSavedAndUndone_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QColor>("topLeft");
+        QTest::newRow("flip left to right") << "SlotImageFlipX" << QColor(Qt::green);
+        QTest::newRow("flip top to bottom") << "SlotImageFlipY" << QColor(Qt::blue);
+    }
+
+    void imageEditsAreSavedAndUndone()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QColor, topLeft);
+        const QString path =
+            m_dir.filePath(QStringLiteral("flip_%1.pdf").arg(QTest::currentDataTag()).remove(' '));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        {
+            ViewFixture fixture;
+            QCOMPARE(fixture.Open(path), 0);
+            SelectImage(fixture);
+            QSignalSpy changed(&fixture.View(), &CPdfWidget::SignalElementChanged);
+            PdfDocument* doc = fixture.Core().GetDocument();
+            QVERIFY(Invoke(fixture.View(), qPrintable(slot)));
+            QCOMPARE(changed.count(), 1);
+            QVERIFY(Near(DrawnImageCorner(*doc), topLeft));
+            QVERIFY(fixture.View().CanUndo());
+            fixture.View().SlotUndo();
+            QVERIFY(Near(DrawnImageCorner(*doc), Qt::red));
+            SelectImage(fixture);
+            QVERIFY(Invoke(fixture.View(), qPrintable(slot)));
+            QCOMPARE(fixture.Core().Save(), 0);
+        }
+        ViewFixture reopened;
+        QCOMPARE(reopened.Open(path), 0);
+        QVERIFY(Near(DrawnImageCorner(*reopened.Core().GetDocument()), topLeft));
+    }
+
+    void imageSizeAndOpacity()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("size.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        {
+            ViewFixture fixture;
+            QCOMPARE(fixture.Open(path), 0);
+            SelectImage(fixture);
+            QVERIFY(Invoke(fixture.View(), "SlotImageSizeChanged", Q_ARG(QSizeF, QSizeF(50, 40))));
+            QVERIFY(Invoke(fixture.View(), "SlotImageOpacityChanged", Q_ARG(float, 0.5f)));
+            const QVariantMap property = fixture.View().GetElementProperty();
+            QCOMPARE(property.value("image_size").toSizeF(), QSizeF(50, 40));
+            QCOMPARE(property.value("image_opacity").toFloat(), 0.5f);
+            QCOMPARE(fixture.Core().Save(), 0);
+        }
+        ViewFixture reopened;
+        QCOMPARE(reopened.Open(path), 0);
+        PdfDocument* doc = reopened.Core().GetDocument();
+        int32_t id =
+            ViewEditFixture::FirstImage(*doc, 0, ViewEditFixture::ImageRect().topLeft() + QPointF(5, 5));
+        const PDFCORE_RECT rect = doc->GetImageRect(0, &id);
+        // The image keeps its top-left corner.
+        QCOMPARE(QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)),
+                 QRectF(ViewEditFixture::ImageRect().topLeft(), QSizeF(50, 40)));
+        QCOMPARE(doc->GetImageOpacity(0, &id), 0.5f);
+    }
+
+    void replaceTakesTheFileTheWindowChose()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("replace.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        const QString picture = m_dir.filePath(QStringLiteral("magenta.png"));
+        QImage magenta(3, 3, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(magenta.save(picture));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        const PDFCORE_PAGE_ELEMENT image = SelectImage(fixture);
+        QString answer;
+        connect(&fixture.View(), &CPdfWidget::SignalGetImagePath, this,
+                [&answer](QString& chosen) { chosen = answer; });
+        QSignalSpy changed(&fixture.View(), &CPdfWidget::SignalElementChanged);
+        // A cancelled choice changes nothing.
+        QVERIFY(Invoke(fixture.View(), "SlotImageReplace"));
+        QCOMPARE(changed.count(), 0);
+        answer = picture;
+        QVERIFY(Invoke(fixture.View(), "SlotImageReplace"));
+        QCOMPARE(changed.count(), 1);
+        PdfDocument* doc = fixture.Core().GetDocument();
+        QCOMPARE(TopLeft(ViewEditFixture::ImageOf(*doc, 0, ViewEditFixture::FirstImage(*doc, 0))).rgb(),
+                 QColor(Qt::magenta).rgb());
+        Q_UNUSED(image)
+    }
+
+    void saveImageProposal_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("proposal");
+        QTest::newRow("plain name") << "/a/b.pdf" << 12 << "/a/b_12_Image.png";
+        QTest::newRow("dotted name") << "/docs/report.final.pdf" << 3 << "/docs/report.final_3_Image.png";
+    }
+
+    void saveImageProposal()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, page);
+        QFETCH(QString, proposal);
+        QCOMPARE(CPdfWidget::SaveImageProposal(document, page), proposal);
+    }
+
+    void savedImageFormatFollowsTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("jpg") << "picture.jpg"
+                             << "picture.jpg" << QByteArray("\xFF\xD8\xFF", 3);
+        QTest::newRow("jpeg upper case") << "picture2.JPEG"
+                                         << "picture2.JPEG" << QByteArray("\xFF\xD8\xFF", 3);
+        QTest::newRow("png") << "picture.png"
+                             << "picture.png" << QByteArray("\x89PNG", 4);
+        QTest::newRow("no suffix takes the png filter") << "bare"
+                                                        << "bare.png" << QByteArray("\x89PNG", 4);
+    }
+
+    void savedImageFormatFollowsTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, magic);
+        const QString path = m_dir.filePath(QStringLiteral("saveas.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        SelectImage(fixture);
+        ScriptedChooser chooser({m_dir.filePath(name)});
+        QVERIFY(Invoke(fixture.View(), "SlotImageSaveAs"));
+        QCOMPARE(chooser.captions, QStringList{QStringLiteral("Save Image As")});
+        QCOMPARE(chooser.proposals, QStringList{m_dir.filePath(QStringLiteral("saveas_1_Image.png"))});
+        QFile file(m_dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(magic.size()), magic);
+        file.close();
+        const QImage saved(m_dir.filePath(written));
+        QCOMPARE(saved.size(), QSize(2, 2));
+        // JPEG blends the colours of so small a picture; PNG keeps them.
+        if (magic.startsWith("\x89"))
+            QCOMPARE(saved.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb());
+        QVERIFY(!QFile::exists(m_dir.filePath(written) + QStringLiteral(".tmp")));
+    }
+
+    void linkOverAnImageAndItsEdit()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("links.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        {
+            ViewFixture fixture;
+            QCOMPARE(fixture.Open(path), 0);
+            SelectImage(fixture);
+            QVariantMap answer;
+            QVariantMap offered;
+            connect(&fixture.View(), &CPdfWidget::SignalGetLinkProperty, this,
+                    [&](const QVariantMap& oldInfo, QVariantMap& newInfo) {
+                        offered = oldInfo;
+                        newInfo = answer;
+                    });
+            QSignalSpy added(&fixture.View(), &CPdfWidget::SignalElementAdded);
+            PdfDocument* doc = fixture.Core().GetDocument();
+            // Cancelled: no link.
+            QVERIFY(Invoke(fixture.View(), "SlotImageAddLink"));
+            QCOMPARE(added.count(), 0);
+            QCOMPARE(int(doc->GetLinkInfoList(0).size()), 1);
+            answer = {{"border_width", 0}, {"action_type", 1}, {"page_no", 2}};
+            QVERIFY(Invoke(fixture.View(), "SlotImageAddLink"));
+            QCOMPARE(added.count(), 1);
+            QVERIFY(offered.isEmpty());
+            const std::vector<PDFCORE_LINK_INFO> links = doc->GetLinkInfoList(0);
+            QCOMPARE(int(links.size()), 2);
+
+            // Edit the first page's web link: the dialog is offered its properties.
+            PDFCORE_PAGE_ELEMENT web{};
+            web.kind = PDFCORE_ELEMENT_LINK;
+            for (const PDFCORE_LINK_INFO& info : links)
+                if (qAbs(info.rect.top - ViewEditFixture::LinkRect().top()) < 1)
+                    web.id = info.id;
+            QVERIFY(web.id.num > 0);
+            fixture.Core().GetElementModule()->SelectElement(1, web);
+            answer = {{"border_width", 2},
+                      {"border_style", 2},
+                      {"red", 1.0f},
+                      {"green", 0.0f},
+                      {"blue", 0.0f},
+                      {"action_type", 18},
+                      {"link_url", "https://example.org/changed"}};
+            QSignalSpy changed(&fixture.View(), &CPdfWidget::SignalElementChanged);
+            QVERIFY(Invoke(fixture.View(), "SlotLinkEdit"));
+            QCOMPARE(offered.value("link_url").toString(), QStringLiteral("https://example.org/start"));
+            QCOMPARE(offered.value("action_type").toInt(), 18);
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(fixture.Core().Save(), 0);
+        }
+        ViewFixture reopened;
+        QCOMPARE(reopened.Open(path), 0);
+        PdfDocument* doc = reopened.Core().GetDocument();
+        bool foundWeb = false;
+        bool foundPage = false;
+        for (const PDFCORE_LINK_INFO& info : doc->GetLinkInfoList(0)) {
+            PdfActionPtr action = doc->GetLinkAction(0, info.id);
+            QVERIFY(action);
+            if (GetActionType(action.get()) == PDFCORE_ACTION_URI) {
+                foundWeb = true;
+                QCOMPARE(QString::fromStdString(GetActionUrl(action.get())),
+                         QStringLiteral("https://example.org/changed"));
+                QCOMPARE(info.borderWidth, 2.f);
+                QCOMPARE(info.dash[0], 4.f);
+            } else {
+                PDFCORE_PAGE_DEST dest{};
+                QVERIFY(GetActionDestination(action.get(), &dest));
+                foundPage = dest.pageIndex == 1;
+                QCOMPARE(QRectF(QPointF(info.rect.left, info.rect.top),
+                                QPointF(info.rect.right, info.rect.bottom)),
+                         ViewEditFixture::ImageRect());
+            }
+        }
+        QVERIFY(foundWeb);
+        QVERIFY(foundPage);
+    }
+
+    void protectedDocumentAsksForThePassword()
+    {
+        PdfFixtures::Spec spec;
+        spec.pageCount = 1;
+        const QString path = m_dir.filePath(QStringLiteral("protected.pdf"));
+        QVERIFY(
+            PdfFixtures::WriteProtectedDocument(path, spec, QString(), QStringLiteral("owner"), 0x4 | 0x10));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        QVERIFY(!fixture.Core().CanModify());
+        QSignalSpy prompt(&fixture.View(), &CPdfWidget::SignalPopupPswBox);
+        // An empty clipboard asks for nothing.
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(Invoke(fixture.View(), "SlotElementPaste"));
+        QCOMPARE(prompt.count(), 0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted words"));
+        QVERIFY(Invoke(fixture.View(), "SlotElementPaste"));
+        QCOMPARE(prompt.count(), 1);
+        QVERIFY(Invoke(fixture.View(), "SlotLinkDelete"));
+        QCOMPARE(prompt.count(), 2);
+    }
+
+    void pastedTextBecomesATextBlock()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("paste.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        PdfDocument* doc = fixture.Core().GetDocument();
+        const int before = int(doc->GetTextBlockRectList(0).size());
+        QSignalSpy added(&fixture.View(), &CPdfWidget::SignalElementAdded);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pasted line"));
+        QVERIFY(Invoke(fixture.View(), "SlotElementPaste"));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(int(doc->GetTextBlockRectList(0).size()), before + 1);
+        QCOMPARE(fixture.Core().GetElementModule()->GetSelectedElementKind(),
+                 int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        fixture.View().SlotUndo();
+        QCOMPARE(int(doc->GetTextBlockRectList(0).size()), before);
+    }
+
+    void linkDeleteRemovesTheLink()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("delete.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        PdfDocument* doc = fixture.Core().GetDocument();
+        PDFCORE_PAGE_ELEMENT link{};
+        link.kind = PDFCORE_ELEMENT_LINK;
+        link.id = doc->GetLinkInfoList(0).front().id;
+        fixture.Core().GetElementModule()->SelectElement(1, link);
+        QSignalSpy deleted(&fixture.View(), &CPdfWidget::SignalElementDeleted);
+        QVERIFY(Invoke(fixture.View(), "SlotLinkDelete"));
+        QCOMPARE(deleted.count(), 1);
+        QVERIFY(doc->GetLinkInfoList(0).empty());
+        QVERIFY(!fixture.Core().GetElementModule()->HasSelectedElement());
+    }
+
+    void commentAddedResetsTheTools_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("stamp") << int(PDFCORE_COMMENT_STAMP) << true;
+        QTest::newRow("rectangle") << int(PDFCORE_COMMENT_RECTANGLE) << true;
+        QTest::newRow("highlight") << int(PDFCORE_COMMENT_HIGHLIGHT) << false;
+        QTest::newRow("pencil") << int(PDFCORE_COMMENT_PENCIL) << false;
+    }
+
+    void commentAddedResetsTheTools()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, reset);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
+        QSignalSpy added(&fixture.View(), &CPdfWidget::SignalCommentAdded);
+        QSignalSpy shown(&fixture.View(), &CPdfWidget::SignalShowComments);
+        const PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*fixture.Core().GetDocument(), 0, type);
+        emit fixture.Core().GetCommentModule()->SignalCommentAdded(1, id);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.at(0).at(0).toBool(), reset);
+        QCOMPARE(shown.count(), 1);
+        // An id the document does not have reports nothing.
+        emit fixture.Core().GetCommentModule()->SignalCommentAdded(1, PDFCORE_OBJECT_ID{9999, 0});
+        QCOMPARE(added.count(), 1);
+    }
+
+    void elementFocusOutWithoutAPageReportsNothing()
+    {
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
+        QSignalSpy update(&fixture.View(), &CPdfWidget::SignalUpdateProperty);
+        PDFCORE_PAGE_ELEMENT block{};
+        block.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        emit fixture.Core().GetElementModule()->SignalElementFocusOut(-1, block);
+        QCOMPARE(update.count(), 0);
+        emit fixture.Core().GetElementModule()->SignalElementFocusOut(1, block);
+        QCOMPARE(update.count(), 1);
+    }
+
+    void attachmentRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("refusal");
+        const QString tooLarge = QStringLiteral("The size of the attachment cannot exceed 500 MB.");
+        QTest::newRow("exactly the limit") << "big.bin" << qint64(524288000) << QString();
+        QTest::newRow("one byte over") << "big.bin" << qint64(524288001) << tooLarge;
+        QTest::newRow("app bundle, upper case")
+            << "tool.APP" << qint64(10) << QStringLiteral("Failed to open, unsupported file format.");
+        QTest::newRow("small document") << "notes.txt" << qint64(10) << QString();
+    }
+
+    void attachmentRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
+        QFETCH(QString, refusal);
+        QCOMPARE(CPdfWidget::AttachmentRefusal(name, size), refusal);
+    }
+
+    void attachmentChoice()
+    {
+        const QString refused = m_dir.filePath(QStringLiteral("tool.app"));
+        const QString accepted = m_dir.filePath(QStringLiteral("notes.txt"));
+        for (const QString& file : {refused, accepted}) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("x");
+        }
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
+        ScriptedChooser chooser({refused, accepted, QString()});
+        ScriptedBoxes boxes;
+        QString path;
+        emit fixture.Core().GetCommentModule()->SignalGetAttachmentFilePath(path);
+        QCOMPARE(path, QString());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.at(0).contains(QStringLiteral("Failed to open, unsupported file format.")));
+        emit fixture.Core().GetCommentModule()->SignalGetAttachmentFilePath(path);
+        QCOMPARE(path, accepted);
+        emit fixture.Core().GetCommentModule()->SignalGetAttachmentFilePath(path);
+        QCOMPARE(path, QString());
+        QCOMPARE(boxes.shown.size(), 1);
+        // The first dialog of the session opens on the desktop, later ones where the dialog likes.
+        QCOMPARE(chooser.proposals,
+                 QStringList({QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QString(),
+                              QString()}));
     }
 };
 

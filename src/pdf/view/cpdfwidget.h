@@ -114,6 +114,28 @@ public:
     // The comment-menu mask for a comment type (which entries the right-click menu shows).
     static int CommentMenuMask(int commentType) { return ContextMenu::CommentMenuMask(commentType); }
 
+    // Where the editing popups go. The comment toolbar's buttons for a comment type (1 Copy, 2 Copy
+    // Text, 4 Sticky Note, 8 Delete, 16 Properties); 0 for a typewriter comment, which gets none.
+    static int CommentToolbarMask(int commentType);
+    // Centred over the comment, 4 pixels above it, never left of or above the view's origin.
+    static QPoint CommentToolbarPos(const QRect& comment, const QSize& toolbar);
+    // The position moved so that a popup of that size lies inside the area.
+    static QPoint ClampInto(const QPoint& pos, const QSize& size, const QRect& area);
+    // 80 pixels above the text box, clamped into the view; below the box when it would cover it.
+    static QPoint TextToolbarPos(const QRectF& box, const QRect& view);
+    // The note editor beside its anchor, inside the screen that holds the anchor.
+    static QPoint NoteEditorPos(const QPoint& anchor, const QRect& screen);
+    static constexpr int kTextToolbarWidth = 317;
+    static constexpr int kTextToolbarHeight = 72;
+    static constexpr int kNoteEditorWidth = 348;
+    static constexpr int kNoteEditorHeight = 257;
+
+    // The file the image save dialog proposes: "<folder>/<base>_<page>_Image.png".
+    static QString SaveImageProposal(const QString& documentPath, int pageNo);
+    // Why a file cannot be attached (an ".app" bundle, or more than 500 MB); empty when it can.
+    static QString AttachmentRefusal(const QString& path, qint64 size);
+    static constexpr qint64 kMaxAttachmentSize = 524288000;
+
 signals:
     void SignalPopupPswBox();
     void SignalZoomPercentChanged();
@@ -278,6 +300,15 @@ private:
     void ShowContextMenu(QContextMenuEvent* event);
 
     void ReportUnavailable(const char* what) const;
+    // Editing popups (cpdfwidget_popups.cpp).
+    void PopupCommentToolbar();
+    void PopupImageToolbar();
+    // The selected comment's record; false without a document or a readable selection.
+    bool ReadSelectedComment(int& nPageNo, PDFCORE_COMMENT_INFO& info) const;
+    // The top-right corner of the selected comment on screen, kept inside the view's width.
+    QPoint SelectedCommentAnchor() const;
+    void RefreshImageToolbar();
+    void ReportUsage(const char* event) const;
 
     std::unique_ptr<CPdfCore> m_core;
     QColor m_borderColor;

@@ -149,6 +149,11 @@ private slots:
     void SlotPdfWidgetOpenLinkFile(const QString& filePath);
     void SlotPdfWidgetOpenLinkPdf(const QString& filePath);
     void SlotPdfWidgetOpenLinkUrl(const QString& url);
+    // The document dialogs (mainbox_dialogs.cpp).
+    void SlotClickedGoTo();
+    void SlotPdfWidgetDocProperty(const QVariantMap& mapProperty);
+    void SlotPdfWidgetGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
+    void SlotPdfWidgetGetImagePath(QString& imagePath);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -194,6 +199,9 @@ private:
     void ToggleSidePage(QButtonGroup& group, int& index, QWidget* stack, QAbstractButton* button);
     void SlideIn(QWidget* widget);
     void OpenLeftSidePage(QAbstractButton* button);
+    void ConnectDialogs(CPdfWidget* view);
+    // Runs the menu commands that open a document dialog; false for any other key.
+    bool RunDialogCommand(const QString& command);
 
     MainBoxUi m_ui;
     bool m_closeRequested = false;

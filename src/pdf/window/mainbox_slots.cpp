@@ -225,6 +225,7 @@ void MainBox::InitConnect()
                 else
                     StampPanel::GetDefaultStamp(index, image, language, size);
             });
+    ConnectDialogs(view);
 }
 
 void MainBox::UpdateText()
@@ -795,6 +796,8 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
         SlotClickedSaveAs();
         return;
     }
+    if (RunDialogCommand(command))
+        return;
     const std::pair<const char*, QAction*> layouts[] = {{"single_view", m_ui.actionSinglePage},
                                                         {"single_scroll", m_ui.actionSingleScroll},
                                                         {"two_view", m_ui.actionTwoPage},

@@ -13,6 +13,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class PdfDocument;
+
 // The annotation module of a document window. It keeps the selected comment (a page number and the
 // comment's id; page 0 and a zero id mean none) and ends the text editing of a typewriter comment when
 // the selection moves away from it.
@@ -77,6 +81,38 @@ public:
     void MouseRelease(int x, int y);
     void MouseDoubleClick(int x, int y);
 
+    // Changes of the selected comment (commentmodule_edits.cpp); nothing without a selection of the
+    // fitting type. Each announces the change and refreshes the page.
+    // The selected comment's rectangle in the viewport's logical pixels (a typewriter comment grown
+    // by 4 on every side); empty when none.
+    QRectF GetSelectedCommentRect() const;
+    // An empty text on a sticky note deletes the note.
+    void SetSelectedCommentContents(const QString& text);
+    void SetTextCommentProperty(const QColor& color);
+    void SetPencilCommentProperty(float width, float opacity, const QColor& color);
+    void SetShapeCommentProperty(float width, float opacity, const QColor& border, const QColor& fill,
+                                 bool isFill);
+    void SetTypewriterProperty(const QVariantMap& style);
+    void SetTypewriterFontName(const QString& name);
+    void SetTypewriterFontSize(float size);
+    void SetTypewriterFontColor(const QColor& color);
+    void SetTypewriterBold(bool on);
+    void SetTypewriterItalic(bool on);
+    void SetTypewriterUnderline(bool on);
+    void SetTypewriterStrikethrough(bool on);
+    void SetTypewriterAlignment(int alignment);
+    // Typewriter comments have no such styles.
+    void SetTypewriterSuperscript(bool) {}
+    void SetTypewriterSubscript(bool) {}
+    void SetTypewriterIndent(float) {}
+    void SetTypewriterLineGap(float) {}
+    void SetTypewriterParagraphGap(float) {}
+    void SetTypewriterCharScale(float) {}
+    void SetTypewriterCharSpacing(float) {}
+    // Arms the stamp tool with the stamp's picture.
+    void SetStampTool(const QString& stampImage);
+    QString GetStampImage() const { return m_stampImage; }
+
 signals:
     void SignalCommentChanged(int nPageNo, PDFCORE_OBJECT_ID object_id);
     void SignalPopupCommentToolbar(bool visible);
@@ -117,6 +153,11 @@ private:
     QString MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const;
     QByteArray CommentData(int nPageNo, PDFCORE_OBJECT_ID id) const;
     QString TypewriterSelectionText(int nPageNo) const;
+    // Rewrites the selected comment's record when its type passes the test.
+    void UpdateSelectedComment(const std::function<bool(int type)>& accepts,
+                               const std::function<void(PDFCORE_COMMENT_INFO&)>& change);
+    void EditSelectedTypewriter(const std::function<bool(PdfDocument*, int, const PDFCORE_OBJECT_ID&)>& edit);
+    void AnnounceSelectedChanged();
 
     PDFCORE_OBJECT_ID m_selectedId{};
     int m_nSelectedPage = 0;
@@ -127,4 +168,5 @@ private:
     // Names this module's copies on the clipboard, so a comment is pasted only into the document
     // it was copied from (its attachment and appearance refer to that document).
     QString m_clipboardToken;
+    QString m_stampImage;
 };

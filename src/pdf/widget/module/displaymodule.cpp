@@ -729,6 +729,15 @@ QRectF DisplayModule::PageRectToView(int pageNo, float scale, int rotation, cons
     return GetPageTransform(pageNo, scale, rotation).mapRect(rect);
 }
 
+QRectF DisplayModule::PageRectToViewport(int pageNo, const QRectF& rect) const
+{
+    const QRect page = GetPageVisibleRect(pageNo);
+    const QRectF device =
+        PageRectToView(pageNo, GetScale(), GetRotation(), rect).translated(page.left(), page.top());
+    const qreal dpr = GetDevicePixelRatio() > 0 ? GetDevicePixelRatio() : 1.0;
+    return QRectF(device.topLeft() / dpr, device.size() / dpr);
+}
+
 QPointF DisplayModule::PagePointToView(int pageNo, float scale, int rotation, const QPointF& point) const
 {
     return GetPageTransform(pageNo, scale, rotation).map(point);

@@ -145,6 +145,8 @@ public:
     QRectF ViewRectToPage(int pageNo, float scale, int rotation, const QRectF& rect) const;
     QPointF ViewPointToPage(int pageNo, float scale, int rotation, const QPointF& point) const;
     QPolygonF ViewPolygonToPage(int pageNo, float scale, int rotation, const QPolygonF& polygon) const;
+    // A page rectangle (points) in the viewport's logical pixels at the current scale and rotation.
+    QRectF PageRectToViewport(int pageNo, const QRectF& rect) const;
 
     // Hit testing and the visible area.
     int GetPageAtViewPos(int x, int y) const;

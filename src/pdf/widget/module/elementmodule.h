@@ -4,12 +4,20 @@
 
 #include <pdfcore.h>
 
+#include <QColor>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
 #include <QVariantMap>
 
 #include <QWidget>
+
+#include <functional>
+
+class PdfDocument;
+class QImage;
+class QPolygonF;
+class QSizeF;
 
 // The page-content editing module (text blocks, images, links). It keeps the selected and the hovered
 // element and the edit mode: 0 not editing, -1 every kind, or one kind (8 text blocks, 5 links,
@@ -86,6 +94,58 @@ public:
     void UpdateSelectedImageZOrder(int step);
     static const char* LinkMimeType() { return "application/link_data"; }
 
+    // Commands on the selected element (elementmodule_edits.cpp). Each needs a document and a valid
+    // selection of the right kind; on success it announces the change and refreshes the page.
+    // The selected element's rectangle in the viewport's logical pixels; empty when none.
+    QRectF GetSelectedElementRect() const;
+    void CropSelectedImage();
+    // 1 mirrors along that axis.
+    void FlipSelectedImage(int x, int y);
+    void RotateSelectedImage(float degrees);
+    // Width and height in page units; the image keeps its top-left corner.
+    void SetSelectedImageSize(const QSizeF& size);
+    void SetSelectedImageOpacity(float opacity);
+    void ReplaceSelectedImage(const QString& path);
+    // Writes the selected (else hovered) image's pixels: JPEG for a ".jpg" or ".jpeg" name, PNG
+    // otherwise, keeping transparency when keepAlpha is set. Written through a temporary file, so a
+    // failure leaves an existing file as it was.
+    bool SaveSelectedImage(const QString& path, bool keepAlpha);
+    // Asks for link properties and adds a link over the hovered (else selected) image.
+    void AddLinkToSelectedImage();
+    // Asks for new properties of the selected (else hovered) link and rewrites it.
+    void EditSelectedLink();
+    // The copied link again, 10 page units further along both axes with every paste.
+    PDFCORE_PAGE_ELEMENT PasteLink(int nPageNo, const QVariantMap& link);
+    // Adds the clipboard's picture, local image file or text to the page; true when something was
+    // added.
+    bool PasteElement(int nPageNo);
+    void SelectHoveredElement();
+    // A link of kind 5 over the rectangle from the first to the second point; all zero when nothing
+    // was added.
+    PDFCORE_PAGE_ELEMENT AddLinkFromProperties(int nPageNo, const QPolygonF& points,
+                                               const QVariantMap& props);
+    PDFCORE_PAGE_ELEMENT AddImageFromQImage(int nPageNo, const QImage& image);
+    PDFCORE_PAGE_ELEMENT AddImageFromFile(int nPageNo, const QString& path);
+    PDFCORE_PAGE_ELEMENT AddTextBlockWithText(int nPageNo, const QString& text);
+    // Style changes of the text block holding the engine's text focus on the selected block's page.
+    // A whole style is not applied to text blocks, only single values.
+    void SetTypewriterProperty(const QVariantMap& style) { Q_UNUSED(style) }
+    void SetTextBlockFontName(const QString& name);
+    void SetTextBlockFontSize(float size);
+    void SetTextBlockFontColor(const QColor& color);
+    void SetTextBlockBold(bool on);
+    void SetTextBlockItalic(bool on);
+    void SetTextBlockUnderline(bool on);
+    void SetTextBlockStrikethrough(bool on);
+    void SetTextBlockAlignment(int alignment);
+    void SetTextBlockSuperscript(bool on);
+    void SetTextBlockSubscript(bool on);
+    void SetTextBlockIndent(float delta);
+    void SetTextBlockLineGap(float gap);
+    void SetTextBlockParagraphGap(float gap);
+    void SetTextBlockCharScale(float scale);
+    void SetTextBlockCharSpacing(float spacing);
+
 signals:
     void SignalPopupImageToolbar(bool visible);
     void SignalHideTypewriterProperty();
@@ -114,6 +174,10 @@ private:
     PDFCORE_PAGE_ELEMENT TargetElement(int* nPageNo) const;
     bool CheckPermission(bool allowed);
     QString TextBlockSelectionText(int nPageNo) const;
+    // Runs an engine edit of the selected image; announces and refreshes on success.
+    void EditSelectedImage(const std::function<bool(PdfDocument*, int, const int32_t*)>& edit);
+    void EditSelectedTextBlock(const std::function<bool(PdfDocument*, int)>& edit);
+    void AnnounceChanged(int nPageNo, const PDFCORE_PAGE_ELEMENT& element);
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
@@ -122,6 +186,7 @@ private:
     int m_nAddTool = 0;
     int m_nEditMode = 0;
     QVariantMap m_linkCache;
+    int m_linkPasteCount = 0;
     bool m_keepImageScale = true;
     bool m_toolReported = false;
     QPointer<QWidget> m_overlay;

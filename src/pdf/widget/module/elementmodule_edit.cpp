@@ -5,6 +5,7 @@
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "linkmodule.h"
+#include "linkpropertymap.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "pdfhandles.h"
@@ -81,6 +82,9 @@ void ElementModule::CopySelectedElement()
         if (!url.isEmpty())
             mime->setText(url);
         QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+        // Pasting in this window adds the link again from its properties.
+        m_linkCache = MakeLinkPropertyMap(document, nPageNo, element.id);
+        m_linkPasteCount = 0;
     }
 }
 

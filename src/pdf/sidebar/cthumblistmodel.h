@@ -1,0 +1,56 @@
+#pragma once
+
+#include "oxpdf_global.h"
+
+#include <pdfcore.h>
+
+#include <QAbstractListModel>
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QVector>
+
+class CPdfCore;
+
+// One row per page of a document with the page's engine id and its last known picture. Pictures come
+// from the thumbnail renderer's cache; a page without one shows a white sheet of its shape until the
+// renderer reports it finished. Rows follow the page operations of the document's page module.
+class OXPDF_EXPORT CThumbListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // The row's picture (a QImage).
+    static constexpr int kImageRole = Qt::UserRole + 1;
+
+    explicit CThumbListModel(QObject* parent = nullptr);
+    ~CThumbListModel() override;
+
+    // Builds the rows of the core's document; answers the first page's size in points.
+    QSize SetupPdf(CPdfCore* core);
+    // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it.
+    void LoadThumb(int row);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // A white page of the page's shape, at most 240 x 240.
+    static QImage WhitePlaceholder(const QSizeF& pageSize);
+
+private:
+    struct ThumbItem
+    {
+        PDFCORE_OBJECT_ID pageId{};
+        QImage image;
+        bool hasImage = false;
+        // Asked of the renderer once when the row was first drawn without a picture.
+        bool requested = false;
+    };
+
+    void RebuildRows();
+    void SlotThumbRendered(int num, int gen);
+    bool TakeCachedThumb(int row);
+
+    QPointer<CPdfCore> m_core;
+    mutable QVector<ThumbItem> m_rows;
+};

@@ -1,0 +1,212 @@
+// CommentModule: changes of the selected comment made from the property popups, the note editor and
+// the text toolbar.
+
+#include "commentmodule.h"
+
+#include "cpdfcore.h"
+#include "displaymodule.h"
+#include "pdfdocument.h"
+
+namespace {
+
+PDFCORE_COLOR ToEngineColor(const QColor& color)
+{
+    return PDFCORE_COLOR{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
+}
+
+bool IsShapeType(int type)
+{
+    switch (type) {
+    case PDFCORE_COMMENT_ELLIPSE:
+    case PDFCORE_COMMENT_LINE:
+    case PDFCORE_COMMENT_ARROW:
+    case PDFCORE_COMMENT_POLYGON:
+    case PDFCORE_COMMENT_POLYLINE:
+    case PDFCORE_COMMENT_RECTANGLE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QRectF CommentModule::GetSelectedCommentRect() const
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    PDFCORE_COMMENT_INFO info{};
+    if (!document || m_nSelectedPage < 1 ||
+        !document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, &info))
+        return QRectF();
+    const QRectF page =
+        QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom))
+            .normalized();
+    QRectF view = m_pOwner->GetDisplayModule()->PageRectToViewport(m_nSelectedPage, page);
+    if (info.type == PDFCORE_COMMENT_TYPEWRITER)
+        view.adjust(-4, -4, 4, 4);
+    return view;
+}
+
+void CommentModule::AnnounceSelectedChanged()
+{
+    emit SignalCommentChanged(m_nSelectedPage, m_selectedId);
+    m_pOwner->RefreshPage(m_nSelectedPage);
+}
+
+void CommentModule::UpdateSelectedComment(const std::function<bool(int type)>& accepts,
+                                          const std::function<void(PDFCORE_COMMENT_INFO&)>& change)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    PDFCORE_COMMENT_INFO info{};
+    if (!document || m_nSelectedPage < 1 ||
+        !document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, &info) || !accepts(info.type))
+        return;
+    change(info);
+    if (document->UpdateComment(m_nSelectedPage - 1, info))
+        AnnounceSelectedChanged();
+}
+
+void CommentModule::SetSelectedCommentContents(const QString& text)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1)
+        return;
+    const int nPageNo = m_nSelectedPage;
+    const PDFCORE_OBJECT_ID id = m_selectedId;
+    if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
+        if (document->DeleteComment(nPageNo - 1, id)) {
+            SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+            emit SignalCommentDeleted(nPageNo, id);
+            m_pOwner->RefreshPage(nPageNo);
+        }
+        return;
+    }
+    if (QString::fromStdString(document->GetCommentContents(nPageNo - 1, id)) == text)
+        return;
+    const QByteArray utf8 = text.toUtf8();
+    UpdateSelectedComment(
+        [](int) { return true; },
+        [&utf8](PDFCORE_COMMENT_INFO& info) { info.contents = const_cast<char*>(utf8.constData()); });
+}
+
+void CommentModule::SetTextCommentProperty(const QColor& color)
+{
+    UpdateSelectedComment([](int type) { return IsTextMarkupType(type); },
+                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ToEngineColor(color); });
+}
+
+void CommentModule::SetPencilCommentProperty(float width, float opacity, const QColor& color)
+{
+    UpdateSelectedComment([](int type) { return type == PDFCORE_COMMENT_PENCIL; },
+                          [&](PDFCORE_COMMENT_INFO& info) {
+                              info.borderWidth = width;
+                              info.opacity = opacity;
+                              info.color = ToEngineColor(color);
+                          });
+}
+
+void CommentModule::SetShapeCommentProperty(float width, float opacity, const QColor& border,
+                                            const QColor& fill, bool isFill)
+{
+    UpdateSelectedComment(IsShapeType, [&](PDFCORE_COMMENT_INFO& info) {
+        info.borderWidth = width;
+        info.opacity = opacity;
+        info.color = ToEngineColor(border);
+        info.fillColor = ToEngineColor(fill);
+        info.hasFill = isFill ? 1 : 0;
+    });
+}
+
+void CommentModule::EditSelectedTypewriter(
+    const std::function<bool(PdfDocument*, int, const PDFCORE_OBJECT_ID&)>& edit)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1 ||
+        ReadCommentType(m_nSelectedPage, m_selectedId) != PDFCORE_COMMENT_TYPEWRITER)
+        return;
+    if (edit(document, m_nSelectedPage - 1, m_selectedId))
+        AnnounceSelectedChanged();
+}
+
+void CommentModule::SetTypewriterProperty(const QVariantMap& style)
+{
+    if (style.contains(QStringLiteral("font_name")))
+        SetTypewriterFontName(style.value(QStringLiteral("font_name")).toString());
+    if (style.contains(QStringLiteral("font_size")))
+        SetTypewriterFontSize(style.value(QStringLiteral("font_size")).toFloat());
+    if (style.contains(QStringLiteral("red")))
+        SetTypewriterFontColor(QColor(style.value(QStringLiteral("red")).toInt(),
+                                      style.value(QStringLiteral("green")).toInt(),
+                                      style.value(QStringLiteral("blue")).toInt()));
+    if (style.contains(QStringLiteral("bold")))
+        SetTypewriterBold(style.value(QStringLiteral("bold")).toBool());
+    if (style.contains(QStringLiteral("italic")))
+        SetTypewriterItalic(style.value(QStringLiteral("italic")).toBool());
+    if (style.contains(QStringLiteral("underline")))
+        SetTypewriterUnderline(style.value(QStringLiteral("underline")).toBool());
+    if (style.contains(QStringLiteral("strikethrough")))
+        SetTypewriterStrikethrough(style.value(QStringLiteral("strikethrough")).toBool());
+}
+
+void CommentModule::SetTypewriterFontName(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    EditSelectedTypewriter([&utf8](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentFontName(page, id, utf8.constData());
+    });
+}
+
+void CommentModule::SetTypewriterFontSize(float size)
+{
+    EditSelectedTypewriter([size](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentFontSize(page, id, size);
+    });
+}
+
+void CommentModule::SetTypewriterFontColor(const QColor& color)
+{
+    const PDFCORE_COLOR engine = ToEngineColor(color);
+    EditSelectedTypewriter([engine](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentFontColor(page, id, engine);
+    });
+}
+
+void CommentModule::SetTypewriterBold(bool on)
+{
+    EditSelectedTypewriter([on](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentBold(page, id, on);
+    });
+}
+
+void CommentModule::SetTypewriterItalic(bool on)
+{
+    EditSelectedTypewriter([on](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentItalic(page, id, on);
+    });
+}
+
+void CommentModule::SetTypewriterUnderline(bool on)
+{
+    EditSelectedTypewriter([on](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentUnderline(page, id, on);
+    });
+}
+
+void CommentModule::SetTypewriterStrikethrough(bool on)
+{
+    EditSelectedTypewriter([on](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentStrikethrough(page, id, on);
+    });
+}
+
+void CommentModule::SetTypewriterAlignment(int alignment)
+{
+    EditSelectedTypewriter([alignment](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
+        return doc->SetCommentAlignment(page, id, alignment);
+    });
+}
+
+void CommentModule::SetStampTool(const QString& stampImage)
+{
+    m_stampImage = stampImage;
+}

@@ -1,0 +1,455 @@
+// ElementModule: the commands that change a selected image, link or text block without the mouse,
+// the link commands and pasting page content.
+
+#include "elementmodule.h"
+
+#include "cpdfcore.h"
+#include "displaymodule.h"
+#include "linkpropertymap.h"
+#include "loggerobject.h"
+#include "pdfdocument.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPolygonF>
+#include <QSaveFile>
+#include <QSizeF>
+#include <QUrl>
+
+namespace {
+
+// A deep copy of an engine bitmap; format 4 carries alpha, everything else is opaque.
+QImage BitmapToImage(PDFCORE_BITMAP* bitmap)
+{
+    if (!bitmap)
+        return QImage();
+    const int width = PDFCORE_GetBitmapWidth(bitmap);
+    const int height = PDFCORE_GetBitmapHeight(bitmap);
+    const unsigned char* data = PDFCORE_GetBitmapData(bitmap);
+    if (width < 1 || height < 1 || !data)
+        return QImage();
+    const QImage::Format format = PDFCORE_GetBitmapFormat(bitmap) == PDFCORE_BITMAP_RGBA
+                                      ? QImage::Format_RGBA8888
+                                      : QImage::Format_RGBX8888;
+    return QImage(data, width, height, PDFCORE_GetBitmapStride(bitmap), format).copy();
+}
+
+PdfBitmapPtr ImageToBitmap(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    return PdfBitmapPtr(PDFCORE_CreateBitmapFromData(rgba.width(), rgba.height(), PDFCORE_BITMAP_RGBA,
+                                                     rgba.constBits(), rgba.bytesPerLine()));
+}
+
+PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, QSize size)
+{
+    const QSize bounds(int(page.width), int(page.height));
+    if (size.width() > bounds.width() || size.height() > bounds.height())
+        size = size.scaled(bounds, Qt::KeepAspectRatio);
+    const int left = (bounds.width() - size.width()) / 2;
+    const int top = (bounds.height() - size.height()) / 2;
+    return PDFCORE_RECT{float(left), float(top), float(left + size.width()), float(top + size.height())};
+}
+
+// TextStyleMap colours are 0..255 components; the engine takes 0..1.
+TextStyleRecord StyleMapToRecord(const QVariantMap& style)
+{
+    TextStyleRecord record{};
+    const QByteArray font =
+        style.value(QStringLiteral("font_name"), QStringLiteral("Arial")).toString().toUtf8();
+    qstrncpy(record.fontName, font.constData(), sizeof record.fontName);
+    const QByteArray local = style.value(QStringLiteral("font_local_name")).toString().toUtf8();
+    qstrncpy(record.localFontName, local.constData(), sizeof record.localFontName);
+    record.fontSize = style.value(QStringLiteral("font_size"), 12.0f).toFloat();
+    record.red = style.value(QStringLiteral("red")).toFloat() / 255.0f;
+    record.green = style.value(QStringLiteral("green")).toFloat() / 255.0f;
+    record.blue = style.value(QStringLiteral("blue")).toFloat() / 255.0f;
+    record.bold = style.value(QStringLiteral("bold")).toBool();
+    record.italic = style.value(QStringLiteral("italic")).toBool();
+    record.underline = style.value(QStringLiteral("underline")).toBool();
+    record.strikethrough = style.value(QStringLiteral("strikethrough")).toBool();
+    record.charScale = style.value(QStringLiteral("char_scale"), 100.0f).toFloat();
+    record.charSpacing = style.value(QStringLiteral("char_spacing")).toFloat();
+    record.alignment = style.value(QStringLiteral("alignment")).toInt();
+    record.lineGap = style.value(QStringLiteral("line_gap")).toFloat();
+    record.paragraphGap = style.value(QStringLiteral("para_gap")).toFloat();
+    return record;
+}
+
+bool IsImageFile(const QString& path)
+{
+    return !QImage(path).isNull();
+}
+
+} // namespace
+
+void ElementModule::AnnounceChanged(int nPageNo, const PDFCORE_PAGE_ELEMENT& element)
+{
+    emit SignalElementChanged(nPageNo, element);
+    m_pOwner->RefreshPage(nPageNo);
+}
+
+QRectF ElementModule::GetSelectedElementRect() const
+{
+    if (!HasSelectedElement() || m_nSelectedPage < 1)
+        return QRectF();
+    const QRectF page = ElementRect(m_nSelectedPage, m_selected);
+    if (page.isNull())
+        return QRectF();
+    return m_pOwner->GetDisplayModule()->PageRectToViewport(m_nSelectedPage, page);
+}
+
+void ElementModule::EditSelectedImage(const std::function<bool(PdfDocument*, int, const int32_t*)>& edit)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_IMAGE ||
+        !IsValidElement(m_selected))
+        return;
+    if (edit(document, m_nSelectedPage - 1, &m_selected.index))
+        AnnounceChanged(m_nSelectedPage, m_selected);
+}
+
+void ElementModule::CropSelectedImage()
+{
+    // Cropping needs the interactive crop frame on the overlay, which is not part of the program yet.
+    if (m_selected.kind == PDFCORE_ELEMENT_IMAGE)
+        OX_LOG_INFO(QStringLiteral("Cropping an image is not available yet"));
+}
+
+void ElementModule::FlipSelectedImage(int x, int y)
+{
+    EditSelectedImage(
+        [x, y](PdfDocument* doc, int page, const int32_t* id) { return doc->FlipImage(page, id, x, y); });
+}
+
+void ElementModule::RotateSelectedImage(float degrees)
+{
+    EditSelectedImage([degrees](PdfDocument* doc, int page, const int32_t* id) {
+        return doc->RotateImage(page, id, degrees);
+    });
+}
+
+void ElementModule::SetSelectedImageSize(const QSizeF& size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    EditSelectedImage([size](PdfDocument* doc, int page, const int32_t* id) {
+        PDFCORE_RECT rect = doc->GetImageRect(page, id);
+        rect.right = rect.left + float(size.width());
+        rect.bottom = rect.top + float(size.height());
+        return doc->SetImageRect(page, id, rect);
+    });
+}
+
+void ElementModule::SetSelectedImageOpacity(float opacity)
+{
+    EditSelectedImage([opacity](PdfDocument* doc, int page, const int32_t* id) {
+        return doc->SetImageOpacity(page, id, qBound(0.0f, opacity, 1.0f));
+    });
+}
+
+void ElementModule::ReplaceSelectedImage(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QByteArray utf8 = path.toUtf8();
+    EditSelectedImage([&utf8](PdfDocument* doc, int page, const int32_t* id) {
+        return doc->ReplaceImageFromFile(page, id, utf8.constData());
+    });
+}
+
+bool ElementModule::SaveSelectedImage(const QString& path, bool keepAlpha)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    int nPageNo = 0;
+    const PDFCORE_PAGE_ELEMENT element = TargetElement(&nPageNo);
+    if (path.isEmpty() || !document || nPageNo < 1 || element.kind != PDFCORE_ELEMENT_IMAGE ||
+        !IsValidElement(element))
+        return false;
+    int32_t imageId = element.index;
+    PdfBitmapPtr bitmap = document->GetImageBitmap(nPageNo - 1, &imageId);
+    QImage image = BitmapToImage(bitmap.get());
+    if (image.isNull())
+        return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+    if (jpeg || !keepAlpha)
+        image = image.convertToFormat(QImage::Format_RGB888);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, jpeg ? "jpeg" : "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        OX_LOG_INFO(QStringLiteral("Saving an image failed: %1").arg(writer.errorString()));
+        return false;
+    }
+    return file.commit();
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddLinkFromProperties(int nPageNo, const QPolygonF& points,
+                                                          const QVariantMap& props)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (props.isEmpty() || !document || nPageNo < 1 || points.size() < 2)
+        return PDFCORE_PAGE_ELEMENT{};
+    PDFCORE_LINK_INFO info{};
+    document->GetPageId(nPageNo - 1, &info.pageId);
+    info.rect =
+        PDFCORE_RECT{float(points[0].x()), float(points[0].y()), float(points[1].x()), float(points[1].y())};
+    FillLinkBorder(info, props);
+    PdfActionPtr action(MakeLinkAction(document, props));
+    if (!action)
+        return PDFCORE_PAGE_ELEMENT{};
+    PDFCORE_PAGE_ELEMENT element{};
+    element.id = document->AddLink(nPageNo - 1, info, action.get());
+    if (element.id.num <= 0)
+        return PDFCORE_PAGE_ELEMENT{};
+    element.kind = PDFCORE_ELEMENT_LINK;
+    return element;
+}
+
+void ElementModule::AddLinkToSelectedImage()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    int nPageNo = m_nHoveredPage;
+    PDFCORE_PAGE_ELEMENT image = m_hovered;
+    if (!IsValidElement(image) || image.kind != PDFCORE_ELEMENT_IMAGE) {
+        nPageNo = m_nSelectedPage;
+        image = m_selected;
+    }
+    if (!document || nPageNo < 1 || image.kind != PDFCORE_ELEMENT_IMAGE || !IsValidElement(image))
+        return;
+    const PDFCORE_RECT r = document->GetImageRect(nPageNo - 1, &image.index);
+    QVariantMap newInfo;
+    emit SignalGetLinkProperty(QVariantMap(), newInfo);
+    const PDFCORE_PAGE_ELEMENT link = AddLinkFromProperties(
+        nPageNo, QPolygonF(QVector<QPointF>{QPointF(r.left, r.top), QPointF(r.right, r.bottom)}), newInfo);
+    if (!IsValidElement(link)) {
+        SetElementTool(0);
+        return;
+    }
+    emit SignalElementAdded(nPageNo, link);
+    m_pOwner->RefreshPage(nPageNo);
+}
+
+void ElementModule::EditSelectedLink()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    int nPageNo = 0;
+    const PDFCORE_PAGE_ELEMENT link = TargetElement(&nPageNo);
+    if (!document || nPageNo < 1 || link.kind != PDFCORE_ELEMENT_LINK || !IsValidElement(link))
+        return;
+    const QVariantMap oldInfo = MakeLinkPropertyMap(document, nPageNo, link.id);
+    QVariantMap newInfo;
+    emit SignalGetLinkProperty(oldInfo, newInfo);
+    if (UpdateLinkFromProperties(document, nPageNo, link.id, newInfo))
+        AnnounceChanged(nPageNo, link);
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddImageFromQImage(int nPageNo, const QImage& image)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1 || image.isNull())
+        return PDFCORE_PAGE_ELEMENT{};
+    const PDFCORE_RECT placement = CentredOnPage(document->GetPageSize(nPageNo - 1), image.size());
+    PdfBitmapPtr bitmap = ImageToBitmap(image);
+    PDFCORE_PAGE_ELEMENT element{};
+    if (bitmap)
+        element.index = document->AddImage(nPageNo - 1, bitmap.get(), placement);
+    if (element.index == 0)
+        return PDFCORE_PAGE_ELEMENT{};
+    element.kind = PDFCORE_ELEMENT_IMAGE;
+    return element;
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddImageFromFile(int nPageNo, const QString& path)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    const QImage image(path);
+    if (!document || nPageNo < 1 || path.isEmpty() || image.isNull())
+        return PDFCORE_PAGE_ELEMENT{};
+    if (QFileInfo(path).suffix().contains(QLatin1String("tif"), Qt::CaseInsensitive))
+        return AddImageFromQImage(nPageNo, image);
+    const PDFCORE_RECT placement = CentredOnPage(document->GetPageSize(nPageNo - 1), image.size());
+    PDFCORE_PAGE_ELEMENT element{};
+    element.index = document->AddImageFromFile(nPageNo - 1, path.toUtf8().constData(), placement);
+    if (element.index == 0)
+        return PDFCORE_PAGE_ELEMENT{};
+    element.kind = PDFCORE_ELEMENT_IMAGE;
+    return element;
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QString& text)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1)
+        return PDFCORE_PAGE_ELEMENT{};
+    QVariantMap style;
+    emit SignalGetTypewriterProperty(style);
+    const PDFCORE_PAGE_SIZE page = document->GetPageSize(nPageNo - 1);
+    PDFCORE_PAGE_ELEMENT element{};
+    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{8.0f, page.height / 2},
+                                     StyleMapToRecord(style), &element))
+        return PDFCORE_PAGE_ELEMENT{};
+    std::vector<int32_t> codes;
+    for (const uint code : text.toUcs4())
+        codes.push_back(code == '\n' ? 13 : int32_t(code));
+    bool added = true;
+    if (codes.size() == 1)
+        added = document->AddCharInTextBlock(nPageNo - 1, codes.front());
+    else if (!codes.empty())
+        added = document->AddTextLinesInTextBlock(nPageNo - 1, codes.data(), int(codes.size()));
+    document->KillTextBlockFocus(nPageNo - 1, element.index, 0);
+    if (!added)
+        return PDFCORE_PAGE_ELEMENT{};
+    element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+    return element;
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::PasteLink(int nPageNo, const QVariantMap& link)
+{
+    if (link.isEmpty())
+        return PDFCORE_PAGE_ELEMENT{};
+    ++m_linkPasteCount;
+    const qreal shift = 10.0 * m_linkPasteCount;
+    const QRectF rect = link.value(QStringLiteral("rect")).toRectF().translated(shift, shift);
+    return AddLinkFromProperties(nPageNo, QPolygonF(QVector<QPointF>{rect.topLeft(), rect.bottomRight()}),
+                                 link);
+}
+
+bool ElementModule::PasteElement(int nPageNo)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return false;
+    PDFCORE_PAGE_ELEMENT element{};
+    if (data->hasFormat(QLatin1String(LinkMimeType()))) {
+        element = PasteLink(nPageNo, m_linkCache);
+    } else if (data->hasImage()) {
+        element = AddImageFromQImage(nPageNo, qvariant_cast<QImage>(data->imageData()));
+    } else if (data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (!urls.isEmpty() && urls.first().isLocalFile() && IsImageFile(urls.first().toLocalFile()))
+            element = AddImageFromFile(nPageNo, urls.first().toLocalFile());
+    } else if (data->hasText() && !data->text().isEmpty()) {
+        element = AddTextBlockWithText(nPageNo, data->text());
+    }
+    if (!IsValidElement(element))
+        return false;
+    emit SignalElementAdded(nPageNo, element);
+    m_pOwner->RefreshPage(nPageNo);
+    SelectElement(nPageNo, element);
+    SetElementTool(0);
+    return true;
+}
+
+void ElementModule::SelectHoveredElement()
+{
+    if (m_nHoveredPage < 1 || !IsValidElement(m_hovered))
+        return;
+    const int nPageNo = m_nHoveredPage;
+    const PDFCORE_PAGE_ELEMENT element = m_hovered;
+    SelectElement(nPageNo, element);
+    emit SignalPopupImageToolbar(true);
+}
+
+void ElementModule::EditSelectedTextBlock(const std::function<bool(PdfDocument*, int)>& edit)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
+        return;
+    if (edit(document, m_nSelectedPage - 1))
+        AnnounceChanged(m_nSelectedPage, m_selected);
+}
+
+void ElementModule::SetTextBlockFontName(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    EditSelectedTextBlock(
+        [&utf8](PdfDocument* doc, int page) { return doc->SetTextBlockFontName(page, utf8); });
+}
+
+void ElementModule::SetTextBlockFontSize(float size)
+{
+    EditSelectedTextBlock(
+        [size](PdfDocument* doc, int page) { return doc->SetTextBlockFontSize(page, size); });
+}
+
+void ElementModule::SetTextBlockFontColor(const QColor& color)
+{
+    const PDFCORE_COLOR engine{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
+    EditSelectedTextBlock(
+        [engine](PdfDocument* doc, int page) { return doc->SetTextBlockFontColor(page, engine); });
+}
+
+void ElementModule::SetTextBlockBold(bool on)
+{
+    EditSelectedTextBlock([on](PdfDocument* doc, int page) { return doc->SetTextBlockBold(page, on); });
+}
+
+void ElementModule::SetTextBlockItalic(bool on)
+{
+    EditSelectedTextBlock([on](PdfDocument* doc, int page) { return doc->SetTextBlockItalic(page, on); });
+}
+
+void ElementModule::SetTextBlockUnderline(bool on)
+{
+    EditSelectedTextBlock([on](PdfDocument* doc, int page) { return doc->SetTextBlockUnderline(page, on); });
+}
+
+void ElementModule::SetTextBlockStrikethrough(bool on)
+{
+    EditSelectedTextBlock(
+        [on](PdfDocument* doc, int page) { return doc->SetTextBlockStrikethrough(page, on); });
+}
+
+void ElementModule::SetTextBlockAlignment(int alignment)
+{
+    EditSelectedTextBlock(
+        [alignment](PdfDocument* doc, int page) { return doc->SetTextBlockAlignment(page, alignment); });
+}
+
+void ElementModule::SetTextBlockSuperscript(bool on)
+{
+    EditSelectedTextBlock(
+        [on](PdfDocument* doc, int page) { return doc->SetTextBlockSuperscript(page, on); });
+}
+
+void ElementModule::SetTextBlockSubscript(bool on)
+{
+    EditSelectedTextBlock([on](PdfDocument* doc, int page) { return doc->SetTextBlockSubscript(page, on); });
+}
+
+void ElementModule::SetTextBlockIndent(float delta)
+{
+    EditSelectedTextBlock(
+        [delta](PdfDocument* doc, int page) { return doc->UpdateTextBlockIndent(page, delta); });
+}
+
+void ElementModule::SetTextBlockLineGap(float gap)
+{
+    EditSelectedTextBlock([gap](PdfDocument* doc, int page) { return doc->SetTextBlockLineGap(page, gap); });
+}
+
+void ElementModule::SetTextBlockParagraphGap(float gap)
+{
+    EditSelectedTextBlock(
+        [gap](PdfDocument* doc, int page) { return doc->SetTextBlockParagraphGap(page, gap); });
+}
+
+void ElementModule::SetTextBlockCharScale(float scale)
+{
+    EditSelectedTextBlock(
+        [scale](PdfDocument* doc, int page) { return doc->SetTextBlockCharScale(page, scale); });
+}
+
+void ElementModule::SetTextBlockCharSpacing(float spacing)
+{
+    EditSelectedTextBlock(
+        [spacing](PdfDocument* doc, int page) { return doc->SetTextBlockCharSpacing(page, spacing); });
+}
