@@ -193,10 +193,11 @@ private slots:
         CommentModule* comments = fixture.Core().GetCommentModule();
         emit comments->SignalCommentDeleted(1, PDFCORE_OBJECT_ID{});
         emit comments->SignalCommentChanged(1, PDFCORE_OBJECT_ID{});
+        // A comment the document does not hold is no addition (view_editslots adds real ones).
         emit comments->SignalCommentAdded(1, PDFCORE_OBJECT_ID{});
         QCOMPARE(changed.count(), 2);
-        QCOMPARE(added.count(), 1);
-        QCOMPARE(show.count(), 1);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(show.count(), 0);
     }
 
     void commentToolShowsComments()
