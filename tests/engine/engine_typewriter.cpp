@@ -103,9 +103,22 @@ void EngineTypewriterTest::typeMoveSelectDelete()
     QCOMPARE(Contents(*doc, id), std::string("wörld \xF0\x9F\x98\x80"));
     QVERIFY(doc->DeleteCharInComment(0, id, false) == false); // nothing before the caret
     QVERIFY(doc->KillCommentFocus(0, id));
-    // Each edit is a step of its own: undo takes the last one back.
+    // The focus session is one step: undo takes all of its typing back and keeps the comment.
     QVERIFY(doc->Undo());
-    QCOMPARE(Contents(*doc, id), std::string("\nwörld \xF0\x9F\x98\x80"));
+    QCOMPARE(Contents(*doc, id), std::string());
+    QVERIFY(doc->CanUndo()); // adding the comment
+    // Undo ends an open session before it acts.
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    Type(*doc, id, QStringLiteral("xy"));
+    QVERIFY(doc->Undo());
+    QCOMPARE(Contents(*doc, id), std::string());
+    // A focus without a change leaves no step: the next undo removes the comment itself.
+    QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{102, 102}));
+    QVERIFY(!doc->KillCommentFocus(0, id)); // refused as empty, but the session ends
+    QVERIFY(doc->Undo());
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(!doc->GetCommentInfo(0, id, &info));
+    QVERIFY(!doc->CanUndo());
 }
 
 void EngineTypewriterTest::stylesShowAndSurviveSaving()

@@ -16,10 +16,54 @@ void DestroyContentState(ContentState* state)
     delete state;
 }
 
+bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* position)
+{
+    volatile int before = 0;
+    volatile int ok = 0;
+    fz_try(ctx)
+    {
+        int steps = 0;
+        before = pdf_undoredo_state(ctx, doc->pdf, &steps);
+        pdf_begin_operation(ctx, doc->pdf, title);
+        ok = 1;
+    }
+    fz_catch(ctx)
+    {
+        ok = 0;
+    }
+    *position = before;
+    return ok != 0;
+}
+
+void EndEditStep(fz_context* ctx, Document* doc, int position, UndoStep step)
+{
+    volatile int after = position;
+    fz_try(ctx)
+    {
+        pdf_end_operation(ctx, doc->pdf);
+        int steps = 0;
+        after = pdf_undoredo_state(ctx, doc->pdf, &steps);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot end the editing step");
+    }
+    if (after > position) {
+        try {
+            doc->steps.resize(size_t(after));
+            doc->steps.back() = std::move(step);
+        } catch (...) {
+        }
+        doc->dirty = true;
+    }
+    RefreshQueryState(ctx, doc);
+}
+
 void ContentBeforeJournalMove(fz_context* ctx, Document* doc)
 {
     // MuPDF cannot undo while an operation is open: typing ends before any undo or redo.
     EndTextSession(ctx, doc);
+    EndCommentSession(ctx, doc);
 }
 
 void ContentAfterJournalMove(fz_context*, Document* doc)

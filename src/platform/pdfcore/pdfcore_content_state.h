@@ -66,6 +66,8 @@ struct CommentEdit
     TextCursor cursor;
     TextLayout layout;
     fz_matrix frame = fz_identity; // layout frame (y down, inside the padding) to page coordinates
+    int journalBefore = 0;         // focus to focus loss is one journal operation
+    PDFCORE_OBJECT_ID pageId{0, 0};
 };
 
 struct ContentState
@@ -95,5 +97,15 @@ void RedrawTypewriter(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_I
                       const TextStyleRecord& style);
 // Ends the text block session, if one is open (one journal step when it changed the page).
 void EndTextSession(fz_context* ctx, Document* doc);
+// Ends the typewriter editing session, if one is open (one journal step when it changed the
+// comment).
+void EndCommentSession(fz_context* ctx, Document* doc);
+
+// The journal operation of an editing session, from focus to focus loss, so that the whole
+// session is one undo step. False when MuPDF refuses; *position is the journal position before.
+bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* position);
+// Ends it; step describes the session when it changed the document (a session without a change
+// leaves no step). Never throws.
+void EndEditStep(fz_context* ctx, Document* doc, int position, UndoStep step);
 
 } // namespace pdfcore

@@ -227,20 +227,9 @@ bool SessionOn(Document* doc, int page)
 // Begins the journal operation of a session on the page's block.
 bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info, int block, bool added)
 {
-    volatile int position = 0;
-    volatile int ok = 0;
-    fz_try(ctx)
-    {
-        int steps = 0;
-        position = pdf_undoredo_state(ctx, doc->pdf, &steps);
-        pdf_begin_operation(ctx, doc->pdf, "Edit text");
-        ok = 1;
-    }
-    fz_catch(ctx)
-    {
-        ok = 0;
-    }
-    if (!ok)
+    EndCommentSession(ctx, doc); // one session at a time: their journal operations must not nest
+    int position = 0;
+    if (!BeginEditStep(ctx, doc, "Edit text", &position))
         return false;
     TextSession& s = Session(doc);
     s = TextSession{};
@@ -367,34 +356,15 @@ void EndTextSession(fz_context* ctx, Document* doc)
         return;
     TextSession s = doc->content->session;
     doc->content->session = TextSession{};
-    volatile int after = s.journalBefore;
-    fz_try(ctx)
-    {
-        pdf_end_operation(ctx, doc->pdf);
-        int steps = 0;
-        after = pdf_undoredo_state(ctx, doc->pdf, &steps);
-    }
-    fz_catch(ctx)
-    {
-        PDFCORE_LOG("cannot end the text editing step");
-    }
-    if (after > s.journalBefore) {
-        UndoStep step;
-        step.title = "Edit text";
-        step.opType = s.added ? PDFCORE_UNDO_OP_ADDED : PDFCORE_UNDO_OP_CHANGED;
-        step.target = PDFCORE_UNDO_TARGET_ELEMENT;
-        step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{PDFCORE_OBJECT_ID{0, 0}, s.pageId});
-        try {
-            doc->steps.resize(size_t(after));
-            doc->steps.back() = std::move(step);
-        } catch (...) {
-        }
-        doc->dirty = true;
-    }
+    UndoStep step;
+    step.title = "Edit text";
+    step.opType = s.added ? PDFCORE_UNDO_OP_ADDED : PDFCORE_UNDO_OP_CHANGED;
+    step.target = PDFCORE_UNDO_TARGET_ELEMENT;
+    step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{PDFCORE_OBJECT_ID{0, 0}, s.pageId});
+    EndEditStep(ctx, doc, s.journalBefore, std::move(step));
     // The page's text is read again from the content the session wrote.
     if (s.written)
         doc->content->textPages.erase(s.pageNum);
-    RefreshQueryState(ctx, doc);
 }
 
 } // namespace pdfcore

@@ -260,6 +260,20 @@ int EditComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, const 
         const CommentEdit before = *edit;
         if (!change(*edit))
             return 0;
+        if (edit == &focused) {
+            // Inside the session's own journal operation.
+            try {
+                Relayout(call.ctx, call.doc, edit);
+                Write(call.ctx, call.doc, edit);
+            } catch (...) {
+                DropPages(call.ctx, call.doc, page);
+                *edit = before;
+                throw;
+            }
+            DropPages(call.ctx, call.doc, page);
+            call.doc->dirty = true;
+            return 1;
+        }
         UndoStep step;
         step.opType = PDFCORE_UNDO_OP_CHANGED;
         step.target = PDFCORE_UNDO_TARGET_COMMENT;
@@ -337,6 +351,20 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, StyleField
 
 } // namespace
 
+void pdfcore::EndCommentSession(fz_context* ctx, Document* doc)
+{
+    if (!doc->content || !doc->content->comment.open)
+        return;
+    const CommentEdit edit = std::move(doc->content->comment);
+    doc->content->comment = CommentEdit{};
+    UndoStep step;
+    step.title = "Type in comment";
+    step.opType = PDFCORE_UNDO_OP_CHANGED;
+    step.target = PDFCORE_UNDO_TARGET_COMMENT;
+    step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{edit.id, edit.pageId});
+    EndEditStep(ctx, doc, edit.journalBefore, std::move(step));
+}
+
 void pdfcore::RedrawTypewriter(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id,
                                const TextStyleRecord& style)
 {
@@ -352,6 +380,8 @@ void pdfcore::RedrawTypewriter(fz_context* ctx, Document* doc, int page, PDFCORE
     Write(ctx, doc, &edit);
     if (isFocused) {
         edit.open = true;
+        edit.journalBefore = focused.journalBefore;
+        edit.pageId = focused.pageId;
         focused = std::move(edit);
     }
 }
@@ -366,8 +396,16 @@ extern "C" int PDFCORE_SetCommentFocus(PDFCORE_DOCUMENT* handle, int page, PDFCO
     try {
         CommentEdit& edit = EditOf(call.doc);
         if (!(edit.open && edit.page == page && SameId(edit.id, id))) {
+            // One session at a time: their journal operations must not nest.
+            EndTextSession(call.ctx, call.doc);
+            EndCommentSession(call.ctx, call.doc);
             CommentEdit fresh;
             if (!Load(call.ctx, call.doc, page, id, &fresh))
+                return 0;
+            Mu(call.ctx, [&] {
+                fresh.pageId = ObjectId(call.ctx, pdf_lookup_page_obj(call.ctx, call.doc->pdf, page));
+            });
+            if (!BeginEditStep(call.ctx, call.doc, "Type in comment", &fresh.journalBefore))
                 return 0;
             edit = std::move(fresh);
             edit.open = true;
@@ -393,7 +431,7 @@ extern "C" int PDFCORE_KillCommentFocus(PDFCORE_DOCUMENT* handle, int page, PDFC
     std::u32string text;
     if (edit.open && edit.page == page && SameId(edit.id, id)) {
         text = edit.text;
-        edit = CommentEdit{};
+        EndCommentSession(call.ctx, call.doc);
     } else {
         CommentEdit loose;
         try {
