@@ -58,6 +58,7 @@ class EngineTypewriterTest : public QObject
 
 private slots:
     void typeMoveSelectDelete();
+    void commentAndTextBlockSessionsStaySeparate();
     void stylesShowAndSurviveSaving();
     void emptyCommentIsRefusedAtFocusLoss();
     void styleComesFromTheRecordAndSurvivesMoving();
@@ -119,6 +120,33 @@ void EngineTypewriterTest::typeMoveSelectDelete()
     PDFCORE_COMMENT_INFO info{};
     QVERIFY(!doc->GetCommentInfo(0, id, &info));
     QVERIFY(!doc->CanUndo());
+}
+
+void EngineTypewriterTest::commentAndTextBlockSessionsStaySeparate()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.pdf"));
+    QVERIFY(WriteTextDocument(path));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QString before = PageString(doc, kTextPage);
+    const PDFCORE_OBJECT_ID id = AnnotFixture::AddTypewriter(doc, PDFCORE_POINT{300, 700});
+    QVERIFY(id.num > 0);
+    QVERIFY(doc.SetCommentFocus(0, id, PDFCORE_POINT{302, 702}));
+    Type(doc, id, QStringLiteral("ab"));
+    // Focusing a text block ends the comment's session: each is its own step.
+    const QPointF inside = MiddleBlockArea().center();
+    QVERIFY(doc.SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
+    QVERIFY(doc.AddCharInTextBlock(kTextPage, 'x'));
+    Type(doc, id, QStringLiteral("c")); // outside a session: a step of its own
+    QVERIFY(doc.Undo());
+    QCOMPARE(Contents(doc, id), std::string("ab"));
+    QVERIFY(doc.Undo());
+    QCOMPARE(PageString(doc, kTextPage).remove(QLatin1Char(' ')), QString(before).remove(QLatin1Char(' ')));
+    QCOMPARE(Contents(doc, id), std::string("ab"));
+    QVERIFY(doc.Undo());
+    QCOMPARE(Contents(doc, id), std::string());
 }
 
 void EngineTypewriterTest::stylesShowAndSurviveSaving()

@@ -255,8 +255,12 @@ int EditComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, const 
         CommentEdit loose;
         CommentEdit* edit =
             focused.open && focused.page == page && SameId(focused.id, id) ? &focused : &loose;
-        if (edit == &loose && !Load(call.ctx, call.doc, page, id, &loose))
-            return 0;
+        if (edit == &loose) {
+            // A change of its own: an open text block session ends first, so as not to take it in.
+            EndTextSession(call.ctx, call.doc);
+            if (!Load(call.ctx, call.doc, page, id, &loose))
+                return 0;
+        }
         const CommentEdit before = *edit;
         if (!change(*edit))
             return 0;
