@@ -54,6 +54,7 @@ private slots:
     void initTestCase();
     void savedFontHoldsOnlyTheGlyphsInUse_data();
     void savedFontHoldsOnlyTheGlyphsInUse();
+    void saveInsideATypingSessionKeepsItOneStep();
 
 private:
     QTemporaryDir m_dir;
@@ -138,6 +139,32 @@ void EngineFontSubsetTest::savedFontHoldsOnlyTheGlyphsInUse()
              qPrintable(later));
     if (kind == kTextBlock)
         QVERIFY(PageString(*again, kTextPage).contains(QStringLiteral("ωψ")));
+}
+
+void EngineFontSubsetTest::saveInsideATypingSessionKeepsItOneStep()
+{
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_fixture.toUtf8().constData(), ""), 0);
+    const QString before = PageString(doc, kTextPage);
+    const QPointF at = MiddleBlockArea().center();
+    PDFCORE_PAGE_ELEMENT element{};
+    QVERIFY(doc.GetPageElementAtPos(kTextPage, PDFCORE_POINT{float(at.x()), float(at.y())}, &element));
+    QVERIFY(doc.SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(at.x()), float(at.y())}));
+    for (QChar c : QStringLiteral("αβ"))
+        QVERIFY(doc.AddCharInTextBlock(kTextPage, c.unicode()));
+    // A save while typing (an automatic save, say) writes the cut-down font and leaves the
+    // session as it was.
+    const QString path = m_dir.filePath(QStringLiteral("mid-session.pdf"));
+    QCOMPARE(doc.Save(path.toUtf8().constData()), 0);
+    QVERIFY(doc.AddCharInTextBlock(kTextPage, QChar(0x3b3).unicode()));
+    QVERIFY(doc.KillTextBlockFocus(kTextPage, element.index, 0));
+    QVERIFY(PageString(doc, kTextPage).contains(QStringLiteral("αβγ")));
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(path.toUtf8().constData(), ""), 0);
+    QVERIFY(PageString(saved, kTextPage).contains(QStringLiteral("αβ")));
+    QVERIFY(doc.Undo());
+    QCOMPARE(PageString(doc, kTextPage), before);
+    QVERIFY(!doc.CanUndo());
 }
 
 KVTEST_MAIN(EngineFontSubsetTest)
