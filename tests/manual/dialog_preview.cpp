@@ -1,11 +1,18 @@
 // Shows one document dialog on a real display and saves a picture of it:
-//   dialog_preview <Light|Dark> <goto|properties> <out.png>
+//   dialog_preview <Light|Dark> <goto|properties|link|link_web|picker|coloreditor> <out.png> [document.pdf]
+// (picker needs a document: the link dialog with its page picker open over it)
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "dialog/docproperty.h"
 #include "dialog/gotobox.h"
+#include "dialog/linkbox.h"
+#include "dialog/pageselectbox.h"
+#include "panel/ccoloreditor.h"
+
+#include <cpdfcore.h>
 
 #include <oxapplication.h>
 
+#include <QPushButton>
 #include <QSizeF>
 #include <QTimer>
 
@@ -22,7 +29,41 @@ int main(int argc, char** argv)
 
     const QString which = QString::fromLocal8Bit(argv[2]);
     std::unique_ptr<QWKDialog> dialog;
-    if (which == QLatin1String("goto")) {
+    std::unique_ptr<CPdfCore> core;
+    std::unique_ptr<CColorEditor> editor;
+    if (which == QLatin1String("coloreditor")) {
+        editor = std::make_unique<CColorEditor>(nullptr);
+        editor->setCurrentColor(QColor(182, 203, 222), false, false);
+        editor->move(100, 100);
+        editor->show();
+        const QString out = QString::fromLocal8Bit(argv[3]);
+        QTimer::singleShot(1000, editor.get(), [&] {
+            editor->grab().save(out);
+            app.quit();
+        });
+        return app.exec();
+    }
+    if (which.startsWith(QLatin1String("link")) || which == QLatin1String("picker")) {
+        auto* box = new LinkBox;
+        if (argc > 4) {
+            core = std::make_unique<CPdfCore>();
+            if (core->Open(QString::fromLocal8Bit(argv[4]), QString()) != 0)
+                return 3;
+        }
+        box->SetDocument(core.get(), 3, 40);
+        if (which == QLatin1String("link_web"))
+            box->SetLinkProperty({{"border_width", 2.0f},
+                                  {"border_style", 2},
+                                  {"red", 0.1f},
+                                  {"green", 0.5f},
+                                  {"blue", 0.3f},
+                                  {"action_type", 18},
+                                  {"link_url", "https://example.org"}});
+        dialog.reset(box);
+        if (which == QLatin1String("picker"))
+            QTimer::singleShot(
+                200, box, [box] { box->findChild<QPushButton*>(QStringLiteral("button_link"))->click(); });
+    } else if (which == QLatin1String("goto")) {
         auto* box = new GotoBox;
         box->SetPageInfo(5, 40);
         dialog.reset(box);

@@ -74,7 +74,8 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     m_swatch->setFocusPolicy(Qt::NoFocus);
     hexRow->addWidget(m_swatch);
     hexRow->addStretch();
-    m_hexEdit = MakeEdit(70, contentWidget());
+    // Wide enough for "#" and six upper-case digits in the skins' font.
+    m_hexEdit = MakeEdit(84, contentWidget());
     m_hexEdit->setMaxLength(7);
     m_hexEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_hexEdit));
