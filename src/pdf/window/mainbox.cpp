@@ -294,8 +294,6 @@ void MainBox::InitElement()
             &MainBox::SlotElementButtonClicked);
 }
 
-void MainBox::InitShortcut() {}
-
 void MainBox::SelectFlatTab(FlatTabID id)
 {
     if (id == GetModuleIndex())

@@ -4,6 +4,8 @@
 #include "window/mainboxui.h"
 
 #include <QButtonGroup>
+#include <QKeySequence>
+#include <QMap>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
@@ -18,6 +20,7 @@ class CProgressPanel;
 class ColorPropertyPanel;
 class PencilPropertyPanel;
 class QAbstractButton;
+class QColor;
 class ShapePropertyPanel;
 class StampPanel;
 
@@ -70,6 +73,12 @@ public:
     static void SetDesktopOpenerForTest(DesktopOpener opener);
     // Cuts a text into pieces of 100 characters on lines of their own, so a long path fits a box.
     static QString WrapLongText(const QString& text);
+    // Where a popup of size goes when asked for at anchor: kept inside the screen under the anchor
+    // (the nearest screen when none is under it); right and bottom edges win over left and top.
+    static QPoint ClampPopupPosition(const QPoint& anchor, const QSize& size);
+    static QPoint ClampPopupPosition(const QPoint& anchor, const QSize& size, const QRect& screen);
+    // The window's own keys: one entry per bound key sequence, with the text its tool tip names.
+    QList<QKeySequence> ShortcutKeysForTest(const QString& name) const;
 
     // For tests only: a window without a document, as the constructor leaves it.
     static MainBox* CreateEmptyForTest(QWidget* parent);
@@ -87,6 +96,30 @@ public:
     int RightSideIndexForTest() const
     {
         return m_rightSideIndex;
+    }
+    int AnnotateToolIdForTest() const
+    {
+        return m_annotateToolId;
+    }
+    int ElementToolIdForTest() const
+    {
+        return m_elementToolId;
+    }
+    ColorPropertyPanel* ColorPanelForTest() const
+    {
+        return m_colorPanel.get();
+    }
+    PencilPropertyPanel* PencilPanelForTest() const
+    {
+        return m_pencilPanel.get();
+    }
+    ShapePropertyPanel* ShapePanelForTest() const
+    {
+        return m_shapePanel.get();
+    }
+    StampPanel* StampPanelForTest() const
+    {
+        return m_stampPanel.get();
     }
 
 signals:
@@ -125,7 +158,6 @@ private slots:
     void SlotPdfWidgetCurrentPageChanged();
     void SlotPdfWidgetDisplayModeChanged();
     void SlotPdfWidgetIsScannedDo(bool scanned);
-    void SlotPdfWidgetChanged();
     void SlotToolbarClickedTop();
     void SlotToolbarClickedBottom();
     void SlotToolbarClickedPre();
@@ -139,7 +171,67 @@ private slots:
     void SlotClickedEditAllMenu();
     void SlotEncryptBannerClickedButton();
     void SlotPdfWidgetCommentAdded(bool reset);
-    void SlotPdfWidgetUndoRedo();
+    void SlotPdfWidgetTriggerUndo();
+    void SlotPdfWidgetTriggerRedo();
+    void SlotPdfWidgetEraserEndWiping();
+    void SlotPdfWidgetCommentChanged();
+    void SlotPdfWidgetShowComments();
+    void SlotPdfWidgetManageComment();
+    void SlotPdfWidgetResetCommentToolbar(bool bReset);
+    void SlotPdfWidgetElementAdded();
+    void SlotPdfWidgetElementChanged();
+    void SlotPdfWidgetUpdateProperty(bool bShowPanel);
+    void SlotPdfWidgetElementEditAll(bool bEnable);
+    void SlotPdfWidgetAttachmentChanged();
+    void SlotPdfWidgetOutlineChanged();
+    void SlotPdfWidgetPagesChanged();
+    void SlotPdfWidgetAddOutlineItem(const QString& text);
+    void SlotPdfWidgetLookup(const QString& text);
+    void SlotPdfWidgetPopupColorProperty(int nType, const QColor& color, const QPoint& pos);
+    void SlotPdfWidgetPopupPencilProperty(float border_width, float opacity, const QColor& color,
+                                          const QPoint& pos);
+    void SlotPdfWidgetPopupShapeProperty(int nType, float border_width, float opacity,
+                                         const QColor& border_color, const QColor& fill_color, bool bFill,
+                                         const QPoint& pos);
+    void SlotPageRangeEditChanged();
+    void SlotPageRangeCmbChanged(int index);
+    void SlotCurrentPageChanged(int row);
+    void SlotPageSelectionChanged();
+    void SlotCurrentThumbChanged(int row);
+    void SlotClickedSearch();
+    void SlotShapeChanged(int nShape);
+    void SlotPopupColorProperty(int nButtonID);
+    void SlotPopupPencilProperty();
+    void SlotPopupShapeProperty();
+    void SlotPopupStampPanel();
+    void SlotColorEnterEvent();
+    void SlotColorLeaveEvent();
+    void SlotPencilEnterEvent();
+    void SlotPencilLeaveEvent();
+    void SlotShapeEnterEvent();
+    void SlotShapeLeaveEvent();
+    void SlotStampEnterEvent();
+    void SlotStampLeaveEvent();
+    void SlotClickedEye();
+    void SlotClickedEditAll();
+    void SlotClickedEditLink();
+    void SlotLinkActionChanged(QAction* action);
+    void SlotClickedSplit();
+    void SlotSplitActionChanged(QAction* action);
+    void SlotClickedToolButton();
+    void SlotClickedSimpleToolButton();
+    void SlotShortcutHighlight();
+    void SlotShortcutUnderline();
+    void SlotShortcutStrikeout();
+    void SlotShortcutSquiggly();
+    void SlotShortcutPencil();
+    void SlotShortcutEraser();
+    void SlotShortcutText();
+    void SlotShortcutNote();
+    void SlotShortcutSearch();
+    void SlotShortcutAddText();
+    void SlotShortcutAddImage();
+    void SlotShortcutAddLink();
     void SlotClickedSave();
     void SlotClickedSaveAs();
     void SlotClickedPrint();
@@ -187,6 +279,20 @@ private:
     void UpdateDirtyState();
     void UpdateEncryptState();
     void ResetCommentState();
+    // Marks a change of the document: dirty, then the Save, Undo and Redo buttons.
+    void MarkChanged();
+    // Picks annotate tool id on the view (type 0: the eraser) without opening its popup.
+    void ShortcutAnnotateTool(QAbstractButton* button, int id, int type);
+    void ShortcutAddElement(QAbstractButton* button);
+    QString ShortcutTip(const QString& text, const QString& name) const;
+    QPoint ToolPopupPosition(QWidget* button) const;
+    void PlacePopup(QWidget* popup, const QPoint& position);
+    void PopupColorProperty(bool popup, int type, const QPoint& position, const QColor& color,
+                            bool showCommentButtons);
+    void PopupPencilProperty(bool popup, const QPoint& position, float width, float opacity,
+                             const QColor& color);
+    void PopupShapeProperty(bool popup, int type, const QPoint& position, float width, float opacity,
+                            const QColor& border, const QColor& fill, bool isFilled, bool chooseShape);
 
     CPdfCore* Core() const;
     // The permission-password prompt; true when the typed password made the user the owner.
@@ -223,4 +329,8 @@ private:
     std::unique_ptr<CProgressPanel> m_progressPanel;
 #endif
     bool m_wasMaximized = false;
+    // Keys the window bound, by name ("highlight", "zoom_in", ...), so tool tips name the real keys.
+    QMap<QString, QList<QKeySequence>> m_shortcutKeys;
+    // Guards the page-range box of this window against the second of two quick edits.
+    bool m_pageRangeGuard = false;
 };

@@ -48,6 +48,11 @@ QLabel* CreateLineLabel(QWidget* parent, int width, int height);
 QString SkinImageFolder(const char* folder);
 // Images of a button that the window changes at run time (current zoom mode, layout, shape).
 void SetButtonImage(QWidget* button, const QString& selector, const QString& image, const QString& disabled);
+// Images of the skin's tool and menu folders: folder + name + suffix.
+QString ToolImage(const QString& name, const char* suffix);
+QString MenuImage(const QString& name, const char* suffix);
+// Runs menu under button (32 pixels below its top), the button's position mapped through a parent.
+void PopMenuUnder(QMenu* menu, QWidget* button, QWidget* through);
 
 class MainBoxUi
 {
