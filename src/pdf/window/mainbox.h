@@ -199,6 +199,7 @@ private slots:
     void SlotPageSelectionChanged();
     void SlotCurrentThumbChanged(int row);
     void SlotClickedSearch();
+    void SlotCopyShortcutActivated();
     void SlotShapeChanged(int nShape);
     void SlotPopupColorProperty(int nButtonID);
     void SlotPopupPencilProperty();

@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -476,4 +477,16 @@ void MainBox::SlotCurrentThumbChanged(int row)
 void MainBox::SlotClickedSearch()
 {
     m_ui.searchPanel->ShowPanel(QString());
+}
+
+void MainBox::SlotCopyShortcutActivated()
+{
+    QLabel* tip = m_ui.fullscreenTip;
+    if (tip->isVisible())
+        return;
+    tip->setText(QObject::tr("Permission denied for text copy"));
+    tip->adjustSize();
+    tip->show();
+    tip->raise();
+    QTimer::singleShot(2000, tip, &QWidget::hide);
 }

@@ -416,7 +416,7 @@ QWidget* MainBoxUi::CreateConvertStrip(QWidget* window)
     };
     buttonCvWord = add("button_cv_2word", QObject::tr("To Word"), "pdf2word");
     buttonCvExcel = add("button_cv_2excel", QObject::tr("To Excel"), "pdf2excel");
-    buttonCvPpt = add("button_cv_2ppt", QObject::tr("To PPT"), "pdf2ppt");
+    buttonCvPpt = add("button_cv_2ppt", QObject::tr("To Powerpoint"), "pdf2ppt");
     buttonCvImage = add("button_cv_2image", QObject::tr("To Image"), "pdf2image");
     AddSeparator(layout, strip);
     buttonCvOffice = add("button_cv_office2", QObject::tr("Office to PDF"), "office2pdf");

@@ -19,13 +19,9 @@
         <source>Next</source>
         <translation>下一个</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
-        <translation>全部页面</translation>
+        <translation>所有页面</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>输入页码或页码范围，例如 1,3,5,7-10</translation>
+        <translation>输入页码或页面范围，例如 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>水平或垂直方向最多只能添加 10 条线</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>文档属性</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用程序</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>PDF 生成器</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>PDF 版本</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>页数</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>转到页面</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>链接</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>边框</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>可见</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>不可见</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>线条样式</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>线条粗细</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>自定义颜色</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>转到页面视图</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>选择页面</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>打开网页</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>输入网址</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>滚动以选择页面视图</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>请输入打开密码</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>密码错误</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>复制文本</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>便笺</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋转</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋转</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>图片另存为</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>添加注释</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>此版本不提供附件列表。</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>此版本无法添加书签。</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>此版本不提供书签列表。</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>此版本不提供注释列表。</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>此版本无法整理页面。</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>在内容编辑中选择图片或文本块，即可在此查看其属性。此版本无法编辑这些属性。</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>缩略图</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>此版本不提供页面缩略图。</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>使用 Google 搜索</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>使用百度搜索</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>添加书签</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>编辑 PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>页面显示</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>单页视图</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>单页滚动</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>双页视图</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>双页滚动</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>单独封面页</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>添加文本</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>退出编辑</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>编辑链接</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>打开链接</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>复制链接地址</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>复制图片</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>排列</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>置于顶层</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>置于底层</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>上移一层</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>下移一层</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>调整大小</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>编辑图片</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>书签</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>打开失败，文件格式不受支持。</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>附件大小不能超过 %1。</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>打开链接：</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>打开文件：</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>关闭前是否保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>如果不保存，您的更改将会丢失</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>更改已保存，但无法再次打开文档。请关闭此标签页并重新打开文件。</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>文件为只读或正被其他应用程序使用。请另存为新副本以保留更改。</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>打印前请先保存您的更改。</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>此版本无法打印。</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>文档正在尝试打开“%1”。是否允许此操作？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>不打开</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>文档中只能打开网页和邮件链接。</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>您尝试打开的文件不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>“%1”是程序或脚本，无法从文档中打开。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>您尝试打开的文件“%1”可能包含会损害计算机的程序、宏或病毒。请仅在确定文件安全时打开。</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>图片文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>折叠左侧面板。要展开，请将鼠标移到左侧并单击展开按钮。</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>显示左侧面板</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>折叠右侧面板。要展开，请将鼠标移到右侧并单击展开按钮。</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>显示右侧面板</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>页面视图</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>实际大小</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>适合宽度</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>适合高度</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>请输入权限密码</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>“%1”受密码保护</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多边形</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>连接线</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>注释</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>旋转视图</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>全屏阅读模式</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>区域高亮</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>波浪线</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>铅笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>打字机</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>图章</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>显示或隐藏 PDF 中的所有注释</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手形</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>最小化工具栏</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>展开底部面板</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>向右旋转视图</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>向左旋转视图</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>这是扫描的 PDF，无法搜索或编辑</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>文档受密码保护，请输入权限密码以启用编辑。</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>启用编辑</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>输入页码</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>将 PDF 页面向左旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>将 PDF 页面向右旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>从 PDF 中删除页面</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>在当前文档中插入空白 PDF 页面</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>拆分</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>将 PDF 文件拆分为多个 PDF，或将 PDF 页面分成若干部分。</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>调整 PDF 页面大小</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>反转页面</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>反转 PDF 中的页面顺序</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>按所需顺序将多个 PDF 文件合并为一个 PDF。</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>拆分 PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>为 PDF 设置密码以防止未经授权的访问</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>解密</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>删除当前 PDF 的密码</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>编辑 PDF 中的文本、图片和链接</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>在当前 PDF 中插入文本框</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>在当前 PDF 中插入图片</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>添加或删除 PDF 中的所有链接</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>在不降低质量的情况下减小 PDF 文档的大小。</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>删除所有链接</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>全部编辑</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>编辑文本</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>编辑链接</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>退出编辑模式</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>转为 Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>转为 Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>转为 PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>转为图片</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office 转 PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>图片转 PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>批量处理</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>确定要删除此 PDF 文件中的所有链接吗？</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>没有复制文本的权限</translation>
     </message>
 </context>
 </TS>

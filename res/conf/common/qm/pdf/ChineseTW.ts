@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Find what...</source>
-        <translation>尋找內容...</translation>
+        <translation>尋找目標...</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -19,13 +19,9 @@
         <source>Next</source>
         <translation>下一個</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
-        <translation>全部頁面</translation>
+        <translation>所有頁面</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>輸入頁碼或頁碼範圍，例如 1,3,5,7-10</translation>
+        <translation>輸入頁碼或頁面範圍，例如 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>水平或垂直方向最多只能新增 10 條線</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>文件內容</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>進階</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>PDF 產生器</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>PDF 版本</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>頁數</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>移至頁面</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外觀</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>框線</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>可見</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>不可見</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>線條樣式</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>實線</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>點線</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>線條粗細</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色彩</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>自訂色彩</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>移至頁面檢視</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>選取頁面</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>開啟網頁</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>輸入網址</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>檔案路徑</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>捲動以選取頁面檢視</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>請輸入開啟密碼</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>輸入密碼</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>密碼錯誤</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>複製文字</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>便箋</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>取代圖片</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>圖片另存為</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>新增註解</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字型色彩</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>靠左</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>靠右</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>此版本不提供附件清單。</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>書籤</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>此版本無法新增書籤。</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>此版本不提供書籤清單。</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>此版本不提供註解清單。</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>此版本無法整理頁面。</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>在內容編輯中選取圖片或文字區塊，即可在此查看其內容。此版本無法編輯這些內容。</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>縮圖</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>此版本不提供頁面縮圖。</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>使用 Google 搜尋</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>使用百度搜尋</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>新增書籤</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>編輯 PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>頁面顯示</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>單頁檢視</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>單頁捲動</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>雙頁檢視</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>雙頁捲動</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>單獨封面頁</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>新增文字</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>新增連結</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>結束編輯</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>醒目提示</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>編輯連結</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>開啟連結</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>複製連結位址</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>複製圖片</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>移到最上層</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>移到最下層</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>上移一層</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>下移一層</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>編輯圖片</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>書籤</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>無法開啟，不支援的檔案格式。</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>附件大小不能超過 %1。</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 頁</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>開啟連結：</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>開啟檔案：</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>關閉前是否要儲存對「%1」的變更？</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>如果不儲存，您的變更將會遺失</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>不儲存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>變更已儲存，但無法再次開啟文件。請關閉此分頁並重新開啟檔案。</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>檔案為唯讀或正由其他應用程式使用。請另存新複本以保留變更。</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>列印前請先儲存您的變更。</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>此版本無法列印。</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>文件正嘗試開啟「%1」。是否允許此動作？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>不開啟</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>文件中只能開啟網頁與郵件連結。</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>您嘗試開啟的檔案不存在。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>「%1」是程式或指令碼，無法從文件中開啟。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>您嘗試開啟的檔案「%1」可能包含會危害電腦的程式、巨集或病毒。請僅在確定檔案安全時開啟。</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>圖片檔案 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>摺疊左側面板。若要展開，請將滑鼠移到左側並按一下展開按鈕。</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>顯示左側面板</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>摺疊右側面板。若要展開，請將滑鼠移到右側並按一下展開按鈕。</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>顯示右側面板</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>頁面檢視</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>符合頁面</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>符合寬度</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>符合高度</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>請輸入權限密碼</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>「%1」受密碼保護</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>圖形</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>橢圓</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多邊形</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>連接線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>取消復原</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>傳送</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>頁面</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>旋轉檢視</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>全螢幕閱讀模式</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>區域醒目提示</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>波浪線</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>打字機</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>附件</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>印章</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>顯示或隱藏 PDF 中的所有註解</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手形</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>最小化工具列</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>展開底部面板</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>向右旋轉檢視</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>向左旋轉檢視</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>這是掃描的 PDF，無法搜尋或編輯</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>文件受密碼保護，請輸入權限密碼以啟用編輯。</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>啟用編輯</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>輸入頁碼</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>將 PDF 頁面向左旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>將 PDF 頁面向右旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>從 PDF 移除頁面</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>在目前文件中插入空白 PDF 頁面</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>將 PDF 檔案分割為多個 PDF，或將 PDF 頁面分成數個部分。</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>調整 PDF 頁面大小</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>反轉頁面</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>反轉 PDF 中的頁面順序</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>依您想要的順序將多個 PDF 檔案合併為一個 PDF。</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>分割 PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>為 PDF 設定密碼以防止未經授權的存取</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>解密</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>移除目前 PDF 的密碼</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>編輯 PDF 中的文字、圖片與連結</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>在目前的 PDF 中插入文字方塊</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>在目前的 PDF 中插入圖片</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>新增或刪除 PDF 中的所有連結</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>壓縮</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>在不降低品質的情況下縮小 PDF 文件的大小。</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>刪除所有連結</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>全部編輯</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>編輯文字</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>編輯連結</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>結束編輯模式</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>轉為 Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>轉為 Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>轉為 PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>轉為圖片</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office 轉 PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>圖片轉 PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>批次處理</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>確定要刪除此 PDF 檔案中的所有連結嗎？</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>沒有複製文字的權限</translation>
     </message>
 </context>
 </TS>

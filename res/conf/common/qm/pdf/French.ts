@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Toutes les pages</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Saisissez un numéro ou une plage de pages, par exemple 1,3,5,7-10</translation>
+        <translation>Saisissez le numéro ou la plage de pages, par exemple 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -49,7 +45,7 @@
     </message>
     <message>
         <source>Page Size</source>
-        <translation>Taille de page</translation>
+        <translation>Taille de la page</translation>
     </message>
     <message>
         <source>First Page</source>
@@ -69,7 +65,7 @@
     </message>
     <message>
         <source>Original Page Size</source>
-        <translation>Taille de page d'origine</translation>
+        <translation>Taille de page d&apos;origine</translation>
     </message>
     <message>
         <source>Adjust Page</source>
@@ -121,7 +117,7 @@
     </message>
     <message>
         <source>Split Page</source>
-        <translation>Diviser la page</translation>
+        <translation>Scinder la page</translation>
     </message>
     <message>
         <source>Distribute the splitting lines evenly horizontally</source>
@@ -161,11 +157,891 @@
     </message>
     <message>
         <source>Keep the original page after splitting</source>
-        <translation>Conserver la page d'origine après la division</translation>
+        <translation>Conserver la page d&apos;origine après la division</translation>
     </message>
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Vous pouvez ajouter au maximum 10 lignes horizontales ou verticales</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Propriétés du document</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Producteur PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Version PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Nombre de pages</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Aller à la page</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Lien</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Style de ligne</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continu</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pointillé</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligner</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Épaisseur de ligne</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Aller à un affichage de page</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Sélectionner une page</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Ouvrir une page web</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Saisissez l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Chemin du fichier</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Faites défiler pour choisir l&apos;affichage de la page</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Veuillez saisir le mot de passe pour ouvrir</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Saisissez le mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Mot de passe incorrect</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Rogner</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Faire pivoter à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Faire pivoter à droite</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Remplacer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Ajouter une note</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Barrer</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Couleur de police</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Pièces jointes</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>La liste des pièces jointes n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>L&apos;ajout de signets n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>La liste des signets n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotations</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>La liste des annotations n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>L&apos;organisation des pages n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Sélectionnez une image ou un bloc de texte en mode édition pour voir ses propriétés ici. Leur modification n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniatures</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Les miniatures des pages ne sont pas disponibles dans cette version.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Rechercher avec Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Rechercher avec Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Ajouter un signet</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Modifier le PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Affichage des pages</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Page unique</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Page unique avec défilement</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Deux pages</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Deux pages avec défilement</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Page de couverture séparée</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Ajouter un lien</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Quitter l&apos;édition</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Surligner</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gérer</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Modifier le lien</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Copier l&apos;adresse du lien</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordre</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Mettre à l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionner</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Supprimer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifier l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Échec de l&apos;ouverture : format de fichier non pris en charge.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>La taille de la pièce jointe ne peut pas dépasser %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Ouvrir le lien :</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Ouvrir le fichier :</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Voulez-vous enregistrer les modifications de « %1 » avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Les modifications ont été enregistrées, mais le document n&apos;a pas pu être rouvert. Fermez cet onglet et ouvrez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>Le fichier est en lecture seule ou utilisé par une autre application. Enregistrez une nouvelle copie pour conserver les modifications.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Veuillez enregistrer vos modifications avant d&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>L&apos;impression n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>Le document essaie d&apos;ouvrir « %1 ». Autorisez-vous cette action ?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Ne pas ouvrir</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Seuls les liens web et de messagerie peuvent être ouverts depuis un document.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>Le fichier que vous essayez d&apos;ouvrir n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>« %1 » est un programme ou un script et ne peut pas être ouvert depuis un document.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>Le fichier « %1 » que vous essayez d&apos;ouvrir peut contenir des programmes, des macros ou des virus susceptibles d&apos;endommager votre ordinateur. N&apos;ouvrez le fichier que si vous êtes sûr qu&apos;il est sans danger.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Fichiers image (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Réduire le panneau de gauche. Pour le développer, déplacez la souris vers la gauche et cliquez sur le bouton d&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Afficher le panneau de gauche</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Réduire le panneau de droite. Pour le développer, déplacez la souris vers la droite et cliquez sur le bouton d&apos;extension.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Afficher le panneau de droite</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Affichage de la page</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ajuster à la largeur</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Ajuster à la hauteur</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Veuillez saisir le mot de passe des autorisations</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>« %1 » est protégé par un mot de passe</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formes</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovale</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygone</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Lignes connectées</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Annoter</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Protéger</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Faire pivoter l&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Mode lecture plein écran</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Surligner une zone</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Ligne ondulée</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Machine à écrire</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Pièce jointe</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Tampon</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Afficher ou masquer toutes les annotations du PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Réduire la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Développer le panneau inférieur</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Faire pivoter l&apos;affichage à droite</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Faire pivoter l&apos;affichage à gauche</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Ce PDF est numérisé et ne peut pas être recherché ni modifié</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>Le document est protégé par un mot de passe. Saisissez le mot de passe des autorisations pour activer la modification.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Activer la modification</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Saisissez le numéro de page</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Faire pivoter la page PDF de 90 degrés vers la gauche</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Faire pivoter la page PDF de 90 degrés vers la droite</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Supprimer des pages du PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Insérer une page PDF vierge dans le document actuel</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Scinder</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Scinder un fichier PDF en plusieurs PDF ou diviser une page PDF en plusieurs parties.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Redimensionner la page de votre PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Inverser les pages</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Inverser l&apos;ordre des pages de votre PDF</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Combiner plusieurs fichiers PDF en un seul PDF dans l&apos;ordre souhaité.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Scinder le PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Définir un mot de passe sur votre PDF pour empêcher tout accès non autorisé</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Supprimer le mot de passe du PDF actuel</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Modifier le texte, les images et les liens de votre PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Insérer une zone de texte dans votre PDF actuel</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Insérer une image dans votre PDF actuel</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Ajouter ou supprimer tous les liens de votre PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Compresser</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Réduire la taille de votre document PDF sans perte de qualité.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Supprimer tous les liens</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Tout modifier</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Modifier les liens</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Quitter le mode édition</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>Vers Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>Vers Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>Vers PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>Vers image</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office vers PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Image vers PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Voulez-vous vraiment supprimer tous les liens de ce fichier PDF ?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Copie de texte non autorisée</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Nächster</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Alle Seiten</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Geben Sie eine Seitenzahl oder einen Seitenbereich ein, z. B. 1,3,5,7-10</translation>
+        <translation>Seitenzahl oder Seitenbereich eingeben, zum Beispiel 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Sie können höchstens 10 horizontale oder vertikale Linien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Dokumenteigenschaften</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>PDF-Produzent</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>PDF-Version</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Seitenanzahl</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Gehe zu Seite</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Unsichtbar</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Linienart</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Durchgezogen</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Gepunktet</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstreichen</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Benutzerdefinierte Farbe</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Zu einer Seitenansicht springen</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Seite auswählen</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Webseite öffnen</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>URL eingeben</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Blättern Sie, um die Seitenansicht auszuwählen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Bitte geben Sie das Kennwort zum Öffnen ein</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Kennwort eingeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Falsches Kennwort</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Notiz hinzufügen</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Durchstreichen</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anhänge</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>Die Anhangsliste ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>Das Hinzufügen von Lesezeichen ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>Die Lesezeichenliste ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>Die Kommentarliste ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>Das Organisieren von Seiten ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Wählen Sie beim Bearbeiten von Inhalten ein Bild oder einen Textblock aus, um hier seine Eigenschaften zu sehen. Das Bearbeiten der Eigenschaften ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturen</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Seitenminiaturen sind in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Mit Google suchen</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Mit Baidu suchen</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Lesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>PDF bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Seitenanzeige</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Einzelseite</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Einzelseite fortlaufend</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Zwei Seiten</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Zwei Seiten fortlaufend</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Deckblatt separat</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Bearbeitung beenden</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Hervorheben</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Verwalten</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Link bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Linkadresse kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>In den Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>In den Hintergrund</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Eine Ebene nach vorne</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Eine Ebene nach hinten</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Bild bearbeiten</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Öffnen fehlgeschlagen, nicht unterstütztes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>Der Anhang darf nicht größer als %1 sein.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Link öffnen:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Datei öffnen:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Möchten Sie die Änderungen an „%1“ vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Die Änderungen wurden gespeichert, aber das Dokument konnte nicht erneut geöffnet werden. Schließen Sie diesen Tab und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>Die Datei ist schreibgeschützt oder wird von einer anderen Anwendung verwendet. Speichern Sie eine neue Kopie, um die Änderungen zu behalten.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Bitte speichern Sie Ihre Änderungen vor dem Drucken.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>Drucken ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>Das Dokument versucht, „%1“ zu öffnen. Möchten Sie dies zulassen?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Nicht öffnen</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Aus einem Dokument können nur Web- und E-Mail-Links geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>Die Datei, die Sie öffnen möchten, existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>„%1“ ist ein Programm oder Skript und kann nicht aus einem Dokument geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>Die Datei „%1“, die Sie öffnen möchten, könnte Programme, Makros oder Viren enthalten, die Ihrem Computer schaden können. Öffnen Sie die Datei nur, wenn Sie sicher sind, dass sie unbedenklich ist.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Bilddateien (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Linken Bereich ausblenden. Zum Einblenden die Maus nach links bewegen und auf die Schaltfläche zum Erweitern klicken.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Linken Bereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Rechten Bereich ausblenden. Zum Einblenden die Maus nach rechts bewegen und auf die Schaltfläche zum Erweitern klicken.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Rechten Bereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Seitenhöhe</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Bitte geben Sie das Berechtigungskennwort ein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>„%1“ ist durch ein Kennwort geschützt</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formen</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Verbundene Linien</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Kommentieren</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Schützen</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Ansicht drehen</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Vollbild-Lesemodus</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Bereich hervorheben</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Wellenlinie</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Schreibmaschine</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anhang</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Stempel</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Alle Kommentare im PDF ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Symbolleiste minimieren</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Unteren Bereich einblenden</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Ansicht nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Ansicht nach links drehen</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Dies ist ein gescanntes PDF, das nicht durchsucht oder bearbeitet werden kann</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>Das Dokument ist durch ein Kennwort geschützt. Geben Sie das Berechtigungskennwort ein, um die Bearbeitung zu aktivieren.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Bearbeitung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Seitenzahl eingeben</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>PDF-Seite um 90 Grad nach links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>PDF-Seite um 90 Grad nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Seiten aus dem PDF entfernen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Eine leere PDF-Seite in das aktuelle Dokument einfügen</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Eine PDF-Datei in mehrere PDFs aufteilen oder eine PDF-Seite in mehrere Teile teilen.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Seitengröße Ihres PDFs ändern</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Seiten umkehren</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Reihenfolge der Seiten im PDF umkehren</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Mehrere PDF-Dateien in gewünschter Reihenfolge zu einem PDF zusammenführen.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>PDF teilen</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Ein Kennwort für Ihr PDF festlegen, um unbefugten Zugriff zu verhindern</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Kennwort aus dem aktuellen PDF entfernen</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Text, Bilder und Links in Ihrem PDF bearbeiten</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Ein Textfeld in Ihr aktuelles PDF einfügen</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Ein Bild in Ihr aktuelles PDF einfügen</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Links in Ihrem PDF hinzufügen oder alle löschen</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Die Größe Ihres PDF-Dokuments ohne Qualitätsverlust verringern.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Alle Links löschen</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Alles bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Links bearbeiten</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Bearbeitungsmodus beenden</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>In Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>In Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>In PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>In Bild</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office in PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Bild in PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Möchten Sie wirklich alle Links in dieser PDF-Datei löschen?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Kopieren von Text nicht erlaubt</translation>
     </message>
 </context>
 </TS>

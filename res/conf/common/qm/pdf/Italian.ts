@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Successivo</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Tutte le pagine</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Inserisci un numero o un intervallo di pagine, ad esempio 1,3,5,7-10</translation>
+        <translation>Inserisci il numero o l&apos;intervallo di pagine, ad esempio 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -49,7 +45,7 @@
     </message>
     <message>
         <source>Page Size</source>
-        <translation>Dimensioni pagina</translation>
+        <translation>Dimensione pagina</translation>
     </message>
     <message>
         <source>First Page</source>
@@ -109,7 +105,7 @@
     </message>
     <message>
         <source>Please enter a width and a height from 1 to %1 mm.</source>
-        <translation>Inserisci una larghezza e un'altezza da 1 a %1 mm.</translation>
+        <translation>Inserisci una larghezza e un&apos;altezza da 1 a %1 mm.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Puoi aggiungere al massimo 10 linee orizzontali o verticali</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Proprietà documento</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autore</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creato</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Applicazione</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Produttore PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Versione PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dimensione file</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Numero di pagine</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Vai alla pagina</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Vai</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordo</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visibile</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Invisibile</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Stile linea</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Punteggiata</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Spessore linea</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Colore personalizzato</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Vai a una vista di pagina</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Seleziona pagina</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Apri una pagina web</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Inserisci l&apos;URL</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Apri un file</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Percorso file</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Scorri per selezionare la vista della pagina</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Inserisci la password per aprire</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Password errata</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Nota adesiva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Ruota a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Ruota a destra</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Sostituisci immagine</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Salva immagine come</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Aggiungi una nota</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Barrato</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Colore carattere</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Allegati</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>L&apos;elenco degli allegati non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Segnalibri</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>L&apos;aggiunta di segnalibri non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>L&apos;elenco dei segnalibri non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Annotazioni</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>L&apos;elenco delle annotazioni non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>L&apos;organizzazione delle pagine non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Seleziona un&apos;immagine o un blocco di testo durante la modifica del contenuto per vederne qui le proprietà. La loro modifica non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniature</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Le miniature delle pagine non sono disponibili in questa versione.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Cerca con Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Cerca con Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Aggiungi segnalibro</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Modifica PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Visualizzazione pagina</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Pagina singola</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Scorrimento pagina singola</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Due pagine</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Scorrimento due pagine</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Copertina separata</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Aggiungi collegamento</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Esci dalla modifica</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gestisci</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Modifica collegamento</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Apri collegamento</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Copia indirizzo collegamento</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copia immagine</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordine</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Porta in secondo piano</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Porta avanti</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Porta indietro</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ridimensiona</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Elimina immagine</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Modifica immagine</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Segnalibro</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Apertura non riuscita: formato di file non supportato.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>La dimensione dell&apos;allegato non può superare %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Apri collegamento:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Apri file:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Salvare le modifiche a &quot;%1&quot; prima di chiudere?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Le modifiche andranno perse se non le salvi</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Non salvare</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Le modifiche sono state salvate, ma non è stato possibile riaprire il documento. Chiudi questa scheda e apri di nuovo il file.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>Il file è di sola lettura o in uso da un&apos;altra applicazione. Salva una nuova copia per mantenere le modifiche.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Salva le modifiche prima di stampare.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>La stampa non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>Il documento sta cercando di aprire &quot;%1&quot;. Consentire questa azione?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Non aprire</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Da un documento si possono aprire solo collegamenti web e di posta.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>Il file che stai cercando di aprire non esiste.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>&quot;%1&quot; è un programma o uno script e non può essere aperto da un documento.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>Il file &quot;%1&quot; che stai cercando di aprire potrebbe contenere programmi, macro o virus dannosi per il computer. Aprilo solo se sei sicuro che sia sicuro.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>File immagine (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Comprimi il pannello sinistro. Per espanderlo, sposta il mouse a sinistra e fai clic sul pulsante di espansione.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Mostra il pannello sinistro</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Comprimi il pannello destro. Per espanderlo, sposta il mouse a destra e fai clic sul pulsante di espansione.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Mostra il pannello destro</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Vista pagina</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Dimensioni effettive</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Adatta alla larghezza</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Adatta all&apos;altezza</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Inserisci la password delle autorizzazioni</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>&quot;%1&quot; è protetto da password</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Ovale</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Freccia</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Poligono</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Linee collegate</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Annota</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Proteggi</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Ruota vista</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Modalità lettura a schermo intero</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Evidenzia area</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Linea ondulata</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Macchina da scrivere</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Allegato</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Timbro</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Mostra o nascondi tutte le annotazioni del PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Riduci barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Espandi il pannello inferiore</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Ruota vista a destra</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Ruota vista a sinistra</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Questo è un PDF scansionato e non può essere cercato né modificato</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>Il documento è protetto da password. Inserisci la password delle autorizzazioni per abilitare la modifica.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Abilita modifica</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Inserisci il numero di pagina</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Ruota la pagina PDF di 90 gradi a sinistra</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Ruota la pagina PDF di 90 gradi a destra</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Rimuovi pagine dal PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserisci</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Inserisci una pagina PDF vuota nel documento corrente</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividi</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Dividi un file PDF in più PDF o una pagina PDF in più parti.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Ridimensiona la pagina del PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Inverti pagine</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Inverti l&apos;ordine delle pagine del PDF</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Unisci</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Combina più file PDF in un unico PDF nell&apos;ordine desiderato.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Dividi PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Crittografa</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Imposta una password sul PDF per impedire accessi non autorizzati</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decrittografa</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Rimuovi la password dal PDF corrente</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Modifica testo, immagini e collegamenti nel PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Inserisci una casella di testo nel PDF corrente</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Inserisci un&apos;immagine nel PDF corrente</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Aggiungi o elimina tutti i collegamenti nel PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimi</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Riduci le dimensioni del documento PDF senza perdere qualità.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Elimina tutti i collegamenti</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Modifica tutto</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Modifica testo</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Modifica collegamenti</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Esci dalla modalità modifica</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>In Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>In Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>In PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>In immagine</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Da Office a PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Da immagine a PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Elaborazione in batch</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Eliminare tutti i collegamenti in questo file PDF?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Autorizzazione negata per la copia del testo</translation>
     </message>
 </context>
 </TS>

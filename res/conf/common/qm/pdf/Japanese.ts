@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>次へ</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>すべてのページ</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>ページ番号またはページ範囲を入力してください（例：1,3,5,7-10）</translation>
+        <translation>ページ番号またはページ範囲を入力します (例: 1,3,5,7-10)</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -121,7 +117,7 @@
     </message>
     <message>
         <source>Split Page</source>
-        <translation>ページの分割</translation>
+        <translation>ページを分割</translation>
     </message>
     <message>
         <source>Distribute the splitting lines evenly horizontally</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>水平・垂直それぞれ最大 10 本まで追加できます</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>文書のプロパティ</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>作成者</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>更新日</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>PDF 作成ツール</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>PDF バージョン</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>ページ数</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>ページへ移動</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>リンク</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>枠線</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>非表示</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>線のスタイル</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>実線</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>点線</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>カスタムの色</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>ページ表示へ移動</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>ページを選択</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Web ページを開く</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>URL を入力</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>ファイルのパス</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>スクロールしてページ表示を選択</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>開くためのパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>パスワードが正しくありません</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>テキストをコピー</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>付箋</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>左に回転</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>右に回転</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>画像を置換</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>画像に名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>メモを追加</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>フォントの色</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>このバージョンでは添付ファイルの一覧は利用できません。</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>しおり</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>このバージョンではしおりを追加できません。</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>このバージョンではしおりの一覧は利用できません。</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>このバージョンでは注釈の一覧は利用できません。</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>このバージョンではページを整理できません。</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>コンテンツ編集で画像またはテキストブロックを選択すると、ここにプロパティが表示されます。このバージョンではプロパティを編集できません。</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>このバージョンではページのサムネイルは利用できません。</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Google で検索</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Baidu で検索</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>しおりを追加</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>PDF を編集</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>ページ表示</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>単一ページ表示</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>単一ページスクロール</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>見開きページ表示</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>見開きページスクロール</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>表紙を分ける</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>リンクを追加</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>編集を終了</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>リンクを編集</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>リンクを開く</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>リンクのアドレスをコピー</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>最前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>最背面へ移動</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>前面へ移動</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>背面へ移動</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>画像を削除</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>画像を編集</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>しおり</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>開けませんでした。サポートされていないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>添付ファイルのサイズは %1 を超えることはできません。</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>リンクを開く:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>ファイルを開く:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>閉じる前に「%1」への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>保存しないと変更は失われます</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>変更は保存されましたが、文書を再び開けませんでした。このタブを閉じてファイルを開き直してください。</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>ファイルは読み取り専用か、別のアプリケーションで使用中です。変更を残すには新しいコピーとして保存してください。</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>印刷する前に変更を保存してください。</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>このバージョンでは印刷できません。</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>文書が「%1」を開こうとしています。許可しますか?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>開かない</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>文書から開けるのは Web リンクとメールリンクだけです。</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>開こうとしているファイルは存在しません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>「%1」はプログラムまたはスクリプトのため、文書から開くことはできません。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>開こうとしているファイル「%1」には、コンピューターに害を与えるプログラム、マクロ、ウイルスが含まれている可能性があります。安全であると確信できる場合にのみ開いてください。</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>画像ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>左パネルを折りたたみます。展開するには、マウスを左に移動して展開ボタンをクリックします。</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>左パネルを表示</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>右パネルを折りたたみます。展開するには、マウスを右に移動して展開ボタンをクリックします。</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>右パネルを表示</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>ページ表示</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>実際のサイズ</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>幅に合わせる</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>高さに合わせる</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>権限パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>「%1」はパスワードで保護されています</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>楕円</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>多角形</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>連結線</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>注釈</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>表示を回転</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>全画面閲覧モード</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>領域ハイライト</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>波線</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>タイプライター</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>添付ファイル</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>スタンプ</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>PDF のすべての注釈を表示または非表示</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>手のひら</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>ツールバーを最小化</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>下部パネルを展開</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>表示を右に回転</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>表示を左に回転</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>これはスキャンされた PDF のため、検索や編集はできません</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>文書はパスワードで保護されています。編集を有効にするには権限パスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>編集を有効にする</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>ページ番号を入力</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>PDF ページを左に 90 度回転</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>PDF ページを右に 90 度回転</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>PDF からページを削除</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>現在の文書に空白の PDF ページを挿入</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>PDF ファイルを複数の PDF に分割するか、PDF ページをいくつかの部分に分けます。</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>PDF のページサイズを変更</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>ページを逆順にする</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>PDF のページの順序を逆にする</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>複数の PDF ファイルを任意の順序で 1 つの PDF に結合します。</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>PDF を分割</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>PDF にパスワードを設定して不正なアクセスを防ぎます</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>復号</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>現在の PDF からパスワードを削除</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>PDF のテキスト、画像、リンクを編集</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>現在の PDF にテキストボックスを挿入</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>現在の PDF に画像を挿入</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>PDF のリンクを追加またはすべて削除</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>品質を落とさずに PDF 文書のサイズを小さくします。</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>すべてのリンクを削除</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>すべて編集</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>テキストを編集</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>リンクを編集</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>編集モードを終了</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>Word へ</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>Excel へ</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>PowerPoint へ</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>画像へ</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office から PDF へ</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>画像から PDF へ</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>この PDF ファイルのすべてのリンクを削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>テキストをコピーする権限がありません</translation>
     </message>
 </context>
 </TS>

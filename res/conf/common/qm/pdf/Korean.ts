@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>다음</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>모든 페이지</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>페이지 번호 또는 페이지 범위를 입력하세요(예: 1,3,5,7-10)</translation>
+        <translation>페이지 번호나 페이지 범위를 입력하세요(예: 1,3,5,7-10)</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>가로 또는 세로로 최대 10개의 선만 추가할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>문서 속성</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>작성자</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>만든 날짜</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>응용 프로그램</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>PDF 생성기</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>PDF 버전</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>페이지 수</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>페이지로 이동</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>링크</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>모양</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>테두리</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>숨김</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>선 스타일</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>실선</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>점선</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>선 두께</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>사용자 지정 색</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>페이지 보기로 이동</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>페이지 선택</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>웹 페이지 열기</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>URL 입력</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>파일 경로</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>스크롤하여 페이지 보기를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>열기 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>암호 입력</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>암호가 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>텍스트 복사</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>스티커 메모</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>가로로 뒤집기</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>세로로 뒤집기</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>이미지 바꾸기</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>다른 이름으로 이미지 저장</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>메모 추가</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>글꼴 색</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>첨부 파일</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>이 버전에서는 첨부 파일 목록을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>책갈피</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>이 버전에서는 책갈피를 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>이 버전에서는 책갈피 목록을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>이 버전에서는 주석 목록을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>이 버전에서는 페이지를 정리할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>콘텐츠 편집에서 이미지나 텍스트 블록을 선택하면 여기에 속성이 표시됩니다. 이 버전에서는 속성을 편집할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>미리 보기</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>이 버전에서는 페이지 미리 보기를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Google로 검색</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Baidu로 검색</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>책갈피 추가</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>PDF 편집</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>페이지 표시</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>한 페이지 보기</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>한 페이지 스크롤</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>두 페이지 보기</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>두 페이지 스크롤</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>표지 분리</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>링크 추가</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>편집 종료</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>강조 표시</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>관리</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>링크 편집</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>링크 열기</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>링크 주소 복사</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>이미지 복사</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>순서</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>맨 앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>맨 뒤로 보내기</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>뒤로 보내기</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>이미지 삭제</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>이미지 편집</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>책갈피</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>열지 못했습니다. 지원되지 않는 파일 형식입니다.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>첨부 파일 크기는 %1을(를) 초과할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1페이지</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>링크 열기:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>파일 열기:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>닫기 전에 &quot;%1&quot;의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>저장하지 않으면 변경 내용이 손실됩니다</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>저장 안 함</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>변경 내용은 저장되었지만 문서를 다시 열 수 없습니다. 이 탭을 닫고 파일을 다시 여세요.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>파일이 읽기 전용이거나 다른 응용 프로그램에서 사용 중입니다. 변경 내용을 유지하려면 새 사본으로 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>인쇄하기 전에 변경 내용을 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>이 버전에서는 인쇄할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>문서가 &quot;%1&quot;을(를) 열려고 합니다. 허용하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>열지 않음</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>문서에서는 웹 및 메일 링크만 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>열려는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>&quot;%1&quot;은(는) 프로그램 또는 스크립트이므로 문서에서 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>열려는 파일 &quot;%1&quot;에 컴퓨터에 해를 끼칠 수 있는 프로그램, 매크로 또는 바이러스가 포함되어 있을 수 있습니다. 안전하다고 확신하는 경우에만 여세요.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>이미지 파일 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>왼쪽 패널을 접습니다. 펼치려면 마우스를 왼쪽으로 옮기고 펼치기 단추를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>왼쪽 패널 표시</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>오른쪽 패널을 접습니다. 펼치려면 마우스를 오른쪽으로 옮기고 펼치기 단추를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>오른쪽 패널 표시</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>페이지 보기</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>실제 크기</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>페이지에 맞춤</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>너비에 맞춤</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>높이에 맞춤</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>권한 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>&quot;%1&quot;은(는) 암호로 보호되어 있습니다</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>도형</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>타원</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>선</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>다각형</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>연결선</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>주석</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>페이지</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>보호</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>보기 회전</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>전체 화면 읽기 모드</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>영역 강조 표시</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>물결선</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>연필</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>타자기</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>첨부 파일</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>스탬프</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>PDF의 모든 주석 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>손</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>도구 모음 최소화</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>아래쪽 패널 펼치기</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>보기를 오른쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>보기를 왼쪽으로 회전</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>스캔한 PDF이므로 검색하거나 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>문서가 암호로 보호되어 있습니다. 편집하려면 권한 암호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>편집 사용</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>페이지 번호 입력</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>PDF 페이지를 왼쪽으로 90도 회전</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>PDF 페이지를 오른쪽으로 90도 회전</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>PDF에서 페이지 제거</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>삽입</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>현재 문서에 빈 PDF 페이지 삽입</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>분할</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>PDF 파일을 여러 PDF로 나누거나 PDF 페이지를 여러 부분으로 나눕니다.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>PDF 페이지 크기 조정</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>페이지 역순</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>PDF의 페이지 순서를 거꾸로 바꿉니다</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>병합</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>여러 PDF 파일을 원하는 순서대로 하나의 PDF로 결합합니다.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>PDF 분할</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>암호화</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>PDF에 암호를 설정하여 무단 액세스를 방지합니다</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>암호 해독</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>현재 PDF에서 암호 제거</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>PDF의 텍스트, 이미지 및 링크 편집</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>현재 PDF에 텍스트 상자 삽입</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>현재 PDF에 이미지 삽입</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>PDF의 링크 추가 또는 모두 삭제</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>압축</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>품질 저하 없이 PDF 문서 크기를 줄입니다.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>모든 링크 삭제</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>모두 편집</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>텍스트 편집</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>링크 편집</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>편집 모드 종료</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>Word로</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>Excel로</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>PowerPoint로</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>이미지로</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office를 PDF로</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>이미지를 PDF로</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>일괄 처리</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>이 PDF 파일의 모든 링크를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>텍스트 복사 권한이 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Następny</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Wszystkie strony</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Wpisz numer strony lub zakres stron, na przykład 1,3,5,7-10</translation>
+        <translation>Wprowadź numer lub zakres stron, na przykład 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Możesz dodać maksymalnie 10 linii poziomych lub pionowych</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Właściwości dokumentu</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowano</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplikacja</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Zaawansowane</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Producent PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Wersja PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Rozmiar pliku</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Liczba stron</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Przejdź do strony</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Przejdź</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Łącze</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Obramowanie</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Widoczne</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Niewidoczne</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Styl linii</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Ciągła</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Kropkowana</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Podkreślenie</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grubość linii</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Kolor</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Kolor niestandardowy</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Przejdź do widoku strony</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Wybierz stronę</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Otwórz stronę internetową</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Wprowadź adres URL</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Ścieżka pliku</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Przeglądaj</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Przewiń, aby wybrać widok strony</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Wprowadź hasło, aby otworzyć</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Wprowadź hasło</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Nieprawidłowe hasło</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Kopiuj tekst</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Notatka</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Właściwości</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Przytnij</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Odbij w poziomie</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Odbij w pionie</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Zamień obraz</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Zapisz obraz jako</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Dodaj notatkę</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Pogrubienie</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursywa</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Przekreślenie</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Kolor czcionki</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Do lewej</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Do środka</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Do prawej</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Załączniki</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>Lista załączników nie jest dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Zakładki</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>Dodawanie zakładek nie jest dostępne w tej wersji.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>Lista zakładek nie jest dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Adnotacje</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>Lista adnotacji nie jest dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>Porządkowanie stron nie jest dostępne w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Zaznacz obraz lub blok tekstu podczas edycji treści, aby zobaczyć tutaj jego właściwości. Ich edycja nie jest dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniatury</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Miniatury stron nie są dostępne w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Szukaj w Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Szukaj w Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Dodaj zakładkę</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Edytuj PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Wyświetlanie stron</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Widok jednej strony</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Przewijanie jednej strony</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Widok dwóch stron</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Przewijanie dwóch stron</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Oddzielna strona tytułowa</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Dodaj tekst</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Dodaj łącze</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Zakończ edycję</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Wyróżnienie</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Zarządzaj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Edytuj łącze</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Otwórz łącze</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Kopiuj adres łącza</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Kopiuj obraz</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Kolejność</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Przesuń na wierzch</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Przesuń na spód</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Przesuń do przodu</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Przesuń do tyłu</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Zmień rozmiar</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Krycie</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Edytuj obraz</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Zakładka</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Nie udało się otworzyć: nieobsługiwany format pliku.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>Rozmiar załącznika nie może przekraczać %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Strona %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Otwórz łącze:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Otwórz plik:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Czy zapisać zmiany w „%1” przed zamknięciem?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Jeśli nie zapiszesz zmian, zostaną utracone</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Nie zapisuj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Zmiany zostały zapisane, ale nie udało się ponownie otworzyć dokumentu. Zamknij tę kartę i otwórz plik ponownie.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>Plik jest tylko do odczytu lub używany przez inną aplikację. Zapisz nową kopię, aby zachować zmiany.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Przed drukowaniem zapisz zmiany.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>Drukowanie nie jest dostępne w tej wersji.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>Dokument próbuje otworzyć „%1”. Czy zezwolić na tę czynność?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Nie otwieraj</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Z dokumentu można otwierać tylko łącza internetowe i pocztowe.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>Plik, który próbujesz otworzyć, nie istnieje.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>„%1” to program lub skrypt i nie można go otworzyć z dokumentu.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>Plik „%1”, który próbujesz otworzyć, może zawierać programy, makra lub wirusy mogące zaszkodzić komputerowi. Otwieraj go tylko wtedy, gdy masz pewność, że jest bezpieczny.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Pliki obrazów (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Zwiń lewy panel. Aby go rozwinąć, przesuń mysz w lewo i kliknij przycisk rozwijania.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Pokaż lewy panel</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Zwiń prawy panel. Aby go rozwinąć, przesuń mysz w prawo i kliknij przycisk rozwijania.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Pokaż prawy panel</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Widok strony</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Dopasuj do strony</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Dopasuj do szerokości</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Dopasuj do wysokości</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Wprowadź hasło uprawnień</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>„%1” jest chroniony hasłem</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Kształty</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Owal</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Wielokąt</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Połączone linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Widok</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konwertuj</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Adnotuj</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Chroń</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Obróć widok</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Tryb czytania na pełnym ekranie</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Wyróżnienie obszaru</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Linia falista</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Ołówek</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Maszyna do pisania</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Załącznik</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Pieczątka</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Pokaż lub ukryj wszystkie adnotacje w pliku PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Rączka</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Minimalizuj pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Rozwiń dolny panel</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Obróć widok w prawo</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Obróć widok w lewo</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>To zeskanowany plik PDF, którego nie można przeszukiwać ani edytować</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>Dokument jest chroniony hasłem. Wprowadź hasło uprawnień, aby włączyć edycję.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Włącz edycję</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Wprowadź numer strony</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Obróć stronę PDF o 90 stopni w lewo</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Obróć stronę PDF o 90 stopni w prawo</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Usuń strony z pliku PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Wstaw pustą stronę PDF do bieżącego dokumentu</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Podziel</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Podziel plik PDF na kilka plików PDF lub stronę PDF na kilka części.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Zmień rozmiar strony pliku PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Odwróć strony</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Odwróć kolejność stron w pliku PDF</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Scal</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Połącz kilka plików PDF w jeden plik PDF w wybranej kolejności.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Podziel PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Zaszyfruj</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Ustaw hasło pliku PDF, aby zapobiec nieuprawnionemu dostępowi</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Odszyfruj</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Usuń hasło z bieżącego pliku PDF</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Edytuj tekst, obrazy i łącza w pliku PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Wstaw pole tekstowe do bieżącego pliku PDF</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Wstaw obraz do bieżącego pliku PDF</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Dodaj łącza lub usuń wszystkie łącza w pliku PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Kompresuj</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Zmniejsz rozmiar dokumentu PDF bez utraty jakości.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Usuń wszystkie łącza</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Edytuj wszystko</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Edytuj tekst</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Edytuj łącza</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Zakończ tryb edycji</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>Do Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>Do Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>Do PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>Do obrazu</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office do PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Obraz do PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Przetwarzanie wsadowe</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Czy na pewno usunąć wszystkie łącza w tym pliku PDF?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Brak uprawnień do kopiowania tekstu</translation>
     </message>
 </context>
 </TS>

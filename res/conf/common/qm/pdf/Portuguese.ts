@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Próximo</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Todas as páginas</translation>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Você pode adicionar no máximo 10 linhas horizontais ou verticais</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Propriedades do documento</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Criado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Produtor do PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Versão do PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Ir para a página</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borda</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visível</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Invisível</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Estilo da linha</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólida</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Pontilhada</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Espessura da linha</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Cor personalizada</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Ir para uma exibição de página</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Selecionar página</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Abrir uma página da web</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Digite a URL</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Abrir um arquivo</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Caminho do arquivo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Role para selecionar a exibição da página</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Digite a senha para abrir</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Digite a senha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Senha incorreta</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Nota adesiva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar para a direita</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Inverter verticalmente</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Substituir imagem</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Salvar imagem como</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Adicionar uma nota</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Cor da fonte</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Anexos</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>A lista de anexos não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>Adicionar marcadores não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>A lista de marcadores não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotações</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>A lista de anotações não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>Organizar páginas não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Selecione uma imagem ou um bloco de texto na edição de conteúdo para ver as propriedades aqui. A edição delas não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>As miniaturas das páginas não estão disponíveis nesta versão.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Pesquisar com o Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Pesquisar com o Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Adicionar marcador</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Editar PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Exibição de página</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Página única</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Rolagem de página única</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Duas páginas</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Rolagem de duas páginas</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Capa separada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Adicionar link</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Sair da edição</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Realçar</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Gerenciar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Editar link</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir link</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Copiar endereço do link</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Ordem</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Redimensionar</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Excluir imagem</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagem</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Falha ao abrir: formato de arquivo sem suporte.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>O tamanho do anexo não pode exceder %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Abrir link:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Abrir arquivo:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Deseja salvar as alterações em &quot;%1&quot; antes de fechar?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Suas alterações serão perdidas se você não salvá-las</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>As alterações foram salvas, mas o documento não pôde ser aberto novamente. Feche esta guia e abra o arquivo de novo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>O arquivo é somente leitura ou está em uso por outro aplicativo. Salve uma nova cópia para manter as alterações.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Salve suas alterações antes de imprimir.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>A impressão não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>O documento está tentando abrir &quot;%1&quot;. Deseja permitir esta ação?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Não abrir</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Somente links da web e de e-mail podem ser abertos a partir de um documento.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>O arquivo que você está tentando abrir não existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>&quot;%1&quot; é um programa ou script e não pode ser aberto a partir de um documento.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>O arquivo &quot;%1&quot; que você está tentando abrir pode conter programas, macros ou vírus que podem prejudicar seu computador. Abra-o somente se tiver certeza de que é seguro.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Arquivos de imagem (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Recolher o painel esquerdo. Para expandir, mova o mouse para a esquerda e clique no botão de expansão.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Exibir o painel esquerdo</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Recolher o painel direito. Para expandir, mova o mouse para a direita e clique no botão de expansão.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Exibir o painel direito</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Exibição de página</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ajustar à largura</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Ajustar à altura</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Digite a senha de permissão</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>&quot;%1&quot; está protegido por senha</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Linhas conectadas</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Proteger</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Girar exibição</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Modo de leitura em tela cheia</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Realçar área</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Linha ondulada</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápis</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Máquina de escrever</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Anexo</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Carimbo</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Mostrar ou ocultar todas as anotações do PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mão</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Minimizar barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Expandir o painel inferior</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Girar exibição para a direita</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Girar exibição para a esquerda</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Este é um PDF digitalizado e não pode ser pesquisado nem editado</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>O documento está protegido por senha. Digite a senha de permissão para habilitar a edição.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Habilitar edição</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Digite o número da página</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Girar a página PDF 90 graus para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Girar a página PDF 90 graus para a direita</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Remover páginas do PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Inserir uma página PDF em branco no documento atual</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Dividir um arquivo PDF em vários PDFs ou dividir uma página PDF em várias partes.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Redimensionar a página do seu PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Inverter páginas</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Inverter a ordem das páginas do seu PDF</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Mesclar</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Combinar vários arquivos PDF em um único PDF na ordem desejada.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Dividir PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Criptografar</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Definir uma senha no seu PDF para impedir acesso não autorizado</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descriptografar</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Remover a senha do PDF atual</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Editar texto, imagens e links do seu PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Inserir uma caixa de texto no PDF atual</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Inserir uma imagem no PDF atual</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Adicionar ou excluir todos os links do seu PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Compactar</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Reduzir o tamanho do seu documento PDF sem perder qualidade.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Excluir todos os links</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Editar tudo</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Editar links</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Sair do modo de edição</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>Para Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>Para Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>Para PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>Para imagem</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office para PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Imagem para PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Processamento em lote</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Tem certeza de que deseja excluir todos os links deste arquivo PDF?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Permissão negada para copiar texto</translation>
     </message>
 </context>
 </TS>

@@ -13,16 +13,12 @@
     </message>
     <message>
         <source>Previous</source>
-        <translation>Предыдущее</translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>Следующее</translation>
+        <translation>Далее</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Все страницы</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Введите номер страницы или диапазон страниц, например 1,3,5,7-10</translation>
+        <translation>Введите номер или диапазон страниц, например 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Можно добавить не более 10 горизонтальных или вертикальных линий</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Свойства документа</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Автор</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Создан</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Изменён</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Производитель PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Версия PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Количество страниц</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Перейти к странице</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Видимая</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Невидимая</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Стиль линии</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Пунктирная</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркивание</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Другой цвет</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Перейти к виду страницы</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Выбрать страницу</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Открыть веб-страницу</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Введите URL-адрес</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Путь к файлу</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Прокрутите, чтобы выбрать вид страницы</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Введите пароль для открытия</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Неверный пароль</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Яркость</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Копировать текст</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Заменить изображение</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Сохранить изображение как</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Добавить заметку</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Зачёркивание</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Цвет шрифта</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Вложения</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>Список вложений недоступен в этой версии.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Закладки</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>Добавление закладок недоступно в этой версии.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>Список закладок недоступен в этой версии.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Аннотации</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>Список аннотаций недоступен в этой версии.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>Упорядочивание страниц недоступно в этой версии.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Выберите изображение или текстовый блок при редактировании содержимого, чтобы увидеть здесь его свойства. Их изменение недоступно в этой версии.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Миниатюры</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Миниатюры страниц недоступны в этой версии.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Искать в Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Искать в Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Добавить закладку</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Редактировать PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Отображение страниц</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Одна страница</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Одна страница с прокруткой</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Две страницы</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Две страницы с прокруткой</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Отдельная обложка</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Добавить ссылку</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Завершить редактирование</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Выделение цветом</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Изменить ссылку</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Копировать адрес ссылки</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Порядок</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>На передний план</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>На задний план</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Переместить вперёд</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Переместить назад</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Удалить изображение</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Изменить изображение</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Закладка</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>Не удалось открыть: неподдерживаемый формат файла.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>Размер вложения не может превышать %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Страница %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Открыть ссылку:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Открыть файл:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>Сохранить изменения в «%1» перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Если не сохранить изменения, они будут потеряны</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Изменения сохранены, но документ не удалось открыть снова. Закройте эту вкладку и откройте файл заново.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>Файл доступен только для чтения или используется другим приложением. Сохраните новую копию, чтобы не потерять изменения.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Сохраните изменения перед печатью.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>Печать недоступна в этой версии.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>Документ пытается открыть «%1». Разрешить это действие?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>Не открывать</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Из документа можно открывать только веб-ссылки и ссылки на почту.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>Файл, который вы пытаетесь открыть, не существует.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>«%1» — программа или сценарий, его нельзя открыть из документа.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>Файл «%1», который вы пытаетесь открыть, может содержать программы, макросы или вирусы, способные навредить компьютеру. Открывайте его, только если уверены в его безопасности.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Файлы изображений (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Свернуть левую панель. Чтобы развернуть, переместите указатель влево и нажмите кнопку развёртывания.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Показать левую панель</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Свернуть правую панель. Чтобы развернуть, переместите указатель вправо и нажмите кнопку развёртывания.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Показать правую панель</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Вид страницы</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Фактический размер</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>По размеру страницы</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>По высоте</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Введите пароль разрешений</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>«%1» защищён паролем</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Овал</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Многоугольник</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Ломаная линия</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Конвертировать</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Аннотировать</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Защита</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Повернуть вид</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Полноэкранный режим чтения</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Выделение области</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Волнистая линия</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Карандаш</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Печатная машинка</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Вложение</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Штамп</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Показать или скрыть все аннотации в PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Рука</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Свернуть панель инструментов</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Развернуть нижнюю панель</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Повернуть вид вправо</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Повернуть вид влево</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Это отсканированный PDF, его нельзя искать или редактировать</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>Документ защищён паролем. Введите пароль разрешений, чтобы включить редактирование.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Разрешить редактирование</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Введите номер страницы</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Повернуть страницу PDF на 90 градусов влево</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Повернуть страницу PDF на 90 градусов вправо</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Удалить страницы из PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Вставить пустую страницу PDF в текущий документ</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Разделить файл PDF на несколько PDF или страницу PDF на несколько частей.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Изменить размер страницы PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Обратный порядок страниц</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Изменить порядок страниц PDF на обратный</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Объединить несколько файлов PDF в один PDF в нужном порядке.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Разделить PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Установить пароль на PDF, чтобы предотвратить несанкционированный доступ</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Удалить пароль из текущего PDF</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Редактировать текст, изображения и ссылки в PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Вставить текстовое поле в текущий PDF</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Вставить изображение в текущий PDF</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Добавить или удалить все ссылки в PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Сжать</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Уменьшить размер документа PDF без потери качества.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Удалить все ссылки</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Редактировать всё</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Редактировать текст</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Редактировать ссылки</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Выйти из режима редактирования</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>В Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>В Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>В PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>В изображение</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office в PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Изображение в PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Пакетная обработка</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>Удалить все ссылки в этом файле PDF?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>Нет разрешения на копирование текста</translation>
     </message>
 </context>
 </TS>

@@ -19,10 +19,6 @@
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
-</context>
-<context>
-    <name>QObject</name>
-    <!-- Page size and page split dialogs. -->
     <message>
         <source>All Pages</source>
         <translation>Todas las páginas</translation>
@@ -41,7 +37,7 @@
     </message>
     <message>
         <source>Enter the page number or page range, for example, 1,3,5,7-10</source>
-        <translation>Introduzca un número o un intervalo de páginas, por ejemplo, 1,3,5,7-10</translation>
+        <translation>Introduzca el número o el intervalo de páginas, por ejemplo, 1,3,5,7-10</translation>
     </message>
     <message>
         <source>Please enter a valid page number or page range.</source>
@@ -166,6 +162,886 @@
     <message>
         <source>You can only add up to 10 lines horizontal or vertical</source>
         <translation>Solo puede añadir hasta 10 líneas horizontales o verticales</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Propiedades del documento</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>PDF Producer</source>
+        <translation>Productor de PDF</translation>
+    </message>
+    <message>
+        <source>PDF Version</source>
+        <translation>Versión de PDF</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Number of Pages</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>Go to Page</source>
+        <translation>Ir a la página</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Invisible</source>
+        <translation>Invisible</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>Estilo de línea</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Dotted</source>
+        <translation>Punteada</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Line Thickness</source>
+        <translation>Grosor de línea</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Custom Color</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>Go to a Page View</source>
+        <translation>Ir a una vista de página</translation>
+    </message>
+    <message>
+        <source>Select Page</source>
+        <translation>Seleccionar página</translation>
+    </message>
+    <message>
+        <source>Open a Web Page</source>
+        <translation>Abrir una página web</translation>
+    </message>
+    <message>
+        <source>Enter the URL</source>
+        <translation>Introduzca la URL</translation>
+    </message>
+    <message>
+        <source>Open a File</source>
+        <translation>Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Ruta del archivo</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Scroll to select the page view</source>
+        <translation>Desplácese para seleccionar la vista de página</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Please enter the password to open</source>
+        <translation>Introduzca la contraseña para abrir</translation>
+    </message>
+    <message>
+        <source>Enter the password</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Incorrect password</source>
+        <translation>Contraseña incorrecta</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Text</source>
+        <translation>Copiar texto</translation>
+    </message>
+    <message>
+        <source>Sticky Note</source>
+        <translation>Nota adhesiva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Reemplazar imagen</translation>
+    </message>
+    <message>
+        <source>Save Image as</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation>Añadir una nota</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strikethrough</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Color de fuente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Attachments</source>
+        <translation>Adjuntos</translation>
+    </message>
+    <message>
+        <source>The attachment list is not available in this version.</source>
+        <translation>La lista de adjuntos no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>Adding bookmarks is not available in this version.</source>
+        <translation>Añadir marcadores no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>The bookmark list is not available in this version.</source>
+        <translation>La lista de marcadores no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Annotations</source>
+        <translation>Anotaciones</translation>
+    </message>
+    <message>
+        <source>The annotation list is not available in this version.</source>
+        <translation>La lista de anotaciones no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Organising pages is not available in this version.</source>
+        <translation>Organizar páginas no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Select an image or a text block in content editing to see its properties here. Editing them is not available in this version.</source>
+        <translation>Seleccione una imagen o un bloque de texto en la edición de contenido para ver aquí sus propiedades. Su edición no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Thumbnails</source>
+        <translation>Miniaturas</translation>
+    </message>
+    <message>
+        <source>Page thumbnails are not available in this version.</source>
+        <translation>Las miniaturas de página no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>Search with Google</source>
+        <translation>Buscar con Google</translation>
+    </message>
+    <message>
+        <source>Search with Baidu</source>
+        <translation>Buscar con Baidu</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <translation>Añadir marcador</translation>
+    </message>
+    <message>
+        <source>Edit PDF</source>
+        <translation>Editar PDF</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Page Display</source>
+        <translation>Visualización de página</translation>
+    </message>
+    <message>
+        <source>Single Page View</source>
+        <translation>Vista de una página</translation>
+    </message>
+    <message>
+        <source>Single Page Scrolling</source>
+        <translation>Desplazamiento de una página</translation>
+    </message>
+    <message>
+        <source>Two Page View</source>
+        <translation>Vista de dos páginas</translation>
+    </message>
+    <message>
+        <source>Two Page Scrolling</source>
+        <translation>Desplazamiento de dos páginas</translation>
+    </message>
+    <message>
+        <source>Separate Cover Page</source>
+        <translation>Portada separada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>Add Link</source>
+        <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>Exit Editing</source>
+        <translation>Salir de la edición</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Resaltar</translation>
+    </message>
+    <message>
+        <source>Manage</source>
+        <translation>Administrar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Edit Link</source>
+        <translation>Editar enlace</translation>
+    </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>Copy Link Address</source>
+        <translation>Copiar dirección del enlace</translation>
+    </message>
+    <message>
+        <source>Copy Image</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Bring to Front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Send to Back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Bring Forward</source>
+        <translation>Traer adelante</translation>
+    </message>
+    <message>
+        <source>Send Backward</source>
+        <translation>Enviar atrás</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Eliminar imagen</translation>
+    </message>
+    <message>
+        <source>Edit Image</source>
+        <translation>Editar imagen</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Failed to open, unsupported file format.</source>
+        <translation>No se pudo abrir: formato de archivo no compatible.</translation>
+    </message>
+    <message>
+        <source>The size of the attachment cannot exceed %1.</source>
+        <translation>El tamaño del adjunto no puede superar %1.</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Open Link:</source>
+        <translation>Abrir enlace:</translation>
+    </message>
+    <message>
+        <source>Open File:</source>
+        <translation>Abrir archivo:</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to &quot;%1&quot; before closing?</source>
+        <translation>¿Desea guardar los cambios de &quot;%1&quot; antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don&apos;t save them</source>
+        <translation>Sus cambios se perderán si no los guarda</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The changes were saved, but the document could not be opened again. Close this tab and open the file again.</source>
+        <translation>Los cambios se guardaron, pero el documento no se pudo volver a abrir. Cierre esta pestaña y abra el archivo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
+        <translation>El archivo es de solo lectura o lo está usando otra aplicación. Guarde una copia nueva para conservar los cambios.</translation>
+    </message>
+    <message>
+        <source>Please save your changes before printing.</source>
+        <translation>Guarde los cambios antes de imprimir.</translation>
+    </message>
+    <message>
+        <source>Printing is not available in this version.</source>
+        <translation>La impresión no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>The document is trying to open &quot;%1&quot;. Do you allow this action?</source>
+        <translation>El documento intenta abrir &quot;%1&quot;. ¿Permite esta acción?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Open</source>
+        <translation>No abrir</translation>
+    </message>
+    <message>
+        <source>Only web and mail links can be opened from a document.</source>
+        <translation>Desde un documento solo se pueden abrir enlaces web y de correo.</translation>
+    </message>
+    <message>
+        <source>The file you are trying to open doesn&apos;t exist.</source>
+        <translation>El archivo que intenta abrir no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a program or script and cannot be opened from a document.</source>
+        <translation>&quot;%1&quot; es un programa o script y no se puede abrir desde un documento.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; you&apos;re trying to open might contain programs, marcos, or viruses that could potentially harm your computer. Open the file only if you are sure it&apos;s safe.</source>
+        <translation>El archivo &quot;%1&quot; que intenta abrir podría contener programas, macros o virus que podrían dañar su equipo. Ábralo solo si está seguro de que es seguro.</translation>
+    </message>
+    <message>
+        <source>Image Files (%1)</source>
+        <translation>Archivos de imagen (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Collaspe the left panel. To expand, move the mouse to the left and click the expansion button.</source>
+        <translation>Contraer el panel izquierdo. Para expandirlo, mueva el ratón a la izquierda y haga clic en el botón de expansión.</translation>
+    </message>
+    <message>
+        <source>Display the left panel</source>
+        <translation>Mostrar el panel izquierdo</translation>
+    </message>
+    <message>
+        <source>Collaspe the right panel. To expand, move the mouse to the right and click the expansion button.</source>
+        <translation>Contraer el panel derecho. Para expandirlo, mueva el ratón a la derecha y haga clic en el botón de expansión.</translation>
+    </message>
+    <message>
+        <source>Display the right panel</source>
+        <translation>Mostrar el panel derecho</translation>
+    </message>
+    <message>
+        <source>Page View</source>
+        <translation>Vista de página</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Tamaño real</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Fit Width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Fit Height</source>
+        <translation>Ajustar al alto</translation>
+    </message>
+    <message>
+        <source>Please enter the permission password</source>
+        <translation>Introduzca la contraseña de permisos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by password</source>
+        <translation>&quot;%1&quot; está protegido con contraseña</translation>
+    </message>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Óvalo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flecha</translation>
+    </message>
+    <message>
+        <source>Polygon</source>
+        <translation>Polígono</translation>
+    </message>
+    <message>
+        <source>Connected Lines</source>
+        <translation>Líneas conectadas</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message>
+        <source>Annotate</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Protect</source>
+        <translation>Proteger</translation>
+    </message>
+    <message>
+        <source>Rotate View</source>
+        <translation>Girar vista</translation>
+    </message>
+    <message>
+        <source>Full-screen Read Mode</source>
+        <translation>Modo de lectura a pantalla completa</translation>
+    </message>
+    <message>
+        <source>Area Highlight</source>
+        <translation>Resaltar área</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Línea ondulada</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Typewriter</source>
+        <translation>Máquina de escribir</translation>
+    </message>
+    <message>
+        <source>Attachment</source>
+        <translation>Adjunto</translation>
+    </message>
+    <message>
+        <source>Stamp</source>
+        <translation>Sello</translation>
+    </message>
+    <message>
+        <source>Show or hide all annotations in the PDF</source>
+        <translation>Mostrar u ocultar todas las anotaciones del PDF</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Minimize Toolbar</source>
+        <translation>Minimizar barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Expand the bottom panel</source>
+        <translation>Expandir el panel inferior</translation>
+    </message>
+    <message>
+        <source>Rotate View Right</source>
+        <translation>Girar vista a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate View Left</source>
+        <translation>Girar vista a la izquierda</translation>
+    </message>
+    <message>
+        <source>This is a scanned PDF and cannot be searched or edited</source>
+        <translation>Este es un PDF escaneado y no se puede buscar ni editar</translation>
+    </message>
+    <message>
+        <source>The document is protected by password, enter the permission password to enable editing.</source>
+        <translation>El documento está protegido con contraseña; introduzca la contraseña de permisos para habilitar la edición.</translation>
+    </message>
+    <message>
+        <source>Enable Editing</source>
+        <translation>Habilitar edición</translation>
+    </message>
+    <message>
+        <source>Enter page number</source>
+        <translation>Introduzca el número de página</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the left</source>
+        <translation>Girar la página PDF 90 grados a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate the PDF page 90 degrees to the right</source>
+        <translation>Girar la página PDF 90 grados a la derecha</translation>
+    </message>
+    <message>
+        <source>Remove pages from the PDF</source>
+        <translation>Quitar páginas del PDF</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Insert a blank PDF page into the current document</source>
+        <translation>Insertar una página PDF en blanco en el documento actual</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Split a PDF file into multiple PDFs or divide a PDF page into several parts.</source>
+        <translation>Dividir un archivo PDF en varios PDF o dividir una página PDF en varias partes.</translation>
+    </message>
+    <message>
+        <source>Resize the page of your PDF</source>
+        <translation>Cambiar el tamaño de la página de su PDF</translation>
+    </message>
+    <message>
+        <source>Reverse Pages</source>
+        <translation>Invertir páginas</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the pages in your PDF</source>
+        <translation>Invertir el orden de las páginas de su PDF</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Combine multiple PDF files into a single PDF in your desired order.</source>
+        <translation>Combinar varios archivos PDF en un solo PDF en el orden que desee.</translation>
+    </message>
+    <message>
+        <source>Split PDF</source>
+        <translation>Dividir PDF</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Set a password on your PDF to prevent unauthorized access</source>
+        <translation>Establecer una contraseña en su PDF para impedir el acceso no autorizado</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
+    </message>
+    <message>
+        <source>Remove the password from the current PDF</source>
+        <translation>Quitar la contraseña del PDF actual</translation>
+    </message>
+    <message>
+        <source>Edit text, images and links in your PDF</source>
+        <translation>Editar texto, imágenes y enlaces de su PDF</translation>
+    </message>
+    <message>
+        <source>Insert a text box into your current PDF</source>
+        <translation>Insertar un cuadro de texto en su PDF actual</translation>
+    </message>
+    <message>
+        <source>Insert an image into your current PDF</source>
+        <translation>Insertar una imagen en su PDF actual</translation>
+    </message>
+    <message>
+        <source>Add or delete all links in your PDF</source>
+        <translation>Añadir o eliminar todos los enlaces de su PDF</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Comprimir</translation>
+    </message>
+    <message>
+        <source>Reduce the size of your PDF document without losing quality.</source>
+        <translation>Reducir el tamaño de su documento PDF sin perder calidad.</translation>
+    </message>
+    <message>
+        <source>Delete All Links</source>
+        <translation>Eliminar todos los enlaces</translation>
+    </message>
+    <message>
+        <source>Edit All</source>
+        <translation>Editar todo</translation>
+    </message>
+    <message>
+        <source>Edit Text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Edit Links</source>
+        <translation>Editar enlaces</translation>
+    </message>
+    <message>
+        <source>Exit Editing Mode</source>
+        <translation>Salir del modo de edición</translation>
+    </message>
+    <message>
+        <source>To Word</source>
+        <translation>A Word</translation>
+    </message>
+    <message>
+        <source>To Excel</source>
+        <translation>A Excel</translation>
+    </message>
+    <message>
+        <source>To Powerpoint</source>
+        <translation>A PowerPoint</translation>
+    </message>
+    <message>
+        <source>To Image</source>
+        <translation>A imagen</translation>
+    </message>
+    <message>
+        <source>Office to PDF</source>
+        <translation>Office a PDF</translation>
+    </message>
+    <message>
+        <source>Image to PDF</source>
+        <translation>Imagen a PDF</translation>
+    </message>
+    <message>
+        <source>Batch Process</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete all links in this PDF file?</source>
+        <translation>¿Seguro que desea eliminar todos los enlaces de este archivo PDF?</translation>
+    </message>
+    <message>
+        <source>Permission denied for text copy</source>
+        <translation>No tiene permiso para copiar texto</translation>
     </message>
 </context>
 </TS>

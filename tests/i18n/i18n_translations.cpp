@@ -1,0 +1,183 @@
+// Every text the code of a translated module passes through tr() has a finished translation in each
+// of that module's language files, with the same placeholders. The texts are collected from the
+// sources by lupdate, as a translator would collect them.
+#include "kvtest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Source folders of each module that has translation files.
+const QMap<QString, QStringList>& ModuleSources()
+{
+    static const QMap<QString, QStringList> modules = {
+        {QStringLiteral("core"), {QStringLiteral("src/core")}},
+        {QStringLiteral("home"), {QStringLiteral("src/main/home")}},
+        {QStringLiteral("settings"), {QStringLiteral("src/main/settings")}},
+        {QStringLiteral("pdf"), {QStringLiteral("src/pdf")}},
+    };
+    return modules;
+}
+
+QString SourceRoot()
+{
+    return QDir::cleanPath(KvTest::DataDir() + QStringLiteral("/../.."));
+}
+
+QString QmFolder()
+{
+    return SourceRoot() + QStringLiteral("/res/conf/common/qm");
+}
+
+struct Message
+{
+    QString translation;
+    QString type;
+};
+
+// context + "\x1f" + source -> message
+QHash<QString, Message> ReadTs(const QString& path, QString* error)
+{
+    QHash<QString, Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.insert(context + QChar(0x1f) + source,
+                            {xml.readElementText(QXmlStreamReader::IncludeChildElements), type});
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return messages;
+}
+
+QStringList Placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+)"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0);
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+QStringList EditionLanguages()
+{
+    QFile file(SourceRoot() + QStringLiteral("/res/conf/kv_overseas/language.json"));
+    QStringList names;
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(file.readAll()).array()) {
+        const QString name = entry.toObject().value(QStringLiteral("Name")).toString();
+        if (name != QLatin1String("English"))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+class TestI18nTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyModuleIsKnown();
+    void everyTextTranslated_data();
+    void everyTextTranslated();
+};
+
+void TestI18nTranslations::everyModuleIsKnown()
+{
+    const QStringList folders = QDir(QmFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(!folders.isEmpty());
+    for (const QString& folder : folders) {
+        if (!QDir(QmFolder() + QLatin1Char('/') + folder).entryList({QStringLiteral("*.ts")}).isEmpty())
+            QVERIFY2(
+                ModuleSources().contains(folder),
+                qPrintable(
+                    QStringLiteral("translations of module \"%1\" have no source folders here").arg(folder)));
+    }
+}
+
+void TestI18nTranslations::everyTextTranslated_data()
+{
+    QTest::addColumn<QString>("module");
+    for (auto it = ModuleSources().cbegin(); it != ModuleSources().cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
+}
+
+void TestI18nTranslations::everyTextTranslated()
+{
+    QFETCH(QString, module);
+    QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        lupdate =
+            QStandardPaths::findExecutable(QStringLiteral("lupdate"), {QStringLiteral("/usr/lib/qt5/bin")});
+    QVERIFY2(!lupdate.isEmpty(), "lupdate (qttools5-dev-tools) is needed to collect the texts");
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString collected = scratch.filePath(QStringLiteral("collected.ts"));
+    QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    for (const QString& folder : ModuleSources().value(module))
+        arguments << SourceRoot() + QLatin1Char('/') + folder;
+    arguments << QStringLiteral("-ts") << collected;
+    QProcess process;
+    process.start(lupdate, arguments);
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    QString error;
+    const QHash<QString, Message> used = ReadTs(collected, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!used.isEmpty());
+
+    QStringList faults;
+    for (const QString& language : EditionLanguages()) {
+        const QString path = QStringLiteral("%1/%2/%3.ts").arg(QmFolder(), module, language);
+        if (!QFile::exists(path)) {
+            faults << QStringLiteral("%1: missing").arg(path);
+            continue;
+        }
+        const QHash<QString, Message> translated = ReadTs(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
+        for (auto it = used.cbegin(); it != used.cend(); ++it) {
+            const QString source = it.key().section(QChar(0x1f), 1);
+            const auto found = translated.constFind(it.key());
+            if (found == translated.cend())
+                faults << QStringLiteral("%1.ts: no entry for \"%2\"").arg(language, source);
+            else if (!found->type.isEmpty() || found->translation.isEmpty())
+                faults << QStringLiteral("%1.ts: unfinished \"%2\"").arg(language, source);
+            else if (Placeholders(found->translation) != Placeholders(source))
+                faults << QStringLiteral("%1.ts: placeholders differ in \"%2\"").arg(language, source);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
+KVTEST_MAIN(TestI18nTranslations)
+#include "i18n_translations.moc"

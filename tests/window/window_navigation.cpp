@@ -1,0 +1,231 @@
+// Tab switching, the view's menus and the page bar: strips hidden by a second click on the active tab,
+// search off on the Page tab, rotation, fit modes, page navigation and the page bar's collapse.
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "sidebar/thumbnailpage.h"
+#include "view/cpdfwidget.h"
+#include "windowfixture.h"
+
+#include <choverbutton.h>
+#include <cimagebutton.h>
+#include <cshadowbutton.h>
+#include <cshadowwidget.h>
+#include <oxapplication.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+class TestWindowNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void activeTabTwiceHidesThenShowsStrips();
+    void pageTabTurnsSearchOffAndShowsTheGrid();
+    void rotateView_data();
+    void rotateView();
+    void fitMenu_data();
+    void fitMenu();
+    void navigationButtonsFollowThePage_data();
+    void navigationButtonsFollowThePage();
+    void pageBarCollapsesAndExpands();
+    void sideBarRemembersItsPage();
+    void copyRefusedTipHidesItself();
+
+private:
+    MainBox* OpenWindow(int pages, int pageIndex = 0);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QWidget> m_parent;
+};
+
+void TestWindowNavigation::initTestCase()
+{
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("one.pdf")), 1));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("three.pdf")), 3));
+}
+
+void TestWindowNavigation::cleanup()
+{
+    m_parent.reset();
+}
+
+MainBox* TestWindowNavigation::OpenWindow(int pages, int pageIndex)
+{
+    m_parent = MakeParent();
+    int error = -1;
+    return Open(m_parent.get(),
+                m_dir.filePath(pages == 1 ? QStringLiteral("one.pdf") : QStringLiteral("three.pdf")), error,
+                {{QStringLiteral("pageIndex"), pageIndex}});
+}
+
+void TestWindowNavigation::activeTabTwiceHidesThenShowsStrips()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QVERIFY(ui.toolStack->isVisible());
+    const auto clickTab = [&](int id) {
+        ui.flatTab->SetCurrentIndex(id);
+        QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, id));
+    };
+    clickTab(MainBox::View);
+    QVERIFY(!ui.toolStack->isVisible());
+    clickTab(MainBox::View);
+    QVERIFY(ui.toolStack->isVisible());
+    // Another tab always shows them.
+    clickTab(MainBox::View);
+    clickTab(MainBox::Convert);
+    QVERIFY(ui.toolStack->isVisible());
+    QCOMPARE(ui.toolStack->currentIndex(), int(MainBox::Convert));
+}
+
+void TestWindowNavigation::pageTabTurnsSearchOffAndShowsTheGrid()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.flatTab->SetCurrentIndex(MainBox::Page);
+    QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
+    QVERIFY(!ui.buttonSearch->isEnabled());
+    QCOMPARE(ui.contentStack->currentIndex(), 1);
+    QVERIFY(!ui.sideLeft->isVisible());
+    ui.flatTab->SetCurrentIndex(MainBox::View);
+    QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::View));
+    QVERIFY(ui.buttonSearch->isEnabled());
+    QCOMPARE(ui.contentStack->currentIndex(), 0);
+    QVERIFY(ui.sideLeft->isVisible());
+}
+
+void TestWindowNavigation::rotateView_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("left from 0") << true << 270;
+    QTest::newRow("right from 0") << false << 90;
+}
+
+void TestWindowNavigation::rotateView()
+{
+    QFETCH(bool, left);
+    QFETCH(int, expected);
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QCOMPARE(ui.pdfWidget->GetRotation(), 0);
+    (left ? ui.actionRotateLeft : ui.actionRotateRight)->trigger();
+    QCOMPARE(ui.pdfWidget->GetRotation(), expected);
+    // The thumbnails turn with the view.
+    QCOMPARE(ui.thumbnailPage->GetRotation(), expected);
+}
+
+void TestWindowNavigation::fitMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("actual size") << "actual" << 100.0f;
+    QTest::newRow("fit page") << "page" << -1.0f;
+    QTest::newRow("fit width") << "width" << -2.0f;
+    QTest::newRow("fit height") << "height" << -3.0f;
+    QTest::newRow("zoom menu fit width") << "zoom width" << -2.0f;
+}
+
+void TestWindowNavigation::fitMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(float, zoom);
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.pdfWidget->SetZoom(150);
+    const QMap<QString, QAction*> actions = {{"actual", ui.actionActualSize},
+                                             {"page", ui.actionFitPage},
+                                             {"width", ui.actionFitWidth},
+                                             {"height", ui.actionFitHeight},
+                                             {"zoom width", ui.zoomFitWidth}};
+    actions.value(action)->trigger();
+    QCOMPARE(ui.pdfWidget->GetZoom(), zoom);
+}
+
+void TestWindowNavigation::navigationButtonsFollowThePage_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("one page") << 1 << 1 << false << false;
+    QTest::newRow("first of three") << 3 << 1 << false << true;
+    QTest::newRow("middle") << 3 << 2 << true << true;
+    QTest::newRow("last of three") << 3 << 3 << true << false;
+}
+
+void TestWindowNavigation::navigationButtonsFollowThePage()
+{
+    QFETCH(int, pages);
+    QFETCH(int, page);
+    QFETCH(bool, back);
+    QFETCH(bool, forward);
+    // Opened at the page (the window goes there 100 ms after opening).
+    MainBox* window = OpenWindow(pages, page - 1);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), page);
+    QCOMPARE(ui.toolTop->isEnabled(), back);
+    QCOMPARE(ui.toolPre->isEnabled(), back);
+    QCOMPARE(ui.toolNext->isEnabled(), forward);
+    QCOMPARE(ui.toolBottom->isEnabled(), forward);
+}
+
+void TestWindowNavigation::pageBarCollapsesAndExpands()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QVERIFY(ui.bottomBar->isVisibleTo(window));
+    ui.toolClose->click();
+    QVERIFY(!ui.bottomBar->isVisibleTo(window));
+    QVERIFY(ui.toolIndex->isVisibleTo(window));
+    emit ui.toolIndex->SignalButtonClicked();
+    QVERIFY(ui.bottomBar->isVisibleTo(window));
+    QVERIFY(ui.bottomBar->isVisibleTo(window));
+    QVERIFY(!ui.toolIndex->isVisibleTo(window));
+}
+
+void TestWindowNavigation::sideBarRemembersItsPage()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.buttonBookmark->click();
+    QVERIFY(ui.sideLeft->isChecked());
+    ui.sideLeft->click();
+    QVERIFY(!ui.sidebarLeft->isVisibleTo(window));
+    QVERIFY(!ui.sideWidgetLeft->isVisibleTo(window));
+    QCOMPARE(ui.sideLeft->toolTip(), QStringLiteral("Display the left panel"));
+    ui.sideLeft->click();
+    QVERIFY(ui.sidebarLeft->isVisibleTo(window));
+    QVERIFY(ui.sideWidgetLeft->isVisibleTo(window));
+    QCOMPARE(ui.sideWidgetLeft->currentIndex(), 1);
+}
+
+void TestWindowNavigation::copyRefusedTipHidesItself()
+{
+    MainBox* window = OpenWindow(1);
+    QVERIFY(window);
+    QLabel* tip = window->UiForTest().fullscreenTip;
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotCopyShortcutActivated"));
+    QVERIFY(tip->isVisible());
+    QCOMPARE(tip->text(), QStringLiteral("Permission denied for text copy"));
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 4000);
+}
+
+KVTEST_MAIN_APP(TestWindowNavigation, OxApplication)
+#include "window_navigation.moc"

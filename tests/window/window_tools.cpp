@@ -1,0 +1,318 @@
+// The annotate and edit tools: choosing and dropping a tool, the popups' hover timing, the stamp
+// chooser kept on screen, the eye, edit modes, and the buttons that hand a job to the program.
+#include "kvtest.h"
+#include "panel/colorpropertypanel.h"
+#include "panel/stamppanel.h"
+#include "pdffixtures.h"
+#include "view/cpdfwidget.h"
+#include "windowfixture.h"
+
+#include <cfilechooser.h>
+#include <choverbutton.h>
+#include <cimagebutton.h>
+#include <cpdfcore.h>
+#include <cshadowbutton.h>
+#include <oxapplication.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+namespace {
+
+void Hover(QWidget* button, bool enter)
+{
+    QEvent event(enter ? QEvent::Enter : QEvent::Leave);
+    QCoreApplication::sendEvent(button, &event);
+}
+
+} // namespace
+
+class TestWindowTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void annotateToolTypes_data();
+    void annotateToolTypes();
+    void secondClickDropsToolAndClosesPanel();
+    void hoverShowsColourPanel();
+    void hoverOnShapeWithoutPanelDoesNothing();
+    void stampPanelKeptOnScreen_data();
+    void stampPanelKeptOnScreen();
+    void eyeReportsOnceAndDropsTool();
+    void editTabStartsAndStopsEditing();
+    void addTextWhileEditingImagesReturnsToEditAll();
+    void toolButtonsHandJobsToTheProgram_data();
+    void toolButtonsHandJobsToTheProgram();
+    void imagePathAnswer();
+
+private:
+    MainBox* OpenWindow(const QString& name = QStringLiteral("doc.pdf"));
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QWidget> m_parent;
+};
+
+void TestWindowTools::initTestCase()
+{
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("doc.pdf")), 2));
+    QVERIFY(PdfFixtures::WriteProtectedDocument(m_dir.filePath(QStringLiteral("locked.pdf")),
+                                                PdfFixtures::Spec(), QStringLiteral("open"),
+                                                QStringLiteral("owner"), 0xffc));
+}
+
+void TestWindowTools::cleanup()
+{
+    CFileChooser::SetPresetAnswer(nullptr);
+    m_parent.reset();
+}
+
+MainBox* TestWindowTools::OpenWindow(const QString& name)
+{
+    m_parent = MakeParent();
+    int error = -1;
+    return Open(m_parent.get(), m_dir.filePath(name), error);
+}
+
+void TestWindowTools::annotateToolTypes_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("type");
+    QTest::newRow("highlight") << "highlight_text" << 8;
+    QTest::newRow("area highlight") << "highlight_area" << 1;
+    QTest::newRow("strikeout") << "button_strikeout" << 23;
+    QTest::newRow("underline") << "button_underline" << 25;
+    QTest::newRow("squiggly") << "button_squiggly" << 21;
+    QTest::newRow("pencil") << "button_pencil" << 9;
+    QTest::newRow("typewriter") << "button_text" << 7;
+    QTest::newRow("sticky note") << "button_note" << 24;
+    QTest::newRow("attachment") << "button_attach" << 4;
+}
+
+void TestWindowTools::annotateToolTypes()
+{
+    QFETCH(QString, button);
+    QFETCH(int, type);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    auto* tool = window->findChild<QPushButton*>(button);
+    QVERIFY(tool);
+    tool->click();
+    QVERIFY(tool->isChecked());
+    QCOMPARE(window->UiForTest().pdfWidget->GetCommentTool(), type);
+    for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
+        popup->hide();
+    if (window->ColorPanelForTest())
+        window->ColorPanelForTest()->hide();
+}
+
+void TestWindowTools::secondClickDropsToolAndClosesPanel()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.highlightText->click();
+    ColorPropertyPanel* panel = window->ColorPanelForTest();
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    ui.highlightText->click();
+    QVERIFY(!ui.highlightText->isChecked());
+    QCOMPARE(window->AnnotateToolIdForTest(), -1);
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
+    // The panel goes 50 ms later, not at once.
+    QVERIFY(panel->isVisible());
+    QTRY_VERIFY(!panel->isVisible());
+}
+
+void TestWindowTools::hoverShowsColourPanel()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    // Chosen by key: the button is checked and no panel exists yet.
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutUnderline"));
+    QVERIFY(ui.buttonUnderline->isChecked());
+    QVERIFY(!window->ColorPanelForTest());
+    // The first hover in a window shows the panel at once.
+    Hover(ui.buttonUnderline, true);
+    ColorPropertyPanel* panel = window->ColorPanelForTest();
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->GetColor(25), ColorPropertyPanel::GetDefaultColor(25));
+    Hover(ui.buttonUnderline, false);
+    QTRY_VERIFY(!panel->isVisible());
+    // Later hovers wait 200 ms and show it while the mouse is still there.
+    Hover(ui.buttonUnderline, true);
+    QVERIFY(!panel->isVisible());
+    QTRY_VERIFY(panel->isVisible());
+    panel->hide();
+}
+
+void TestWindowTools::hoverOnShapeWithoutPanelDoesNothing()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.buttonShape->setChecked(true);
+    ui.buttonStamp->setChecked(false);
+    Hover(ui.buttonShape, true);
+    Hover(ui.buttonStamp, true);
+    QVERIFY(!window->ShapePanelForTest());
+    QVERIFY(!window->StampPanelForTest());
+}
+
+void TestWindowTools::stampPanelKeptOnScreen_data()
+{
+    QTest::addColumn<bool>("nearBottomRight");
+    QTest::newRow("bottom-right corner") << true;
+    QTest::newRow("above the top") << false;
+}
+
+void TestWindowTools::stampPanelKeptOnScreen()
+{
+    QFETCH(bool, nearBottomRight);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    // The window sits so that the stamp button is near a screen edge.
+    const QPoint button = window->UiForTest().buttonStamp->mapTo(m_parent.get(), QPoint(0, 0));
+    if (nearBottomRight)
+        m_parent->move(area.right() - button.x() - 20, area.bottom() - button.y() - 40);
+    else
+        m_parent->move(area.left() + 10, area.top() - button.y() - 300);
+    window->UiForTest().buttonStamp->click();
+    StampPanel* panel = window->StampPanelForTest();
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    const QRect placed(panel->pos(), QSize(554, 540));
+    if (nearBottomRight) {
+        QCOMPARE(placed.x(), area.right() - 554);
+        QCOMPARE(placed.y(), area.bottom() - 540);
+    } else {
+        QCOMPARE(placed.y(), area.top());
+    }
+    panel->hide();
+}
+
+void TestWindowTools::eyeReportsOnceAndDropsTool()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.buttonText->click();
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 7);
+    QVERIFY(!ui.buttonEye->property("ga_report").isValid());
+    ui.buttonEye->click();
+    QVERIFY(ui.buttonEye->property("ga_report").toBool());
+    // Hiding the annotations drops the tool.
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
+    QVERIFY(!ui.buttonText->isChecked());
+    ui.buttonEye->click();
+    QVERIFY(!ui.buttonEye->isChecked());
+}
+
+void TestWindowTools::editTabStartsAndStopsEditing()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.flatTab->SetCurrentIndex(MainBox::Edit);
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Edit)));
+    QTRY_VERIFY(ui.buttonEditAll->isChecked());
+    QVERIFY(ui.buttonExit->isVisibleTo(window));
+    ui.flatTab->SetCurrentIndex(MainBox::View);
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::View)));
+    QVERIFY(!ui.buttonEditAll->isChecked());
+    QVERIFY(!ui.buttonExit->isVisibleTo(window));
+}
+
+void TestWindowTools::addTextWhileEditingImagesReturnsToEditAll()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.actionEditImage->trigger();
+    QVERIFY(ui.buttonEditAll->isChecked());
+    QCOMPARE(ui.buttonEditAll->text(), QStringLiteral("Edit Image"));
+    ui.buttonEditText->click();
+    QVERIFY(ui.actionEditAll->isChecked());
+    QCOMPARE(ui.buttonEditAll->text(), QStringLiteral("Edit All"));
+    QCOMPARE(ui.pdfWidget->GetElementTool(), 8);
+    // A second click drops the tool, editing stays on.
+    ui.buttonEditText->click();
+    QCOMPARE(ui.pdfWidget->GetElementTool(), 0);
+    QVERIFY(ui.buttonEditAll->isChecked());
+}
+
+void TestWindowTools::toolButtonsHandJobsToTheProgram_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("withDocument");
+    QTest::newRow("compress") << "button_compress"
+                              << "compress" << true;
+    QTest::newRow("merge") << "button_merge"
+                           << "merge" << true;
+    QTest::newRow("to word") << "button_cv_2word"
+                             << "pdf2word" << true;
+    QTest::newRow("to excel") << "button_cv_2excel"
+                              << "pdf2excel" << true;
+    QTest::newRow("to powerpoint") << "button_cv_2ppt"
+                                   << "pdf2ppt" << true;
+    QTest::newRow("to image") << "button_cv_2image"
+                              << "pdf2image" << true;
+    QTest::newRow("office to pdf") << "button_cv_office2"
+                                   << "office2pdf" << false;
+    QTest::newRow("image to pdf") << "button_cv_image2"
+                                  << "image2pdf" << false;
+    QTest::newRow("batch") << "button_cv_batch"
+                           << "batch" << false;
+}
+
+void TestWindowTools::toolButtonsHandJobsToTheProgram()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, option);
+    QFETCH(bool, withDocument);
+    ScriptedPasswords passwords({QStringLiteral("open")});
+    MainBox* window = OpenWindow(QStringLiteral("locked.pdf"));
+    QVERIFY(window);
+    QSignalSpy jobs(window, &MainBox::SignalClickedToolButton);
+    auto* tool = window->findChild<QPushButton*>(button);
+    QVERIFY(tool);
+    tool->click();
+    QCOMPARE(jobs.count(), 1);
+    QCOMPARE(jobs.at(0).at(0).toString(), withDocument ? window->GetDocumentFilePath() : QString());
+    // The converter reopens the document with the password it was opened with.
+    QCOMPARE(jobs.at(0).at(1).toString(), withDocument ? QStringLiteral("open") : QString());
+    QCOMPARE(jobs.at(0).at(2).toString(), option);
+}
+
+void TestWindowTools::imagePathAnswer()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    QStringList captions;
+    CFileChooser::SetPresetAnswer([&](const QString& caption, const QString&) {
+        captions << caption;
+        return captions.size() == 1 ? QStringLiteral("/tmp/picture.png") : QString();
+    });
+    QString path;
+    emit window->UiForTest().pdfWidget->SignalGetImagePath(path);
+    QCOMPARE(path, QStringLiteral("/tmp/picture.png"));
+    emit window->UiForTest().pdfWidget->SignalGetImagePath(path);
+    QVERIFY(path.isEmpty());
+    QCOMPARE(captions.first(), QStringLiteral("Open"));
+}
+
+KVTEST_MAIN_APP(TestWindowTools, OxApplication)
+#include "window_tools.moc"
