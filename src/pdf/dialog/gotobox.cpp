@@ -1,6 +1,7 @@
 #include "gotobox.h"
 
 #include "cpageeditor.h"
+#include "dialogparts.h"
 
 #include <qwkdialogbar.h>
 
@@ -8,20 +9,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(88);
-    button->setFixedHeight(28);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
-}
-
-} // namespace
 
 GotoBox::GotoBox(QWidget* parent) : QWKDialog(parent)
 {
@@ -41,8 +28,8 @@ GotoBox::GotoBox(QWidget* parent) : QWKDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(24, 12, 24, 20);
-    m_cancelButton = MakeButton("button_cancel", QObject::tr("Cancel"), content);
-    m_goButton = MakeButton("button_ok", QObject::tr("Go"), content);
+    m_cancelButton = MakeDialogButton("button_cancel", QObject::tr("Cancel"), content);
+    m_goButton = MakeDialogButton("button_ok", QObject::tr("Go"), content);
     buttons->addWidget(m_cancelButton);
     buttons->addWidget(m_goButton);
     layout->addLayout(buttons);
