@@ -149,6 +149,72 @@ private slots:
         QCOMPARE(reread.GetPageCount(), 4);
     }
 
+    // Undo and redo back to the state of the last load or save leave the document clean; a change
+    // marked without an undo step, a new document and a history cleared with changes unsaved keep
+    // it dirty until the next save.
+    void dirtyFollowsTheSavedState_data()
+    {
+        QTest::addColumn<QString>("steps"); // n new document, e edit, u undo, r redo, s save,
+                                            // m mark dirty, c clear the history
+        QTest::addColumn<QString>("dirty"); // after each step
+        QTest::newRow("edit, undo") << "eu"
+                                    << "10";
+        QTest::newRow("edit, undo, redo") << "eur"
+                                          << "101";
+        QTest::newRow("two edits, undo one") << "eeu"
+                                             << "111";
+        QTest::newRow("undo past a save") << "eseuu"
+                                          << "10101";
+        QTest::newRow("redo back to a save") << "eesur"
+                                             << "11010";
+        QTest::newRow("marked at the saved state") << "meu"
+                                                   << "111";
+        QTest::newRow("cleared while dirty") << "ecseu"
+                                             << "11010";
+        QTest::newRow("new document") << "neu"
+                                      << "111";
+    }
+
+    void dirtyFollowsTheSavedState()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, dirty);
+        const QString path =
+            Path(QStringLiteral("dirty_%1.pdf").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(!doc.IsDocDirty());
+        for (int i = 0; i < steps.size(); ++i) {
+            switch (steps.at(i).toLatin1()) {
+            case 'n':
+                doc.Close();
+                QCOMPARE(doc.NewDoc(1, PDFCORE_PAGE_SIZE{200, 200}), 0);
+                break;
+            case 'e':
+                QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 200}, 1, 0));
+                break;
+            case 'u':
+                QVERIFY(doc.Undo());
+                break;
+            case 'r':
+                QVERIFY(doc.Redo());
+                break;
+            case 's':
+                QCOMPARE(doc.Save(Utf8(path).constData()), 0);
+                break;
+            case 'm':
+                doc.SetDocDirty();
+                break;
+            case 'c':
+                doc.ClearUndo();
+                break;
+            }
+            QVERIFY2(doc.IsDocDirty() == (dirty.at(i) == QLatin1Char('1')),
+                     qPrintable(QStringLiteral("after step %1 (%2)").arg(i + 1).arg(steps.at(i))));
+        }
+    }
+
     void saveThenReloadKeepsPagesAndInformation()
     {
         PdfFixtures::Spec spec;

@@ -205,6 +205,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int p
     doc->permissions = -4;
     doc->auth.encryptMethod = PDFCORE_ENCRYPT_NONE;
     doc->dirty = true;
+    doc->dirtyOffJournal = true; // a new document is unsaved whatever is undone
     RefreshQueryState(ctx, doc);
     if (error)
         *error = PDFCORE_OK;
@@ -319,8 +320,19 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     const int code = WriteFileAtomically(path, WritePdf, &job);
     RestoreFontsAfterSave(ctx, doc, fonts);
     RestoreTrailer(ctx, doc->pdf, trailer);
-    if (code == PDFCORE_OK)
+    if (code == PDFCORE_OK) {
         doc->dirty = false;
+        doc->dirtyOffJournal = false;
+        int count = 0;
+        fz_try(ctx)
+        {
+            doc->cleanPosition = pdf_undoredo_state(ctx, doc->pdf, &count);
+        }
+        fz_catch(ctx)
+        {
+            doc->cleanPosition = -1;
+        }
+    }
     return code;
 }
 
@@ -371,8 +383,12 @@ extern "C" int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* handle)
 
 extern "C" void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* handle)
 {
-    if (Document* doc = FromHandle(handle))
+    if (Document* doc = FromHandle(handle)) {
         doc->dirty = true;
+        // Marked without a journal step of its own: no undo can take this change back.
+        if (doc->journalPosition == doc->cleanPosition)
+            doc->dirtyOffJournal = true;
+    }
 }
 
 extern "C" int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* handle)

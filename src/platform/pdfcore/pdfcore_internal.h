@@ -139,6 +139,13 @@ struct Document
     std::string goodPassword; // the last password that opened the document; wiped at close
 
     std::atomic<bool> dirty{false};
+    // Undoing or redoing back to the journal position of the last load or save leaves the document
+    // clean again. -1 when that position is gone (the history was cleared with changes unsaved).
+    // A change marked from outside while at that position has no journal step to undo, so it
+    // keeps the document dirty until the next save.
+    int cleanPosition = 0;
+    std::atomic<int> journalPosition{0};
+    std::atomic<bool> dirtyOffJournal{false};
     std::atomic<bool> commentsVisible{true};
 
     // Answers of the queries made without the document lock (a render may hold it for seconds),

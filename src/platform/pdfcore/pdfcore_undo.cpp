@@ -104,7 +104,8 @@ PDFCORE_UNDO_INFO* MoveLocked(fz_context* ctx, Document* doc, bool undo)
     if (!moved)
         return nullptr;
     AfterJournalMove(ctx, doc);
-    doc->dirty = true;
+    const int reached = undo ? index : index + 1;
+    doc->dirty = reached != doc->cleanPosition || doc->dirtyOffJournal;
     auto* info = new (std::nothrow) PDFCORE_UNDO_INFO;
     if (!info)
         return nullptr;

@@ -146,6 +146,7 @@ void RefreshQueryState(fz_context* ctx, Document* doc)
     const bool pending = doc->clearUndoPending;
     // A failed edit that was rolled back is never offered for redo.
     const bool deadNext = size_t(position) < doc->steps.size() && doc->steps[size_t(position)].dead;
+    doc->journalPosition = position;
     doc->canUndo = !pending && position > 0;
     doc->canRedo = !pending && position < count && !deadNext;
     doc->hasOutlines = outlines != 0;
@@ -163,6 +164,16 @@ void ApplyPendingClearUndo(fz_context* ctx, Document* doc)
     fz_catch(ctx)
     {
         PDFCORE_LOG("cannot clear the undo history");
+    }
+    // The history is gone: only a document without unsaved changes has its clean state in reach.
+    int count = 0;
+    fz_try(ctx)
+    {
+        doc->cleanPosition = doc->dirty ? -1 : pdf_undoredo_state(ctx, doc->pdf, &count);
+    }
+    fz_catch(ctx)
+    {
+        doc->cleanPosition = -1;
     }
     doc->steps.clear();
     RefreshQueryState(ctx, doc);
