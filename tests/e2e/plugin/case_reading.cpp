@@ -1,5 +1,6 @@
 // Reading a real document in the program: the first page on screen as the engine renders it, the
-// page box, then going to a page, zooming, rotating and stepping through search hits (through the search module; the find bar has tests of its own).
+// page box, then going to a page, zooming, rotating and stepping through search hits with the find
+// bar.
 
 #include "e2ecase.h"
 
@@ -66,17 +67,9 @@ private slots:
 
     void searchStepsToTheThirdHit()
     {
-        SearchModule* search = m_view->GetPdfCore()->GetSearchModule();
-        search->StartSearch(QStringLiteral("template"));
-        QTRY_VERIFY_WITH_TIMEOUT(!search->IsRunning() && search->GetResultCount() >= 3, 60000);
-        QTRY_VERIFY(search->GetCurrentIndex() >= 0);
-        const int first = search->GetCurrentIndex();
-        search->GotoNextResult();
-        search->GotoNextResult();
-        QTRY_COMPARE(search->GetCurrentIndex(), first + 2);
         int hitPage = 0;
         QRectF hitRect;
-        QVERIFY(search->GetCurrentResult(&hitPage, &hitRect));
+        QVERIFY(E2E::FindHit(m_box, QStringLiteral("template"), 2, &hitPage, &hitRect));
         QTRY_COMPARE(m_view->GetCurrentPage(), hitPage);
         QVERIFY(m_view->GetPdfCore()->GetDisplayModule()->IsPageVisible(hitPage));
         ExpectPageOnScreen(hitPage);

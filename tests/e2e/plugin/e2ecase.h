@@ -3,6 +3,7 @@
 // a QtTest object registered under a name; the runner suite picks one with KORVAN_E2E_CASE.
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +42,10 @@ CPdfWidget* ViewOf(MainBox* box);
 // Whether the screen shows page pageNo of the view as the engine renders it (compared on the real
 // X screen, in grey levels at a quarter of the size, so anti-aliasing differences do not count).
 bool ScreenShowsPage(CPdfWidget* view, int pageNo, QString* why);
+// Types the word into the window's find bar and steps with Return until hit hitIndex (0 the first,
+// counted from page 1) is the current one; answers its page and rectangle once the page box shows
+// that page.
+bool FindHit(MainBox* box, const QString& word, int hitIndex, int* page, QRectF* hit);
 
 } // namespace E2E
 

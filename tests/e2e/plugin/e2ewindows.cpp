@@ -5,15 +5,20 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QtTest>
 
 #include <cpdfcore.h>
 #include <displaymodule.h>
 #include <pdfdocument.h>
+#include <searchmodule.h>
 #include <view/cpdfwidget.h>
+#include <window/cpageeditor.h>
 #include <window/mainbox.h>
+#include <window/searchpanel.h>
 
 #include <cmath>
 
@@ -118,6 +123,49 @@ bool ScreenShowsPage(CPdfWidget* view, int pageNo, QString* why)
         return false;
     }
     return true;
+}
+
+bool FindHit(MainBox* box, const QString& word, int hitIndex, int* page, QRectF* hit)
+{
+    CPdfWidget* view = ViewOf(box);
+    auto* panel = box->findChild<SearchPanel*>();
+    if (!view || !panel)
+        return false;
+    // A search starts at the page in view; a reopened file comes back at the page it was left on.
+    view->GotoPage(1);
+    if (!QTest::qWaitFor([view] { return view->GetCurrentPage() == 1; }, 10000))
+        return false;
+    panel->ShowPanel(QString());
+    auto* edit = panel->findChild<QLineEdit*>();
+    if (!edit)
+        return false;
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, word);
+    QTest::keyClick(edit, Qt::Key_Return);
+    SearchModule* search = view->GetPdfCore()->GetSearchModule();
+    // Typing may already have started the search; Return then steps. Either way, step with Return
+    // until the wanted hit is the current one.
+    if (!QTest::qWaitFor(
+            [search, hitIndex] {
+                return !search->IsRunning() && search->GetResultCount() > hitIndex &&
+                       search->GetCurrentIndex() >= 0;
+            },
+            60000)) {
+        qWarning("search: running %d, results %d, current %d, text '%s'", int(search->IsRunning()),
+                 search->GetResultCount(), search->GetCurrentIndex(), qPrintable(edit->text()));
+        return false;
+    }
+    while (search->GetCurrentIndex() < hitIndex) {
+        const int before = search->GetCurrentIndex();
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (!QTest::qWaitFor([search, before] { return search->GetCurrentIndex() == before + 1; }, 10000))
+            return false;
+    }
+    if (search->GetCurrentIndex() != hitIndex || !search->GetCurrentResult(page, hit))
+        return false;
+    auto* pages = box->findChild<CPageEditor*>();
+    return pages && QTest::qWaitFor([pages, page] { return pages->GetCurrentPage() == *page; }, 10000);
 }
 
 } // namespace E2E

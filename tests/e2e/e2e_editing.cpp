@@ -1,0 +1,27 @@
+// Marking text in the built program on a real X server (see tests/e2e/plugin/case_editing.cpp):
+// a highlight undone leaves the file untouched; a highlight saved is there after reopening.
+
+#include "e2erunner.h"
+
+#include <kvtest.h>
+#include <pdffixtures.h>
+
+#include <QTemporaryDir>
+
+class E2EEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void highlightUndoAndSave()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("marked.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 4));
+        const E2ERunner::Result result =
+            E2ERunner::Run(QStringLiteral("editing"), {path}, {{QStringLiteral("FILE"), path}});
+        E2E_RUN_CASE(result);
+    }
+};
+
+KVTEST_MAIN(E2EEditing)
+#include "e2e_editing.moc"
