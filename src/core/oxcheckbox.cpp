@@ -15,6 +15,12 @@
 
 namespace {
 
+OxCheckBox::PresetAnswer& Preset()
+{
+    static OxCheckBox::PresetAnswer preset;
+    return preset;
+}
+
 QString MarkFolder()
 {
     return OxApplication::getInstance()->AppCacheDirPath() + QStringLiteral("/setting");
@@ -92,6 +98,28 @@ void OxCheckBox::InitVariable()
 bool OxCheckBox::IsChecked()
 {
     return m_check->isChecked();
+}
+
+void OxCheckBox::SetChecked(bool checked)
+{
+    m_check->setChecked(checked);
+}
+
+QString OxCheckBox::Text() const
+{
+    return m_text->text();
+}
+
+int OxCheckBox::exec()
+{
+    if (Preset())
+        return Preset()(this);
+    return QWKDialog::exec();
+}
+
+void OxCheckBox::SetPresetAnswer(PresetAnswer answer)
+{
+    Preset() = std::move(answer);
 }
 
 void OxCheckBox::SetIconName(const QString& name)

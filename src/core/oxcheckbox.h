@@ -6,6 +6,8 @@
 
 #include <qwkdialog.h>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -22,7 +24,18 @@ public:
     ~OxCheckBox() override;
 
     bool IsChecked();
+    void SetChecked(bool checked);
+    QString Text() const;
     void SetIconName(const QString& name);
+
+    // Runs the box modally, or answers through the preset answer when one is set.
+    int exec() override;
+
+    // Test seam: while set, exec() returns what the function answers for the box (which it may
+    // tick first with SetChecked) instead of waiting for a user. Only tests set it; an empty
+    // function restores the normal modal run.
+    using PresetAnswer = std::function<int(OxCheckBox* box)>;
+    static void SetPresetAnswer(PresetAnswer answer);
 
     // Whether the user settled the question under key; false when unknown or unreadable.
     static bool IsMarked(const QString& key);

@@ -14,6 +14,8 @@
 #include <oxmainwindow.h>
 
 class CTabBar;
+class QDrag;
+class QMimeData;
 class QPushButton;
 
 class MainView : public OxMainWindow
@@ -44,6 +46,16 @@ public:
     using FileChooser = std::function<QStringList(QWidget* parent, const QString& caption,
                                                   const QString& folder, const QString& filter)>;
     static void SetFileChooser(FileChooser chooser);
+    // The default-viewer check runs once per process; tests run it again after this.
+    static void ResetDefaultLauncherCheckForTest();
+
+    // The data of a tab drag: the mark of a program tab, the unsaved-changes flag, the text and
+    // the page's address (read back only by the tab bars of this process).
+    static QMimeData* TabDragData(const QString& text, bool dirty, QWidget* page);
+    // Runs a tab drag. Tests replace it to drop where they choose; an empty function restores
+    // the real drag.
+    using DragRunner = std::function<void(QDrag* drag)>;
+    static void SetDragRunner(DragRunner runner);
 
 signals:
     void SignalMainViewClosed(bool closed);

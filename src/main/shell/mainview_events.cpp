@@ -1,5 +1,6 @@
 // What a main window does when its documents report, when a menu command arrives, when it closes
 // and when a tab moves between windows.
+#include "assocguidbox.h"
 #include "cmainviewmanager.h"
 #include "ctabbar.h"
 #include "mainview.h"
@@ -7,7 +8,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDataStream>
-#include <QDesktopServices>
 #include <QDrag>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,6 +35,7 @@
 namespace {
 
 bool g_defaultLauncherChecked = false;
+MainView::DragRunner g_dragRunner;
 
 QString AppValue(const char* key)
 {
@@ -44,6 +45,16 @@ QString AppValue(const char* key)
 bool IsSupportedFile(const QString& path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsPageInSomeTab(QWidget* page)
+{
+    for (QWidget* window : CMainViewManager::getInstance()->MainViews()) {
+        auto* view = qobject_cast<MainView*>(window);
+        if (view && view->TabBar()->IndexOfWidget(page) >= 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -145,7 +156,7 @@ void MainView::SlotDocumentOpenAttachment(const QString& path)
     if (IsSupportedFile(path))
         OpenFromList(path, false);
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        MainBox::OpenFileThroughDesktop(path);
 }
 
 void MainView::SlotGetUserName(QString& name)
@@ -277,6 +288,11 @@ void MainView::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void MainView::ResetDefaultLauncherCheckForTest()
+{
+    g_defaultLauncherChecked = false;
+}
+
 void MainView::SlotCheckDefaultLauncher()
 {
     if (g_defaultLauncherChecked)
@@ -307,10 +323,15 @@ void MainView::SlotCheckDefaultLauncher()
 
 void MainView::SlotPopoupAssocGuid()
 {
-    // The desktop took the association through xdg-mime: no system dialog is left for a guide.
     if (OxBase::CAssocUtils::IsPdfLauncher(AppValue("BundleId")))
         return;
-    OX_LOG_INFO(QStringLiteral("Default viewer not taken by the desktop; no guide on this platform"));
+    auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget);
+    if (!box)
+        return;
+    AssocGuidBox guide(this);
+    guide.SetFilePath(box->GetDocumentFilePath());
+    guide.ShowMask(this, false);
+    guide.exec();
 }
 
 void MainView::SlotClickedSetAsDefault()
@@ -380,6 +401,25 @@ void MainView::SaveWindowGeometry()
     CSettingManager::SetRecordValue(QStringLiteral("Window_Maximized"), isMaximized());
 }
 
+QMimeData* MainView::TabDragData(const QString& text, bool dirty, QWidget* page)
+{
+    auto* data = new QMimeData;
+    data->setData(QLatin1String(CTabBar::kTabDragFormat), QByteArray("ostrel"));
+    QByteArray flag;
+    QDataStream stream(&flag, QIODevice::WriteOnly);
+    stream << dirty;
+    data->setData(QLatin1String(CTabBar::kDirtyFormat), flag);
+    data->setData(QStringLiteral("text/plain"), text.toUtf8());
+    data->setData(QLatin1String(CTabBar::kPointerFormat),
+                  QByteArray(reinterpret_cast<const char*>(&page), sizeof(QWidget*)));
+    return data;
+}
+
+void MainView::SetDragRunner(DragRunner runner)
+{
+    g_dragRunner = std::move(runner);
+}
+
 void MainView::SlotTabItemDragOut(int index, QPoint offset)
 {
     const TabItem item = m_tabBar->GetTabItem(index);
@@ -394,26 +434,27 @@ void MainView::SlotTabItemDragOut(int index, QPoint offset)
     render(&picture, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     picture = picture.scaled(QSize(168, 168), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
-    auto* data = new QMimeData;
-    data->setData(QLatin1String(CTabBar::kTabDragFormat), QByteArray("ostrel"));
-    QByteArray flag;
-    QDataStream stream(&flag, QIODevice::WriteOnly);
-    stream << item.dirty;
-    data->setData(QLatin1String(CTabBar::kDirtyFormat), flag);
-    data->setData(QStringLiteral("text/plain"), item.text.toUtf8());
     QWidget* page = item.widget;
-    data->setData(QLatin1String(CTabBar::kPointerFormat),
-                  QByteArray(reinterpret_cast<const char*>(&page), sizeof(QWidget*)));
-
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(TabDragData(item.text, item.dirty, page));
     drag->setPixmap(picture);
     drag->setHotSpot(QPoint(picture.width() / 2, 10));
-    QPointer<QWidget> guard(page);
-    if (drag->exec(Qt::MoveAction) == Qt::IgnoreAction && guard) {
-        MoveTabToNewWindow(item.text, item.dirty, page, offset);
-        UpdateTitleState();
+    if (g_dragRunner) {
+        g_dragRunner(drag);
+        drag->deleteLater();
+    } else {
+        drag->exec(Qt::MoveAction); // Qt releases the drag
     }
+    // A drop on a tab bar of this process arrives queued. Whatever is in no tab after it (dropped
+    // outside every window, or taken as a move by another program) opens in a window of its own,
+    // so the document and its unsaved changes never stay behind in a window that closes.
+    QPointer<QWidget> guard(page);
+    QTimer::singleShot(0, this, [this, guard, item, offset] {
+        if (!guard || IsPageInSomeTab(guard))
+            return;
+        MoveTabToNewWindow(item.text, item.dirty, guard, offset);
+        UpdateTitleState();
+    });
     QTimer::singleShot(100, this, [this] {
         if (m_tabBar->GetCount() == 0)
             close();

@@ -64,6 +64,9 @@ public:
     bool IsFullScreenReadModeEnable() const { return m_fullScreenReadMode; }
     // Opens a link a document asked for: only web and mail links; answers whether it was handed on.
     static bool OpenLinkUrl(const QString& url);
+    // Hands a document's non-PDF file to the desktop's handler, never a program, script or
+    // launcher; answers whether it was handed on.
+    static bool OpenFileThroughDesktop(const QString& path);
     // The mail to send a document: a subject of its base name, built as a query, never pasted.
     static QUrl MailUrl(const QString& documentPath);
     // A log line from a printf format, as UTF-8.

@@ -258,6 +258,16 @@ bool MainBox::OpenLinkUrl(const QString& text)
     return OpenThroughDesktop(url);
 }
 
+bool MainBox::OpenFileThroughDesktop(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || IsRunnable(info)) {
+        OX_LOG_INFO(QStringLiteral("refused to hand a missing file, program or script to the desktop."));
+        return false;
+    }
+    return OpenThroughDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
 void MainBox::SlotPdfWidgetOpenLinkUrl(const QString& url)
 {
     window()->unsetCursor();
@@ -304,7 +314,7 @@ void MainBox::OpenDocumentTarget(const QString& path)
     if (IsPdf(info))
         emit SignalDocumentOpenAttachment(info.absoluteFilePath());
     else
-        OpenThroughDesktop(QUrl::fromLocalFile(info.absoluteFilePath()));
+        OpenFileThroughDesktop(info.absoluteFilePath());
 }
 
 void MainBox::SlotPdfWidgetOpenAttachment(const QString& filePath)

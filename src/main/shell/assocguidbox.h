@@ -1,0 +1,37 @@
+#pragma once
+// The guide shown when the desktop still opens PDF files with another program after Korvan asked
+// to become their handler: two steps with pictures, and a button that makes Korvan the default
+// PDF viewer through the desktop's MIME associations.
+
+#include <QString>
+
+#include <qwkdialog.h>
+
+class QLabel;
+class QPushButton;
+
+class AssocGuidBox : public QWKDialog
+{
+    Q_OBJECT
+public:
+    explicit AssocGuidBox(QWidget* parent = nullptr);
+    ~AssocGuidBox() override;
+
+    void SetFilePath(const QString& path);
+    QString FilePath() const { return m_filePath; }
+
+    // Makes the program the desktop's PDF handler for the document at path; false (and nothing
+    // done) when the file does not exist or the desktop refused.
+    static bool OpenFileProperties(QWidget* window, const QString& path);
+
+public slots:
+    void SlotClickedOK();
+
+private:
+    void InitView(QWidget* content);
+    void InitConnect();
+
+    QString m_filePath;
+    QLabel* m_title = nullptr;
+    QPushButton* m_ok = nullptr;
+};

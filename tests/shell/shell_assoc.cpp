@@ -1,0 +1,147 @@
+#include "kvtest.h"
+#include "shellfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <assocguidbox.h>
+#include <cassocutils.h>
+#include <ctabbar.h>
+#include <mainview.h>
+#include <oxapplication.h>
+#include <qwkdialogbar.h>
+
+namespace {
+
+QString AppValue(const char* key)
+{
+    return OxApplication::getInstance()->GetAppValue(QLatin1String(key));
+}
+
+// Closes the guide as soon as it runs modally and tells which file it was given; empty when no
+// guide came up.
+class GuideWatcher
+{
+public:
+    GuideWatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* guide = qobject_cast<AssocGuidBox*>(QApplication::activeModalWidget())) {
+                m_shown << guide->FilePath();
+                guide->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList Shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    QStringList m_shown;
+};
+
+} // namespace
+
+class ShellAssoc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(ShellFixture::InstallDesktopStandIn(m_home.path()));
+        ShellFixture::Prepare();
+        QVERIFY(ShellFixture::WritePdf(m_home.filePath(QStringLiteral("doc.pdf"))));
+    }
+
+    void init()
+    {
+        QFile::remove(m_home.filePath(QStringLiteral("bin/calls")));
+        QFile::remove(m_home.filePath(QStringLiteral("bin/default")));
+        QFile::remove(OxBase::CAssocUtils::DesktopFilePath(AppValue("BundleId")));
+    }
+
+    void guideNamesTheProgramAndItsSteps()
+    {
+        AssocGuidBox guide;
+        const QString title = AppValue("Title");
+        QCOMPARE(guide.findChild<QLabel*>(QStringLiteral("label_title"))->text(),
+                 QStringLiteral("Two Steps to Set %1 as the Default PDF Viewer").arg(title));
+        for (const char* name : {"img_step1", "img_to", "img_step2"})
+            QVERIFY2(guide.findChild<QLabel*>(QLatin1String(name)), name);
+        QCOMPARE(guide.findChild<QLabel*>(QStringLiteral("img_step1"))->size(), QSize(204, 257));
+        QStringList texts;
+        for (QLabel* label : guide.findChildren<QLabel*>(QStringLiteral("label_normal")))
+            texts << label->text();
+        QCOMPARE(texts.size(), 4);
+        QVERIFY(texts.contains(QStringLiteral("Step 1")) && texts.contains(QStringLiteral("Step 2")));
+        QVERIFY(texts.filter(QStringLiteral("<b>%1</b>").arg(title)).size() >= 1);
+        auto* button = guide.findChild<QPushButton*>(QStringLiteral("button_ok"));
+        QVERIFY(button && guide.findChild<QWidget*>(QStringLiteral("widget_button"))->isAncestorOf(button));
+        QCOMPARE(button->text(), QStringLiteral("Set as Default"));
+        QCOMPARE(guide.titleBar()->width(), 600);
+    }
+
+    void buttonMakesTheProgramTheDefaultViewer_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("document present") << "doc.pdf" << true;
+        QTest::newRow("document deleted since") << "gone.pdf" << false;
+        QTest::newRow("no document") << QString() << false;
+    }
+
+    void buttonMakesTheProgramTheDefaultViewer()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, registered);
+        AssocGuidBox guide;
+        guide.SetFilePath(file.isEmpty() ? QString() : m_home.filePath(file));
+        auto* button = guide.findChild<QPushButton*>(QStringLiteral("button_ok"));
+        button->click();
+        button->click();
+        const QString entry = OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId"));
+        QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()), registered ? entry : QString());
+        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).filter(QStringLiteral("default ")).size(),
+                 registered ? 2 : 0);
+        QCOMPARE(QFile::exists(m_home.filePath(QStringLiteral("data/applications/")) + entry), registered);
+        QVERIFY(guide.isVisible() == false); // the button never closes the guide itself
+    }
+
+    void mainWindowShowsTheGuideOnlyForADocumentNotYetAssociated()
+    {
+        MainView window;
+        {
+            GuideWatcher home;
+            window.SlotPopoupAssocGuid();
+            QCOMPARE(home.Shown(), QStringList());
+        }
+
+        int error = -1;
+        window.SlotOpenFile(error, {{QStringLiteral("path"), m_home.filePath(QStringLiteral("doc.pdf"))}},
+                            true);
+        QCOMPARE(error, 0);
+        QTRY_COMPARE(window.TabBar()->GetCurrentIndex(), 0);
+        {
+            GuideWatcher document;
+            window.SlotPopoupAssocGuid();
+            QCOMPARE(document.Shown(), QStringList{m_home.filePath(QStringLiteral("doc.pdf"))});
+        }
+        OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
+        GuideWatcher associated;
+        window.SlotPopoupAssocGuid();
+        QCOMPARE(associated.Shown(), QStringList());
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+KVTEST_MAIN_APP(ShellAssoc, OxApplication)
+
+#include "shell_assoc.moc"
