@@ -344,8 +344,8 @@ void MainView::SlotClickedSetAsDefault()
 void MainView::SlotClickedCreateLink()
 {
     const QString title = AppValue("Title");
-    const QString userLink = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) +
-                             QLatin1Char('/') + title + QStringLiteral(".desktop");
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString userLink = desktop + QLatin1Char('/') + title + QStringLiteral(".desktop");
     const QString publicFolder = OxBase::CFileUtils::GetPublicDesktopPath();
     const bool exists = QFileInfo::exists(userLink) ||
                         (!publicFolder.isEmpty() && QFileInfo::exists(publicFolder + QLatin1Char('/') +
@@ -353,7 +353,9 @@ void MainView::SlotClickedCreateLink()
     QString message;
     if (exists)
         message = tr("Shortcut already exists.");
-    else if (OxBase::CFileUtils::CreateDesktopLink(OxBase::CFileUtils::GetApplicationDirPath(),
+    // A new account may have no desktop folder yet.
+    else if (OxBase::CFileUtils::MakeDirPath(desktop) &&
+             OxBase::CFileUtils::CreateDesktopLink(OxBase::CFileUtils::GetApplicationDirPath(),
                                                    OxBase::CFileUtils::GetApplicationFilePath(), QString(),
                                                    userLink))
         message = tr("Shortcut successfully created!");
