@@ -250,6 +250,9 @@ private slots:
     void SlotPdfWidgetDocProperty(const QVariantMap& mapProperty);
     void SlotPdfWidgetGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
     void SlotPdfWidgetGetImagePath(QString& imagePath);
+    void SlotClickedRename();
+    void SlotClickedEncrypt();
+    void SlotClickedDecrypt();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -305,6 +308,16 @@ private:
     void FinishClose(bool saved);
     void AfterSave();
     void ReportSaveFailure(int code);
+    void ReportReopenFailure();
+    // Password commands: the owner check of a typed password (trimmed, then as typed), the request
+    // to save a dirty document first (true when the command must stop), and what follows a write.
+    bool ProveOwner(const QString& password, const QString& typed);
+    bool AskSaveFirst(const QString& text);
+    void ReportProtectFailure(int code, const QString& text);
+    void AfterProtect();
+    void ShowPasswordRemoved(const QString& path);
+    bool RemovePasswordInPlace();
+    void RemovePasswordByCopy();
     void OpenDocumentTarget(const QString& path);
     void ToggleSidePage(QButtonGroup& group, int& index, QWidget* stack, QAbstractButton* button);
     void SlideIn(QWidget* widget);

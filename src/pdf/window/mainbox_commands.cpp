@@ -123,14 +123,20 @@ void MainBox::AfterSave()
     ResetCommentState();
 }
 
+// The file was written, but the window could not open it again: it shows no document now.
+void MainBox::ReportReopenFailure()
+{
+    OxMessageBox::information(true, this, window(), QString(),
+                              QObject::tr("The changes were saved, but the document could not be opened "
+                                          "again. Close this tab and open the file again."),
+                              QString(), QMessageBox::Ok, 332);
+}
+
 // What the user is told when a save did not end with the document saved and open.
 void MainBox::ReportSaveFailure(int code)
 {
     if (code == CPdfCore::kReopenFailed) {
-        OxMessageBox::information(true, this, window(), QString(),
-                                  QObject::tr("The changes were saved, but the document could not be opened "
-                                              "again. Close this tab and open the file again."),
-                                  QString(), QMessageBox::Ok, 332);
+        ReportReopenFailure();
         FinishClose(true);
         return;
     }

@@ -376,9 +376,7 @@ bool MainBox::AskPermissionPassword()
         QObject::tr("\"%1\" is protected by password").arg(WrapLongText(Core()->GetFilePath(false))));
     bool owner = false;
     connect(&box, &PswBox::SignalCheckPsw, this, [&](bool& ok) {
-        owner = Core()->IsOwner(box.getPassword());
-        if (!owner && box.getRawPassword() != box.getPassword())
-            owner = Core()->IsOwner(box.getRawPassword());
+        owner = ProveOwner(box.getPassword(), box.getRawPassword());
         ok = owner;
     });
     box.ShowMask(window(), false);
@@ -420,6 +418,10 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
     }
     if (RunDialogCommand(command))
         return;
+    if (command == QLatin1String("rename")) {
+        SlotClickedRename();
+        return;
+    }
     const std::pair<const char*, QAction*> layouts[] = {{"single_view", m_ui.actionSinglePage},
                                                         {"single_scroll", m_ui.actionSingleScroll},
                                                         {"two_view", m_ui.actionTwoPage},

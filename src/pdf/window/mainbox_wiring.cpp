@@ -63,6 +63,8 @@ void MainBox::InitConnect()
     connect(m_ui.buttonRedo, &QPushButton::clicked, view, &CPdfWidget::SlotRedo);
     connect(m_ui.buttonSend, &QPushButton::clicked, this, &MainBox::SlotClickedSend);
     connect(m_ui.buttonShare, &QPushButton::clicked, this, &MainBox::SlotClickedShare);
+    connect(m_ui.buttonEncrypt, &QPushButton::clicked, this, &MainBox::SlotClickedEncrypt);
+    connect(m_ui.buttonDecrypt, &QPushButton::clicked, this, &MainBox::SlotClickedDecrypt);
     connect(m_ui.buttonSearch, &QPushButton::clicked, this, &MainBox::SlotClickedSearch);
 
     // View strip.
