@@ -1,5 +1,6 @@
 // The document window's frame: its starting state, the tool tabs and tool requests, the Esc chain,
 // the side pages and the floating side-bar buttons.
+#include "dialog/encryptbox.h"
 #include "kvtest.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
@@ -56,6 +57,7 @@ void TestWindowTabs::initTestCase()
 {
     // Commands that tell the user something are answered at once.
     OxMessageBox::SetPresetAnswer([](OxMessageBox*) { return 1; });
+    EncryptBox::SetPresetAnswer([](EncryptBox*) { return 0; });
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     m_path = m_dir.filePath(QStringLiteral("tabs.pdf"));
     QVERIFY(PdfFixtures::WriteDocument(m_path, 4));
