@@ -462,7 +462,8 @@ void TestWindowProtection::dirtyDocumentIsSavedFirst()
     auto parent = MakeParent();
     MainBox* window = OpenWindow(parent.get(), path, {kOwner});
     QVERIFY(window);
-    QVERIFY(QMetaObject::invokeMethod(window, "SlotPdfWidgetChanged"));
+    emit window->UiForTest().pdfWidget->SignalCommentChanged();
+    QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
     ScriptedEncrypt encryptBox(nullptr);
     ScriptedDecrypt decryptBox({}, false);
     MessageBoxes boxes({answer});
@@ -534,7 +535,8 @@ void TestWindowProtection::failedWriteChangesNothing()
     QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
 
     // The next save writes the document with the protection it had, not the one that failed.
-    QVERIFY(QMetaObject::invokeMethod(window, "SlotPdfWidgetChanged"));
+    emit window->UiForTest().pdfWidget->SignalCommentChanged();
+    QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
     window->UiForTest().buttonSave->click();
     QVERIFY(!core->IsDirty());
     if (encrypt) {

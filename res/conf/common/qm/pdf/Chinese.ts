@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>没有复制文本的权限</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>重命名文件</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>文件名不能为空</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>文件名已存在</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>重命名失败，文件可能已打开、被占用或已损坏</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>请输入“%1”的密码以解密</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>没有权限密码？</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>确定要删除“%1”的密码吗？</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>点击%1按钮后，将创建一个无密码的文件副本</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>我有权限密码</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>不允许打印</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>允许：低分辨率打印</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>允许：高分辨率打印</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>不允许更改</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>允许：插入、删除和旋转页面</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>允许：填写表单和签名</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>允许：注释、填写表单和签名</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>不允许：提取页面</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>允许更改</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>打开密码</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>权限密码</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>打印权限</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>更改权限</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>允许复制文本、图像和其他内容</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>加密PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>密码长度必须为1-127个字符</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>权限密码必须与打开密码不同</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>文件可能已打开、被占用或已损坏</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>文件“%1”的密码已删除！</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>加密前请先保存对此文件的更改。</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>加密失败</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>解密失败</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>副本需要自己的名称，请选择其他文件名。</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>解密前请先保存对此文件的更改。</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>沒有複製文字的權限</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>重新命名檔案</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>新名稱</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>檔案名稱不能為空</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>檔案名稱已存在</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>檔案名稱無效</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>重新命名失敗，檔案可能已開啟、被佔用或已損毀</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>請輸入「%1」的密碼以解密</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>沒有權限密碼？</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>確定要移除「%1」的密碼嗎？</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>按下%1按鈕後，將建立一個無密碼的檔案副本</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>我有權限密碼</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>不允許列印</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>允許：低解析度列印</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>允許：高解析度列印</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>不允許變更</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>允許：插入、刪除和旋轉頁面</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>允許：填寫表單和簽名</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>允許：註解、填寫表單和簽名</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>不允許：擷取頁面</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>允許變更</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>開啟密碼</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>權限密碼</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>列印權限</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>變更權限</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>允許複製文字、影像和其他內容</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>加密PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>密碼長度必須為1-127個字元</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>權限密碼必須與開啟密碼不同</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>檔案可能已開啟、被佔用或已損毀</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>檔案「%1」的密碼已移除！</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>加密前請先儲存對此檔案的變更。</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>加密失敗</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>解密失敗</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>副本需要自己的名稱，請選擇其他檔案名稱。</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>解密前請先儲存對此檔案的變更。</translation>
+    </message>
 </context>
 </TS>

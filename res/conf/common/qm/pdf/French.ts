@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Copie de texte non autorisée</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Renommer le fichier</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>Le nom du fichier ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>Ce nom de fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Échec du renommage, le fichier est peut-être ouvert, occupé ou endommagé</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Veuillez saisir le mot de passe de « %1 » pour le déchiffrer</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Vous n'avez pas le mot de passe d'autorisation ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Voulez-vous vraiment supprimer le mot de passe de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Après un clic sur %1, une copie du fichier sans mot de passe sera créée</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>J'ai le mot de passe d'autorisation</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>L'impression n'est pas autorisée</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Autorisé : impression en basse résolution</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Autorisé : impression en haute résolution</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Aucune modification autorisée</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Autorisé : insérer, supprimer et faire pivoter des pages</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Autorisé : remplir des formulaires et signer</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Autorisé : annoter, remplir des formulaires et signer</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Non autorisé : extraire des pages</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Modifications autorisées</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Mot de passe d'ouverture</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Mot de passe d'autorisation</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Autorisations d'impression</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Autorisation de modification</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Autoriser la copie de texte, d'images et autres</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Chiffrer le PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>Le mot de passe doit contenir de 1 à 127 caractères</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>Le mot de passe d'autorisation doit différer du mot de passe d'ouverture</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>Le fichier est peut-être ouvert, occupé ou endommagé</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>Le mot de passe du fichier « %1 » a été supprimé !</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Veuillez enregistrer vos modifications de ce fichier avant le chiffrement.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Échec du chiffrement</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Échec du déchiffrement</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>La copie doit avoir son propre nom. Choisissez un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Veuillez enregistrer vos modifications de ce fichier avant le déchiffrement.</translation>
+    </message>
 </context>
 </TS>

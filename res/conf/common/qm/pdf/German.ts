@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Kopieren von Text nicht erlaubt</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Datei umbenennen</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>Der Dateiname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>Der Dateiname existiert bereits</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Umbenennen fehlgeschlagen, die Datei ist möglicherweise geöffnet, belegt oder beschädigt</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Bitte geben Sie das Passwort von „%1“ zum Entschlüsseln ein</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Kein Berechtigungspasswort?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Möchten Sie das Passwort von „%1“ wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Nach einem Klick auf %1 wird eine Kopie der Datei ohne Passwort erstellt</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>Ich habe das Berechtigungspasswort</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>Drucken nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Erlaubt: Drucken in niedriger Auflösung</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Erlaubt: Drucken in hoher Auflösung</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Keine Änderungen erlaubt</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Erlaubt: Seiten einfügen, löschen und drehen</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Erlaubt: Formulare ausfüllen und unterschreiben</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Erlaubt: Kommentieren, Formulare ausfüllen und unterschreiben</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Nicht erlaubt: Seiten extrahieren</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Änderungen erlaubt</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Öffnungspasswort</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Berechtigungspasswort</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Druckberechtigungen</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Änderungsberechtigung</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Kopieren von Text, Bildern und anderem erlauben</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>PDF verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>Das Passwort muss 1-127 Zeichen lang sein</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>Das Berechtigungspasswort muss sich vom Öffnungspasswort unterscheiden</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>Die Datei ist möglicherweise geöffnet, belegt oder beschädigt</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>Das Passwort der Datei „%1“ wurde entfernt!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Bitte speichern Sie Ihre Änderungen an dieser Datei vor dem Verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Verschlüsseln fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Entschlüsseln fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>Die Kopie braucht einen eigenen Namen. Wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Bitte speichern Sie Ihre Änderungen an dieser Datei vor dem Entschlüsseln.</translation>
+    </message>
 </context>
 </TS>

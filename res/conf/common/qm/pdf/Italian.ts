@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Autorizzazione negata per la copia del testo</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Rinomina file</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>Il nome del file non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>Il nome del file esiste già</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome file non valido</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Ridenominazione non riuscita, il file potrebbe essere aperto, occupato o danneggiato</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Inserisci la password di "%1" per decrittografarlo</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Non hai la password delle autorizzazioni?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Vuoi davvero rimuovere la password di "%1"?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Facendo clic su %1 verrà creata una copia del file senza password</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>Ho la password delle autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>Stampa non consentita</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Consentito: stampa a bassa risoluzione</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Consentito: stampa ad alta risoluzione</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Nessuna modifica consentita</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Consentito: inserire, eliminare e ruotare pagine</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Consentito: compilare moduli e firmare</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Consentito: annotare, compilare moduli e firmare</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Non consentito: estrarre pagine</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Modifiche consentite</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Password di apertura</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Password delle autorizzazioni</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Autorizzazioni di stampa</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Autorizzazione alle modifiche</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Consenti la copia di testo, immagini e altro</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Crittografa PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>La password deve contenere da 1 a 127 caratteri</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>La password delle autorizzazioni deve essere diversa dalla password di apertura</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>Il file potrebbe essere aperto, occupato o danneggiato</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>La password del file "%1" è stata rimossa!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Salva le modifiche a questo file prima della crittografia.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Crittografia non riuscita</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Decrittografia non riuscita</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>La copia ha bisogno di un nome proprio. Scegli un altro nome file.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Salva le modifiche a questo file prima della decrittografia.</translation>
+    </message>
 </context>
 </TS>

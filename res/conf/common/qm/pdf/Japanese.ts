@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>テキストをコピーする権限がありません</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>ファイル名の変更</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>ファイル名を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>このファイル名は既に存在します</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>無効なファイル名です</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>名前を変更できませんでした。ファイルが開いているか、使用中か、破損している可能性があります</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>復号するには「%1」のパスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>権限パスワードをお持ちでないですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>「%1」のパスワードを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>%1 ボタンをクリックすると、パスワードのないファイルのコピーが作成されます</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>権限パスワードを持っています</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>印刷は許可されていません</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>許可：低解像度で印刷</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>許可：高解像度で印刷</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>変更は許可されていません</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>許可：ページの挿入、削除、回転</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>許可：フォームへの入力と署名</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>許可：注釈、フォームへの入力と署名</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>不許可：ページの抽出</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>変更を許可</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>開くためのパスワード</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>権限パスワード</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>印刷の権限</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>変更の権限</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>テキスト、画像などのコピーを許可</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>PDFを暗号化</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>パスワードは1～127文字にしてください</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>権限パスワードは開くためのパスワードと異なる必要があります</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>ファイルが開いているか、使用中か、破損している可能性があります</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>ファイル「%1」のパスワードを削除しました！</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>暗号化の前にこのファイルの変更を保存してください。</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>暗号化に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>復号に失敗しました</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>コピーには独自の名前が必要です。別のファイル名を選択してください。</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>復号の前にこのファイルの変更を保存してください。</translation>
+    </message>
 </context>
 </TS>

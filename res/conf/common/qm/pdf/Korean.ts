@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>텍스트 복사 권한이 없습니다</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>파일 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>새 이름</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>파일 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>파일 이름이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>잘못된 파일 이름입니다</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>이름을 바꾸지 못했습니다. 파일이 열려 있거나 사용 중이거나 손상되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>암호를 해제하려면 "%1"의 암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>권한 암호가 없으신가요?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>"%1"의 암호를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>%1 버튼을 클릭하면 암호가 없는 파일 사본이 만들어집니다</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>권한 암호가 있습니다</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>인쇄가 허용되지 않음</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>허용: 저해상도 인쇄</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>허용: 고해상도 인쇄</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>변경이 허용되지 않음</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>허용: 페이지 삽입, 삭제 및 회전</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>허용: 양식 작성 및 서명</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>허용: 주석, 양식 작성 및 서명</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>허용되지 않음: 페이지 추출</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>변경 허용</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>열기 암호</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>권한 암호</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>인쇄 권한</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>변경 권한</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>텍스트, 이미지 등의 복사 허용</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>PDF 암호화</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>암호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>암호는 1~127자여야 합니다</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>권한 암호는 열기 암호와 달라야 합니다</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>파일이 열려 있거나 사용 중이거나 손상되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>파일 "%1"의 암호가 제거되었습니다!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>암호화하기 전에 이 파일의 변경 내용을 저장하세요.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>암호화하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>암호를 해제하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>사본에는 고유한 이름이 필요합니다. 다른 파일 이름을 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>암호를 해제하기 전에 이 파일의 변경 내용을 저장하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Brak uprawnień do kopiowania tekstu</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Zmień nazwę pliku</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nowa nazwa</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>Nazwa pliku nie może być pusta</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>Plik o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Nie udało się zmienić nazwy, plik może być otwarty, zajęty lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Wprowadź hasło pliku „%1”, aby go odszyfrować</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Nie masz hasła uprawnień?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Czy na pewno usunąć hasło pliku „%1”?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Po kliknięciu %1 zostanie utworzona kopia pliku bez hasła</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>Mam hasło uprawnień</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>Drukowanie niedozwolone</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Dozwolone: drukowanie w niskiej rozdzielczości</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Dozwolone: drukowanie w wysokiej rozdzielczości</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Zmiany niedozwolone</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Dozwolone: wstawianie, usuwanie i obracanie stron</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Dozwolone: wypełnianie formularzy i podpisywanie</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Dozwolone: komentowanie, wypełnianie formularzy i podpisywanie</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Niedozwolone: wyodrębnianie stron</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Zmiany dozwolone</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Hasło otwarcia</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Hasło uprawnień</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Uprawnienia drukowania</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Uprawnienia zmian</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Zezwalaj na kopiowanie tekstu, obrazów i innych</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Zaszyfruj PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Wprowadź hasło</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>Hasło musi mieć od 1 do 127 znaków</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>Hasło uprawnień musi różnić się od hasła otwarcia</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>Plik może być otwarty, zajęty lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>Hasło pliku „%1” zostało usunięte!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Zapisz zmiany w tym pliku przed szyfrowaniem.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Szyfrowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Odszyfrowanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>Kopia potrzebuje własnej nazwy. Wybierz inną nazwę pliku.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Zapisz zmiany w tym pliku przed odszyfrowaniem.</translation>
+    </message>
 </context>
 </TS>

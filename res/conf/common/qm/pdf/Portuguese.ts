@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Permissão negada para copiar texto</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Renomear arquivo</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>O nome do arquivo não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>O nome do arquivo já existe</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Falha ao renomear; o arquivo pode estar aberto, ocupado ou danificado</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Digite a senha de "%1" para descriptografar</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Não tem a senha de permissões?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Tem certeza de que deseja remover a senha de "%1"?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Ao clicar em %1, será criada uma cópia do arquivo sem senha</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>Tenho a senha de permissões</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>Impressão não permitida</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Permitido: impressão em baixa resolução</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Permitido: impressão em alta resolução</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Nenhuma alteração permitida</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Permitido: inserir, excluir e girar páginas</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Permitido: preencher formulários e assinar</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Permitido: anotar, preencher formulários e assinar</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Não permitido: extrair páginas</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Alterações permitidas</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Senha de abertura</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Senha de permissões</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Permissões de impressão</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Permissão de alterações</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Permitir copiar texto, imagens e outros</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Criptografar PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Digite sua senha</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>A senha deve ter de 1 a 127 caracteres</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>A senha de permissões deve ser diferente da senha de abertura</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>O arquivo pode estar aberto, ocupado ou danificado</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>A senha do arquivo "%1" foi removida!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Salve as alterações deste arquivo antes da criptografia.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Falha ao criptografar</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Falha ao descriptografar</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>A cópia precisa de um nome próprio. Escolha outro nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Salve as alterações deste arquivo antes da descriptografia.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>Нет разрешения на копирование текста</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Переименовать файл</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>Имя файла не может быть пустым</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>Файл с таким именем уже существует</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Недопустимое имя файла</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>Не удалось переименовать: файл может быть открыт, занят или повреждён</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Введите пароль файла «%1» для расшифровки</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>Нет пароля разрешений?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>Удалить пароль файла «%1»?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>После нажатия %1 будет создана копия файла без пароля</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>У меня есть пароль разрешений</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>Печать запрещена</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Разрешено: печать с низким разрешением</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Разрешено: печать с высоким разрешением</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>Изменения запрещены</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Разрешено: вставка, удаление и поворот страниц</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Разрешено: заполнение форм и подпись</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Разрешено: комментарии, заполнение форм и подпись</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>Запрещено: извлечение страниц</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Изменения разрешены</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Пароль на открытие</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Пароль разрешений</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Разрешения на печать</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Разрешения на изменения</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Разрешить копирование текста, изображений и прочего</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Зашифровать PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>Пароль должен содержать от 1 до 127 символов</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>Пароль разрешений должен отличаться от пароля на открытие</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>Файл может быть открыт, занят или повреждён</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>Пароль файла «%1» удалён!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Сохраните изменения в этом файле перед шифрованием.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>Не удалось зашифровать</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>Не удалось расшифровать</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>Копии нужно собственное имя. Выберите другое имя файла.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Сохраните изменения в этом файле перед расшифровкой.</translation>
+    </message>
 </context>
 </TS>

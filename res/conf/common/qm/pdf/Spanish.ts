@@ -1043,5 +1043,154 @@
         <source>Permission denied for text copy</source>
         <translation>No tiene permiso para copiar texto</translation>
     </message>
+    <!-- Rename, encrypt and remove-password dialogs and commands. -->
+    <message>
+        <source>Rename File</source>
+        <translation>Cambiar nombre de archivo</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>The file name cannot be empty</source>
+        <translation>El nombre del archivo no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>The file name already exists</source>
+        <translation>El nombre del archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Rename failed, file may be open, occupied, or damaged</source>
+        <translation>No se pudo cambiar el nombre; el archivo puede estar abierto, ocupado o dañado</translation>
+    </message>
+    <message>
+        <source>Please enter the password of "%1" to decrypt</source>
+        <translation>Introduzca la contraseña de "%1" para descifrarlo</translation>
+    </message>
+    <message>
+        <source>Don't have the permission password?</source>
+        <translation>¿No tiene la contraseña de permisos?</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove the password of "%1"?</source>
+        <translation>¿Seguro que desea quitar la contraseña de "%1"?</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>After clicking the %1 button, a copy file will be create to remove the password</source>
+        <translation>Al pulsar %1 se creará una copia del archivo sin contraseña</translation>
+    </message>
+    <message>
+        <source>I have the permission password</source>
+        <translation>Tengo la contraseña de permisos</translation>
+    </message>
+    <message>
+        <source>Printing is not allowed</source>
+        <translation>No se permite imprimir</translation>
+    </message>
+    <message>
+        <source>Allowed: Low-resolution printing</source>
+        <translation>Permitido: impresión en baja resolución</translation>
+    </message>
+    <message>
+        <source>Allowed: High-resolution printing</source>
+        <translation>Permitido: impresión en alta resolución</translation>
+    </message>
+    <message>
+        <source>No changes allowed</source>
+        <translation>No se permiten cambios</translation>
+    </message>
+    <message>
+        <source>Allowed: Insert, delete and rotate pages</source>
+        <translation>Permitido: insertar, eliminar y girar páginas</translation>
+    </message>
+    <message>
+        <source>Allowed: Fill forms and sign signatures</source>
+        <translation>Permitido: rellenar formularios y firmar</translation>
+    </message>
+    <message>
+        <source>Allowed: Annotate, fill forms, and sign signatures</source>
+        <translation>Permitido: anotar, rellenar formularios y firmar</translation>
+    </message>
+    <message>
+        <source>Not Allowed: Extract pages</source>
+        <translation>No permitido: extraer páginas</translation>
+    </message>
+    <message>
+        <source>Changes are allowed</source>
+        <translation>Se permiten cambios</translation>
+    </message>
+    <message>
+        <source>Open Password</source>
+        <translation>Contraseña de apertura</translation>
+    </message>
+    <message>
+        <source>Permission Password</source>
+        <translation>Contraseña de permisos</translation>
+    </message>
+    <message>
+        <source>Print Permissions</source>
+        <translation>Permisos de impresión</translation>
+    </message>
+    <message>
+        <source>Changes Permission</source>
+        <translation>Permiso de cambios</translation>
+    </message>
+    <message>
+        <source>Allow copying text, images, and others</source>
+        <translation>Permitir copiar texto, imágenes y otros</translation>
+    </message>
+    <message>
+        <source>Encrypt PDF</source>
+        <translation>Cifrar PDF</translation>
+    </message>
+    <message>
+        <source>Please enter your password</source>
+        <translation>Introduzca su contraseña</translation>
+    </message>
+    <message>
+        <source>The password must be 1-127 characters long</source>
+        <translation>La contraseña debe tener entre 1 y 127 caracteres</translation>
+    </message>
+    <message>
+        <source>The permission password must differ from the open password</source>
+        <translation>La contraseña de permisos debe ser distinta de la de apertura</translation>
+    </message>
+    <message>
+        <source>The file may be open, occupied, or damaged</source>
+        <translation>El archivo puede estar abierto, ocupado o dañado</translation>
+    </message>
+    <message>
+        <source>The password of the file "%1" was removed!</source>
+        <translation>¡Se quitó la contraseña del archivo "%1"!</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the encryption.</source>
+        <translation>Guarde los cambios de este archivo antes del cifrado.</translation>
+    </message>
+    <message>
+        <source>Failed to Encrypt</source>
+        <translation>No se pudo cifrar</translation>
+    </message>
+    <message>
+        <source>Failed to Decrypt</source>
+        <translation>No se pudo descifrar</translation>
+    </message>
+    <message>
+        <source>The copy needs a name of its own. Choose another file name.</source>
+        <translation>La copia necesita un nombre propio. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Please save your changes on this file first before the decryption.</source>
+        <translation>Guarde los cambios de este archivo antes del descifrado.</translation>
+    </message>
 </context>
 </TS>
