@@ -174,7 +174,7 @@ void CorePdfCoreTest::createBlankMakesTemporaryDocument()
         const PDFCORE_PAGE_SIZE size = core.GetDocument()->GetPageSize(2);
         QCOMPARE(size.width, 612.0f);
         QCOMPARE(size.height, 792.0f);
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+        QVERIFY(!PdfFixtures::HasTempFileBeside(path));
         // Saving keeps it the window's temporary file, removed with the window.
         core.SetDirty();
         QCOMPARE(core.Save(), 0);

@@ -1,5 +1,5 @@
 // Saving through the document core: nothing is written for a clean document, a failed write or
-// replace leaves the file on disk byte for byte as it was and no "<path>.tmp" behind, and every
+// replace leaves the file on disk byte for byte as it was and no temporary file behind, and every
 // successful write ends with the core showing the file it wrote.
 
 #include "cpagerender.h"
@@ -10,6 +10,7 @@
 #include "pagemanagemodule.h"
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
+#include "pdffixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,7 +133,7 @@ private slots:
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
     std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
-    static bool HasTempFile(const QString& path) { return QFileInfo::exists(path + QStringLiteral(".tmp")); }
+    static bool HasTempFile(const QString& path) { return PdfFixtures::HasTempFileBeside(path); }
     static struct stat StatOf(const QString& path)
     {
         struct stat info = {};

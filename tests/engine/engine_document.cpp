@@ -227,7 +227,7 @@ private slots:
         doc.SetDocDirty();
         QVERIFY(doc.IsDocDirty());
         QCOMPARE(doc.Save(Utf8(Path("kept.pdf")).constData()), 0);
-        QVERIFY(!QFile::exists(Path("kept.pdf.tmp")));
+        QVERIFY(!PdfFixtures::HasTempFileBeside(Path("kept.pdf")));
 
         PdfDocument reread(true);
         QCOMPARE(reread.LoadFile(Utf8(Path("kept.pdf")).constData(), ""), 0);
@@ -247,7 +247,7 @@ private slots:
         const QString target = Path("occupied");
         QVERIFY(doc.Save(Utf8(target).constData()) != 0);
         QVERIFY(QFileInfo(target).isDir());
-        QVERIFY(!QFile::exists(target + ".tmp"));
+        QVERIFY(!PdfFixtures::HasTempFileBeside(target));
         QVERIFY(doc.Save(Utf8(Path("no/such/folder/x.pdf")).constData()) != 0);
         QCOMPARE(doc.GetPageCount(), 2); // still open and usable
         QVERIFY(doc.RenderPageBitmap(0, 4, 0.5f, 0, nullptr, 0, nullptr) != nullptr);

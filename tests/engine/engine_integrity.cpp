@@ -104,6 +104,56 @@ struct TreeDoc
     }
 };
 
+// A PDF 1.5 file whose objects 1..n are the bodies given, except those listed in packed, which
+// are stored in one object stream (object n + 1, in the order listed) and found through a
+// cross-reference stream (object n + 2). The catalog is object 1.
+QByteArray AssembleWithObjectStream(const QList<QByteArray>& objects, const QList<int>& packed)
+{
+    const int stream = objects.size() + 1;
+    const int xref = stream + 1;
+    QByteArray header;
+    QByteArray packedBodies;
+    for (int num : packed) {
+        header += QByteArray::number(num) + ' ' + QByteArray::number(packedBodies.size()) + ' ';
+        packedBodies += objects[num - 1] + '\n';
+    }
+    header += '\n';
+    QByteArray out = "%PDF-1.5\n";
+    QVector<int> offsets(xref + 1, 0);
+    auto write = [&](int num, const QByteArray& body) {
+        offsets[num] = out.size();
+        out += QByteArray::number(num) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    for (int num = 1; num <= objects.size(); ++num)
+        if (!packed.contains(num))
+            write(num, objects[num - 1]);
+    write(stream,
+          StreamObject(header + packedBodies, " /Type /ObjStm /N " + QByteArray::number(packed.size()) +
+                                                  " /First " + QByteArray::number(header.size())));
+    offsets[xref] = out.size();
+    // Rows of 1 + 4 + 1 bytes: type, offset (or object stream), generation (or index in it).
+    QByteArray rows;
+    auto row = [&rows](int type, quint32 field, int last) {
+        rows += char(type);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            rows += char((field >> shift) & 0xff);
+        rows += char(last);
+    };
+    row(0, 0, 0xff);
+    for (int num = 1; num <= xref; ++num) {
+        const int index = packed.indexOf(num);
+        if (index >= 0)
+            row(2, quint32(stream), index);
+        else
+            row(1, quint32(offsets[num]), 0);
+    }
+    out +=
+        QByteArray::number(xref) + " 0 obj\n" +
+        StreamObject(rows, " /Type /XRef /Size " + QByteArray::number(xref + 1) + " /W [1 4 1] /Root 1 0 R") +
+        "\nendobj\nstartxref\n" + QByteArray::number(offsets[xref]) + "\n%%EOF\n";
+    return out;
+}
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -392,6 +442,44 @@ private slots:
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), texts.size());
         QCOMPARE(PageText(reread, texts.size() - 1), texts.last());
+    }
+
+    void pageTreeInADamagedObjectStreamOpensWithAllPages()
+    {
+        // The page tree root is the first object of an object stream whose second object does
+        // not parse: the first read of the stream fails after it has kept the root, so MuPDF's
+        // first page count is 0 and the second is right. The kids name the pages out of object
+        // order, so the tree is what the pages' order comes from, not a scan of the objects.
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>"
+                << "<< /Type /Pages /Kids [8 0 R 6 0 R 4 0 R] /Count 3 >>"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        for (int i = 0; i < 3; ++i) {
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " +
+                           Ref(TreeDoc::PageObject(i) + 1) + " /Resources << /Font << /F1 3 0 R >> >> >>";
+            objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+        }
+        objects << "<< 1 >>"; // object 10: a dictionary whose key is no name
+        const QString path = Path(QStringLiteral("objstm-transient.pdf"));
+        QVERIFY(WriteBytes(path, AssembleWithObjectStream(objects, {2, 10})));
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 3);
+        const QStringList texts{QStringLiteral("Page 3"), QStringLiteral("Page 2"), QStringLiteral("Page 1")};
+        for (int i = 0; i < texts.size(); ++i)
+            QCOMPARE(PageText(doc, i), texts[i]);
+        // The object that does not parse is left out, the rest is saved.
+        const QString saved = Path(QStringLiteral("objstm-transient-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        if (!Qpdf().isEmpty()) {
+            QString check;
+            QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        }
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(PageText(reread, 0), texts[0]);
     }
 
     void flatTreeOfManyPagesOpensQuickly()

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(ReadAll(copy), payload);
         QVERIFY(!(QFile::permissions(copy) &
                   (QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther)));
-        QVERIFY(!QFile::exists(copy + QStringLiteral(".tmp")));
+        QVERIFY(!PdfFixtures::HasTempFileBeside(copy));
 
         QSignalSpy deleted(core->GetAttachmentModule(), &AttachmentModule::SignalAttachmentDeleted);
         core->GetAttachmentModule()->DeleteAttachment(id);

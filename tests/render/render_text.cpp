@@ -1,6 +1,8 @@
 // The text renderer: extraction order (newest first, bulk requests from the last page backwards),
-// announcements counting distinct pages, the worker's stop and restart, queries on real page text, and
-// the code-point table. The engine extraction can be held by a gate to line requests up.
+// whole-document requests shared out among workers with documents of their own (the same texts as
+// one worker, stops and edits in the middle), announcements counting distinct pages, the worker's stop and
+// restart, queries on real page text, and the code-point table. The engine extraction can be held by a gate
+// to line requests up.
 
 #include "ctextrender.h"
 #include "kvtest.h"
@@ -9,8 +11,12 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -23,6 +29,7 @@ public:
         return [this](PdfDocument* document, int pageIndex) {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_pages.push_back(pageIndex + 1);
+            m_documents.insert(document);
             m_changed.notify_all();
             m_changed.wait(lock, [this] { return !m_closed; });
             lock.unlock();
@@ -41,6 +48,12 @@ public:
         m_changed.notify_all();
     }
     void AnswerNothing() { m_nullText = true; }
+    // The documents the extractions read.
+    std::set<PdfDocument*> Documents()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_documents;
+    }
     bool WaitForExtractions(int count)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -54,6 +67,7 @@ private:
     bool m_closed = false;
     bool m_nullText = false;
     std::vector<int> m_pages;
+    std::set<PdfDocument*> m_documents;
 };
 
 // Announcements as the GUI thread receives them.
@@ -103,8 +117,17 @@ private slots:
     void hitTestExcludesTheGlyphEdges();
     void pageWithoutEngineTextCountsAsCached();
     void releasingTheDocumentWaitsForTheExtraction();
+    void bulkWorkerCountFollowsCoresPagesAndMemory_data();
+    void bulkWorkerCountFollowsCoresPagesAndMemory();
+    void bulkExtractionGivesTheTextsOfTheOneWorker();
+    void clearStopsTheBulkWorkersWithoutLeavingWork();
+    void editDuringBulkExtractionReadsTheRestFromTheDocument();
 
 private:
+    // A document of pageCount pages of two lines each, different on every page.
+    std::unique_ptr<PdfDocument> OpenTextPages(int pageCount);
+    // Waits until every page of the document is announced once, with the counts 1 to pageCount.
+    static bool AllAnnouncedOnce(AnnouncementLog& log, int pageCount);
     std::unique_ptr<PdfDocument> OpenFixture(const QString& name, const PdfFixtures::Spec& spec);
     std::unique_ptr<PdfDocument> OpenPages(int pageCount);
     // Extracts the pages through RequestPage and waits for their announcements.
@@ -440,6 +463,160 @@ void RenderTextTest::releasingTheDocumentWaitsForTheExtraction()
     QVERIFY(released);
     QVERIFY(render.IsPageCached(1));
     QVERIFY(!render.GetDocument());
+}
+
+std::unique_ptr<PdfDocument> RenderTextTest::OpenTextPages(int pageCount)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = pageCount;
+    for (int i = 0; i < pageCount; ++i)
+        spec.pageLines.append({QStringLiteral("Page %1 of the bulk").arg(i + 1),
+                               QStringLiteral("fi fl and %1 more words").arg(i * 7)});
+    return OpenFixture(QStringLiteral("text%1.pdf").arg(pageCount), spec);
+}
+
+bool RenderTextTest::AllAnnouncedOnce(AnnouncementLog& log, int pageCount)
+{
+    if (!QTest::qWaitFor([&] { return int(log.entries.size()) >= pageCount; }, 20000))
+        return false;
+    QTest::qWait(20); // nothing more may come
+    std::vector<int> pages;
+    std::vector<int> counts;
+    for (const Announcement& a : log.entries) {
+        pages.push_back(a.pageNo);
+        counts.push_back(a.count);
+    }
+    std::sort(pages.begin(), pages.end());
+    std::sort(counts.begin(), counts.end());
+    std::vector<int> expected(static_cast<size_t>(pageCount));
+    std::iota(expected.begin(), expected.end(), 1);
+    return pages == expected && counts == expected;
+}
+
+void RenderTextTest::bulkWorkerCountFollowsCoresPagesAndMemory_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<qint64>("memory");
+    QTest::addColumn<int>("workers");
+    const qint64 mb = 1 << 20;
+    QTest::newRow("large document, eight cores") << 1151 << 7 * mb << 8 << 8192 * mb << 8;
+    QTest::newRow("pages for four workers") << 100 << mb << 8 << 8192 * mb << 4;
+    QTest::newRow("too few pages to share") << 40 << mb << 8 << 8192 * mb << 1;
+    QTest::newRow("one core") << 1151 << 7 * mb << 1 << 8192 * mb << 1;
+    QTest::newRow("cores unknown") << 1151 << 7 * mb << 0 << 8192 * mb << 1;
+    QTest::newRow("memory for two") << 1151 << 7 * mb << 8 << 600 * mb << 2;
+    QTest::newRow("memory unknown") << 1151 << 7 * mb << 8 << qint64(0) << 1;
+    QTest::newRow("huge file") << 1151 << 4096 * mb << 8 << 8192 * mb << 1;
+}
+
+void RenderTextTest::bulkWorkerCountFollowsCoresPagesAndMemory()
+{
+    QFETCH(int, pages);
+    QFETCH(qint64, fileSize);
+    QFETCH(int, cores);
+    QFETCH(qint64, memory);
+    QFETCH(int, workers);
+    QCOMPARE(CTextRender::BulkWorkerCount(pages, fileSize, cores, memory), workers);
+}
+
+void RenderTextTest::bulkExtractionGivesTheTextsOfTheOneWorker()
+{
+    const int pageCount = 100;
+    auto document = OpenTextPages(pageCount);
+    QVERIFY(document);
+    CTextRender one;
+    one.SetBulkWorkers(1);
+    one.SetDocument(document.get());
+    AnnouncementLog oneLog(&one);
+    one.RequestAllPages();
+    QVERIFY(AllAnnouncedOnce(oneLog, pageCount));
+
+    ExtractGate recorder;
+    CTextRender shared;
+    shared.SetBulkWorkers(4);
+    shared.SetExtractFunction(recorder.Function());
+    shared.SetDocument(document.get());
+    AnnouncementLog sharedLog(&shared);
+    shared.RequestAllPages();
+    QVERIFY(AllAnnouncedOnce(sharedLog, pageCount));
+    // Several document instances read the pages, none of them the shown document.
+    const std::set<PdfDocument*> readers = recorder.Documents();
+    QVERIFY2(readers.size() >= 2, qPrintable(QString::number(readers.size())));
+    QVERIFY(!readers.count(document.get()));
+
+    for (int p = 1; p <= pageCount; ++p) {
+        QCOMPARE(shared.GetLineCount(p), one.GetLineCount(p));
+        QCOMPARE(shared.GetLineCount(p), 2);
+        for (int line = 0; line < one.GetLineCount(p); ++line) {
+            QCOMPARE(shared.GetLineText(p, line), one.GetLineText(p, line));
+            QCOMPARE(shared.GetLineGlyphCount(p, line), one.GetLineGlyphCount(p, line));
+            for (int g = 0; g < one.GetLineGlyphCount(p, line); ++g)
+                QCOMPARE(shared.GetGlyph(p, line, g, nullptr), one.GetGlyph(p, line, g, nullptr));
+        }
+    }
+    QCOMPARE(shared.GetLineText(37, 0), QStringLiteral("Page 37 of the bulk"));
+}
+
+void RenderTextTest::clearStopsTheBulkWorkersWithoutLeavingWork()
+{
+    const int pageCount = 100;
+    auto document = OpenTextPages(pageCount);
+    QVERIFY(document);
+    ExtractGate gate;
+    CTextRender render;
+    render.SetBulkWorkers(4);
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    gate.Close();
+    render.RequestAllPages();
+    QVERIFY(gate.WaitForExtractions(4)); // every worker inside an extraction
+
+    std::atomic<bool> cleared{false};
+    std::thread clearer([&] {
+        render.Clear();
+        cleared = true;
+    });
+    QTest::qWait(30);
+    QVERIFY(!cleared); // the workers are joined, not left running
+    gate.Open();
+    clearer.join();
+    QCoreApplication::processEvents();
+    for (int p = 1; p <= pageCount; ++p)
+        QVERIFY(!render.IsPageCached(p));
+    QVERIFY(render.GetQueuedPages().empty());
+
+    // After a restart the whole document is read again, each page announced once.
+    AnnouncementLog log(&render);
+    render.RequestPage(1);
+    render.RequestAllPages();
+    QVERIFY(AllAnnouncedOnce(log, pageCount));
+    render.ReleaseDocument();
+    document.reset();
+}
+
+void RenderTextTest::editDuringBulkExtractionReadsTheRestFromTheDocument()
+{
+    const int pageCount = 100;
+    auto document = OpenTextPages(pageCount);
+    QVERIFY(document);
+    ExtractGate gate;
+    CTextRender render;
+    render.SetBulkWorkers(4);
+    render.SetExtractFunction(gate.Function());
+    render.SetDocument(document.get());
+    AnnouncementLog log(&render);
+    gate.Close();
+    render.RequestAllPages();
+    QVERIFY(gate.WaitForExtractions(4));
+    // The file no longer shows the document: what the workers hold is dropped, the rest comes
+    // from the document itself.
+    document->SetDocDirty();
+    gate.Open();
+    QVERIFY(AllAnnouncedOnce(log, pageCount));
+    QVERIFY(gate.Documents().count(document.get()));
+    QVERIFY(render.IsAllPagesCached());
 }
 
 KVTEST_MAIN(RenderTextTest)

@@ -2,7 +2,9 @@
 
 #include "pdfdocument.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QVector>
 
@@ -111,6 +113,13 @@ QByteArray RedSquare(Writer& writer, const Spec& spec, int page)
 }
 
 } // namespace
+
+bool HasTempFileBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString pattern = info.fileName() + QStringLiteral(".tmp*");
+    return !info.dir().entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
 
 QString PageText(int index)
 {

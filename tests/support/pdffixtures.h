@@ -46,6 +46,9 @@ bool WriteProtectedDocument(const QString& path, const Spec& spec, const QString
 // table; root (and info, when not 0) name the catalog and information objects.
 QByteArray AssemblePdf(const QList<QByteArray>& objects, int root = 1, int info = 0);
 
+// Whether a temporary file of a write to path ("<name>.tmp" followed by anything) is left beside it.
+bool HasTempFileBeside(const QString& path);
+
 // The bytes of a fixture (for tests that damage them).
 QByteArray DocumentBytes(const Spec& spec);
 

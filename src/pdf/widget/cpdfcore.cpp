@@ -23,12 +23,8 @@
 #include <QImage>
 #include <QLoggingCategory>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <functional>
 #include <thread>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -47,86 +43,31 @@ QString ResolveLink(const QString& path)
     return real.isEmpty() ? info.symLinkTarget() : real;
 }
 
-QString TempPathFor(const QString& target)
+// Hands the core's writer to the engine's atomic file writer, which every file write shares.
+struct WriteJob
 {
-    return target + QStringLiteral(".tmp");
+    const std::function<int(const QString&)>* writer;
+    int code;
+};
+
+int RunWriter(const char* tempPath, void* arg)
+{
+    auto* job = static_cast<WriteJob*>(arg);
+    job->code = (*job->writer)(QFile::decodeName(tempPath));
+    return job->code == 0 ? PDFCORE_OK : PDFCORE_ERROR_WRITE;
 }
 
-// Forces the file's (or folder's) data to the disk; false when it cannot be opened or synced.
-bool SyncToDisk(const QString& path, bool folder)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
-
-// Creates (or empties) the temporary file first, so a folder that takes no new file is reported as a
-// file error before the engine spends time on the document.
-bool CanCreate(const QString& tempPath)
-{
-    QFile probe(tempPath);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    probe.close();
-    return true;
-}
-
-// Root may write every file, so asking whether the file is writable is not enough: a file whose mode
-// grants nobody write access was made read-only by its user and is not replaced either.
-bool IsReadOnlyFile(const QFileInfo& file)
-{
-    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return !file.isWritable() || !(file.permissions() & writeBits);
-}
-
-bool ReplaceWith(const QString& tempPath, const QString& target)
-{
-    if (QFileInfo::exists(target))
-        QFile::setPermissions(tempPath, QFile::permissions(target));
-    if (!SyncToDisk(tempPath, false)) {
-        const int error = errno;
-        qCWarning(lcCore) << "Cannot flush" << tempPath << "to disk:" << std::strerror(error);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int error = errno;
-        qCWarning(lcCore) << "Cannot replace" << target << ":" << std::strerror(error);
-        return false;
-    }
-    // The rename itself reaches the disk with the folder's entry; a failure here loses nothing.
-    SyncToDisk(QFileInfo(target).absolutePath(), true);
-    return true;
-}
-
-// Writes target through "<target>.tmp": the writer fills the temporary file, which is then flushed and
-// renamed over the target in one step. Answers 0, the writer's code, or kFileError; on any failure the
-// target is untouched and the temporary file is gone.
+// Writes target atomically (see PDFCORE_WriteFileAtomically): the writer fills a temporary file
+// beside it, which replaces the target only once it is complete and on disk. Answers 0, the
+// writer's code, or kFileError; on any failure the target is untouched and no temporary file is left.
 int WriteAtomically(const QString& path, const std::function<int(const QString&)>& writer)
 {
-    const QString target = ResolveLink(path);
-    const QString tempPath = TempPathFor(target);
-    // A rename would replace even a file the user made read-only; such a file is refused as a
-    // write into it would be.
-    const QFileInfo existing(target);
-    if (existing.exists() && IsReadOnlyFile(existing)) {
-        qCWarning(lcCore) << "The file" << target << "is read-only";
-        return CPdfCore::kFileError;
-    }
-    if (!CanCreate(tempPath)) {
-        qCWarning(lcCore) << "Cannot create" << tempPath;
-        return CPdfCore::kFileError;
-    }
-    int code = writer(tempPath);
-    if (code == 0 && !ReplaceWith(tempPath, target))
-        code = CPdfCore::kFileError;
-    if (code != 0) {
-        QFile::remove(tempPath);
-        qCWarning(lcCore) << "Writing" << target << "failed with code" << code;
-    }
+    WriteJob job{&writer, 0};
+    const int result = PDFCORE_WriteFileAtomically(QFile::encodeName(path).constData(), RunWriter, &job);
+    if (result == PDFCORE_OK)
+        return 0;
+    const int code = job.code != 0 ? job.code : CPdfCore::kFileError;
+    qCWarning(lcCore) << "Writing" << path << "failed with code" << code;
     return code;
 }
 

@@ -30,8 +30,8 @@ class UndoModule;
 // it. It keeps the passwords the document was opened with (in memory only, never logged) and answers
 // the permission questions.
 //
-// Every write goes through "<target>.tmp", is flushed to disk and renamed over the target, so a failed
-// or interrupted save leaves the previous file byte for byte as it was.
+// Every write goes through a temporary file beside the target, is flushed to disk and renamed over
+// the target, so a failed or interrupted save leaves the previous file byte for byte as it was.
 class OXPDF_EXPORT CPdfCore : public QObject
 {
     Q_OBJECT

@@ -247,13 +247,26 @@ PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pas
 /* A new document of pageCount empty pages of the given size (points). */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error);
 PDFCORE_API void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc);
-/* Writes the whole document to path through "<path>.tmp" and an atomic rename; 0 on success. */
+/* Opens the file of a loaded document once more, with the password it was opened with (kept in
+ * memory only), as an independent document for reading on another thread. It shows the file as
+ * saved, not the unsaved edits of doc. Null with PDFCORE_ERROR_ARGUMENT for a new document. */
+PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* doc, int* error);
+/* Writes the whole document to path through PDFCORE_WriteFileAtomically; 0 on success. */
 PDFCORE_API int PDFCORE_Save(PDFCORE_DOCUMENT* doc, const char* path);
 /* As Save, with the given encryption. ownerPassword is the permission password, userPassword the
  * open password; either may be empty. Passwords above 127 bytes answer
  * PDFCORE_ERROR_PASSWORD_TOO_LONG and nothing is written. */
 PDFCORE_API int PDFCORE_SaveWithEncryption(PDFCORE_DOCUMENT* doc, const char* path, int mode, int permissions,
                                            const char* ownerPassword, const char* userPassword);
+/* Fills the temporary file at tmpPath; answers PDFCORE_OK, or any other code for a failure. */
+typedef int (*PDFCORE_FILE_WRITER)(const char* tmpPath, void* arg);
+/* The one way files are written: the writer fills a temporary file of its own name beside the
+ * target, which then gets the permissions of the file it replaces, is synced to disk and renamed
+ * over the target, and the folder is synced. A symbolic link is followed: the file it names gets
+ * the data and the link stays. A target whose mode grants nobody write access is refused. Answers
+ * PDFCORE_OK, the writer's own failure code, or PDFCORE_ERROR_WRITE; on any failure the target is
+ * untouched and no temporary file is left. */
+PDFCORE_API int PDFCORE_WriteFileAtomically(const char* path, PDFCORE_FILE_WRITER writer, void* arg);
 PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
 PDFCORE_API void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc);
 /* 1 when the document has an open password (read at load). */
@@ -326,7 +339,7 @@ PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapHeight(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapStride(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapFormat(PDFCORE_BITMAP* bitmap);
-/* Writes the bitmap as PNG through "<path>.tmp" and an atomic rename. flag 1 keeps the alpha
+/* Writes the bitmap as PNG through PDFCORE_WriteFileAtomically. flag 1 keeps the alpha
  * channel of an RGBA bitmap, 0 writes opaque RGB. Answers 0 on success. */
 PDFCORE_API int PDFCORE_SaveBitmapToFile(PDFCORE_BITMAP* bitmap, const char* path, int flag);
 

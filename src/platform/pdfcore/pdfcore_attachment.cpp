@@ -186,14 +186,14 @@ UndoStep AttachmentStep(int opType, PDFCORE_OBJECT_ID id, PDFCORE_OBJECT_ID page
     return step;
 }
 
-bool WriteBytes(const char* tmpPath, void* arg)
+int WriteBytes(const char* tmpPath, void* arg)
 {
     const auto* bytes = static_cast<const std::string*>(arg);
     std::FILE* file = std::fopen(tmpPath, "wb");
     if (!file)
-        return false;
+        return PDFCORE_ERROR_WRITE;
     const bool ok = std::fwrite(bytes->data(), 1, bytes->size(), file) == bytes->size();
-    return std::fclose(file) == 0 && ok;
+    return std::fclose(file) == 0 && ok ? PDFCORE_OK : PDFCORE_ERROR_WRITE;
 }
 
 } // namespace

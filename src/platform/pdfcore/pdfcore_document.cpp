@@ -3,6 +3,7 @@
 #include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,6 +163,22 @@ pdf_document* CreateDocument(fz_context* ctx, fz_rect box, int count)
 
 } // namespace
 
+namespace {
+
+bool FileStamp(const char* path, uint64_t stamp[4])
+{
+    struct stat st;
+    if (::stat(path, &st) != 0)
+        return false;
+    stamp[0] = uint64_t(st.st_dev);
+    stamp[1] = uint64_t(st.st_ino);
+    stamp[2] = uint64_t(st.st_size);
+    stamp[3] = uint64_t(st.st_mtim.tv_sec) * 1000000000u + uint64_t(st.st_mtim.tv_nsec);
+    return true;
+}
+
+} // namespace
+
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
 {
     if (!path || !*path)
@@ -182,9 +199,25 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)
         return Fail(error, code);
+    doc->path = path;
+    FileStamp(path, doc->fileStamp);
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
+}
+
+extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* error)
+{
+    // Path and password never change after the load, so no lock is needed (a render may hold it).
+    const Document* doc = FromHandle(handle);
+    if (!doc || doc->path.empty())
+        return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    uint64_t stamp[4];
+    if (!FileStamp(doc->path.c_str(), stamp) || !std::equal(stamp, stamp + 4, doc->fileStamp)) {
+        PDFCORE_LOG("the document's file changed since it was opened");
+        return Fail(error, PDFCORE_ERROR_FILE);
+    }
+    return PDFCORE_LoadFile(doc->path.c_str(), doc->goodPassword.c_str(), error);
 }
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error)
@@ -232,7 +265,7 @@ struct SaveJob
     pdf_write_options* opts;
 };
 
-bool WritePdf(const char* tmpPath, void* arg)
+int WritePdf(const char* tmpPath, void* arg)
 {
     auto* job = static_cast<SaveJob*>(arg);
     volatile bool ok = true;
@@ -245,7 +278,7 @@ bool WritePdf(const char* tmpPath, void* arg)
         ok = false;
         PDFCORE_LOG(fz_caught_message(job->ctx));
     }
-    return ok;
+    return ok ? PDFCORE_OK : PDFCORE_ERROR_WRITE;
 }
 
 // What a save may change in the open document's trailer. MuPDF adds, replaces or removes
@@ -301,6 +334,51 @@ void RestoreTrailer(fz_context* ctx, pdf_document* pdf, TrailerState& state)
     state = TrailerState{};
 }
 
+// The writer reads every object kept in an object stream first and gives up on the first that
+// does not parse. Such an object (and any after it in its stream) becomes a free entry, which
+// reads as null, as it would to any reader that skips what it cannot parse, so that the rest of
+// the document can still be saved.
+void NullUnreadableObjects(fz_context* ctx, pdf_document* pdf)
+{
+    volatile int length = 0;
+    fz_try(ctx)
+    {
+        length = pdf_xref_len(ctx, pdf);
+    }
+    fz_catch(ctx)
+    {
+        return;
+    }
+    volatile int dropped = 0;
+    for (int num = 1; num < length; ++num) {
+        fz_try(ctx)
+        {
+            pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, pdf, num);
+            if (entry->type == 'o' && !entry->obj)
+                pdf_cache_object(ctx, pdf, num);
+        }
+        fz_catch(ctx)
+        {
+            fz_try(ctx)
+            {
+                pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, pdf, num);
+                if (entry->type == 'o' && !entry->obj) {
+                    // A free entry reads as null and is not written.
+                    entry->type = 'f';
+                    entry->ofs = 0;
+                    dropped = dropped + 1;
+                }
+            }
+            fz_catch(ctx) {}
+        }
+    }
+    if (dropped > 0) {
+        const std::string line =
+            std::to_string(int(dropped)) + " objects that do not parse are saved as null";
+        PDFCORE_LOG(line.c_str());
+    }
+}
+
 // The whole document, written next to the target and renamed over it. Objects nothing refers to
 // any more (the content of deleted pages) are left out, but nothing is renumbered, so the undo
 // history and every id stay valid. The open document is the same after the save, whatever the
@@ -315,6 +393,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     opts.do_compress_fonts = 1;
     opts.do_garbage = 1;
     SaveJob job{ctx, doc->pdf, &opts};
+    NullUnreadableObjects(ctx, doc->pdf);
     TrailerState trailer = KeepTrailer(ctx, doc->pdf);
     std::vector<SubsetStream> fonts = SubsetFontsForSave(ctx, doc);
     const int code = WriteFileAtomically(path, WritePdf, &job);

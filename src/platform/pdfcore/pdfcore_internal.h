@@ -137,6 +137,10 @@ struct Document
     PDFCORE_DOC_AUTH_INFO auth{};
     int permissions = -4;
     std::string goodPassword; // the last password that opened the document; wiped at close
+    std::string path;         // the file loaded; empty for a new document. Both fixed after load
+    // What the file was when loaded (device, inode, size, modification time), so that another
+    // instance is opened only on the same file.
+    uint64_t fileStamp[4] = {0, 0, 0, 0};
 
     std::atomic<bool> dirty{false};
     // Undoing or redoing back to the journal position of the last load or save leaves the document
@@ -289,9 +293,8 @@ inline fz_rect FromRect(const PDFCORE_RECT& r)
     return fz_make_rect(r.left, r.top, r.right, r.bottom);
 }
 
-// Writes a file through "<path>.tmp", fsync and rename: write(tmpPath) fills the temporary file
-// (answering false on failure). Answers PDFCORE_OK or PDFCORE_ERROR_WRITE; on failure the target
-// is untouched and the temporary file removed.
-int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPath, void* arg), void* arg);
+// Writes a file atomically; see PDFCORE_WriteFileAtomically. write(tmpPath, arg) fills the
+// temporary file and answers PDFCORE_OK or a failure code, which is passed back.
+int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg);
 
 } // namespace pdfcore

@@ -186,7 +186,7 @@ struct PngJob
 };
 
 // Copies the bitmap into a pixmap (RGB, or RGBA when the alpha is kept) and writes it as PNG.
-bool WritePng(const char* tmpPath, void* arg)
+int WritePng(const char* tmpPath, void* arg)
 {
     auto* job = static_cast<PngJob*>(arg);
     fz_context* ctx = job->ctx;
@@ -217,7 +217,7 @@ bool WritePng(const char* tmpPath, void* arg)
     {
         ok = false;
     }
-    return ok;
+    return ok ? PDFCORE_OK : PDFCORE_ERROR_WRITE;
 }
 
 } // namespace

@@ -341,12 +341,27 @@ bool SyncPath(const std::string& path, bool folder)
 
 } // namespace
 
-int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPath, void* arg), void* arg)
+// A file whose mode grants nobody write access was made read-only by its user: a rename would
+// replace it all the same (and root may write any file), so it is refused as a write into it would be.
+bool IsReadOnlyFile(const std::string& path)
 {
-    if (path.empty())
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
+}
+
+int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg)
+{
+    if (path.empty() || !write)
         return PDFCORE_ERROR_ARGUMENT;
     const std::string target = ResolveTarget(path);
+    if (IsReadOnlyFile(target)) {
+        PDFCORE_LOG("the target file is read-only");
+        return PDFCORE_ERROR_WRITE;
+    }
     // A name of its own beside the target: a fixed "<path>.tmp" could be another writer's file.
+    // Made before the writer runs, so a folder that takes no new file fails before any work.
     std::string tmp = target + ".tmp-XXXXXX";
     const int fd = ::mkstemp(&tmp[0]);
     if (fd < 0) {
@@ -364,19 +379,16 @@ int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPa
         mode = 0666 & ~mask;
     }
     ::close(fd);
-    bool ok = write(tmp.c_str(), arg);
+    int code = write(tmp.c_str(), arg);
     // After the write: writers may replace the file they were given with one of their own.
-    if (ok)
-        ::chmod(tmp.c_str(), mode);
+    bool ok = code == PDFCORE_OK && ::chmod(tmp.c_str(), mode) == 0;
     // The data must be on disk before the rename makes it the document.
-    if (ok)
-        ok = SyncPath(tmp, false);
-    if (ok)
-        ok = std::rename(tmp.c_str(), target.c_str()) == 0;
+    ok = ok && SyncPath(tmp, false);
+    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
         std::remove(tmp.c_str());
         PDFCORE_LOG("cannot write the file");
-        return PDFCORE_ERROR_WRITE;
+        return code != PDFCORE_OK ? code : PDFCORE_ERROR_WRITE;
     }
     // The rename reaches the disk with the folder's entry; a failure here loses nothing.
     SyncPath(FolderOf(target), true);
@@ -384,3 +396,8 @@ int WriteFileAtomically(const std::string& path, bool (*write)(const char* tmpPa
 }
 
 } // namespace pdfcore
+
+extern "C" int PDFCORE_WriteFileAtomically(const char* path, PDFCORE_FILE_WRITER writer, void* arg)
+{
+    return pdfcore::WriteFileAtomically(path ? std::string(path) : std::string(), writer, arg);
+}

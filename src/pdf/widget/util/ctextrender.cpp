@@ -2,8 +2,38 @@
 
 #include "pdfdocument.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cstring>
+#include <unistd.h>
+
+// A whole-document request shared out among workers. Pages are taken in ascending order through
+// next; a worker that meets stop, a dirty document or a reader it cannot open leaves the rest.
+struct CTextRender::BulkJob
+{
+    std::vector<int> pages; // 1-based, ascending
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+    std::vector<std::thread> workers;
+};
+
+namespace {
+
+// Fewer pages than this per worker cost more in opening documents than they save.
+constexpr int kPagesPerBulkWorker = 24;
+// Each worker's document instance holds the file's objects and fonts as it reads them.
+constexpr int64_t kBulkWorkerBaseMemory = 48 << 20;
+
+int64_t AvailableMemory()
+{
+    const long pages = ::sysconf(_SC_AVPHYS_PAGES);
+    const long size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? int64_t(pages) * size : 0;
+}
+
+} // namespace
 
 CTextRender::CTextRender(QObject* parent) : QObject(parent)
 {
@@ -18,6 +48,7 @@ CTextRender::~CTextRender()
 
 void CTextRender::SetDocument(PdfDocument* document)
 {
+    StopBulk(false);
     std::lock_guard<std::mutex> extracting(m_extractMutex);
     m_pDocument = document;
 }
@@ -46,6 +77,7 @@ void CTextRender::StartWorker()
 
 void CTextRender::StopWorker()
 {
+    StopBulk(false);
     if (!m_worker.joinable())
         return;
     {
@@ -68,6 +100,8 @@ void CTextRender::Clear()
 
 void CTextRender::RemovePage(int pageNo)
 {
+    // The page changed: no worker may store what it read of the file before.
+    StopBulk(true);
     std::unique_ptr<PageTextEntry> dropped;
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     auto it = std::find_if(m_cache.begin(), m_cache.end(),
@@ -104,14 +138,72 @@ void CTextRender::RequestAllPages()
                 missing.push_back(p);
         }
     }
-    if (missing.empty())
+    // Like the one worker, the workers wait for the view's next page request when it is stopped.
+    if (missing.empty() || (IsWorkerRunning() && StartBulk(document, missing)))
         return;
+    QueuePages(missing);
+}
+
+void CTextRender::QueuePages(const std::vector<int>& pages)
+{
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        for (int p : missing)
+        for (int p : pages)
             m_queue.push_back(TextRenderRequest{p, false});
     }
     m_queueCondition.notify_all();
+}
+
+int CTextRender::BulkWorkerCount(int pageCount, int64_t fileSize, int cores, int64_t memoryAvailable)
+{
+    const int count = std::min(std::max(cores, 1), pageCount / kPagesPerBulkWorker);
+    // A quarter of the free memory at most, at a few times the file's size per instance.
+    const int64_t perWorker = kBulkWorkerBaseMemory + 3 * std::max<int64_t>(fileSize, 0);
+    return std::max(1, int(std::min<int64_t>(count, std::max<int64_t>(memoryAvailable, 0) / 4 / perWorker)));
+}
+
+bool CTextRender::StartBulk(PdfDocument* document, const std::vector<int>& pages)
+{
+    if (m_bulk && m_bulk->running > 0)
+        return true; // the running request covers every page not cached
+    StopBulk(false); // a finished one is only joined
+    // Another instance reads the file as saved: unsaved edits must come from the document itself.
+    if (document->IsDocDirty() || document->GetFilePath().empty())
+        return false;
+    const QFileInfo file(QString::fromStdString(document->GetFilePath()));
+    const int workers = m_bulkWorkers > 0
+                            ? m_bulkWorkers
+                            : BulkWorkerCount(int(pages.size()), file.size(),
+                                              int(std::thread::hardware_concurrency()), AvailableMemory());
+    if (workers < 2)
+        return false;
+    m_bulk = std::make_unique<BulkJob>();
+    m_bulk->pages = pages;
+    m_bulk->running = workers;
+    for (int i = 0; i < workers; ++i)
+        m_bulk->workers.emplace_back([this, job = m_bulk.get(), document] { RunBulk(job, document); });
+    return true;
+}
+
+void CTextRender::StopBulk(bool requeue)
+{
+    if (!m_bulk)
+        return;
+    m_bulk->stop = true;
+    for (std::thread& worker : m_bulk->workers)
+        worker.join();
+    std::vector<int> left;
+    if (requeue) {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        for (int p : m_bulk->pages)
+            if (!FindPageText(p))
+                left.push_back(p);
+    }
+    m_bulk.reset();
+    if (!left.empty()) {
+        StartWorker();
+        QueuePages(left);
+    }
 }
 
 bool CTextRender::IsAllPagesCached() const
@@ -253,8 +345,53 @@ void CTextRender::Run()
         if (!document)
             continue;
         const int count = StorePageText(request.pageNo, m_extract(document, request.pageNo - 1));
-        emit SignalPageRenderFinished(request.pageNo, count);
+        if (count > 0)
+            emit SignalPageRenderFinished(request.pageNo, count);
     }
+}
+
+void CTextRender::RunBulk(BulkJob* job, PdfDocument* document)
+{
+    std::unique_ptr<PdfDocument> reader = document->OpenReader();
+    // The instance must show the same pages, or what it reads belongs to another file.
+    const bool usable = reader && reader->GetPageCount() == document->GetPageCount();
+    ExtractFunction extract;
+    {
+        std::lock_guard<std::mutex> extracting(m_extractMutex);
+        extract = m_extract;
+    }
+    bool leftEarly = false;
+    while (usable && !job->stop) {
+        const size_t next = job->next++;
+        if (next >= job->pages.size())
+            break;
+        const int pageNo = job->pages[next];
+        if (IsPageCached(pageNo))
+            continue;
+        PdfPageTextPtr text = extract(reader.get(), pageNo - 1);
+        // An edit since the request: the file no longer shows the document.
+        if (job->stop || document->IsDocDirty()) {
+            leftEarly = true;
+            break;
+        }
+        const int count = StorePageText(pageNo, std::move(text));
+        if (count > 0)
+            emit SignalPageRenderFinished(pageNo, count);
+    }
+    --job->running;
+    if (job->stop || (usable && !leftEarly))
+        return;
+    // What this worker could not do goes to the one worker, which reads the document itself; it
+    // skips the pages that other workers store meanwhile.
+    std::vector<int> left;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        for (int p : job->pages)
+            if (!FindPageText(p))
+                left.push_back(p);
+    }
+    if (!left.empty())
+        QueuePages(left);
 }
 
 // Waits for the newest request and takes it; false for a stop request.
@@ -292,6 +429,9 @@ int CTextRender::StorePageText(int pageNo, PdfPageTextPtr text)
     entry->pageNo = pageNo;
     entry->text = std::move(text);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
+    // Two workers may read one page; the first text stays, and only it is announced.
+    if (FindPageText(pageNo))
+        return 0;
     m_cache.push_back(std::move(entry));
     return int(m_cache.size());
 }

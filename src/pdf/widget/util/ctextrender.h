@@ -40,6 +40,11 @@ struct TextRenderRequest
 // takes back before closing. The queue, the current request and the cache each have their own mutex
 // and no path holds two of them at once; a query holds the cache mutex until its last engine call, so
 // a page text is never destroyed while it is read.
+//
+// A request for every page of a document without unsaved edits is shared out among several workers,
+// each reading an instance of the document's file of its own (a document is never used by two
+// threads at once), taking the pages in ascending order. Anything that changes or drops the texts
+// (an edit, Clear, a new document) stops them first; pages they had not done go to the one worker.
 class OXPDF_EXPORT CTextRender : public QObject
 {
     Q_OBJECT
@@ -83,12 +88,27 @@ public:
     // For tests and diagnostics: the pages waiting, oldest first.
     std::vector<int> GetQueuedPages() const;
     bool IsWorkerRunning() const { return m_worker.joinable(); }
+    // The workers of a whole-document request: 0 (the default) decides from the cores and the memory
+    // available (BulkWorkerCount); another value is taken as it is, 1 keeps every extraction on the
+    // one worker.
+    void SetBulkWorkers(int count) { m_bulkWorkers = count; }
+    // The workers a whole-document request of pageCount pages of a file of fileSize bytes uses,
+    // given the cores and the bytes of memory available.
+    static int BulkWorkerCount(int pageCount, int64_t fileSize, int cores, int64_t memoryAvailable);
 
 signals:
     void SignalPageRenderFinished(int pageNo, int nCacheCount);
 
 private:
+    struct BulkJob;
     void Run();
+    // Starts the workers of a whole-document request; false when the one worker must do it.
+    bool StartBulk(PdfDocument* document, const std::vector<int>& pages);
+    void RunBulk(BulkJob* job, PdfDocument* document);
+    // Stops and joins the workers of a whole-document request; with requeue, the pages they had not
+    // done are queued for the one worker.
+    void StopBulk(bool requeue);
+    void QueuePages(const std::vector<int>& pages);
     bool TakeRequest(TextRenderRequest* request);
     void SetCurrentRequest(const TextRenderRequest& request);
     bool IsQueued(int pageNo) const;
@@ -116,4 +136,8 @@ private:
     // never swapped under an extraction.
     std::mutex m_extractMutex;
     ExtractFunction m_extract;
+
+    // The running whole-document request; created and stopped by the owner's thread only.
+    std::unique_ptr<BulkJob> m_bulk;
+    int m_bulkWorkers = 0;
 };

@@ -167,6 +167,23 @@ std::string PdfDocument::GetFilePath() const
     return m_path;
 }
 
+std::unique_ptr<PdfDocument> PdfDocument::OpenReader()
+{
+    // No lock: the handle stays while its borrower (a renderer) holds the document, and the
+    // engine answers this without waiting for a render.
+    if (!m_handle)
+        return nullptr;
+    int error = 1;
+    PDFCORE_DOCUMENT* handle = PDFCORE_OpenReader(m_handle, &error);
+    if (!handle)
+        return nullptr;
+    auto reader = std::make_unique<PdfDocument>(true);
+    ScopedLock lock(reader.get());
+    if (reader->FinishLoad(handle, error, m_path.c_str()) != 0)
+        return nullptr;
+    return reader;
+}
+
 int PdfDocument::RotationToQuarterTurns(int degrees)
 {
     int r = degrees % 360;

@@ -61,6 +61,11 @@ public:
     PdfDocumentInfo GetDocumentInfo() const;
     // The UTF-8 path loaded; empty for a new document or while closed.
     std::string GetFilePath() const;
+    // Another instance of the loaded file for reading on another thread, opened with the password
+    // this one was opened with (which never leaves the engine). It shows the file as saved, so it
+    // stands for this document only while IsDocDirty is false. Null for a new document, while
+    // closed, or when the file no longer opens.
+    std::unique_ptr<PdfDocument> OpenReader();
 
     // Degrees to the engine's quarter turns: 90 -> 1, 180 -> 2, 270 -> 3, anything else -> 0.
     static int RotationToQuarterTurns(int degrees);
