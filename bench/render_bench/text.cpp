@@ -1,7 +1,8 @@
 // --text: extracts the text of every page through the text renderer, as the search module does before
-// it searches (every page requested at once, one worker), reads every line back through the
-// renderer's queries, and prints pages per second. Then times MuPDF's own command-line extraction
-// (mutool draw -F txt) of the same pages in the same run and prints the ratio.
+// it searches (every page requested at once, shared out among the workers the renderer chooses),
+// reads every line back through the renderer's queries, and prints pages per second; then the same
+// with one worker. Then times MuPDF's own command-line extraction (mutool draw -F txt) of the same
+// pages in the same run and prints the ratios.
 
 #include "benchmode.h"
 
@@ -31,7 +32,8 @@ struct TextFigures
     bool ok = false;
 };
 
-TextFigures ExtractAll(const BenchOptions& options)
+// workers: 0 lets the renderer choose, 1 keeps every page on its one worker.
+TextFigures ExtractAll(const BenchOptions& options, int workers)
 {
     TextFigures f;
     const double start = BenchNowMs();
@@ -44,6 +46,7 @@ TextFigures ExtractAll(const BenchOptions& options)
     f.pages = document.GetPageCount();
 
     CTextRender render;
+    render.SetBulkWorkers(workers);
     // Counted on the worker, so that the clock stops with the last page and not with a turn of an
     // event loop.
     std::mutex mutex;
@@ -113,7 +116,7 @@ double MutoolMs(const QString& file)
 
 int RunText(const BenchOptions& options)
 {
-    const TextFigures f = ExtractAll(options);
+    const TextFigures f = ExtractAll(options, 0);
     if (!f.ok)
         return 1;
     const double total = f.openMs + f.extractMs + f.readMs;
@@ -121,6 +124,9 @@ int RunText(const BenchOptions& options)
     std::printf("  open %.1f ms, extraction %.1f ms = %.1f pages/s, reading %ld characters back %.1f ms\n",
                 f.openMs, f.extractMs, f.pages / (f.extractMs / 1000.0), f.characters, f.readMs);
     std::printf("  total %.1f ms, peak memory %.1f MB\n", total, BenchPeakMemoryMb());
+    const TextFigures one = ExtractAll(options, 1);
+    const double oneTotal = one.openMs + one.extractMs + one.readMs;
+    std::printf("  one worker: extraction %.1f ms, total %.1f ms\n", one.extractMs, oneTotal);
     const double direct = DirectEngineMs(options.file);
     std::printf("  engine alone on this thread, texts dropped: %.1f ms = %.1f pages/s\n", direct,
                 f.pages / (direct / 1000.0));
@@ -129,8 +135,8 @@ int RunText(const BenchOptions& options)
         std::printf("  mutool draw -F txt: not available\n");
         return 0;
     }
-    std::printf("  mutool draw -F txt: %.1f ms = %.1f pages/s; ours / mutool = %.2f\n", mutool,
-                f.pages / (mutool / 1000.0), total / mutool);
+    std::printf("  mutool draw -F txt: %.1f ms = %.1f pages/s; ours / mutool = %.2f (one worker %.2f)\n",
+                mutool, f.pages / (mutool / 1000.0), total / mutool, oneTotal / mutool);
     return 0;
 }
 

@@ -103,6 +103,7 @@ private slots:
     void cleanup();
 
     void saveCleanDocumentWritesNothing();
+    void repairedDocumentOpensDirtyAndSavesTheRepair();
     void saveDirtyDocumentRewritesAndReopens();
     void saveThroughLinkWritesTheLinkedFile_data();
     void saveThroughLinkWritesTheLinkedFile();
@@ -182,6 +183,30 @@ void CoreSaveTest::saveCleanDocumentWritesNothing()
     QCOMPARE(QFileInfo(path).lastModified(), modified);
     QVERIFY(!HasTempFile(path));
     QVERIFY(core->GetDocument());
+}
+
+void CoreSaveTest::repairedDocumentOpensDirtyAndSavesTheRepair()
+{
+    // The page tree claims a million pages over the two it holds.
+    const QString path = PathOf(QStringLiteral("repaired.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>";
+    file.write(
+        PdfFixtures::AssemblePdf({"<< /Type /Catalog /Pages 2 0 R >>",
+                                  "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 1000000 >>", page, page}));
+    file.close();
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    QVERIFY(core->IsRepaired());
+    QVERIFY(core->IsDirty()); // the save button offers the repair
+
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsRepaired());
+    QVERIFY(!core->IsDirty());
+    QVERIFY(!ReadAll(path).contains("/Count 1000000"));
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
 }
 
 void CoreSaveTest::saveDirtyDocumentRewritesAndReopens()

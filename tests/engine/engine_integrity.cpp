@@ -425,6 +425,10 @@ private slots:
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
         QCOMPARE(doc.GetPageCount(), texts.size());
+        // A rebuilt tree is a change the file does not hold yet; a sound tree is none.
+        const bool treeBroken = QByteArray(QTest::currentDataTag()) != "content stream broken";
+        QCOMPARE(doc.IsRepaired(), treeBroken);
+        QCOMPARE(doc.IsDocDirty(), treeBroken);
         for (int i = 0; i < texts.size(); ++i) {
             QCOMPARE(PageText(doc, i), texts[i]);
             QCOMPARE(doc.GetPageSize(i).width, 300.f);
@@ -442,6 +446,8 @@ private slots:
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), texts.size());
         QCOMPARE(PageText(reread, texts.size() - 1), texts.last());
+        QVERIFY(!reread.IsRepaired());
+        QVERIFY(!reread.IsDocDirty());
     }
 
     void pageTreeInADamagedObjectStreamOpensWithAllPages()

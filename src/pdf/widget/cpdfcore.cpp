@@ -329,6 +329,12 @@ bool CPdfCore::IsDirty() const
     return document && document->IsDocDirty();
 }
 
+bool CPdfCore::IsRepaired() const
+{
+    PdfDocument* document = GetDocument();
+    return document && document->IsRepaired();
+}
+
 void CPdfCore::SetDirty()
 {
     if (PdfDocument* document = GetDocument())

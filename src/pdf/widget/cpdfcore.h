@@ -72,6 +72,9 @@ public:
                   const QString& openPassword);
 
     bool IsDirty() const;
+    // The file was damaged and the document repaired while opening; the repair counts as an
+    // unsaved change until the document is saved.
+    bool IsRepaired() const;
     void SetDirty();
     void ShowComments(bool visible);
     bool IsCommentsVisible() const;

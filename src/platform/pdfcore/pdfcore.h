@@ -269,6 +269,9 @@ typedef int (*PDFCORE_FILE_WRITER)(const char* tmpPath, void* arg);
 PDFCORE_API int PDFCORE_WriteFileAtomically(const char* path, PDFCORE_FILE_WRITER writer, void* arg);
 PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
 PDFCORE_API void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc);
+/* 1 when the page tree of the file was broken and rebuilt at load. Such a document opens with
+ * unsaved changes (the repair), so that a save writes the sound tree. */
+PDFCORE_API int PDFCORE_IsDocRepaired(PDFCORE_DOCUMENT* doc);
 /* 1 when the document has an open password (read at load). */
 PDFCORE_API int PDFCORE_NeedPassword(PDFCORE_DOCUMENT* doc);
 /* PDFCORE_AUTH_RESULT bits for the password; 0 when it is neither password. A failed attempt never

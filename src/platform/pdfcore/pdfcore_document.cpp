@@ -112,6 +112,9 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
     // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
     CheckPageTree(ctx, doc);
+    // The file on disk still holds the broken tree: the repair is a change a save must write.
+    if (doc->repaired)
+        doc->dirty = true;
     RegroupWideTree(ctx, doc);
     fz_try(ctx)
     {
@@ -458,6 +461,13 @@ extern "C" int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* handle)
 {
     Document* doc = FromHandle(handle);
     return doc && doc->dirty ? 1 : 0;
+}
+
+extern "C" int PDFCORE_IsDocRepaired(PDFCORE_DOCUMENT* handle)
+{
+    // Set at load only, so no lock is needed.
+    Document* doc = FromHandle(handle);
+    return doc && doc->repaired ? 1 : 0;
 }
 
 extern "C" void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* handle)

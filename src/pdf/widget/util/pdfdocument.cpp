@@ -116,6 +116,11 @@ bool PdfDocument::IsDocDirty()
     return m_handle && IsYes(PDFCORE_IsDocDirty(m_handle));
 }
 
+bool PdfDocument::IsRepaired() const
+{
+    return m_handle && IsYes(PDFCORE_IsDocRepaired(m_handle));
+}
+
 void PdfDocument::SetDocDirty()
 {
     if (m_handle)

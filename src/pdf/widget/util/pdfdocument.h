@@ -52,6 +52,8 @@ public:
     void Close();
     bool IsDocDirty();
     void SetDocDirty();
+    // The page tree of the file was broken and rebuilt at load (the document opens dirty).
+    bool IsRepaired() const;
     bool NeedPassword();
     int AuthenticatePassword(const char* password);
     void GetDocAuthInfo(PDFCORE_DOC_AUTH_INFO* info);
