@@ -429,6 +429,11 @@ private slots:
         const bool treeBroken = QByteArray(QTest::currentDataTag()) != "content stream broken";
         QCOMPARE(doc.IsRepaired(), treeBroken);
         QCOMPARE(doc.IsDocDirty(), treeBroken);
+        // An edit and its undo do not take the repair back.
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 1, 0));
+        QVERIFY(doc.Undo() != nullptr);
+        QCOMPARE(doc.IsDocDirty(), treeBroken);
+        QCOMPARE(doc.GetPageCount(), texts.size());
         for (int i = 0; i < texts.size(); ++i) {
             QCOMPARE(PageText(doc, i), texts[i]);
             QCOMPARE(doc.GetPageSize(i).width, 300.f);

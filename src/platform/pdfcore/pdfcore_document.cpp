@@ -113,8 +113,11 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
     CheckPageTree(ctx, doc);
     // The file on disk still holds the broken tree: the repair is a change a save must write.
-    if (doc->repaired)
+    // No undo takes the repair back, so only a save makes the document clean.
+    if (doc->repaired) {
         doc->dirty = true;
+        doc->dirtyOffJournal = true;
+    }
     RegroupWideTree(ctx, doc);
     fz_try(ctx)
     {
