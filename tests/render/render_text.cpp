@@ -541,9 +541,10 @@ void RenderTextTest::bulkExtractionGivesTheTextsOfTheOneWorker()
     AnnouncementLog sharedLog(&shared);
     shared.RequestAllPages();
     QVERIFY(AllAnnouncedOnce(sharedLog, pageCount));
-    // Several document instances read the pages, none of them the shown document.
+    // Instances of their own read the pages, never the shown document (on a busy machine one
+    // worker may take every page before the others have opened theirs).
     const std::set<PdfDocument*> readers = recorder.Documents();
-    QVERIFY2(readers.size() >= 2, qPrintable(QString::number(readers.size())));
+    QVERIFY(!readers.empty());
     QVERIFY(!readers.count(document.get()));
 
     for (int p = 1; p <= pageCount; ++p) {
