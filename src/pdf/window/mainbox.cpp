@@ -203,7 +203,7 @@ void MainBox::OnCloseDocument()
     const QString name = Core()->GetFilePath(false);
     const int answer = OxMessageBox::information(
         true, this, window(), QString(),
-        QObject::tr("Do you want to save the changes to \"%1\" before closing?").arg(name),
+        QObject::tr("Do you want to save the changes to \"%1\" before closing?").arg(WrapLongText(name)),
         QObject::tr("Your changes will be lost if you don't save them"), QObject::tr("Cancel"),
         QObject::tr("Don't Save"), QObject::tr("Save"));
     if (answer == 3) {

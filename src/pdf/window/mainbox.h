@@ -62,6 +62,10 @@ public:
     // Runs the program's menu command named by key; keys the window does not know are ignored.
     void OnMainMenuTrigger(const QVariant& key);
     bool IsFullScreenReadModeEnable() const { return m_fullScreenReadMode; }
+    // Shows only the document (bars, side panels, page toolbar and banners hidden, the top-level
+    // window full screen), or brings back exactly what showed before; the same value twice does
+    // nothing.
+    void EnableFullScreenReadMode(bool enable);
     // Opens a link a document asked for: only web and mail links; answers whether it was handed on.
     static bool OpenLinkUrl(const QString& url);
     // Hands a document's non-PDF file to the desktop's handler, never a program, script or
@@ -241,6 +245,7 @@ private slots:
     void SlotClickedPrint();
     void SlotClickedSend();
     void SlotClickedShare();
+    void SlotClickedFullScreen();
     void SlotPdfWidgetOpenAttachment(const QString& filePath);
     void SlotPdfWidgetOpenLinkFile(const QString& filePath);
     void SlotPdfWidgetOpenLinkPdf(const QString& filePath);
@@ -276,6 +281,7 @@ private:
     void UpdateText();
     void UpdateStyle();
     void OnCloseDocument();
+    void ShowDocInFinder();
     void SelectFlatTab(FlatTabID id);
     void ResetCommentToolbar(bool resetView);
     void ResetElementToolbar(bool resetView);
@@ -323,8 +329,6 @@ private:
     void SlideIn(QWidget* widget);
     void OpenLeftSidePage(QAbstractButton* button);
     void ConnectDialogs(CPdfWidget* view);
-    // Runs the menu commands that open a document dialog; false for any other key.
-    bool RunDialogCommand(const QString& command);
 
     MainBoxUi m_ui;
     bool m_closeRequested = false;

@@ -101,10 +101,21 @@ QString MainBox::onSaveAs(const QString& path, const QString& suffix)
     const QString folder = suffix.isEmpty()
                                ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                : info.absolutePath();
-    const QString proposed =
-        QStringLiteral("%1/%2.%3").arg(folder, info.completeBaseName() + suffix, info.suffix());
-    return CFileChooser::GetSaveFileName(this, QObject::tr("Save As"), proposed,
-                                         QStringLiteral("Export File(*.%1)").arg(info.suffix()));
+    // A file without an extension gets a proposal without a trailing dot and a filter of all files.
+    const QString extension = info.suffix();
+    const QString name = info.completeBaseName() + suffix;
+    const QString proposed = extension.isEmpty() ? QStringLiteral("%1/%2").arg(folder, name)
+                                                 : QStringLiteral("%1/%2.%3").arg(folder, name, extension);
+    const QString filter = QStringLiteral("Export File(*%1)")
+                               .arg(extension.isEmpty() ? QString() : QStringLiteral(".") + extension);
+    QString chosen = CFileChooser::GetSaveFileName(this, QObject::tr("Save As"), proposed, filter);
+    // A name typed without an extension is saved under the document's own, as the filter shows.
+    if (!chosen.isEmpty() && !extension.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) {
+        if (chosen.endsWith(QLatin1Char('.')))
+            chosen.chop(1);
+        chosen += QLatin1Char('.') + extension;
+    }
+    return chosen;
 }
 
 void MainBox::FinishClose(bool saved)

@@ -24,20 +24,6 @@ void MainBox::ConnectDialogs(CPdfWidget* view)
             Qt::DirectConnection);
 }
 
-bool MainBox::RunDialogCommand(const QString& command)
-{
-    if (command == QLatin1String("goto")) {
-        SlotClickedGoTo();
-        return true;
-    }
-    if (command == QLatin1String("doc_property")) {
-        if (m_ui.pdfWidget)
-            m_ui.pdfWidget->ShowDocProperty();
-        return true;
-    }
-    return false;
-}
-
 void MainBox::SlotClickedGoTo()
 {
     CPdfWidget* view = m_ui.pdfWidget;

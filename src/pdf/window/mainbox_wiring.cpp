@@ -80,6 +80,7 @@ void MainBox::InitConnect()
     connect(m_ui.rotateMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonRotate); });
     connect(m_ui.rotateMenu, &QMenu::triggered, this, &MainBox::SlotDisplayRotateChanged);
     connect(m_ui.buttonRotate, &QPushButton::clicked, this, &MainBox::SlotClickedRotate);
+    connect(m_ui.buttonFull, &QPushButton::clicked, this, &MainBox::SlotClickedFullScreen);
 
     // Annotate strip: the popups of the markup, pencil, shape and stamp tools follow the mouse.
     for (CHoverButton* button : {m_ui.highlightText, m_ui.highlightArea, m_ui.buttonUnderline,
