@@ -11,15 +11,18 @@
 #include <oxmessagebox.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -186,9 +189,35 @@ private slots:
         QVERIFY(bar->value() > top);
         m_window->OnMainMenuTrigger(QStringLiteral("up"));
         QCOMPARE(bar->value(), top);
-        QSignalSpy properties(view, &CPdfWidget::SignalDocProperty);
-        m_window->OnMainMenuTrigger(QStringLiteral("doc_property"));
-        QCOMPARE(properties.count(), 1);
+    }
+
+    // The dialog keys run their dialog, which the test closes as soon as it is up.
+    void dialogKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("doc_property") << "doc_property"
+                                      << "DocProperty";
+        QTest::newRow("goto") << "goto"
+                              << "GotoBox";
+    }
+
+    void dialogKeys()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, dialog);
+        QStringList seen;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, this, [&seen] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                seen << QString::fromLatin1(box->metaObject()->className());
+                box->reject();
+            }
+        });
+        closer.start();
+        m_window->OnMainMenuTrigger(key);
+        QCOMPARE(seen, QStringList{dialog});
     }
 
     // Keys outside the table, or only like one of its keys, do nothing.
