@@ -828,6 +828,10 @@
         <translation>全屏阅读模式</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>按 %1 退出全屏阅读模式</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>区域高亮</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>全螢幕閱讀模式</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>按 %1 退出全螢幕閱讀模式</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>區域醒目提示</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>Mode lecture plein écran</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Appuyez sur %1 pour quitter le mode lecture plein écran</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Surligner une zone</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>Vollbild-Lesemodus</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Drücken Sie %1, um den Vollbild-Lesemodus zu beenden</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Bereich hervorheben</translation>
     </message>

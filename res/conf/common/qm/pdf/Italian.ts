@@ -828,6 +828,10 @@
         <translation>Modalità lettura a schermo intero</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Premi %1 per uscire dalla modalità lettura a schermo intero</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Evidenzia area</translation>
     </message>

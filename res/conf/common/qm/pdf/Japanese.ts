@@ -828,6 +828,10 @@
         <translation>全画面閲覧モード</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>%1 を押すと全画面閲覧モードを終了します</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>領域ハイライト</translation>
     </message>

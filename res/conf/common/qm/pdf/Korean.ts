@@ -828,6 +828,10 @@
         <translation>전체 화면 읽기 모드</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>%1 키를 눌러 전체 화면 읽기 모드를 종료합니다</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>영역 강조 표시</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>Tryb czytania na pełnym ekranie</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Naciśnij %1, aby wyjść z trybu czytania na pełnym ekranie</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Wyróżnienie obszaru</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>Modo de leitura em tela cheia</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Pressione %1 para sair do modo de leitura em tela cheia</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Realçar área</translation>
     </message>

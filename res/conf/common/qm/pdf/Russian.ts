@@ -828,6 +828,10 @@
         <translation>Полноэкранный режим чтения</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Нажмите %1, чтобы выйти из полноэкранного режима чтения</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Выделение области</translation>
     </message>

@@ -828,6 +828,10 @@
         <translation>Modo de lectura a pantalla completa</translation>
     </message>
     <message>
+        <source>Press %1 to exit Full-screen Read Mode</source>
+        <translation>Pulse %1 para salir del modo de lectura a pantalla completa</translation>
+    </message>
+    <message>
         <source>Area Highlight</source>
         <translation>Resaltar área</translation>
     </message>
