@@ -5,13 +5,18 @@
 #include <cfilelistmodel.h>
 #include <cfilelistview.h>
 #include <crecentmanager.h>
+#include <crenamebox.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
 #include <recentpage.h>
 
 #include <QAbstractProxyModel>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -44,6 +49,41 @@ CFileListModel* Source(const CFileListView* view)
 {
     return qobject_cast<CFileListModel*>(qobject_cast<QAbstractProxyModel*>(view->model())->sourceModel());
 }
+
+// Gives the path a first-page picture of that width (its height is the same).
+bool WriteThumb(const QString& path, int width)
+{
+    const QString thumb = CRecentManager::ThumbFilePath(path);
+    QDir().mkpath(QFileInfo(thumb).path());
+    QImage image(width, width, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image.save(thumb, "PNG");
+}
+
+int ShownThumbWidth(const CFileListView* view, const QString& path)
+{
+    return ShownRow(view, path).data(RecentItemRole).toMap().value("thumbnail").value<QImage>().width();
+}
+
+// Types a name into the rename box as a user; a box that stays open is then cancelled, its message
+// kept.
+class ScriptedRename
+{
+public:
+    explicit ScriptedRename(const QString& name)
+    {
+        CRenameBox::SetPresetAnswer([this, name](CRenameBox* box) {
+            ++shown;
+            shownName = box->findChild<QLineEdit*>(QStringLiteral("line_edit"))->text();
+            error = box->ConfirmForTest(name);
+            return error.isEmpty() ? box->result() : 0;
+        });
+    }
+    ~ScriptedRename() { CRenameBox::SetPresetAnswer(nullptr); }
+    int shown = 0;
+    QString shownName;
+    QString error;
+};
 
 } // namespace
 
@@ -226,11 +266,120 @@ private slots:
             askedPath = path;
             isOpen = true;
         });
+        ScriptedRename rename(QStringLiteral("Summary"));
         page.ListView()->SlotClickedRename(ShownRow(page.ListView(), paths[2]));
         QCOMPARE(askedPath, paths[2]);
+        QCOMPARE(rename.shown, 0);
         QCOMPARE(m_messages, QStringList{"The file is open"});
         QVERIFY(QFile::exists(paths[2]));
         QCOMPARE(CRecentManager::getInstance()->GetRecordAt(2).value("path").toString(), paths[2]);
+    }
+
+    void renameMovesTheFileAndItsRecord_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("renamed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("new name") << "Summary"
+                                  << "Summary.pdf"
+                                  << "";
+        QTest::newRow("letter case only") << "c"
+                                          << "c.pdf"
+                                          << "";
+        QTest::newRow("name taken") << "A"
+                                    << ""
+                                    << "The file name already exists";
+        QTest::newRow("path separator") << "../C"
+                                        << ""
+                                        << "Invalid file name";
+        QTest::newRow("control character") << QStringLiteral("C") + QChar(0x7) << ""
+                                           << "Invalid file name";
+        QTest::newRow("unchanged") << "C"
+                                   << ""
+                                   << "";
+    }
+
+    void renameMovesTheFileAndItsRecord()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, renamed);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QStringList paths = SeedRecentList(dir.path(), ABCD());
+        QVERIFY(WriteThumb(paths[2], 8));
+        const QString thumb = CRecentManager::ThumbFilePath(paths[2]);
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        RecentPage page;
+        CFileListView* view = page.ListView();
+        const int row = ShownRow(view, paths[2]).row();
+
+        ScriptedRename rename(typed);
+        view->SlotClickedRename(ShownRow(view, paths[2]));
+        QCOMPARE(rename.shown, 1);
+        QCOMPARE(rename.shownName, QStringLiteral("C"));
+        QCOMPARE(rename.error, error);
+        QVERIFY(m_messages.isEmpty());
+
+        const QString newPath = renamed.isEmpty() ? paths[2] : dir.filePath(renamed);
+        // The record keeps its place in the store and its pin; the file and its picture moved.
+        const QVariantMap record = CRecentManager::getInstance()->GetRecordAt(2);
+        QCOMPARE(record.value("path").toString(), newPath);
+        QCOMPARE(record.value("pin").toBool(), true);
+        QCOMPARE(ShownRow(view, newPath).row(), row);
+        QCOMPARE(ShownPaths(view).size(), 4);
+        QCOMPARE(ShownThumbWidth(view, newPath), 8);
+        QCOMPARE(QFile::exists(thumb), renamed.isEmpty());
+        QVERIFY(page.GetRecentFileList().contains(newPath));
+        QStringList after = before;
+        if (!renamed.isEmpty())
+            after.replace(after.indexOf(QStringLiteral("C.pdf")), renamed);
+        after.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), after);
+        // The list is written through at once: a restart shows the same.
+        delete CRecentManager::getInstance();
+        QCOMPARE(CRecentManager::getInstance()->GetRecordAt(2).value("path").toString(), newPath);
+    }
+
+    void renameOntoTheNameOfAMissingFileKeepsOneRecord()
+    {
+        QTemporaryDir dir;
+        QList<SeedRecord> seeds = ABCD();
+        seeds[1].name = "gone.pdf";
+        seeds[1].onDisk = false;
+        const QStringList paths = SeedRecentList(dir.path(), seeds);
+        QVERIFY(WriteThumb(paths[1], 4));
+        QVERIFY(WriteThumb(paths[2], 8));
+        RecentPage page;
+        CFileListView* view = page.ListView();
+
+        ScriptedRename rename(QStringLiteral("gone"));
+        view->SlotClickedRename(ShownRow(view, paths[2]));
+        QCOMPARE(rename.error, QString());
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(ShownPaths(view).count(paths[1]), 1);
+        QCOMPARE(ShownPaths(view).size(), 3);
+        const QVariantMap shown = ShownRow(view, paths[1]).data(RecentItemRole).toMap();
+        QVERIFY(shown.value("fileExists").toBool());
+        QVERIFY(shown.value("pin").toBool());
+        // The picture is the renamed file's, not the one of the file that was gone.
+        QCOMPARE(ShownThumbWidth(view, paths[1]), 8);
+        QCOMPARE(CRecentManager::getInstance()->GetCount(), 3);
+    }
+
+    void renameOfAMissingFileForgetsIt()
+    {
+        QTemporaryDir dir;
+        const QStringList paths = SeedRecentList(dir.path(), ABCD());
+        RecentPage page;
+        CFileListView* view = page.ListView();
+        const QModelIndex row = ShownRow(view, paths[2]);
+        QVERIFY(QFile::remove(paths[2]));
+        ScriptedRename rename(QStringLiteral("Summary"));
+        view->SlotClickedRename(row);
+        QCOMPARE(rename.shown, 0);
+        QCOMPARE(m_messages, QStringList{"Failed to Open"});
+        QVERIFY(!page.GetRecentFileList().contains(paths[2]));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Summary.pdf"))));
     }
 
     void clearNeedsConfirmation()

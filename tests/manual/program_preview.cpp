@@ -1,5 +1,6 @@
 // Shows the program's start page (with a seeded recent list, in list and grid mode, and in
-// incognito mode) and the three Preferences pages in the light or the dark skin, and saves a
+// incognito mode), the rename of a recent file (its menu, the rename box, a refused name, the list
+// afterwards) and the three Preferences pages in the light or the dark skin, and saves a
 // screenshot of each. Run under xvfb-run after a normal build:
 //   program_preview [light|dark] <output folder>
 // Build against a build tree (B = the build folder, S = the source tree):
@@ -9,6 +10,8 @@
 //       $B/res/CMakeFiles/KorvanResources.dir/KorvanResources_autogen/*/qrc_korvan_res.cpp.o \
 //       $B/lib/libKorvanApp.a -L$B/bin -Wl,-rpath,$B/bin -lOxPDF -lOxCore -lOxControl -lOxBase \
 //       -lpdfcore_sdk -lKvTools $(pkg-config --libs Qt5Widgets Qt5Network Qt5Svg) -lunwind -o program_preview
+#include <cfilelistdelegate.h>
+#include <cfilelistview.h>
 #include <crecentmanager.h>
 #include <csettingmanager.h>
 #include <homepage.h>
@@ -16,9 +19,13 @@
 #include <recentpage.h>
 #include <settingoption.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -76,6 +83,29 @@ void Shoot(QWidget* widget, const QString& path)
     screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path);
 }
 
+// The row of the recent list that shows the file of that name.
+QModelIndex RowOf(CFileListView* view, const QString& fileName)
+{
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        if (index.data(RecentItemRole).toMap().value(QStringLiteral("path")).toString().endsWith(fileName))
+            return index;
+    }
+    return {};
+}
+
+// Types the name into the visible rename box and presses OK.
+void TypeIntoRenameBox(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits("CRenameBox")) {
+            auto* edit = w->findChild<QLineEdit*>(QStringLiteral("line_edit"));
+            edit->setText(name);
+            w->findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,6 +131,27 @@ int main(int argc, char** argv)
 
     QList<std::function<void()>> steps;
     steps << [&] { Shoot(&home, out + QStringLiteral("/home_list_%1.png").arg(tag)); };
+    // Rename from the list: the row's menu, the box over the page, a name that is taken, a new name.
+    CFileListView* view = home.GetRecentPage()->ListView();
+    const QString renamed = QStringLiteral("Contract final.pdf");
+    steps << [&] {
+        const QModelIndex row = RowOf(view, QStringLiteral("Contract draft (signed).pdf"));
+        view->setCurrentIndex(row);
+        QTimer::singleShot(0, view, [view, row] { view->SlotClickedMore(row); });
+    };
+    steps << [&] {
+        Shoot(&home, out + QStringLiteral("/rename_menu_%1.png").arg(tag));
+        view->findChild<QMenu*>()->close();
+    };
+    steps << [&] {
+        const QModelIndex row = RowOf(view, QStringLiteral("Contract draft (signed).pdf"));
+        QTimer::singleShot(0, view, [view, row] { view->SlotClickedRename(row); });
+    };
+    steps << [&] { Shoot(&home, out + QStringLiteral("/rename_box_%1.png").arg(tag)); };
+    steps << [&] { TypeIntoRenameBox(QStringLiteral("Annual report 2026")); };
+    steps << [&] { Shoot(&home, out + QStringLiteral("/rename_taken_%1.png").arg(tag)); };
+    steps << [&] { TypeIntoRenameBox(QFileInfo(renamed).completeBaseName()); };
+    steps << [&] { Shoot(&home, out + QStringLiteral("/rename_done_%1.png").arg(tag)); };
     steps << [&] { home.GetRecentPage()->findChild<QPushButton*>(QStringLiteral("button_icon"))->click(); };
     steps << [&] { Shoot(&home, out + QStringLiteral("/home_grid_%1.png").arg(tag)); };
     steps << [&] { CSettingManager::getInstance()->SetPrivateEnable(true); };

@@ -4,6 +4,7 @@
 #include "cfilelistmodel.h"
 
 #include <cfileutils.h>
+#include <crenamebox.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
@@ -209,11 +210,17 @@ void CFileListView::SlotClickedRename(const QModelIndex& index)
                                   tr("Close the document before renaming it."), QMessageBox::Ok, 332);
         return;
     }
-    // The rename dialog belongs to the document dialogs, which this build does not have yet.
-    OX_LOG_INFO(QStringLiteral("rename from the recent list is not available yet"));
-    OxMessageBox::information(true, this, window(), QString(), tr("Rename is not available yet"),
-                              tr("This version cannot rename files from the recent list."), QMessageBox::Ok,
-                              332);
+    // The box checks the name, renames the file on disk and says itself what it refused.
+    CRenameBox box(this);
+    box.ShowMask(window(), false);
+    box.SetNewName(path);
+    if (box.exec() != 1)
+        return;
+    const QString newPath = box.GetNewName();
+    OX_LOG_INFO(QStringLiteral("recent list: file renamed"));
+    // The record may have left the list while the box was open; the file is renamed all the same.
+    if (source.isValid() && SourceModel())
+        SourceModel()->RenameItem(source, newPath);
 }
 
 void CFileListView::SlotClickedFinder(const QModelIndex& index)

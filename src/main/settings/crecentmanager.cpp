@@ -249,6 +249,15 @@ void CRecentManager::RenameRecentFileAt(int index, const QString& newPath)
 {
     if (index < 0 || index >= m_records.size())
         return;
+    // A record left behind by a file that was gone from the new name (and its picture) would show
+    // twice and lend the renamed file its picture: the renamed record takes its place.
+    for (int i = m_records.size() - 1; i >= 0; --i) {
+        if (i != index && OxBase::CFileUtils::IsTheSameFile(RecordPath(m_records.at(i)), newPath)) {
+            RemoveRecentFileAt(i);
+            if (i < index)
+                --index;
+        }
+    }
     QJsonObject record = m_records.at(index).toObject();
     const QString oldPath = record.value(kPath).toString();
     record.insert(kPath, newPath);
