@@ -24,6 +24,8 @@ const QMap<QString, QStringList>& ModuleSources()
         {QStringLiteral("home"), {QStringLiteral("src/main/home")}},
         {QStringLiteral("settings"), {QStringLiteral("src/main/settings")}},
         {QStringLiteral("pdf"), {QStringLiteral("src/pdf")}},
+        {QStringLiteral("main"), {QStringLiteral("src/main/shell"), QStringLiteral("src/main/main.cpp")}},
+        {QStringLiteral("tools"), {QStringLiteral("src/tools")}},
     };
     return modules;
 }

@@ -1,7 +1,9 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -157,6 +159,49 @@ private slots:
         QCOMPARE(window.TabBar()->separatorColor(), separator);
         QVERIFY(window.TabBar()->closeIcon().endsWith(QLatin1String("tab_close.svg")));
         OxApplication::getInstance()->SetCurrentSkin(QStringLiteral("Auto"));
+    }
+
+    void languageSwitchRetranslatesTabBarAndMenus_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts"); // home, tabs, add, File, its Open, Preferences, close all
+        QTest::newRow("German") << "German"
+                                << QStringList{"Startseite", "Geöffnete Tabs", "PDF öffnen",         "Datei",
+                                               "Öffnen",     "Einstellungen",  "Alle Tabs schließen"};
+        QTest::newRow("Chinese") << "Chinese"
+                                 << QStringList{"起始页", "已打开的标签页", "打开 PDF",      "文件",
+                                                "打开",   "首选项",         "关闭所有标签页"};
+    }
+
+    void languageSwitchRetranslatesTabBarAndMenus()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        OxApplication* app = OxApplication::getInstance();
+        // The choice is remembered on disk: a failed run must not leave the next one in German.
+        app->SetCurrentLanguage(QStringLiteral("English"));
+        const auto restore = qScopeGuard([app] { app->SetCurrentLanguage(QStringLiteral("English")); });
+        MainView window;
+        QMenu* file = window.Menus().FileMenu(&window);
+        QMenu* main = window.Menus().MainMenu(&window);
+        QMenu* tab = window.Menus().TabMenu(&window);
+        auto shown = [&] {
+            return QStringList{Button(window, "button_home_kv")->toolTip(),
+                               Button(window, "tab_num")->toolTip(),
+                               Button(window, "tab_add")->toolTip().section(QLatin1Char('('), 0, 0),
+                               file->title(),
+                               file->actions().first()->text(),
+                               main->actions().first()->text(),
+                               tab->actions().last()->text()};
+        };
+        const QStringList english{"Startup Page", "Open Tabs",   "Open PDF",      "File",
+                                  "Open",         "Preferences", "Close All Tabs"};
+        QCOMPARE(shown(), english);
+        app->SetCurrentLanguage(language);
+        // The language change reaches the widgets as a posted event.
+        QTRY_COMPARE(shown(), texts);
+        app->SetCurrentLanguage(QStringLiteral("English"));
+        QTRY_COMPARE(shown(), english);
     }
 
 private:

@@ -108,7 +108,9 @@ void MainView::OpenFileByTool(int toolId)
     QString folder = CSettingManager::GetRecordValue(QStringLiteral("last_folder")).toString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const QString filter = QStringLiteral("PDF Files (%1);;All Files (*.*)").arg(QStringLiteral("*.pdf"));
+    // Only the names are translated: the patterns are what the dialog filters by.
+    const QString filter =
+        QStringLiteral("%1 (%2);;%3 (*.*)").arg(tr("PDF Files"), QStringLiteral("*.pdf"), tr("All Files"));
     const QStringList files = g_fileChooser ? g_fileChooser(this, tr("Open"), folder, filter)
                                             : QFileDialog::getOpenFileNames(this, tr("Open"), folder, filter);
     if (!files.isEmpty()) {

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Startup Page</source>
+        <translation>スタートページ</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>PDF を開く</translation>
+    </message>
+    <message>
+        <source>Open Tabs</source>
+        <translation>開いているタブ</translation>
+    </message>
+    <message>
+        <source>Do you want to close all tabs or the current tab?</source>
+        <translation>すべてのタブを閉じますか? それとも現在のタブだけを閉じますか?</translation>
+    </message>
+    <message>
+        <source>Always close all tabs</source>
+        <translation>常にすべてのタブを閉じる</translation>
+    </message>
+    <message>
+        <source>Close Current Tab</source>
+        <translation>現在のタブを閉じる</translation>
+    </message>
+    <message>
+        <source>Close All Tabs</source>
+        <translation>すべてのタブを閉じる</translation>
+    </message>
+    <message>
+        <source>Do you want to set %1 as your default PDF viewer?</source>
+        <translation>%1 を既定の PDF ビューアーに設定しますか?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>今後表示しない</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Shortcut already exists.</source>
+        <translation>ショートカットは既に存在します。</translation>
+    </message>
+    <message>
+        <source>Shortcut successfully created!</source>
+        <translation>ショートカットを作成しました。</translation>
+    </message>
+    <message>
+        <source>Failed to create shortcuts.</source>
+        <translation>ショートカットを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Failed to Open</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>The file might have been moved, damaged, or deleted.</source>
+        <translation>ファイルが移動、破損、または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Unsupported file format.</source>
+        <translation>サポートされていないファイル形式です。</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF ファイル</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Two Steps to Set %1 as the Default PDF Viewer</source>
+        <translation>2 つの手順で %1 を既定の PDF ビューアーに設定</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>手順 1</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>手順 2</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>既定に設定</translation>
+    </message>
+    <message>
+        <source>Click %1 below, and %2 becomes the program that opens PDF files.</source>
+        <translation>下の %1 をクリックすると、%2 が PDF ファイルを開くプログラムになります。</translation>
+    </message>
+    <message>
+        <source>If PDF files still open elsewhere, right-click one in your file manager, choose %1, select %2 and click %3.</source>
+        <translation>PDF ファイルが別のプログラムで開かれる場合は、ファイルマネージャーでファイルを右クリックし、%1 を選んで %2 を選択し、%3 をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>別のアプリケーションで開く</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Open Recents</source>
+        <translation>最近使ったファイルを開く</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF を作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>ファイルの場所を開く</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>文書のプロパティ</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>新しいウィンドウで開く</translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <translation>タブを閉じる</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <translation>他のタブを閉じる</translation>
+    </message>
+    <message>
+        <source>Close All Tabs</source>
+        <translation>すべてのタブを閉じる</translation>
+    </message>
+    <message>
+        <source>Follow System</source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Create Desktop Shortcut</source>
+        <translation>デスクトップにショートカットを作成</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>よくある質問</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>Support Center</source>
+        <translation>サポートセンター</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新を確認</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+</TS>

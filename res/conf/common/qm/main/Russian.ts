@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>MainView</name>
+    <message>
+        <source>Startup Page</source>
+        <translation>Начальная страница</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>Открыть PDF</translation>
+    </message>
+    <message>
+        <source>Open Tabs</source>
+        <translation>Открытые вкладки</translation>
+    </message>
+    <message>
+        <source>Do you want to close all tabs or the current tab?</source>
+        <translation>Закрыть все вкладки или только текущую?</translation>
+    </message>
+    <message>
+        <source>Always close all tabs</source>
+        <translation>Всегда закрывать все вкладки</translation>
+    </message>
+    <message>
+        <source>Close Current Tab</source>
+        <translation>Закрыть текущую вкладку</translation>
+    </message>
+    <message>
+        <source>Close All Tabs</source>
+        <translation>Закрыть все вкладки</translation>
+    </message>
+    <message>
+        <source>Do you want to set %1 as your default PDF viewer?</source>
+        <translation>Сделать %1 программой просмотра PDF по умолчанию?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Shortcut already exists.</source>
+        <translation>Ярлык уже существует.</translation>
+    </message>
+    <message>
+        <source>Shortcut successfully created!</source>
+        <translation>Ярлык создан!</translation>
+    </message>
+    <message>
+        <source>Failed to create shortcuts.</source>
+        <translation>Не удалось создать ярлык.</translation>
+    </message>
+    <message>
+        <source>Failed to Open</source>
+        <translation>Не удалось открыть</translation>
+    </message>
+    <message>
+        <source>The file might have been moved, damaged, or deleted.</source>
+        <translation>Возможно, файл был перемещён, повреждён или удалён.</translation>
+    </message>
+    <message>
+        <source>Unsupported file format.</source>
+        <translation>Неподдерживаемый формат файла.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF-файлы</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Two Steps to Set %1 as the Default PDF Viewer</source>
+        <translation>Два шага, чтобы сделать %1 программой просмотра PDF по умолчанию</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>Шаг 1</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Шаг 2</translation>
+    </message>
+    <message>
+        <source>Set as Default</source>
+        <translation>Сделать по умолчанию</translation>
+    </message>
+    <message>
+        <source>Click %1 below, and %2 becomes the program that opens PDF files.</source>
+        <translation>Нажмите %1 ниже, и %2 станет программой, открывающей PDF-файлы.</translation>
+    </message>
+    <message>
+        <source>If PDF files still open elsewhere, right-click one in your file manager, choose %1, select %2 and click %3.</source>
+        <translation>Если PDF-файлы по-прежнему открываются в другой программе, щёлкните один из них правой кнопкой мыши в файловом менеджере, выберите %1, затем %2 и нажмите %3.</translation>
+    </message>
+    <message>
+        <source>Open With</source>
+        <translation>Открыть с помощью</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Open Recents</source>
+        <translation>Открыть недавние</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Открыть расположение файла</translation>
+    </message>
+    <message>
+        <source>Document Properties</source>
+        <translation>Свойства документа</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>Открыть в новом окне</translation>
+    </message>
+    <message>
+        <source>Close Tab</source>
+        <translation>Закрыть вкладку</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <translation>Закрыть другие вкладки</translation>
+    </message>
+    <message>
+        <source>Close All Tabs</source>
+        <translation>Закрыть все вкладки</translation>
+    </message>
+    <message>
+        <source>Follow System</source>
+        <translation>Как в системе</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Светлое</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Тёмное</translation>
+    </message>
+    <message>
+        <source>Create Desktop Shortcut</source>
+        <translation>Создать ярлык на рабочем столе</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Руководство пользователя</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Частые вопросы</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Отзыв</translation>
+    </message>
+    <message>
+        <source>Support Center</source>
+        <translation>Центр поддержки</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+</TS>
