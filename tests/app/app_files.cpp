@@ -232,6 +232,49 @@ private slots:
         QVERIFY(!QFile::exists(CAssocUtils::DesktopFilePath(QStringLiteral("Korvan"))));
     }
 
+    void backgroundAssociationCallsAnswerOnce_data()
+    {
+        QTest::addColumn<QString>("script"); // the stand-in xdg-mime's body; empty: none installed
+        QTest::addColumn<bool>("launcher");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("names this program")
+            << "[ \"$1\" = query ] && echo Korvan.desktop\nexit 0" << true << true;
+        QTest::newRow("names another program")
+            << "[ \"$1\" = query ] && echo other.desktop\nexit 0" << false << true;
+        QTest::newRow("fails") << "echo Korvan.desktop\nexit 3" << false << false;
+        QTest::newRow("not installed") << QString() << false << false;
+        QTest::newRow("never answers") << "exec sleep 60" << false << false;
+    }
+
+    void backgroundAssociationCallsAnswerOnce()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, launcher);
+        QFETCH(bool, registered);
+        QTemporaryDir bin;
+        if (!script.isEmpty()) {
+            const QString path = bin.filePath(QStringLiteral("xdg-mime"));
+            QVERIFY(
+                CFileUtils::WriteFileData(path, QStringLiteral("#!/bin/sh\n") + script + QLatin1Char('\n')));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + (script.isEmpty() ? QByteArray() : ":" + oldPath));
+        QObject context;
+        QList<bool> answers;
+        QList<bool> registrations;
+        CAssocUtils::IsPdfLauncherAsync(QStringLiteral("Korvan"), &context,
+                                        [&answers](bool a) { answers << a; });
+        CAssocUtils::SetPdfLauncherAsync(QStringLiteral("Korvan"), QStringLiteral("Korvan"), true, &context,
+                                         [&registrations](bool r) { registrations << r; });
+        QCOMPARE(CAssocUtils::RunningCalls(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(CAssocUtils::RunningCalls(), 0, 20000);
+        qputenv("PATH", oldPath);
+        QCOMPARE(answers, QList<bool>{launcher});
+        QCOMPARE(registrations, QList<bool>{registered});
+        QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
+    }
+
     void bundleIdNeverLeavesTheApplicationsFolder()
     {
         QCOMPARE(CAssocUtils::DesktopFileName(QStringLiteral("../../evil")),

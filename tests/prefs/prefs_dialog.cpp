@@ -184,12 +184,14 @@ private slots:
         QFile::remove(m_bin.filePath("calls"));
         QFile::remove(m_bin.filePath("default"));
         RunPreferences([](SettingOption* dialog) { Press(dialog, "button_ok"); });
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QVERIFY(XdgCalls().isEmpty());
 
         RunPreferences([](SettingOption* dialog) {
             CheckBox(dialog->findChild<GeneralOption*>(), 0)->setChecked(true);
             Press(dialog, "button_ok");
         });
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QVERIFY(CSettingManager::getInstance()->IsDefaultViewer());
         QCOMPARE(DefaultHandler(), entry);
         QVERIFY(QFile::exists(OxBase::CAssocUtils::DesktopFilePath(
@@ -198,6 +200,7 @@ private slots:
         // Already the handler: nothing is registered again.
         const int calls = XdgCalls().size();
         RunPreferences([](SettingOption* dialog) { Press(dialog, "button_ok"); });
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(XdgCalls().size(), calls + 1);
         QVERIFY(XdgCalls().last().startsWith("query default"));
 
@@ -207,6 +210,7 @@ private slots:
         other.write("other-viewer.desktop\n");
         other.close();
         RunPreferences([](SettingOption* dialog) { Press(dialog, "button_ok"); });
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(DefaultHandler(), entry);
 
         // Clearing the box leaves the registration in place.
@@ -214,6 +218,7 @@ private slots:
             CheckBox(dialog->findChild<GeneralOption*>(), 0)->setChecked(false);
             Press(dialog, "button_ok");
         });
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(DefaultHandler(), entry);
     }
 };

@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <assocguidbox.h>
 #include <cassocutils.h>
+#include <cfileutils.h>
+#include <csettingmanager.h>
 #include <ctabbar.h>
 #include <mainview.h>
 #include <oxapplication.h>
@@ -105,6 +108,7 @@ private slots:
         auto* button = guide.findChild<QPushButton*>(QStringLiteral("button_ok"));
         button->click();
         button->click();
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         const QString entry = OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId"));
         QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()), registered ? entry : QString());
         QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).filter(QStringLiteral("default ")).size(),
@@ -130,12 +134,60 @@ private slots:
         {
             GuideWatcher document;
             window.SlotPopoupAssocGuid();
-            QCOMPARE(document.Shown(), QStringList{m_home.filePath(QStringLiteral("doc.pdf"))});
+            QTRY_COMPARE(document.Shown(), QStringList{m_home.filePath(QStringLiteral("doc.pdf"))});
         }
         OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
         GuideWatcher associated;
         window.SlotPopoupAssocGuid();
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(associated.Shown(), QStringList());
+    }
+
+    // xdg-mime is a shell script that can take seconds on a busy desktop: the window keeps
+    // answering meanwhile, and the answer, when it comes, is handled as a quick one is.
+    void windowKeepsRunningWhileTheDesktopAnswersSlowly()
+    {
+        QVERIFY(OxBase::CFileUtils::WriteFileData(m_home.filePath(QStringLiteral("bin/delay")),
+                                                  QStringLiteral("2")));
+        CSettingManager::getInstance()->SetDefaultViewer(true);
+        MainView::ResetDefaultLauncherCheckForTest();
+        MainView window;
+        QSignalSpy checked(&window, &MainView::SignalDefaultLauncherChecked);
+        int ticksWhileRunning = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticksWhileRunning] {
+            if (OxBase::CAssocUtils::RunningCalls() > 0)
+                ++ticksWhileRunning;
+        });
+        ticker.start(50);
+        window.SlotCheckDefaultLauncher();
+        QVERIFY(checked.wait(20000));
+        QVERIFY(ticksWhileRunning > 0);
+        QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()),
+                 OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId")));
+        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).size(), 2);
+        QFile::remove(m_home.filePath(QStringLiteral("bin/delay")));
+        CSettingManager::getInstance()->SetDefaultViewer(false);
+    }
+
+    // A window closed before the desktop answers gets no answer (it would reach a deleted window)
+    // and starts nothing more; the running call still ends and is reaped.
+    void windowClosedBeforeTheAnswer()
+    {
+        QVERIFY(OxBase::CFileUtils::WriteFileData(m_home.filePath(QStringLiteral("bin/delay")),
+                                                  QStringLiteral("1")));
+        CSettingManager::getInstance()->SetDefaultViewer(true);
+        MainView::ResetDefaultLauncherCheckForTest();
+        {
+            MainView window;
+            window.SlotCheckDefaultLauncher();
+            QCOMPARE(OxBase::CAssocUtils::RunningCalls(), 1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(OxBase::CAssocUtils::RunningCalls(), 0, 20000);
+        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()),
+                 QStringList{QStringLiteral("query default application/pdf")});
+        QFile::remove(m_home.filePath(QStringLiteral("bin/delay")));
+        CSettingManager::getInstance()->SetDefaultViewer(false);
     }
 
 private:

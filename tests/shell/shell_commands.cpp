@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -246,7 +247,10 @@ private slots:
         MainView::ResetDefaultLauncherCheckForTest();
         MainView window;
         CheckBoxAnswers answers(answer, checked);
+        QSignalSpy checkedSpy(&window, &MainView::SignalDefaultLauncherChecked);
         window.SlotCheckDefaultLauncher();
+        QTRY_COMPARE(checkedSpy.count(), 1);
+        QCOMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(answers.Asked().size(), asked ? 1 : 0);
         if (asked)
             QCOMPARE(
@@ -266,9 +270,14 @@ private slots:
         MainView first;
         MainView second;
         CheckBoxAnswers answers(1, false);
+        QSignalSpy firstChecked(&first, &MainView::SignalDefaultLauncherChecked);
+        QSignalSpy secondChecked(&second, &MainView::SignalDefaultLauncherChecked);
         first.SlotCheckDefaultLauncher();
         first.SlotCheckDefaultLauncher();
         second.SlotCheckDefaultLauncher();
+        QTRY_COMPARE(firstChecked.count(), 1);
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
+        QCOMPARE(secondChecked.count(), 0);
         QCOMPARE(answers.Asked().size(), 1);
         OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
     }
@@ -278,6 +287,7 @@ private slots:
         CSettingManager::getInstance()->SetDefaultViewer(false);
         MainView window;
         window.SlotClickedSetAsDefault();
+        QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()),
                  OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId")));
         QVERIFY(CSettingManager::getInstance()->IsDefaultViewer());

@@ -74,6 +74,7 @@ bool InstallDesktopStandIn(const QString& folder)
     stub.write("#!/bin/sh\n"
                "dir=$(dirname \"$0\")\n"
                "echo \"$*\" >> \"$dir/calls\"\n"
+               "if [ -f \"$dir/delay\" ]; then sleep \"$(cat \"$dir/delay\")\"; fi\n"
                "case \"$1 $2\" in\n"
                "  'query default') cat \"$dir/default\" 2>/dev/null ;;\n"
                "  'default '*) echo \"$2\" > \"$dir/default\" ;;\n"

@@ -133,11 +133,16 @@ QVariantMap SettingOption::Popup(QWidget* window, const QVariantMap& current, QV
     const QVariantMap result{{QStringLiteral("language"), dialog.GetLanguage()},
                              {QStringLiteral("skin"), dialog.GetSkin()}};
     // Clearing the box leaves an existing registration alone: another program may rely on it.
+    // The desktop answers in the background, tied to no window: the registration is the
+    // program's, and goes on when the window closes first.
     if (CSettingManager::getInstance()->IsDefaultViewer()) {
         OxApplication* app = OxApplication::getInstance();
         const QString bundleId = app->GetAppValue(QStringLiteral("BundleId"));
-        if (!OxBase::CAssocUtils::IsPdfLauncher(bundleId))
-            OxBase::CAssocUtils::SetPdfLauncher(bundleId, app->GetAppValue(QStringLiteral("Title")), true);
+        const QString title = app->GetAppValue(QStringLiteral("Title"));
+        OxBase::CAssocUtils::IsPdfLauncherAsync(bundleId, nullptr, [bundleId, title](bool launcher) {
+            if (!launcher)
+                OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, nullptr);
+        });
     }
     return result;
 }

@@ -133,8 +133,10 @@ bool AssocGuidBox::OpenFileProperties(QWidget*, const QString& path)
     OxApplication* app = OxApplication::getInstance();
     const QString bundleId = app->GetAppValue(QStringLiteral("BundleId"));
     const QString title = app->GetAppValue(QStringLiteral("Title"));
-    const bool done = OxBase::CAssocUtils::SetPdfLauncher(bundleId, title, true);
-    if (!done)
-        OX_LOG_ERROR(QStringLiteral("the desktop did not take the PDF association"));
-    return done;
+    // Tied to no window: the guide may close before the desktop answers.
+    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, nullptr, [](bool done) {
+        if (!done)
+            OX_LOG_ERROR(QStringLiteral("the desktop did not take the PDF association"));
+    });
+    return true;
 }

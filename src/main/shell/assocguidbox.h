@@ -20,8 +20,8 @@ public:
     void SetFilePath(const QString& path);
     QString FilePath() const { return m_filePath; }
 
-    // Makes the program the desktop's PDF handler for the document at path; false (and nothing
-    // done) when the file does not exist or the desktop refused.
+    // Starts making the program the desktop's PDF handler for the document at path (the desktop
+    // answers later; a refusal is logged); false, and nothing done, when the file does not exist.
     static bool OpenFileProperties(QWidget* window, const QString& path);
 
 public slots:

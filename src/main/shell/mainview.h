@@ -59,6 +59,8 @@ public:
 
 signals:
     void SignalMainViewClosed(bool closed);
+    // The default-viewer check of this window has had every answer it waits for.
+    void SignalDefaultLauncherChecked();
 
 public slots:
     void SlotTabSelectChanged(int index);
@@ -124,6 +126,9 @@ private:
     void ShowOpenFailure(const QString& tip);
     void FillDisplayDefaults(QVariantMap& options) const;
     void ContinueCloseSequence();
+    void AskToBecomeDefaultViewer(const QString& title, const QString& bundleId);
+    void RegisterAndGuide(const QString& title, const QString& bundleId,
+                          std::function<void()> registered = {});
 
     QPushButton* m_homeButton = nullptr;
     DocumentMenu m_menus;

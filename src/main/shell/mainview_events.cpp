@@ -293,6 +293,8 @@ void MainView::ResetDefaultLauncherCheckForTest()
     g_defaultLauncherChecked = false;
 }
 
+// xdg-mime runs in the background (it is a shell script that starts many processes); the
+// answers come back to this window, and a window closed meanwhile gets none.
 void MainView::SlotCheckDefaultLauncher()
 {
     if (g_defaultLauncherChecked)
@@ -302,43 +304,77 @@ void MainView::SlotCheckDefaultLauncher()
     const QString bundleId = AppValue("BundleId");
     const bool silentAllowed = !OxBase::CSystemUtils::IsWindows11OrGreater();
     if (CSettingManager::getInstance()->IsDefaultViewer()) {
-        if (!OxBase::CAssocUtils::IsPdfLauncher(bundleId) && silentAllowed)
-            OxBase::CAssocUtils::SetPdfLauncher(bundleId, title, true);
+        OxBase::CAssocUtils::IsPdfLauncherAsync(
+            bundleId, this, [this, title, bundleId, silentAllowed](bool launcher) {
+                if (launcher || !silentAllowed) {
+                    emit SignalDefaultLauncherChecked();
+                    return;
+                }
+                OxBase::CAssocUtils::SetPdfLauncherAsync(
+                    bundleId, title, true, this, [this](bool) { emit SignalDefaultLauncherChecked(); });
+            });
         return;
     }
-    if (OxCheckBox::IsMarked(QStringLiteral("pdf_Launcher")) || OxBase::CAssocUtils::IsPdfLauncher(bundleId))
+    if (OxCheckBox::IsMarked(QStringLiteral("pdf_Launcher"))) {
+        emit SignalDefaultLauncherChecked();
         return;
+    }
+    OxBase::CAssocUtils::IsPdfLauncherAsync(bundleId, this, [this, title, bundleId](bool launcher) {
+        if (launcher) {
+            emit SignalDefaultLauncherChecked();
+            return;
+        }
+        AskToBecomeDefaultViewer(title, bundleId);
+    });
+}
+
+void MainView::AskToBecomeDefaultViewer(const QString& title, const QString& bundleId)
+{
     OxCheckBox box(true, this, QString(), tr("Do you want to set %1 as your default PDF viewer?").arg(title),
                    tr("Don't show again"), tr("Later"), tr("Yes"));
     box.ShowMask(this, false);
     const int result = box.exec();
-    if (result == 2) {
-        OxBase::CAssocUtils::SetPdfLauncher(bundleId, title, true);
-        CSettingManager::getInstance()->SetDefaultViewer(true);
-        QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
-    }
     if (box.IsChecked() && (result == 1 || result == 2))
         OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+    if (result == 2) {
+        CSettingManager::getInstance()->SetDefaultViewer(true);
+        RegisterAndGuide(title, bundleId, [this] { emit SignalDefaultLauncherChecked(); });
+    } else {
+        emit SignalDefaultLauncherChecked();
+    }
+}
+
+void MainView::RegisterAndGuide(const QString& title, const QString& bundleId,
+                                std::function<void()> registered)
+{
+    // The guide asks the desktop again, so its delay starts once the registration is answered.
+    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, this, [this, registered](bool) {
+        QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
+        if (registered)
+            registered();
+    });
 }
 
 void MainView::SlotPopoupAssocGuid()
 {
-    if (OxBase::CAssocUtils::IsPdfLauncher(AppValue("BundleId")))
+    if (!qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget))
         return;
-    auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget);
-    if (!box)
-        return;
-    AssocGuidBox guide(this);
-    guide.SetFilePath(box->GetDocumentFilePath());
-    guide.ShowMask(this, false);
-    guide.exec();
+    OxBase::CAssocUtils::IsPdfLauncherAsync(AppValue("BundleId"), this, [this](bool launcher) {
+        // The selected tab may have changed while the desktop answered.
+        auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget);
+        if (launcher || !box)
+            return;
+        AssocGuidBox guide(this);
+        guide.SetFilePath(box->GetDocumentFilePath());
+        guide.ShowMask(this, false);
+        guide.exec();
+    });
 }
 
 void MainView::SlotClickedSetAsDefault()
 {
-    OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
     CSettingManager::getInstance()->SetDefaultViewer(true);
-    QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
+    RegisterAndGuide(AppValue("Title"), AppValue("BundleId"));
 }
 
 void MainView::SlotClickedCreateLink()
@@ -367,11 +403,8 @@ void MainView::SlotClickedCreateLink()
 QMap<QString, QVariant> MainView::PopupSettingsBox(const QMap<QString, QVariant>& current,
                                                    QMap<QString, QVariant>& languages, int page)
 {
-    const QVariantMap result = SettingOption::Popup(this, current, languages, page);
-    if (!result.isEmpty() && CSettingManager::getInstance()->IsDefaultViewer() &&
-        !OxBase::CAssocUtils::IsPdfLauncher(AppValue("BundleId")))
-        OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
-    return result;
+    // The dialog itself registers the program when the default-viewer setting is on.
+    return SettingOption::Popup(this, current, languages, page);
 }
 
 void MainView::RestoreWindowGeometry()

@@ -3,10 +3,14 @@
 #include "cfileutils.h"
 #include "loggerobject.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 namespace OxBase {
 
@@ -14,24 +18,99 @@ namespace {
 
 const QString kPdfType = QStringLiteral("application/pdf");
 
+const QString kXdgMime = QStringLiteral("xdg-mime");
+
+QStringList QueryArguments()
+{
+    return {QStringLiteral("query"), QStringLiteral("default"), kPdfType};
+}
+
+QStringList DefaultArguments(const QString& bundleId)
+{
+    return {QStringLiteral("default"), CAssocUtils::DesktopFileName(bundleId), kPdfType};
+}
+
+constexpr int kXdgMimeTimeoutMs = 5000;
+int g_runningCalls = 0;
+
+void LogXdgMimeFailure(const QStringList& arguments, const QProcess& process)
+{
+    OX_LOG_ERROR(QStringLiteral("xdg-mime %1 failed: %2")
+                     .arg(arguments.join(QLatin1Char(' ')), process.errorString()));
+}
+
+bool Succeeded(const QProcess& process)
+{
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 // Runs xdg-mime with arguments (no shell) and answers its standard output; ok tells whether it
-// ran and succeeded.
+// ran and succeeded. Blocks: only for callers without a window.
 QString RunXdgMime(const QStringList& arguments, bool* ok = nullptr)
 {
     if (ok)
         *ok = false;
     QProcess process;
-    process.start(QStringLiteral("xdg-mime"), arguments);
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        OX_LOG_ERROR(QStringLiteral("xdg-mime %1 failed: %2")
-                         .arg(arguments.join(QLatin1Char(' ')), process.errorString()));
+    process.start(kXdgMime, arguments);
+    if (!process.waitForFinished(kXdgMimeTimeoutMs) || !Succeeded(process)) {
+        LogXdgMimeFailure(arguments, process);
         process.kill();
         return QString();
     }
     if (ok)
         *ok = true;
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+using XdgMimeDone = std::function<void(bool ok, const QString& output)>;
+
+// Starts xdg-mime with arguments (no shell) and hands done whether it succeeded and its standard
+// output, once, unless context is destroyed first: then the run goes on (a registration is never
+// cut short half-way) and done never runs.
+void StartXdgMime(const QStringList& arguments, QObject* context, XdgMimeDone done)
+{
+    // Not a child of context: a running QProcess that is deleted waits for its end.
+    auto* process = new QProcess(QCoreApplication::instance());
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    auto finished = std::make_shared<bool>(false);
+    ++g_runningCalls;
+    // Counts the run as ended once; true for the first caller only, who logs a failure.
+    auto finish = [process, arguments, finished](bool ok, bool log) -> bool {
+        if (*finished)
+            return false;
+        *finished = true;
+        --g_runningCalls;
+        if (!ok && log)
+            LogXdgMimeFailure(arguments, *process);
+        process->deleteLater();
+        return true;
+    };
+    QObject* receiver = context ? context : process;
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), receiver,
+                     [process, finish, done](int, QProcess::ExitStatus) {
+                         const bool ok = Succeeded(*process);
+                         const QString output =
+                             ok ? QString::fromUtf8(process->readAllStandardOutput()).trimmed() : QString();
+                         if (finish(ok, true) && done)
+                             done(ok, output);
+                     });
+    // A program that never started sends no finished signal; a crash or a kill sends both.
+    QObject::connect(process, &QProcess::errorOccurred, receiver,
+                     [finish, done](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart && finish(false, true) && done)
+                             done(false, QString());
+                     });
+    // Without its receiver the answer has nowhere to go; the run still has to be counted and reaped.
+    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+                     [finish] { finish(false, false); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            finish(false, false);
+    });
+    QObject::connect(deadline, &QTimer::timeout, process, [process] { process->kill(); });
+    deadline->start(kXdgMimeTimeoutMs);
+    process->start(kXdgMime, arguments);
 }
 
 // Removes the application/pdf line of the [Default Applications] group of the user's mimeapps.list.
@@ -73,11 +152,53 @@ QString CAssocUtils::DesktopFilePath(const QString& bundleId)
 
 bool CAssocUtils::IsPdfLauncher(const QString& bundleId)
 {
-    return RunXdgMime({QStringLiteral("query"), QStringLiteral("default"), kPdfType}) ==
-           DesktopFileName(bundleId);
+    return RunXdgMime(QueryArguments()) == DesktopFileName(bundleId);
 }
 
 bool CAssocUtils::SetPdfLauncher(const QString& bundleId, const QString& title, bool makeDefault)
+{
+    if (!WriteDesktopEntry(bundleId, title))
+        return false;
+    if (!makeDefault)
+        return true;
+    bool ok = false;
+    RunXdgMime(DefaultArguments(bundleId), &ok);
+    return ok;
+}
+
+void CAssocUtils::IsPdfLauncherAsync(const QString& bundleId, QObject* context,
+                                     std::function<void(bool)> done)
+{
+    const QString entry = DesktopFileName(bundleId);
+    StartXdgMime(QueryArguments(), context, [entry, done](bool, const QString& output) {
+        if (done)
+            done(output == entry);
+    });
+}
+
+void CAssocUtils::SetPdfLauncherAsync(const QString& bundleId, const QString& title, bool makeDefault,
+                                      QObject* context, std::function<void(bool)> done)
+{
+    const bool written = WriteDesktopEntry(bundleId, title);
+    if (!written || !makeDefault) {
+        // Answered from the event loop, as a call that runs xdg-mime answers.
+        if (done)
+            QTimer::singleShot(0, context ? context : QCoreApplication::instance(),
+                               [done, written] { done(written); });
+        return;
+    }
+    StartXdgMime(DefaultArguments(bundleId), context, [done](bool ok, const QString&) {
+        if (done)
+            done(ok);
+    });
+}
+
+int CAssocUtils::RunningCalls()
+{
+    return g_runningCalls;
+}
+
+bool CAssocUtils::WriteDesktopEntry(const QString& bundleId, const QString& title)
 {
     const QString path = DesktopFilePath(bundleId);
     CFileUtils::MakeDirPath(path.left(path.lastIndexOf(QLatin1Char('/'))));
@@ -87,13 +208,7 @@ bool CAssocUtils::SetPdfLauncher(const QString& bundleId, const QString& title, 
         QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %f\n"
                        "MimeType=application/pdf;\nTerminal=false\nCategories=Office;Viewer;\n")
             .arg(name, CFileUtils::QuoteDesktopExec(CFileUtils::GetApplicationFilePath()));
-    if (!CFileUtils::WriteFileData(path, entry))
-        return false;
-    if (!makeDefault)
-        return true;
-    bool ok = false;
-    RunXdgMime({QStringLiteral("default"), DesktopFileName(bundleId), kPdfType}, &ok);
-    return ok;
+    return CFileUtils::WriteFileData(path, entry);
 }
 
 bool CAssocUtils::ResetPdfLauncher(const QString& bundleId)

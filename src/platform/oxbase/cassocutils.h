@@ -6,6 +6,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace OxBase {
 
 class OXBASE_EXPORT CAssocUtils
@@ -16,6 +20,14 @@ public:
     // Writes the program's desktop entry (name title, opens PDF files); with makeDefault it also
     // becomes the default PDF handler. False when the entry or the association cannot be made.
     static bool SetPdfLauncher(const QString& bundleId, const QString& title, bool makeDefault);
+    // The same two without waiting: xdg-mime is a shell script that runs many processes, which a
+    // window must not sit through. done runs later on context's thread with the answer, once, and
+    // not at all when context is destroyed first (the call itself still runs to its end).
+    static void IsPdfLauncherAsync(const QString& bundleId, QObject* context, std::function<void(bool)> done);
+    static void SetPdfLauncherAsync(const QString& bundleId, const QString& title, bool makeDefault,
+                                    QObject* context, std::function<void(bool)> done = {});
+    // How many of those calls are still running in this process.
+    static int RunningCalls();
     // Removes the program as default PDF handler and removes its desktop entry.
     static bool ResetPdfLauncher(const QString& bundleId);
 
@@ -23,6 +35,10 @@ public:
     static QString DesktopFileName(const QString& bundleId);
     // Full path of that entry in the user's applications folder.
     static QString DesktopFilePath(const QString& bundleId);
+
+private:
+    // Writes the program's desktop entry; false when it cannot be written.
+    static bool WriteDesktopEntry(const QString& bundleId, const QString& title);
 };
 
 } // namespace OxBase
