@@ -1,11 +1,11 @@
 #include "hometestutil.h"
 #include "kvtest.h"
+#include "scriptedrename.h"
 
 #include <cfilelistdelegate.h>
 #include <cfilelistmodel.h>
 #include <cfilelistview.h>
 #include <crecentmanager.h>
-#include <crenamebox.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
 #include <recentpage.h>
@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -64,26 +63,6 @@ int ShownThumbWidth(const CFileListView* view, const QString& path)
 {
     return ShownRow(view, path).data(RecentItemRole).toMap().value("thumbnail").value<QImage>().width();
 }
-
-// Types a name into the rename box as a user; a box that stays open is then cancelled, its message
-// kept.
-class ScriptedRename
-{
-public:
-    explicit ScriptedRename(const QString& name)
-    {
-        CRenameBox::SetPresetAnswer([this, name](CRenameBox* box) {
-            ++shown;
-            shownName = box->findChild<QLineEdit*>(QStringLiteral("line_edit"))->text();
-            error = box->ConfirmForTest(name);
-            return error.isEmpty() ? box->result() : 0;
-        });
-    }
-    ~ScriptedRename() { CRenameBox::SetPresetAnswer(nullptr); }
-    int shown = 0;
-    QString shownName;
-    QString error;
-};
 
 } // namespace
 

@@ -4,10 +4,10 @@
 // the log.
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "scriptedrename.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
-#include "dialog/crenamebox.h"
 #include "dialog/decryptbox.h"
 #include "dialog/encryptbox.h"
 
@@ -146,25 +146,6 @@ public:
     }
     ~ScriptedDecrypt() { DecryptBox::SetPresetAnswer(nullptr); }
     int shown = 0;
-};
-
-// Types a name into the rename box; a box that stays open is then cancelled, its message kept.
-class ScriptedRename
-{
-public:
-    explicit ScriptedRename(const QString& name)
-    {
-        CRenameBox::SetPresetAnswer([this, name](CRenameBox* box) {
-            ++shown;
-            shownName = box->findChild<QLineEdit*>(QStringLiteral("line_edit"))->text();
-            error = box->ConfirmForTest(name);
-            return error.isEmpty() ? box->result() : 0;
-        });
-    }
-    ~ScriptedRename() { CRenameBox::SetPresetAnswer(nullptr); }
-    int shown = 0;
-    QString shownName;
-    QString error;
 };
 
 // An attribute of a file or folder that even root obeys, while alive: FS_IMMUTABLE_FL (nothing may
