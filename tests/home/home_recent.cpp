@@ -345,19 +345,40 @@ private slots:
         QCOMPARE(CRecentManager::getInstance()->GetCount(), 3);
     }
 
-    void renameOfAMissingFileForgetsIt()
+    void commandsOnAMissingFileForgetIt_data()
     {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("open") << "Open";
+        QTest::newRow("unpin") << "Unpin";
+        QTest::newRow("rename") << "Rename";
+        QTest::newRow("open file location") << "Open File Location";
+    }
+
+    // The file went away after the list was shown: the command says so once and forgets the row.
+    void commandsOnAMissingFileForgetIt()
+    {
+        QFETCH(QString, action);
         QTemporaryDir dir;
         const QStringList paths = SeedRecentList(dir.path(), ABCD());
         RecentPage page;
         CFileListView* view = page.ListView();
-        const QModelIndex row = ShownRow(view, paths[2]);
+        int opens = 0;
+        connect(&page, &RecentPage::SignalOpenFile, this, [&](int&, const QVariantMap&, bool) { ++opens; });
+        QAction* chosen = nullptr;
+        for (QAction* a : view->findChild<QMenu*>()->actions()) {
+            if (a->text() == action)
+                chosen = a;
+        }
+        QVERIFY(chosen);
+        view->setCurrentIndex(ShownRow(view, paths[2]));
         QVERIFY(QFile::remove(paths[2]));
         ScriptedRename rename(QStringLiteral("Summary"));
-        view->SlotClickedRename(row);
+        view->SlotContextMenuTriggered(chosen);
         QCOMPARE(rename.shown, 0);
+        QCOMPARE(opens, 0);
         QCOMPARE(m_messages, QStringList{"Failed to Open"});
         QVERIFY(!page.GetRecentFileList().contains(paths[2]));
+        QCOMPARE(CRecentManager::getInstance()->GetCount(), 3);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Summary.pdf"))));
     }
 
