@@ -9,7 +9,6 @@
 
 #include <cpdfcore.h>
 #include <displaymodule.h>
-#include <searchmodule.h>
 #include <view/cpdfwidget.h>
 #include <window/cpageeditor.h>
 #include <window/mainbox.h>
