@@ -1,23 +1,12 @@
 #include "boxparts_p.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QVariant>
 
 #include <qwkdialog.h>
 #include <qwkdialogbar.h>
-
-QPushButton* MakeBoxButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(88);
-    button->setFixedHeight(28);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
-}
 
 QLabel* MakeBoxIcon(QWidget* parent)
 {

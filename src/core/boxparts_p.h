@@ -4,15 +4,12 @@
 class QLabel;
 class QVBoxLayout;
 class QWKDialog;
-class QPushButton;
 class QString;
 class QWidget;
 
 // The box's outer column on its content: the 32 px title bar (at least 332 wide), 20 px, then the
 // "box_icon" label centred (stored in icon).
 QVBoxLayout* BeginBoxColumn(QWKDialog* box, QLabel** icon);
-// A stacked box button: minimum width 88, height 28.
-QPushButton* MakeBoxButton(const char* objectName, const QString& text, QWidget* parent);
 // The 56 x 56 "box_icon" label.
 QLabel* MakeBoxIcon(QWidget* parent);
 // Sets the icon's "icon" property and re-polishes it so the skin picks the picture.

@@ -1,6 +1,7 @@
 #include "oxcheckbox.h"
 
 #include "boxparts_p.h"
+#include "dialogbutton.h"
 
 #include "oxapplication.h"
 
@@ -70,8 +71,8 @@ void OxCheckBox::InitView()
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->setSpacing(12);
     buttonColumn->setContentsMargins(20, 0, 20, 20);
-    m_ok = MakeBoxButton("button_ok", QObject::tr("OK"), this);
-    m_cancel = MakeBoxButton("button_cancel", QObject::tr("Cancel"), this);
+    m_ok = MakeDialogButton("button_ok", QObject::tr("OK"), this);
+    m_cancel = MakeDialogButton("button_cancel", QObject::tr("Cancel"), this);
     buttonColumn->addWidget(m_ok);
     buttonColumn->addWidget(m_cancel);
     layout->addLayout(buttonColumn);

@@ -1,6 +1,7 @@
 #include "oxmessagebox.h"
 
 #include "boxparts_p.h"
+#include "dialogbutton.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -90,9 +91,9 @@ void OxMessageBox::InitView()
     auto* buttonColumn = new QVBoxLayout;
     buttonColumn->setSpacing(12);
     buttonColumn->setContentsMargins(20, 20, 20, 20);
-    m_button3 = MakeBoxButton("button_ok", QStringLiteral("Yes"), this);
-    m_button2 = MakeBoxButton("button_cancel", QStringLiteral("Cancel"), this);
-    m_button1 = MakeBoxButton("button_cancel", QStringLiteral("Cancel"), this);
+    m_button3 = MakeDialogButton("button_ok", QStringLiteral("Yes"), this);
+    m_button2 = MakeDialogButton("button_cancel", QStringLiteral("Cancel"), this);
+    m_button1 = MakeDialogButton("button_cancel", QStringLiteral("Cancel"), this);
     buttonColumn->addWidget(m_button3);
     buttonColumn->addWidget(m_button2);
     buttonColumn->addWidget(m_button1);

@@ -2,6 +2,7 @@
 
 #include <cclearedit.h>
 #include <cfileutils.h>
+#include <dialogbutton.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,16 +22,6 @@ CRenameBox::PresetAnswer& Preset()
 {
     static CRenameBox::PresetAnswer answer;
     return answer;
-}
-
-QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(88);
-    button->setFixedHeight(28);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
 }
 
 // Whether the path names something, a dangling symbolic link included (a rename would replace it).
@@ -92,10 +83,10 @@ void CRenameBox::InitView(QWidget* content)
     m_error->setMinimumHeight(20);
     layout->addWidget(m_error);
 
-    m_ok = MakeButton("button_ok", QObject::tr("OK"), content);
+    m_ok = MakeDialogButton("button_ok", QObject::tr("OK"), content);
     layout->addWidget(m_ok);
     layout->addSpacing(12);
-    m_cancel = MakeButton("button_cancel", QObject::tr("Cancel"), content);
+    m_cancel = MakeDialogButton("button_cancel", QObject::tr("Cancel"), content);
     layout->addWidget(m_cancel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

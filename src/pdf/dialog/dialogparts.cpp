@@ -9,16 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QPushButton* MakeDialogButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(88);
-    button->setFixedHeight(28);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
-}
-
 QLabel* MakeDialogLabel(const char* objectName, const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

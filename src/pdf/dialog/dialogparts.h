@@ -4,17 +4,14 @@
 
 #include "oxpdf_global.h"
 
+#include <dialogbutton.h>
+
 #include <Qt>
 
 class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
-
-// A push button of a dialog's button row: named for the skin ("button_ok", "button_cancel", ...),
-// 28 px high and at least 88 px wide, laid out by its own rectangle so the skin's margins do not
-// shift it.
-OXPDF_EXPORT QPushButton* MakeDialogButton(const char* objectName, const QString& text, QWidget* parent);
 
 // A label named for the skin ("label_gray", "label_normal", "label_line", ...).
 OXPDF_EXPORT QLabel* MakeDialogLabel(const char* objectName, const QString& text, QWidget* parent);

@@ -31,7 +31,8 @@ QPushButton* MakeNavButton(const char* objectName, const QString& tip, QWidget* 
     return button;
 }
 
-QPushButton* MakeDialogButton(const char* objectName, const QString& text, QWidget* parent)
+// A button of the picker's own row: it takes no focus, so the arrow keys stay with the page list.
+QPushButton* MakePanelButton(const char* objectName, const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(objectName));
@@ -85,8 +86,8 @@ PageSelectBox::PageSelectBox(QWidget* parent) : QWidget(parent)
     navigation->addStretch();
     grid->addLayout(navigation, 2, 0, 1, 2);
 
-    m_cancelButton = MakeDialogButton("button_cancel", QObject::tr("Cancel"), m_panel);
-    m_selectButton = MakeDialogButton("button_ok", QObject::tr("Select"), m_panel);
+    m_cancelButton = MakePanelButton("button_cancel", QObject::tr("Cancel"), m_panel);
+    m_selectButton = MakePanelButton("button_ok", QObject::tr("Select"), m_panel);
     grid->addWidget(m_cancelButton, 3, 0);
     grid->addWidget(m_selectButton, 3, 1);
 
