@@ -21,8 +21,10 @@
 #include "undomodule.h"
 
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 using namespace CoreTest;
 
@@ -38,6 +40,9 @@ private slots:
     void openFailures();
     void failedOpenLeavesCoreReusable();
     void openWhileOpenAnswersOneAndKeepsDocument();
+    void openFailingOnOneInstanceLeavesNoHalfOpenDocument_data();
+    void openFailingOnOneInstanceLeavesNoHalfOpenDocument();
+    void openWhileEveryPoolThreadIsBusy();
     void passwordRetryOpensDocument();
     void createBlankMakesTemporaryDocument();
     void stateQueriesFollowTheDocument();
@@ -146,6 +151,69 @@ void CorePdfCoreTest::openWhileOpenAnswersOneAndKeepsDocument()
     QCOMPARE(core.GetDocument(), document);
     QCOMPARE(core.GetDocument()->GetPageCount(), 1);
     QCOMPARE(core.GetFilePath(), first);
+}
+
+void CorePdfCoreTest::openFailingOnOneInstanceLeavesNoHalfOpenDocument_data()
+{
+    QTest::addColumn<bool>("thumbnailsHold"); // which instance still holds another document
+    QTest::newRow("thumbnail instance refuses") << true;
+    QTest::newRow("page instance refuses") << false;
+}
+
+void CorePdfCoreTest::openFailingOnOneInstanceLeavesNoHalfOpenDocument()
+{
+    QFETCH(bool, thumbnailsHold);
+    const QString held = Fixture(QStringLiteral("held.pdf"), 2);
+    const QString wanted = Fixture(QStringLiteral("wanted.pdf"), 4);
+    CPdfCore core;
+    if (thumbnailsHold)
+        QCOMPARE(core.GetThumbRender()->Open(held, QString()), 0);
+    else
+        QCOMPARE(core.GetPageRender()->Open(held, QString()), 0);
+
+    QCOMPARE(core.Open(wanted, QString()), 1);
+    // The instance that did open the file closed it again; the other keeps what it held.
+    PdfDocument* opened = thumbnailsHold ? core.GetDocument() : core.GetThumbRender()->GetDocument();
+    PdfDocument* holder = thumbnailsHold ? core.GetThumbRender()->GetDocument() : core.GetDocument();
+    QVERIFY(!opened);
+    QVERIFY(holder);
+    QCOMPARE(holder->GetPageCount(), 2);
+    QVERIFY(core.GetFilePath().isEmpty());
+    QVERIFY(!core.GetTextRender()->GetDocument());
+}
+
+void CorePdfCoreTest::openWhileEveryPoolThreadIsBusy()
+{
+    // The thumbnails' instance is parsed on the shared thread pool; a pool busy with long work must
+    // neither block the open nor make it fail.
+    const QString path = Fixture(QStringLiteral("pooled.pdf"), 3);
+    struct BusyPool
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore started;
+        QSemaphore release;
+        BusyPool()
+        {
+            pool->setMaxThreadCount(1);
+            pool->start([this] {
+                started.release();
+                release.acquire();
+            });
+            started.acquire();
+        }
+        ~BusyPool()
+        {
+            release.release();
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+        }
+    } busy;
+    CPdfCore core;
+    QCOMPARE(core.Open(path, QString()), 0);
+    QVERIFY(core.GetThumbRender()->GetDocument());
+    QVERIFY(core.GetThumbRender()->GetDocument() != core.GetDocument());
+    QCOMPARE(core.GetDocument()->GetPageCount(), 3);
 }
 
 void CorePdfCoreTest::passwordRetryOpensDocument()

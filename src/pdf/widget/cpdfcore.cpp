@@ -20,11 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -129,11 +130,12 @@ void CPdfCore::DestroyEngine()
 int CPdfCore::Open(const QString& path, const QString& password)
 {
     // The thumbnails read from a document instance of their own. Both instances parse the same
-    // file, so they are opened side by side: a large document opens in the time of one parse.
-    int thumbCode = -1;
-    std::thread thumbOpen([&] { thumbCode = m_thumbRender->Open(path, password); });
+    // file, so the thumbnails' one is parsed on a pool thread meanwhile: a large document opens in
+    // the time of one parse. When every pool thread is busy, waiting for the result parses it here.
+    QFuture<int> thumbOpen =
+        QtConcurrent::run([this, path, password] { return m_thumbRender->Open(path, password); });
     const int pageCode = m_pageRender->Open(path, password);
-    thumbOpen.join();
+    const int thumbCode = thumbOpen.result();
     if (thumbCode != 0 || pageCode != 0) {
         // Nothing of a failed open stays behind, so the core can open a file again.
         if (thumbCode == 0)
