@@ -1,6 +1,7 @@
 // PdfDocument's life cycle on the engine: loading, page sizes, document information, saving and
 // the rules for a closed document.
 
+#include "annotfixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -155,7 +156,8 @@ private slots:
     void dirtyFollowsTheSavedState_data()
     {
         QTest::addColumn<QString>("steps"); // n new document, e edit, u undo, r redo, s save,
-                                            // m mark dirty, c clear the history
+                                            // m mark dirty, c clear the history, f focus the
+                                            // typewriter comment, t type in it, k end its focus
         QTest::addColumn<QString>("dirty"); // after each step
         QTest::newRow("edit, undo") << "eu"
                                     << "10";
@@ -173,6 +175,17 @@ private slots:
                                              << "11010";
         QTest::newRow("new document") << "neu"
                                       << "111";
+        // A new step replaces the saved one that undo went past: redo no longer reaches the saved
+        // state, whether the step is an edit or a typing session.
+        QTest::newRow("edit after undoing past a save") << "esueur"
+                                                        << "101111";
+        QTest::newRow("typing after undoing past a save") << "esuftkur"
+                                                          << "10111111";
+        // Marked while typing: the mark belongs to the session's step, which undo takes back.
+        QTest::newRow("marked inside a typing session") << "ftmku"
+                                                        << "01110";
+        QTest::newRow("focus without typing") << "fk"
+                                              << "00";
     }
 
     void dirtyFollowsTheSavedState()
@@ -184,9 +197,21 @@ private slots:
         QVERIFY(PdfFixtures::WriteDocument(path, 2));
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        const PDFCORE_OBJECT_ID typewriter = AnnotFixture::AddTypewriter(doc, PDFCORE_POINT{100, 100});
+        QVERIFY(typewriter.num > 0);
+        QCOMPARE(doc.Save(Utf8(path).constData()), 0);
         QVERIFY(!doc.IsDocDirty());
         for (int i = 0; i < steps.size(); ++i) {
             switch (steps.at(i).toLatin1()) {
+            case 'f':
+                QVERIFY(doc.SetCommentFocus(0, typewriter, PDFCORE_POINT{102, 102}));
+                break;
+            case 't':
+                QVERIFY(doc.AddCharInComment(0, typewriter, 'x'));
+                break;
+            case 'k':
+                doc.KillCommentFocus(0, typewriter);
+                break;
             case 'n':
                 doc.Close();
                 QCOMPARE(doc.NewDoc(1, PDFCORE_PAGE_SIZE{200, 200}), 0);

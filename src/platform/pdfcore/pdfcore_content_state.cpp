@@ -32,22 +32,26 @@ bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* posit
         ok = 0;
     }
     *position = before;
+    if (ok)
+        doc->editStepOpen = true;
     return ok != 0;
 }
 
 void EndEditStep(fz_context* ctx, Document* doc, int position, UndoStep step)
 {
     volatile int after = position;
+    int steps = 0;
     fz_try(ctx)
     {
         pdf_end_operation(ctx, doc->pdf);
-        int steps = 0;
         after = pdf_undoredo_state(ctx, doc->pdf, &steps);
     }
     fz_catch(ctx)
     {
         PDFCORE_LOG("cannot end the editing step");
     }
+    doc->editStepOpen = false;
+    ForgetDiscardedCleanState(doc, position, after, steps);
     if (after > position) {
         try {
             doc->steps.resize(size_t(after));

@@ -477,8 +477,9 @@ extern "C" void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* handle)
 {
     if (Document* doc = FromHandle(handle)) {
         doc->dirty = true;
-        // Marked without a journal step of its own: no undo can take this change back.
-        if (doc->journalPosition == doc->cleanPosition)
+        // Marked without a journal step of its own: no undo can take this change back. A change
+        // inside an open edit session gets the session's step when the session ends.
+        if (doc->journalPosition == doc->cleanPosition && !doc->editStepOpen)
             doc->dirtyOffJournal = true;
     }
 }

@@ -142,14 +142,29 @@ struct Document
     // instance is opened only on the same file.
     uint64_t fileStamp[4] = {0, 0, 0, 0};
 
+    // Whether the document differs from its file: what IsDocDirty answers. It is kept by:
+    // - load: clean, cleanPosition 0; a page tree repaired at load is dirty off the journal (the
+    //   file still holds the broken tree and no undo takes the repair back);
+    // - a new document: dirty off the journal, since it has no file at all;
+    // - an edit (an operation or an edit session that left a journal step): dirty;
+    // - undo and redo: clean exactly when they reach cleanPosition and nothing is dirty off the
+    //   journal;
+    // - an edit begun below cleanPosition (after undoing past a save) replaces the steps that
+    //   led there: cleanPosition becomes -1, out of reach of any undo or redo;
+    // - clearing the history: cleanPosition becomes the new, empty journal's position when the
+    //   document was clean, else -1;
+    // - a successful write (save, save as, encryption): clean, cleanPosition the current position;
+    //   a failed write changes nothing here (the document core marks a write whose file it could
+    //   not put in place dirty again);
+    // - SetDocDirty from outside: dirty; when made at cleanPosition with no edit session open it
+    //   has no journal step to undo, so it stays dirty off the journal until the next save. Inside
+    //   an open edit session the change belongs to the session's coming step.
+    // The document core reopens the file after every save, so a saved document starts anew at load.
     std::atomic<bool> dirty{false};
-    // Undoing or redoing back to the journal position of the last load or save leaves the document
-    // clean again. -1 when that position is gone (the history was cleared with changes unsaved).
-    // A change marked from outside while at that position has no journal step to undo, so it
-    // keeps the document dirty until the next save.
     int cleanPosition = 0;
     std::atomic<int> journalPosition{0};
     std::atomic<bool> dirtyOffJournal{false};
+    std::atomic<bool> editStepOpen{false}; // between BeginEditStep and EndEditStep
     std::atomic<bool> commentsVisible{true};
 
     // Answers of the queries made without the document lock (a render may hold it for seconds),
@@ -245,6 +260,10 @@ void RegroupWideTree(fz_context* ctx, Document* doc);
 void RefreshQueryState(fz_context* ctx, Document* doc);
 // Discards the undo history when a lock-free ClearUndo asked for it. The caller holds DocLock.
 void ApplyPendingClearUndo(fz_context* ctx, Document* doc);
+// After a journal operation begun at position before, which ended at after with count steps in
+// the journal: a clean state among the steps the operation discarded is out of reach from now on.
+// The caller holds DocLock.
+void ForgetDiscardedCleanState(Document* doc, int before, int after, int count);
 
 // Runs body (a C++ callable; MuPDF calls inside it go through Mu) as one journal operation named
 // title. On success the step is recorded in doc->steps (later steps are cut) and the document is

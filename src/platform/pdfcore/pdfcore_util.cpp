@@ -179,6 +179,14 @@ void ApplyPendingClearUndo(fz_context* ctx, Document* doc)
     RefreshQueryState(ctx, doc);
 }
 
+void ForgetDiscardedCleanState(Document* doc, int before, int after, int count)
+{
+    // A new step replaces every step that could be redone from before; an operation that changed
+    // nothing may or may not have discarded them, which the journal's length tells.
+    if (doc->cleanPosition > before && (after > before || count < doc->cleanPosition))
+        doc->cleanPosition = -1;
+}
+
 namespace {
 
 bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoStep& step, void (*call)(void*),
@@ -238,6 +246,7 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
     {
         ok = false;
     }
+    ForgetDiscardedCleanState(doc, before, after, stepsAfter);
     if (doc->steps.size() > size_t(before))
         doc->steps.resize(size_t(before));
     if (after <= before)
