@@ -28,13 +28,15 @@ using namespace CoreTest;
 
 namespace {
 
-// What the next rename onto the armed path meets: a read-only folder (the replace fails), or a file
-// damaged right after the replace (the reopen fails).
+// What the next rename onto the armed path meets: a read-only folder (the replace fails), a file
+// damaged right after the replace (the reopen fails), or a plain refusal (an I/O error, which even
+// root meets).
 enum class RenameTrap
 {
     None,
     LockFolder,
-    DamageTarget
+    DamageTarget,
+    Refuse
 };
 RenameTrap g_trap = RenameTrap::None;
 QString g_trapPath;
@@ -89,6 +91,11 @@ extern "C" int rename(const char* from, const char* to) noexcept
     if (trap == RenameTrap::None || QFile::decodeName(to) != g_trapPath)
         return RealRename(from, to);
     g_trap = RenameTrap::None;
+    if (trap == RenameTrap::Refuse) {
+        g_trapSprung = true;
+        errno = EIO;
+        return -1;
+    }
     const int result =
         trap == RenameTrap::LockFolder ? RenameIntoLockedFolder(from, to) : RenameThenDamage(from, to);
     return result;
@@ -114,6 +121,8 @@ private slots:
     void saveOverReadOnlyFileIsRefused();
     void writtenFileCarriesTheEdits_data();
     void writtenFileCarriesTheEdits();
+    void failedReplaceKeepsTheEditsUnsaved_data();
+    void failedReplaceKeepsTheEditsUnsaved();
     void provenPermissionPasswordAcrossWrites_data();
     void provenPermissionPasswordAcrossWrites();
     void reopenFailureAnswersDistinctCode_data();
@@ -341,9 +350,11 @@ void CoreSaveTest::saveWhoseReplaceFailsKeepsOriginal()
     QCOMPARE(ReadAll(path), before);
     QVERIFY(!HasTempFile(path));
     QVERIFY(core->GetDocument());
+    QVERIFY(core->IsDirty());
     QVERIFY(RendersFirstPage(core->GetDocument()));
     // Once the obstacle is gone the same document saves normally.
     QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsDirty());
     QVERIFY(!HasTempFile(path));
 }
 
@@ -457,6 +468,19 @@ QString MissingEdits(PdfDocument& document)
     return QString();
 }
 
+// Runs one of the writes by name ("save", "save as", "encrypt", "encrypt to"); target is where the
+// copies go.
+int RunWrite(CPdfCore& core, const QString& operation, const QString& target)
+{
+    if (operation == QLatin1String("save"))
+        return core.Save();
+    if (operation == QLatin1String("save as"))
+        return core.SaveAs(target, false);
+    if (operation == QLatin1String("encrypt"))
+        return core.Encrypt(CPdfCore::kPermitPrint, kOwner, kUser);
+    return core.EncryptTo(target, CPdfCore::kPermitPrint, kOwner, kUser);
+}
+
 } // namespace
 
 void CoreSaveTest::writtenFileCarriesTheEdits_data()
@@ -484,16 +508,7 @@ void CoreSaveTest::writtenFileCarriesTheEdits()
     QVERIFY(EditDocument(*core));
     QVERIFY(core->IsDirty());
 
-    int code = -100;
-    if (operation == QLatin1String("save"))
-        code = core->Save();
-    else if (operation == QLatin1String("save as"))
-        code = core->SaveAs(target, false);
-    else if (operation == QLatin1String("encrypt"))
-        code = core->Encrypt(CPdfCore::kPermitPrint, kOwner, kUser);
-    else
-        code = core->EncryptTo(target, CPdfCore::kPermitPrint, kOwner, kUser);
-    QCOMPARE(code, 0);
+    QCOMPARE(RunWrite(*core, operation, target), 0);
     QVERIFY(!HasTempFile(target));
 
     // A document of its own on the written file finds both edits.
@@ -508,6 +523,47 @@ void CoreSaveTest::writtenFileCarriesTheEdits()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     if (copy)
         QCOMPARE(ReadAll(path), source);
+}
+
+void CoreSaveTest::failedReplaceKeepsTheEditsUnsaved_data()
+{
+    writtenFileCarriesTheEdits_data();
+}
+
+void CoreSaveTest::failedReplaceKeepsTheEditsUnsaved()
+{
+    // The new file is complete, but it cannot take the target's place: the edits are on no disk,
+    // so the document must go on showing them as unsaved (the save button, the question at close).
+    QFETCH(QString, operation);
+    QFETCH(bool, copy);
+    QFETCH(QString, password);
+    const QString path = PathOf(QStringLiteral("kept.pdf"));
+    const QString target = copy ? PathOf(QStringLiteral("refused.pdf")) : path;
+    QVERIFY(MakePdf(path, 2));
+    const QByteArray source = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+
+    ArmRenameTrap(RenameTrap::Refuse, target);
+    QCOMPARE(RunWrite(*core, operation, target), int(CPdfCore::kFileError));
+    QVERIFY(g_trapSprung);
+    QCOMPARE(ReadAll(path), source);
+    if (copy)
+        QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!HasTempFile(target));
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetFilePath(), path);
+    QString missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // The next try writes them.
+    QCOMPARE(RunWrite(*core, operation, target), 0);
+    QVERIFY(!core->IsDirty());
+    PdfDocument written(true);
+    QCOMPARE(written.LoadFile(QFile::encodeName(target).constData(), password.toUtf8().constData()), 0);
+    missing = MissingEdits(written);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void CoreSaveTest::provenPermissionPasswordAcrossWrites_data()

@@ -72,6 +72,19 @@ int WriteAtomically(const QString& path, const std::function<int(const QString&)
     return code;
 }
 
+// Writes the document itself atomically. The engine marks the document clean as soon as it has
+// written the temporary file; when that file could not take the target's place, the changes are
+// still unsaved, and the document says so again.
+int WriteDocumentAtomically(PdfDocument* document, const QString& path,
+                            const std::function<int(const QString&)>& writer)
+{
+    const bool wasDirty = document->IsDocDirty();
+    const int code = WriteAtomically(path, writer);
+    if (code != 0 && wasDirty)
+        document->SetDocDirty();
+    return code;
+}
+
 int CopyFileTo(const QString& source, const QString& tempPath)
 {
     QFile::remove(tempPath);
@@ -259,8 +272,9 @@ int CPdfCore::EncryptTo(const QString& path, int permissions, const QString& per
 int CPdfCore::WriteDocumentTo(const QString& path)
 {
     PdfDocument* document = GetDocument();
-    return WriteAtomically(
-        path, [document](const QString& tempPath) { return document->Save(tempPath.toUtf8().constData()); });
+    return WriteDocumentAtomically(document, path, [document](const QString& tempPath) {
+        return document->Save(tempPath.toUtf8().constData());
+    });
 }
 
 int CPdfCore::WriteEncryptedTo(const QString& path, int permissions, const QString& permissionPassword,
@@ -272,7 +286,7 @@ int CPdfCore::WriteEncryptedTo(const QString& path, int permissions, const QStri
         permissions = kAllPermissions;
     }
     PdfDocument* document = GetDocument();
-    return WriteAtomically(path, [&](const QString& tempPath) {
+    return WriteDocumentAtomically(document, path, [&](const QString& tempPath) {
         return document->SaveWithEncryption(tempPath.toUtf8().constData(), mode, permissions,
                                             permissionPassword.toUtf8().constData(),
                                             openPassword.toUtf8().constData());
