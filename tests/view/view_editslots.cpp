@@ -478,6 +478,37 @@ private slots:
         QCOMPARE(update.count(), 1);
     }
 
+    // Leaving a typewriter comment reports a change only when it was typed in: a report marks the
+    // document as changed in the window.
+    void leavingATypewriterReportsOnlyTyping()
+    {
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
+        PdfDocument* doc = fixture.Core().GetDocument();
+        CommentModule* comments = fixture.Core().GetCommentModule();
+        const PDFCORE_OBJECT_ID typewriter =
+            ViewEditFixture::CommentOfType(*doc, 0, PDFCORE_COMMENT_TYPEWRITER);
+        const PDFCORE_OBJECT_ID rectangle =
+            ViewEditFixture::CommentOfType(*doc, 0, PDFCORE_COMMENT_RECTANGLE);
+        QSignalSpy changed(&fixture.View(), &CPdfWidget::SignalCommentChanged);
+
+        QCOMPARE(comments->SelectComment(1, typewriter, false), int(PDFCORE_COMMENT_TYPEWRITER));
+        comments->SelectComment(1, rectangle, false);
+        QCOMPARE(comments->SelectComment(1, typewriter, false), int(PDFCORE_COMMENT_TYPEWRITER));
+        comments->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!fixture.Core().IsDirty());
+
+        const QRectF cell = ViewEditFixture::CommentCell(PDFCORE_COMMENT_TYPEWRITER);
+        comments->SelectComment(1, typewriter, false);
+        QVERIFY(doc->SetCommentFocus(0, typewriter,
+                                     PDFCORE_POINT{float(cell.left()) + 2, float(cell.top()) + 2}));
+        QVERIFY(doc->AddCharInComment(0, typewriter, 'x'));
+        comments->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(fixture.Core().IsDirty());
+    }
+
     void attachmentRules_data()
     {
         QTest::addColumn<QString>("name");
