@@ -140,9 +140,11 @@ private slots:
         QTest::addColumn<QColor>("hover");
         QTest::addColumn<QColor>("pressed");
         QTest::addColumn<QColor>("separator");
-        QTest::newRow("light") << "Light" << QColor("#D9DBE0") << QColor("#FFFFFF") << QColor(0, 0, 0, 30);
+        QTest::addColumn<QColor>("menu");
+        QTest::newRow("light") << "Light" << QColor("#D9DBE0") << QColor("#FFFFFF") << QColor(0, 0, 0, 30)
+                               << QColor("#FFFFFF");
         QTest::newRow("dark") << "Dark" << QColor(255, 255, 255, 25) << QColor("#28292E")
-                              << QColor(255, 255, 255, 25);
+                              << QColor(255, 255, 255, 25) << QColor("#202126");
     }
 
     void skinsSetTheTabBarColours()
@@ -158,6 +160,12 @@ private slots:
         QCOMPARE(window.TabBar()->pressedColor(), pressed);
         QCOMPARE(window.TabBar()->separatorColor(), separator);
         QVERIFY(window.TabBar()->closeIcon().endsWith(QLatin1String("tab_close.svg")));
+        // The menus take the skin's colours too (the dark skin's icons are light).
+        QFETCH(QColor, menu);
+        QMenu* main = window.Menus().MainMenu(&window);
+        main->adjustSize();
+        const QImage picture = main->grab().toImage();
+        QCOMPARE(picture.pixelColor(picture.width() - 6, picture.height() / 2), menu);
         OxApplication::getInstance()->SetCurrentSkin(QStringLiteral("Auto"));
     }
 
