@@ -157,6 +157,47 @@ private slots:
         QVERIFY(!moved->TabBar()->IsTabDirty(0));
     }
 
+    void newWindowKeepsFullScreenAndReadMode_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("readMode");
+        QTest::newRow("normal window") << false << false;
+        QTest::newRow("full-screen window") << true << false;
+        QTest::newRow("full-screen read mode") << true << true;
+    }
+
+    void newWindowKeepsFullScreenAndReadMode()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, readMode);
+        MainView* source = WindowWith({QStringLiteral("a"), QStringLiteral("b")});
+        QTRY_COMPARE(source->TabBar()->GetCount(), 2);
+        auto* box = qobject_cast<MainBox*>(source->TabBar()->GetTabItem(1).widget);
+        QVERIFY(box);
+        if (readMode)
+            box->EnableFullScreenReadMode(true);
+        else if (fullScreen)
+            source->showFullScreen();
+        QCOMPARE(source->isFullScreen(), fullScreen);
+        MainView::SetDragRunner([](QDrag*) {});
+        const int before = Manager()->WindowsCount();
+        source->SlotTabItemDragOut(1, QPoint());
+        QTRY_COMPARE(Manager()->WindowsCount(), before + 1);
+        auto* moved = qobject_cast<MainView*>(Manager()->MainViews().last());
+        QCOMPARE(moved->TabBar()->GetTabItem(0).widget, box);
+        QCOMPARE(moved->isFullScreen(), fullScreen);
+        QCOMPARE(box->IsFullScreenReadModeEnable(), readMode);
+        QCOMPARE(moved->titleBar()->isHidden(), readMode);
+
+        if (!readMode)
+            return;
+        // Escape in the window it landed in leaves read mode and brings the title bar back.
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!moved->isFullScreen());
+        QVERIFY(!box->IsFullScreenReadModeEnable());
+        QVERIFY(!moved->titleBar()->isHidden());
+    }
+
     void droppedOnAnotherWindowMovesThereAndTheEmptyWindowCloses()
     {
         QPointer<MainView> source = WindowWith({QStringLiteral("a")});
