@@ -191,7 +191,9 @@ void TestWindowOptions::displayOptionsRoundTrip()
                                {"leftSide", false},  {"leftSideIndex", 1}, {"rightSide", true},
                                {"rightSideIndex", 0}};
     QTRY_COMPARE(first->GetDisplayOption(), expected);
-    QVERIFY(first->UiForTest().toolHand->isChecked());
+    // The stored tool is clicked with the button's 100 ms press, on a timer of its own: it may come
+    // after the page the map also holds.
+    QTRY_VERIFY(first->UiForTest().toolHand->isChecked());
     QVERIFY(first->UiForTest().actionTwoScroll->isChecked());
 
     MainBox* second =
