@@ -20,9 +20,15 @@ private slots:
     void wholePageDropsTiles();
     void pageImageIsUprightAndFresh();
     void rerenderUsesCachedScaleAndRotation();
+    void changedPageIsRenderedAgain_data() { RenderUnderWay_data(); }
+    void changedPageIsRenderedAgain();
+    void imageOfChangedPageIsStoredStale_data() { RenderUnderWay_data(); }
+    void imageOfChangedPageIsStoredStale();
     void layoutRunsWhileWorkerEvicts();
 
 private:
+    static void RenderUnderWay_data();
+    static int ChangePageWhileRendering(RenderFixture& fixture, bool refresh);
     static QVector<QSizeF> Pages(int count) { return QVector<QSizeF>(count, QSizeF(600, 800)); }
     static QColor Pixel(const QImage& image) { return image.pixelColor(0, 0); }
 };
@@ -193,6 +199,71 @@ void RenderPageCacheTest::rerenderUsesCachedScaleAndRotation()
     bool stale = true;
     QVERIFY(!render.GetTileImage(1, 1.25f, 180, TileKey(), &stale).isNull());
     QVERIFY(!stale);
+}
+
+void RenderPageCacheTest::RenderUnderWay_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("new image") << false;
+    QTest::newRow("refresh of a stale image") << true;
+}
+
+// Holds the worker inside a render of page 1 at 100%, a first render or the refresh of a stale image,
+// and marks the page changed meanwhile. Answers the number of renders started.
+int RenderPageCacheTest::ChangePageWhileRendering(RenderFixture& fixture, bool refresh)
+{
+    CPageRender& render = fixture.Render();
+    int calls = 1;
+    if (refresh) {
+        if (!fixture.RenderNow(1, 1.0f, 0, TileKey()))
+            return 0;
+        render.MarkPageStale(1);
+        calls = 2;
+    }
+    fixture.Gate().Close();
+    render.AddRequest(1, 1.0f, 0, TileKey(), false);
+    if (!fixture.Gate().WaitForCalls(calls))
+        return 0;
+    render.MarkPageStale(1);
+    return calls;
+}
+
+// The render under way began before the change, so it is no answer to a request made after it.
+void RenderPageCacheTest::changedPageIsRenderedAgain()
+{
+    QFETCH(bool, refresh);
+    RenderFixture fixture(Pages(2));
+    CPageRender& render = fixture.Render();
+    const int calls = ChangePageWhileRendering(fixture, refresh);
+    QVERIFY(calls > 0);
+    render.AddRequest(1, 1.0f, 0, TileKey(), false);
+    QCOMPARE(int(render.GetQueuedRequests().size()), 1);
+    fixture.Gate().Open();
+    QVERIFY(fixture.Gate().WaitForCalls(calls + 1));
+    QVERIFY(fixture.WaitForIdle());
+
+    bool stale = true;
+    const QImage image = render.GetTileImage(1, 1.0f, 0, TileKey(), &stale);
+    QVERIFY(!stale);
+    QCOMPARE(Pixel(image).rgb(), RenderGate::ColourOf(calls + 1).rgb());
+    QCOMPARE(render.GetCachedImageCount(), 1);
+}
+
+// Its image is still drawn meanwhile, but never passes for the page's current content.
+void RenderPageCacheTest::imageOfChangedPageIsStoredStale()
+{
+    QFETCH(bool, refresh);
+    RenderFixture fixture(Pages(2));
+    CPageRender& render = fixture.Render();
+    const int calls = ChangePageWhileRendering(fixture, refresh);
+    QVERIFY(calls > 0);
+    fixture.Gate().Open();
+    QVERIFY(fixture.WaitForIdle());
+
+    bool stale = false;
+    const QImage image = render.GetTileImage(1, 1.0f, 0, TileKey(), &stale);
+    QCOMPARE(Pixel(image).rgb(), RenderGate::ColourOf(calls).rgb());
+    QVERIFY(stale);
 }
 
 // The worker reads the page table and the visible shares while it evicts; the GUI thread lays out and

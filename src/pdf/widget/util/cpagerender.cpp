@@ -142,6 +142,7 @@ void CPageRender::MarkAllStale()
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     for (auto& entry : m_cache)
         entry->stale = true;
+    MarkCurrentStale(0);
 }
 
 void CPageRender::MarkPageStale(int pageNo)
@@ -155,6 +156,7 @@ void CPageRender::MarkPageStale(int pageNo)
         if (SameId(entry->pageId, pageId))
             entry->stale = true;
     }
+    MarkCurrentStale(pageNo);
 }
 
 QImage CPageRender::GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile,
@@ -304,13 +306,15 @@ void CPageRender::AddRequest(int pageNo, float scale, int rotation, const TileKe
     DisplayModule* display = Display();
     if (!display || pageNo < 1 || pageNo > display->GetPageCount())
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_currentMutex);
-        if (SameTarget(m_current, pageNo, scale, rotation, tile))
-            return;
-    }
     const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
     std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    {
+        // With the queue locked the worker takes no other request, so what is seen here holds until the
+        // cache lookup below.
+        std::lock_guard<std::mutex> cacheLock(m_cacheMutex);
+        if (IsRenderingFresh(pageNo, scale, rotation, tile))
+            return;
+    }
     if (prune)
         PruneQueue(pageNo, tile);
     if (RetargetQueued(pageNo, scale, rotation, tile))
@@ -376,6 +380,29 @@ void CPageRender::SetCurrentRequest(const PageRenderRequest& request)
 {
     std::lock_guard<std::mutex> lock(m_currentMutex);
     m_current = request;
+    m_currentStale = false;
+}
+
+bool CPageRender::FinishCurrentRequest()
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    const bool stale = m_currentStale;
+    m_current = PageRenderRequest();
+    m_currentStale = false;
+    return stale;
+}
+
+bool CPageRender::IsRenderingFresh(int pageNo, float scale, int rotation, const TileKey& tile) const
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    return !m_currentStale && SameTarget(m_current, pageNo, scale, rotation, tile);
+}
+
+void CPageRender::MarkCurrentStale(int pageNo)
+{
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    if (m_current.pageNo != 0 && (pageNo == 0 || m_current.pageNo == pageNo))
+        m_currentStale = true;
 }
 
 bool CPageRender::TakeRequest(PageRenderRequest* request)
@@ -419,8 +446,7 @@ void CPageRender::ProcessRequest(const PageRenderRequest& request)
         const PDFCORE_OBJECT_ID pageId = display->GetPageId(request.pageNo);
         if (IsZeroId(pageId))
             return;
-        StoreImage(pageId, request.scale, request.rotation, request.tile, image);
-        DropSupersededImages(pageId, request.scale, request.rotation, request.tile);
+        StoreImage(pageId, request, image);
     }
     PostRepaint();
 }
@@ -449,46 +475,59 @@ bool CPageRender::RefreshImage(const PageRenderRequest& request, const QImage& i
 {
     const PDFCORE_OBJECT_ID pageId = Display()->GetPageId(request.pageNo);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const bool stale = FinishCurrentRequest();
     bool replaced = false;
     for (auto& entry : m_cache) {
         if (SameId(entry->pageId, pageId) && entry->rotation == request.rotation &&
             entry->tile == request.tile && entry->scale == request.scale) {
             entry->image = image;
-            entry->stale = false;
+            entry->stale = stale;
             replaced = true;
         }
     }
     return replaced;
 }
 
-void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile,
+void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request,
                              const QImage& image)
 {
     DisplayModule* display = Display();
     std::lock_guard<std::mutex> lock(m_cacheMutex);
-    if (int(m_cache.size()) >= kMaxCachedImages) {
-        // Page numbers come from the display's page table, not from the document: asking the engine
-        // here would wait on the document lock while painting waits on this cache lock.
-        auto victim = std::find_if(m_cache.begin(), m_cache.end(), [display](const auto& entry) {
+    const bool stale = FinishCurrentRequest();
+    // A request queued while an earlier render of the same target was still under way finds that
+    // image here: it is replaced, never doubled.
+    const int index = FindEntry(pageId, request.scale, request.rotation, request.tile);
+    if (index >= 0) {
+        m_cache[index]->image = image;
+        m_cache[index]->stale = stale;
+    } else {
+        auto entry = std::make_unique<PageImageEntry>();
+        entry->pageId = pageId;
+        entry->scale = request.scale;
+        entry->rotation = request.rotation;
+        entry->tile = request.tile;
+        entry->image = image;
+        entry->stale = stale;
+        m_cache.push_back(std::move(entry));
+    }
+    DropSupersededImages(pageId, request.scale, request.rotation, request.tile);
+    if (int(m_cache.size()) > kMaxCachedImages) {
+        // Only a new image makes the cache overflow; it is last and never its own victim. Page numbers come
+        // from the display's page table, not from the document: asking the engine here would wait on the
+        // document lock while painting waits on this cache lock.
+        const auto last = m_cache.end() - 1;
+        auto victim = std::find_if(m_cache.begin(), last, [display](const auto& entry) {
             return !display->IsPageIdNearVisible(entry->pageId);
         });
-        if (victim == m_cache.end())
+        if (victim == last)
             victim = m_cache.begin();
         m_cache.erase(victim);
     }
-    auto entry = std::make_unique<PageImageEntry>();
-    entry->pageId = pageId;
-    entry->scale = scale;
-    entry->rotation = rotation;
-    entry->tile = tile;
-    entry->image = image;
-    m_cache.push_back(std::move(entry));
 }
 
 void CPageRender::DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
                                        const TileKey& tile)
 {
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(),
                                  [&](const std::unique_ptr<PageImageEntry>& entry) {
                                      if (!SameId(entry->pageId, pageId))

@@ -50,10 +50,14 @@ struct PageImageEntry
 // Renders pages and tiles of the window's document on one background thread, newest request first,
 // into a bounded cache that the view paints from. It owns the window's PdfDocument.
 //
-// Locks, always taken in this order and never the other way: queue, then current request or cache,
-// then the display module's table lock. The render lock is held by the worker from taking a request until its
+// Locks, always taken in this order and never the other way: queue, then cache, then the current request
+// or the display module's table lock. The render lock is held by the worker from taking a request until its
 // image is stored, and only by the GUI thread to release or replace the document; the worker holds no other
 // lock while the engine renders, so painting never waits behind a render.
+//
+// A request stops being current in the same cache step that stores its image, together with dropping the
+// images it supersedes: whoever sees the new image sees the whole cache after it, and a request that
+// finds the image already stored is never mistaken for one still being rendered.
 class OXPDF_EXPORT CPageRender : public QObject
 {
     Q_OBJECT
@@ -106,10 +110,17 @@ private:
     void ProcessRequest(const PageRenderRequest& request);
     QImage RenderTile(int pageNo, float scale, int rotation, const QRectF& clip);
     bool RefreshImage(const PageRenderRequest& request, const QImage& image);
-    void StoreImage(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile,
-                    const QImage& image);
+    void StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request, const QImage& image);
+    // Cache lock held.
     void DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
                               const TileKey& tile);
+    // Ends the current request; answers whether its page was marked stale while it rendered, so that
+    // its image is stored stale. Cache lock held.
+    bool FinishCurrentRequest();
+    // Whether the worker renders this target now from content that is still current. Cache lock held.
+    bool IsRenderingFresh(int pageNo, float scale, int rotation, const TileKey& tile) const;
+    // Marks the current request stale when it renders the page (any page for 0). Cache lock held.
+    void MarkCurrentStale(int pageNo);
     void PostRepaint();
     void PruneQueue(int pageNo, const TileKey& tile);
     bool RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile);
@@ -127,6 +138,7 @@ private:
 
     mutable std::mutex m_currentMutex;
     PageRenderRequest m_current;
+    bool m_currentStale = false; // the current request's page changed after its render began
 
     mutable std::mutex m_cacheMutex;
     std::vector<std::unique_ptr<PageImageEntry>> m_cache;
