@@ -6,6 +6,7 @@
 #include <cfilelistmodel.h>
 #include <cfilelistview.h>
 #include <crecentmanager.h>
+#include <dialog/crenamebox.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
 #include <recentpage.h>
@@ -93,7 +94,11 @@ private slots:
         });
     }
 
-    void cleanup() { OxMessageBox::SetPresetAnswer({}); }
+    void cleanup()
+    {
+        OxMessageBox::SetPresetAnswer({});
+        CRenameBox::SetPresetAnswer(nullptr);
+    }
 
     void pinnedFirstThenMostRecent()
     {
@@ -251,6 +256,34 @@ private slots:
         QCOMPARE(rename.shown, 0);
         QCOMPARE(m_messages, QStringList{"The file is open"});
         QVERIFY(QFile::exists(paths[2]));
+        QCOMPARE(CRecentManager::getInstance()->GetRecordAt(2).value("path").toString(), paths[2]);
+    }
+
+    // A second start opens the file in a tab while the box is up; the rename must not go ahead, or a
+    // later save of that tab would write the file again under the old name.
+    void fileOpenedWhileTheBoxIsUpIsNotRenamed()
+    {
+        const QStringList paths = SeedRecentList(m_dir.path(), ABCD());
+        RecentPage page;
+        bool open = false;
+        int asked = 0;
+        connect(&page, &RecentPage::SignalQueryFileOpen, this, [&](const QString& path, bool& isOpen) {
+            ++asked;
+            isOpen = open && path == paths[2];
+        });
+        int shown = 0;
+        CRenameBox::SetPresetAnswer([&](CRenameBox* box) {
+            ++shown;
+            open = true;
+            box->ConfirmForTest(QStringLiteral("Summary"));
+            return box->result();
+        });
+        page.ListView()->SlotClickedRename(ShownRow(page.ListView(), paths[2]));
+        QCOMPARE(shown, 1);
+        QCOMPARE(asked, 2);
+        QCOMPARE(m_messages, QStringList{"The file is open"});
+        QVERIFY(QFile::exists(paths[2]));
+        QVERIFY(!QFile::exists(QDir(m_dir.path()).filePath(QStringLiteral("Summary.pdf"))));
         QCOMPARE(CRecentManager::getInstance()->GetRecordAt(2).value("path").toString(), paths[2]);
     }
 

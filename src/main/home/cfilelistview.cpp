@@ -11,6 +11,7 @@
 
 #include <QAbstractProxyModel>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -203,17 +204,22 @@ void CFileListView::SlotClickedRename(const QModelIndex& index)
     if (!source.isValid() || !CheckFileExists(source))
         return;
     const QString path = PathOf(source);
-    bool isOpen = false;
-    emit SignalQueryFileOpen(path, isOpen);
-    if (isOpen) {
-        OxMessageBox::information(true, this, window(), QString(), tr("The file is open"),
-                                  tr("Close the document before renaming it."), QMessageBox::Ok, 332);
+    if (RefuseOpenFile(path))
         return;
-    }
-    // The box checks the name, renames the file on disk and says itself what it refused.
+    // The box checks the name and says itself what it refused. The file may have been opened in a
+    // tab while the box was up, and a later save of that tab would bring the old name back: the
+    // check is made again right before the rename.
     CRenameBox box(this);
     box.ShowMask(window(), false);
     box.SetNewName(path);
+    box.setUseDefault(false);
+    connect(&box, &CRenameBox::SignalNewName, this, [this, &box, path](bool& ok, const QString& newPath) {
+        if (RefuseOpenFile(path)) {
+            box.reject();
+            return;
+        }
+        ok = QFile::rename(path, newPath);
+    });
     if (box.exec() != 1)
         return;
     const QString newPath = box.GetNewName();
@@ -221,6 +227,16 @@ void CFileListView::SlotClickedRename(const QModelIndex& index)
     // The record may have left the list while the box was open; the file is renamed all the same.
     if (source.isValid() && SourceModel())
         SourceModel()->RenameItem(source, newPath);
+}
+
+bool CFileListView::RefuseOpenFile(const QString& path)
+{
+    bool isOpen = false;
+    emit SignalQueryFileOpen(path, isOpen);
+    if (isOpen)
+        OxMessageBox::information(true, this, window(), QString(), tr("The file is open"),
+                                  tr("Close the document before renaming it."), QMessageBox::Ok, 332);
+    return isOpen;
 }
 
 void CFileListView::SlotClickedFinder(const QModelIndex& index)

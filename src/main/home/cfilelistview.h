@@ -76,6 +76,8 @@ private:
     QString PathOf(const QModelIndex& source) const;
     // False (after telling the user and forgetting the row) when the row's file is gone.
     bool CheckFileExists(const QModelIndex& source);
+    // Whether a tab holds the file; if so the user is told and nothing may rename it.
+    bool RefuseOpenFile(const QString& path);
     void UpdateText();
     void UpdateIcons();
 
