@@ -4,10 +4,16 @@
 // polls the whole screen. The first page counts as painted at the last change of the screen
 // before it stays unchanged for the settle time; a run that never settles is reported as failed.
 // The reference viewer (MuPDF's own X11 viewer by default) runs in the same way in the same run,
-// so both figures come from the same machine under the same load.
+// taking turns with Korvan run by run, so both figures come from the same machine under the same
+// load.
 //
 //   first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N] [--settle MS] [--timeout S]
+//              [--baseline PATH]   (another Korvan build, taking its turns too, to compare builds)
 //              [--shots DIR]   (the settled screen of each run as a PNG, to check what was measured)
+//
+// Besides the wall time, each run reports the viewer's processor time (user + system, all its
+// threads) and the shared libraries it had mapped when the screen last changed: on a shared,
+// loaded machine the processor time moves far less than the wall time between runs.
 
 // Qt before Xlib: Xlib defines macros (Bool, Status) that Qt headers refuse.
 #include <QImage>
@@ -21,7 +27,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +50,7 @@ struct Options
 {
     std::string file;
     std::string korvan;
+    std::string baseline;
     std::string reference = "mupdf";
     std::string shots;
     int runs = 3;
@@ -159,10 +169,51 @@ struct Display
     }
 };
 
+// What the viewer process has spent and loaded so far, read from /proc.
+struct ProcessCost
+{
+    double cpuMs = -1;
+    int libraries = -1;
+};
+
+ProcessCost ReadProcessCost(pid_t pid)
+{
+    ProcessCost cost;
+    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(statFile, stat);
+    // The command name may hold spaces: fields are counted from after its closing parenthesis.
+    const size_t close = stat.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        unsigned long long utime = 0, stime = 0;
+        // State is field 3 of the whole line; utime and stime are fields 14 and 15.
+        for (int index = 3; index <= 15 && fields >> field; ++index) {
+            if (index == 14)
+                utime = std::stoull(field);
+            else if (index == 15)
+                stime = std::stoull(field);
+        }
+        cost.cpuMs = double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> libraries;
+    for (std::string line; std::getline(maps, line);) {
+        const size_t slash = line.find('/');
+        if (slash != std::string::npos && line.find(".so", slash) != std::string::npos)
+            libraries.insert(line.substr(slash));
+    }
+    if (maps.eof())
+        cost.libraries = int(libraries.size());
+    return cost;
+}
+
 struct RunResult
 {
     std::optional<double> paintedMs;
     std::string note;
+    ProcessCost cost;
 };
 
 void SaveScreen(::Display* x, Window root, const Options& opt, const std::string& path)
@@ -199,12 +250,12 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
 {
     char homeTemplate[] = "/tmp/first_page_XXXXXX";
     if (!mkdtemp(homeTemplate))
-        return {std::nullopt, "no temporary folder"};
+        return {std::nullopt, "no temporary folder", {}};
     const std::string home = homeTemplate;
 
     Display display;
     if (!display.Start(opt, home))
-        return {std::nullopt, "Xvfb did not start"};
+        return {std::nullopt, "Xvfb did not start", {}};
     Window root = DefaultRootWindow(display.x);
 
     auto grab = [&]() -> std::optional<uint64_t> {
@@ -249,6 +300,7 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
         if (h && h != last) {
             last = h;
             lastChange = MsSince(t0);
+            result.cost = ReadProcessCost(viewer);
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
             result.paintedMs = lastChange;
@@ -271,30 +323,62 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-std::optional<double> MeasureViewer(const Options& opt, const std::string& label,
-                                    const std::vector<std::string>& argv,
-                                    const std::vector<HomeFile>& homeFiles = {})
+struct Figures
 {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// One program measured in the run: its label, its command line and what its home holds.
+struct Viewer
+{
+    std::string label;
+    std::vector<std::string> argv;
+    std::vector<HomeFile> homeFiles;
     std::vector<double> times;
-    for (int run = 0; run < opt.runs; ++run) {
-        RunResult r = MeasureOnce(opt, label, run + 1, argv, homeFiles);
-        if (r.paintedMs) {
-            std::printf("%-8s run %d: %8.1f ms\n", label.c_str(), run + 1, *r.paintedMs);
-            times.push_back(*r.paintedMs);
-        } else {
-            std::printf("%-8s run %d: failed (%s)\n", label.c_str(), run + 1, r.note.c_str());
-        }
-        std::fflush(stdout);
+    std::vector<double> cpu;
+
+    std::optional<Figures> Result() const
+    {
+        if (times.empty())
+            return std::nullopt;
+        return Figures{Median(times), Median(cpu)};
     }
-    if (times.empty())
-        return std::nullopt;
-    return Median(times);
+};
+
+// The viewers take turns run by run, so a change of the machine's load during the run falls on
+// all of them alike.
+void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers)
+{
+    for (int run = 0; run < opt.runs; ++run) {
+        for (Viewer& viewer : viewers) {
+            RunResult r = MeasureOnce(opt, viewer.label, run + 1, viewer.argv, viewer.homeFiles);
+            if (r.paintedMs) {
+                std::printf("%-10s run %d: %8.1f ms   CPU %6.0f ms   %d libraries\n", viewer.label.c_str(),
+                            run + 1, *r.paintedMs, r.cost.cpuMs, r.cost.libraries);
+                viewer.times.push_back(*r.paintedMs);
+                viewer.cpu.push_back(r.cost.cpuMs);
+            } else {
+                std::printf("%-10s run %d: failed (%s)\n", viewer.label.c_str(), run + 1, r.note.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+}
+
+std::string Describe(const std::optional<Figures>& figures)
+{
+    if (!figures)
+        return "failed";
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f ms (CPU %.0f ms)", figures->wallMs, figures->cpuMs);
+    return text;
 }
 
 int Usage()
 {
     std::fprintf(stderr, "usage: first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N]\n"
-                         "                  [--settle MS] [--timeout S] [--shots DIR]\n");
+                         "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n");
     return 2;
 }
 
@@ -309,6 +393,8 @@ int main(int argc, char** argv)
         const char* v = nullptr;
         if (a == "--korvan" && (v = value()))
             opt.korvan = v;
+        else if (a == "--baseline" && (v = value()))
+            opt.baseline = v;
         else if (a == "--reference" && (v = value()))
             opt.reference = v;
         else if (a == "--runs" && (v = value()))
@@ -341,12 +427,26 @@ int main(int argc, char** argv)
     // appears a second after the document and the screen would settle on it instead.
     const std::vector<HomeFile> answered = {
         {"data/Korvan/cache/setting/check.ini", "[General]\npdf_Launcher=true\n"}};
-    const std::optional<double> ours = MeasureViewer(opt, "Korvan", {opt.korvan, opt.file}, answered);
-    const std::optional<double> ref = MeasureViewer(opt, opt.reference, {opt.reference, opt.file});
+    std::vector<Viewer> viewers = {{"Korvan", {opt.korvan, opt.file}, answered, {}, {}},
+                                   {opt.reference, {opt.reference, opt.file}, {}, {}, {}}};
+    if (!opt.baseline.empty())
+        viewers.push_back({"baseline", {opt.baseline, opt.file}, answered, {}, {}});
+    MeasureViewers(opt, viewers);
 
-    std::printf("\nmedian Korvan: %s\n", ours ? std::to_string(*ours).c_str() : "failed");
-    std::printf("median %s: %s\n", opt.reference.c_str(), ref ? std::to_string(*ref).c_str() : "failed");
-    if (ours && ref && *ref > 0)
-        std::printf("Korvan / %s: %.2f\n", opt.reference.c_str(), *ours / *ref);
+    std::printf("\n");
+    for (const Viewer& viewer : viewers)
+        std::printf("median %s: %s\n", viewer.label.c_str(), Describe(viewer.Result()).c_str());
+    const std::optional<Figures> ours = viewers[0].Result();
+    const std::optional<Figures> ref = viewers[1].Result();
+    if (ours && ref && ref->wallMs > 0)
+        std::printf("Korvan / %s: %.2f\n", opt.reference.c_str(), ours->wallMs / ref->wallMs);
+    if (ours && ref && ref->cpuMs > 0)
+        std::printf("Korvan / %s CPU: %.2f\n", opt.reference.c_str(), ours->cpuMs / ref->cpuMs);
+    if (viewers.size() > 2) {
+        const std::optional<Figures> base = viewers[2].Result();
+        if (ours && base)
+            std::printf("Korvan - baseline: %+.1f ms wall, %+.0f ms CPU\n", ours->wallMs - base->wallMs,
+                        ours->cpuMs - base->cpuMs);
+    }
     return ours && ref ? 0 : 1;
 }
