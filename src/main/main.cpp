@@ -111,9 +111,11 @@ int main(int argc, char* argv[])
     manager->StartListenThread(bundleId);
     QWidget* window = manager->CreateMainView(nullptr);
     manager->SetCurrentView(window);
+    // Before the window shows: with a file to open, its start page waits for the document instead
+    // of being built and painted only to be replaced.
+    manager->OpenStartupArguments(arguments);
     window->show();
     QCoreApplication::instance()->installNativeEventFilter(manager);
-    manager->OpenStartupArguments(arguments);
     TestPlugin::StartIfRequested();
     const int result = app.exec();
 

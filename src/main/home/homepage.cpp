@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -43,9 +44,18 @@ QLabel* NoticeLabel(const char* name, QWidget* parent)
 
 } // namespace
 
-HomePage::HomePage(QWidget* parent) : QWidget(parent)
+HomePage::HomePage(QWidget* parent, BuildTime buildTime) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
+    if (buildTime == BuildTime::AtOnce)
+        Build();
+}
+
+void HomePage::Build()
+{
+    if (m_built)
+        return;
+    m_built = true;
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(10);
@@ -120,6 +130,33 @@ HomePage::HomePage(QWidget* parent) : QWidget(parent)
     connect(CSettingManager::getInstance(), &CSettingManager::SignalPrivateChanged, this,
             &HomePage::SlotPrivateChanged, Qt::QueuedConnection);
     UpdateText();
+    if (isVisible()) {
+        // Children added to a shown widget would only show on a later turn of the event loop, after
+        // a first paint without them.
+        for (QWidget* part : {left, static_cast<QWidget*>(m_heading), tiles, static_cast<QWidget*>(m_stack)})
+            part->show();
+        grid->activate();
+    }
+}
+
+void HomePage::HoldBuild(bool hold)
+{
+    m_held = hold;
+    if (!hold && isVisible())
+        Build();
+}
+
+void HomePage::showEvent(QShowEvent* event)
+{
+    if (!m_held)
+        Build();
+    QWidget::showEvent(event);
+}
+
+RecentPage* HomePage::GetRecentPage()
+{
+    Build();
+    return m_recent;
 }
 
 void HomePage::UpdateText()
@@ -167,6 +204,8 @@ void HomePage::SlotPrivateClicked()
 
 void HomePage::SlotPrivateChanged()
 {
+    if (!m_built)
+        return;
     m_stack->setCurrentIndex(CSettingManager::getInstance()->IsPrivateEnable() ? 0 : 1);
 }
 
@@ -180,19 +219,21 @@ void HomePage::SlotClickedCreate()
     emit SignalCreateBlankPDF();
 }
 
-QStringList HomePage::GetRecentFileList() const
+QStringList HomePage::GetRecentFileList()
 {
+    Build();
     return m_recent->GetRecentFileList();
 }
 
 void HomePage::RemoveRecentFile(const QString& path)
 {
+    Build();
     m_recent->RemoveRecentFile(path);
 }
 
 void HomePage::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange && m_built)
         UpdateText();
     QWidget::changeEvent(event);
 }

@@ -136,7 +136,12 @@ void CMainViewManager::OpenArguments(const QStringList& arguments)
 
 void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
 {
-    OpenFileLater(arguments.size() > 1 ? arguments.at(1) : QString(), 0);
+    const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
+    if (!path.isEmpty()) {
+        if (auto* view = qobject_cast<MainView*>(CurrentView()))
+            view->HoldStartPage(true);
+    }
+    OpenFileLater(path, 0);
 }
 
 void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)
@@ -159,7 +164,9 @@ void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
     auto* view = qobject_cast<MainView*>(CurrentView());
     if (!view)
         return;
-    view->BringToFront();
+    // A window that is not shown yet (the first one, before main shows it) comes up on its own.
+    if (view->isVisible())
+        view->BringToFront();
     QPointer<MainView> target(view);
     QTimer::singleShot(delayMs, view, [target, path] {
         if (!target || path.isEmpty())
@@ -168,6 +175,10 @@ void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
         options.insert(QStringLiteral("path"), path);
         int error = -1;
         target->SlotOpenFile(error, options, true);
+        // After the new tab's selection, which comes on a later turn: a start page that is no longer
+        // shown by then stays unbuilt.
+        QMetaObject::invokeMethod(
+            target, [target] { target->HoldStartPage(false); }, Qt::QueuedConnection);
         if (error != 0 && error != 100)
             target->RemoveRecentFile(path);
     });

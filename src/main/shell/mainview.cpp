@@ -92,7 +92,7 @@ void MainView::InitMenuConnect()
 
 void MainView::InitHomePage()
 {
-    auto* home = new HomePage(this);
+    auto* home = new HomePage(this, HomePage::BuildTime::WhenShown);
     connect(home, &HomePage::SignalClickedTool, this, &MainView::SlotClickedTool);
     connect(home, &HomePage::SignalCreateBlankPDF, this, &MainView::SlotCreateBlankPDF);
     connect(home, &HomePage::SignalClickedOpen, this, &MainView::SlotTabClickedAdd);
@@ -119,6 +119,12 @@ void MainView::InitShortcut()
 QWidget* MainView::HomePageWidget()
 {
     return PageWidgetOfIndex(0);
+}
+
+void MainView::HoldStartPage(bool hold)
+{
+    if (auto* home = qobject_cast<HomePage*>(HomePageWidget()))
+        home->HoldBuild(hold);
 }
 
 void MainView::ConnectPage(QWidget* page)

@@ -41,6 +41,9 @@ public:
     CTabBar* TabBar() const { return m_tabBar; }
     DocumentMenu& Menus() { return m_menus; }
     QWidget* HomePageWidget();
+    // While a document opens into a new window, its start page stays blank instead of being built
+    // and painted only to be replaced at once; releasing shows it as usual.
+    void HoldStartPage(bool hold);
 
     // The open dialog. Tests replace it; an empty function restores the real dialog.
     using FileChooser = std::function<QStringList(QWidget* parent, const QString& caption,

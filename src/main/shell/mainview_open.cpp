@@ -42,6 +42,9 @@ void MainView::SetFileChooser(FileChooser chooser)
 
 void MainView::ShowOpenFailure(const QString& tip)
 {
+    // A start-up document that did not open leaves the window on its start page: it shows behind
+    // the message.
+    HoldStartPage(false);
     OxMessageBox::information(true, this, this, QString(), tr("Failed to Open"), tip, QMessageBox::Ok, 332);
 }
 
