@@ -125,6 +125,31 @@ private slots:
         QTRY_VERIFY(!ui.fullscreenTip->isVisible());
     }
 
+    // The collapsed page toolbar sits in the bottom-right corner, where the right side toggle also
+    // is; in read mode, where the page fills the window, a long page count must stay readable.
+    void pageIndexClearsTheSideToggle()
+    {
+        auto parent = MakeParent();
+        parent->resize(1000, 700);
+        int error = -1;
+        MainBox* window = Open(parent.get(), m_path, error);
+        QVERIFY(window);
+        const MainBoxUi& ui = window->UiForTest();
+        ui.toolClose->click();
+        QTRY_VERIFY(ui.toolIndex->isVisible());
+        ui.toolIndex->SetButtonText(QStringLiteral("1151 / 1151"));
+        window->EnableFullScreenReadMode(true);
+        QTRY_VERIFY(ui.toolIndex->isVisible());
+        QVERIFY(ui.sideRight->isVisible());
+        QTRY_VERIFY(ui.pdfWidget->width() >= window->width() - 2);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect index(ui.toolIndex->mapTo(window, QPoint(0, 0)), ui.toolIndex->size());
+        const QRect toggle(ui.sideRight->mapTo(window, QPoint(0, 0)), ui.sideRight->size());
+        QVERIFY(index.width() >= ui.toolIndex->sizeHint().width());
+        QVERIFY(!index.intersects(toggle));
+    }
+
     // Entering the mode leaves content editing; the button reaches the mode as the menu key does.
     void buttonLeavesEditing()
     {

@@ -554,8 +554,12 @@ void MainBoxUi::CreateOverlays(QWidget* window)
 
 void MainBoxUi::CreateBottomBar(QWidget* window)
 {
+    // The side toggles sit 12 px from the bottom corners (MainBox::resizeEvent); the collapsed page
+    // index in the right corner keeps clear of the right one, and the same margin on the left keeps
+    // the page toolbar centred.
+    const int toggleClearance = 12 + 28 + 8;
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 20, 20);
+    row->setContentsMargins(toggleClearance, 0, toggleClearance, 20);
     static_cast<QVBoxLayout*>(pdfWidget->layout())->addLayout(row);
 
     bottomBar = new CShadowWidget(window);
