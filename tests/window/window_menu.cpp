@@ -1,9 +1,17 @@
 // The program's menu commands in a document window: keys that click a button follow the button's
 // enabled state; layout, fit, side-page, scroll and document keys change what they name; an unknown
-// key changes nothing; "show_in_finder" asks the desktop's file manager over D-Bus and opens the
-// folder when no file manager answers.
+// key changes nothing; the edit keys reach the view's edit commands, or the page organiser when it
+// shows in place of the view; "show_in_finder" asks the desktop's file manager over D-Bus and opens
+// the folder when no file manager answers.
+#include "commentmodule.h"
+#include "cpdfcore.h"
+#include "ctextrender.h"
+#include "displaymodule.h"
 #include "kvtest.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "selectionmodule.h"
+#include "sidebar/cpagelistview.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
@@ -12,10 +20,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -58,6 +69,57 @@ public slots:
     void Open(const QUrl& url) { opened << url; }
 };
 
+namespace {
+
+bool ClipboardHoldsComment()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    return mime && mime->hasFormat(QLatin1String(CommentModule::CommentMimeType()));
+}
+
+int CommentCount(CPdfCore& core)
+{
+    return core.GetDocument()->GetCommentCount(0);
+}
+
+// Selects the first comment of page 1.
+bool SelectFirstComment(CPdfCore& core)
+{
+    const std::vector<PDFCORE_COMMENT_INFO> infos = core.GetDocument()->GetCommentInfoList(0);
+    if (infos.empty())
+        return false;
+    return core.GetCommentModule()->SelectComment(1, infos.front().id, false) != 0;
+}
+
+// Double-clicks the first word of page 1, once the page's text is known.
+bool SelectFirstWord(CPdfCore& core)
+{
+    CTextRender* text = core.GetTextRender();
+    text->RequestPage(1);
+    if (!QTest::qWaitFor([text] { return text->IsPageCached(1); }, 10000))
+        return false;
+    DisplayModule* display = core.GetDisplayModule();
+    const QRectF box = text->GetGlyph(1, 0, 1, nullptr);
+    const QPointF inPage =
+        display->PagePointToView(1, display->GetScale(), display->GetRotation(), box.center());
+    const QPointF doc =
+        inPage + display->GetPageLayoutRect(1).topLeft() - display->GetVisibleRect().topLeft();
+    const QPoint view = (doc / display->GetDevicePixelRatio()).toPoint();
+    core.GetSelectionModule()->MouseDoubleClick(view.x(), view.y());
+    return core.GetSelectionModule()->HasSelection();
+}
+
+// Waits past the window's edit delay (100 ms, then 10 ms): timers of equal length fire in the order
+// they were started, so once this chain has run, an edit key given before it has been carried out.
+bool WaitPastEditDelay()
+{
+    bool passed = false;
+    QTimer::singleShot(100, [&passed] { QTimer::singleShot(10, [&passed] { passed = true; }); });
+    return QTest::qWaitFor([&passed] { return passed; }, 10000);
+}
+
+} // namespace
+
 class TestWindowMenu : public QObject
 {
     Q_OBJECT
@@ -72,7 +134,10 @@ private slots:
     {
         OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
         m_path = m_dir.filePath(QStringLiteral("menu.pdf"));
-        QVERIFY(PdfFixtures::WriteDocument(m_path, 6));
+        PdfFixtures::Spec spec;
+        spec.pageCount = 6;
+        spec.redSquareComment = true;
+        QVERIFY(PdfFixtures::WriteDocument(m_path, spec));
     }
 
     void init()
@@ -87,6 +152,7 @@ private slots:
     {
         OxMessageBox::SetPresetAnswer(nullptr);
         m_parent.reset();
+        QGuiApplication::clipboard()->clear();
     }
 
     // A key that clicks a button: pressed at once and clicked 100 ms later while enabled; nothing
@@ -236,6 +302,120 @@ private slots:
         QCOMPARE(view->GetDisplayMode(), mode);
         QVERIFY(!m_window->UiForTest().buttonSave->isDown());
         QVERIFY(!m_window->IsFullScreenReadModeEnable());
+    }
+
+    // The edit keys are the view's own edit commands, carried out after the menu's 100 ms and the
+    // window's 10 ms: copy takes the selected text, cut and delete the selected comment, paste puts a
+    // copied comment on the current page.
+    void editKeysReachTheView_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const char* key : {"copy", "cut", "delete", "paste"})
+            QTest::newRow(key) << QString::fromLatin1(key);
+    }
+
+    void editKeysReachTheView()
+    {
+        QFETCH(QString, key);
+        CPdfCore& core = *m_window->UiForTest().pdfWidget->GetPdfCore();
+        QCOMPARE(CommentCount(core), 1);
+        QVERIFY(SelectFirstComment(core));
+        if (key == QLatin1String("copy")) {
+            QVERIFY(SelectFirstWord(core));
+        } else if (key == QLatin1String("paste")) {
+            core.GetCommentModule()->CopySelectedComment();
+            QVERIFY(ClipboardHoldsComment());
+        }
+        m_window->OnMainMenuTrigger(key);
+        // Nothing happens while the menu is still closing.
+        QCOMPARE(CommentCount(core), 1);
+        if (key == QLatin1String("copy")) {
+            QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Korvan"));
+            QCOMPARE(CommentCount(core), 1);
+        } else if (key == QLatin1String("paste")) {
+            QTRY_COMPARE(CommentCount(core), 2);
+        } else {
+            QTRY_COMPARE(CommentCount(core), 0);
+            QCOMPARE(ClipboardHoldsComment(), key == QLatin1String("cut"));
+        }
+    }
+
+    // A document that forbids annotating: the menu's delete asks for the permission password like
+    // every other path, and without it the comment stays.
+    void deleteKeyOnAProtectedDocument()
+    {
+        PdfFixtures::Spec spec;
+        spec.redSquareComment = true;
+        const QString path = m_dir.filePath(QStringLiteral("protected.pdf"));
+        QVERIFY(PdfFixtures::WriteProtectedDocument(path, spec, QString(), QStringLiteral("owner"),
+                                                    CPdfCore::kPermitPrint | CPdfCore::kPermitCopy));
+        int error = -1;
+        MainBox* window = Open(m_parent.get(), path, error);
+        QVERIFY(window);
+        CPdfCore& core = *window->UiForTest().pdfWidget->GetPdfCore();
+        QVERIFY(!core.CanAnnotate());
+        SelectFirstComment(core);
+        QVERIFY(core.GetCommentModule()->HasSelectedComment());
+        ScriptedPasswords prompt({});
+        window->OnMainMenuTrigger(QStringLiteral("delete"));
+        QTRY_COMPARE(prompt.Prompts(), 1);
+        QCOMPARE(CommentCount(core), 1);
+        QVERIFY(!core.IsDirty());
+    }
+
+    // With the page organiser in place of the view, copy, paste and delete are its page commands
+    // (which say plainly that they are not available yet), select all selects its pages, and cut
+    // does nothing; the view's selected comment is left alone either way.
+    void editKeysOnTheOrganiser_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("copy") << "copy" << 1;
+        QTest::newRow("paste") << "paste" << 1;
+        QTest::newRow("delete") << "delete" << 1;
+        QTest::newRow("select_all") << "select_all" << 0;
+        QTest::newRow("cut") << "cut" << 0;
+    }
+
+    void editKeysOnTheOrganiser()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, notices);
+        const MainBoxUi& ui = m_window->UiForTest();
+        CPdfCore& core = *ui.pdfWidget->GetPdfCore();
+        QVERIFY(SelectFirstComment(core));
+        ui.contentStack->setCurrentIndex(1);
+        QVERIFY(ui.pageList->isVisible() && !ui.pdfWidget->isVisible());
+        QStringList texts;
+        OxMessageBox::SetPresetAnswer([&texts](OxMessageBox* box) {
+            texts << box->findChild<QLabel*>(QStringLiteral("box_text"))->text();
+            return 0;
+        });
+        m_window->OnMainMenuTrigger(key);
+        QVERIFY(WaitPastEditDelay());
+        QCOMPARE(texts.size(), notices);
+        QCOMPARE(CommentCount(core), 1);
+        QVERIFY(core.GetCommentModule()->HasSelectedComment());
+        QVERIFY(!ClipboardHoldsComment());
+    }
+
+    // With neither the view nor the organiser showing, the edit keys do nothing.
+    void editKeysWithNothingShowing()
+    {
+        const MainBoxUi& ui = m_window->UiForTest();
+        CPdfCore& core = *ui.pdfWidget->GetPdfCore();
+        QVERIFY(SelectFirstComment(core));
+        ui.pdfWidget->hide();
+        QVERIFY(!ui.pageList->isVisible());
+        int notices = 0;
+        OxMessageBox::SetPresetAnswer([&notices](OxMessageBox*) { return ++notices, 0; });
+        for (const char* key : {"cut", "copy", "paste", "delete", "select_all"})
+            m_window->OnMainMenuTrigger(QString::fromLatin1(key));
+        QVERIFY(WaitPastEditDelay());
+        QCOMPARE(notices, 0);
+        QCOMPARE(CommentCount(core), 1);
+        QVERIFY(!ClipboardHoldsComment());
     }
 
     // Without a file manager on the bus the folder opens; with one, it is asked to show the file.

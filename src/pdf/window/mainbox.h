@@ -240,6 +240,12 @@ private slots:
     void SlotShortcutAddText();
     void SlotShortcutAddImage();
     void SlotShortcutAddLink();
+    // The edit commands of the program's menu (mainbox_menu.cpp).
+    void SlotShortcutCut();
+    void SlotShortcutCopy();
+    void SlotShortcutPaste();
+    void SlotShortcutDelete();
+    void SlotShortcutSeleteAll();
     void SlotClickedSave();
     void SlotClickedSaveAs();
     void SlotClickedPrint();
@@ -328,6 +334,9 @@ private:
     void ToggleSidePage(QButtonGroup& group, int& index, QWidget* stack, QAbstractButton* button);
     void SlideIn(QWidget* widget);
     void OpenLeftSidePage(QAbstractButton* button);
+    // Hands an edit command to the document view when it shows, else to the page organiser when it
+    // shows and the command has an organiser form.
+    void PassEditCommand(void (CPdfWidget::*onView)(), const std::function<void()>& onOrganiser);
     void ConnectDialogs(CPdfWidget* view);
 
     MainBoxUi m_ui;

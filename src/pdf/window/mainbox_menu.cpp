@@ -3,12 +3,12 @@
 // while the button is disabled.
 #include "mainbox.h"
 
+#include "sidebar/cpagelistview.h"
 #include "view/cpdfwidget.h"
-
-#include <loggerobject.h>
 
 #include <QAction>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 #include <utility>
@@ -36,9 +36,9 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
         return [this, button] { OpenLeftSidePage(button); };
     };
     const auto fit = [this](QAction* action) { return [this, action] { SlotFitModeChanged(action); }; };
-    const auto unavailable = [](const char* what) {
-        return
-            [what] { OX_LOG_INFO(QStringLiteral("The menu command \"%1\" is not available yet").arg(what)); };
+    // The menu closes first, so the edit command reaches the view once focus is back in the window.
+    const auto edit = [this](void (MainBox::*slot)()) {
+        return [this, slot] { QTimer::singleShot(100, this, slot); };
     };
     CPdfWidget* view = m_ui.pdfWidget;
     const std::pair<const char*, std::function<void()>> commands[] = {
@@ -74,11 +74,11 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
         {"goto", [this] { SlotClickedGoTo(); }},
         {"undo", click(m_ui.buttonUndo)},
         {"redo", click(m_ui.buttonRedo)},
-        {"cut", unavailable("cut")},
-        {"copy", unavailable("copy")},
-        {"paste", unavailable("paste")},
-        {"delete", unavailable("delete")},
-        {"select_all", unavailable("select_all")},
+        {"cut", edit(&MainBox::SlotShortcutCut)},
+        {"copy", edit(&MainBox::SlotShortcutCopy)},
+        {"paste", edit(&MainBox::SlotShortcutPaste)},
+        {"delete", edit(&MainBox::SlotShortcutDelete)},
+        {"select_all", edit(&MainBox::SlotShortcutSeleteAll)},
     };
     for (const auto& [name, command] : commands) {
         if (key == QVariant(QString::fromLatin1(name))) {
@@ -86,4 +86,47 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
             return;
         }
     }
+}
+
+void MainBox::PassEditCommand(void (CPdfWidget::*onView)(), const std::function<void()>& onOrganiser)
+{
+    CPdfWidget* view = m_ui.pdfWidget;
+    if (view && view->isVisible()) {
+        QTimer::singleShot(10, view, onView);
+        return;
+    }
+    CPageListView* organiser = m_ui.pageList;
+    if (onOrganiser && organiser && organiser->isVisible())
+        QTimer::singleShot(10, organiser, onOrganiser);
+}
+
+void MainBox::SlotShortcutCut()
+{
+    // Pages are not cut in the organiser: only copied, pasted or deleted.
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedCut, nullptr);
+}
+
+void MainBox::SlotShortcutCopy()
+{
+    CPageListView* organiser = m_ui.pageList;
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedCopy, [organiser] { organiser->CopyPages(); });
+}
+
+void MainBox::SlotShortcutPaste()
+{
+    CPageListView* organiser = m_ui.pageList;
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedPaste, [organiser] { organiser->PastePages(); });
+}
+
+void MainBox::SlotShortcutDelete()
+{
+    CPageListView* organiser = m_ui.pageList;
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedDelete,
+                    [organiser] { organiser->SlotClickedDelete(); });
+}
+
+void MainBox::SlotShortcutSeleteAll()
+{
+    CPageListView* organiser = m_ui.pageList;
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedSelectAll, [organiser] { organiser->selectAll(); });
 }
