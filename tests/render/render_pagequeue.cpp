@@ -1,10 +1,14 @@
 // The page renderer's request queue: newest first, duplicates, retargeting, pruning, overflow, and the
 // worker's life cycle. The engine is replaced by a render function that can hold the worker.
 
+#include "cpdfcore.h"
 #include "kvtest.h"
 #include "renderfixture.h"
+#include "testpdf.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -26,6 +30,7 @@ private slots:
     void lookupsDoNotWaitForARender();
     void closingWaitsForTheRender();
     void destroyingEndsAfterTheRenderInProgress();
+    void coreStopsTheWorkerBeforeItsModulesGo();
 
 private:
     static QVector<QSizeF> Pages(int count) { return QVector<QSizeF>(count, QSizeF(600, 800)); }
@@ -292,6 +297,45 @@ void RenderPageQueueTest::destroyingEndsAfterTheRenderInProgress()
     opener.join();
     QCOMPARE(int(fixture.Gate().Calls().size()), 1);
     QVERIFY(timer.elapsed() < 2000);
+}
+
+// A document core going away while renders wait: its renderer's worker ends after the render in
+// progress, before the display module it reads is destroyed, and renders nothing of what waited.
+void RenderPageQueueTest::coreStopsTheWorkerBeforeItsModulesGo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pages.pdf"));
+    QVERIFY(WriteTestPdf(path, 6, QSizeF(300, 300)));
+    auto core = std::make_unique<CPdfCore>();
+    QCOMPARE(core->Open(path, QString()), 0);
+    DisplayModule* display = core->GetDisplayModule();
+    display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
+    display->SetupView(nullptr, nullptr, nullptr, QVariantMap());
+    RenderGate gate;
+    CPageRender* render = core->GetPageRender();
+    render->SetRenderFunction([&gate](int pageNo, float scale, int rotation, const QRectF& clip) {
+        return gate.Render(pageNo, scale, rotation, clip);
+    });
+    gate.Close();
+    render->AddRequest(1, 1.0f, 0, TileKey(), false);
+    QVERIFY(gate.WaitForCalls(1));
+    for (int page = 2; page <= 6; ++page)
+        render->AddRequest(page, 1.0f, 0, TileKey(), false);
+    // The render in progress is let go once the worker has been told to stop.
+    std::atomic<bool> stopSeen{false};
+    std::thread opener([&] {
+        QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && !stopSeen) {
+            for (const PageRenderRequest& request : render->GetQueuedRequests())
+                stopSeen = stopSeen || request.stop;
+            std::this_thread::yield();
+        }
+        gate.Open();
+    });
+    core.reset();
+    opener.join();
+    QVERIFY(stopSeen);
+    QCOMPARE(int(gate.Calls().size()), 1);
 }
 
 KVTEST_MAIN(RenderPageQueueTest)

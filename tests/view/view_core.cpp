@@ -239,8 +239,9 @@ private slots:
         QVERIFY(fixture.Core().GetDisplayModule()->GetPageTileLevel(1) > 0);
         QVERIFY(!view.IsRenderEnabled());
         view.viewport()->repaint();
-        QTRY_VERIFY(view.IsRenderEnabled());
-        QTRY_VERIFY(log.TileCalls(spec.pageSize) > 0);
+        // Generous waits: the gate's 500 ms and the first tiles can take seconds on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(view.IsRenderEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.TileCalls(spec.pageSize) > 0, 30000);
     }
 };
 

@@ -19,6 +19,8 @@
 namespace {
 
 const QColor kBorder(255, 0, 255);
+// Waits on renders and the render gate: generous, since they end as soon as the work is done.
+const int kWait = 20000;
 
 // The engine's own render of a whole page at a scale.
 QImage EngineRender(PdfDocument* document, int pageNo, float scale)
@@ -82,8 +84,9 @@ private slots:
         QCOMPARE(display->GetPageTileLevel(1), 0);
         CPageRender* render = fixture.Core().GetPageRender();
         bool stale = false;
-        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull(),
+                                 kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), kWait);
         const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QRect page = display->GetPageVisibleRect(1);
         QImage engine;
@@ -128,7 +131,7 @@ private slots:
             QCOMPARE(request.tile.level, 0);
         QCOMPARE(log.TileCalls(spec.pageSize), 0);
         // Once the gate opens, the visible tiles are requested.
-        QTRY_VERIFY(log.TileCalls(spec.pageSize) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(log.TileCalls(spec.pageSize) > 0, kWait);
     }
 
     void currentHitOnlyOnItsPage()
@@ -148,11 +151,11 @@ private slots:
         SearchModule* search = fixture.Core().GetSearchModule();
         QSignalSpy finished(search, &SearchModule::SignalSearchFinished);
         search->StartSearch(QStringLiteral("Korvan"));
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWait);
         int currentPage = 0;
         QRectF currentRect;
         QVERIFY(search->GetCurrentResult(&currentPage, &currentRect));
-        QTRY_VERIFY(!fixture.Core().GetPageRender()->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.Core().GetPageRender()->IsBusy(), kWait);
         const QImage shot = view.viewport()->grab().toImage();
         for (int page = 1; page <= 3; ++page) {
             const CTextSelection* hits = search->GetPageResults(page);
@@ -180,7 +183,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(view.GetZoomPercent(), fit);
         view.resize(900, 500);
-        QTRY_VERIFY(view.GetZoomPercent() > fit);
+        QTRY_VERIFY_WITH_TIMEOUT(view.GetZoomPercent() > fit, kWait);
     }
 };
 

@@ -129,6 +129,8 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
 
 CPdfCore::~CPdfCore()
 {
+    // The page renderer's worker reads the display module, which goes before the renderer does.
+    m_pageRender->Stop();
     CloseRenderers();
     m_pageRender->ClearCache();
     if (!m_tempPath.isEmpty())

@@ -44,16 +44,25 @@ CPageRender::CPageRender(QObject* parent) : QObject(parent)
 
 CPageRender::~CPageRender()
 {
-    if (m_worker.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_queueMutex);
-            PageRenderRequest stop;
-            stop.stop = true;
-            m_queue.push_back(stop);
-        }
-        m_queueCondition.notify_one();
-        m_worker.join();
+    Stop();
+}
+
+void CPageRender::Stop()
+{
+    if (!m_worker.joinable())
+        return;
+    {
+        // The worker takes the newest request first, so the stop goes before anything still queued.
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_stopped = true;
+        PageRenderRequest stop;
+        stop.stop = true;
+        m_queue.push_back(stop);
     }
+    m_queueCondition.notify_one();
+    m_worker.join();
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_queue.clear();
 }
 
 void CPageRender::SetCore(CPdfCore* core)
@@ -308,6 +317,8 @@ void CPageRender::AddRequest(int pageNo, float scale, int rotation, const TileKe
         return;
     const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
     std::lock_guard<std::mutex> queueLock(m_queueMutex);
+    if (m_stopped)
+        return;
     {
         // With the queue locked the worker takes no other request, so what is seen here holds until the
         // cache lookup below.

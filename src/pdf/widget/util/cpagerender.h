@@ -80,6 +80,9 @@ public:
 
     int Open(const QString& path, const QString& password);
     void CloseDocument();
+    // Ends the worker once the render in progress is stored; later requests are dropped. The owner
+    // calls it before anything the worker reads (the display module) goes away.
+    void Stop();
     PdfDocument* GetDocument() const;
 
     void ClearCache();
@@ -135,6 +138,7 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::vector<PageRenderRequest> m_queue;
+    bool m_stopped = false;
 
     mutable std::mutex m_currentMutex;
     PageRenderRequest m_current;
