@@ -103,6 +103,8 @@ private slots:
     void refusedInputChangesNothing();
     void sharedContentStaysWithOtherPages();
     void realPageKeepsItsText();
+    void addOnPagesWithoutContent_data();
+    void addOnPagesWithoutContent();
 
 private:
     std::unique_ptr<PdfDocument> Open();
@@ -501,6 +503,51 @@ void EngineImagesTest::realPageKeepsItsText()
     const QString diff = DiffGlyphs(glyphs, Glyphs(*reloaded, kPage), 0.05);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(ImageAt(*reloaded, kPage, rect.center()), 0);
+}
+
+
+void EngineImagesTest::addOnPagesWithoutContent_data()
+{
+    QTest::addColumn<bool>("newDocument"); // else a blank page added to a document read from a file
+    QTest::newRow("page of a new document") << true;
+    QTest::newRow("page added to a file") << false;
+}
+
+void EngineImagesTest::addOnPagesWithoutContent()
+{
+    QFETCH(bool, newDocument);
+    std::unique_ptr<PdfDocument> doc;
+    int page = 0;
+    if (newDocument) {
+        doc = std::make_unique<PdfDocument>(true);
+        QCOMPARE(doc->NewDoc(2, PDFCORE_PAGE_SIZE{400, 300}), 0);
+        page = 1;
+    } else {
+        doc = Open();
+        QVERIFY(doc);
+        QVERIFY(doc->AddPages(PDFCORE_PAGE_SIZE{400, 300}, 1, 0));
+    }
+    const QImage before = Render(*doc, page);
+    QVERIFY(!before.isNull());
+    const QRectF rect(100, 50, 120, 80);
+    PdfBitmapPtr bitmap = BitmapOf(QuadrantImage(kRed, kGreen, kBlue, kYellow));
+    int32_t id = doc->AddImage(page, bitmap.get(), ToEngine(rect));
+    QVERIFY(id > 0);
+    const QRgb colours[] = {kRed, kGreen, kBlue, kYellow};
+    auto drawn = [&](const QImage& render) {
+        for (int q = 0; q < 4; ++q)
+            if (!Near(QuarterColour(render, rect, q), colours[q]))
+                return false;
+        return DiffOutside(before, render, {rect}).isEmpty();
+    };
+    QVERIFY(drawn(Render(*doc, page)));
+    QVERIFY(SameRect(FromEngine(doc->GetImageRect(page, &id)), rect));
+    auto reloaded = AnnotFixture::SaveAndReload(
+        *doc, m_dir.filePath(QStringLiteral("blank-%1.pdf").arg(newDocument ? "new" : "added")));
+    QVERIFY(reloaded);
+    QVERIFY(drawn(Render(*reloaded, page)));
+    QVERIFY(doc->Undo());
+    QCOMPARE(Render(*doc, page), before);
 }
 
 KVTEST_MAIN(EngineImagesTest)

@@ -400,8 +400,13 @@ void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter*
     InstallOps(proc);
     fz_try(ctx)
     {
-        // MuPDF 1.21 takes the resources before the content stream.
-        pdf_process_contents(ctx, &proc->super, doc, res, contents, nullptr);
+        // MuPDF 1.21 takes the resources before the content stream, and returns at once, without
+        // ending the content, when there is none (a new blank page): what an edit adds at the end
+        // would never be written.
+        if (contents)
+            pdf_process_contents(ctx, &proc->super, doc, res, contents, nullptr);
+        else
+            proc->super.op_END(ctx, &proc->super);
         pdf_close_processor(ctx, &proc->super);
     }
     fz_always(ctx) pdf_drop_processor(ctx, &proc->super);
