@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -55,6 +56,39 @@ QByteArray StreamObject(const QByteArray& data, const QByteArray& extra = QByteA
 QByteArray Ref(int num)
 {
     return QByteArray::number(num) + " 0 R";
+}
+
+// Content that writes text where the fixtures' pages write theirs.
+QByteArray Text(const QByteArray& text)
+{
+    return "BT /F1 20 Tf 30 100 Td (" + text + ") Tj ET\n";
+}
+
+// Content of many small blue squares over the page, in the order they are drawn.
+QByteArray Dots()
+{
+    QByteArray dots = "0 0 1 rg\n";
+    for (int i = 0; i < 600; ++i)
+        dots += QByteArray::number((i * 37) % 290) + ' ' + QByteArray::number((i * 53) % 190) + " 3 3 re f\n";
+    return dots;
+}
+
+// The content deflated, with the last third of the compressed bytes lost.
+QByteArray CutShort(const QByteArray& content)
+{
+    const QByteArray zlib = qCompress(content).mid(4); // qCompress puts the length first
+    return zlib.left(zlib.size() * 2 / 3);
+}
+
+QImage Render(PdfDocument& doc, int page)
+{
+    const PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
+    if (!bitmap)
+        return QImage();
+    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
+                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
+                  QImage::Format_RGBA8888)
+        .copy();
 }
 
 // A document whose page tree the test writes itself. Objects: 1 catalog, 2 the page tree root
@@ -165,7 +199,8 @@ QString Qpdf()
     return QStandardPaths::findExecutable(QStringLiteral("qpdf"));
 }
 
-// qpdf's own structural check of a file; exit codes 0 and 3 (warnings only) pass.
+// qpdf's own structural check of a file. Its warnings fail too: a stream that does not decode is
+// only a warning to it.
 bool QpdfAccepts(const QString& path, QString* output)
 {
     QProcess qpdf;
@@ -173,7 +208,7 @@ bool QpdfAccepts(const QString& path, QString* output)
     if (!qpdf.waitForFinished(60000))
         return false;
     *output = QString::fromLocal8Bit(qpdf.readAll());
-    return qpdf.exitStatus() == QProcess::NormalExit && (qpdf.exitCode() == 0 || qpdf.exitCode() == 3);
+    return qpdf.exitStatus() == QProcess::NormalExit && (qpdf.exitCode() == 0);
 }
 
 // Every stream of the file decompressed, as qpdf's inspection form writes it.
@@ -401,6 +436,24 @@ private slots:
             QTest::newRow("content stream broken")
                 << tree.Bytes() << QStringList{QStringLiteral("Page 1"), QString()};
         }
+        const QStringList firstAndText{QStringLiteral("Page 1"), QStringLiteral("Page 2")};
+        {
+            // Page 2's compressed content ends early: its text and the first dots read, then the
+            // stream stops in the middle of an operator.
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 2 >>";
+            tree.pageContent[1] = StreamObject(CutShort(Text("Page 2") + Dots()), " /Filter /FlateDecode");
+            QTest::newRow("content stream cut short") << tree.Bytes() << firstAndText;
+        }
+        {
+            // The same with the page's content split over two streams, the second cut short.
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 2 >>";
+            tree.pageContent[1] = "[" + Ref(tree.FirstExtra()) + " " + Ref(tree.FirstExtra() + 1) + "]";
+            tree.extra << StreamObject(Text("Page 2"))
+                       << StreamObject(CutShort(Dots()), " /Filter /FlateDecode");
+            QTest::newRow("content array with a stream cut short") << tree.Bytes() << firstAndText;
+        }
         {
             // No page tree at all: the pages exist only as objects.
             TreeDoc tree;
@@ -426,7 +479,7 @@ private slots:
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
         QCOMPARE(doc.GetPageCount(), texts.size());
         // A rebuilt tree is a change the file does not hold yet; a sound tree is none.
-        const bool treeBroken = QByteArray(QTest::currentDataTag()) != "content stream broken";
+        const bool treeBroken = !QByteArray(QTest::currentDataTag()).startsWith("content");
         QCOMPARE(doc.IsRepaired(), treeBroken);
         QCOMPARE(doc.IsDocDirty(), treeBroken);
         // An edit and its undo do not take the repair back.
@@ -438,19 +491,30 @@ private slots:
             QCOMPARE(PageText(doc, i), texts[i]);
             QCOMPARE(doc.GetPageSize(i).width, 300.f);
         }
-        // The rebuilt tree is what a save writes.
+        QList<QImage> shown;
+        for (int i = 0; i < texts.size(); ++i)
+            shown << Render(doc, i);
+        // The rebuilt tree is what a save writes, and content that does not decode is written as
+        // far as it reads, without a step to undo.
+        const bool couldUndo = doc.CanUndo();
         const QString saved = path + QStringLiteral(".saved.pdf");
         QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
-        // A broken content stream is written as it was read, and qpdf reports it as broken.
-        const bool streamsSound = !texts.contains(QString());
-        if (!Qpdf().isEmpty() && streamsSound) {
+        QCOMPARE(doc.CanUndo(), couldUndo);
+        QVERIFY(!doc.IsDocDirty());
+        if (!Qpdf().isEmpty()) {
             QString check;
             QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
         }
         PdfDocument reread(true);
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), texts.size());
-        QCOMPARE(PageText(reread, texts.size() - 1), texts.last());
+        for (int i = 0; i < texts.size(); ++i) {
+            QCOMPARE(PageText(reread, i), texts[i]);
+            QVERIFY2(Render(reread, i) == shown[i],
+                     qPrintable(QStringLiteral("page %1 shows differently").arg(i + 1)));
+            QVERIFY2(Render(doc, i) == shown[i],
+                     qPrintable(QStringLiteral("page %1 changed in the open document").arg(i + 1)));
+        }
         QVERIFY(!reread.IsRepaired());
         QVERIFY(!reread.IsDocDirty());
     }

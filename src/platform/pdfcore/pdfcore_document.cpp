@@ -1,5 +1,6 @@
 // Documents: load, create, close, save, passwords, permissions and document information.
 
+#include "pdfcore_contentcheck.h"
 #include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
 
@@ -388,7 +389,8 @@ void NullUnreadableObjects(fz_context* ctx, pdf_document* pdf)
 // The whole document, written next to the target and renamed over it. Objects nothing refers to
 // any more (the content of deleted pages) are left out, but nothing is renumbered, so the undo
 // history and every id stay valid. The open document is the same after the save, whatever the
-// save changed in the file it wrote and whether it succeeded.
+// save changed in the file it wrote and whether it succeeded; only page content that does not
+// decode is replaced, for good, by what reads of it, which shows the same.
 int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
 {
     fz_context* ctx = ThreadContext(doc);
@@ -400,6 +402,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     opts.do_garbage = 1;
     SaveJob job{ctx, doc->pdf, &opts};
     NullUnreadableObjects(ctx, doc->pdf);
+    MendUnreadableContents(ctx, doc);
     TrailerState trailer = KeepTrailer(ctx, doc->pdf);
     std::vector<SubsetStream> fonts = SubsetFontsForSave(ctx, doc);
     const int code = WriteFileAtomically(path, WritePdf, &job);

@@ -280,17 +280,6 @@ std::string SubsetToUnicode(const std::string& map, const uint8_t* bits)
     return out;
 }
 
-// The journal set aside: the save's temporary change must not become an undo step.
-struct JournalAside
-{
-    pdf_document* pdf;
-    pdf_journal* journal;
-    explicit JournalAside(pdf_document* p) : pdf(p), journal(p->journal) { p->journal = nullptr; }
-    ~JournalAside() { pdf->journal = journal; }
-    JournalAside(const JournalAside&) = delete;
-    JournalAside& operator=(const JournalAside&) = delete;
-};
-
 // The stream's bytes when it is held in memory unfiltered (what the engine itself added), else
 // false: a stream read from the file was cut down when it was saved.
 bool InMemoryBytes(fz_context* ctx, pdf_document* doc, pdf_obj* ref, fz_buffer** kept)

@@ -12,7 +12,8 @@
 // - Every PDFCORE_ entry point that touches a document takes DocLock first, then works in
 //   ThreadContext(). Errors never leave an entry point: they become its documented answer.
 // - Every change to a document runs inside RunOperation (one journal step, abandoned on failure),
-//   never outside: MuPDF's journal crashes on objects created outside an operation.
+//   never outside: MuPDF's journal crashes on objects created outside an operation. The only
+//   exception is a change in place with the journal set aside (JournalAside) for a save.
 // - After anything that changes the page tree (page edits, undo, redo) call InvalidatePages.
 
 extern "C" {
@@ -31,6 +32,7 @@ extern "C" {
 #include <string>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -200,6 +202,8 @@ struct Document
     bool pageMapValid = false;
     // The page tree was rebuilt at load (see CheckPageTree).
     bool repaired = false;
+    // Content streams of the file that a save found to decode cleanly (see MendUnreadableContents).
+    std::unordered_set<int> soundContentStreams;
 
     std::unique_ptr<ContentState, void (*)(ContentState*)> content{nullptr, &DestroyContentState};
 
@@ -277,6 +281,21 @@ bool RunOperation(fz_context* ctx, Document* doc, const char* title, UndoStep st
     auto call = [](void* p) { (*static_cast<std::remove_reference_t<Body>*>(p))(); };
     return RunOperationImpl(ctx, doc, title, std::move(step), call, &body);
 }
+
+// The journal set aside for a change that must never become an undo step (what a save writes
+// differently from the open document). With the journal in place, MuPDF 1.21 files every change
+// under the open operation, and a change made outside one crashes it; set aside, the change is
+// simply not recorded. Only for changes to objects in place: objects created meanwhile would take
+// numbers the journal may hand out again. The caller holds DocLock.
+struct JournalAside
+{
+    pdf_document* pdf;
+    pdf_journal* journal;
+    explicit JournalAside(pdf_document* p) : pdf(p), journal(p->journal) { p->journal = nullptr; }
+    ~JournalAside() { pdf->journal = journal; }
+    JournalAside(const JournalAside&) = delete;
+    JournalAside& operator=(const JournalAside&) = delete;
+};
 
 // ---- Output helpers ---------------------------------------------------------------------------
 
