@@ -162,6 +162,10 @@ bool Mend(fz_context* ctx, pdf_document* pdf, pdf_obj* page, int num, bool singl
 
 void MendUnreadableContents(fz_context* ctx, Document* doc)
 {
+    // Reading every content stream costs a save of a large document a good part of its time, so
+    // it is done only where MuPDF has met trouble: a sound file is saved as fast as ever.
+    if (!doc->repaired && !MupdfComplained(doc))
+        return;
     pdf_document* pdf = doc->pdf;
     int count = 0;
     try {

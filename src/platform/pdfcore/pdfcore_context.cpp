@@ -55,14 +55,19 @@ struct ThreadClone
 };
 thread_local ThreadClone t_clone;
 
-void MupdfWarning(void*, const char* message)
+// MuPDF warns freely about damaged files that it repairs, and every error is caught by an entry
+// point, which logs what it means there; so the log stays quiet. A document's contexts only note
+// that MuPDF complained (user: the document's flag), since that is when a save looks for damage.
+void MupdfWarning(void* user, const char*)
 {
-    (void)message; // MuPDF warns freely about damaged files that it repairs; the log stays quiet.
+    if (user)
+        static_cast<std::atomic<bool>*>(user)->store(true, std::memory_order_relaxed);
 }
 
-void MupdfError(void*, const char* message)
+void MupdfError(void* user, const char*)
 {
-    (void)message; // every error is caught by an entry point, which logs what it means there.
+    if (user)
+        static_cast<std::atomic<bool>*>(user)->store(true, std::memory_order_relaxed);
 }
 
 } // namespace
@@ -87,7 +92,8 @@ fz_context* ThreadContext()
 // A document's own MuPDF context and the clones of the threads that worked on it.
 struct DocumentContexts
 {
-    std::mutex mutex; // guards base creation and the clone list
+    std::mutex mutex;                    // guards base creation and the clone list
+    std::atomic<bool> complained{false}; // MuPDF warned or failed while working on the document
     SpinLocks locks;
     fz_context* base = nullptr;
     bool failed = false;
@@ -98,15 +104,16 @@ namespace {
 
 // A base context with the given locks and store size, able to open documents; null (with a log
 // line) when MuPDF cannot make one.
-fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes)
+fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes,
+                           std::atomic<bool>* complained = nullptr)
 {
     fz_context* base = fz_new_context(nullptr, locks, storeBytes);
     if (!base) {
         PDFCORE_LOG("cannot create an engine context");
         return nullptr;
     }
-    fz_set_warning_callback(base, MupdfWarning, nullptr);
-    fz_set_error_callback(base, MupdfError, nullptr);
+    fz_set_warning_callback(base, MupdfWarning, complained);
+    fz_set_error_callback(base, MupdfError, complained);
     volatile int ok = 1;
     fz_try(base)
     {
@@ -132,7 +139,7 @@ fz_context* DocumentBase(DocumentContexts* contexts)
 {
     if (contexts->base || contexts->failed)
         return contexts->base;
-    fz_context* base = NewBaseContext(&contexts->locks.context, kDocumentStoreBytes);
+    fz_context* base = NewBaseContext(&contexts->locks.context, kDocumentStoreBytes, &contexts->complained);
     if (!base) {
         contexts->failed = true;
         return nullptr;
@@ -168,6 +175,11 @@ fz_context* ThreadContext(Document* doc)
     if (clone)
         contexts->clones.emplace_back(self, clone);
     return clone;
+}
+
+bool MupdfComplained(Document* doc)
+{
+    return doc && doc->contexts && doc->contexts->complained.load(std::memory_order_relaxed);
 }
 
 void ReleaseDocumentContexts(Document* doc)
