@@ -387,6 +387,9 @@ PDFCORE_API int PDFCORE_IsCommentsVisible(PDFCORE_DOCUMENT* doc);
 
 /* The layer's own version string, for diagnostics. */
 PDFCORE_API const char* PDFCORE_LayerVersion(void);
+/* The number of memory blocks MuPDF holds through every engine context, for leak checks: it comes
+ * back to the same figure once the documents opened since are closed. */
+PDFCORE_API long long PDFCORE_LiveEngineAllocations(void);
 
 #ifdef __cplusplus
 }

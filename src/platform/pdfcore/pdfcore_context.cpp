@@ -4,6 +4,7 @@
 #include "pdfcore_internal.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <thread>
 #include <vector>
@@ -33,6 +34,53 @@ struct SpinLocks
 };
 
 namespace {
+
+// Every engine context allocates through this allocator, which counts the blocks MuPDF holds, so
+// that a leak inside MuPDF shows as a count that does not come back after a document is closed.
+// The count is kept in stripes, one per group of threads, so that render threads do not contend
+// for one cache line; blocks freed on another thread than the one that made them still sum right.
+struct alignas(64) AllocationStripe
+{
+    std::atomic<long long> live{0};
+};
+constexpr int kAllocationStripes = 16;
+AllocationStripe g_allocations[kAllocationStripes];
+std::atomic<unsigned> g_nextStripe{0};
+
+AllocationStripe& ThreadStripe()
+{
+    thread_local AllocationStripe& stripe = g_allocations[g_nextStripe++ % kAllocationStripes];
+    return stripe;
+}
+
+void* CountedMalloc(void*, size_t size)
+{
+    void* block = std::malloc(size);
+    if (block)
+        ThreadStripe().live.fetch_add(1, std::memory_order_relaxed);
+    return block;
+}
+
+void CountedFree(void*, void* block)
+{
+    if (!block)
+        return;
+    ThreadStripe().live.fetch_sub(1, std::memory_order_relaxed);
+    std::free(block);
+}
+
+void* CountedRealloc(void*, void* old, size_t size)
+{
+    if (!old)
+        return CountedMalloc(nullptr, size);
+    if (size == 0) {
+        CountedFree(nullptr, old);
+        return nullptr;
+    }
+    return std::realloc(old, size);
+}
+
+const fz_alloc_context g_countedAlloc = {nullptr, CountedMalloc, CountedRealloc, CountedFree};
 
 // The global base's locks outlive every context, so they are never freed.
 SpinLocks g_locks;
@@ -107,7 +155,7 @@ namespace {
 fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes,
                            std::atomic<bool>* complained = nullptr)
 {
-    fz_context* base = fz_new_context(nullptr, locks, storeBytes);
+    fz_context* base = fz_new_context(&g_countedAlloc, locks, storeBytes);
     if (!base) {
         PDFCORE_LOG("cannot create an engine context");
         return nullptr;
@@ -231,4 +279,12 @@ extern "C" void PDFCORE_Destroy(void)
 extern "C" const char* PDFCORE_LayerVersion(void)
 {
     return "1";
+}
+
+extern "C" long long PDFCORE_LiveEngineAllocations(void)
+{
+    long long live = 0;
+    for (const AllocationStripe& stripe : g_allocations)
+        live += stripe.live.load(std::memory_order_relaxed);
+    return live;
 }

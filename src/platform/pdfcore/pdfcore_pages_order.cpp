@@ -45,7 +45,9 @@ std::vector<int> Descending(std::vector<int> pages)
     return pages;
 }
 
-// Takes the listed pages out of the tree and puts each back at its final index.
+// Moves the listed pages to their final indexes one page at a time: each is taken out and put
+// back at once, so the tree never runs empty (MuPDF loses an object when a tree is emptied and
+// filled again). The pages not listed keep their order in the free places.
 bool Rearrange(fz_context* ctx, pdf_document* doc, const std::vector<Placement>& placements)
 {
     bool moves = false;
@@ -53,19 +55,42 @@ bool Rearrange(fz_context* ctx, pdf_document* doc, const std::vector<Placement>&
         moves = moves || p.first != p.second;
     if (!moves)
         return false;
-    PageRefs refs(ctx);
-    std::vector<pdf_obj*> byFinal;
-    std::vector<int> taken;
+    int count = 0;
+    Mu(ctx, [&] { count = pdf_count_pages(ctx, doc); });
+    // The final order, as today's indexes.
+    std::vector<int> order(size_t(count), -1);
+    std::vector<bool> listed(size_t(count), false);
     for (const Placement& p : placements) {
-        byFinal.push_back(refs.Take(doc, p.second));
-        taken.push_back(p.second);
+        if (p.first < 0 || p.first >= count || p.second < 0 || p.second >= count ||
+            order[size_t(p.first)] >= 0 || listed[size_t(p.second)])
+            throw pdfcore::EngineError("page placements out of range or repeated");
+        order[size_t(p.first)] = p.second;
+        listed[size_t(p.second)] = true;
     }
-    for (int index : Descending(taken))
-        Mu(ctx, [&] { pdf_delete_page(ctx, doc, index); });
-    for (size_t i = 0; i < placements.size(); ++i) {
-        pdf_obj* ref = byFinal[i];
-        int at = placements[i].first;
-        Mu(ctx, [&] { pdf_insert_page(ctx, doc, at, ref); });
+    int next = 0;
+    for (int& from : order) {
+        if (from >= 0)
+            continue;
+        while (listed[size_t(next)])
+            ++next;
+        from = next++;
+    }
+    std::vector<int> current(order.size());
+    for (int i = 0; i < count; ++i)
+        current[size_t(i)] = i;
+    PageRefs refs(ctx);
+    for (int at = 0; at < count; ++at) {
+        const int wanted = order[size_t(at)];
+        if (current[size_t(at)] == wanted)
+            continue;
+        const int from = int(std::find(current.begin() + at, current.end(), wanted) - current.begin());
+        pdf_obj* ref = refs.Take(doc, from);
+        Mu(ctx, [&] {
+            pdf_delete_page(ctx, doc, from);
+            pdf_insert_page(ctx, doc, at, ref);
+        });
+        current.erase(current.begin() + from);
+        current.insert(current.begin() + at, wanted);
     }
     return true;
 }
