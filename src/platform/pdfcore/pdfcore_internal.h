@@ -286,10 +286,12 @@ bool RunOperation(fz_context* ctx, Document* doc, const char* title, UndoStep st
 }
 
 // The journal set aside for a change that must never become an undo step (what a save writes
-// differently from the open document). With the journal in place, MuPDF 1.21 files every change
-// under the open operation, and a change made outside one crashes it; set aside, the change is
-// simply not recorded. Only for changes to objects in place: objects created meanwhile would take
-// numbers the journal may hand out again. The caller holds DocLock.
+// differently from the open document). With the journal in place, MuPDF 1.21 refuses to change an
+// object outside an operation ("Can't alter an object other than in an operation"), and creating
+// an object outside one crashes it (pdf_add_journal_fragment finds no operation to file it
+// under); set aside, the change is simply not recorded. Only for changes to objects in place:
+// objects created meanwhile would take numbers the journal may hand out again. The caller holds
+// DocLock.
 struct JournalAside
 {
     pdf_document* pdf;
