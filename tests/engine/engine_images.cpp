@@ -96,6 +96,9 @@ private slots:
     void initTestCase();
     void editChangesOnlyTheImage_data();
     void editChangesOnlyTheImage();
+    void cropKeepsThePartInside_data();
+    void cropKeepsThePartInside();
+    void cropWithNothingToCutIsRefused();
     void zOrderDecidesWhatIsOnTop();
     void imageReadsBack();
     void hitTestPrefersCommentsThenTopmostImage();
@@ -285,6 +288,84 @@ void EngineImagesTest::editChangesOnlyTheImage()
     QCOMPARE(Render(*doc, page), before);
     QVERIFY(doc->Redo());
     QCOMPARE(Render(*doc, page), after);
+}
+
+void EngineImagesTest::cropKeepsThePartInside_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPointF>("pick");
+    // The crop as fractions of the image's box on screen: left, top, right, bottom.
+    QTest::addColumn<QRectF>("keep");
+    QTest::addColumn<QRectF>("expected"); // fractions of the box that remain shown
+
+    const QPointF plain(100, 240), onRotated(350, 200), onOffset(175, 517);
+    const QRectF leftHalf(QPointF(0, 0), QPointF(0.5, 1)), topLeft(QPointF(0, 0), QPointF(0.5, 0.5));
+    QTest::newRow("left half") << int(kPlainPage) << plain << leftHalf << leftHalf;
+    QTest::newRow("bottom half") << int(kPlainPage) << plain << QRectF(QPointF(0, 0.5), QPointF(1, 1))
+                                 << QRectF(QPointF(0, 0.5), QPointF(1, 1));
+    QTest::newRow("reaching past the image")
+        << int(kPlainPage) << plain << QRectF(QPointF(-1, -1), QPointF(0.5, 0.5)) << topLeft;
+    QTest::newRow("on a turned page") << int(kRotatedPage) << onRotated << leftHalf << leftHalf;
+    QTest::newRow("on an offset page") << int(kOffsetPage) << onOffset << topLeft << topLeft;
+}
+
+void EngineImagesTest::cropKeepsThePartInside()
+{
+    QFETCH(int, page);
+    QFETCH(QPointF, pick);
+    QFETCH(QRectF, keep);
+    QFETCH(QRectF, expected);
+    auto doc = Open();
+    QVERIFY(doc);
+    int32_t id = ImageAt(*doc, page, pick);
+    QVERIFY(id > 0);
+    const QRectF old = FromEngine(doc->GetImageRect(page, &id));
+    const auto within = [&old](const QRectF& f) {
+        return QRectF(QPointF(old.left() + f.left() * old.width(), old.top() + f.top() * old.height()),
+                      QPointF(old.left() + f.right() * old.width(), old.top() + f.bottom() * old.height()));
+    };
+    const QRectF crop = within(keep), shown = within(expected);
+    const QImage before = Render(*doc, page);
+
+    QVERIFY(doc->CropImage(page, &id, ToEngine(crop)));
+    const QRectF now = FromEngine(doc->GetImageRect(page, &id));
+    QVERIFY2(SameRect(now, shown, 0.05), qPrintable(Describe(now) + " instead of " + Describe(shown)));
+    const QImage after = Render(*doc, page);
+    // What stays shows as before; nothing changes outside the old box.
+    for (int q = 0; q < 4; ++q)
+        QVERIFY2(Near(QuarterColour(after, shown, q), QuarterColour(before, shown, q)),
+                 qPrintable(QStringLiteral("quarter %1").arg(q)));
+    QVERIFY2(DiffOutside(before, after, {old}).isEmpty(), "the crop changed the page outside the image");
+    QVERIFY(after != before);
+
+    auto reloaded = AnnotFixture::SaveAndReload(
+        *doc, m_dir.filePath(QStringLiteral("crop-%1.pdf").arg(QTest::currentDataTag()).remove(' ')));
+    QVERIFY(reloaded);
+    QCOMPARE(Render(*reloaded, page), after);
+
+    // One undo step brings the whole image back exactly.
+    QVERIFY(doc->Undo());
+    QCOMPARE(Render(*doc, page), before);
+    QVERIFY(SameRect(FromEngine(doc->GetImageRect(page, &id)), old));
+    QVERIFY(doc->Redo());
+    QCOMPARE(Render(*doc, page), after);
+}
+
+void EngineImagesTest::cropWithNothingToCutIsRefused()
+{
+    auto doc = Open();
+    QVERIFY(doc);
+    int32_t id = ImageAt(*doc, kPlainPage, QPointF(100, 240));
+    const QImage before = Render(*doc, kPlainPage);
+    const QRectF whole = PlainImageRect();
+    const QRectF cases[] = {whole.adjusted(-10, -10, 10, 10), QRectF(400, 600, 50, 50),
+                            QRectF(whole.left(), whole.top(), 10, 10)}; // less than a pixel of 2 x 2
+    for (const QRectF& crop : cases)
+        QVERIFY2(!doc->CropImage(kPlainPage, &id, ToEngine(crop)), qPrintable(Describe(crop)));
+    int32_t missing = 9999;
+    QVERIFY(!doc->CropImage(kPlainPage, &missing, ToEngine(whole)));
+    QCOMPARE(Render(*doc, kPlainPage), before);
+    QVERIFY(!doc->CanUndo());
 }
 
 void EngineImagesTest::zOrderDecidesWhatIsOnTop()

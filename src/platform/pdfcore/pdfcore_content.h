@@ -38,6 +38,11 @@ PDFCORE_API int PDFCORE_FlipImage(PDFCORE_DOCUMENT* doc, int page, const int32_t
                                   int vertical);
 PDFCORE_API int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                      const PDFCORE_RECT* rect);
+/* Keeps the pixels of the image that lie inside crop (page coordinates, cut to the image's box) and
+ * shows them where they were, turned and mirrored as before; the image's box becomes the kept
+ * part. Answers 0 when nothing or everything would be kept. One undo step. */
+PDFCORE_API int PDFCORE_CropImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                  const PDFCORE_RECT* crop);
 PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                         float opacity);
 /* The z-order calls answer 0 when the image is already where it would go. step > 0 brings the image

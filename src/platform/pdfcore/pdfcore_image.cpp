@@ -644,6 +644,91 @@ int MoveDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const c
         });
 }
 
+// The whole pixels of a w x h image that the view-space rectangle covers, cut to the image; false
+// when none remain or all of them do (nothing to crop).
+bool CropPixels(fz_matrix view, int w, int h, const PDFCORE_RECT& crop, fz_irect* pixels)
+{
+    const fz_rect unit =
+        fz_transform_rect(fz_make_rect(crop.left, crop.top, crop.right, crop.bottom), fz_invert_matrix(view));
+    const auto toPixel = [](float u, int size) {
+        return std::max(0, std::min(size, int(std::lround(double(u) * size))));
+    };
+    pixels->x0 = toPixel(unit.x0, w);
+    pixels->x1 = toPixel(unit.x1, w);
+    pixels->y0 = toPixel(unit.y0, h);
+    pixels->y1 = toPixel(unit.y1, h);
+    if (pixels->x1 <= pixels->x0 || pixels->y1 <= pixels->y0)
+        return false;
+    return pixels->x0 > 0 || pixels->y0 > 0 || pixels->x1 < w || pixels->y1 < h;
+}
+
+// The image cut to the pixels (caller drops it); null when the cut cannot be made.
+fz_image* CutImage(fz_context* ctx, fz_image* image, const fz_irect& pixels)
+{
+    PDFCORE_BITMAP* whole = BitmapFromImage(ctx, image);
+    if (!whole)
+        return nullptr;
+    const int stride = PDFCORE_GetBitmapStride(whole);
+    const unsigned char* first =
+        PDFCORE_GetBitmapData(whole) + size_t(pixels.y0) * size_t(stride) + size_t(pixels.x0) * 4;
+    PDFCORE_BITMAP* part = PDFCORE_CreateBitmapFromData(pixels.x1 - pixels.x0, pixels.y1 - pixels.y0,
+                                                        PDFCORE_BITMAP_RGBA, first, stride);
+    PDFCORE_DestroyBitmap(whole);
+    fz_image* cut = ImageFromBitmap(ctx, part);
+    PDFCORE_DestroyBitmap(part);
+    return cut;
+}
+
+// Keeps the pixels of the draw inside crop and draws them where they were shown, turned and
+// mirrored as before: one rewrite, so one undo step brings the whole image back.
+int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const PDFCORE_RECT& crop)
+{
+    return WithImage(
+        handle, page, imageId, 0, [&](Call call, const PageRef& ref, PageImages& images, int ordinal) {
+            const ImageDraw draw = images.draws[size_t(ordinal)];
+            const fz_matrix view = ViewOf(draw, ref);
+            if (!Invertible(draw.ctm) || !Invertible(view))
+                return 0;
+            fz_image* image = KeepDrawImage(call.ctx, call.doc, ref, ordinal);
+            const int w = image->w, h = image->h;
+            fz_irect pixels{};
+            fz_image* cut =
+                CropPixels(view, w, h, crop, &pixels) ? CutImage(call.ctx, image, pixels) : nullptr;
+            fz_drop_image(call.ctx, image);
+            if (!cut)
+                return 0;
+            // The kept pixels' share of the unit square, then the old view.
+            const fz_matrix part = fz_make_matrix(float(pixels.x1 - pixels.x0) / float(w), 0, 0,
+                                                  float(pixels.y1 - pixels.y0) / float(h),
+                                                  float(pixels.x0) / float(w), float(pixels.y0) / float(h));
+            const fz_matrix placement = PlacementFromView(fz_concat(part, view), ref.ctm);
+            int32_t done = 0;
+            try {
+                done = RunImageEdit(call, page, ref, "Crop image", PDFCORE_UNDO_OP_CHANGED, IdChange{}, [&] {
+                    ImageDraw replacement;
+                    EditPlan plan;
+                    plan.target = ordinal;
+                    plan.redrawTarget = true;
+                    plan.placement = placement;
+                    plan.replacement = &replacement;
+                    plan.replacementImage = cut;
+                    Rewriter rw;
+                    rw.hooks = &plan;
+                    char name[32] = "";
+                    Mu(call.ctx,
+                       [&] { AddImageResource(call.ctx, call.doc->pdf, ref.obj, cut, name, sizeof name); });
+                    replacement.name = name;
+                    Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
+                });
+            } catch (...) {
+                fz_drop_image(call.ctx, cut);
+                throw;
+            }
+            fz_drop_image(call.ctx, cut);
+            return int(done ? 1 : 0);
+        });
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -873,4 +958,12 @@ extern "C" int PDFCORE_UpdateImageZOrder(PDFCORE_DOCUMENT* handle, int page, con
     return MoveDraw(
         handle, page, imageId, step > 0 ? "Bring image forward" : "Send image backward",
         [](int ordinal, int, int by) { return ordinal + by; }, step);
+}
+
+extern "C" int PDFCORE_CropImage(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId,
+                                 const PDFCORE_RECT* crop)
+{
+    if (!crop || !FiniteRect(*crop))
+        return 0;
+    return CropDraw(handle, page, imageId, *crop);
 }

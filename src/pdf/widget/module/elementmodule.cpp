@@ -81,6 +81,9 @@ bool ElementModule::IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int 
 
 void ElementModule::SelectElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element)
 {
+    // Leaving the image being cropped applies the crop.
+    if (m_cropping && !IsSameElement(nPageNo, element, m_nSelectedPage, m_selected))
+        FinishCrop(false);
     if (!IsValidElement(element)) {
         m_nSelectedPage = 0;
         m_selected = PDFCORE_PAGE_ELEMENT{};
@@ -128,6 +131,8 @@ void ElementModule::SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFC
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || type < PDFCORE_UNDO_OP_ADDED || type > PDFCORE_UNDO_OP_CHANGED)
         return;
+    // The frame was made for the image as it was.
+    FinishCrop(true);
     const int nPageNo = document->GetPageIndex(page_id) + 1;
     m_pOwner->RefreshPage(nPageNo);
     emit SignalUndoElementChanged(nPageNo);
@@ -150,6 +155,8 @@ void ElementModule::SetElementTool(int tool)
 
 void ElementModule::SetEditMode(int mode)
 {
+    if (m_cropping && mode != -1 && mode != PDFCORE_ELEMENT_IMAGE)
+        FinishCrop(false);
     m_nEditMode = mode;
     if (mode == 0) {
         m_nAddTool = 0;
@@ -219,7 +226,7 @@ void ElementModule::GetSelectedElementProperty(QVariantMap& out) const
 {
     out.clear();
     PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || m_selected.kind != PDFCORE_ELEMENT_IMAGE)
+    if (!document || m_selected.kind != PDFCORE_ELEMENT_IMAGE || m_cropping)
         return;
     const QRectF rect = ElementRect(m_nSelectedPage, m_selected);
     out.insert(QStringLiteral("element_type"), 1);
@@ -248,6 +255,12 @@ void ElementModule::MousePress(int x, int y)
         m_toolReported = true;
         return;
     }
+    if (const int grip = CropGripAt(QPointF(x, y))) {
+        m_cropGrip = grip;
+        m_cropPress = QPointF(x, y);
+        m_cropStart = SelectedPageToViewport(m_cropRect);
+        return;
+    }
     int nPageNo = 0;
     const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
     if (!IsValidElement(element) || !IsEditMode(element.kind)) {
@@ -261,6 +274,13 @@ void ElementModule::MousePress(int x, int y)
 
 void ElementModule::MouseMove(int x, int y)
 {
+    if (m_cropping) {
+        if (m_cropGrip)
+            DragCrop(QPointF(x, y));
+        else
+            ShowCropCursor(CropGripAt(QPointF(x, y)));
+        return;
+    }
     int nPageNo = 0;
     const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
     if (IsValidElement(element) && IsEditMode(element.kind))
@@ -271,6 +291,7 @@ void ElementModule::MouseMove(int x, int y)
 
 void ElementModule::MouseRelease(int x, int y)
 {
-    Q_UNUSED(x)
-    Q_UNUSED(y)
+    if (m_cropGrip)
+        DragCrop(QPointF(x, y));
+    m_cropGrip = 0;
 }

@@ -98,7 +98,17 @@ public:
     // selection of the right kind; on success it announces the change and refreshes the page.
     // The selected element's rectangle in the viewport's logical pixels; empty when none.
     QRectF GetSelectedElementRect() const;
+    // Crop mode of the selected image: a frame over the image that the mouse narrows. Leaving the
+    // image (another selection, none, the end of content editing) applies the crop as one step;
+    // FinishCrop(true) drops it.
     void CropSelectedImage();
+    bool IsCropping() const { return m_cropping; }
+    // While cropping: the image's box and the frame, both in page coordinates.
+    QRectF GetCropImageRect() const { return m_cropImageRect; }
+    QRectF GetCropRect() const { return m_cropRect; }
+    void FinishCrop(bool cancel);
+    // Keeps the part of the selected image inside the page rectangle; true when the image changed.
+    bool ApplyImageCrop(const QRectF& cropRect);
     // 1 mirrors along that axis.
     void FlipSelectedImage(int x, int y);
     void RotateSelectedImage(float degrees);
@@ -178,6 +188,12 @@ private:
     void EditSelectedImage(const std::function<bool(PdfDocument*, int, const int32_t*)>& edit);
     void EditSelectedTextBlock(const std::function<bool(PdfDocument*, int)>& edit);
     void AnnounceChanged(int nPageNo, const PDFCORE_PAGE_ELEMENT& element);
+    // The crop frame's edges under a viewport point (CropGrip flags), 0 when none.
+    int CropGripAt(const QPointF& point) const;
+    void DragCrop(const QPointF& point);
+    void ShowCropCursor(int grip);
+    QRectF SelectedPageToViewport(const QRectF& rect) const;
+    QRectF ViewportToSelectedPage(const QRectF& rect) const;
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
@@ -190,4 +206,10 @@ private:
     bool m_keepImageScale = true;
     bool m_toolReported = false;
     QPointer<QWidget> m_overlay;
+    bool m_cropping = false;
+    QRectF m_cropImageRect;
+    QRectF m_cropRect;
+    int m_cropGrip = 0;
+    QPointF m_cropPress;
+    QRectF m_cropStart; // the frame in the viewport when the drag began
 };

@@ -113,13 +113,6 @@ void ElementModule::EditSelectedImage(const std::function<bool(PdfDocument*, int
         AnnounceChanged(m_nSelectedPage, m_selected);
 }
 
-void ElementModule::CropSelectedImage()
-{
-    // Cropping needs the interactive crop frame on the overlay, which is not part of the program yet.
-    if (m_selected.kind == PDFCORE_ELEMENT_IMAGE)
-        OX_LOG_INFO(QStringLiteral("Cropping an image is not available yet"));
-}
-
 void ElementModule::FlipSelectedImage(int x, int y)
 {
     EditSelectedImage(

@@ -140,6 +140,7 @@ public:
     bool RotateImage(int page, const int32_t* imageId, float degrees);
     bool FlipImage(int page, const int32_t* imageId, int horizontal, int vertical);
     bool SetImageRect(int page, const int32_t* imageId, const PDFCORE_RECT& rect);
+    bool CropImage(int page, const int32_t* imageId, const PDFCORE_RECT& crop);
     bool SetImageOpacity(int page, const int32_t* imageId, float opacity);
     bool SetImageTopBottom(int page, const int32_t* imageId, bool toTop);
     bool UpdateImageZOrder(int page, const int32_t* imageId, int step);

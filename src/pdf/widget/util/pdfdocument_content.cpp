@@ -89,6 +89,12 @@ bool PdfDocument::SetImageRect(int page, const int32_t* imageId, const PDFCORE_R
     return m_handle && IsYes(PDFCORE_SetImageRect(m_handle, page, imageId, &rect));
 }
 
+bool PdfDocument::CropImage(int page, const int32_t* imageId, const PDFCORE_RECT& crop)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_CropImage(m_handle, page, imageId, &crop));
+}
+
 bool PdfDocument::SetImageOpacity(int page, const int32_t* imageId, float opacity)
 {
     ScopedLock lock(this);
