@@ -381,15 +381,19 @@ KV_VIEW_TEXT_STYLE(SlotTypewriterCharSpacingChanged, float, SetTypewriterCharSpa
 
 #undef KV_VIEW_TEXT_STYLE
 
+// The module that holds a selection acts: a typewriter comment or a text block being edited.
 void CPdfWidget::SlotTypewriterCopy()
 {
-    // Copying and cutting inside a text being edited needs the in-place text editor.
-    if (m_core)
-        ReportUnavailable("Copying text of a comment or text block");
+    if (!m_core)
+        return;
+    m_core->GetCommentModule()->SendTypewriterShortcut(QStringLiteral("copy"));
+    m_core->GetElementModule()->SendTypewriterShortcut(QStringLiteral("copy"));
 }
 
 void CPdfWidget::SlotTypewriterCut()
 {
-    if (m_core)
-        ReportUnavailable("Cutting text of a comment or text block");
+    if (!m_core)
+        return;
+    m_core->GetCommentModule()->SendTypewriterShortcut(QStringLiteral("cut"));
+    m_core->GetElementModule()->SendTypewriterShortcut(QStringLiteral("cut"));
 }

@@ -351,6 +351,10 @@ void CommentModule::SendTypewriterShortcut(const QVariant& command)
         const QString text = TypewriterSelectionText(nPageNo);
         if (text.isEmpty())
             return;
+        if (!m_pOwner->CanCopy()) {
+            emit SignalPopupPswBox();
+            return;
+        }
         if (name == QLatin1String("cut") && !CheckAnnotate())
             return;
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
