@@ -85,7 +85,7 @@ void CPopupWidget::closeEvent(QCloseEvent* event)
 {
     // Never let Qt close or delete the popup: its owner reuses it.
     event->ignore();
-    if (m_hideOnClose) {
+    if (m_hideOnClose && closeEnabled) {
         hide();
         emit SignalPopupClose();
     }

@@ -25,6 +25,10 @@ signals:
     void SignalPopupClose();
 
 protected:
+    // Cleared while a child popup of this one (a colour editor) or a screen pick is under way: a
+    // close request then leaves the popup open.
+    bool closeEnabled = true;
+
     bool event(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;

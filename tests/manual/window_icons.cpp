@@ -210,6 +210,9 @@ const Icon kIcons[] = {
      "<rect x='4' y='4' width='16' height='16' rx='2'/><path d='M9 4v16M15 9l-3 3 3 3'/>", false},
     {"mainbox/side", "side_right",
      "<rect x='4' y='4' width='16' height='16' rx='2'/><path d='M15 4v16M9 9l3 3-3 3'/>", false},
+    // The colour editor's screen picker: an eyedropper.
+    {"mainbox/side", "picker",
+     "<path d='M14.5 4.5l5 5-2.5 2.5-5-5z'/><path d='M13 8.5l-7 7V19h3.5l7-7'/><path d='M9 15h3'/>", true},
     // Shared.
     {"core", "menu_down", "<path d='M7 10l5 5 5-5'/>", false},
     {"core", "more_normal", "<path d='M7 10l5 5 5-5'/>", false},

@@ -1,40 +1,56 @@
 #include "ccoloreditor.h"
 
+#include "ccolorbutton.h"
+#include "ccolorpicker.h"
+#include "ccolorwheel.h"
+#include "colorlineedit.h"
+#include "gradientslider.h"
+
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
-constexpr int kSliderSteps = 1000;
 constexpr int kNotifyDelayMs = 500;
+constexpr int kReopenGuardMs = 500;
+// Lets the window system take the editor and its owner off the screen before it is read.
+constexpr int kGrabDelayMs = 200;
 
 const QColor kPresets[] = {QColor(0, 0, 0),    QColor(5, 51, 255),  QColor(255, 255, 255),
                            QColor(255, 14, 0), QColor(30, 195, 55), QColor(254, 251, 0)};
 
-QLineEdit* MakeEdit(int width, QWidget* parent)
+template <class Edit> Edit* MakeEdit(int width, QWidget* parent)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new Edit(parent);
     edit->setObjectName(QStringLiteral("line_edit"));
     edit->setFixedSize(width, 24);
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     return edit;
 }
 
-QPushButton* MakeColorButton(QWidget* parent)
+CColorButton* MakeColorButton(QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
+    auto* button = new CColorButton(parent);
     button->setObjectName(QStringLiteral("button_color"));
     button->setFixedSize(24, 24);
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     return button;
+}
+
+// A modal dialog that owns the editor stays: hiding it would end the dialog.
+bool HidesWithPick(QWidget* owner)
+{
+    return owner && !qobject_cast<QDialog*>(owner->window());
 }
 
 } // namespace
@@ -47,12 +63,16 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     grid->setVerticalSpacing(12);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    m_valueSlider = new QSlider(Qt::Horizontal, contentWidget());
+    m_wheel = new CColorWheel(contentWidget());
+    m_wheel->setMinimumHeight(200);
+    grid->addWidget(m_wheel, 0, 0, 1, 6);
+
+    m_valueSlider = new GradientSlider(contentWidget());
     m_valueSlider->setObjectName(QStringLiteral("slider_value"));
-    m_valueSlider->setRange(0, kSliderSteps);
+    m_valueSlider->setRange(0.0, 1.0);
     m_valueSlider->setMinimumHeight(24);
     m_valueSlider->setToolTip(QObject::tr("Brightness"));
-    grid->addWidget(m_valueSlider, 0, 0, 1, 6);
+    grid->addWidget(m_valueSlider, 1, 0, 1, 6);
 
     auto* rgbRow = new QHBoxLayout;
     rgbRow->setContentsMargins(0, 0, 0, 0);
@@ -61,11 +81,11 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     rgbLabel->setObjectName(QStringLiteral("label_normal"));
     rgbRow->addWidget(rgbLabel);
     for (QLineEdit** edit : {&m_redEdit, &m_greenEdit, &m_blueEdit}) {
-        *edit = MakeEdit(50, contentWidget());
+        *edit = MakeEdit<QLineEdit>(50, contentWidget());
         (*edit)->setValidator(new QIntValidator(0, 255, *edit));
         rgbRow->addWidget(*edit);
     }
-    grid->addLayout(rgbRow, 1, 0, 1, 6);
+    grid->addLayout(rgbRow, 2, 0, 1, 6);
 
     auto* hexRow = new QHBoxLayout;
     hexRow->setContentsMargins(0, 0, 0, 0);
@@ -75,48 +95,58 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     hexRow->addWidget(m_swatch);
     hexRow->addStretch();
     // Wide enough for "#" and six upper-case digits in the skins' font.
-    m_hexEdit = MakeEdit(84, contentWidget());
-    m_hexEdit->setMaxLength(7);
-    m_hexEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("#?[0-9A-Fa-f]{0,6}")), m_hexEdit));
+    m_hexEdit = MakeEdit<ColorLineEdit>(84, contentWidget());
     hexRow->addWidget(m_hexEdit);
-    grid->addLayout(hexRow, 2, 0, 1, 6);
+    m_pickerButton = new QPushButton(contentWidget());
+    m_pickerButton->setObjectName(QStringLiteral("button_picker"));
+    m_pickerButton->setFixedSize(24, 24);
+    m_pickerButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    m_pickerButton->setFocusPolicy(Qt::NoFocus);
+    if (CColorPicker::CanPick()) {
+        m_pickerButton->setToolTip(QObject::tr("Pick a colour from the screen"));
+    } else {
+        m_pickerButton->setEnabled(false);
+        m_pickerButton->setToolTip(QObject::tr("This desktop session does not let programs read the screen"));
+    }
+    hexRow->addWidget(m_pickerButton);
+    grid->addLayout(hexRow, 3, 0, 1, 6);
 
     for (int column = 0; column < 6; ++column) {
-        QPushButton* preset = MakeColorButton(contentWidget());
-        preset->setProperty("preset_color", kPresets[column]);
-        ShowSwatch(preset, kPresets[column]);
-        grid->addWidget(preset, 3, column);
+        CColorButton* preset = MakeColorButton(contentWidget());
+        preset->setColor(kPresets[column]);
+        grid->addWidget(preset, 4, column);
         connect(preset, &QPushButton::clicked, this, &CColorEditor::onColorButtonClicked);
     }
 
     setCurrentColor(QColor(QStringLiteral("#000090")), false, false);
 
+    connect(m_pickerButton, &QPushButton::clicked, this, &CColorEditor::onPickerClicked);
+    connect(m_wheel, &CColorWheel::colorSelected, this, &CColorEditor::wheelColorSelected);
     connect(m_hexEdit, &QLineEdit::textChanged, this, &CColorEditor::colorEditChanged);
     for (QLineEdit* edit : {m_redEdit, m_greenEdit, m_blueEdit})
         connect(edit, &QLineEdit::textChanged, this, &CColorEditor::rgbEditChanged);
-    connect(m_valueSlider, &QSlider::valueChanged, this, &CColorEditor::SlotValueChanged);
+    connect(m_valueSlider, qOverload<double>(&JumpableSlider::valueChanged), this,
+            &CColorEditor::SlotValueChanged);
 }
 
 CColorEditor::~CColorEditor() = default;
 
-void CColorEditor::ShowSwatch(QPushButton* button, const QColor& color)
-{
-    button->setStyleSheet(QStringLiteral("QPushButton{border-radius: 2px;border: 1px solid #808080;"
-                                         "background: %1;}")
-                              .arg(color.name()));
-}
-
 void CColorEditor::setCurrentColor(const QColor& color, bool keepText, bool notify)
 {
     {
+        const QSignalBlocker wheel(m_wheel);
         const QSignalBlocker slider(m_valueSlider);
         const QSignalBlocker red(m_redEdit);
         const QSignalBlocker green(m_greenEdit);
         const QSignalBlocker blue(m_blueEdit);
         const QSignalBlocker hex(m_hexEdit);
-        ShowSwatch(m_swatch, color);
-        m_valueSlider->setValue(qRound((1.0 - color.valueF()) * kSliderSteps));
+        m_swatch->setColor(color);
+        m_wheel->setColor(color);
+        const qreal hue = qMax<qreal>(0.0, color.hsvHueF());
+        const qreal saturation = color.hsvSaturationF();
+        m_valueSlider->setGradient(QColor::fromHsvF(hue, saturation, 1.0, 1.0),
+                                   QColor::fromHsvF(hue, saturation, 0.0, 1.0));
+        m_valueSlider->setValue(1.0 - color.valueF());
         if (!keepText)
             m_hexEdit->setText(color.name().toUpper());
         m_redEdit->setText(QString::number(color.red()));
@@ -134,21 +164,20 @@ void CColorEditor::setCurrentColor(const QColor& color, bool keepText, bool noti
     m_notifyTimer->start(kNotifyDelayMs);
 }
 
-void CColorEditor::SlotValueChanged(int position)
+void CColorEditor::SlotValueChanged(double position)
 {
-    const qreal value = 1.0 - qreal(position) / kSliderSteps;
-    setCurrentColor(
-        QColor::fromHsvF(qMax<qreal>(0.0, m_current.hsvHueF()), m_current.hsvSaturationF(), value, 1.0),
-        false, true);
+    setCurrentColor(QColor::fromHsvF(qMax<qreal>(0.0, m_current.hsvHueF()), m_current.hsvSaturationF(),
+                                     qBound(0.0, 1.0 - position, 1.0), 1.0),
+                    false, true);
+}
+
+void CColorEditor::wheelColorSelected(const QColor& color)
+{
+    setCurrentColor(color, false, true);
 }
 
 void CColorEditor::colorEditChanged(const QString& text)
 {
-    if (!text.startsWith(QLatin1Char('#'))) {
-        // A paste over the whole text drops the leading '#'; put it back and read the result.
-        m_hexEdit->setText(QLatin1Char('#') + text);
-        return;
-    }
     const QColor color(text);
     if (color.isValid())
         setCurrentColor(color, true, true);
@@ -165,11 +194,44 @@ void CColorEditor::rgbEditChanged(const QString& text)
 
 void CColorEditor::onColorButtonClicked()
 {
-    if (auto* button = qobject_cast<QPushButton*>(sender()))
-        setCurrentColor(button->property("preset_color").value<QColor>(), false, true);
+    if (auto* button = qobject_cast<CColorButton*>(sender()))
+        setCurrentColor(button->color(), false, true);
 }
 
 void CColorEditor::onTimeOut()
 {
     emit currentColorChanged(m_current);
+}
+
+void CColorEditor::onPickerClicked()
+{
+    hide();
+    if (HidesWithPick(parentWidget()))
+        parentWidget()->hide();
+    closeEnabled = false;
+    QPointer<CColorPicker> picker = new CColorPicker(nullptr);
+    auto picked = std::make_shared<bool>(false);
+    connect(picker, &CColorPicker::colorSelected, this, [this, picked](const QColor& color) {
+        *picked = true;
+        EndPick(color);
+    });
+    // A pick that ends without a colour still brings the windows back.
+    connect(picker, &QObject::destroyed, this, [this, picked] {
+        if (!*picked)
+            EndPick(QColor());
+    });
+    QTimer::singleShot(kGrabDelayMs, picker, [picker] {
+        if (picker && !picker->startPick())
+            picker->close();
+    });
+}
+
+void CColorEditor::EndPick(const QColor& picked)
+{
+    if (picked.isValid())
+        setCurrentColor(picked, false, true);
+    if (HidesWithPick(parentWidget()))
+        parentWidget()->show();
+    show();
+    QTimer::singleShot(kReopenGuardMs, this, [this] { closeEnabled = true; });
 }

@@ -6,15 +6,19 @@
 
 #include <QColor>
 
+class CColorButton;
+class CColorWheel;
+class ColorLineEdit;
+class GradientSlider;
 class QLineEdit;
 class QPushButton;
-class QSlider;
 class QTimer;
 
-// The custom-colour popup: a swatch of the current colour, a brightness slider, decimal RGB edits, a
-// hexadecimal edit and six preset colours. Owners load a colour silently and learn of the user's
-// choice through currentColorChanged, which comes once after a 500 ms quiet period so that dragging
-// the slider does not flood them with property updates.
+// The custom-colour popup: a colour wheel, a brightness slider, decimal RGB edits, a swatch of the
+// current colour, a hexadecimal edit, a screen picker and six preset colours. Owners load a colour
+// silently and learn of the user's choice through currentColorChanged, which comes once after a
+// 500 ms quiet period so that dragging on the wheel or the slider does not flood them with
+// property updates.
 class OXPDF_EXPORT CColorEditor : public CPopupWidget
 {
     Q_OBJECT
@@ -31,21 +35,27 @@ signals:
     void currentColorChanged(const QColor& color);
 
 protected slots:
+    void wheelColorSelected(const QColor& color);
     void colorEditChanged(const QString& text);
     void rgbEditChanged(const QString& text);
+    void onPickerClicked();
     void onColorButtonClicked();
     void onTimeOut();
 
 private:
-    void SlotValueChanged(int position);
-    void ShowSwatch(QPushButton* button, const QColor& color);
+    void SlotValueChanged(double position);
+    // Shows the owner and the editor again after a screen pick, with the colour when one was
+    // picked.
+    void EndPick(const QColor& picked);
 
-    QSlider* m_valueSlider = nullptr;
+    CColorWheel* m_wheel = nullptr;
+    GradientSlider* m_valueSlider = nullptr;
     QLineEdit* m_redEdit = nullptr;
     QLineEdit* m_greenEdit = nullptr;
     QLineEdit* m_blueEdit = nullptr;
-    QPushButton* m_swatch = nullptr;
-    QLineEdit* m_hexEdit = nullptr;
+    CColorButton* m_swatch = nullptr;
+    ColorLineEdit* m_hexEdit = nullptr;
+    QPushButton* m_pickerButton = nullptr;
     QColor m_current;
     QTimer* m_notifyTimer = nullptr;
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "oxpdf_global.h"
+
+#include <transparentwidget.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+#include <functional>
+
+// Takes a colour from the screen: the picker covers the screen under the pointer with a frozen
+// picture of it, follows the mouse with a round magnifier that shows the pixels around the pointer
+// at twice their size, and reports the pixel under the pointer on a left click. A right click,
+// Escape, Return or Enter end the pick without a colour. It deletes itself when it closes.
+class OXPDF_EXPORT CColorPicker : public TransparentWidget
+{
+    Q_OBJECT
+
+public:
+    // Reads a screen: fills area with its place on the desktop and answers its pixels (device
+    // pixels); a null pixmap when the desktop cannot be read.
+    using GrabFunction = std::function<QPixmap(QRect* area)>;
+
+    explicit CColorPicker(QWidget* parent = nullptr);
+    ~CColorPicker() override;
+
+    // Grabs the screen under the pointer and shows the picker over it; false, with nothing shown,
+    // when the screen cannot be read.
+    bool startPick();
+    void placeOnFirstScreen();
+    QColor pickedColor() const { return m_picked; }
+
+    // The magnifier's square around a pointer position, and the piece of the picture (device
+    // pixels) it shows.
+    static QRect MagnifierRect(const QPoint& cursor);
+    static QRect SourceRect(const QPoint& cursor, qreal dpr);
+
+    // False where this desktop session does not let a program read the screen (Wayland).
+    static bool CanPick();
+    static bool CanPickOn(const QString& platformName);
+    // For tests only: reads the screen in place of the windowing system.
+    static void SetGrabFunction(GrabFunction grab);
+
+signals:
+    void colorSelected(const QColor& color);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetCursorPos(const QPoint& pos);
+    QPixmap Magnifier() const;
+
+    QPixmap m_screenshot;
+    QImage m_pixels;
+    qreal m_dpr = 1.0;
+    QColor m_picked;
+    QPoint m_cursor;
+};
