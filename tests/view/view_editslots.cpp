@@ -13,10 +13,12 @@
 #include "vieweditfixture.h"
 #include "viewfixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -187,6 +189,90 @@ private slots:
         ViewFixture reopened;
         QCOMPARE(reopened.Open(path), 0);
         QVERIFY(Near(DrawnImageCorner(*reopened.Core().GetDocument()), topLeft));
+    }
+
+    void cropKeepsTheFramedPart_data()
+    {
+        QTest::addColumn<QString>("finish"); // how the crop ends
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("leaving the image") << "deselect" << true;
+        QTest::newRow("Return") << "return" << true;
+        QTest::newRow("Escape") << "escape" << false;
+    }
+
+    void cropKeepsTheFramedPart()
+    {
+        QFETCH(QString, finish);
+        QFETCH(bool, applied);
+        const QString path = m_dir.filePath(QStringLiteral("crop_%1.pdf").arg(finish));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        // Where the image's green quarter was drawn.
+        const QPoint green = (ViewEditFixture::ImageRect().topRight() + QPointF(-20, 10)).toPoint();
+        {
+            ViewFixture fixture;
+            QCOMPARE(fixture.Open(path), 0);
+            SelectImage(fixture);
+            ElementModule* elements = fixture.Core().GetElementModule();
+            QSignalSpy changed(&fixture.View(), &CPdfWidget::SignalElementChanged);
+            QVERIFY(Invoke(fixture.View(), "SlotImageCrop"));
+            QVERIFY(elements->IsCropping());
+            QVERIFY(fixture.View().GetElementProperty().isEmpty());
+
+            // Drag the frame's right edge to the middle of the image.
+            const QRectF frame = elements->GetSelectedElementRect();
+            QWidget* viewport = fixture.View().viewport();
+            const QPoint from(qRound(frame.right()), qRound(frame.center().y()));
+            const QPoint to(qRound(frame.center().x()), from.y());
+            QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &press);
+            QApplication::sendEvent(viewport, &move);
+            QApplication::sendEvent(viewport, &release);
+            const QRectF kept = elements->GetCropRect();
+            QVERIFY(qAbs(kept.right() - ViewEditFixture::ImageRect().center().x()) < 2);
+            QCOMPARE(kept.left(), ViewEditFixture::ImageRect().left());
+            QCOMPARE(changed.count(), 0); // nothing changes while the frame is moved
+
+            if (finish == QLatin1String("deselect"))
+                elements->SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+            else
+                QTest::keyClick(&fixture.View(),
+                                finish == QLatin1String("escape") ? Qt::Key_Escape : Qt::Key_Return);
+            QVERIFY(!elements->IsCropping());
+            QCOMPARE(changed.count(), applied ? 1 : 0);
+            QCOMPARE(fixture.View().CanUndo(), applied);
+            PdfDocument* doc = fixture.Core().GetDocument();
+            QVERIFY(Near(DrawnImageCorner(*doc), Qt::red));
+            PdfBitmapPtr page = doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.0f, 0, nullptr, 0, nullptr);
+            const QImage render(PDFCORE_GetBitmapData(page.get()), PDFCORE_GetBitmapWidth(page.get()),
+                                PDFCORE_GetBitmapHeight(page.get()), PDFCORE_GetBitmapStride(page.get()),
+                                QImage::Format_RGBA8888);
+            QCOMPARE(Near(render.pixelColor(green), Qt::green), !applied);
+            if (applied) {
+                // One undo step brings the whole image back.
+                fixture.View().SlotUndo();
+                QVERIFY(!fixture.View().CanUndo());
+                PdfBitmapPtr undone =
+                    doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.0f, 0, nullptr, 0, nullptr);
+                const QImage back(PDFCORE_GetBitmapData(undone.get()), PDFCORE_GetBitmapWidth(undone.get()),
+                                  PDFCORE_GetBitmapHeight(undone.get()),
+                                  PDFCORE_GetBitmapStride(undone.get()), QImage::Format_RGBA8888);
+                QVERIFY(Near(back.pixelColor(green), Qt::green));
+                fixture.View().SlotRedo();
+            }
+            if (applied)
+                QCOMPARE(fixture.Core().Save(), 0);
+        }
+        ViewFixture reopened;
+        QCOMPARE(reopened.Open(path), 0);
+        PdfDocument* doc = reopened.Core().GetDocument();
+        int32_t id =
+            ViewEditFixture::FirstImage(*doc, 0, ViewEditFixture::ImageRect().topLeft() + QPointF(5, 5));
+        const PDFCORE_RECT rect = doc->GetImageRect(0, &id);
+        QCOMPARE(qRound(rect.right), applied ? qRound(ViewEditFixture::ImageRect().center().x())
+                                             : qRound(ViewEditFixture::ImageRect().right()));
+        QCOMPARE(ViewEditFixture::ImageOf(*doc, 0, id).width(), applied ? 1 : 2);
     }
 
     void imageSizeAndOpacity()
@@ -398,6 +484,75 @@ private slots:
         QCOMPARE(prompt.count(), 1);
         QVERIFY(Invoke(fixture.View(), "SlotLinkDelete"));
         QCOMPARE(prompt.count(), 2);
+    }
+
+    // The text toolbar's Copy and Cut act on the text selected in a typewriter comment.
+    void typewriterCopyAndCut()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("typewriter.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(path));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        CPdfWidget& view = fixture.View();
+        PdfDocument* doc = fixture.Core().GetDocument();
+        const PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*doc, 0, PDFCORE_COMMENT_TYPEWRITER);
+        QVERIFY(id.num > 0);
+        const std::string text = doc->GetCommentContents(0, id);
+        QCOMPARE(QString::fromStdString(text), QStringLiteral("Note 7"));
+        fixture.Core().GetCommentModule()->SelectComment(1, id, false);
+        QVERIFY(Invoke(view, "SlotShortcutActivatedSelectAll"));
+        QSignalSpy changed(&view, &CPdfWidget::SignalCommentChanged);
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(Invoke(view, "SlotTypewriterCopy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Note 7"));
+        QCOMPARE(doc->GetCommentContents(0, id), text);
+        QVERIFY(!view.CanUndo());
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(Invoke(view, "SlotTypewriterCut"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Note 7"));
+        QVERIFY(doc->GetCommentContents(0, id).empty());
+        QTRY_COMPARE(changed.count(), 1);
+        // The cut is one step: one undo brings the text back and leaves nothing more to undo.
+        QVERIFY(view.CanUndo());
+        view.SlotUndo();
+        QCOMPARE(doc->GetCommentContents(0, id), text);
+        QVERIFY(!view.CanUndo());
+    }
+
+    void typewriterCutNeedsTheAnnotatePermission()
+    {
+        const QString plain = m_dir.filePath(QStringLiteral("typewriter_plain.pdf"));
+        const QString path = m_dir.filePath(QStringLiteral("typewriter_protected.pdf"));
+        QVERIFY(ViewEditFixture::WriteEditDocument(plain));
+        {
+            PdfDocument source(true);
+            QCOMPARE(source.LoadFile(plain.toUtf8().constData(), ""), 0);
+            // Print and copy only.
+            QCOMPARE(source.SaveWithEncryption(path.toUtf8().constData(), PDFCORE_ENCRYPT_AES_256, 0x4 | 0x10,
+                                               "owner", ""),
+                     0);
+        }
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path), 0);
+        QVERIFY(!fixture.Core().CanAnnotate());
+        CPdfWidget& view = fixture.View();
+        PdfDocument* doc = fixture.Core().GetDocument();
+        const PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*doc, 0, PDFCORE_COMMENT_TYPEWRITER);
+        fixture.Core().GetCommentModule()->SelectComment(1, id, false);
+        QVERIFY(Invoke(view, "SlotShortcutActivatedSelectAll"));
+        QSignalSpy prompt(&view, &CPdfWidget::SignalPopupPswBox);
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(Invoke(view, "SlotTypewriterCut"));
+        QCOMPARE(prompt.count(), 1);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(QString::fromStdString(doc->GetCommentContents(0, id)), QStringLiteral("Note 7"));
+        QVERIFY(!doc->IsDocDirty());
+        // Copying asks for nothing: the document allows it.
+        QVERIFY(Invoke(view, "SlotTypewriterCopy"));
+        QCOMPARE(prompt.count(), 1);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Note 7"));
     }
 
     void pastedTextBecomesATextBlock()
