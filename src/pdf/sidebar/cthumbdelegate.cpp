@@ -1,6 +1,7 @@
 #include "cthumbdelegate.h"
 
 #include "sidebar/cthumblistmodel.h"
+#include "sidebar/cthumblistview.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -50,5 +51,13 @@ void CThumbDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(m_textColor.isValid() ? m_textColor : option.palette.color(QPalette::Text));
     painter->drawText(QRect(option.rect.left() + 12, option.rect.bottom() - 32, size.width() - 24, 28),
                       Qt::AlignCenter, QString::number(index.row() + 1));
+    // The drop bar beside the tile that a page drag of this view would drop at.
+    const auto* view = qobject_cast<const CThumbListView*>(option.widget);
+    if (view && view->IsDragging() && view->GetDropRow() == index.row()) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(83, 132, 126));
+        const int x = view->IsDropBefore() ? option.rect.left() - 8 : option.rect.right() + 8;
+        painter->drawRect(QRect(x, option.rect.top() + 6, 2, option.rect.height() - 12));
+    }
     painter->restore();
 }

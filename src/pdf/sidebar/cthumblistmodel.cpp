@@ -38,6 +38,23 @@ QSize CThumbListModel::SetupPdf(CPdfCore* core)
     connect(pages, &PageManageModule::SignalPagesSplitted, this, &CThumbListModel::RebuildRows);
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CThumbListModel::RebuildRows);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CThumbListModel::RebuildRows);
+    // The pages that an add, a paste or a move produced become current in the views.
+    connect(pages, &PageManageModule::SignalPageAdded, this,
+            [this](int pageNo) { emit SignalSelectItems({pageNo - 1}, true); });
+    connect(pages, &PageManageModule::SignalPagesCloned, this, [this](const QVariantMap& set, int des) {
+        const int count = set.value(QStringLiteral("all")).toBool()
+                              ? rowCount() / 2
+                              : set.value(QStringLiteral("page_index_list")).toList().size();
+        QVariantList rows;
+        for (int i = 0; i < count; ++i)
+            rows << des - 1 + i;
+        emit SignalSelectItems(rows, false);
+    });
+    connect(pages, &PageManageModule::SignalPagesMoved, this, [this](const QVariantMap& set, int des) {
+        if (!set.value(QStringLiteral("all")).toBool())
+            emit SignalSelectItems(
+                MovedRows(set.value(QStringLiteral("page_index_list")).toList(), des, rowCount()), false);
+    });
     PdfDocument* document = core->GetDocument();
     if (!document || document->GetPageCount() < 1)
         return QSize();
@@ -117,4 +134,101 @@ void CThumbListModel::SlotThumbRendered(int num, int gen)
             return;
         }
     }
+}
+
+int CThumbListModel::EditLevel() const
+{
+    return m_core ? m_core->GetEditRights() : 0;
+}
+
+void CThumbListModel::InsertBlankPage(const QModelIndex& index)
+{
+    PdfDocument* document = m_core ? m_core->GetDocument() : nullptr;
+    const int row = index.row();
+    if (!document || !index.isValid() || row >= m_rows.size())
+        return;
+    const PDFCORE_PAGE_SIZE size = document->GetPageSize(row);
+    m_core->GetPageManageModule()->AddPage(row + 1, QSizeF(size.width, size.height));
+}
+
+void CThumbListModel::RotatePages(const QVariantMap& pageSet, bool left)
+{
+    if (m_core && !pageSet.isEmpty())
+        m_core->GetPageManageModule()->RotatePages(pageSet, left);
+}
+
+void CThumbListModel::DeletePages(const QVariantMap& pageSet)
+{
+    if (m_core && !pageSet.isEmpty())
+        m_core->GetPageManageModule()->DeletePages(pageSet);
+}
+
+int CThumbListModel::MoveDestination(int row, bool before, int rowCount)
+{
+    if (before)
+        return row + 1;
+    return row + 1 < rowCount ? row + 2 : 0;
+}
+
+QVariantList CThumbListModel::MovedRows(const QVariantList& rows, int des, int rowCount)
+{
+    const int target = (des == 0 ? rowCount + 1 : des) - 1;
+    int insert = target;
+    for (const QVariant& row : rows)
+        if (row.toInt() < target)
+            --insert;
+    QVariantList moved;
+    for (int i = 0; i < rows.size(); ++i)
+        moved << insert + i;
+    return moved;
+}
+
+void CThumbListModel::MovePages(const QVariantMap& pageSet, int row, bool before)
+{
+    if (m_core && !pageSet.isEmpty())
+        m_core->GetPageManageModule()->MovePages(pageSet, MoveDestination(row, before, m_rows.size()));
+}
+
+void CThumbListModel::CopyPages(const QVariantMap& pageSet)
+{
+    if (pageSet.isEmpty() || EditLevel() <= 1)
+        return;
+    m_copied.clear();
+    if (pageSet.value(QStringLiteral("all")).toBool()) {
+        for (const ThumbItem& item : qAsConst(m_rows))
+            m_copied << item.pageId;
+        return;
+    }
+    for (const QVariant& entry : pageSet.value(QStringLiteral("page_index_list")).toList()) {
+        const int row = entry.toInt();
+        if (row >= 0 && row < m_rows.size())
+            m_copied << m_rows.at(row).pageId;
+    }
+}
+
+void CThumbListModel::PastePages(const QModelIndex& index)
+{
+    PdfDocument* document = m_core ? m_core->GetDocument() : nullptr;
+    const int row = index.row();
+    if (!document || !index.isValid() || row >= m_rows.size() || EditLevel() <= 1)
+        return;
+    // Pages deleted since the copy drop out of the buffer.
+    QVariantList rows;
+    for (auto it = m_copied.begin(); it != m_copied.end();) {
+        const int page = document->GetPageIndex(*it);
+        if (page < 0) {
+            it = m_copied.erase(it);
+            continue;
+        }
+        rows << page;
+        ++it;
+    }
+    if (m_copied.isEmpty())
+        return;
+    QVariantMap pageSet{{QStringLiteral("all"), false}};
+    if (m_copied.size() == m_rows.size())
+        pageSet[QStringLiteral("all")] = true;
+    else
+        pageSet[QStringLiteral("page_index_list")] = rows;
+    m_core->GetPageManageModule()->ClonePages(pageSet, row + 1);
 }

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPointer>
 #include <QSize>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QVector>
 
 class CPdfCore;
@@ -31,11 +33,30 @@ public:
     // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it.
     void LoadThumb(int row);
 
+    // Page operations of the thumbnail list, carried out by the document's page module; the rows
+    // follow its signals. Copying keeps page ids, so a paste after a move still clones the copied
+    // pages. Copy and paste need the page-edit level 2.
+    void InsertBlankPage(const QModelIndex& index);
+    void RotatePages(const QVariantMap& pageSet, bool left);
+    void DeletePages(const QVariantMap& pageSet);
+    void MovePages(const QVariantMap& pageSet, int row, bool before);
+    void CopyPages(const QVariantMap& pageSet);
+    void PastePages(const QModelIndex& index);
+    bool HasCopiedPages() const { return !m_copied.isEmpty(); }
+    // The 1-based destination of a move to before or after a row; 0 after the last row.
+    static int MoveDestination(int row, bool before, int rowCount);
+    // The rows that moved pages take: n listed (ascending) rows moved to destination des.
+    static QVariantList MovedRows(const QVariantList& rows, int des, int rowCount);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     // A white page of the page's shape, at most 240 x 240.
     static QImage WhitePlaceholder(const QSizeF& pageSize);
+
+signals:
+    // 0-based rows the views make current after a page operation.
+    void SignalSelectItems(const QVariantList& pageRange, bool bScrollTo);
 
 private:
     struct ThumbItem
@@ -51,6 +72,9 @@ private:
     void SlotThumbRendered(int num, int gen);
     bool TakeCachedThumb(int row);
 
+    int EditLevel() const;
+
     QPointer<CPdfCore> m_core;
     mutable QVector<ThumbItem> m_rows;
+    QVector<PDFCORE_OBJECT_ID> m_copied;
 };

@@ -3,17 +3,27 @@
 #include "oxpdf_global.h"
 
 #include <QListView>
+#include <QVariantList>
+#include <QVariantMap>
 
 class CThumbDelegate;
+class QAction;
+class QMenu;
 
 // A flowing grid of page tiles over a CThumbListModel. Making a row current scrolls to it and has
 // the model fetch that page's picture; a change the user makes is announced as SignalCurrentChanged.
+// Its context menu and keys copy, paste, delete, insert, rotate and print pages, and a tile dragged
+// within the same view moves its page; what is offered follows the document's page-edit level.
+// The page picker turns the menu and the drops off.
 class OXPDF_EXPORT CThumbListView : public QListView
 {
     Q_OBJECT
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
 
 public:
+    // The format of a page drag; only the view that started it accepts it.
+    static const char* DragMimeType() { return "page/x-page-thumb"; }
+
     explicit CThumbListView(QWidget* parent = nullptr);
     ~CThumbListView() override;
 
@@ -23,21 +33,77 @@ public:
     QSize GetItemSize() const;
     // 0-based row.
     void SetCurrentRow(int row);
+    void SetPrintEnabled(bool enabled);
+    // 0 nothing; 1 delete, insert and rotate; 2 and 3 also copy, paste and page drags.
+    void SetPageEditLevel(int level);
+
+    QVariantMap GetSelectedPageSet() const;
+    void CopySelectedPages();
+    void PastePages();
+    void DeleteSelectedPages();
+    void InsertBlankPage();
+    void RotateSelectedPages(bool left);
+    QPixmap CreateDragPixmap(int row, int count) const;
+
+    QMenu* GetContextMenu() const { return m_menu; }
+    // Where pages dropped at a viewport point go: before or after a row. False over a gap between
+    // earlier tiles, where the target stays as it was.
+    bool DropTargetAt(const QPoint& pos, int* row, bool* before) const;
+    // The drop target while a page drag of this view is under way.
+    bool IsDragging() const { return m_dragging; }
+    int GetDropRow() const { return m_dropRow; }
+    bool IsDropBefore() const { return m_dropBefore; }
 
     QColor textColor() const;
     void setTextColor(const QColor& color);
 
 signals:
     void SignalCurrentChanged(int row);
+    void SignalPrint();
+    void SignalPopupPswBox();
+
+public slots:
+    void SlotSelectItems(const QVariantList& rows, bool bScrollTo);
+
+protected slots:
+    void SlotContextMenuTriggered(QAction* action);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void CreateContextMenu();
+    void UpdateText();
+    void UpdateStyle();
     void UpdateMargins();
     int ContentWidth() const;
+    bool AcceptsDrag(const QDropEvent* event) const;
+    void SetDropTarget(int row, bool before);
+    void StartDrag();
 
     CThumbDelegate* m_delegate = nullptr;
+    QMenu* m_menu = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
+    QAction* m_delete = nullptr;
+    QAction* m_insert = nullptr;
+    QAction* m_rotateLeft = nullptr;
+    QAction* m_rotateRight = nullptr;
+    QAction* m_print = nullptr;
+    QPoint m_pressPos;
+    bool m_dragging = false;
+    int m_dropRow = -1;
+    bool m_dropBefore = true;
     bool m_updatingMargins = false;
 };
