@@ -57,8 +57,9 @@ int main(int argc, char** argv)
         if (core->Open(QString::fromLocal8Bit(argv[1]), QString()) != 0)
             return 1;
         const QImage picture = Picture();
-        PdfBitmapPtr bitmap(PDFCORE_CreateBitmapFromData(picture.width(), picture.height(), PDFCORE_BITMAP_RGBA,
-                                                         picture.constBits(), picture.bytesPerLine()));
+        PdfBitmapPtr bitmap(PDFCORE_CreateBitmapFromData(picture.width(), picture.height(),
+                                                         PDFCORE_BITMAP_RGBA, picture.constBits(),
+                                                         picture.bytesPerLine()));
         PDFCORE_PAGE_ELEMENT image{};
         image.kind = PDFCORE_ELEMENT_IMAGE;
         image.index = core->GetDocument()->AddImage(0, bitmap.get(), PDFCORE_RECT{120, 120, 420, 300});

@@ -225,4 +225,4 @@ void TestPageSelectBox::modelRowsAndPictures()
 }
 
 KVTEST_MAIN(TestPageSelectBox)
-#include "dialog_pageselect.moc"
+#include "dialog_pagepicker.moc"
