@@ -47,10 +47,11 @@ CColorButton* MakeColorButton(QWidget* parent)
     return button;
 }
 
-// A modal dialog that owns the editor stays: hiding it would end the dialog.
+// The owning popup steps aside during a pick; a dialog stays, since hiding it would end it, and
+// so does a panel inside another window.
 bool HidesWithPick(QWidget* owner)
 {
-    return owner && !qobject_cast<QDialog*>(owner->window());
+    return owner && owner->isWindow() && !qobject_cast<QDialog*>(owner);
 }
 
 } // namespace

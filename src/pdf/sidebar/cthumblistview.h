@@ -3,6 +3,7 @@
 #include "oxpdf_global.h"
 
 #include <QListView>
+#include <QPixmap>
 #include <QVariantList>
 #include <QVariantMap>
 
