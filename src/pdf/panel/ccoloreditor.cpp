@@ -6,6 +6,7 @@
 #include "colorlineedit.h"
 #include "gradientslider.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -210,7 +211,8 @@ void CColorEditor::onPickerClicked()
     if (HidesWithPick(parentWidget()))
         parentWidget()->hide();
     closeEnabled = false;
-    QPointer<CColorPicker> picker = new CColorPicker(nullptr);
+    // Under a modal dialog only its own windows take input, so the picker belongs to it then.
+    QPointer<CColorPicker> picker = new CColorPicker(QApplication::activeModalWidget());
     auto picked = std::make_shared<bool>(false);
     connect(picker, &CColorPicker::colorSelected, this, [this, picked](const QColor& color) {
         *picked = true;
