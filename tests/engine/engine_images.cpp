@@ -346,7 +346,8 @@ void EngineImagesTest::cropKeepsThePartInside()
     // One undo step brings the whole image back exactly.
     QVERIFY(doc->Undo());
     QCOMPARE(Render(*doc, page), before);
-    QVERIFY(SameRect(FromEngine(doc->GetImageRect(page, &id)), old));
+    int32_t whole = ImageAt(*doc, page, pick);
+    QVERIFY(SameRect(FromEngine(doc->GetImageRect(page, &whole)), old));
     QVERIFY(doc->Redo());
     QCOMPARE(Render(*doc, page), after);
 }

@@ -500,13 +500,17 @@ private slots:
         const std::string text = doc->GetCommentContents(0, id);
         QCOMPARE(QString::fromStdString(text), QStringLiteral("Note 7"));
         fixture.Core().GetCommentModule()->SelectComment(1, id, false);
+        // A click into the text gives it the engine's text focus, as the in-place editor does.
+        const QPointF inside =
+            ViewEditFixture::CommentCell(PDFCORE_COMMENT_TYPEWRITER).topLeft() + QPointF(2, 2);
+        QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
         QVERIFY(Invoke(view, "SlotShortcutActivatedSelectAll"));
         QSignalSpy changed(&view, &CPdfWidget::SignalCommentChanged);
 
         QGuiApplication::clipboard()->clear();
         QVERIFY(Invoke(view, "SlotTypewriterCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Note 7"));
-        QCOMPARE(doc->GetCommentContents(0, id), text);
+        QCOMPARE(QString::fromStdString(doc->GetCommentContents(0, id)), QString::fromStdString(text));
         QVERIFY(!view.CanUndo());
 
         QGuiApplication::clipboard()->clear();
@@ -514,10 +518,12 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Note 7"));
         QVERIFY(doc->GetCommentContents(0, id).empty());
         QTRY_COMPARE(changed.count(), 1);
-        // The cut is one step: one undo brings the text back and leaves nothing more to undo.
+        // Leaving the text ends the editing session (the in-place editor does so); the cut is then
+        // one step: one undo brings the text back and leaves nothing more to undo.
+        doc->KillCommentFocus(0, id);
         QVERIFY(view.CanUndo());
         view.SlotUndo();
-        QCOMPARE(doc->GetCommentContents(0, id), text);
+        QCOMPARE(QString::fromStdString(doc->GetCommentContents(0, id)), QString::fromStdString(text));
         QVERIFY(!view.CanUndo());
     }
 
@@ -541,6 +547,9 @@ private slots:
         PdfDocument* doc = fixture.Core().GetDocument();
         const PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*doc, 0, PDFCORE_COMMENT_TYPEWRITER);
         fixture.Core().GetCommentModule()->SelectComment(1, id, false);
+        const QPointF inside =
+            ViewEditFixture::CommentCell(PDFCORE_COMMENT_TYPEWRITER).topLeft() + QPointF(2, 2);
+        QVERIFY(doc->SetCommentFocus(0, id, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
         QVERIFY(Invoke(view, "SlotShortcutActivatedSelectAll"));
         QSignalSpy prompt(&view, &CPdfWidget::SignalPopupPswBox);
         QGuiApplication::clipboard()->clear();
