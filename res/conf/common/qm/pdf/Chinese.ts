@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>解密前请先保存对此文件的更改。</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>插入空白页</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>请至少选择 1 页进行删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>确定要从此文件中删除所选页面吗？</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>此操作无法撤销</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>请至少选择 1 页以继续。</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>从屏幕取色</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>此桌面会话不允许程序读取屏幕</translation>
+    </message>
 </context>
 </TS>

@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>解密前請先儲存對此檔案的變更。</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>插入空白頁</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>請至少選擇 1 頁進行刪除。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>確定要從此檔案中刪除所選頁面嗎？</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>此操作無法復原</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>請至少選擇 1 頁以繼續。</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>從螢幕取色</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>此桌面工作階段不允許程式讀取螢幕</translation>
+    </message>
 </context>
 </TS>

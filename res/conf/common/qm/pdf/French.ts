@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Veuillez enregistrer vos modifications de ce fichier avant le déchiffrement.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Insérer une page vierge</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Veuillez sélectionner au moins 1 page à supprimer.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Voulez-vous vraiment supprimer les pages sélectionnées de ce fichier ?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Cette action est irréversible</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Veuillez sélectionner au moins 1 page pour continuer.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Prélever une couleur à l'écran</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Cette session de bureau ne permet pas aux programmes de lire l'écran</translation>
+    </message>
 </context>
 </TS>

@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Bitte speichern Sie Ihre Änderungen an dieser Datei vor dem Entschlüsseln.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Leere Seite einfügen</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Bitte wählen Sie mindestens 1 Seite zum Löschen aus.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Möchten Sie die ausgewählten Seiten wirklich aus dieser Datei löschen?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Diese Aktion kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Bitte wählen Sie mindestens 1 Seite aus, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Farbe vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Diese Desktop-Sitzung erlaubt Programmen nicht, den Bildschirm zu lesen</translation>
+    </message>
 </context>
 </TS>

@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Salva le modifiche a questo file prima della decrittografia.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Inserisci pagina vuota</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Seleziona almeno 1 pagina da eliminare.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Eliminare le pagine selezionate da questo file?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Questa azione non può essere annullata</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Seleziona almeno 1 pagina per continuare.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Preleva un colore dallo schermo</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Questa sessione desktop non consente ai programmi di leggere lo schermo</translation>
+    </message>
 </context>
 </TS>

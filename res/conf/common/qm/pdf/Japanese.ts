@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>復号の前にこのファイルの変更を保存してください。</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>空白ページを挿入</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>削除するページを 1 ページ以上選択してください。</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>選択したページをこのファイルから削除しますか？</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>この操作は元に戻せません</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>続行するには 1 ページ以上選択してください。</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>画面から色を取得</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>このデスクトップ セッションではプログラムが画面を読み取ることができません</translation>
+    </message>
 </context>
 </TS>

@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>암호를 해제하기 전에 이 파일의 변경 내용을 저장하세요.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>빈 페이지 삽입</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>삭제할 페이지를 1개 이상 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>선택한 페이지를 이 파일에서 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>이 작업은 되돌릴 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>계속하려면 페이지를 1개 이상 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>화면에서 색 선택</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>이 데스크톱 세션에서는 프로그램이 화면을 읽을 수 없습니다</translation>
+    </message>
 </context>
 </TS>

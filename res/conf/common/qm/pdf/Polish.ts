@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Zapisz zmiany w tym pliku przed odszyfrowaniem.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Wstaw pustą stronę</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Zaznacz co najmniej 1 stronę do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Czy na pewno usunąć zaznaczone strony z tego pliku?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Tej operacji nie można cofnąć</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Zaznacz co najmniej 1 stronę, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Pobierz kolor z ekranu</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Ta sesja pulpitu nie pozwala programom odczytywać ekranu</translation>
+    </message>
 </context>
 </TS>

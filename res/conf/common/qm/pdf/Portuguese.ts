@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Salve as alterações deste arquivo antes da descriptografia.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Inserir página em branco</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Selecione pelo menos 1 página para excluir.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Tem certeza de que deseja excluir as páginas selecionadas deste arquivo?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Esta ação não pode ser desfeita</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Selecione pelo menos 1 página para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Capturar uma cor da tela</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Esta sessão da área de trabalho não permite que programas leiam a tela</translation>
+    </message>
 </context>
 </TS>

@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Сохраните изменения в этом файле перед расшифровкой.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Вставить пустую страницу</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Выберите хотя бы 1 страницу для удаления.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>Удалить выбранные страницы из этого файла?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Это действие нельзя отменить</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Выберите хотя бы 1 страницу, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Взять цвет с экрана</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>В этом сеансе рабочего стола программы не могут считывать экран</translation>
+    </message>
 </context>
 </TS>

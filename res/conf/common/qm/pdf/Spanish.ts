@@ -1196,5 +1196,33 @@
         <source>Please save your changes on this file first before the decryption.</source>
         <translation>Guarde los cambios de este archivo antes del descifrado.</translation>
     </message>
+    <message>
+        <source>Insert Blank Page</source>
+        <translation>Insertar página en blanco</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to delete.</source>
+        <translation>Seleccione al menos 1 página para eliminar.</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete the selected pages from this file?</source>
+        <translation>¿Seguro que desea eliminar las páginas seleccionadas de este archivo?</translation>
+    </message>
+    <message>
+        <source>This action cannot be undone</source>
+        <translation>Esta acción no se puede deshacer</translation>
+    </message>
+    <message>
+        <source>Please select at least 1 page to continue.</source>
+        <translation>Seleccione al menos 1 página para continuar.</translation>
+    </message>
+    <message>
+        <source>Pick a colour from the screen</source>
+        <translation>Tomar un color de la pantalla</translation>
+    </message>
+    <message>
+        <source>This desktop session does not let programs read the screen</source>
+        <translation>Esta sesión de escritorio no permite que los programas lean la pantalla</translation>
+    </message>
 </context>
 </TS>
