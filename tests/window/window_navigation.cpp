@@ -2,6 +2,8 @@
 // search off on the Page tab, rotation, fit modes, page navigation and the page bar's collapse.
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "sidebar/cpagelistview.h"
+#include "sidebar/cthumblistmodel.h"
 #include "sidebar/thumbnailpage.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -11,9 +13,11 @@
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -29,10 +33,16 @@ private slots:
     void cleanup();
     void activeTabTwiceHidesThenShowsStrips();
     void pageTabTurnsSearchOffAndShowsTheGrid();
+    void pageGridBoundOnTheFirstVisitOnly();
+    void printPageTellsPrintingIsMissing();
     void rotateView_data();
     void rotateView();
     void fitMenu_data();
     void fitMenu();
+    void displayModeMenu_data();
+    void displayModeMenu();
+    void cursorTools();
+    void thumbnailsAndPageBoxGoToThePage();
     void navigationButtonsFollowThePage_data();
     void navigationButtonsFollowThePage();
     void pageBarCollapsesAndExpands();
@@ -105,6 +115,55 @@ void TestWindowNavigation::pageTabTurnsSearchOffAndShowsTheGrid()
     QVERIFY(ui.sideLeft->isVisible());
 }
 
+void TestWindowNavigation::pageGridBoundOnTheFirstVisitOnly()
+{
+    MainBox* window = OpenWindow(3, 1);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 2);
+    // Opening a document builds no page thumbnails.
+    QVERIFY(!ui.pageList->model());
+    QVERIFY(window->findChildren<CThumbListModel*>().isEmpty());
+
+    const auto showTab = [&](int id) {
+        ui.flatTab->SetCurrentIndex(id);
+        QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, id));
+    };
+    showTab(MainBox::Page);
+    auto* thumbs = qobject_cast<CThumbListModel*>(ui.pageList->model());
+    QVERIFY(thumbs);
+    QCOMPARE(thumbs, ui.thumbnailPage->GetModel());
+    QCOMPARE(thumbs->rowCount(), 3);
+    QCOMPARE(ui.pageList->currentIndex().row(), 1);
+    QCOMPARE(ui.pageList->window()->focusWidget(), ui.pageList);
+    const QItemSelectionModel* selection = ui.pageList->selectionModel();
+
+    // Later visits keep the model and only follow the current page.
+    showTab(MainBox::View);
+    ui.pdfWidget->GotoPage(3);
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+    showTab(MainBox::Page);
+    QCOMPARE(ui.pageList->model(), thumbs);
+    QCOMPARE(ui.pageList->selectionModel(), selection);
+    QCOMPARE(window->findChildren<CThumbListModel*>().size(), 1);
+    QCOMPARE(ui.pageList->currentIndex().row(), 2);
+}
+
+void TestWindowNavigation::printPageTellsPrintingIsMissing()
+{
+    MainBox* window = OpenWindow(1);
+    QVERIFY(window);
+    QStringList shown;
+    OxMessageBox::SetPresetAnswer([&shown](OxMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown << label->text();
+        return 3;
+    });
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotPrintPage", Q_ARG(int, 1)));
+    OxMessageBox::SetPresetAnswer(nullptr);
+    QVERIFY(shown.contains(QStringLiteral("Printing is not available in this version.")));
+}
+
 void TestWindowNavigation::rotateView_data()
 {
     QTest::addColumn<bool>("left");
@@ -153,6 +212,70 @@ void TestWindowNavigation::fitMenu()
                                              {"zoom width", ui.zoomFitWidth}};
     actions.value(action)->trigger();
     QCOMPARE(ui.pdfWidget->GetZoom(), zoom);
+}
+
+void TestWindowNavigation::displayModeMenu_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("cover");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single page") << "single" << false << 0;
+    QTest::newRow("two pages with a separate cover") << "two" << true << 2;
+    QTest::newRow("two pages scrolling") << "two scroll" << false << 3;
+}
+
+void TestWindowNavigation::displayModeMenu()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, cover);
+    QFETCH(int, mode);
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    const QMap<QString, QAction*> actions = {
+        {"single", ui.actionSinglePage}, {"two", ui.actionTwoPage}, {"two scroll", ui.actionTwoScroll}};
+    ui.actionSeparateCover->setChecked(cover);
+    actions.value(action)->trigger();
+    QCOMPARE(ui.pdfWidget->GetDisplayMode(), mode);
+    QCOMPARE(ui.pdfWidget->IsSeparateCover(), cover);
+    QTRY_VERIFY(actions.value(action)->isChecked());
+}
+
+void TestWindowNavigation::cursorTools()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QCOMPARE(ui.pdfWidget->GetCursorMode(), 0);
+    ui.toolHand->click();
+    QCOMPARE(ui.pdfWidget->GetCursorMode(), 1);
+    QVERIFY(!ui.toolArrow->isChecked());
+    ui.toolArrow->click();
+    QCOMPARE(ui.pdfWidget->GetCursorMode(), 0);
+    // Another tab brings the select cursor back.
+    ui.toolHand->click();
+    ui.flatTab->SetCurrentIndex(MainBox::Annotate);
+    QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Annotate));
+    QTRY_COMPARE(ui.pdfWidget->GetCursorMode(), 0);
+}
+
+void TestWindowNavigation::thumbnailsAndPageBoxGoToThePage()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 1);
+    emit ui.thumbnailPage->SignalCurrentChanged(2);
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+    // The page followed back to the thumbnails does not echo.
+    QCOMPARE(ui.thumbnailPage->GetCurrentPage(), 3);
+
+    auto* edit = ui.pageEditor->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("2"));
+    emit edit->editingFinished();
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 2);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
 }
 
 void TestWindowNavigation::navigationButtonsFollowThePage_data()

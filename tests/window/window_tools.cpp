@@ -13,9 +13,13 @@
 #include <cpdfcore.h>
 #include <cshadowbutton.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
+#include <pdfdocument.h>
 
 #include <QAction>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -52,6 +56,10 @@ private slots:
     void addTextWhileEditingImagesReturnsToEditAll();
     void toolButtonsHandJobsToTheProgram_data();
     void toolButtonsHandJobsToTheProgram();
+    void splitMenu();
+    void linkMenu();
+    void deleteAllLinksAsksFirst_data();
+    void deleteAllLinksAsksFirst();
     void imagePathAnswer();
 
 private:
@@ -68,6 +76,15 @@ void TestWindowTools::initTestCase()
     QVERIFY(PdfFixtures::WriteProtectedDocument(m_dir.filePath(QStringLiteral("locked.pdf")),
                                                 PdfFixtures::Spec(), QStringLiteral("open"),
                                                 QStringLiteral("owner"), 0xffc));
+    // One page with one web link.
+    QFile link(m_dir.filePath(QStringLiteral("link.pdf")));
+    QVERIFY(link.open(QIODevice::WriteOnly));
+    link.write(PdfFixtures::AssemblePdf(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+         "<< /Type /Annot /Subtype /Link /Rect [72 600 300 640] /Border [0 0 0] "
+         "/A << /S /URI /URI (https://example.org/) >> >>"},
+        1));
 }
 
 void TestWindowTools::cleanup()
@@ -295,6 +312,75 @@ void TestWindowTools::toolButtonsHandJobsToTheProgram()
     // The converter reopens the document with the password it was opened with.
     QCOMPARE(jobs.at(0).at(1).toString(), withDocument ? QStringLiteral("open") : QString());
     QCOMPARE(jobs.at(0).at(2).toString(), option);
+}
+
+void TestWindowTools::splitMenu()
+{
+    ScriptedPasswords passwords({QStringLiteral("open")});
+    MainBox* window = OpenWindow(QStringLiteral("locked.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QSignalSpy jobs(window, &MainBox::SignalClickedToolButton);
+    QStringList shown;
+    OxMessageBox::SetPresetAnswer([&shown](OxMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown << label->text();
+        return 3;
+    });
+    // Splitting the file is the converter's job, with the password the document was opened with.
+    ui.actionSplitPdf->trigger();
+    QCOMPARE(jobs.count(), 1);
+    QCOMPARE(jobs.at(0).at(0).toString(), window->GetDocumentFilePath());
+    QCOMPARE(jobs.at(0).at(1).toString(), QStringLiteral("open"));
+    QCOMPARE(jobs.at(0).at(2).toString(), QStringLiteral("split"));
+    // Splitting pages belongs to the page grid, which says plainly that it cannot yet.
+    ui.actionSplitPage->trigger();
+    OxMessageBox::SetPresetAnswer(nullptr);
+    QCOMPARE(jobs.count(), 1);
+    QVERIFY(shown.contains(QStringLiteral("Organising pages is not available in this version.")));
+}
+
+void TestWindowTools::linkMenu()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    // Adding a link turns editing of all elements on and arms the link tool.
+    ui.actionAddLink->trigger();
+    QVERIFY(ui.buttonEditAll->isChecked());
+    QVERIFY(ui.actionEditAll->isChecked());
+    QCOMPARE(ui.pdfWidget->GetElementTool(), 5);
+}
+
+void TestWindowTools::deleteAllLinksAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("linksLeft");
+    QTest::newRow("cancel") << 1 << 1;
+    QTest::newRow("closed") << 0 << 1;
+    QTest::newRow("delete") << 3 << 0;
+}
+
+void TestWindowTools::deleteAllLinksAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, linksLeft);
+    MainBox* window = OpenWindow(QStringLiteral("link.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    PdfDocument* document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    QCOMPARE(document->GetLinkInfoList(0).size(), size_t(1));
+    int asked = 0;
+    OxMessageBox::SetPresetAnswer([&asked, answer](OxMessageBox*) {
+        ++asked;
+        return answer;
+    });
+    ui.actionDeleteLinks->trigger();
+    OxMessageBox::SetPresetAnswer(nullptr);
+    QCOMPARE(asked, 1);
+    QCOMPARE(int(document->GetLinkInfoList(0).size()), linksLeft);
+    QCOMPARE(ui.pdfWidget->GetPdfCore()->IsDirty(), linksLeft == 0);
+    QCOMPARE(ui.buttonSave->isEnabled(), linksLeft == 0);
 }
 
 void TestWindowTools::imagePathAnswer()

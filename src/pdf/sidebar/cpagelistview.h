@@ -2,15 +2,23 @@
 
 #include "oxpdf_global.h"
 
+#include <QColor>
 #include <QListView>
 #include <QSize>
+#include <QVariantList>
 
-// The page-organiser grid shown in place of the reading area on the Page tab. Page operations come
-// with the organiser itself; until then every operation tells the user plainly that it is not
-// available and changes nothing.
+class CThumbDelegate;
+
+// The page-organiser grid shown in place of the reading area on the Page tab: large tiles of the
+// document's pages over the thumbnail model it shares with the Thumbnails side page, several pages
+// selected at once, chosen by hand or by range text, odd or even pages. A double click on a tile goes
+// to that page. Page operations (copy, paste, delete, insert, rotate, size, split, reverse) come with
+// the organiser's page commands; until then each one tells the user plainly that it is not available
+// and changes nothing.
 class OXPDF_EXPORT CPageListView : public QListView
 {
     Q_OBJECT
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor)
 
 public:
     explicit CPageListView(QWidget* parent = nullptr);
@@ -18,15 +26,25 @@ public:
 
     void CopyPages();
     void PastePages();
+    // Selects the pages of a page-range text (1-based, "1,3,5-7"); any other text, or pages outside
+    // the document, only warns and keeps the selection. Emits no SignalSelectionChanged.
     void SelectPageRange(const QString& text);
     void SelectOddPages();
     void SelectEvenPages();
-    // The selection as page-range text; "all" when every page is selected.
+    // The selection as page-range text; "all" when every page is selected, empty when none is.
     QString GetSelectionText() const;
+    // The reference tile size: only whether it is wider than high matters (landscape tiles).
     void SetPageSize(const QSize& size);
+    // 0-based; also makes that row the only selected one and fetches its picture.
     void SetCurrentRow(int row);
     void SetPageEditLevel(int level);
     int GetPageEditLevel() const { return m_editLevel; }
+    // Tile zoom step, 8 to 16; the tile scale is a tenth of it.
+    int GetZoomLevel() const { return m_zoomLevel; }
+    QSize GetItemSize() const;
+
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
 
 public slots:
     void SlotClickedZoomout();
@@ -38,6 +56,9 @@ public slots:
     void SlotClickedSize();
     void SlotClickedReverse();
     void SlotClickedSplit();
+    // Makes the listed 0-based rows the selection after a page change; nothing while the grid is
+    // hidden.
+    void SlotSelectItems(const QVariantList& pageRange, bool bScrollTo);
 
 signals:
     void SignalPrint();
@@ -45,9 +66,19 @@ signals:
     void SignalSelectionChanged();
     void SignalPopupPswBox();
 
+protected:
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private slots:
+    void SlotItemDoubleClicked(const QModelIndex& index);
+
 private:
     void TellNotAvailable(const char* operation);
+    void Warn(const QString& text);
+    void ApplyZoom();
+    void SelectRows(bool (*take)(int row));
 
-    QSize m_pageSize;
+    CThumbDelegate* m_delegate = nullptr;
     int m_editLevel = 0;
+    int m_zoomLevel = 12;
 };

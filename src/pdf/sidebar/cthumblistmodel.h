@@ -55,7 +55,8 @@ public:
     static QImage WhitePlaceholder(const QSizeF& pageSize);
 
 signals:
-    // 0-based rows the views make current after a page operation.
+    // 0-based rows the views of the model make current after a page change; bScrollTo also brings
+    // the first of them into sight.
     void SignalSelectItems(const QVariantList& pageRange, bool bScrollTo);
 
 private:

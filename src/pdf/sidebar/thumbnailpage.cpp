@@ -1,5 +1,8 @@
 #include "thumbnailpage.h"
 
+#include "sidebar/cthumbdelegate.h"
+#include "sidebar/cthumblistmodel.h"
+
 ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
 {
     UpdateText();
@@ -9,7 +12,18 @@ ThumbnailPage::~ThumbnailPage() = default;
 
 void ThumbnailPage::SetModel(CPdfCore* core)
 {
-    m_core = core;
+    // One model per document window: its rows belong to the first document it was built for.
+    if (!m_model)
+        m_core = core;
+}
+
+CThumbListModel* ThumbnailPage::GetModel()
+{
+    if (!m_model && m_core) {
+        m_model = new CThumbListModel(this);
+        m_firstPageSize = m_model->SetupPdf(m_core);
+    }
+    return m_model;
 }
 
 void ThumbnailPage::SetRotation(int degrees)
@@ -29,7 +43,9 @@ void ThumbnailPage::SetPageEditLevel(int level)
 
 QSize ThumbnailPage::GetItemSize() const
 {
-    return QSize(120, 160);
+    CThumbDelegate tile;
+    tile.SetPageSize(m_firstPageSize);
+    return tile.TileSize();
 }
 
 QString ThumbnailPage::TitleText() const

@@ -207,6 +207,9 @@ private slots:
     void SlotCurrentThumbChanged(int row);
     void SlotClickedSearch();
     void SlotCopyShortcutActivated();
+    // Page-level requests by number; the window's own controls do not use them (mainbox_navigation.cpp).
+    void SlotViewPage(int nViewMode);
+    void SlotPrintPage(int);
     void SlotShapeChanged(int nShape);
     void SlotPopupColorProperty(int nButtonID);
     void SlotPopupPencilProperty();
@@ -304,6 +307,8 @@ private:
     void ShortcutAnnotateTool(QAbstractButton* button, int id, int type);
     void ShortcutAddElement(QAbstractButton* button);
     QString ShortcutTip(const QString& text, const QString& name) const;
+    // Gives the page grid the document's thumbnail model, on the first visit of the Page tab only.
+    void BindPageGrid();
     QPoint ToolPopupPosition(QWidget* button) const;
     void PlacePopup(QWidget* popup, const QPoint& position);
     void PopupColorProperty(bool popup, int type, const QPoint& position, const QColor& color,

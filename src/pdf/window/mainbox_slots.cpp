@@ -60,7 +60,7 @@ void MainBox::SlotTabSelectChanged(int nID)
         m_ui.contentStack->setCurrentIndex(1);
         m_ui.sideLeft->setVisible(false);
         m_ui.sideRight->setVisible(false);
-        m_ui.pageList->SetPageSize(m_ui.thumbnailPage->GetItemSize());
+        BindPageGrid();
         m_ui.pageList->SetCurrentRow(m_ui.pdfWidget->GetCurrentPage() - 1);
         m_ui.pageList->setFocus();
     }
