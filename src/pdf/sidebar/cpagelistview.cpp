@@ -92,7 +92,10 @@ void CPageListView::PastePages()
 
 void CPageListView::SelectPageRange(const QString& text)
 {
-    const int rows = model() ? model()->rowCount() : 0;
+    // Before its first showing the grid has no pages to select nor a page count to judge the text by.
+    if (!model())
+        return;
+    const int rows = model()->rowCount();
     QList<int> pages;
     if (!IsPageRangeText(text) || !ParsePageRange(text, pages, 1, rows)) {
         Warn(QObject::tr("Please enter a valid page number or page range."));
