@@ -261,10 +261,11 @@ void TestWindowNavigation::cursorTools()
 
 void TestWindowNavigation::thumbnailsAndPageBoxGoToThePage()
 {
-    MainBox* window = OpenWindow(3);
+    // Opened at page 2: once there, the window's move to the opening page is behind us.
+    MainBox* window = OpenWindow(3, 1);
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
-    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 1);
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 2);
     emit ui.thumbnailPage->SignalCurrentChanged(2);
     QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
     // The page followed back to the thumbnails does not echo.

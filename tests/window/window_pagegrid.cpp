@@ -14,9 +14,9 @@
 #include <oxmessagebox.h>
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -90,8 +90,8 @@ private slots:
     void doubleClickGoesToThePage();
 
 private:
-    // Opens a fixture of pages pages and shows its Page tab.
-    CPageListView* OpenGrid(int pages);
+    // Opens a fixture of pages pages at the page of pageIndex and shows its Page tab.
+    CPageListView* OpenGrid(int pages, int pageIndex = 0);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QWidget> m_parent;
@@ -257,17 +257,17 @@ void TestWindowPageGrid::tileZoomStaysInItsSteps()
 
 void TestWindowPageGrid::doubleClickGoesToThePage()
 {
-    CPageListView* grid = OpenGrid(6);
+    CPageListView* grid = OpenGrid(6, 2);
     QVERIFY(grid);
     const MainBoxUi& ui = m_window->UiForTest();
-    const QRect tile = grid->visualRect(grid->model()->index(2, 0));
+    const QRect tile = grid->visualRect(grid->model()->index(0, 0));
     QVERIFY(grid->viewport()->rect().contains(tile.center()));
     // As the system delivers it: a click, then the double click.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
     QTRY_COMPARE(ui.contentStack->currentIndex(), 0);
     QCOMPARE(m_window->GetModuleIndex(), MainBox::View);
-    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 1);
 }
 
 KVTEST_MAIN_APP(TestWindowPageGrid, OxApplication)
