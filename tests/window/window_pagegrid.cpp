@@ -111,16 +111,19 @@ void TestWindowPageGrid::cleanup()
     m_parent.reset();
 }
 
-CPageListView* TestWindowPageGrid::OpenGrid(int pages)
+CPageListView* TestWindowPageGrid::OpenGrid(int pages, int pageIndex)
 {
     m_parent = MakeParent();
     int error = -1;
-    m_window =
-        Open(m_parent.get(),
-             m_dir.filePath(pages == 1 ? QStringLiteral("one.pdf") : QStringLiteral("six.pdf")), error);
+    m_window = Open(m_parent.get(),
+                    m_dir.filePath(pages == 1 ? QStringLiteral("one.pdf") : QStringLiteral("six.pdf")), error,
+                    {{QStringLiteral("pageIndex"), pageIndex}});
     if (!m_window)
         return nullptr;
     const MainBoxUi& ui = m_window->UiForTest();
+    // The window goes to the opening page a moment after opening; later moves must not race it.
+    if (!QTest::qWaitFor([&] { return ui.pdfWidget->GetCurrentPage() == pageIndex + 1; }))
+        return nullptr;
     ui.flatTab->SetCurrentIndex(MainBox::Page);
     QMetaObject::invokeMethod(m_window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
     return ui.pageList->isVisible() && ui.pageList->model() ? ui.pageList : nullptr;
