@@ -1,5 +1,6 @@
 #include "qwkdialog.h"
 
+#include "cwindowcompositing.h"
 #include "cwindowgrip.h"
 #include "qwkdialogbar.h"
 
@@ -41,22 +42,31 @@ void QWKDialog::installWindowAgent(bool agentMode)
     });
 }
 
+// Where nothing blends translucent windows the shadow margin would show black: the dialog is then
+// opaque, its content reaches the window's edge and the skin draws a plain 1 px border around it.
 QWidget* QWKDialog::CreateContent()
 {
+    const bool composited = CWindowCompositing::IsAvailable();
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
+    const int margin = composited ? 12 : 0;
+    layout->setContentsMargins(margin, margin, margin, margin);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("widget_content"));
     content->setProperty("active", true);
+    content->setProperty("composited", composited);
     layout->addWidget(content, 0);
-    setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(24);
-    content->setGraphicsEffect(shadow);
+    QGraphicsDropShadowEffect* shadow = nullptr;
+    if (composited) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setBlurRadius(24);
+        content->setGraphicsEffect(shadow);
+    }
     connect(this, &QWKDialog::SignalWindowActive, this, [this, shadow, content](bool active) {
-        shadow->setColor(active ? m_shadowActiveColor : m_shadowDeactiveColor);
+        if (shadow)
+            shadow->setColor(active ? m_shadowActiveColor : m_shadowDeactiveColor);
         content->setProperty("active", active);
         style()->polish(content);
     });

@@ -1,6 +1,7 @@
 // Dialog frame and dialog title bar: content frame, title bar, activation looks, the mask over
 // the window behind a modal dialog, maximise state and dragging.
 #include "celidedlabel.h"
+#include "cwindowcompositing.h"
 #include "kvtest.h"
 #include "qwkdialog.h"
 #include "qwkdialogbar.h"
@@ -48,6 +49,8 @@ class TestDialogFrame : public QObject
 
 private slots:
     void frameAndAgentContent();
+    void frameFollowsCompositing_data();
+    void frameFollowsCompositing();
     void agentModeResizesFromEdges();
     void titleBarIsMadeOnce();
     void titleBarParts();
@@ -60,6 +63,43 @@ private slots:
     void dragAndClose();
     void setTitleToolTip();
 };
+
+void TestDialogFrame::frameFollowsCompositing_data()
+{
+    QTest::addColumn<bool>("composited");
+    QTest::newRow("compositor") << true;
+    QTest::newRow("no compositor") << false;
+}
+
+// Without a compositing manager the translucent shadow margin shows black: the content then fills
+// the window and nothing of the window is left translucent.
+void TestDialogFrame::frameFollowsCompositing()
+{
+    QFETCH(bool, composited);
+    CWindowCompositing::SetCheck([composited] { return composited; });
+    QWKDialog dialog;
+    CWindowCompositing::SetCheck({});
+    LayOut(dialog);
+    dialog.resize(300, 200);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* content = dialog.contentWidget();
+    QCOMPARE(dialog.testAttribute(Qt::WA_TranslucentBackground), composited);
+    QCOMPARE(content->graphicsEffect() != nullptr, composited);
+    QCOMPARE(content->property("composited").toBool(), composited);
+    const int margin = composited ? 12 : 0;
+    QCOMPARE(content->geometry(), dialog.rect().marginsRemoved(QMargins(margin, margin, margin, margin)));
+
+    // Opaque everywhere without a compositor, the corner included; with one, the corner is the
+    // translucent margin.
+    const QImage grab = dialog.grab().toImage();
+    QCOMPARE(qAlpha(grab.pixel(0, 0)) == 255, !composited);
+    if (!composited) {
+        for (const QPoint& point : {QPoint(0, 0), QPoint(grab.width() - 1, grab.height() - 1),
+                                    QPoint(grab.width() / 2, 0), QPoint(0, grab.height() / 2)})
+            QVERIFY2(QColor(grab.pixel(point)) != QColor(Qt::black), qPrintable(QString::number(point.x())));
+    }
+}
 
 void TestDialogFrame::frameAndAgentContent()
 {
