@@ -159,39 +159,64 @@ private slots:
                                             // m mark dirty, c clear the history, f focus the
                                             // typewriter comment, t type in it, k end its focus
         QTest::addColumn<QString>("dirty"); // after each step
+        QTest::addColumn<QString>("undo");  // whether undo is offered after each step
         QTest::newRow("edit, undo") << "eu"
-                                    << "10";
+                                    << "10"
+                                    << "11";
         QTest::newRow("edit, undo, redo") << "eur"
-                                          << "101";
+                                          << "101"
+                                          << "111";
         QTest::newRow("two edits, undo one") << "eeu"
+                                             << "111"
                                              << "111";
         QTest::newRow("undo past a save") << "eseuu"
-                                          << "10101";
+                                          << "10101"
+                                          << "11111";
         QTest::newRow("redo back to a save") << "eesur"
-                                             << "11010";
+                                             << "11010"
+                                             << "11111";
         QTest::newRow("marked at the saved state") << "meu"
+                                                   << "111"
                                                    << "111";
         QTest::newRow("cleared while dirty") << "ecseu"
-                                             << "11010";
+                                             << "11010"
+                                             << "10010";
         QTest::newRow("new document") << "neu"
-                                      << "111";
+                                      << "111"
+                                      << "010";
         // A new step replaces the saved one that undo went past: redo no longer reaches the saved
         // state, whether the step is an edit or a typing session.
         QTest::newRow("edit after undoing past a save") << "esueur"
-                                                        << "101111";
+                                                        << "101111"
+                                                        << "111111";
         QTest::newRow("typing after undoing past a save") << "esuftkur"
-                                                          << "10111111";
+                                                          << "10111111"
+                                                          << "11111111";
         // Marked while typing: the mark belongs to the session's step, which undo takes back.
         QTest::newRow("marked inside a typing session") << "ftmku"
-                                                        << "01110";
+                                                        << "01110"
+                                                        << "11111";
+        // Typing is offered for undo while the session is still open, even with no step before it;
+        // a focus alone offers nothing.
+        QTest::newRow("typing with nothing before it") << "cftu"
+                                                       << "0010"
+                                                       << "0010";
+        QTest::newRow("typing, redone") << "cftkur"
+                                        << "001101"
+                                        << "001101";
+        QTest::newRow("focus without typing, nothing before it") << "cfk"
+                                                                 << "000"
+                                                                 << "000";
         QTest::newRow("focus without typing") << "fk"
-                                              << "00";
+                                              << "00"
+                                              << "11";
     }
 
     void dirtyFollowsTheSavedState()
     {
         QFETCH(QString, steps);
         QFETCH(QString, dirty);
+        QFETCH(QString, undo);
         const QString path =
             Path(QStringLiteral("dirty_%1.pdf").arg(QTest::currentDataTag()).replace(' ', '_'));
         QVERIFY(PdfFixtures::WriteDocument(path, 2));
@@ -237,6 +262,8 @@ private slots:
             }
             QVERIFY2(doc.IsDocDirty() == (dirty.at(i) == QLatin1Char('1')),
                      qPrintable(QStringLiteral("after step %1 (%2)").arg(i + 1).arg(steps.at(i))));
+            QVERIFY2(doc.CanUndo() == (undo.at(i) == QLatin1Char('1')),
+                     qPrintable(QStringLiteral("undo after step %1 (%2)").arg(i + 1).arg(steps.at(i))));
         }
     }
 

@@ -192,10 +192,15 @@ void EngineTextBlocksTest::typingSessionIsOneUndoStep()
     QVERIFY(doc->Undo());
     QVERIFY(!doc->CanUndo());
     QVERIFY(DiffGlyphs(before, Glyphs(*doc, kTextPage), 0.0).isEmpty());
-    // Undo ends an open session before it acts.
+    // Undo is offered while the session is open, and ends it before it acts.
     QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
+    QVERIFY(!doc->CanUndo());
     QVERIFY(doc->AddCharInTextBlock(kTextPage, 'x'));
+    QVERIFY(doc->CanUndo());
+    QVERIFY(doc->IsDocDirty());
     QVERIFY(doc->Undo());
+    QVERIFY(!doc->CanUndo());
+    QVERIFY(!doc->IsDocDirty());
     QVERIFY(DiffGlyphs(before, Glyphs(*doc, kTextPage), 0.0).isEmpty());
     // A focus without a change leaves no step.
     QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));

@@ -63,6 +63,13 @@ void EndEditStep(fz_context* ctx, Document* doc, int position, UndoStep step)
     RefreshQueryState(ctx, doc);
 }
 
+void NoteSessionChange(Document* doc)
+{
+    doc->dirty = true;
+    doc->canUndo = !doc->clearUndoPending;
+    doc->canRedo = false;
+}
+
 void ContentBeforeJournalMove(fz_context* ctx, Document* doc)
 {
     // MuPDF cannot undo while an operation is open: typing ends before any undo or redo.

@@ -107,5 +107,9 @@ bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* posit
 // Ends it; step describes the session when it changed the document (a session without a change
 // leaves no step). Never throws.
 void EndEditStep(fz_context* ctx, Document* doc, int position, UndoStep step);
+// After an edit inside the open session: the document differs from its file, and the lock-free
+// undo query offers the typing at once (undo ends the session first, which makes it a step).
+// Nothing is left to redo, since the session's step will cut the steps ahead of it.
+void NoteSessionChange(Document* doc);
 
 } // namespace pdfcore

@@ -324,6 +324,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     }
     fz_drop_buffer(ctx, buf);
     DropPages(ctx, doc, s.page);
+    NoteSessionChange(doc);
     // Later writes grow the region so that they take out what this one wrote.
     block.removal = fz_union_rect(block.removal, block.rect);
 }

@@ -275,7 +275,7 @@ int EditComment(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, const 
                 throw;
             }
             DropPages(call.ctx, call.doc, page);
-            call.doc->dirty = true;
+            NoteSessionChange(call.doc);
             return 1;
         }
         UndoStep step;
