@@ -176,6 +176,51 @@ private slots:
         QVERIFY(display->GetVisibleRect().intersects(view.toRect().translated(layout.topLeft())));
     }
 
+    // The page a shown hit lies on is the current page (what the page box shows): a hit is not
+    // pushed to the top of the view when that leaves more of the view to the next page.
+    void shownHitIsOnTheCurrentPage_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::addColumn<int>("steps"); // steps to the next hit after the run
+        QTest::addColumn<int>("page");  // the page of the hit then shown
+        QTest::newRow("low on a page taller than the view") << 100.0f << 0 << 1;
+        QTest::newRow("top of a page, several pages in view") << 25.0f << 1 << 5;
+    }
+
+    void shownHitIsOnTheCurrentPage()
+    {
+        QFETCH(float, zoom);
+        QFETCH(int, steps);
+        QFETCH(int, page);
+        // Page 1: abc far down; page 5: abc in its first line; the pages after it let the view
+        // scroll that far.
+        PdfFixtures::Spec spec;
+        spec.pageCount = 8;
+        spec.pageLines = {{"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "abc"},
+                          {"one"},
+                          {"two"},
+                          {"three"},
+                          {"xabcx"}};
+        const QString path = m_dir.filePath(QStringLiteral("shown_hit.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        ViewedCore viewed;
+        QCOMPARE(viewed.Open(path), 0);
+        DisplayModule* display = viewed.Core().GetDisplayModule();
+        display->SetZoomPercent(zoom, QPoint());
+        SearchModule* search = viewed.Core().GetSearchModule();
+        QVERIFY(Search(search, QStringLiteral("abc")));
+        for (int i = 0; i < steps; ++i)
+            search->GotoNextResult();
+        int hitPage = 0;
+        QRectF rect;
+        QVERIFY(search->GetCurrentResult(&hitPage, &rect));
+        QCOMPARE(hitPage, page);
+        const QRectF view = display->PageRectToView(page, display->GetScale(), display->GetRotation(), rect);
+        const QRect layout = display->GetPageLayoutRect(page);
+        QVERIFY(display->GetVisibleRect().contains(view.toRect().translated(layout.topLeft())));
+        QCOMPARE(display->GetCurrentPage(), page);
+    }
+
     void sameTextAgainDoesNothing()
     {
         ViewedCore viewed;

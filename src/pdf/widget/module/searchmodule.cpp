@@ -298,5 +298,11 @@ void SearchModule::ShowCurrentResult()
         display->Repaint();
         return;
     }
-    display->GotoPage(pageNo, view.toRect().adjusted(-4, -4, 4, 4));
+    // The hit is brought in with the least scrolling from its page's top, not pushed to the top of
+    // the view: a hit low on a page, or a page among several in view, would otherwise leave the
+    // larger share of the view to the next page, which would then count as the current page.
+    QRect target = view.toRect().adjusted(-4, -4, 4, 4);
+    const int fromTop = std::min(target.top(), target.bottom() + 1 - display->GetVisibleRect().height());
+    target.moveTop(std::max(0, fromTop));
+    display->GotoPage(pageNo, target);
 }
