@@ -2,6 +2,7 @@
 // double clicks select words, presses beside the text start no selection, and the selected text
 // reaches the clipboard with carriage returns between lines.
 
+#include "commentmodule.h"
 #include "cpagerender.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
@@ -240,6 +241,37 @@ private slots:
         // Beside the link the same line still selects.
         Drag(GlyphPoint(1, 0, 0), GlyphPoint(1, 0, 4));
         QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("alpha"));
+    }
+
+    // With a text-markup tool armed a drag that starts on a link marks text; a click on the link
+    // still follows it, once, and marks nothing.
+    void markupToolDragsOverLinks_data()
+    {
+        QTest::addColumn<int>("toGlyph"); // where the mouse is released on the first line
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("followed");
+        QTest::newRow("drag from the link") << 15 << "amma" << 0;
+        QTest::newRow("drag from the link backwards") << 6 << "beta ga" << 0;
+        QTest::newRow("click on the link") << -1 << "" << 1;
+    }
+
+    void markupToolDragsOverLinks()
+    {
+        QFETCH(int, toGlyph);
+        QFETCH(QString, selected);
+        QFETCH(int, followed);
+        const QString path = WriteLinkedDocument();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(OpenCached(path));
+        Core().GetCommentModule()->SetCommentTool(PDFCORE_COMMENT_HIGHLIGHT);
+        QSignalSpy opened(Core().GetLinkModule(), &LinkModule::SignalOpenLinkUrl);
+        QSignalSpy finished(Selection(), &SelectionModule::SignalFinishSelectionDrag);
+        const QPoint onLink = GlyphPoint(1, 0, 12); // the first "a" of gamma, inside the link
+        const QPoint to = toGlyph < 0 ? onLink : GlyphPoint(1, 0, toGlyph);
+        Drag(onLink, to);
+        QCOMPARE(opened.count(), followed);
+        QCOMPARE(Selection()->GetSelectedText(), selected);
+        QCOMPARE(finished.count(), 1 - followed);
     }
 
     void doubleClickSelectsWord_data()

@@ -10,6 +10,7 @@
 #include "pdfdocument.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineF>
@@ -72,6 +73,7 @@ void SelectionModule::MousePress(int x, int y)
         return;
     m_handDragging = false;
     m_selecting = false;
+    m_pressedLinkPage = 0;
     m_pressPoint = QPoint(x, y);
     m_anchor = TextPosition();
     ClearSelection();
@@ -108,8 +110,12 @@ void SelectionModule::PressOnPage(int pageNo, float px, float py)
         return;
     }
     if (element.kind == PDFCORE_ELEMENT_LINK) {
-        m_pOwner->GetLinkModule()->ActivateLink(pageNo, element.id);
-        return;
+        if (!CommentModule::IsTextMarkupType(comments->GetCommentTool())) {
+            m_pOwner->GetLinkModule()->ActivateLink(pageNo, element.id);
+            return;
+        }
+        m_pressedLinkPage = pageNo;
+        m_pressedLink = element.id;
     }
     comments->SelectComment(0, kNoId, false);
     m_selecting = StartSelection(pageNo, px, py);
@@ -164,6 +170,9 @@ void SelectionModule::MouseMove(int x, int y)
         Pan(x, y);
         return;
     }
+    if (m_pressedLinkPage > 0 &&
+        (QPoint(x, y) - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+        m_pressedLinkPage = 0; // a drag: it marks text, the link stays where it is
     int pageNo = 0;
     float px = 0, py = 0;
     if (!display->MapViewPosToPage(x, y, &pageNo, &px, &py)) {
@@ -263,6 +272,15 @@ void SelectionModule::MouseRelease(int x, int y)
     m_handDragging = false;
     if (m_pOwner->GetDisplayModule()->GetPageCount() <= 0)
         return;
+    if (m_pressedLinkPage > 0) {
+        // A click on the link: it is followed as without the markup tool, and marks nothing.
+        const int pageNo = m_pressedLinkPage;
+        m_pressedLinkPage = 0;
+        m_selecting = false;
+        ClearSelection();
+        m_pOwner->GetLinkModule()->ActivateLink(pageNo, m_pressedLink);
+        return;
+    }
     if (m_selecting) {
         m_selecting = false;
         emit SignalFinishSelectionDrag();
