@@ -4,6 +4,7 @@
 #include "annotfixture.h"
 #include "contentfixture.h"
 #include "kvtest.h"
+#include "pdffixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,6 +100,7 @@ private slots:
     void cropKeepsThePartInside_data();
     void cropKeepsThePartInside();
     void cropWithNothingToCutIsRefused();
+    void croppedStencilKeepsItsFillColour();
     void zOrderDecidesWhatIsOnTop();
     void imageReadsBack();
     void hitTestPrefersCommentsThenTopmostImage();
@@ -369,6 +371,49 @@ void EngineImagesTest::cropWithNothingToCutIsRefused()
     QVERIFY(!doc->CanUndo());
 }
 
+// A stencil mask paints the fill colour in force where it is drawn; cut, it must go on doing so
+// rather than turn into a black picture.
+void EngineImagesTest::croppedStencilKeepsItsFillColour()
+{
+    // A 4 x 2 mask that paints every pixel, drawn in red over (50, 50) - (250, 150).
+    const QByteArray mask("\x00\x00", 2);
+    const QByteArray content = "q 1 0 0 rg 200 0 0 100 50 50 cm /M0 Do Q";
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R"
+        " /Resources << /XObject << /M0 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+        "<< /Type /XObject /Subtype /Image /Width 4 /Height 2 /ImageMask true /BitsPerComponent 1"
+        " /Length 2 >>\nstream\n" +
+            mask + "\nendstream"};
+    const QString path = m_dir.filePath(QStringLiteral("stencil.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PdfFixtures::AssemblePdf(objects)) > 0);
+    file.close();
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QPointF kept(100, 100), cut(200, 100);
+    const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255);
+    const QImage before = Render(doc, 0);
+    QVERIFY(Near(before.pixel(kept.toPoint()), red, 10) && Near(before.pixel(cut.toPoint()), red, 10));
+
+    int32_t id = ImageAt(doc, 0, kept);
+    QVERIFY(id > 0);
+    QVERIFY(doc.CropImage(0, &id, ToEngine(QRectF(QPointF(50, 50), QPointF(150, 150)))));
+    const auto check = [&](PdfDocument& d, const char* when) {
+        const QImage after = Render(d, 0);
+        QVERIFY2(Near(after.pixel(kept.toPoint()), red, 10), when);
+        QVERIFY2(Near(after.pixel(cut.toPoint()), white, 10), when);
+    };
+    check(doc, "after the crop");
+    auto reloaded = AnnotFixture::SaveAndReload(doc, m_dir.filePath(QStringLiteral("stencil-cropped.pdf")));
+    QVERIFY(reloaded);
+    check(*reloaded, "after saving");
+    QVERIFY(doc.Undo());
+    QCOMPARE(Render(doc, 0), before);
+}
+
 void EngineImagesTest::zOrderDecidesWhatIsOnTop()
 {
     auto doc = Open();
@@ -586,7 +631,6 @@ void EngineImagesTest::realPageKeepsItsText()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
     QCOMPARE(ImageAt(*reloaded, kPage, rect.center()), 0);
 }
-
 
 void EngineImagesTest::addOnPagesWithoutContent_data()
 {

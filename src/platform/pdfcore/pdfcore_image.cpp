@@ -662,12 +662,62 @@ bool CropPixels(fz_matrix view, int w, int h, const PDFCORE_RECT& crop, fz_irect
     return pixels->x0 > 0 || pixels->y0 > 0 || pixels->x1 < w || pixels->y1 < h;
 }
 
-// The image cut to the pixels (caller drops it); null when the cut cannot be made.
+// A stencil mask of the bitmap's coverage (alpha of 128 or more paints), one bit per pixel; null
+// when it cannot be made (caller drops it).
+fz_image* StencilFromCoverage(fz_context* ctx, const unsigned char* first, int stride, int w, int h, int xres,
+                              int yres, int interpolate)
+{
+    // Samples of 0 paint, as the default decode of a mask reads them; rows are padded to bytes.
+    const size_t rowBytes = (size_t(w) + 7) / 8;
+    std::vector<unsigned char> bits(rowBytes * size_t(h), 0xff);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (first[size_t(y) * size_t(stride) + size_t(x) * 4 + 3] >= 128)
+                bits[size_t(y) * rowBytes + size_t(x) / 8] &= uint8_t(~(0x80u >> (x % 8)));
+    const unsigned char* data = bits.data();
+    const size_t size = bits.size();
+    fz_buffer* volatile buffer = nullptr;
+    fz_image* volatile stencil = nullptr;
+    fz_try(ctx)
+    {
+        buffer = fz_new_buffer_from_copied_data(ctx, data, size);
+        fz_compressed_buffer* raw = fz_malloc_struct(ctx, fz_compressed_buffer);
+        raw->params.type = FZ_IMAGE_RAW;
+        raw->buffer = buffer;
+        buffer = nullptr; // the compressed buffer holds it now, and the image takes both
+        stencil = fz_new_image_from_compressed_buffer(ctx, w, h, 1, nullptr, xres, yres, interpolate, 1,
+                                                      nullptr, nullptr, raw, nullptr);
+    }
+    fz_always(ctx) fz_drop_buffer(ctx, buffer);
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG(fz_caught_message(ctx));
+        stencil = nullptr;
+    }
+    return stencil;
+}
+
+// The image cut to the pixels (caller drops it); null when the cut cannot be made. A stencil mask
+// stays one, so that it paints in the fill colour in force where it is drawn, as before.
 fz_image* CutImage(fz_context* ctx, fz_image* image, const fz_irect& pixels)
 {
     PDFCORE_BITMAP* whole = BitmapFromImage(ctx, image);
     if (!whole)
         return nullptr;
+    if (image->imagemask) {
+        const int stride = PDFCORE_GetBitmapStride(whole);
+        const unsigned char* first =
+            PDFCORE_GetBitmapData(whole) + size_t(pixels.y0) * size_t(stride) + size_t(pixels.x0) * 4;
+        fz_image* cut = nullptr;
+        try {
+            cut = StencilFromCoverage(ctx, first, stride, pixels.x1 - pixels.x0, pixels.y1 - pixels.y0,
+                                      image->xres, image->yres, image->interpolate);
+        } catch (const std::bad_alloc&) {
+            cut = nullptr;
+        }
+        PDFCORE_DestroyBitmap(whole);
+        return cut;
+    }
     const int stride = PDFCORE_GetBitmapStride(whole);
     const unsigned char* first =
         PDFCORE_GetBitmapData(whole) + size_t(pixels.y0) * size_t(stride) + size_t(pixels.x0) * 4;
