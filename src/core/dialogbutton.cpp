@@ -2,12 +2,17 @@
 
 #include <QPushButton>
 
-QPushButton* MakeDialogButton(const char* objectName, const QString& text, QWidget* parent)
+QPushButton* MakeDialogButton(const char* objectName, const QString& text, QWidget* parent,
+                              const DialogButtonOptions& options)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(objectName));
-    button->setMinimumWidth(88);
-    button->setFixedHeight(28);
+    if (options.minimumWidth > 0)
+        button->setMinimumWidth(options.minimumWidth);
+    if (options.height > 0)
+        button->setFixedHeight(options.height);
+    if (!options.takesFocus)
+        button->setFocusPolicy(Qt::NoFocus);
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     return button;
 }

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <dialogbutton.h>
 #include <oxapplication.h>
 #include <oxcheckbox.h>
 #include <oxmessagebox.h>
@@ -20,6 +21,8 @@
 
 #include <algorithm>
 #include <functional>
+
+Q_DECLARE_METATYPE(DialogButtonOptions)
 
 namespace {
 
@@ -197,6 +200,38 @@ private slots:
         wide.SetBoxWidth(600);
         wide.show();
         QVERIFY(wide.contentWidget()->width() >= 600);
+    }
+
+    void dialogButtonOptions_data()
+    {
+        QTest::addColumn<DialogButtonOptions>("options");
+        QTest::addColumn<int>("minimumWidth");
+        QTest::addColumn<int>("fixedHeight"); // 0: left to the skin
+        QTest::addColumn<bool>("takesFocus");
+        QTest::newRow("row button") << DialogButtonOptions() << 88 << 28 << true;
+        QTest::newRow("beside a field") << DialogButtonOptions().NoFocus() << 88 << 28 << false;
+        QTest::newRow("text wide") << DialogButtonOptions().MinimumWidth(0).Height(24) << 0 << 24 << true;
+        QTest::newRow("skin high") << DialogButtonOptions().Height(0) << 88 << 0 << true;
+    }
+
+    void dialogButtonOptions()
+    {
+        QFETCH(DialogButtonOptions, options);
+        QFETCH(int, minimumWidth);
+        QFETCH(int, fixedHeight);
+        QFETCH(bool, takesFocus);
+        QWidget parent;
+        QPushButton* button = MakeDialogButton("button_ok", QStringLiteral("OK"), &parent, options);
+        QCOMPARE(button->parent(), &parent);
+        QCOMPARE(button->objectName(), QStringLiteral("button_ok"));
+        QCOMPARE(button->minimumWidth(), minimumWidth);
+        if (fixedHeight > 0) {
+            QCOMPARE(button->minimumHeight(), fixedHeight);
+            QCOMPARE(button->maximumHeight(), fixedHeight);
+        } else {
+            QCOMPARE(button->maximumHeight(), QWIDGETSIZE_MAX);
+        }
+        QCOMPARE(button->focusPolicy() != Qt::NoFocus, takesFocus);
     }
 
     void maskCoversTheWindowOnlyWhileTheBoxIsUp()

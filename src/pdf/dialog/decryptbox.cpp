@@ -1,6 +1,7 @@
 #include "decryptbox.h"
 
 #include <cstyleedit.h>
+#include <dialogbutton.h>
 #include <qwkdialogbar.h>
 
 #include <QLabel>
@@ -36,15 +37,6 @@ QLabel* MakeText(const char* objectName, const QString& text, QWidget* parent)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-QPushButton* MakeButton(const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QStringLiteral("button_ok"));
-    button->setFixedHeight(28);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
 }
 
 QPushButton* MakeLink(const QString& text, QWidget* parent)
@@ -108,8 +100,7 @@ QWidget* DecryptBox::CreatePasswordPage(const QString& fileName)
     field->addWidget(m_error);
     layout->addLayout(field);
 
-    m_decrypt = MakeButton(QObject::tr("Decrypt"), page);
-    m_decrypt->setFocusPolicy(Qt::NoFocus);
+    m_decrypt = MakeDialogButton("button_ok", QObject::tr("Decrypt"), page, DialogButtonOptions().NoFocus());
     layout->addWidget(m_decrypt);
     m_linkToRemove = MakeLink(QObject::tr("Don't have the permission password?"), page);
     layout->addWidget(m_linkToRemove, 0, Qt::AlignHCenter);
@@ -130,7 +121,7 @@ QWidget* DecryptBox::CreateRemovePage(const QString& fileName)
             .arg(bold),
         page));
     layout->addSpacing(8);
-    m_remove = MakeButton(QObject::tr("Remove"), page);
+    m_remove = MakeDialogButton("button_ok", QObject::tr("Remove"), page);
     layout->addWidget(m_remove);
     m_linkToPassword = MakeLink(QObject::tr("I have the permission password"), page);
     layout->addWidget(m_linkToPassword, 0, Qt::AlignHCenter);

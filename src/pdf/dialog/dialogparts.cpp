@@ -77,5 +77,6 @@ QPushButton* MakeIconButton(const char* objectName, const QString& toolTip, QWid
     button->setObjectName(QLatin1String(objectName));
     button->setFixedSize(24, 24);
     button->setToolTip(toolTip);
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include <cstyleedit.h>
 #include <cwidgetutils.h>
+#include <dialogbutton.h>
 #include <qwkdialogbar.h>
 
 #include <QAbstractItemView>
@@ -85,16 +86,6 @@ QLabel* MakeError(QWidget* parent)
     label->setObjectName(QStringLiteral("label_err"));
     label->setWordWrap(true);
     return label;
-}
-
-QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setFixedHeight(28);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
 }
 
 // A panel's grid: its check box across the top, then the indented column that holds the rest.
@@ -185,8 +176,9 @@ void EncryptBox::InitView(QWidget* content)
     grid->setContentsMargins(16, 16, 16, 16);
     grid->addWidget(CreateOpenPanel(content), 0, 0, 1, 2);
     grid->addWidget(CreatePermissionPanel(content), 1, 0, 1, 2);
-    m_cancel = MakeButton("button_cancel", QObject::tr("Cancel"), content);
-    m_apply = MakeButton("button_ok", QObject::tr("Apply"), content);
+    m_cancel =
+        MakeDialogButton("button_cancel", QObject::tr("Cancel"), content, DialogButtonOptions().NoFocus());
+    m_apply = MakeDialogButton("button_ok", QObject::tr("Apply"), content, DialogButtonOptions().NoFocus());
     grid->addWidget(m_cancel, 2, 0);
     grid->addWidget(m_apply, 2, 1);
     layout->addLayout(grid);

@@ -4,6 +4,7 @@
 #include "cfilechooser.h"
 #include "colorhelpers.h"
 #include "cpageeditor.h"
+#include "dialogparts.h"
 #include "pageselectbox.h"
 
 #include <qwkdialogbar.h>
@@ -66,14 +67,6 @@ QRadioButton* MakeRadio(const QString& text, QWidget* parent)
     return radio;
 }
 
-QPushButton* MakeButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
-}
-
 QWidget* MakePanel(QWidget* parent)
 {
     auto* panel = new QWidget(parent);
@@ -132,18 +125,16 @@ void LinkBox::InitView()
         m_thicknessCombo->addItem(QStringLiteral("%1 pt").arg(points));
     look->addWidget(m_thicknessCombo, 3, 1, 1, 6);
     look->addWidget(MakeLabel(QObject::tr("Color"), appearance), 4, 0);
+    constexpr const char* kColorNames[] = {"button_color1", "button_color2", "button_color3", "button_color4",
+                                           "button_color5"};
     for (int i = 0; i < 5; ++i) {
-        QPushButton* button = MakeButton("", QString(), appearance);
-        button->setObjectName(QStringLiteral("button_color%1").arg(i + 1));
-        button->setFixedSize(24, 24);
+        QPushButton* button = MakeIconButton(kColorNames[i], QString(), appearance);
         button->setCheckable(true);
         m_colorButtons[i] = button;
         look->addWidget(button, 4, i + 1);
     }
     m_colorButtons[3]->setChecked(true);
-    m_customButton = MakeButton("color_custom", QString(), appearance);
-    m_customButton->setFixedSize(24, 24);
-    m_customButton->setToolTip(QObject::tr("Custom Color"));
+    m_customButton = MakeIconButton("color_custom", QObject::tr("Custom Color"), appearance);
     look->addWidget(m_customButton, 4, 6);
     m_customSwatch = new QLabel(m_customButton);
     m_customSwatch->setObjectName(QStringLiteral("label_custom"));
@@ -165,7 +156,8 @@ void LinkBox::InitView()
     pageRow->setSpacing(8);
     m_pageEditor = new CPageEditor(options);
     m_pageEditor->setFixedHeight(24);
-    m_selectButton = MakeButton("button_link", QObject::tr("Select Page"), options);
+    m_selectButton = MakeDialogButton("button_link", QObject::tr("Select Page"), options,
+                                      DialogButtonOptions().MinimumWidth(0).Height(24));
     pageRow->addWidget(m_pageEditor);
     pageRow->addWidget(m_selectButton);
     pageRow->addStretch();
@@ -178,19 +170,15 @@ void LinkBox::InitView()
     act->addWidget(m_fileRadio, 5, 0, 1, 2);
     m_fileEdit = MakeField(QObject::tr("File Path"), options);
     act->addWidget(m_fileEdit, 6, 0);
-    m_browseButton = MakeButton("button_browse", QString(), options);
-    m_browseButton->setFixedSize(24, 24);
-    m_browseButton->setToolTip(QObject::tr("Browse"));
+    m_browseButton = MakeIconButton("button_browse", QObject::tr("Browse"), options);
     m_browseButton->setEnabled(false);
     act->addWidget(m_browseButton, 6, 1);
     grid->addWidget(options, 1, 0, 1, 2);
 
-    m_cancelButton = MakeButton("button_cancel", QObject::tr("Cancel"), content);
-    m_applyButton = MakeButton("button_ok", QObject::tr("Apply"), content);
-    for (QPushButton* button : {m_cancelButton, m_applyButton}) {
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedHeight(28);
-    }
+    m_cancelButton =
+        MakeDialogButton("button_cancel", QObject::tr("Cancel"), content, DialogButtonOptions().NoFocus());
+    m_applyButton =
+        MakeDialogButton("button_ok", QObject::tr("Apply"), content, DialogButtonOptions().NoFocus());
     grid->addWidget(m_cancelButton, 2, 0);
     grid->addWidget(m_applyButton, 2, 1);
 }

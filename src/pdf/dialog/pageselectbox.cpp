@@ -1,6 +1,7 @@
 #include "pageselectbox.h"
 
 #include "cpageeditor.h"
+#include "dialogparts.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
 
@@ -20,27 +21,6 @@ namespace {
 constexpr int kPanelHeight = 420;
 constexpr int kPanelMargin = 12;
 constexpr int kSlideMs = 300;
-
-QPushButton* MakeNavButton(const char* objectName, const QString& tip, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setToolTip(tip);
-    button->setFixedSize(24, 24);
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return button;
-}
-
-// A button of the picker's own row: it takes no focus, so the arrow keys stay with the page list.
-QPushButton* MakePanelButton(const char* objectName, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(objectName));
-    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedHeight(28);
-    return button;
-}
 
 } // namespace
 
@@ -72,12 +52,12 @@ PageSelectBox::PageSelectBox(QWidget* parent) : QWidget(parent)
     navigation->setSpacing(2);
     navigation->setContentsMargins(0, 8, 0, 8);
     navigation->addStretch();
-    m_topButton = MakeNavButton("box_top", QObject::tr("First Page"), m_panel);
-    m_preButton = MakeNavButton("box_pre", QObject::tr("Previous Page"), m_panel);
+    m_topButton = MakeIconButton("box_top", QObject::tr("First Page"), m_panel);
+    m_preButton = MakeIconButton("box_pre", QObject::tr("Previous Page"), m_panel);
     m_pageEditor = new CPageEditor(m_panel);
     m_pageEditor->setFixedHeight(24);
-    m_nextButton = MakeNavButton("box_next", QObject::tr("Next Page"), m_panel);
-    m_bottomButton = MakeNavButton("box_bottom", QObject::tr("Last Page"), m_panel);
+    m_nextButton = MakeIconButton("box_next", QObject::tr("Next Page"), m_panel);
+    m_bottomButton = MakeIconButton("box_bottom", QObject::tr("Last Page"), m_panel);
     navigation->addWidget(m_topButton);
     navigation->addWidget(m_preButton);
     navigation->addWidget(m_pageEditor);
@@ -86,8 +66,11 @@ PageSelectBox::PageSelectBox(QWidget* parent) : QWidget(parent)
     navigation->addStretch();
     grid->addLayout(navigation, 2, 0, 1, 2);
 
-    m_cancelButton = MakePanelButton("button_cancel", QObject::tr("Cancel"), m_panel);
-    m_selectButton = MakePanelButton("button_ok", QObject::tr("Select"), m_panel);
+    // The picker's own buttons take no focus, so the arrow keys stay with the page list.
+    m_cancelButton =
+        MakeDialogButton("button_cancel", QObject::tr("Cancel"), m_panel, DialogButtonOptions().NoFocus());
+    m_selectButton =
+        MakeDialogButton("button_ok", QObject::tr("Select"), m_panel, DialogButtonOptions().NoFocus());
     grid->addWidget(m_cancelButton, 3, 0);
     grid->addWidget(m_selectButton, 3, 1);
 

@@ -98,10 +98,10 @@ void PageSplitBox::BuildForm()
     grid->addLayout(tools, 11, 0);
 
     grid->addWidget(MakeDialogHeading(QObject::tr("Split Line"), 28, content), 0, 3);
-    m_addHorizontal = MakeDialogButton("button_add", QObject::tr("Add Horizontal Line"), content);
-    m_addVertical = MakeDialogButton("button_add", QObject::tr("Add Vertical Line"), content);
-    for (QPushButton* button : {m_addHorizontal, m_addVertical})
-        button->setFocusPolicy(Qt::NoFocus);
+    m_addHorizontal = MakeDialogButton("button_add", QObject::tr("Add Horizontal Line"), content,
+                                       DialogButtonOptions().NoFocus());
+    m_addVertical = MakeDialogButton("button_add", QObject::tr("Add Vertical Line"), content,
+                                     DialogButtonOptions().NoFocus());
     grid->addWidget(m_addHorizontal, 1, 3);
     grid->addWidget(m_addVertical, 2, 3);
 

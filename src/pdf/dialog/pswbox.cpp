@@ -69,10 +69,9 @@ void PswBox::InitView(QWidget* content)
     field->addWidget(m_error);
     layout->addLayout(field);
 
-    m_ok = MakeDialogButton("button_ok", QObject::tr("OK"), content);
-    m_cancel = MakeDialogButton("button_cancel", QObject::tr("Cancel"), content);
-    m_ok->setFocusPolicy(Qt::NoFocus);
-    m_cancel->setFocusPolicy(Qt::NoFocus);
+    m_ok = MakeDialogButton("button_ok", QObject::tr("OK"), content, DialogButtonOptions().NoFocus());
+    m_cancel =
+        MakeDialogButton("button_cancel", QObject::tr("Cancel"), content, DialogButtonOptions().NoFocus());
     layout->addWidget(m_ok);
     layout->addWidget(m_cancel);
     layout->setSizeConstraint(QLayout::SetFixedSize);
