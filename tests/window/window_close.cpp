@@ -67,6 +67,7 @@ class TestWindowClose : public QObject
     {
         const QString path = m_dir.filePath(name);
         QFile::remove(path);
+        QDir().mkpath(QFileInfo(path).path());
         if (!PdfFixtures::WriteDocument(path, 1))
             return nullptr;
         int error = -1;
@@ -105,6 +106,10 @@ private slots:
         QTest::newRow("box closed") << "dirty" << QList<int>{0} << QString() << 1 << false << true;
         QTest::newRow("don't save") << "dirty" << QList<int>{2} << QString() << 1 << true << true;
         QTest::newRow("save") << "dirty" << QList<int>{3} << QString() << 1 << true << false;
+        QTest::newRow("save, the toolbar's save button disabled")
+            << "dirty, button off" << QList<int>{3} << QString() << 1 << true << false;
+        QTest::newRow("save fails, save-as refused")
+            << "dirty, folder gone" << QList<int>{3, 1} << QString() << 2 << false << true;
         QTest::newRow("save blank, save-as cancelled")
             << "blank" << QList<int>{3} << QString() << 1 << false << true;
         QTest::newRow("save blank under a name")
@@ -120,16 +125,24 @@ private slots:
         QFETCH(bool, closes);
         QFETCH(bool, dirtyAfter);
         auto parent = MakeParent();
+        const bool folderGone = document == QLatin1String("dirty, folder gone");
         MainBox* window = document == QLatin1String("blank")
                               ? OpenBlank(parent.get(), QStringLiteral("blank.pdf"))
-                              : OpenFile(parent.get(), QStringLiteral("state.pdf"));
+                              : OpenFile(parent.get(), folderGone ? QStringLiteral("gone/state.pdf")
+                                                                  : QStringLiteral("state.pdf"));
         QVERIFY(window);
         CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
-        if (document == QLatin1String("dirty")) {
+        if (document == QLatin1String("dirty, button off")) {
+            // The document changed, but the toolbar's button was never enabled for it.
+            core->SetDirty();
+            QVERIFY(!window->UiForTest().buttonSave->isEnabled());
+        } else if (document.startsWith(QLatin1String("dirty"))) {
             // A change as the view reports it, which also enables the save button.
             emit window->UiForTest().pdfWidget->SignalCommentChanged();
             QTRY_VERIFY(core->IsDirty() && window->UiForTest().buttonSave->isEnabled());
         }
+        if (folderGone) // the drive went away: the save cannot write beside the file
+            QVERIFY(QDir(m_dir.filePath(QStringLiteral("gone"))).removeRecursively());
         const QString target = saveAs.isEmpty() ? QString() : m_dir.filePath(saveAs);
         QSignalSpy closed(window, &MainBox::SignalDocumentClosed);
         {

@@ -207,7 +207,9 @@ void MainBox::OnCloseDocument()
         QObject::tr("Your changes will be lost if you don't save them"), QObject::tr("Cancel"),
         QObject::tr("Don't Save"), QObject::tr("Save"));
     if (answer == 3) {
-        m_ui.buttonSave->animateClick(100);
+        // The save command itself, not a click of the toolbar's button: a button left disabled would
+        // swallow the click and leave the close pending. The save ends the close either way.
+        SlotClickedSave();
     } else if (answer == 2) {
         emit SignalDocumentClosed(true);
     } else {
