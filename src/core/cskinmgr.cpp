@@ -11,10 +11,64 @@
 #include <csystemutils.h>
 #include <loggerobject.h>
 
-#include <regex>
-#include <string>
-
 namespace {
+
+// The character classes of the variable definitions, in the C locale whatever the program's is.
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsWordChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+int SkipSpaces(const QByteArray& text, int i)
+{
+    while (i < text.size() && IsSpace(text.at(i)))
+        ++i;
+    return i;
+}
+
+// One definition "@define <name> <value> ;" whose keyword starts at start; the position after its
+// semicolon, or -1 when the text there is no whole definition. The value is the longest run of
+// non-space characters that a semicolon still follows, so "a;;" gives "a;".
+int ParseDefinition(const QByteArray& text, int start, QString* name, QString* value)
+{
+    int i = start + int(qstrlen("@define"));
+    const int nameStart = SkipSpaces(text, i);
+    if (nameStart == i)
+        return -1;
+    i = nameStart;
+    while (i < text.size() && IsWordChar(text.at(i)))
+        ++i;
+    if (i == nameStart)
+        return -1;
+    const int nameEnd = i;
+    const int valueStart = SkipSpaces(text, i);
+    if (valueStart == i)
+        return -1;
+    i = valueStart;
+    while (i < text.size() && !IsSpace(text.at(i)))
+        ++i;
+    if (i == valueStart)
+        return -1;
+    int valueEnd = i;
+    int end = SkipSpaces(text, i);
+    if (end < text.size() && text.at(end) == ';') {
+        ++end;
+    } else {
+        // No semicolon after the run: the value ends before the run's last semicolon, if any.
+        valueEnd = text.lastIndexOf(';', i - 1);
+        if (valueEnd <= valueStart)
+            return -1;
+        end = valueEnd + 1;
+    }
+    *name = QString::fromUtf8(text.constData() + nameStart, nameEnd - nameStart);
+    *value = QString::fromUtf8(text.constData() + valueStart, valueEnd - valueStart);
+    return end;
+}
 
 QString SkinDir(const QString& lowerStyle)
 {
@@ -123,12 +177,14 @@ QString CSkinMgr::BuildStyleSheet(const QString& style, const QString& productTy
 
 QMap<QString, QString> CSkinMgr::ParseStyleVariables(const QByteArray& text)
 {
-    static const std::regex definition(R"(@define\s+(\w+)\s+([\S]+)\s*;)", std::regex::ECMAScript);
     QMap<QString, QString> variables;
-    const std::string source = text.toStdString();
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), definition);
-         it != std::sregex_iterator(); ++it) {
-        variables.insert(QString::fromStdString((*it)[1].str()), QString::fromStdString((*it)[2].str()));
+    QString name;
+    QString value;
+    for (int at = text.indexOf("@define"); at >= 0;) {
+        const int end = ParseDefinition(text, at, &name, &value);
+        if (end >= 0)
+            variables.insert(name, value);
+        at = text.indexOf("@define", end >= 0 ? end : at + 1);
     }
     return variables;
 }

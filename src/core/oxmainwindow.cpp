@@ -40,7 +40,7 @@ void RunMasked(QWKDialog& dialog, QWidget* window)
 OxMainWindow::OxMainWindow(QWidget* parent) : QWKMainWindow(parent)
 {
     setWindowIcon(QIcon(
-        QStringLiteral(":/res/info/%1/app_logo.ico").arg(OxApplication::getInstance()->GetProductFlag())));
+        QStringLiteral(":/res/info/%1/app_logo.png").arg(OxApplication::getInstance()->GetProductFlag())));
     InitView();
     OxMainWindow::UpdateText();
 }

@@ -3,10 +3,56 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <regex>
+#include <string>
+
 #include <cfileutils.h>
 #include <cskinmgr.h>
 #include <csystemutils.h>
 #include <oxapplication.h>
+
+namespace {
+
+// The sheet as it was assembled with a regular expression reading the variables: the reading of
+// record that the plain string reading must match character for character.
+QMap<QString, QString> RegexStyleVariables(const QByteArray& text)
+{
+    static const std::regex definition(R"(@define\s+(\w+)\s+([\S]+)\s*;)", std::regex::ECMAScript);
+    QMap<QString, QString> variables;
+    const std::string source = text.toStdString();
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), definition);
+         it != std::sregex_iterator(); ++it)
+        variables.insert(QString::fromStdString((*it)[1].str()), QString::fromStdString((*it)[2].str()));
+    return variables;
+}
+
+QString ReadResource(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString RegexStyleSheet(const QString& style, const QString& productType)
+{
+    const QString dir = QStringLiteral(":/res/skin/%1").arg(style.toLower());
+    QString variablesPath = QStringLiteral("%1/qss/style_%2.qss").arg(dir, productType);
+    if (productType.isEmpty() || !QFile::exists(variablesPath))
+        variablesPath = dir + QStringLiteral("/qss/style.qss");
+    const QMap<QString, QString> variables = RegexStyleVariables(ReadResource(variablesPath).toUtf8());
+    QString sheet;
+    for (const QString& module : CSkinMgr::StyleModules(style)) {
+        QString text = ReadResource(QStringLiteral("%1/qss/%2.qss").arg(dir, module));
+        if (text.isNull())
+            continue;
+        text.replace(QStringLiteral("url(:/"), QStringLiteral("url(%1/resoures/").arg(dir));
+        for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+            text.replace(QLatin1Char('@') + it.key(), it.value(), Qt::CaseSensitive);
+        sheet += text;
+    }
+    return sheet;
+}
+
+} // namespace
 
 // The skin: choice, resolved style, and the assembled style sheet.
 class AppSkin : public QObject
@@ -99,6 +145,58 @@ private slots:
         QString text = QStringLiteral("color: @a_color; background: @b_color; border: @unknown;");
         CSkinMgr::ReplaceStyleVariables(text, vars);
         QCOMPARE(text, QStringLiteral("color: #333333; background: rgba(0,0,0,80); border: @unknown;"));
+    }
+
+    // Odd spacing, a missing semicolon, backtracking over semicolons in the value, keywords
+    // inside other text, bytes outside ASCII: read as the regular expression reads them.
+    void variablesReadLikeTheRegex_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain") << QByteArray("@define a #111;\n@define b_2 rgba(0,0,0,80) ;");
+        QTest::newRow("newlines between parts") << QByteArray("@define\n\ta\r\n#111\n;");
+        QTest::newRow("vertical tab and form feed") << QByteArray("@define\va\f#111\v;");
+        QTest::newRow("no space after keyword") << QByteArray("@definea #111;");
+        QTest::newRow("no space after name") << QByteArray("@define a#111;");
+        QTest::newRow("name with a dash") << QByteArray("@define a-b #111;");
+        QTest::newRow("missing semicolon") << QByteArray("@define a #111\n@define b #222;");
+        QTest::newRow("word after value") << QByteArray("@define a #111 x;");
+        QTest::newRow("semicolons in value") << QByteArray("@define a x;;");
+        QTest::newRow("semicolon inside run") << QByteArray("@define a x;y z");
+        QTest::newRow("two semicolons inside run") << QByteArray("@define a x;y;z w;");
+        QTest::newRow("run of semicolons") << QByteArray("@define a ;;; z");
+        QTest::newRow("only semicolon") << QByteArray("@define a ;");
+        QTest::newRow("nothing after name") << QByteArray("@define a ");
+        QTest::newRow("cut after keyword") << QByteArray("@define");
+        QTest::newRow("inside other text") << QByteArray("x@define a 1;y@define b 2;");
+        QTest::newRow("definition in a value") << QByteArray("@define a @define;b 2;");
+        QTest::newRow("redefined") << QByteArray("@define a 1;@define a 2;");
+        QTest::newRow("utf-8 value") << QByteArray("@define a \xc3\xa9t\xc3\xa9;");
+        QTest::newRow("utf-8 name") << QByteArray("@define \xc3\xa9 1;");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void variablesReadLikeTheRegex()
+    {
+        QFETCH(QByteArray, text);
+        QCOMPARE(CSkinMgr::ParseStyleVariables(text), RegexStyleVariables(text));
+    }
+
+    void sheetIsTheRegexSheet_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("productType");
+        for (const char* style : {"Light", "Dark"}) {
+            for (const char* type : {"kv", "ox", ""})
+                QTest::addRow("%s %s", style, type)
+                    << QString::fromLatin1(style) << QString::fromLatin1(type);
+        }
+    }
+    void sheetIsTheRegexSheet()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, productType);
+        const QString expected = RegexStyleSheet(style, productType);
+        QVERIFY(expected.size() > 1000);
+        QCOMPARE(CSkinMgr::BuildStyleSheet(style, productType), expected);
     }
 
     void fixedChoiceIgnoresTheDesktop()

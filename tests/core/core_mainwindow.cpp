@@ -100,6 +100,9 @@ private slots:
         QCOMPARE(message->size(), QSize(28, 28));
         QCOMPARE(message->toolTip(), QStringLiteral("Message Center"));
         QVERIFY(qobject_cast<QStackedWidget*>(window.centralWidget()));
+        // The edition's logo, drawn at the size the window list and the task bar ask for.
+        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+        QVERIFY(!window.windowIcon().pixmap(QSize(32, 32)).isNull());
         QVERIFY(!RedDotShown(&window));
         window.SlotContainUnReadMessage(true);
         QVERIFY(RedDotShown(&window));
