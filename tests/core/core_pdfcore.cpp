@@ -43,6 +43,8 @@ private slots:
     void openFailingOnOneInstanceLeavesNoHalfOpenDocument_data();
     void openFailingOnOneInstanceLeavesNoHalfOpenDocument();
     void openWhileEveryPoolThreadIsBusy();
+    void thumbnailInstanceWaitsForItsFirstUse_data();
+    void thumbnailInstanceWaitsForItsFirstUse();
     void passwordRetryOpensDocument();
     void createBlankMakesTemporaryDocument();
     void stateQueriesFollowTheDocument();
@@ -214,6 +216,43 @@ void CorePdfCoreTest::openWhileEveryPoolThreadIsBusy()
     QVERIFY(core.GetThumbRender()->GetDocument());
     QVERIFY(core.GetThumbRender()->GetDocument() != core.GetDocument());
     QCOMPARE(core.GetDocument()->GetPageCount(), 3);
+}
+
+void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse_data()
+{
+    QTest::addColumn<QString>("openPassword");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("open password") << QStringLiteral("u");
+}
+
+void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse()
+{
+    // Opening parses the file once, for the page renderer; the thumbnails' instance is parsed when
+    // the first thumbnail is asked for, and the thumbnail and the recent-list picture still come.
+    QFETCH(QString, openPassword);
+    const QString path = m_dir.filePath(QStringLiteral("lazy-%1.pdf").arg(QTest::currentDataTag()));
+    if (openPassword.isEmpty())
+        QVERIFY(MakePdf(path, 3));
+    else
+        QVERIFY(MakeEncryptedPdf(path, 0, QStringLiteral("o"), openPassword));
+    CPdfCore core;
+    QCOMPARE(core.Open(path, openPassword), 0);
+    CThumbRender* thumbs = core.GetThumbRender();
+    QVERIFY(!thumbs->IsParsed());
+
+    QSignalSpy finished(thumbs, &CThumbRender::SignalPageRenderFinished);
+    QSignalSpy firstPage(thumbs, &CThumbRender::SignalFirstThumbRendered);
+    PDFCORE_OBJECT_ID id{};
+    QVERIFY(core.GetDocument()->GetPageId(0, &id));
+    thumbs->RequestThumb(id);
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(thumbs->IsParsed());
+    QVERIFY(thumbs->GetDocument() != core.GetDocument());
+    const QImage thumb = thumbs->GetThumb(id);
+    QVERIFY2(qAbs(thumb.width() - 373) <= 1, qPrintable(QString::number(thumb.width())));
+    QCOMPARE(firstPage.count(), 1);
+    QCOMPARE(firstPage.first().at(0).toString(), path);
+    QCOMPARE(firstPage.first().at(1).toBool(), !openPassword.isEmpty());
 }
 
 void CorePdfCoreTest::passwordRetryOpensDocument()

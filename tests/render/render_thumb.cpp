@@ -8,6 +8,7 @@
 #include "pdffixtures.h"
 
 #include <QDir>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <condition_variable>
@@ -81,6 +82,9 @@ private slots:
     void writersOfTheSameThumbnailNeverInterleave();
     void overlongThumbnailNameFailsQuietly();
     void openTwiceAnswersOne();
+    void parseOnFirstUseReadsTheFileGivenThen_data();
+    void parseOnFirstUseReadsTheFileGivenThen();
+    void closeOvertakesAParse();
 
 private:
     QString WriteFixture(const QString& relativePath, const PdfFixtures::Spec& spec);
@@ -371,6 +375,77 @@ void RenderThumbTest::openTwiceAnswersOne()
     // Without a document nothing is queued.
     render.RequestThumb(PDFCORE_OBJECT_ID{1, 0});
     QVERIFY(render.GetQueuedRequests().empty());
+}
+
+void RenderThumbTest::parseOnFirstUseReadsTheFileGivenThen_data()
+{
+    QTest::addColumn<bool>("replaced"); // else removed
+    QTest::newRow("replaced on disk") << true;
+    QTest::newRow("removed from disk") << false;
+}
+
+void RenderThumbTest::parseOnFirstUseReadsTheFileGivenThen()
+{
+    QFETCH(bool, replaced);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("given-%1.pdf").arg(QTest::currentDataTag()), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.OpenOnFirstUse(path, QString(), false), 0);
+    QCOMPARE(render.OpenOnFirstUse(path, QString(), false), 1);
+    QCOMPARE(render.Open(path, QString()), 1);
+    if (replaced) {
+        spec.pageCount = 5;
+        const QString other = WriteFixture(QStringLiteral("other.pdf"), spec);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    QVERIFY(!render.IsParsed());
+    QCOMPARE(render.GetDocument()->GetPageCount(), 2);
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QVERIFY(RenderOne(render, 1));
+    QVERIFY(RenderOne(render, 0));
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written.first().at(0).toString(), path);
+}
+
+void RenderThumbTest::closeOvertakesAParse()
+{
+    // A close (as a save's reopening does) while the worker parses the file it was given: the close
+    // does not wait for the parse, the late parse is dropped, and the next file is the one shown.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 3;
+    const QString before = WriteFixture(QStringLiteral("before.pdf"), spec);
+    spec.pageCount = 4;
+    const QString after = WriteFixture(QStringLiteral("after.pdf"), spec);
+    CThumbRender render;
+    QSemaphore parsing;
+    QSemaphore release;
+    std::atomic<bool> heldTooLong{false};
+    std::atomic<int> parses{0};
+    render.SetLoadFunction([&](PdfDocument* document, const QByteArray& path, const QByteArray& password) {
+        if (parses++ == 0) {
+            parsing.release();
+            // A close that waited for this parse would only return once this gives up.
+            heldTooLong = !release.tryAcquire(1, 5000);
+        }
+        return document->LoadFile(path.constData(), password.constData());
+    });
+    QCOMPARE(render.OpenOnFirstUse(before, QString(), false), 0);
+    render.RequestThumb(PDFCORE_OBJECT_ID{1, 0});
+    QVERIFY(parsing.tryAcquire(1, 3000));
+    render.CloseDocument();
+    QCOMPARE(render.OpenOnFirstUse(after, QString(), false), 0);
+    release.release();
+    QCOMPARE(render.GetDocument()->GetPageCount(), 4);
+    QVERIFY(!heldTooLong);
+    QCOMPARE(parses.load(), 2);
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QVERIFY(RenderOne(render, 0));
+    QCOMPARE(written.first().at(0).toString(), after);
 }
 
 KVTEST_MAIN(RenderThumbTest)

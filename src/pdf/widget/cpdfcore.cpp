@@ -20,10 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFuture>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 
@@ -144,20 +142,17 @@ void CPdfCore::DestroyEngine()
 
 int CPdfCore::Open(const QString& path, const QString& password)
 {
-    // The thumbnails read from a document instance of their own. Both instances parse the same
-    // file, so the thumbnails' one is parsed on a pool thread meanwhile: a large document opens in
-    // the time of one parse. When every pool thread is busy, waiting for the result parses it here.
-    QFuture<int> thumbOpen =
-        QtConcurrent::run([this, path, password] { return m_thumbRender->Open(path, password); });
     const int pageCode = m_pageRender->Open(path, password);
-    const int thumbCode = thumbOpen.result();
-    if (thumbCode != 0 || pageCode != 0) {
+    if (pageCode != 0)
+        return pageCode;
+    // The thumbnails read from a document instance of their own, parsed only when the first
+    // thumbnail is asked for: a second parse of a large file would hold back the first page.
+    const int thumbCode =
+        m_thumbRender->OpenOnFirstUse(path, password, m_pageRender->GetDocument()->NeedPassword());
+    if (thumbCode != 0) {
         // Nothing of a failed open stays behind, so the core can open a file again.
-        if (thumbCode == 0)
-            m_thumbRender->CloseDocument();
-        if (pageCode == 0)
-            m_pageRender->CloseDocument();
-        return thumbCode != 0 ? thumbCode : pageCode;
+        m_pageRender->CloseDocument();
+        return thumbCode;
     }
     m_textRender->SetDocument(m_pageRender->GetDocument());
     m_filePath = path;

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 QString ThumbFileNameFromPath(const QString& path)
@@ -28,6 +30,8 @@ QString ThumbFileNameFromPath(const QString& path)
 }
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcThumbs, "korvan.thumbs")
 
 bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
 {
@@ -61,6 +65,9 @@ bool WriteImageReplacing(const QImage& image, const QString& target)
 
 CThumbRender::CThumbRender(QObject* parent) : QObject(parent)
 {
+    m_load = [](PdfDocument* document, const QByteArray& path, const QByteArray& password) {
+        return document->LoadFile(path.constData(), password.constData());
+    };
     m_render = &CThumbRender::RenderWithEngine;
     m_scannedTest = [](PdfDocument* document, int pageIndex) {
         return document->IsScannedPage(pageIndex, kScannedPageThreshold);
@@ -78,29 +85,108 @@ CThumbRender::~CThumbRender()
     }
     m_queueCondition.notify_all();
     m_worker.join();
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    DropPending();
 }
 
 int CThumbRender::Open(const QString& path, const QString& password)
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
-    if (m_document)
-        return 1;
+    {
+        std::lock_guard<std::mutex> lock(m_documentMutex);
+        if (m_document || m_pending)
+            return 1;
+    }
     auto document = std::make_unique<PdfDocument>(true);
     const int code = document->LoadFile(path.toUtf8().constData(), password.toUtf8().constData());
-    if (code == 0)
-        m_document = std::move(document);
-    return code;
+    if (code != 0)
+        return code;
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    m_filePath = path;
+    m_needsPassword = document->NeedPassword();
+    m_document = std::move(document);
+    return 0;
+}
+
+int CThumbRender::OpenOnFirstUse(const QString& path, const QString& password, bool needsPassword)
+{
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    if (m_document || m_pending)
+        return 1;
+    m_pending = std::make_unique<PendingFile>();
+    m_pending->path = path;
+    m_pending->password = password;
+    m_pending->fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    m_filePath = path;
+    m_needsPassword = needsPassword;
+    return 0;
 }
 
 void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    ++m_generation;
+    DropPending();
     m_document.reset();
+    m_filePath.clear();
+    m_needsPassword = false;
 }
 
-PdfDocument* CThumbRender::GetDocument() const
+void CThumbRender::DropPending()
 {
+    if (m_pending && m_pending->fd >= 0)
+        ::close(m_pending->fd);
+    m_pending.reset();
+}
+
+PdfDocument* CThumbRender::GetDocument()
+{
+    ParsePending();
+    std::lock_guard<std::mutex> lock(m_documentMutex);
     return m_document.get();
+}
+
+bool CThumbRender::IsParsed() const
+{
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    return m_document != nullptr;
+}
+
+void CThumbRender::ParsePending()
+{
+    std::unique_lock<std::mutex> lock(m_documentMutex);
+    m_parseFinished.wait(lock, [this] { return !m_parsing; });
+    if (m_document || !m_pending)
+        return;
+    m_parsing = true;
+    const quint64 generation = m_generation;
+    const QByteArray password = m_pending->password.toUtf8();
+    // The parse reads through a descriptor of its own: a close meanwhile closes only the original.
+    const int fd = m_pending->fd >= 0 ? ::fcntl(m_pending->fd, F_DUPFD_CLOEXEC, 0) : -1;
+    const QByteArray path = fd >= 0 ? QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd)
+                                    : QFile::encodeName(m_pending->path);
+    const LoadFunction load = m_load;
+    lock.unlock();
+
+    auto document = std::make_unique<PdfDocument>(true);
+    const int code = load(document.get(), path, password);
+    if (fd >= 0)
+        ::close(fd);
+    {
+        std::lock_guard<std::mutex> busy(m_busyMutex);
+        lock.lock();
+        if (generation == m_generation) {
+            if (code == 0)
+                m_document = std::move(document);
+            else
+                qCWarning(lcThumbs) << "The thumbnails' copy of the document did not open, code" << code;
+            DropPending();
+        }
+        m_parsing = false;
+        lock.unlock();
+    }
+    m_parseFinished.notify_all();
 }
 
 void CThumbRender::SetRenderFunction(RenderFunction render)
@@ -109,28 +195,49 @@ void CThumbRender::SetRenderFunction(RenderFunction render)
     m_render = std::move(render);
 }
 
+void CThumbRender::SetLoadFunction(LoadFunction load)
+{
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    m_load = std::move(load);
+}
+
 void CThumbRender::SetScannedPageTest(ScannedPageTest test)
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
     m_scannedTest = std::move(test);
 }
 
-void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
+// The page's rectangle and scale; false for a page the document lacks or one without area.
+bool CThumbRender::FillGeometry(PdfDocument* document, ThumbRequest* request)
 {
-    PdfDocument* document = m_document.get();
-    if (!document || IsCurrent(pageId))
-        return;
-    const int index = document->GetPageIndex(pageId);
+    const int index = document->GetPageIndex(request->pageId);
     if (index < 0)
-        return;
+        return false;
     const PDFCORE_PAGE_SIZE size = document->GetPageSize(index);
     // A page without width has no usable thumbnail, and its scale would divide by zero.
     if (!(size.width > 0) || !(size.height > 0))
+        return false;
+    request->pageRect = QRectF(0, 0, size.width, size.height);
+    request->scale = float(kThumbScaleNumerator / size.width);
+    return true;
+}
+
+void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
+{
+    PdfDocument* document = nullptr;
+    bool waiting = false;
+    {
+        std::lock_guard<std::mutex> lock(m_documentMutex);
+        document = m_document.get();
+        waiting = m_pending != nullptr;
+    }
+    if ((!document && !waiting) || IsCurrent(pageId))
         return;
     ThumbRequest request;
     request.pageId = pageId;
-    request.pageRect = QRectF(0, 0, size.width, size.height);
-    request.scale = float(kThumbScaleNumerator / size.width);
+    // Before the parse the page is not known yet: the worker fills in its geometry after parsing.
+    if (document && !FillGeometry(document, &request))
+        return;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         {
@@ -163,13 +270,18 @@ QString CThumbRender::ThumbDirPath()
 // is replaced only on the GUI thread and never while the worker holds the busy lock.
 void CThumbRender::SaveFirstThumb(const QImage& image)
 {
-    PdfDocument* document = m_document.get();
-    if (!document || image.isNull())
+    QString pdfPath;
+    bool needsPassword = false;
+    {
+        std::lock_guard<std::mutex> lock(m_documentMutex);
+        pdfPath = m_filePath;
+        needsPassword = m_needsPassword;
+    }
+    if (pdfPath.isEmpty() || image.isNull())
         return;
-    const QString pdfPath = QString::fromStdString(document->GetFilePath());
     // A missing folder, an unknown suffix or an over-long name only costs the recent list its picture.
     WriteImageReplacing(image, ThumbDirPath() + ThumbFileNameFromPath(pdfPath));
-    emit SignalFirstThumbRendered(pdfPath, document->NeedPassword());
+    emit SignalFirstThumbRendered(pdfPath, needsPassword);
 }
 
 std::vector<ThumbRequest> CThumbRender::GetQueuedRequests() const
@@ -194,8 +306,9 @@ void CThumbRender::Run()
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
-        std::lock_guard<std::mutex> busy(m_busyMutex);
         SetCurrentRequest(request);
+        ParsePending();
+        std::lock_guard<std::mutex> busy(m_busyMutex);
         ProcessRequest(request);
     }
 }
@@ -222,10 +335,12 @@ bool CThumbRender::IsCurrent(const PDFCORE_OBJECT_ID& pageId) const
     return SameId(m_current.pageId, pageId);
 }
 
-void CThumbRender::ProcessRequest(const ThumbRequest& request)
+void CThumbRender::ProcessRequest(ThumbRequest request)
 {
     PdfDocument* document = m_document.get();
     if (!document)
+        return;
+    if (request.scale <= 0 && !FillGeometry(document, &request))
         return;
     const int index = document->GetPageIndex(request.pageId);
     if (index < 0)

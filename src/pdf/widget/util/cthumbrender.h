@@ -25,9 +25,9 @@ OXPDF_EXPORT QString ThumbFileNameFromPath(const QString& path);
 struct ThumbRequest
 {
     PDFCORE_OBJECT_ID pageId{};
-    float scale = 1.0f;
-    QRectF pageRect;   // (0, 0, width, height) in points
-    bool stop = false; // the worker ends when it takes this request
+    float scale = 0.0f; // 0 until the page is known: a request made before the document was parsed
+    QRectF pageRect;    // (0, 0, width, height) in points
+    bool stop = false;  // the worker ends when it takes this request
 };
 
 // One cached thumbnail. Pages are known by engine id, so a thumbnail stays valid when pages move.
@@ -40,11 +40,14 @@ struct ThumbEntry
 // Renders page thumbnails of the window's document on a document instance of its own and one
 // background thread, newest request first, into a small cache; decides from the first thumbnails
 // whether the document is a scan; and writes the first page's image where the recent-files list finds
-// it.
+// it. The instance may be parsed only when it is first needed (OpenOnFirstUse), so that opening a
+// document does not spend a second parse before its first page is shown.
 //
-// Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex). The busy lock is
-// held by the worker from taking a request until it is finished, and by Open and CloseDocument, so the
-// document is never replaced under a render.
+// Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex); busy, then
+// document. The busy lock is held by the worker from taking a request until it is finished, and by
+// Open and CloseDocument, so the document is never replaced under a render. The document lock guards
+// the document pointer, the file waiting to be parsed and what is known of the file; a parse runs
+// under neither lock, so closing never waits for one, and a parse overtaken by a close is dropped.
 class OXPDF_EXPORT CThumbRender : public QObject
 {
     Q_OBJECT
@@ -54,6 +57,9 @@ public:
     using RenderFunction = std::function<QImage(PdfDocument* document, int pageIndex, float scale)>;
     // Whether a page (0-based index) is a scan.
     using ScannedPageTest = std::function<bool(PdfDocument* document, int pageIndex)>;
+    // Parses a file into the empty document; 0 or the engine's code.
+    using LoadFunction =
+        std::function<int(PdfDocument* document, const QByteArray& path, const QByteArray& password)>;
 
     // Every thumbnail is about this many pixels wide: the scale of a page is this over its width.
     static constexpr float kThumbScaleNumerator = 373.3333435058594f;
@@ -65,14 +71,25 @@ public:
     explicit CThumbRender(QObject* parent = nullptr);
     ~CThumbRender() override;
 
-    // 0 when open; 1 when a document is open already; otherwise the engine's code, leaving none open.
+    // 0 when open; 1 when a document is open or waiting already; otherwise the engine's code, leaving
+    // none open.
     int Open(const QString& path, const QString& password);
+    // Takes the file to parse when a thumbnail or the document is first asked for; a thumbnail's
+    // parse runs on the renderer's thread. The file is held open from now on, so the thumbnails show
+    // the file the window opened even when another program replaces it on disk meanwhile. needsPassword
+    // is the document's own answer, announced with the first-page image. 0, or 1 when a document is
+    // open or waiting already.
+    int OpenOnFirstUse(const QString& path, const QString& password, bool needsPassword);
     void CloseDocument();
-    PdfDocument* GetDocument() const;
+    // The document, parsed here and now if it was waiting.
+    PdfDocument* GetDocument();
+    // For tests and diagnostics: whether the document has been parsed.
+    bool IsParsed() const;
 
     // Replace the engine in tests; set before the first request.
     void SetRenderFunction(RenderFunction render);
     void SetScannedPageTest(ScannedPageTest test);
+    void SetLoadFunction(LoadFunction load);
 
     void RequestThumb(const PDFCORE_OBJECT_ID& pageId);
     // A copy of the page's cached thumbnail; a null image when there is none.
@@ -93,18 +110,41 @@ signals:
     void SignalFirstThumbRendered(const QString& pdfPath, bool hasPassword);
 
 private:
+    // The file waiting to be parsed: its path, its password, and a descriptor that keeps it open.
+    struct PendingFile
+    {
+        QString path;
+        QString password;
+        int fd = -1;
+    };
+
+    // Parses the waiting file, if any; returns once no parse is running. Called without locks.
+    void ParsePending();
+    // Forgets the waiting file; the document mutex is held.
+    void DropPending();
+    static bool FillGeometry(PdfDocument* document, ThumbRequest* request);
     void Run();
     bool TakeRequest(ThumbRequest* request);
     void SetCurrentRequest(const ThumbRequest& request);
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
-    void ProcessRequest(const ThumbRequest& request);
+    void ProcessRequest(ThumbRequest request);
     void StoreThumb(const PDFCORE_OBJECT_ID& pageId, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
     int FindThumb(const PDFCORE_OBJECT_ID& pageId) const;
     static QImage RenderWithEngine(PdfDocument* document, int pageIndex, float scale);
 
+    mutable std::mutex m_documentMutex;
+    std::condition_variable m_parseFinished;
     std::unique_ptr<PdfDocument> m_document;
+    std::unique_ptr<PendingFile> m_pending;
+    bool m_parsing = false;
+    // Counts the closes, so that a parse that a close overtook knows it is stale.
+    quint64 m_generation = 0;
+    // The open or waiting file as its opener named it, and whether it needs a password to open.
+    QString m_filePath;
+    bool m_needsPassword = false;
+
     std::thread m_worker;
 
     mutable std::mutex m_queueMutex;
@@ -123,6 +163,7 @@ private:
     bool m_scanDecided = false;
 
     std::mutex m_busyMutex;
+    LoadFunction m_load; // guarded by the document mutex
     RenderFunction m_render;
     ScannedPageTest m_scannedTest;
 };
