@@ -137,10 +137,10 @@ void OxMessageBox::SetButton(int buttons)
         int flag;
         QPushButton* button;
         const char* text;
-    } table[] = {{QMessageBox::No, m_button1, "NO"},
-                 {QMessageBox::Cancel, m_button1, "Cancel"},
-                 {QMessageBox::Yes, m_button3, "Yes"},
-                 {QMessageBox::Ok, m_button3, "OK"}};
+    } table[] = {{QMessageBox::No, m_button1, QT_TRANSLATE_NOOP("QObject", "NO")},
+                 {QMessageBox::Cancel, m_button1, QT_TRANSLATE_NOOP("QObject", "Cancel")},
+                 {QMessageBox::Yes, m_button3, QT_TRANSLATE_NOOP("QObject", "Yes")},
+                 {QMessageBox::Ok, m_button3, QT_TRANSLATE_NOOP("QObject", "OK")}};
     for (const auto& entry : table) {
         if (buttons & entry.flag) {
             entry.button->setText(QObject::tr(entry.text));

@@ -2,6 +2,18 @@
 // of that module's language files, with the same placeholders. The texts are collected from the
 // sources by lupdate, as a translator would collect them.
 #include "kvtest.h"
+#include "pdffixtures.h"
+#include "view/cpdfwidget.h"
+#include "window/mainbox.h"
+#include "window/mainboxui.h"
+
+#include <oxapplication.h>
+#include <oxmessagebox.h>
+
+#include <QAction>
+#include <QMessageBox>
+#include <QSet>
+#include <QTranslator>
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +113,52 @@ QStringList EditionLanguages()
     return names;
 }
 
+// The texts lupdate collects from a module's sources, as ReadTs gives them; error tells why none.
+QHash<QString, Message> CollectTexts(const QString& module, QString* error)
+{
+    QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        lupdate =
+            QStandardPaths::findExecutable(QStringLiteral("lupdate"), {QStringLiteral("/usr/lib/qt5/bin")});
+    if (lupdate.isEmpty()) {
+        *error = QStringLiteral("lupdate (qttools5-dev-tools) is needed to collect the texts");
+        return {};
+    }
+    QTemporaryDir scratch;
+    const QString collected = scratch.filePath(QStringLiteral("collected.ts"));
+    QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+    for (const QString& folder : ModuleSources().value(module))
+        arguments << SourceRoot() + QLatin1Char('/') + folder;
+    arguments << QStringLiteral("-ts") << collected;
+    QProcess process;
+    process.start(lupdate, arguments);
+    if (!scratch.isValid() || !process.waitForFinished(120000) || process.exitCode() != 0) {
+        *error =
+            QStringLiteral("lupdate failed for module %1: %2 %3")
+                .arg(module, process.errorString(), QString::fromLocal8Bit(process.readAllStandardError()));
+        return {};
+    }
+    return ReadTs(collected, error);
+}
+
+// Records what is asked of the translators while installed, and translates nothing itself.
+class RecordingTranslator : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
+                      int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (context && sourceText && *sourceText)
+            asked.insert(QString::fromUtf8(context) + QChar(0x1f) + QString::fromUtf8(sourceText));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+    mutable QSet<QString> asked;
+};
+
 } // namespace
 
 class TestI18nTranslations : public QObject
@@ -111,6 +169,7 @@ private slots:
     void everyModuleIsKnown();
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void shownTextsAreCollected();
 };
 
 void TestI18nTranslations::everyModuleIsKnown()
@@ -136,25 +195,8 @@ void TestI18nTranslations::everyTextTranslated_data()
 void TestI18nTranslations::everyTextTranslated()
 {
     QFETCH(QString, module);
-    QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
-    if (lupdate.isEmpty())
-        lupdate =
-            QStandardPaths::findExecutable(QStringLiteral("lupdate"), {QStringLiteral("/usr/lib/qt5/bin")});
-    QVERIFY2(!lupdate.isEmpty(), "lupdate (qttools5-dev-tools) is needed to collect the texts");
-
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    const QString collected = scratch.filePath(QStringLiteral("collected.ts"));
-    QStringList arguments = {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-    for (const QString& folder : ModuleSources().value(module))
-        arguments << SourceRoot() + QLatin1Char('/') + folder;
-    arguments << QStringLiteral("-ts") << collected;
-    QProcess process;
-    process.start(lupdate, arguments);
-    QVERIFY(process.waitForFinished(120000));
-    QCOMPARE(process.exitCode(), 0);
     QString error;
-    const QHash<QString, Message> used = ReadTs(collected, &error);
+    const QHash<QString, Message> used = CollectTexts(module, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!used.isEmpty());
 
@@ -181,5 +223,54 @@ void TestI18nTranslations::everyTextTranslated()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
 }
 
-KVTEST_MAIN(TestI18nTranslations)
+// A text handed to tr() through a variable is collected only where it is marked as a text
+// (QT_TRANSLATE_NOOP): every library text the document window and the message box ask to
+// translate while they run must be one that the translation tools collect, or no translator ever
+// sees it.
+void TestI18nTranslations::shownTextsAreCollected()
+{
+    QSet<QString> collected;
+    for (const QString& module : ModuleSources().keys()) {
+        QString error;
+        const QHash<QString, Message> used = CollectTexts(module, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (auto it = used.cbegin(); it != used.cend(); ++it)
+            collected.insert(it.key());
+    }
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("texts.pdf"));
+    QVERIFY(PdfFixtures::WriteDocument(path, 2));
+
+    RecordingTranslator recorder;
+    QCoreApplication::installTranslator(&recorder);
+    {
+        QWidget parent;
+        parent.resize(1000, 700);
+        int error = -1;
+        auto* window = qobject_cast<MainBox*>(MainBox::CreatePdfBox(&parent, path, QVariantMap(), error));
+        QVERIFY(window);
+        const MainBoxUi& ui = window->UiForTest();
+        for (QAction* type : {ui.actionEditText, ui.actionEditImage, ui.actionEditLink, ui.actionEditAll})
+            type->trigger();
+        for (int mode = 0; mode < 4; ++mode)
+            ui.pdfWidget->SetDisplayMode(mode, false);
+        OxMessageBox box(false, &parent);
+        box.SetButton(QMessageBox::Yes | QMessageBox::No);
+        box.SetButton(QMessageBox::Ok | QMessageBox::Cancel);
+    }
+    QCoreApplication::removeTranslator(&recorder);
+
+    const QString library = QStringLiteral("QObject") + QChar(0x1f);
+    QStringList hidden;
+    for (const QString& text : qAsConst(recorder.asked))
+        if (text.startsWith(library) && !collected.contains(text))
+            hidden << text.mid(library.size());
+    hidden.sort();
+    QVERIFY(!recorder.asked.isEmpty());
+    QVERIFY2(hidden.isEmpty(),
+             qPrintable(QStringLiteral("not collected: ") + hidden.join(QStringLiteral(", "))));
+}
+
+KVTEST_MAIN_APP(TestI18nTranslations, OxApplication)
 #include "i18n_translations.moc"

@@ -236,8 +236,8 @@ void MainBox::SetPdfProgressValue(int progress_value)
 void MainBox::InitFlatTab()
 {
 #if KORVAN_HAS_FLATTAB
-    for (const char* text : {"View", "Edit", "Convert", "Annotate", "Page", "Protect"})
-        m_ui.flatTab->AddTab(QObject::tr(text));
+    for (int id = View; id <= Protect; ++id)
+        m_ui.flatTab->AddTab(FlatTabText(FlatTabID(id)));
     m_ui.flatTab->SetCurrentIndex(View);
 #endif
 }

@@ -288,6 +288,8 @@ private:
     void InitConnect();
     void InitShortcut();
     void UpdateText();
+    // The translated name of a tool tab.
+    static QString FlatTabText(FlatTabID id);
     void UpdateStyle();
     void OnCloseDocument();
     void ShowDocInFinder();

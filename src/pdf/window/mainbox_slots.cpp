@@ -281,8 +281,10 @@ void MainBox::SlotPdfWidgetCurrentPageChanged()
 void MainBox::SlotPdfWidgetDisplayModeChanged()
 {
     static const char* const kIcons[] = {"single_view", "single_scroll", "two_view", "two_scroll"};
-    static const char* const kTips[] = {"Single Page View", "Single Page Scrolling", "Two Page View",
-                                        "Two Page Scrolling"};
+    static const char* const kTips[] = {QT_TRANSLATE_NOOP("QObject", "Single Page View"),
+                                        QT_TRANSLATE_NOOP("QObject", "Single Page Scrolling"),
+                                        QT_TRANSLATE_NOOP("QObject", "Two Page View"),
+                                        QT_TRANSLATE_NOOP("QObject", "Two Page Scrolling")};
     int mode = m_ui.pdfWidget->GetDisplayMode();
     if (mode < 0 || mode > 3)
         mode = 1;

@@ -20,10 +20,11 @@
 
 void MainBox::UpdateEditButton()
 {
-    const std::pair<QAction*, const char*> types[] = {{m_ui.actionEditAll, "Edit All"},
-                                                      {m_ui.actionEditText, "Edit Text"},
-                                                      {m_ui.actionEditImage, "Edit Image"},
-                                                      {m_ui.actionEditLink, "Edit Link"}};
+    const std::pair<QAction*, const char*> types[] = {
+        {m_ui.actionEditAll, QT_TRANSLATE_NOOP("QObject", "Edit All")},
+        {m_ui.actionEditText, QT_TRANSLATE_NOOP("QObject", "Edit Text")},
+        {m_ui.actionEditImage, QT_TRANSLATE_NOOP("QObject", "Edit Image")},
+        {m_ui.actionEditLink, QT_TRANSLATE_NOOP("QObject", "Edit Link")}};
     for (const auto& [action, text] : types) {
         if (action->isChecked()) {
             m_ui.buttonEditAll->setText(QObject::tr(text));

@@ -28,6 +28,16 @@ QString ButtonKeyTip(const QString& text, const QAbstractButton* button)
 
 } // namespace
 
+QString MainBox::FlatTabText(FlatTabID id)
+{
+    // By FlatTabID.
+    static const char* const kTexts[] = {
+        QT_TRANSLATE_NOOP("QObject", "View"),    QT_TRANSLATE_NOOP("QObject", "Edit"),
+        QT_TRANSLATE_NOOP("QObject", "Convert"), QT_TRANSLATE_NOOP("QObject", "Annotate"),
+        QT_TRANSLATE_NOOP("QObject", "Page"),    QT_TRANSLATE_NOOP("QObject", "Protect")};
+    return id >= View && id <= Protect ? QObject::tr(kTexts[id]) : QString();
+}
+
 void MainBox::UpdateText()
 {
     // Top bar.
@@ -41,10 +51,8 @@ void MainBox::UpdateText()
     m_ui.buttonShare->setToolTip(QObject::tr("Share"));
 
     // Tool tabs, by FlatTabID; the strip re-lays out its indicator for the new text widths.
-    const QString tabs[] = {QObject::tr("View"),     QObject::tr("Edit"), QObject::tr("Convert"),
-                            QObject::tr("Annotate"), QObject::tr("Page"), QObject::tr("Protect")};
-    for (int i = 0; i < 6; ++i)
-        m_ui.flatTab->SetTabText(i, tabs[i]);
+    for (int id = View; id <= Protect; ++id)
+        m_ui.flatTab->SetTabText(id, FlatTabText(FlatTabID(id)));
     QTimer::singleShot(100, m_ui.flatTab, &CFlatTabWidget::SlotUpdateLayout);
 
     // View strip.
