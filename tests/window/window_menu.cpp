@@ -7,12 +7,14 @@
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "displaymodule.h"
+#include "elementmodule.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "selectionmodule.h"
 #include "sidebar/cpagelistview.h"
 #include "view/cpdfwidget.h"
+#include "window/cflattabwidget.h"
 #include "windowfixture.h"
 
 #include <oxapplication.h>
@@ -25,6 +27,7 @@
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -107,6 +110,15 @@ bool SelectFirstWord(CPdfCore& core)
     const QPoint view = (doc / display->GetDevicePixelRatio()).toPoint();
     core.GetSelectionModule()->MouseDoubleClick(view.x(), view.y());
     return core.GetSelectionModule()->HasSelection();
+}
+
+// The text of engine character codes.
+QString Codes(const std::vector<int32_t>& codes)
+{
+    QString text;
+    for (const int32_t code : codes)
+        text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+    return text;
 }
 
 // Waits past the window's edit delay (100 ms, then 10 ms): timers of equal length fire in the order
@@ -398,6 +410,78 @@ private slots:
         QCOMPARE(CommentCount(core), 1);
         QVERIFY(core.GetCommentModule()->HasSelectedComment());
         QVERIFY(!ClipboardHoldsComment());
+    }
+
+    // "select_all" selects the whole text being edited, a typewriter comment's or a text block's;
+    // with neither being edited it leaves the page's text as it is (it never selects page text,
+    // nor keeps a word selected before); on the page organiser it selects every page.
+    void selectAllKey_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("typewriter comment") << "comment";
+        QTest::newRow("text block") << "block";
+        QTest::newRow("page text") << "page";
+        QTest::newRow("page organiser") << "organiser";
+    }
+
+    void selectAllKey()
+    {
+        QFETCH(QString, target);
+        const MainBoxUi& ui = m_window->UiForTest();
+        CPdfCore& core = *ui.pdfWidget->GetPdfCore();
+        PdfDocument* doc = core.GetDocument();
+        PDFCORE_OBJECT_ID comment{};
+        if (target == QLatin1String("comment")) {
+            PDFCORE_COMMENT_INFO info{};
+            info.type = PDFCORE_COMMENT_TYPEWRITER;
+            info.opacity = 1;
+            PDFCORE_POINT at{300, 500};
+            PDFCORE_POINT_LIST list{&at, 1, 0};
+            info.pointLists = &list;
+            info.pointListCount = 1;
+            qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
+            info.textStyle.fontSize = 14;
+            info.textStyle.charScale = 1;
+            QVERIFY(doc->AddComment(0, &info));
+            comment = info.id;
+            QCOMPARE(core.GetCommentModule()->SelectComment(1, comment, false),
+                     int(PDFCORE_COMMENT_TYPEWRITER));
+            QVERIFY(doc->SetCommentFocus(0, comment, PDFCORE_POINT{302, 502}));
+            const int32_t codes[] = {'a', 'b', '\n', 'c', 'd'};
+            QVERIFY(doc->AddTextLinesInComment(0, comment, codes, 5));
+        } else if (target == QLatin1String("block")) {
+            // The first line of the page, "Korvan page 1", as a text block being edited.
+            int block = -1;
+            QVERIFY(core.GetElementModule()->GetTextBlockAtPos(1, QPointF(100, 92), &block));
+            PDFCORE_PAGE_ELEMENT text{};
+            text.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+            text.index = block;
+            core.GetElementModule()->SelectElement(1, text);
+            core.GetElementModule()->SetTextBlockFocus(QPointF(100, 92));
+        } else if (target == QLatin1String("page")) {
+            QVERIFY(SelectFirstWord(core));
+        } else {
+            ui.flatTab->SetCurrentIndex(MainBox::Page);
+            QVERIFY(QMetaObject::invokeMethod(m_window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page)));
+            QVERIFY(ui.pageList->isVisible() && ui.pageList->model());
+            QCOMPARE(ui.pageList->model()->rowCount(), 6);
+        }
+        m_window->OnMainMenuTrigger(QStringLiteral("select_all"));
+        QVERIFY(WaitPastEditDelay());
+        if (target == QLatin1String("comment")) {
+            QCOMPARE(int(doc->GetCommentSelectionLineRects(0).size()), 2);
+            QCOMPARE(Codes(doc->GetCommentSelectionLineUnicode(0, 0)), QStringLiteral("ab"));
+            QCOMPARE(Codes(doc->GetCommentSelectionLineUnicode(0, 1)), QStringLiteral("cd"));
+        } else if (target == QLatin1String("block")) {
+            QCOMPARE(doc->GetTextBlockSelectionLineCount(0), 1);
+            QCOMPARE(Codes(doc->GetTextBlockSelectionLineUnicode(0, 0)).remove(QLatin1Char(' ')),
+                     PdfFixtures::PageText(0).remove(QLatin1Char(' ')));
+        } else if (target == QLatin1String("page")) {
+            // The word stays the selection; nothing more of the page is taken.
+            QCOMPARE(core.GetSelectionModule()->GetSelectedText(), QStringLiteral("Korvan"));
+        } else {
+            QCOMPARE(ui.pageList->selectionModel()->selectedIndexes().size(), 6);
+        }
     }
 
     // With neither the view nor the organiser showing, the edit keys do nothing.
