@@ -10,6 +10,7 @@
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
 #include <csystemutils.h>
+#include <documentprefetch.h>
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
@@ -68,6 +69,9 @@ int main(int argc, char* argv[])
         guard.SendArguments(arguments);
         return 0;
     }
+    // The document to open is parsed on a thread of its own while the window is being built.
+    if (arguments.size() > 1 && arguments.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        DocumentPrefetch::Start(arguments.at(1));
 
     // Nothing here draws with OpenGL; without this the X11 platform loads the GL driver stack at
     // start, which costs a few hundred milliseconds before the first window.

@@ -6,6 +6,7 @@
 #include "ctextrender.h"
 #include "cthumbrender.h"
 #include "displaymodule.h"
+#include "documentprefetch.h"
 #include "elementmodule.h"
 #include "linkmodule.h"
 #include "outlinemodule.h"
@@ -137,6 +138,7 @@ CPdfCore::~CPdfCore()
 
 void CPdfCore::DestroyEngine()
 {
+    DocumentPrefetch::Discard();
     PDFCORE_Destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "documentprefetch.h"
 #include "pdfdocument.h"
 
 #include <QMetaObject>
@@ -96,6 +97,13 @@ int CPageRender::Open(const QString& path, const QString& password)
     std::lock_guard<std::mutex> lock(m_renderMutex);
     if (m_document)
         return 1;
+    // The file named at start-up may have been parsed while the window was built.
+    if (password.isEmpty()) {
+        if (std::unique_ptr<PdfDocument> parsed = DocumentPrefetch::Take(path)) {
+            m_document = std::move(parsed);
+            return 0;
+        }
+    }
     auto document = std::make_unique<PdfDocument>(true);
     const int result = document->LoadFile(path.toUtf8().constData(), password.toUtf8().constData());
     if (result == 0)

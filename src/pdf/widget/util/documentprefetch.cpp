@@ -1,0 +1,82 @@
+#include "documentprefetch.h"
+
+#include "pdfdocument.h"
+
+#include <pdfcore.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Prefetch
+{
+    std::mutex mutex;
+    std::thread worker;
+    QString path;
+    // Written by the worker only; read after joining it.
+    std::unique_ptr<PdfDocument> document;
+
+    // The parse of a program that ends without shutting the engine down is still waited for.
+    ~Prefetch()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+
+    // Under the mutex.
+    void Finish()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+Prefetch& State()
+{
+    static Prefetch state;
+    return state;
+}
+
+} // namespace
+
+void DocumentPrefetch::Start(const QString& path)
+{
+    Prefetch& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.worker.joinable() || state.document || path.isEmpty())
+        return;
+    state.path = path;
+    const QByteArray file = path.toUtf8();
+    state.worker = std::thread([&state, file] {
+        PDFCORE_INIT_INFO info{};
+        if (!PDFCORE_Init(&info))
+            return;
+        auto document = std::make_unique<PdfDocument>(true);
+        if (document->LoadFile(file.constData(), "") == 0)
+            state.document = std::move(document);
+    });
+}
+
+std::unique_ptr<PdfDocument> DocumentPrefetch::Take(const QString& path)
+{
+    Prefetch& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.path.isEmpty() || path != state.path)
+        return nullptr;
+    state.Finish();
+    state.path.clear();
+    return std::move(state.document);
+}
+
+void DocumentPrefetch::Discard()
+{
+    Prefetch& state = State();
+    std::unique_ptr<PdfDocument> dropped;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        state.Finish();
+        state.path.clear();
+        dropped = std::move(state.document);
+    }
+}
