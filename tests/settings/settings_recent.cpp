@@ -140,6 +140,33 @@ private slots:
         QVERIFY(item.value("thumbnail").value<QImage>().isNull());
     }
 
+    // A record's picture is read from its file once per version of the file: lookups share the
+    // decoded picture, a replaced file shows its new picture, a removed one none.
+    void pictureFollowsItsFile()
+    {
+        const QString path = Doc("A.pdf");
+        Store()->AddRecentFile(path, OpenOptions());
+        MakeThumb(path, QSize(80, 40));
+        const QImage first = Store()->GetRecordAt(0).value("thumbnail").value<QImage>();
+        QCOMPARE(first.size(), QSize(80, 40));
+        const QImage again = Store()->GetRecentFileInfo(path).value("thumbnail").value<QImage>();
+        QCOMPARE(again.constBits(), first.constBits());
+
+        MakeThumb(path, QSize(60, 90));
+        // A later version of the file, however quickly it follows.
+        QFile thumb(Thumb(path));
+        QVERIFY(thumb.open(QIODevice::ReadWrite));
+        QVERIFY(
+            thumb.setFileTime(QFileInfo(thumb).lastModified().addSecs(2), QFileDevice::FileModificationTime));
+        thumb.close();
+        QCOMPARE(Store()->GetRecordAt(0).value("thumbnail").value<QImage>().size(), QSize(60, 90));
+
+        QVERIFY(QFile::remove(Thumb(path)));
+        QVERIFY(Store()->GetRecordAt(0).value("thumbnail").value<QImage>().isNull());
+        MakeThumb(path, QSize(80, 40));
+        QCOMPARE(Store()->GetRecordAt(0).value("thumbnail").value<QImage>().size(), QSize(80, 40));
+    }
+
     void updateStoresOnlyTheGivenViewKeys()
     {
         Store()->AddRecentFile(Doc("A.pdf"), OpenOptions());

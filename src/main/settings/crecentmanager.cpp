@@ -175,10 +175,28 @@ RecentItemMap CRecentManager::GetRecordAt(int index) const
     map.insert(QStringLiteral("fileExists"), file.exists());
     map.insert(kOpenTime, openTime);
     map.insert(QStringLiteral("timeString"), OxBase::CFileUtils::FormatOpenTime(openTime));
-    map.insert(QStringLiteral("thumbnail"), QImage(ThumbFilePath(path)));
+    map.insert(QStringLiteral("thumbnail"), Thumbnail(path));
     for (const ViewKey& key : kViewKeys)
         map.insert(QLatin1String(key.key), FromJson(key, record.value(QLatin1String(key.key))));
     return map;
+}
+
+QImage CRecentManager::Thumbnail(const QString& path) const
+{
+    const QString file = ThumbFilePath(path);
+    const QFileInfo info(file);
+    if (!info.isFile()) {
+        m_thumbs.remove(file);
+        return QImage();
+    }
+    // The picture is written by replacing the file: a new version has a new time or size.
+    const QDateTime modified = info.lastModified();
+    const auto cached = m_thumbs.constFind(file);
+    if (cached != m_thumbs.constEnd() && cached->modified == modified && cached->size == info.size())
+        return cached->image;
+    const QImage image(file);
+    m_thumbs.insert(file, {modified, info.size(), image});
+    return image;
 }
 
 RecentItemMap CRecentManager::GetRecentFileInfo(const QString& path) const
@@ -264,6 +282,7 @@ void CRecentManager::RenameRecentFileAt(int index, const QString& newPath)
     SetRecordAt(index, record);
     // No thumbnail yet, or one already under the new name: the list simply shows what is there.
     QFile::rename(ThumbFilePath(oldPath), ThumbFilePath(newPath));
+    m_thumbs.remove(ThumbFilePath(oldPath));
     emit SignalRecentItemChanged(index, QString());
     SaveRecentFiles();
 }
@@ -288,12 +307,14 @@ void CRecentManager::RemoveRecentFileAt(int index)
     m_records.removeAt(index);
     emit SignalRecentItemDeleted(index, path);
     QFile::remove(ThumbFilePath(path));
+    m_thumbs.remove(ThumbFilePath(path));
     SaveRecentFiles();
 }
 
 void CRecentManager::RemoveAllRecentFiles()
 {
     m_records = QJsonArray();
+    m_thumbs.clear();
     SaveRecentFiles();
     OxBase::CFileUtils::DeleteDirPath(CThumbRender::ThumbDirPath());
     OxBase::CFileUtils::MakeDirPath(CThumbRender::ThumbDirPath());

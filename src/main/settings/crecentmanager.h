@@ -3,6 +3,9 @@
 // pin, password state and the view it was closed with), kept in recent/recentfiles.json and written
 // after every change. Records keep their index; new ones go to the front.
 
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
@@ -51,8 +54,21 @@ private:
     void LoadRecentFiles();
     void SaveRecentFiles();
     void SetRecordAt(int index, const QJsonObject& record);
+    // The first-page picture of a document path, decoded once per version of its file.
+    QImage Thumbnail(const QString& path) const;
+
+    // A decoded picture and the file version it was read from (time and size).
+    struct CachedThumb
+    {
+        QDateTime modified;
+        qint64 size = 0;
+        QImage image;
+    };
 
     QJsonArray m_records;
+    // By picture file path. The list and the window ask for records far more often than a picture
+    // changes: each lookup costs a stat, not a decode.
+    mutable QHash<QString, CachedThumb> m_thumbs;
 
     static QPointer<CRecentManager> s_instance;
 };
