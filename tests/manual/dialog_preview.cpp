@@ -1,6 +1,8 @@
 // Shows one document dialog on a real display and saves a picture of it:
-//   dialog_preview <Light|Dark> <goto|properties|link|link_web|picker|coloreditor> <out.png> [document.pdf]
-// (picker needs a document: the link dialog with its page picker open over it)
+//   dialog_preview <Light|Dark> <goto|properties|link|link_web|picker|coloreditor|colorpick> <out.png>
+//                  [document.pdf]
+// (picker needs a document: the link dialog with its page picker open over it; colorpick is the
+// link dialog's colour editor picking from the screen, saved as a picture of the whole screen)
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "dialog/docproperty.h"
 #include "dialog/gotobox.h"
@@ -12,7 +14,10 @@
 
 #include <oxapplication.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeF>
 #include <QTimer>
 
@@ -39,6 +44,26 @@ int main(int argc, char** argv)
         const QString out = QString::fromLocal8Bit(argv[3]);
         QTimer::singleShot(1000, editor.get(), [&] {
             editor->grab().save(out);
+            app.quit();
+        });
+        return app.exec();
+    }
+    if (which == QLatin1String("colorpick")) {
+        auto* box = new LinkBox;
+        dialog.reset(box);
+        box->move(200, 100);
+        box->show();
+        QTimer::singleShot(300, box,
+                           [box] { box->findChild<QPushButton*>(QStringLiteral("color_custom"))->click(); });
+        QTimer::singleShot(800, box, [box] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* editor = qobject_cast<CColorEditor*>(widget); editor && editor->isVisible())
+                    editor->findChild<QPushButton*>(QStringLiteral("button_picker"))->click();
+        });
+        QTimer::singleShot(1600, box, [box] { QCursor::setPos(box->mapToGlobal(QPoint(250, 120))); });
+        const QString out = QString::fromLocal8Bit(argv[3]);
+        QTimer::singleShot(2500, box, [&app, out] {
+            QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 900, 700).save(out);
             app.quit();
         });
         return app.exec();

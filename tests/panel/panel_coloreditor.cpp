@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -294,6 +295,29 @@ private slots:
         auto* slider = editor.findChild<GradientSlider*>();
         QVERIFY(qAbs(slider->value() - (1.0 - 144 / 255.0)) < 0.0001);
         QCOMPARE(editor.findChild<CColorWheel*>()->color(), QColor("#000090"));
+    }
+
+    // The six presets share the width of the brightness slider above them, edge to edge, with even
+    // gaps.
+    void presetsSpanTheRow()
+    {
+        CColorEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QList<CColorButton*> buttons =
+            editor.findChildren<CColorButton*>(QStringLiteral("button_color"));
+        QCOMPARE(buttons.size(), 7); // the current colour's swatch, then the presets
+        const QList<CColorButton*> presets = buttons.mid(1);
+        const QRect slider = editor.findChild<GradientSlider*>()->geometry();
+        QCOMPARE(presets.first()->geometry().left(), slider.left());
+        QCOMPARE(presets.last()->geometry().right(), slider.right());
+        QList<int> gaps;
+        for (int i = 1; i < presets.size(); ++i) {
+            QCOMPARE(presets.at(i)->geometry().top(), presets.first()->geometry().top());
+            gaps << presets.at(i)->geometry().left() - presets.at(i - 1)->geometry().right();
+        }
+        const auto [least, most] = std::minmax_element(gaps.begin(), gaps.end());
+        QVERIFY2(*most - *least <= 1, qPrintable(QStringLiteral("uneven gaps")));
     }
 
     // Every part of the editor takes the colour made in any other part.

@@ -113,12 +113,21 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     hexRow->addWidget(m_pickerButton);
     grid->addLayout(hexRow, 3, 0, 1, 6);
 
+    // The presets run from edge to edge with even gaps, as the rows above them do: in six grid
+    // columns of their own they stopped short of the right edge.
+    auto* presetRow = new QHBoxLayout;
+    presetRow->setContentsMargins(0, 0, 0, 0);
+    presetRow->setSpacing(0);
     for (int column = 0; column < 6; ++column) {
         CColorButton* preset = MakeColorButton(contentWidget());
         preset->setColor(kPresets[column]);
-        grid->addWidget(preset, 4, column);
+        preset->setCursor(Qt::PointingHandCursor);
+        if (column > 0)
+            presetRow->addStretch();
+        presetRow->addWidget(preset);
         connect(preset, &QPushButton::clicked, this, &CColorEditor::onColorButtonClicked);
     }
+    grid->addLayout(presetRow, 4, 0, 1, 6);
 
     setCurrentColor(QColor(QStringLiteral("#000090")), false, false);
 
