@@ -110,12 +110,13 @@ private slots:
                      qAbs(page.height() - 2 * logical.height()) <= 2,
                  qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
         const QImage tile = render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale);
-        QVERIFY(qAbs(tile.width() - page.width()) <= 1 && qAbs(tile.height() - page.height()) <= 1);
+        QCOMPARE(tile.size(), page.size());
 
         const QImage shot = Shot(view);
         QCOMPARE(shot.size(), view.viewport()->size() * 2);
+        // The engine's render of what the page rectangle covers.
         const QImage engine = EngineRender(fixture.Core().GetDocument(), 1, display->GetScale(),
-                                           QRectF(QPointF(0, 0), TextPage().pageSize));
+                                           display->GetTilePageRect(1, display->GetScale(), 0, TileKey()));
         QCOMPARE(engine.size(), tile.size());
         QVERIFY(DarkPixels(engine) > 200);
         // Inside the border every device pixel is the engine's.
@@ -126,6 +127,91 @@ private slots:
         QCOMPARE(QColor(shot.pixel(page.left(), page.center().y())), kBorder);
         QCOMPARE(QColor(shot.pixel(page.center().x(), page.top())), kBorder);
         QVERIFY(QColor(shot.pixel(page.left() - 3, page.center().y())) != kBorder);
+    }
+
+    // Pages whose size in device pixels has a fraction: the whole-page image is exactly the page
+    // rectangle, and nothing of the page is drawn past it.
+    void wholePageImageFillsThePage_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("fraction below one half") << QSizeF(300, 201);
+        QTest::newRow("fraction above one half") << QSizeF(302, 200);
+    }
+
+    void wholePageImageFillsThePage()
+    {
+        QFETCH(QSizeF, size);
+        PdfFixtures::Spec spec;
+        spec.pageSize = size;
+        spec.pageLines = {{QStringLiteral("Edge")}};
+        const QString path = m_dir.filePath(QStringLiteral("edge-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, QVariantMap(), QSize(600, 500)), 0);
+        CPdfWidget& view = fixture.View();
+        QPalette palette = view.viewport()->palette();
+        palette.setColor(view.viewport()->backgroundRole(), QColor(0, 128, 0));
+        view.viewport()->setPalette(palette);
+        view.viewport()->setAutoFillBackground(true);
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        CPageRender* render = fixture.Core().GetPageRender();
+        bool stale = false;
+        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
+        QTRY_VERIFY(!render->IsBusy());
+        const QRect page = display->GetPageVisibleRect(1);
+        QCOMPARE(render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).size(), page.size());
+        const QImage shot = Shot(view);
+        QCOMPARE(QColor(shot.pixel(page.right() - 4, page.center().y())), QColor(Qt::white));
+        QCOMPARE(QColor(shot.pixel(page.center().x(), page.bottom() - 4)), QColor(Qt::white));
+        QVERIFY(QColor(shot.pixel(page.right() + 1, page.center().y())) != QColor(Qt::white));
+        QVERIFY(QColor(shot.pixel(page.center().x(), page.bottom() + 1)) != QColor(Qt::white));
+    }
+
+    // A window moved to a screen of another ratio: the view lays the pages out and renders them in
+    // the pixels of the ratio it now has, on the screen change or at its next paint. The move is
+    // played by laying the pages out in the pixels of a ratio-1 screen first.
+    void followsAnotherRatio_data()
+    {
+        QTest::addColumn<bool>("screenChange"); // else only a paint
+        QTest::newRow("screen change") << true;
+        QTest::newRow("paint") << false;
+    }
+
+    void followsAnotherRatio()
+    {
+        QFETCH(bool, screenChange);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_path, QVariantMap(), QSize(600, 500)), 0);
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        CPageRender* render = fixture.Core().GetPageRender();
+        bool stale = false;
+        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
+        const QRect dense = display->GetPageVisibleRect(1);
+        const float denseScale = display->GetScale();
+
+        display->SetDevicePixelRatio(1.0f);
+        QCOMPARE(display->GetScale(), denseScale / 2);
+        QVERIFY(qAbs(display->GetPageVisibleRect(1).width() - dense.width() / 2) <= 1);
+
+        if (screenChange) {
+            QEvent moved(QEvent::ScreenChangeInternal);
+            QCoreApplication::sendEvent(&view, &moved);
+        } else {
+            view.viewport()->repaint();
+        }
+        QCOMPARE(display->GetDevicePixelRatio(), 2.0f);
+        QCOMPARE(display->GetScale(), denseScale);
+        QCOMPARE(display->GetPageVisibleRect(1), dense);
+        QTRY_VERIFY(!render->GetTileImage(1, denseScale, 0, TileKey(), &stale).isNull() && !stale);
+        QTRY_VERIFY(!render->IsBusy());
+        view.viewport()->repaint();
+        const QImage shot = Shot(view);
+        const QImage engine = EngineRender(fixture.Core().GetDocument(), 1, denseScale,
+                                           QRectF(QPointF(0, 0), TextPage().pageSize));
+        const double mismatch =
+            Mismatch(shot, dense.topLeft() + QPoint(2, 2), engine, QPoint(2, 2), dense.size() - QSize(4, 4));
+        QVERIFY2(mismatch < 0.001, qPrintable(QString::number(mismatch)));
     }
 
     // At a zoom that cuts the page into tiles, each visible tile is rendered at the pixel size of its

@@ -280,6 +280,8 @@ private:
     void UpdateStyle();
 
     // Painting (cpdfwidget_paint.cpp).
+    // Lays the pages out again when the viewport's device pixel ratio is not the one in use.
+    void FollowDevicePixelRatio();
     void PaintPages(const QRect& dirty);
     void PaintPageTiles(QPainter& painter, const QRect& dirty, int pageNo);
     void PaintTile(QPainter& painter, const QRect& dirty, int pageNo, const TileKey& key,

@@ -363,6 +363,8 @@ bool CPdfWidget::event(QEvent* event)
 {
     if (event->type() == QEvent::NativeGesture)
         HandleNativeGesture(static_cast<QNativeGestureEvent*>(event));
+    else if (event->type() == QEvent::ScreenChangeInternal)
+        FollowDevicePixelRatio(); // the window moved to another screen
     return QAbstractScrollArea::event(event);
 }
 

@@ -46,8 +46,16 @@ void FillRects(QPainter& painter, const QList<QRectF>& rects, const QColor& colo
 
 void CPdfWidget::paintEvent(QPaintEvent* event)
 {
+    // A screen's ratio can also change under a window that stays on it.
+    FollowDevicePixelRatio();
     PaintPages(event->rect());
     QAbstractScrollArea::paintEvent(event);
+}
+
+void CPdfWidget::FollowDevicePixelRatio()
+{
+    if (m_core)
+        m_core->GetDisplayModule()->SetDevicePixelRatio(float(viewport()->devicePixelRatioF()));
 }
 
 void CPdfWidget::PaintPages(const QRect& dirty)

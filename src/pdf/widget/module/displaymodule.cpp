@@ -556,6 +556,17 @@ void DisplayModule::SetViewportMetrics(const QSize& logicalSize, float devicePix
     m_dpi = dpi;
 }
 
+void DisplayModule::SetDevicePixelRatio(float devicePixelRatio)
+{
+    if (!(devicePixelRatio > 0) || devicePixelRatio == m_devicePixelRatio)
+        return;
+    // The DPI member already holds the old ratio; the logical DPI stays with the screen's setting.
+    m_dpi = m_dpi / m_devicePixelRatio * devicePixelRatio;
+    m_devicePixelRatio = devicePixelRatio;
+    LayoutPages(QPoint(), false);
+    Repaint();
+}
+
 QSize DisplayModule::LogicalViewportSize() const
 {
     if (m_viewport)
@@ -851,15 +862,17 @@ QRectF DisplayModule::GetTileCellRect(const QRectF& pageRect, const TileKey& til
     return QRectF(tile.column * w, (cells - 1 - tile.row) * h, w, h);
 }
 
-// Snaps one edge of a tile to the device-pixel grid. The page's own border goes outwards (floor on the
-// low side, ceil on the high side); inner grid lines go to the nearest pixel, so the two tiles that
+// Snaps one edge of a tile to the device-pixel grid. The page's own border goes where the page's
+// laid-out rectangle ends (floor on the low side; on the high side the rounding of the laid-out
+// size), so that the tiles cover exactly that rectangle: rounded up, the whole-page image came out
+// one pixel wider than the page. Inner grid lines go to the nearest pixel, so the two tiles that
 // share a line get the same edge and meet without a gap or an overlapping pixel. Values are first
 // snapped to 1/1024 pixel so that both sides of a line, computed separately, round the same way.
 static int SnapTileEdge(double edge, double pageBorder, bool lowSide)
 {
     const double snapped = std::round(edge * 1024.0) / 1024.0;
     if (snapped == std::round(pageBorder * 1024.0) / 1024.0)
-        return int(lowSide ? std::floor(snapped) : std::ceil(snapped));
+        return int(lowSide ? std::floor(snapped) : std::floor(snapped + 0.499));
     return int(std::floor(snapped + 0.5));
 }
 

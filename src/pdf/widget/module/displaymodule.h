@@ -81,6 +81,10 @@ public:
     // Gives a module without a viewport widget (a benchmark, a test) its viewport's logical size,
     // device pixel ratio and DPI; SetupView then takes a null viewport.
     void SetViewportMetrics(const QSize& logicalSize, float devicePixelRatio, float dpi);
+    // Follows the viewport to a screen of another device pixel ratio: the pages keep their logical
+    // size and place and are laid out, and so rendered, in the new ratio's pixels. Nothing when
+    // the ratio is the one in use.
+    void SetDevicePixelRatio(float devicePixelRatio);
 
     void SetupView(QWidget* viewport, QAbstractSlider* horizontal, QAbstractSlider* vertical,
                    const QVariantMap& options);
