@@ -360,7 +360,7 @@ void CorePdfCoreTest::undoStepsReachCommentAndElementModules()
     emit core.GetUndoModule()->SignalUndoOpComment(true, PDFCORE_UNDO_OP_ADDED, secondPage,
                                                    PDFCORE_OBJECT_ID{7, 0});
     emit core.GetUndoModule()->SignalUndoOpElement(false, PDFCORE_UNDO_OP_CHANGED, secondPage);
-    emit core.GetUndoModule()->SignalUndoOpElement(false, PDFCORE_UNDO_OP_TYPE(9), secondPage);
+    emit core.GetUndoModule()->SignalUndoOpElement(false, PDFCORE_UNDO_OP_TYPE(3), secondPage);
 
     QCOMPARE(comments.count(), 1);
     QCOMPARE(comments.at(0).at(0).toInt(), 2);

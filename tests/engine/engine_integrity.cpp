@@ -587,8 +587,10 @@ private slots:
         QCOMPARE(doc.GetPageIndex(last), count - 1);
         QCOMPARE(PageText(doc, count - 1), QStringLiteral("Flat"));
         // A page lookup that walks the tree makes this take many seconds (quadratic); the bound
-        // only catches that, it measures nothing.
+        // only catches that, it measures nothing. Sanitized builds run too slowly for any bound.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         QVERIFY2(timer.elapsed() < 15000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+#endif
 
         // After an edit and its undo the pages are still found by index and by id.
         std::vector<int32_t> first{0};

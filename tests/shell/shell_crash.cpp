@@ -20,7 +20,7 @@ namespace {
 extern "C" void __cxa_pure_virtual();
 
 // A child that sets up crash handling for FOLDER and then fails in the way KIND names.
-[[noreturn]] __attribute__((noinline)) void RunCrashingChild(const char* kind, const char* folder)
+[[noreturn]] __attribute__((noinline, no_sanitize("null"))) void RunCrashingChild(const char* kind, const char* folder)
 {
     InstallFatalHandlers(QString::fromUtf8(folder), QStringLiteral("test"), QStringLiteral("/tmp/PDF.log"));
     if (strcmp(kind, "abort") == 0)

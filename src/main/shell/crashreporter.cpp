@@ -212,7 +212,8 @@ void InstallAbortHandler()
 
 } // namespace
 
-[[noreturn]] void TriggerAccessFault()
+// The null store is the point: the undefined-behaviour checker must let it fault.
+[[noreturn]] __attribute__((no_sanitize("null"))) void TriggerAccessFault()
 {
     volatile int* nowhere = nullptr;
     *nowhere = 0;
