@@ -432,18 +432,8 @@ private slots:
         PdfDocument* doc = core.GetDocument();
         PDFCORE_OBJECT_ID comment{};
         if (target == QLatin1String("comment")) {
-            PDFCORE_COMMENT_INFO info{};
-            info.type = PDFCORE_COMMENT_TYPEWRITER;
-            info.opacity = 1;
-            PDFCORE_POINT at{300, 500};
-            PDFCORE_POINT_LIST list{&at, 1, 0};
-            info.pointLists = &list;
-            info.pointListCount = 1;
-            qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
-            info.textStyle.fontSize = 14;
-            info.textStyle.charScale = 1;
-            QVERIFY(doc->AddComment(0, &info));
-            comment = info.id;
+            comment = AddTypewriter(*doc, PDFCORE_POINT{300, 500});
+            QVERIFY(comment.num > 0);
             QCOMPARE(core.GetCommentModule()->SelectComment(1, comment, false),
                      int(PDFCORE_COMMENT_TYPEWRITER));
             QVERIFY(doc->SetCommentFocus(0, comment, PDFCORE_POINT{302, 502}));

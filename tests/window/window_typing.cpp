@@ -33,23 +33,12 @@ bool WriteFixture(const QString& path)
     PdfDocument doc(true);
     if (doc.LoadFile(path.toUtf8().constData(), "") != 0)
         return false;
-    PDFCORE_COMMENT_INFO info{};
-    info.type = PDFCORE_COMMENT_TYPEWRITER;
-    info.opacity = 1;
-    PDFCORE_POINT point = kCommentAt;
-    PDFCORE_POINT_LIST list{&point, 1, 0};
-    info.pointLists = &list;
-    info.pointListCount = 1;
-    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
-    info.textStyle.fontSize = 14;
-    info.textStyle.charScale = 1;
-    char author[] = "Tester";
-    info.author = author;
-    if (!doc.AddComment(0, &info))
+    const PDFCORE_OBJECT_ID id = AddTypewriter(doc, kCommentAt);
+    if (id.num <= 0)
         return false;
     const int32_t codes[] = {'a', 'b'};
-    if (!doc.SetCommentFocus(0, info.id, PDFCORE_POINT{point.x + 2, point.y + 2}) ||
-        !doc.AddTextLinesInComment(0, info.id, codes, 2) || !doc.KillCommentFocus(0, info.id))
+    if (!doc.SetCommentFocus(0, id, PDFCORE_POINT{kCommentAt.x + 2, kCommentAt.y + 2}) ||
+        !doc.AddTextLinesInComment(0, id, codes, 2) || !doc.KillCommentFocus(0, id))
         return false;
     return doc.Save(path.toUtf8().constData()) == 0;
 }

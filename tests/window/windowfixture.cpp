@@ -2,6 +2,8 @@
 
 #include "dialog/pswbox.h"
 
+#include <pdfdocument.h>
+
 #include <QLabel>
 
 namespace WindowFixture {
@@ -56,6 +58,22 @@ MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMa
         window->show();
     }
     return qobject_cast<MainBox*>(window);
+}
+
+PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)
+{
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_TYPEWRITER;
+    info.opacity = 1;
+    PDFCORE_POINT_LIST list{&at, 1, 0};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    qstrncpy(info.textStyle.fontName, "Helvetica", sizeof info.textStyle.fontName);
+    info.textStyle.fontSize = 14;
+    info.textStyle.charScale = 1;
+    char author[] = "Tester";
+    info.author = author;
+    return doc.AddComment(0, &info) ? info.id : PDFCORE_OBJECT_ID{0, 0};
 }
 
 } // namespace WindowFixture

@@ -4,12 +4,15 @@
 
 #include "window/mainbox.h"
 
+#include <pdfcore.h>
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
 
+class PdfDocument;
 class PswBox;
 
 namespace WindowFixture {
@@ -52,5 +55,9 @@ std::unique_ptr<QWidget> MakeParent();
 
 // Opens path into a window under parent; null when it did not open.
 MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMap& options = QVariantMap());
+
+// Adds an empty typewriter comment (14 pt Helvetica) at a point of the first page; a zero id when
+// the engine refused it.
+PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at);
 
 } // namespace WindowFixture
