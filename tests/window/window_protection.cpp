@@ -426,43 +426,60 @@ void TestWindowProtection::encryptAsksForThePermissionPasswordOnce()
 
 void TestWindowProtection::dirtyDocumentIsSavedFirst_data()
 {
-    QTest::addColumn<bool>("encrypt");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<int>("answer");
-    QTest::newRow("encrypt, cancel") << true << 1;
-    QTest::newRow("encrypt, save") << true << 3;
-    QTest::newRow("decrypt, cancel") << false << 1;
-    QTest::newRow("decrypt, save") << false << 3;
+    QTest::addColumn<bool>("saveButtonOn");
+    QTest::newRow("encrypt, cancel") << "encrypt" << 1 << true;
+    QTest::newRow("encrypt, save") << "encrypt" << 3 << true;
+    QTest::newRow("decrypt, cancel") << "decrypt" << 1 << true;
+    QTest::newRow("decrypt, save") << "decrypt" << 3 << true;
+    QTest::newRow("print, save") << "print" << 3 << true;
+    // The document changed, but the toolbar's save button was never enabled for it: "Save" still saves.
+    QTest::newRow("encrypt, save, save button off") << "encrypt" << 3 << false;
+    QTest::newRow("print, save, save button off") << "print" << 3 << false;
 }
 
 void TestWindowProtection::dirtyDocumentIsSavedFirst()
 {
-    QFETCH(bool, encrypt);
+    QFETCH(QString, command);
     QFETCH(int, answer);
-    const QString path = encrypt ? Fixture(QStringLiteral("dirty.pdf"))
-                                 : Fixture(QStringLiteral("dirty.pdf"), kOpen, kOwner, 0x4);
+    QFETCH(bool, saveButtonOn);
+    const bool encrypted = command == QLatin1String("decrypt");
+    const QString path = encrypted ? Fixture(QStringLiteral("dirty.pdf"), kOpen, kOwner, 0x4)
+                                   : Fixture(QStringLiteral("dirty.pdf"));
     auto parent = MakeParent();
     MainBox* window = OpenWindow(parent.get(), path, {kOwner});
     QVERIFY(window);
-    emit window->UiForTest().pdfWidget->SignalCommentChanged();
-    QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
+    if (saveButtonOn) {
+        emit window->UiForTest().pdfWidget->SignalCommentChanged();
+        QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
+    } else {
+        CoreOf(window)->SetDirty();
+        QVERIFY(!window->UiForTest().buttonSave->isEnabled());
+    }
     ScriptedEncrypt encryptBox(nullptr);
     ScriptedDecrypt decryptBox({}, false);
     MessageBoxes boxes({answer});
-    (encrypt ? window->UiForTest().buttonEncrypt : window->UiForTest().buttonDecrypt)->click();
+    const MainBoxUi& ui = window->UiForTest();
+    (command == QLatin1String("encrypt") ? ui.buttonEncrypt
+     : encrypted                         ? ui.buttonDecrypt
+                                         : ui.buttonPrint)
+        ->click();
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY2(boxes.shown.first().contains(encrypt ? QStringLiteral("before the encryption.")
-                                                  : QStringLiteral("before the decryption.")),
-             qPrintable(boxes.shown.first()));
+    const QString asked = command == QLatin1String("print") ? QStringLiteral("before printing.")
+                          : encrypted                       ? QStringLiteral("before the decryption.")
+                                                            : QStringLiteral("before the encryption.");
+    QVERIFY2(boxes.shown.first().contains(asked), qPrintable(boxes.shown.first()));
     QCOMPARE(encryptBox.shown + decryptBox.shown, 0);
     if (answer == 3)
         QTRY_VERIFY(!CoreOf(window)->IsDirty());
     else
         QVERIFY(CoreOf(window)->IsDirty());
     QCOMPARE(window->UiForTest().buttonSave->isEnabled(), answer != 3);
-    // Saving does not go on to change the protection.
+    // Saving does not go on to the command itself.
     QCOMPARE(encryptBox.shown + decryptBox.shown, 0);
     QCOMPARE(boxes.shown.size(), 1);
-    QCOMPARE(Inspect(path, QString()).openCode, encrypt ? 0 : 100);
+    QCOMPARE(Inspect(path, QString()).openCode, encrypted ? 100 : 0);
 }
 
 void TestWindowProtection::failedWriteChangesNothing_data()

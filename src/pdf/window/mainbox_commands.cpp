@@ -218,13 +218,8 @@ void MainBox::SlotClickedPrint()
     CPdfCore* core = Core();
     if (!core)
         return;
-    if (core->IsDirty()) {
-        if (OxMessageBox::information(true, this, window(), QString(),
-                                      QObject::tr("Please save your changes before printing."), QString(),
-                                      QObject::tr("Cancel"), QString(), QObject::tr("Save")) == 3)
-            m_ui.buttonSave->animateClick(100);
+    if (AskSaveFirst(QObject::tr("Please save your changes before printing.")))
         return;
-    }
     if (!core->CanPrint()) {
         QTimer::singleShot(100, this, &MainBox::SlotEncryptBannerClickedButton);
         return;
