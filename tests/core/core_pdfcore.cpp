@@ -240,19 +240,26 @@ void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse()
     CThumbRender* thumbs = core.GetThumbRender();
     QVERIFY(!thumbs->IsParsed());
 
-    QSignalSpy finished(thumbs, &CThumbRender::SignalPageRenderFinished);
-    QSignalSpy firstPage(thumbs, &CThumbRender::SignalFirstThumbRendered);
+    // Received queued on this thread, as the thumbnail list receives them.
+    QObject receiver;
+    int finished = 0;
+    QList<QPair<QString, bool>> firstPage;
+    connect(thumbs, &CThumbRender::SignalPageRenderFinished, &receiver, [&] { ++finished; });
+    connect(thumbs, &CThumbRender::SignalFirstThumbRendered, &receiver,
+            [&](const QString& pdfPath, bool hasPassword) {
+                firstPage.append({pdfPath, hasPassword});
+            });
     PDFCORE_OBJECT_ID id{};
     QVERIFY(core.GetDocument()->GetPageId(0, &id));
     thumbs->RequestThumb(id);
-    QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished, 1);
     QVERIFY(thumbs->IsParsed());
     QVERIFY(thumbs->GetDocument() != core.GetDocument());
     const QImage thumb = thumbs->GetThumb(id);
     QVERIFY2(qAbs(thumb.width() - 373) <= 1, qPrintable(QString::number(thumb.width())));
-    QCOMPARE(firstPage.count(), 1);
-    QCOMPARE(firstPage.first().at(0).toString(), path);
-    QCOMPARE(firstPage.first().at(1).toBool(), !openPassword.isEmpty());
+    QCOMPARE(firstPage.size(), 1);
+    QCOMPARE(firstPage.first().first, path);
+    QCOMPARE(firstPage.first().second, !openPassword.isEmpty());
 }
 
 void CorePdfCoreTest::passwordRetryOpensDocument()
