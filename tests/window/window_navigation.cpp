@@ -117,11 +117,14 @@ void TestWindowNavigation::pageTabTurnsSearchOffAndShowsTheGrid()
 
 void TestWindowNavigation::pageGridBoundOnTheFirstVisitOnly()
 {
-    MainBox* window = OpenWindow(3, 1);
+    // With the Thumbnails side page closed nothing shows thumbnails until the grid is visited.
+    m_parent = MakeParent();
+    int error = -1;
+    MainBox* window = Open(m_parent.get(), m_dir.filePath(QStringLiteral("three.pdf")), error,
+                           {{QStringLiteral("pageIndex"), 1}, {QStringLiteral("leftSideIndex"), -1}});
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
     QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 2);
-    // Opening a document builds no page thumbnails.
     QVERIFY(!ui.pageList->model());
     QVERIFY(window->findChildren<CThumbListModel*>().isEmpty());
 

@@ -28,8 +28,9 @@ CSidePage::CSidePage(QWidget* parent) : QWidget(parent)
     layout->addWidget(header);
 
     m_body = new QVBoxLayout;
-    m_body->setContentsMargins(12, 12, 12, 12);
+    m_body->setContentsMargins(0, 0, 0, 0);
     m_notice = new QLabel(this);
+    m_notice->setContentsMargins(12, 12, 12, 12);
     m_notice->setObjectName(QStringLiteral("label_notice"));
     m_notice->setWordWrap(true);
     m_notice->setAlignment(Qt::AlignCenter);
@@ -47,6 +48,20 @@ void CSidePage::UpdateText()
 {
     m_title->setText(TitleText());
     m_notice->setText(NoticeText());
+}
+
+void CSidePage::SetContent(QWidget* content)
+{
+    m_content = content;
+    m_body->insertWidget(1, content, 1);
+    ShowNotice(false);
+}
+
+void CSidePage::ShowNotice(bool show)
+{
+    m_notice->setVisible(show);
+    if (m_content)
+        m_content->setVisible(!show);
 }
 
 void CSidePage::changeEvent(QEvent* event)

@@ -8,8 +8,9 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// What every side page shares: a title row with a close button above the page's body, and a notice
-// that says plainly when the page's content is not part of this version yet.
+// What every side page shares: a title row with a close button above the page's body. The body holds
+// the page's own content, edge to edge, and a short notice above it for when there is nothing to show
+// (or the content is not part of this version yet).
 class OXPDF_EXPORT CSidePage : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ protected:
     void UpdateText();
     virtual QString TitleText() const = 0;
     virtual QString NoticeText() const = 0;
+    // Puts the page's content into the body, below the notice, taking all the room.
+    void SetContent(QWidget* content);
+    // Shows the notice alone, or the content alone.
+    void ShowNotice(bool show);
     void changeEvent(QEvent* event) override;
 
     QVBoxLayout* m_body = nullptr;
@@ -33,5 +38,6 @@ protected:
 private:
     QLabel* m_title = nullptr;
     QLabel* m_notice = nullptr;
+    QWidget* m_content = nullptr;
     QPushButton* m_close = nullptr;
 };

@@ -2,9 +2,21 @@
 
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
+#include "sidebar/cthumblistview.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
 
 ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
 {
+    m_list = new CThumbListView(this);
+    m_list->setObjectName(QStringLiteral("thumb_list"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->SetPageEditLevel(m_editLevel);
+    SetContent(m_list);
+    connect(m_list, &CThumbListView::SignalCurrentChanged, this, &ThumbnailPage::SignalCurrentChanged);
+    connect(m_list, &CThumbListView::SignalPrint, this, &ThumbnailPage::SignalPrintPage);
+    connect(m_list, &CThumbListView::SignalPopupPswBox, this, &ThumbnailPage::SignalPopupPswBox);
     UpdateText();
 }
 
@@ -13,8 +25,13 @@ ThumbnailPage::~ThumbnailPage() = default;
 void ThumbnailPage::SetModel(CPdfCore* core)
 {
     // One model per document window: its rows belong to the first document it was built for.
-    if (!m_model)
-        m_core = core;
+    if (m_model)
+        return;
+    m_core = core;
+    if (isVisible()) {
+        BindList();
+        SyncCurrentRow();
+    }
 }
 
 CThumbListModel* ThumbnailPage::GetModel()
@@ -26,19 +43,64 @@ CThumbListModel* ThumbnailPage::GetModel()
     return m_model;
 }
 
+void ThumbnailPage::BindList()
+{
+    if (m_list->model())
+        return;
+    CThumbListModel* model = GetModel();
+    if (!model)
+        return;
+    m_list->SetPageSize(m_firstPageSize);
+    m_list->SetRotation(m_rotation);
+    m_list->setModel(model);
+    // Pages that a page command added, pasted or moved become current here as in the grid.
+    connect(model, &CThumbListModel::SignalSelectItems, m_list, &CThumbListView::SlotSelectItems,
+            Qt::QueuedConnection);
+}
+
+void ThumbnailPage::SyncCurrentRow()
+{
+    if (!m_list->model() || m_currentPage < 1)
+        return;
+    const QSignalBlocker quiet(m_list);
+    m_list->SetCurrentRow(m_currentPage - 1);
+}
+
+void ThumbnailPage::showEvent(QShowEvent* event)
+{
+    CSidePage::showEvent(event);
+    if (m_list->model()) {
+        SyncCurrentRow();
+        return;
+    }
+    // Shown with a window that is opening: its first page is laid out and painted before the list
+    // asks for pictures.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || m_list->model())
+            return;
+        BindList();
+        SyncCurrentRow();
+    });
+}
+
 void ThumbnailPage::SetRotation(int degrees)
 {
     m_rotation = ((degrees % 360) + 360) % 360;
+    m_list->SetRotation(m_rotation);
 }
 
 void ThumbnailPage::SetCurrentPage(int page)
 {
     m_currentPage = page;
+    // A hidden list catches up when shown; selecting a row fetches its picture.
+    if (isVisible())
+        SyncCurrentRow();
 }
 
 void ThumbnailPage::SetPageEditLevel(int level)
 {
     m_editLevel = level;
+    m_list->SetPageEditLevel(level);
 }
 
 QSize ThumbnailPage::GetItemSize() const
@@ -55,5 +117,5 @@ QString ThumbnailPage::TitleText() const
 
 QString ThumbnailPage::NoticeText() const
 {
-    return QObject::tr("Page thumbnails are not available in this version.");
+    return QObject::tr("This document has no pages to show.");
 }

@@ -6,10 +6,12 @@
 
 class CPdfCore;
 class CThumbListModel;
+class CThumbListView;
 
-// The "Thumbnails" side page. It holds the document's one thumbnail model, which the page-organiser
-// grid shows too. Until the side list of thumbnails is part of the program the page keeps the page,
-// rotation and permissions it is given and says plainly that thumbnails are not shown here.
+// The "Thumbnails" side page: the document's pages as a list of thumbnails that follows the view's
+// page and rotation. It holds the document's one thumbnail model, which the page-organiser grid shows
+// too. The model and the list are built the first time the page is shown, so opening a document
+// builds and renders no thumbnail until someone looks at them.
 class OXPDF_EXPORT ThumbnailPage : public CSidePage
 {
     Q_OBJECT
@@ -30,6 +32,8 @@ public:
     // request, not when the document opens, so a document that never shows its thumbnails does not
     // pay for them; null without a document.
     CThumbListModel* GetModel();
+    // The list of thumbnails; it has no model until the page is first shown.
+    CThumbListView* GetListView() const { return m_list; }
 
     int GetCurrentPage() const { return m_currentPage; }
     int GetRotation() const { return m_rotation; }
@@ -43,10 +47,17 @@ signals:
 protected:
     QString TitleText() const override;
     QString NoticeText() const override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Gives the list its model on the page's first show.
+    void BindList();
+    // Makes the current page the list's current row, announcing nothing.
+    void SyncCurrentRow();
+
     CPdfCore* m_core = nullptr;
     CThumbListModel* m_model = nullptr;
+    CThumbListView* m_list = nullptr;
     QSize m_firstPageSize;
     int m_currentPage = 0;
     int m_rotation = 0;

@@ -1,0 +1,168 @@
+// The left side pages of a document window: the Thumbnails page lists the pages once it is first
+// shown, goes to a clicked page and follows the view's page and rotation; the Bookmarks page shows
+// the document's outline.
+#include "cpdfcore.h"
+#include "cthumbrender.h"
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "sidebar/cthumblistmodel.h"
+#include "sidebar/cthumblistview.h"
+#include "sidebar/thumbnailpage.h"
+#include "view/cpdfwidget.h"
+#include "windowfixture.h"
+
+#include <oxapplication.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace WindowFixture;
+
+class TestWindowSidePages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void thumbnailsBuiltOnTheFirstShowOnly_data();
+    void thumbnailsBuiltOnTheFirstShowOnly();
+    void thumbnailClickGoesToThePage();
+    void viewPageSelectsTheThumbnail();
+    void thumbnailsTurnWithTheView();
+
+private:
+    MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QWidget> m_parent;
+};
+
+void TestWindowSidePages::initTestCase()
+{
+    OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("five.pdf")), 5));
+}
+
+void TestWindowSidePages::cleanup()
+{
+    m_parent.reset();
+}
+
+MainBox* TestWindowSidePages::OpenWindow(const QString& name, const QVariantMap& options)
+{
+    m_parent = MakeParent();
+    int error = -1;
+    return Open(m_parent.get(), m_dir.filePath(name), error, options);
+}
+
+void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly_data()
+{
+    // The side page a window opens with: -1 none, 1 Bookmarks.
+    QTest::addColumn<int>("leftSideIndex");
+    QTest::newRow("left side page closed") << -1;
+    QTest::newRow("bookmarks open") << 1;
+}
+
+void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly()
+{
+    QFETCH(int, leftSideIndex);
+    MainBox* window =
+        OpenWindow(QStringLiteral("five.pdf"),
+                   {{QStringLiteral("pageIndex"), 2}, {QStringLiteral("leftSideIndex"), leftSideIndex}});
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+    QTest::qWait(0);
+    // Nothing shows thumbnails: no model, no list rows, and the thumbnails' document is not parsed.
+    CThumbListView* list = ui.thumbnailPage->GetListView();
+    QVERIFY(!list->model());
+    QVERIFY(window->findChildren<CThumbListModel*>().isEmpty());
+    QVERIFY(!ui.pdfWidget->GetPdfCore()->GetThumbRender()->IsParsed());
+
+    ui.buttonThumbnail->click();
+    QCOMPARE(ui.sideWidgetLeft->currentWidget(), ui.thumbnailPage);
+    QTRY_VERIFY(list->model());
+    QCOMPARE(list->model(), ui.thumbnailPage->GetModel());
+    QCOMPARE(list->model()->rowCount(), 5);
+    // The list starts at the view's page, and saying so does not move the view.
+    QCOMPARE(list->currentIndex().row(), 2);
+    QCOMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+    // Rows drawn ask for their pictures, which come from the renderer.
+    QTRY_VERIFY(ui.pdfWidget->GetPdfCore()->GetThumbRender()->IsParsed());
+    QTRY_VERIFY(!list->model()->index(2, 0).data(CThumbListModel::kImageRole).value<QImage>().isNull());
+
+    // Closing and showing the page again keeps the one model.
+    ui.buttonThumbnail->click();
+    QVERIFY(!ui.sideWidgetLeft->isVisible());
+    ui.buttonThumbnail->click();
+    QCOMPARE(window->findChildren<CThumbListModel*>().size(), 1);
+    QCOMPARE(list->model()->rowCount(), 5);
+}
+
+void TestWindowSidePages::thumbnailClickGoesToThePage()
+{
+    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CThumbListView* list = ui.thumbnailPage->GetListView();
+    // The window opens on the Thumbnails page.
+    QVERIFY(list->isVisible());
+    QTRY_VERIFY(list->model());
+    QCOMPARE(list->model()->rowCount(), 5);
+    QCOMPARE(list->currentIndex().row(), 0);
+
+    const QModelIndex fourth = list->model()->index(3, 0);
+    list->scrollTo(fourth);
+    const QRect tile = list->visualRect(fourth);
+    QVERIFY(list->viewport()->rect().contains(tile.center()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, tile.center());
+    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 4);
+    QCOMPARE(list->currentIndex().row(), 3);
+}
+
+void TestWindowSidePages::viewPageSelectsTheThumbnail()
+{
+    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CThumbListView* list = ui.thumbnailPage->GetListView();
+    QTRY_VERIFY(list->model());
+    QSignalSpy chosen(ui.thumbnailPage, &ThumbnailPage::SignalCurrentChanged);
+    ui.pdfWidget->GotoPage(5);
+    QTRY_COMPARE(list->currentIndex().row(), 4);
+    QCOMPARE(ui.thumbnailPage->GetCurrentPage(), 5);
+    // The last tile is brought into sight, and following the view is not a choice of the user.
+    QVERIFY(list->viewport()->rect().intersects(list->visualRect(list->currentIndex())));
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(ui.pdfWidget->GetCurrentPage(), 5);
+
+    // A page change while the page is closed is caught up when it is shown again.
+    ui.buttonThumbnail->click();
+    ui.pdfWidget->GotoPage(2);
+    QTRY_COMPARE(ui.thumbnailPage->GetCurrentPage(), 2);
+    ui.buttonThumbnail->click();
+    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(chosen.count(), 0);
+}
+
+void TestWindowSidePages::thumbnailsTurnWithTheView()
+{
+    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CThumbListView* list = ui.thumbnailPage->GetListView();
+    QTRY_VERIFY(list->model());
+    const auto tile = [list] { return list->visualRect(list->model()->index(0, 0)).size(); };
+    QVERIFY(tile().height() > tile().width());
+    ui.actionRotateRight->trigger();
+    QTRY_VERIFY(tile().width() > tile().height());
+    ui.actionRotateLeft->trigger();
+    QTRY_VERIFY(tile().height() > tile().width());
+}
+
+KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)
+#include "window_sidepages.moc"
