@@ -1,5 +1,5 @@
 // Shows a document window on a real display and saves a picture of it:
-//   window_preview <Light|Dark> <file.pdf> <out.png> [tab id]
+//   window_preview <Light|Dark> <file.pdf> <out.png> [tab id] [left side page: -1 none, 0 to 3]
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "window/mainbox.h"
 
@@ -24,7 +24,10 @@ int main(int argc, char** argv)
     auto* layout = new QVBoxLayout(&top);
     layout->setContentsMargins(0, 0, 0, 0);
     int error = 0;
-    QWidget* window = MainBox::CreatePdfBox(&top, QString::fromLocal8Bit(argv[2]), {{"zoom", -2}}, error);
+    QVariantMap options{{"zoom", -2}};
+    if (argc > 5)
+        options.insert(QStringLiteral("leftSideIndex"), QByteArray(argv[5]).toInt());
+    QWidget* window = MainBox::CreatePdfBox(&top, QString::fromLocal8Bit(argv[2]), options, error);
     if (!window)
         return 3;
     layout->addWidget(window);

@@ -12,6 +12,8 @@ ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
     m_list = new CThumbListView(this);
     m_list->setObjectName(QStringLiteral("thumb_list"));
     m_list->setFrameShape(QFrame::NoFrame);
+    // Smaller tiles than the page grid: the side page is narrow and shows more pages at once.
+    m_list->SetScale(0.6f);
     m_list->SetPageEditLevel(m_editLevel);
     SetContent(m_list);
     connect(m_list, &CThumbListView::SignalCurrentChanged, this, &ThumbnailPage::SignalCurrentChanged);
