@@ -119,5 +119,6 @@ QString ThumbnailPage::TitleText() const
 
 QString ThumbnailPage::NoticeText() const
 {
-    return QObject::tr("This document has no pages to show.");
+    // The list is always shown: a document has at least one page.
+    return QString();
 }
