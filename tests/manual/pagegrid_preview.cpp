@@ -1,7 +1,8 @@
 // The page grid of a document window's Page tab, in one state, saved as a picture of the screen:
-//   pagegrid_preview <Light|Dark> <file.pdf> <out.png> <grid|many|hover|popup|scrolled>
+//   pagegrid_preview <Light|Dark> <file.pdf> <out.png> <grid|many|hover|popup|scrolled|empty>
 // many: pages 2-4 and 7 selected; hover: the pointer over the third tile; popup: the range box's
-// list open; scrolled: the grid scrolled half way. Built against a finished build of the project.
+// list open; scrolled: the grid scrolled half way; empty: nothing selected, the range box's hint showing.
+// Built against a finished build of the project.
 #include "sidebar/cpagelistview.h"
 #include "window/mainbox.h"
 #include "window/mainboxui.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
             QCursor::setPos(ui.pageList->viewport()->mapToGlobal(tile.center()));
         } else if (state == QLatin1String("popup")) {
             ui.pageRange->showPopup();
+        } else if (state == QLatin1String("empty")) {
+            ui.pageList->clearSelection();
+            ui.pageRange->setEditText(QString());
         } else if (state == QLatin1String("scrolled")) {
             QScrollBar* bar = ui.pageList->verticalScrollBar();
             bar->setValue(bar->maximum() / 2);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -88,6 +89,8 @@ private slots:
     void selectItemsOnlyWhileShown();
     void tileZoomStaysInItsSteps();
     void doubleClickGoesToThePage();
+    void rangeHintFitsTheBox_data();
+    void rangeHintFitsTheBox();
 
 private:
     // Opens a fixture of pages pages at the page of pageIndex and shows its Page tab.
@@ -271,6 +274,30 @@ void TestWindowPageGrid::doubleClickGoesToThePage()
     QTRY_COMPARE(ui.contentStack->currentIndex(), 0);
     QCOMPARE(m_window->GetModuleIndex(), MainBox::View);
     QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 1);
+}
+
+void TestWindowPageGrid::rangeHintFitsTheBox_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("light") << QStringLiteral("Light");
+    QTest::newRow("dark") << QStringLiteral("Dark");
+}
+
+// The range box's hint is read whole in the skin's font, not cut short with an ellipsis.
+void TestWindowPageGrid::rangeHintFitsTheBox()
+{
+    QFETCH(QString, skin);
+    OxApplication::getInstance()->SetCurrentSkin(skin);
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    QVERIFY(OpenGrid(6));
+    QLineEdit* edit = m_window->UiForTest().pageRange->lineEdit();
+    edit->clear();
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    // The line edit keeps 2 px either side of its text, and room for glyphs reaching past their advance.
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int needed = metrics.horizontalAdvance(edit->placeholderText()) + 4 +
+                       qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing());
+    QVERIFY2(edit->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(edit->width()).arg(needed)));
 }
 
 KVTEST_MAIN_APP(TestWindowPageGrid, OxApplication)

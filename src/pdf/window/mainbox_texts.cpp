@@ -130,7 +130,7 @@ void MainBox::UpdateText()
         QObject::tr("Enable Editing"));
 
     // Page strip. A typed page range stays as typed; an item shown in the box is shown translated.
-    m_ui.pageRange->lineEdit()->setPlaceholderText(QObject::tr("Enter page number"));
+    SetComboHint(m_ui.pageRange, QObject::tr("Enter page number"), MainBoxUi::kPageRangeWidth);
     m_ui.pageZoomIn->setToolTip(QObject::tr("Zoom In"));
     m_ui.pageZoomOut->setToolTip(QObject::tr("Zoom Out"));
     m_ui.rotateLeft->setToolTip(QObject::tr("Rotate the PDF page 90 degrees to the left"));

@@ -144,6 +144,20 @@ QLabel* CreateLineLabel(QWidget* parent, int width, int height)
     return label;
 }
 
+void SetComboHint(QComboBox* box, const QString& hint, int minimumWidth)
+{
+    // The skin's 6 px padding, 1 px border either side and 24 px arrow, the edit's 2 px margins, and
+    // the room the edit keeps for glyphs that reach past their advance.
+    constexpr int kChrome = 6 + 2 + 24 + 4;
+    QLineEdit* edit = box->lineEdit();
+    edit->setPlaceholderText(hint);
+    box->ensurePolished();
+    edit->ensurePolished();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int bearings = qMax(0, -metrics.minLeftBearing()) + qMax(0, -metrics.minRightBearing());
+    box->setMinimumWidth(qMax(minimumWidth, metrics.horizontalAdvance(hint) + bearings + kChrome));
+}
+
 void SetButtonImage(QWidget* button, const QString& selector, const QString& image, const QString& disabled)
 {
     button->setStyleSheet(QStringLiteral("QPushButton%1{image: url(%2);}").arg(selector, image) +
@@ -360,11 +374,10 @@ QWidget* MainBoxUi::CreatePageStrip(QWidget* window)
     pageRange = new QComboBox(strip);
     pageRange->setObjectName(QStringLiteral("combo_box"));
     pageRange->setFixedHeight(28);
-    pageRange->setMinimumWidth(149);
     pageRange->setItemDelegate(new QStyledItemDelegate(pageRange));
     pageRange->setEditable(true);
     pageRange->setInsertPolicy(QComboBox::NoInsert);
-    pageRange->lineEdit()->setPlaceholderText(QObject::tr("Enter page number"));
+    SetComboHint(pageRange, QObject::tr("Enter page number"), kPageRangeWidth);
     pageRange->addItems({QObject::tr("Odd Pages"), QObject::tr("Even Pages"), QObject::tr("All Pages")});
     pageRange->setCurrentIndex(-1);
     pageRange->setCurrentText(QString());

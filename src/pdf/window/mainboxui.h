@@ -51,12 +51,18 @@ void SetButtonImage(QWidget* button, const QString& selector, const QString& ima
 // Images of the skin's tool and menu folders: folder + name + suffix.
 QString ToolImage(const QString& name, const char* suffix);
 QString MenuImage(const QString& name, const char* suffix);
+// Sets the hint of an editable box and widens the box, never below minimumWidth, until the hint is
+// read whole in its font beside the skin's arrow (translations run longer than the English).
+void SetComboHint(QComboBox* box, const QString& hint, int minimumWidth);
 // Runs menu under button (32 pixels below its top), the button's position mapped through a parent.
 void PopMenuUnder(QMenu* menu, QWidget* button, QWidget* through);
 
 class MainBoxUi
 {
 public:
+    // The page strip's range box is at least this wide.
+    static constexpr int kPageRangeWidth = 149;
+
     void setupUi(QWidget* window);
 
     // Top bar.
