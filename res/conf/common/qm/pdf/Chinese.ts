@@ -444,8 +444,8 @@
         <translation>此版本无法添加书签。</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>此版本不提供书签列表。</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>此文档没有书签。</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>此版本無法新增書籤。</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>此版本不提供書籤清單。</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>此文件沒有書籤。</translation>
     </message>
     <message>
         <source>Annotations</source>

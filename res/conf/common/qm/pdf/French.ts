@@ -444,8 +444,8 @@
         <translation>L&apos;ajout de signets n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>La liste des signets n&apos;est pas disponible dans cette version.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Ce document n&apos;a pas de signets.</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>Das Hinzufügen von Lesezeichen ist in dieser Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>Die Lesezeichenliste ist in dieser Version nicht verfügbar.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Dieses Dokument hat keine Lesezeichen.</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>L&apos;aggiunta di segnalibri non è disponibile in questa versione.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>L&apos;elenco dei segnalibri non è disponibile in questa versione.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Questo documento non ha segnalibri.</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>このバージョンではしおりを追加できません。</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>このバージョンではしおりの一覧は利用できません。</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>この文書にはしおりがありません。</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>이 버전에서는 책갈피를 추가할 수 없습니다.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>이 버전에서는 책갈피 목록을 사용할 수 없습니다.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>이 문서에는 책갈피가 없습니다.</translation>
     </message>
     <message>
         <source>Annotations</source>

@@ -444,8 +444,8 @@
         <translation>Dodawanie zakładek nie jest dostępne w tej wersji.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>Lista zakładek nie jest dostępna w tej wersji.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Ten dokument nie ma zakładek.</translation>
     </message>
     <message>
         <source>Annotations</source>

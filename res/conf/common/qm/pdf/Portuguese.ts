@@ -444,8 +444,8 @@
         <translation>Adicionar marcadores não está disponível nesta versão.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>A lista de marcadores não está disponível nesta versão.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Este documento não tem marcadores.</translation>
     </message>
     <message>
         <source>Annotations</source>

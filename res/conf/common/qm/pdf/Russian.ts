@@ -444,8 +444,8 @@
         <translation>Добавление закладок недоступно в этой версии.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>Список закладок недоступен в этой версии.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>В этом документе нет закладок.</translation>
     </message>
     <message>
         <source>Annotations</source>

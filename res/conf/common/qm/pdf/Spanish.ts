@@ -444,8 +444,8 @@
         <translation>Añadir marcadores no está disponible en esta versión.</translation>
     </message>
     <message>
-        <source>The bookmark list is not available in this version.</source>
-        <translation>La lista de marcadores no está disponible en esta versión.</translation>
+        <source>This document has no bookmarks.</source>
+        <translation>Este documento no tiene marcadores.</translation>
     </message>
     <message>
         <source>Annotations</source>
