@@ -15,6 +15,7 @@
 #include <oxapplication.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,6 +41,7 @@ private slots:
     void bookmarkClickGoesToItsTarget_data();
     void bookmarkClickGoesToItsTarget();
     void noOutlineSaysSo();
+    void damagedOutlineShownOnce();
 
 private:
     MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
@@ -291,6 +293,31 @@ void TestWindowSidePages::noOutlineSaysSo()
     QCOMPARE(notice->text(), QStringLiteral("This document has no bookmarks."));
     QVERIFY(!ui.bookmarkPage->GetTree()->isVisible());
     QCOMPARE(ui.bookmarkPage->GetTree()->topLevelItemCount(), 0);
+}
+
+void TestWindowSidePages::damagedOutlineShownOnce()
+{
+    // B's next item is A again, and A1's child is A: read naively the tree never ends. B's title
+    // holds a line break.
+    const QByteArray bytes = PdfFixtures::AssemblePdf({
+        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+        "<< /Type /Outlines /First 5 0 R /Last 6 0 R /Count 2 >>",
+        "<< /Title (A) /Parent 4 0 R /Next 6 0 R /First 7 0 R /Last 7 0 R /Count 1 /Dest [3 0 R /Fit] >>",
+        "<< /Title (B\nnext) /Parent 4 0 R /Prev 5 0 R /Next 5 0 R /Dest [3 0 R /Fit] >>",
+        "<< /Title (A1) /Parent 5 0 R /First 5 0 R /Last 5 0 R /Dest [3 0 R /Fit] >>",
+    });
+    QFile file(m_dir.filePath(QStringLiteral("looped.pdf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    MainBox* window = OpenWindow(QStringLiteral("looped.pdf"), {{QStringLiteral("leftSideIndex"), 1}});
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTreeWidget* tree = ui.bookmarkPage->GetTree();
+    QCOMPARE(Dump(tree->invisibleRootItem()), QStringLiteral("A[A1],B next"));
+    QVERIFY(tree->isVisible());
 }
 
 KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)
