@@ -2,6 +2,7 @@
 // permission prompts, copy, paste, delete, insert, rotate and move on a real document, the drop
 // target under the pointer, the drag picture, and the page picker's list without any of them.
 #include "kvtest.h"
+#include "scriptedboxes.h"
 
 #include "cpdfcore.h"
 #include "oxmessagebox.h"
@@ -64,23 +65,7 @@ bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
     return a.num == b.num && a.gen == b.gen;
 }
 
-class AnswerBoxes
-{
-public:
-    explicit AnswerBoxes(int answer)
-    {
-        OxMessageBox::SetPresetAnswer([this, answer](OxMessageBox* box) {
-            QStringList texts;
-            for (QLabel* label : box->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            shown << texts.join(QLatin1Char('|'));
-            return answer;
-        });
-    }
-    ~AnswerBoxes() { OxMessageBox::SetPresetAnswer(nullptr); }
-    QStringList shown;
-};
+using AnswerBoxes = ScriptedBoxes;
 
 QVariantMap Rows(std::initializer_list<int> rows)
 {

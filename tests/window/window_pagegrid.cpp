@@ -3,6 +3,7 @@
 // zoom and the double click that goes to a page.
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "scriptedboxes.h"
 #include "sidebar/cpagelistview.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/thumbnailpage.h"
@@ -25,41 +26,6 @@
 using namespace WindowFixture;
 
 namespace {
-
-// Answers every message box with OK and keeps the texts it showed.
-class ScriptedBoxes
-{
-public:
-    ScriptedBoxes()
-    {
-        OxMessageBox::SetPresetAnswer([this](OxMessageBox* box) {
-            QStringList texts;
-            for (QLabel* label : box->findChildren<QLabel*>())
-                if (!label->text().isEmpty())
-                    texts << label->text();
-            shown << texts.join(QLatin1Char('|'));
-            return 3;
-        });
-    }
-    ~ScriptedBoxes() { OxMessageBox::SetPresetAnswer(nullptr); }
-    QStringList shown;
-};
-
-QList<int> SelectedRows(const CPageListView* grid)
-{
-    QList<int> rows;
-    for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    return rows;
-}
-
-void SelectRows(CPageListView* grid, const QList<int>& rows)
-{
-    grid->clearSelection();
-    for (int row : rows)
-        grid->selectionModel()->select(grid->model()->index(row, 0), QItemSelectionModel::Select);
-}
 
 // Whether the picture holds anything darker than the paper: the page's text was drawn.
 bool HasInk(const QImage& image)

@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace WindowFixture {
 
 ScriptedPasswords::ScriptedPasswords(const QStringList& answers) : m_answers(answers)
@@ -39,6 +41,22 @@ NoPasswordPrompt::NoPasswordPrompt()
 NoPasswordPrompt::~NoPasswordPrompt()
 {
     PswBox::SetPresetAnswer(nullptr);
+}
+
+QList<int> SelectedRows(const QAbstractItemView* view)
+{
+    QList<int> rows;
+    for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SelectRows(QAbstractItemView* view, const QList<int>& rows)
+{
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
 }
 
 std::unique_ptr<QWidget> MakeParent()

@@ -6,6 +6,7 @@
 
 #include <pdfcore.h>
 
+#include <QAbstractItemView>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -49,6 +50,10 @@ public:
 private:
     bool m_shown = false;
 };
+
+// The selected rows of a list, ascending; and a selection of exactly the given rows.
+QList<int> SelectedRows(const QAbstractItemView* view);
+void SelectRows(QAbstractItemView* view, const QList<int>& rows);
 
 // A shown parent of 1000 x 700 for windows under test.
 std::unique_ptr<QWidget> MakeParent();

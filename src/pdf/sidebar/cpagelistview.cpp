@@ -1,13 +1,16 @@
 #include "cpagelistview.h"
 
 #include "pagerange.h"
+#include "pagesizebox.h"
+#include "pagesplitbox.h"
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
 
-#include <loggerobject.h>
+#include <cgareportmanager.h>
 #include <oxmessagebox.h>
 
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -17,6 +20,16 @@ namespace {
 
 constexpr int kMinZoomLevel = 8;
 constexpr int kMaxZoomLevel = 16;
+constexpr int kMessageWidth = 332;
+// Page-edit levels: assembling (delete, insert, rotate) and modifying (copy, paste, size, split,
+// reverse).
+constexpr int kAssembleLevel = 1;
+constexpr int kModifyLevel = 2;
+
+void Report(const char* event)
+{
+    OxBase::CGaReportManager::getInstance(nullptr)->SendGaReport(QLatin1String(event), QString(), false);
+}
 
 bool IsOddPageRow(int row)
 {
@@ -51,17 +64,25 @@ CPageListView::CPageListView(QWidget* parent) : QListView(parent)
 
 CPageListView::~CPageListView() = default;
 
-void CPageListView::TellNotAvailable(const char* operation)
-{
-    OX_LOG_INFO(QStringLiteral("page organiser operation not available: %1").arg(QLatin1String(operation)));
-    OxMessageBox::information(true, window(), window(), QObject::tr("Pages"),
-                              QObject::tr("Organising pages is not available in this version."), QString(),
-                              QMessageBox::Ok, 0);
-}
-
 void CPageListView::Warn(const QString& text)
 {
-    OxMessageBox::information(true, this, window(), QString(), text, QString(), QMessageBox::Ok, 332);
+    OxMessageBox::information(true, this, window(), QString(), text, QString(), QMessageBox::Ok,
+                              kMessageWidth);
+}
+
+bool CPageListView::Confirm(const QString& text, const QString& action)
+{
+    return OxMessageBox::information(true, this, window(), QString(), text,
+                                     QObject::tr("This action cannot be undone"), QObject::tr("Cancel"),
+                                     QString(), action) == 3;
+}
+
+bool CPageListView::Allowed(int level)
+{
+    if (m_editLevel >= level)
+        return true;
+    emit SignalPopupPswBox();
+    return false;
 }
 
 QColor CPageListView::textColor() const
@@ -80,14 +101,66 @@ QSize CPageListView::GetItemSize() const
     return m_delegate->TileSize();
 }
 
+QVariantMap CPageListView::GetSelectedPageSet() const
+{
+    if (!model() || !selectionModel())
+        return QVariantMap();
+    return CThumbListModel::PageSetOfRows(selectionModel()->selectedIndexes(), model()->rowCount());
+}
+
+QModelIndex CPageListView::InsertTarget() const
+{
+    if (!model() || model()->rowCount() < 1)
+        return QModelIndex();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return model()->index(model()->rowCount() - 1, 0);
+    // The page furthest down, whatever order the pages were picked in.
+    return *std::max_element(selected.begin(), selected.end(),
+                             [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+}
+
+void CPageListView::KeepSelection(const QModelIndexList& before)
+{
+    // The model rebuilds its rows after every page change, which clears the selection; a change that
+    // keeps the pages in place keeps them selected for the next command.
+    QItemSelection selection;
+    for (const QModelIndex& index : before) {
+        const QModelIndex row = model()->index(index.row(), 0);
+        if (row.isValid())
+            selection.select(row, row);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+int CPageListView::FirstSelectedRow() const
+{
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
+}
+
+QVariant CPageListView::PagePicture(int row) const
+{
+    return model() ? model()->index(row, 0).data(CThumbListModel::kImageRole) : QVariant();
+}
+
 void CPageListView::CopyPages()
 {
-    TellNotAvailable("copy");
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || !Allowed(kModifyLevel))
+        return;
+    thumbs->CopyPages(GetSelectedPageSet());
 }
 
 void CPageListView::PastePages()
 {
-    TellNotAvailable("paste");
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || !thumbs->HasCopiedPages() || !Allowed(kModifyLevel))
+        return;
+    thumbs->PastePages(InsertTarget());
 }
 
 void CPageListView::SelectPageRange(const QString& text)
@@ -215,37 +288,143 @@ void CPageListView::SlotClickedZoomin()
     ApplyZoom();
 }
 
+void CPageListView::RotateSelectedPages(bool left)
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || !Allowed(kAssembleLevel))
+        return;
+    const QVariantMap pages = GetSelectedPageSet();
+    if (pages.isEmpty()) {
+        Warn(QObject::tr("Please select at least 1 page to continue."));
+        return;
+    }
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    thumbs->RotatePages(pages, left);
+    KeepSelection(selected);
+}
+
 void CPageListView::SlotClickedRotateLeft()
 {
-    TellNotAvailable("rotate left");
+    RotateSelectedPages(true);
 }
 
 void CPageListView::SlotClickedRotateRight()
 {
-    TellNotAvailable("rotate right");
+    RotateSelectedPages(false);
 }
 
 void CPageListView::SlotClickedDelete()
 {
-    TellNotAvailable("delete");
+    if (Allowed(kAssembleLevel))
+        DeleteSelectedPages();
+}
+
+void CPageListView::DeleteSelectedPages()
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs)
+        return;
+    const QVariantMap pages = GetSelectedPageSet();
+    if (pages.isEmpty()) {
+        Warn(QObject::tr("Please select at least 1 page to delete."));
+        return;
+    }
+    // The page module would put a blank page in place of a fully deleted document; the user asked
+    // for fewer pages, not for a blank one, so the whole document is not deleted here.
+    if (pages.value(QStringLiteral("all")).toBool()) {
+        Warn(QObject::tr("A document must keep at least one page. Please leave at least 1 page unselected."));
+        return;
+    }
+    if (!Confirm(QObject::tr("Are you sure to delete the selected pages from this file?"),
+                 QObject::tr("Delete")))
+        return;
+    Report("Delete_Page");
+    thumbs->DeletePages(pages);
 }
 
 void CPageListView::SlotClickedInsert()
 {
-    TellNotAvailable("insert");
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || thumbs->rowCount() < 1 || !Allowed(kAssembleLevel))
+        return;
+    Report("Insert_Blank_Page");
+    thumbs->InsertBlankPage(InsertTarget());
+}
+
+CThumbListModel* CPageListView::DialogModel()
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || !thumbs->Core() || !Allowed(kModifyLevel))
+        return nullptr;
+    if (GetSelectedPageSet().isEmpty()) {
+        Warn(QObject::tr("Please select at least 1 page to continue."));
+        return nullptr;
+    }
+    return thumbs;
 }
 
 void CPageListView::SlotClickedSize()
 {
-    TellNotAvailable("page size");
-}
-
-void CPageListView::SlotClickedReverse()
-{
-    TellNotAvailable("reverse");
+    CThumbListModel* thumbs = DialogModel();
+    if (!thumbs)
+        return;
+    const QVariantMap pages = GetSelectedPageSet();
+    PageSizeBox box(this);
+    // The dialog asks for pictures by 1-based page number while it shows them.
+    connect(&box, &PageSizeBox::SignalGetPageThumb, this,
+            [this](int pageNo, QVariant& picture) { picture = PagePicture(pageNo - 1); });
+    box.Init(thumbs->Core(), pages, PagePicture(FirstSelectedRow()));
+    box.ShowMask(window(), false);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    Report("Page_Size");
+    const QSizeF millimetres = box.GetPageSize();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    thumbs->ResizePages(box.GetPageSet(), QSizeF(MillimetresToPoints(millimetres.width()),
+                                                 MillimetresToPoints(millimetres.height())));
+    KeepSelection(selected);
 }
 
 void CPageListView::SlotClickedSplit()
 {
-    TellNotAvailable("split");
+    CThumbListModel* thumbs = DialogModel();
+    if (!thumbs)
+        return;
+    const QVariantMap pages = GetSelectedPageSet();
+    PageSplitBox box(this);
+    box.Init(thumbs->Core(), pages, PagePicture(FirstSelectedRow()));
+    box.ShowMask(window(), false);
+    if (box.exec() != QDialog::Accepted)
+        return;
+    Report("Split_PDF_Page");
+    thumbs->SplitPages(box.GetPageSet(), box.IsKeepOriginal(), box.GetHorizontalLines(),
+                       box.GetVerticalLines());
+}
+
+void CPageListView::SlotClickedReverse()
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs || thumbs->rowCount() < 1 || !Allowed(kModifyLevel))
+        return;
+    const int selected = selectionModel()->selectedIndexes().size();
+    // One page alone has no order to reverse: the command then takes the whole document.
+    if (selected > 1 && selected < thumbs->rowCount()) {
+        if (Confirm(QObject::tr("Are you sure to reverse the selected pages of this file?"),
+                    QObject::tr("Reverse")))
+            thumbs->ReversePages(GetSelectedPageSet());
+        return;
+    }
+    if (Confirm(QObject::tr("Are you sure to reverse all pages of this file?"), QObject::tr("Reverse")))
+        thumbs->ReversePages(QVariantMap{{QStringLiteral("all"), true}});
+}
+
+void CPageListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy))
+        CopyPages();
+    else if (event->matches(QKeySequence::Paste))
+        PastePages();
+    else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
+        SlotClickedDelete();
+    QListView::keyPressEvent(event);
 }

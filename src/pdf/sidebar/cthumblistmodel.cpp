@@ -4,6 +4,9 @@
 #include "cthumbrender.h"
 #include "pagemanagemodule.h"
 #include "pdfdocument.h"
+#include "undomodule.h"
+
+#include <algorithm>
 
 CThumbListModel::CThumbListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -38,6 +41,7 @@ QSize CThumbListModel::SetupPdf(CPdfCore* core)
     connect(pages, &PageManageModule::SignalPagesSplitted, this, &CThumbListModel::RebuildRows);
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CThumbListModel::RebuildRows);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CThumbListModel::RebuildRows);
+    connect(core->GetUndoModule(), &UndoModule::SignalUndoOpPages, this, &CThumbListModel::RebuildRows);
     // The pages that an add, a paste or a move produced become current in the views.
     connect(pages, &PageManageModule::SignalPageAdded, this,
             [this](int pageNo) { emit SignalSelectItems({pageNo - 1}, true); });
@@ -136,6 +140,11 @@ void CThumbListModel::SlotThumbRendered(int num, int gen)
     }
 }
 
+CPdfCore* CThumbListModel::Core() const
+{
+    return m_core;
+}
+
 int CThumbListModel::EditLevel() const
 {
     return m_core ? m_core->GetEditRights() : 0;
@@ -161,6 +170,44 @@ void CThumbListModel::DeletePages(const QVariantMap& pageSet)
 {
     if (m_core && !pageSet.isEmpty())
         m_core->GetPageManageModule()->DeletePages(pageSet);
+}
+
+void CThumbListModel::ResizePages(const QVariantMap& pageSet, const QSizeF& size)
+{
+    if (m_core && !pageSet.isEmpty() && EditLevel() > 1)
+        m_core->GetPageManageModule()->ResizePages(pageSet, size);
+}
+
+void CThumbListModel::SplitPages(const QVariantMap& pageSet, bool keepPage,
+                                 const QList<QPointF>& horizontalLines, const QList<QPointF>& verticalLines)
+{
+    if (m_core && !pageSet.isEmpty() && EditLevel() > 1)
+        m_core->GetPageManageModule()->SplitPages(pageSet, keepPage, horizontalLines, verticalLines);
+}
+
+void CThumbListModel::ReversePages(const QVariantMap& pageSet)
+{
+    if (m_core && !pageSet.isEmpty() && EditLevel() > 1)
+        m_core->GetPageManageModule()->ReversePages(pageSet);
+}
+
+QVariantMap CThumbListModel::PageSetOfRows(const QModelIndexList& selected, int rowCount)
+{
+    if (selected.isEmpty())
+        return QVariantMap();
+    if (selected.size() >= rowCount)
+        return QVariantMap{{QStringLiteral("all"), true}};
+    QList<int> rows;
+    for (const QModelIndex& index : selected)
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QVariantList list;
+    for (int row : rows)
+        list << row;
+    return QVariantMap{{QStringLiteral("all"), false},
+                       {QStringLiteral("odd"), false},
+                       {QStringLiteral("even"), false},
+                       {QStringLiteral("page_index_list"), list}};
 }
 
 int CThumbListModel::MoveDestination(int row, bool before, int rowCount)

@@ -6,6 +6,8 @@
 
 #include <QAbstractListModel>
 #include <QImage>
+#include <QList>
+#include <QPointF>
 #include <QPointer>
 #include <QSize>
 #include <QVariantList>
@@ -43,6 +45,16 @@ public:
     void CopyPages(const QVariantMap& pageSet);
     void PastePages(const QModelIndex& index);
     bool HasCopiedPages() const { return !m_copied.isEmpty(); }
+    // size in points.
+    void ResizePages(const QVariantMap& pageSet, const QSizeF& size);
+    // Split lines in points from the page's top and left edges.
+    void SplitPages(const QVariantMap& pageSet, bool keepPage, const QList<QPointF>& horizontalLines,
+                    const QList<QPointF>& verticalLines);
+    void ReversePages(const QVariantMap& pageSet);
+    CPdfCore* Core() const;
+    // The page set of selected rows (any order): empty for none, {"all": true} when they are every
+    // row, otherwise the ascending rows.
+    static QVariantMap PageSetOfRows(const QModelIndexList& selected, int rowCount);
     // The 1-based destination of a move to before or after a row; 0 after the last row.
     static int MoveDestination(int row, bool before, int rowCount);
     // The rows that moved pages take: n listed (ascending) rows moved to destination des.

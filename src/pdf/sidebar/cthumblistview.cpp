@@ -193,22 +193,7 @@ void CThumbListView::currentChanged(const QModelIndex& current, const QModelInde
 
 QVariantMap CThumbListView::GetSelectedPageSet() const
 {
-    const QModelIndexList selected = selectedIndexes();
-    if (selected.isEmpty() || !model())
-        return QVariantMap();
-    if (selected.size() == model()->rowCount())
-        return QVariantMap{{QStringLiteral("all"), true}};
-    QList<int> rows;
-    for (const QModelIndex& index : selected)
-        rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    QVariantList list;
-    for (int row : rows)
-        list << row;
-    return QVariantMap{{QStringLiteral("all"), false},
-                       {QStringLiteral("odd"), false},
-                       {QStringLiteral("even"), false},
-                       {QStringLiteral("page_index_list"), list}};
+    return model() ? CThumbListModel::PageSetOfRows(selectedIndexes(), model()->rowCount()) : QVariantMap();
 }
 
 void CThumbListView::CopySelectedPages()

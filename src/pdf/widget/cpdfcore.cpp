@@ -390,6 +390,11 @@ void CPdfCore::RefreshAll()
 void CPdfCore::ResetAfterPageChange()
 {
     SetDirty();
+    ReloadPageStructure();
+}
+
+void CPdfCore::ReloadPageStructure()
+{
     ClearTextCache();
     m_displayModule->ReloadPages();
     m_selectionModule->ClearSelection();

@@ -81,6 +81,9 @@ public:
     int RefreshPage(int pageNo);
     void RefreshAll();
     void ResetAfterPageChange();
+    // What ResetAfterPageChange does except marking the document changed: for an undone or redone
+    // page edit, whose change state the engine's history already knows.
+    void ReloadPageStructure();
     void ClearTextCache();
 
     PdfDocument* GetDocument() const;

@@ -57,6 +57,13 @@ void UndoModule::DispatchUndoInfo(bool undo, PDFCORE_UNDO_INFO* info)
     case PDFCORE_UNDO_TARGET_PAGE_PROPS:
         for (const PDFCORE_UNDO_PAGE_INFO& record : GetUndoPageInfoList(info))
             emit SignalUndoOpElement(undo, type, record.pageId);
+        // Pages came, went, moved, turned or changed size: the layout, the page texts and the
+        // page lists are rebuilt as after the edit itself.
+        if (m_pOwner) {
+            m_pOwner->ReloadPageStructure();
+            m_pOwner->RefreshAll();
+        }
+        emit SignalUndoOpPages(undo);
         break;
     default:
         break;
