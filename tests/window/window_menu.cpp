@@ -377,15 +377,15 @@ private slots:
     }
 
     // With the page organiser in place of the view, copy, paste and delete are its page commands
-    // (which say plainly that they are not available yet), select all selects its pages, and cut
-    // does nothing; the view's selected comment is left alone either way.
+    // (its pages are not built here, so they have nothing to act on and say nothing), select all
+    // selects its pages, and cut does nothing; the view's selected comment is left alone either way.
     void editKeysOnTheOrganiser_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("notices");
-        QTest::newRow("copy") << "copy" << 1;
-        QTest::newRow("paste") << "paste" << 1;
-        QTest::newRow("delete") << "delete" << 1;
+        QTest::newRow("copy") << "copy" << 0;
+        QTest::newRow("paste") << "paste" << 0;
+        QTest::newRow("delete") << "delete" << 0;
         QTest::newRow("select_all") << "select_all" << 0;
         QTest::newRow("cut") << "cut" << 0;
     }

@@ -2,8 +2,10 @@
 // chooser kept on screen, the eye, edit modes, and the buttons that hand a job to the program.
 #include "kvtest.h"
 #include "panel/colorpropertypanel.h"
+#include "pagesplitbox.h"
 #include "panel/stamppanel.h"
 #include "pdffixtures.h"
+#include "sidebar/cpagelistview.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
@@ -17,6 +19,7 @@
 #include <pdfdocument.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,6 +27,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace WindowFixture;
 
@@ -333,11 +337,25 @@ void TestWindowTools::splitMenu()
     QCOMPARE(jobs.at(0).at(0).toString(), window->GetDocumentFilePath());
     QCOMPARE(jobs.at(0).at(1).toString(), QStringLiteral("open"));
     QCOMPARE(jobs.at(0).at(2).toString(), QStringLiteral("split"));
-    // Splitting pages belongs to the page grid, which says plainly that it cannot yet.
+    // Splitting pages belongs to the page grid: its split dialog opens on the grid's current page.
+    ui.flatTab->SetCurrentIndex(MainBox::Page);
+    QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
+    QVERIFY(ui.pageList->isVisible());
+    QVariantMap offered;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<PageSplitBox*>(QApplication::activeModalWidget())) {
+            offered = box->GetPageSet();
+            box->reject();
+        }
+    });
+    closer.start(10);
     ui.actionSplitPage->trigger();
+    closer.stop();
     OxMessageBox::SetPresetAnswer(nullptr);
     QCOMPARE(jobs.count(), 1);
-    QVERIFY(shown.contains(QStringLiteral("Organising pages is not available in this version.")));
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(offered.value(QStringLiteral("all")).toBool(), true);
 }
 
 void TestWindowTools::linkMenu()

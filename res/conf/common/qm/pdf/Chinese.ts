@@ -1217,6 +1217,22 @@
         <translation>请至少选择 1 页以继续。</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>反转</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>确定要反转此文件的所有页面吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>确定要反转此文件中选中的页面吗？</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>文档至少需要保留一页。请至少保留 1 页不选中。</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>从屏幕取色</translation>
     </message>

@@ -1217,6 +1217,22 @@
         <translation>請至少選擇 1 頁以繼續。</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>確定要反轉此檔案的所有頁面嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>確定要反轉此檔案中選取的頁面嗎？</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>文件至少必須保留一頁。請至少保留 1 頁不選取。</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>從螢幕取色</translation>
     </message>

@@ -1217,6 +1217,22 @@
         <translation>Veuillez sélectionner au moins 1 page pour continuer.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Voulez-vous vraiment inverser toutes les pages de ce fichier ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Voulez-vous vraiment inverser les pages sélectionnées de ce fichier ?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Un document doit conserver au moins une page. Laissez au moins 1 page non sélectionnée.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Prélever une couleur à l'écran</translation>
     </message>

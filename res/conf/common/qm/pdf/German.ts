@@ -1217,6 +1217,22 @@
         <translation>Bitte wählen Sie mindestens 1 Seite aus, um fortzufahren.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Möchten Sie wirklich alle Seiten dieser Datei umkehren?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Möchten Sie die ausgewählten Seiten dieser Datei wirklich umkehren?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Ein Dokument muss mindestens eine Seite behalten. Bitte lassen Sie mindestens 1 Seite unausgewählt.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>

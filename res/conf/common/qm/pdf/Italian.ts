@@ -1217,6 +1217,22 @@
         <translation>Seleziona almeno 1 pagina per continuare.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Invertire davvero tutte le pagine di questo file?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Invertire davvero le pagine selezionate di questo file?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Un documento deve conservare almeno una pagina. Lasciare almeno 1 pagina non selezionata.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Preleva un colore dallo schermo</translation>
     </message>

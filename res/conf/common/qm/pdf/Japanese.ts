@@ -1217,6 +1217,22 @@
         <translation>続行するには 1 ページ以上選択してください。</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>逆順</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>このファイルのすべてのページを逆順にしますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>このファイルの選択したページを逆順にしますか？</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>文書には少なくとも 1 ページが必要です。1 ページ以上を選択しないままにしてください。</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>画面から色を取得</translation>
     </message>

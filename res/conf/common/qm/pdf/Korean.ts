@@ -1217,6 +1217,22 @@
         <translation>계속하려면 페이지를 1개 이상 선택하세요.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>역순</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>이 파일의 모든 페이지 순서를 뒤집으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>이 파일에서 선택한 페이지 순서를 뒤집으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>문서에는 최소 한 페이지가 있어야 합니다. 최소 1페이지는 선택하지 않은 채로 두십시오.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>화면에서 색 선택</translation>
     </message>

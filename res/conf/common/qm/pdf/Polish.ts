@@ -1217,6 +1217,22 @@
         <translation>Zaznacz co najmniej 1 stronę, aby kontynuować.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Odwróć</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Czy na pewno odwrócić kolejność wszystkich stron tego pliku?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Czy na pewno odwrócić kolejność zaznaczonych stron tego pliku?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Dokument musi zachować co najmniej jedną stronę. Pozostaw co najmniej 1 stronę niezaznaczoną.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Pobierz kolor z ekranu</translation>
     </message>

@@ -1217,6 +1217,22 @@
         <translation>Selecione pelo menos 1 página para continuar.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Tem a certeza de que pretende inverter todas as páginas deste ficheiro?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Tem a certeza de que pretende inverter as páginas selecionadas deste ficheiro?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Um documento tem de manter pelo menos uma página. Deixe pelo menos 1 página por selecionar.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Capturar uma cor da tela</translation>
     </message>

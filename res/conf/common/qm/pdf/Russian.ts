@@ -1217,6 +1217,22 @@
         <translation>Выберите хотя бы 1 страницу, чтобы продолжить.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Обратить</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>Обратить порядок всех страниц этого файла?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>Обратить порядок выбранных страниц этого файла?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>В документе должна остаться хотя бы одна страница. Оставьте невыбранной хотя бы 1 страницу.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Взять цвет с экрана</translation>
     </message>

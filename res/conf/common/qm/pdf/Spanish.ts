@@ -1217,6 +1217,22 @@
         <translation>Seleccione al menos 1 página para continuar.</translation>
     </message>
     <message>
+        <source>Reverse</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse all pages of this file?</source>
+        <translation>¿Seguro que desea invertir todas las páginas de este archivo?</translation>
+    </message>
+    <message>
+        <source>Are you sure to reverse the selected pages of this file?</source>
+        <translation>¿Seguro que desea invertir las páginas seleccionadas de este archivo?</translation>
+    </message>
+    <message>
+        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
+        <translation>Un documento debe conservar al menos una página. Deje al menos 1 página sin seleccionar.</translation>
+    </message>
+    <message>
         <source>Pick a colour from the screen</source>
         <translation>Tomar un color de la pantalla</translation>
     </message>
