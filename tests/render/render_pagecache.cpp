@@ -18,6 +18,7 @@ private slots:
     void evictionTakesOldestWhenAllAreNear();
     void newLevelDropsOtherLevels();
     void wholePageDropsTiles();
+    void lateRenderKeepsTheViewsImage();
     void pageImageIsUprightAndFresh();
     void rerenderUsesCachedScaleAndRotation();
     void changedPageIsRenderedAgain_data() { RenderUnderWay_data(); }
@@ -161,6 +162,27 @@ void RenderPageCacheTest::wholePageDropsTiles()
     QVERIFY(!render.GetTileImage(1, 0.5f, 0, TileKey(), nullptr).isNull());
     QVERIFY(!render.HasWholePageImage(2));
     QVERIFY(render.HasWholePageImage(1));
+}
+
+// The view went to another scale and back (a window moved to another screen and back) while the render
+// for the other scale was under way: its late image must not push out the one the view paints.
+void RenderPageCacheTest::lateRenderKeepsTheViewsImage()
+{
+    RenderFixture fixture(Pages(2));
+    CPageRender& render = fixture.Render();
+    const float scale = fixture.Display().GetScale();
+    QVERIFY(fixture.RenderNow(1, scale, 0, TileKey()));
+    render.AddRequest(1, scale / 2, 0, TileKey(), false);
+    QVERIFY(fixture.Gate().WaitForCalls(2));
+    QVERIFY(fixture.WaitForIdle());
+    bool stale = true;
+    QVERIFY(!render.GetTileImage(1, scale, 0, TileKey(), &stale).isNull());
+    QVERIFY(!stale);
+    QVERIFY(render.GetTileImage(1, scale / 2, 0, TileKey(), nullptr).isNull());
+    // A page the view has no image of at its scale keeps what came.
+    QVERIFY(fixture.RenderNow(2, scale / 2, 0, TileKey()));
+    QVERIFY(fixture.RenderNow(2, scale / 4, 0, TileKey()));
+    QVERIFY(render.GetTileImage(2, scale / 2, 0, TileKey(), nullptr).isNull());
 }
 
 void RenderPageCacheTest::pageImageIsUprightAndFresh()

@@ -513,6 +513,11 @@ void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRe
     DisplayModule* display = Display();
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     const bool stale = FinishCurrentRequest();
+    // A render that finishes after the view has gone back to another scale (a window moved to another
+    // screen and back, a zoom undone) must not push out the image the view paints now: the page would
+    // fall back to this image scaled up, soft, until it was rendered again.
+    if (IsOutdatedForView(pageId, request))
+        return;
     // A request queued while an earlier render of the same target was still under way finds that
     // image here: it is replaced, never doubled.
     const int index = FindEntry(pageId, request.scale, request.rotation, request.tile);
@@ -542,6 +547,17 @@ void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRe
             victim = m_cache.begin();
         m_cache.erase(victim);
     }
+}
+
+// Cache lock held.
+bool CPageRender::IsOutdatedForView(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request) const
+{
+    DisplayModule* display = Display();
+    const float scale = display->GetScale();
+    const int rotation = display->GetRotation();
+    if (request.scale == scale && request.rotation == rotation)
+        return false;
+    return FindEntry(pageId, scale, rotation, request.tile) >= 0;
 }
 
 void CPageRender::DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,

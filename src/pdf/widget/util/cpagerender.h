@@ -115,6 +115,7 @@ private:
     bool RefreshImage(const PageRenderRequest& request, const QImage& image);
     void StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request, const QImage& image);
     // Cache lock held.
+    bool IsOutdatedForView(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request) const;
     void DropSupersededImages(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation,
                               const TileKey& tile);
     // Ends the current request; answers whether its page was marked stale while it rendered, so that
