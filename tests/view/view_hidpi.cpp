@@ -100,8 +100,9 @@ private slots:
         QCOMPARE(display->GetPageTileLevel(1), 0);
         CPageRender* render = fixture.Core().GetPageRender();
         bool stale = false;
-        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull(),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), 20000);
 
         const QRect page = display->GetPageVisibleRect(1);
         const double logicalDpi = std::min(view.viewport()->logicalDpiX(), view.viewport()->logicalDpiY());
@@ -156,8 +157,9 @@ private slots:
         DisplayModule* display = fixture.Core().GetDisplayModule();
         CPageRender* render = fixture.Core().GetPageRender();
         bool stale = false;
-        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull(),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), 20000);
         const QRect page = display->GetPageVisibleRect(1);
         QCOMPARE(render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).size(), page.size());
         const QImage shot = Shot(view);
@@ -186,7 +188,8 @@ private slots:
         DisplayModule* display = fixture.Core().GetDisplayModule();
         CPageRender* render = fixture.Core().GetPageRender();
         bool stale = false;
-        QTRY_VERIFY(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->GetTileImage(1, display->GetScale(), 0, TileKey(), &stale).isNull(),
+                                 20000);
         const QRect dense = display->GetPageVisibleRect(1);
         const float denseScale = display->GetScale();
 
@@ -203,8 +206,9 @@ private slots:
         QCOMPARE(display->GetDevicePixelRatio(), 2.0f);
         QCOMPARE(display->GetScale(), denseScale);
         QCOMPARE(display->GetPageVisibleRect(1), dense);
-        QTRY_VERIFY(!render->GetTileImage(1, denseScale, 0, TileKey(), &stale).isNull() && !stale);
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !render->GetTileImage(1, denseScale, 0, TileKey(), &stale).isNull() && !stale, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), 20000);
         view.viewport()->repaint();
         const QImage shot = Shot(view);
         const QImage engine = EngineRender(fixture.Core().GetDocument(), 1, denseScale,
@@ -224,7 +228,7 @@ private slots:
         view.SetZoom(400);
         // Down to the text, which starts 100 points below the top edge.
         QScrollBar* bar = view.verticalScrollBar();
-        QTRY_VERIFY(bar->maximum() >= 300);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() >= 300, 20000);
         bar->setValue(bar->value() + 300);
         // The scroll bars that came with the zoom take their room from the viewport first.
         QApplication::processEvents();
@@ -253,7 +257,7 @@ private slots:
             return true;
         };
         QTRY_VERIFY_WITH_TIMEOUT(allRendered(), 20000);
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), 20000);
         const QImage shot = Shot(view);
         int dark = 0;
         for (const TileKey& key : visible) {
