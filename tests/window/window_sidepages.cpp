@@ -1,6 +1,7 @@
 // The left side pages of a document window: the Thumbnails page lists the pages once it is first
 // shown, goes to a clicked page and follows the view's page and rotation; the Bookmarks page shows
 // the document's outline.
+#include "cpagerender.h"
 #include "cpdfcore.h"
 #include "cthumbrender.h"
 #include "kvtest.h"
@@ -16,12 +17,18 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using namespace WindowFixture;
 
@@ -34,6 +41,7 @@ private slots:
     void cleanup();
     void thumbnailsBuiltOnTheFirstShowOnly_data();
     void thumbnailsBuiltOnTheFirstShowOnly();
+    void thumbnailsWaitForTheViewsFirstPage();
     void thumbnailClickGoesToThePage();
     void viewPageSelectsTheThumbnail();
     void thumbnailsTurnWithTheView();
@@ -110,6 +118,73 @@ void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly()
     ui.buttonThumbnail->click();
     QCOMPARE(window->findChildren<CThumbListModel*>().size(), 1);
     QCOMPARE(list->model()->rowCount(), 5);
+}
+
+void TestWindowSidePages::thumbnailsWaitForTheViewsFirstPage()
+{
+    // The view's page renders are held until released, as a slow first page would be.
+    struct Gate
+    {
+        std::mutex mutex;
+        std::condition_variable opened;
+        bool open = false;
+        void Open()
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                open = true;
+            }
+            opened.notify_all();
+        }
+    };
+    auto gate = std::make_shared<Gate>();
+    auto core = std::make_unique<CPdfCore>();
+    QCOMPARE(core->Open(m_dir.filePath(QStringLiteral("five.pdf")), QString()), 0);
+    core->GetPageRender()->SetRenderFunction([gate](int, float scale, int, const QRectF& clip) {
+        std::unique_lock<std::mutex> lock(gate->mutex);
+        gate->opened.wait(lock, [&gate] { return gate->open; });
+        QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    });
+    QWidget window;
+    // A failed check must not leave the view's worker waiting while the window closes.
+    struct Release
+    {
+        std::shared_ptr<Gate> gate;
+        ~Release() { gate->Open(); }
+    } release{gate};
+    auto* layout = new QHBoxLayout(&window);
+    auto* page = new ThumbnailPage(&window);
+    auto* view = new CPdfWidget(&window);
+    layout->addWidget(page);
+    layout->addWidget(view, 1);
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    view->SetupPdf(std::move(core), QVariantMap());
+    CPdfCore* shown = view->GetPdfCore();
+    page->SetModel(shown);
+    QTRY_VERIFY(shown->GetPageRender()->IsBusy());
+
+    // While the first page is being drawn the list has no rows and no thumbnail is parsed or drawn.
+    QTest::qWait(100);
+    QVERIFY(!page->GetListView()->model());
+    QVERIFY(!shown->GetThumbRender()->IsParsed());
+    QCOMPARE(shown->GetThumbRender()->GetQueuedRequests().size(), size_t(0));
+
+    // Once the page is delivered the list fills in.
+    gate->Open();
+    QTRY_VERIFY(page->GetListView()->model());
+    QCOMPARE(page->GetListView()->model()->rowCount(), 5);
+    QTRY_VERIFY(shown->GetThumbRender()->IsParsed());
+    QTRY_VERIFY(!page->GetListView()
+                     ->model()
+                     ->index(0, 0)
+                     .data(CThumbListModel::kImageRole)
+                     .value<QImage>()
+                     .isNull());
 }
 
 void TestWindowSidePages::thumbnailClickGoesToThePage()

@@ -1,11 +1,25 @@
 #include "thumbnailpage.h"
 
+#include "cpagerender.h"
+#include "cpdfcore.h"
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+
+namespace {
+
+// Posted at low priority, so it is handled after the window's pending repaint.
+const QEvent::Type kBindEvent = QEvent::Type(QEvent::registerEventType());
+
+// A view that never reports a page (nothing to draw, a stuck engine) holds the list back this long.
+constexpr int kBindFallbackMs = 1000;
+
+} // namespace
 
 ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
 {
@@ -19,6 +33,14 @@ ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
     connect(m_list, &CThumbListView::SignalCurrentChanged, this, &ThumbnailPage::SignalCurrentChanged);
     connect(m_list, &CThumbListView::SignalPrint, this, &ThumbnailPage::SignalPrintPage);
     connect(m_list, &CThumbListView::SignalPopupPswBox, this, &ThumbnailPage::SignalPopupPswBox);
+    m_bindFallback = new QTimer(this);
+    m_bindFallback->setSingleShot(true);
+    m_bindFallback->setInterval(kBindFallbackMs);
+    connect(m_bindFallback, &QTimer::timeout, this, [this] {
+        m_viewPageShown = true;
+        QObject::disconnect(m_renderWatch);
+        BindShownList();
+    });
     UpdateText();
 }
 
@@ -30,10 +52,59 @@ void ThumbnailPage::SetModel(CPdfCore* core)
     if (m_model)
         return;
     m_core = core;
-    if (isVisible()) {
-        BindList();
-        SyncCurrentRow();
+    QObject::disconnect(m_renderWatch);
+    m_viewPageShown = false;
+    // The list's model, its rows and the thumbnails' own parse and renders cost the GUI thread and
+    // the processor while the view draws its first page; they wait until that page is delivered.
+    if (CPageRender* pages = core ? core->GetPageRender() : nullptr)
+        m_renderWatch = connect(pages, &CPageRender::SignalPageRendered, this,
+                                &ThumbnailPage::SlotViewPageRendered, Qt::QueuedConnection);
+    else
+        m_viewPageShown = true;
+    if (isVisible())
+        ScheduleBind();
+}
+
+void ThumbnailPage::SlotViewPageRendered()
+{
+    if (m_viewPageShown)
+        return;
+    m_viewPageShown = true;
+    QObject::disconnect(m_renderWatch);
+    m_bindFallback->stop();
+    if (isVisible() && !m_list->model())
+        QCoreApplication::postEvent(this, new QEvent(kBindEvent), Qt::LowEventPriority);
+}
+
+void ThumbnailPage::ScheduleBind()
+{
+    if (!m_core || m_list->model())
+        return;
+    if (!m_viewPageShown) {
+        if (!m_bindFallback->isActive())
+            m_bindFallback->start();
+        return;
     }
+    // Shown with a window that is opening: its first page is laid out and painted before the list
+    // asks for pictures.
+    QTimer::singleShot(0, this, &ThumbnailPage::BindShownList);
+}
+
+void ThumbnailPage::BindShownList()
+{
+    if (!isVisible() || m_list->model())
+        return;
+    BindList();
+    SyncCurrentRow();
+}
+
+bool ThumbnailPage::event(QEvent* event)
+{
+    if (event->type() == kBindEvent) {
+        BindShownList();
+        return true;
+    }
+    return CSidePage::event(event);
 }
 
 CThumbListModel* ThumbnailPage::GetModel()
@@ -75,14 +146,7 @@ void ThumbnailPage::showEvent(QShowEvent* event)
         SyncCurrentRow();
         return;
     }
-    // Shown with a window that is opening: its first page is laid out and painted before the list
-    // asks for pictures.
-    QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || m_list->model())
-            return;
-        BindList();
-        SyncCurrentRow();
-    });
+    ScheduleBind();
 }
 
 void ThumbnailPage::SetRotation(int degrees)

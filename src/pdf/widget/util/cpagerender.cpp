@@ -445,6 +445,7 @@ void CPageRender::Run()
         if (!TakeRequest(&request))
             return;
         ProcessRequest(request);
+        emit SignalPageRendered(request.pageNo);
     }
 }
 

@@ -105,6 +105,12 @@ public:
     std::vector<PageRenderRequest> GetQueuedRequests() const;
     int GetCachedImageCount() const;
 
+signals:
+    // A request of the page has been worked off (its image stored, or nothing could be drawn), on
+    // the worker's thread after the repaint that shows it was posted. Lets others hold back their
+    // own work until the view's page is on screen.
+    void SignalPageRendered(int pageNo);
+
 private:
     DisplayModule* Display() const;
     void Run();
