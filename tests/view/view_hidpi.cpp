@@ -17,35 +17,6 @@ namespace {
 
 const QColor kBorder(255, 0, 255);
 
-// The engine's own render of a clip of a page (page points) at a scale.
-QImage EngineRender(PdfDocument* document, int pageNo, float scale, const QRectF& clip)
-{
-    const PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()), float(clip.bottom())};
-    const auto bitmap = document->RenderPageBitmap(pageNo - 1, 4, scale, 0, &area, 0, nullptr);
-    if (!bitmap)
-        return QImage();
-    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
-                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
-                  QImage::Format_RGBX8888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Share of pixels whose channels differ by more than 2 over a rectangle of a at atA and b at atB.
-double Mismatch(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
-{
-    int bad = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = a.pixel(atA + QPoint(x, y));
-            const QRgb q = b.pixel(atB + QPoint(x, y));
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-                std::abs(qBlue(p) - qBlue(q)) > 2)
-                ++bad;
-        }
-    }
-    return double(bad) / (size.width() * size.height());
-}
-
 int DarkPixels(const QImage& image)
 {
     int dark = 0;

@@ -22,36 +22,6 @@ const QColor kBorder(255, 0, 255);
 // Waits on renders and the render gate: generous, since they end as soon as the work is done.
 const int kWait = 20000;
 
-// The engine's own render of a whole page at a scale.
-QImage EngineRender(PdfDocument* document, int pageNo, float scale)
-{
-    const auto size = document->GetPageSize(pageNo - 1);
-    const PDFCORE_RECT area{0, 0, size.width, size.height};
-    const auto bitmap = document->RenderPageBitmap(pageNo - 1, 4, scale, 0, &area, 0, nullptr);
-    if (!bitmap)
-        return QImage();
-    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
-                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
-                  QImage::Format_RGBX8888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-// Share of pixels whose channels differ by more than 2 between the two images over a rectangle.
-double Mismatch(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
-{
-    int bad = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = a.pixel(atA + QPoint(x, y));
-            const QRgb q = b.pixel(atB + QPoint(x, y));
-            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
-                std::abs(qBlue(p) - qBlue(q)) > 2)
-                ++bad;
-        }
-    }
-    return double(bad) / (size.width() * size.height());
-}
-
 QPoint ViewportPoint(DisplayModule* display, int pageNo, const QPointF& pagePoint)
 {
     const QPointF inPage =

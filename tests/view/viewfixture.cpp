@@ -2,8 +2,11 @@
 
 #include "cpagerender.h"
 #include "cpdfcore.h"
+#include "pdfdocument.h"
 
 #include <QImage>
+
+#include <cstdlib>
 
 int RenderLog::TileCalls(const QSizeF& pageSize)
 {
@@ -50,4 +53,35 @@ int ViewFixture::Open(const QString& path, const QVariantMap& options, const QSi
 CPdfCore& ViewFixture::Core()
 {
     return *m_view->GetPdfCore();
+}
+
+QImage EngineRender(PdfDocument* document, int pageNo, float scale, const QRectF& clip)
+{
+    PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()), float(clip.bottom())};
+    if (clip.isEmpty()) {
+        const auto size = document->GetPageSize(pageNo - 1);
+        area = PDFCORE_RECT{0, 0, size.width, size.height};
+    }
+    const auto bitmap = document->RenderPageBitmap(pageNo - 1, 4, scale, 0, &area, 0, nullptr);
+    if (!bitmap)
+        return QImage();
+    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
+                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
+                  QImage::Format_RGBX8888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+double Mismatch(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size)
+{
+    int bad = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = a.pixel(atA + QPoint(x, y));
+            const QRgb q = b.pixel(atB + QPoint(x, y));
+            if (std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                std::abs(qBlue(p) - qBlue(q)) > 2)
+                ++bad;
+        }
+    }
+    return double(bad) / (size.width() * size.height());
 }

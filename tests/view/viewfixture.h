@@ -13,6 +13,7 @@
 #include <mutex>
 
 class CPdfCore;
+class PdfDocument;
 
 // What the page renderer was asked to render, recorded by the render function from its thread.
 struct RenderLog
@@ -45,3 +46,10 @@ public:
 private:
     std::unique_ptr<CPdfWidget> m_view;
 };
+
+// The engine's own render of a page at a scale: of the clip (page points), or of the whole page when
+// the clip is empty.
+QImage EngineRender(PdfDocument* document, int pageNo, float scale, const QRectF& clip = QRectF());
+
+// Share of pixels whose channels differ by more than 2 over a rectangle of a at atA and b at atB.
+double Mismatch(const QImage& a, const QPoint& atA, const QImage& b, const QPoint& atB, const QSize& size);

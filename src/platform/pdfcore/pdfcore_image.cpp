@@ -571,32 +571,36 @@ int32_t AddNewImage(Call call, int page, fz_image* image, const PDFCORE_RECT& re
     }
 }
 
+// Draws image in the place of the page's draw number ordinal, placed by placement: the rewrite
+// that replacing and cropping share.
+void RedrawWithImage(Call call, const PageRef& ref, int ordinal, const fz_matrix& placement, fz_image* image)
+{
+    ImageDraw replacement;
+    EditPlan plan;
+    plan.target = ordinal;
+    plan.redrawTarget = true;
+    plan.placement = placement;
+    plan.replacement = &replacement;
+    plan.replacementImage = image;
+    Rewriter rw;
+    rw.hooks = &plan;
+    char name[32] = "";
+    Mu(call.ctx, [&] { AddImageResource(call.ctx, call.doc->pdf, ref.obj, image, name, sizeof name); });
+    replacement.name = name;
+    Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
+}
+
 // Draws another image in the place of the draw; answers 0 on success (the replace calls' code).
 int ReplaceWith(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, fz_image* image)
 {
-    return WithImage(
-        handle, page, imageId, PDFCORE_ERROR_ARGUMENT,
-        [&](Call call, const PageRef& ref, PageImages& images, int ordinal) {
-            const ImageDraw draw = images.draws[size_t(ordinal)];
-            const int32_t done =
-                RunImageEdit(call, page, ref, "Replace image", PDFCORE_UNDO_OP_CHANGED, IdChange{}, [&] {
-                    ImageDraw replacement;
-                    EditPlan plan;
-                    plan.target = ordinal;
-                    plan.redrawTarget = true;
-                    plan.placement = draw.ctm;
-                    plan.replacement = &replacement;
-                    plan.replacementImage = image;
-                    Rewriter rw;
-                    rw.hooks = &plan;
-                    char name[32] = "";
-                    Mu(call.ctx,
-                       [&] { AddImageResource(call.ctx, call.doc->pdf, ref.obj, image, name, sizeof name); });
-                    replacement.name = name;
-                    Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
-                });
-            return done ? int(PDFCORE_OK) : int(PDFCORE_ERROR_UNKNOWN);
-        });
+    return WithImage(handle, page, imageId, PDFCORE_ERROR_ARGUMENT,
+                     [&](Call call, const PageRef& ref, PageImages& images, int ordinal) {
+                         const ImageDraw draw = images.draws[size_t(ordinal)];
+                         const int32_t done = RunImageEdit(
+                             call, page, ref, "Replace image", PDFCORE_UNDO_OP_CHANGED, IdChange{},
+                             [&] { RedrawWithImage(call, ref, ordinal, draw.ctm, image); });
+                         return done ? int(PDFCORE_OK) : int(PDFCORE_ERROR_UNKNOWN);
+                     });
 }
 
 // Moves the draw in the drawing order: to position `to` (0 = bottom, last = top).
@@ -754,22 +758,8 @@ int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const P
             const fz_matrix placement = PlacementFromView(fz_concat(part, view), ref.ctm);
             int32_t done = 0;
             try {
-                done = RunImageEdit(call, page, ref, "Crop image", PDFCORE_UNDO_OP_CHANGED, IdChange{}, [&] {
-                    ImageDraw replacement;
-                    EditPlan plan;
-                    plan.target = ordinal;
-                    plan.redrawTarget = true;
-                    plan.placement = placement;
-                    plan.replacement = &replacement;
-                    plan.replacementImage = cut;
-                    Rewriter rw;
-                    rw.hooks = &plan;
-                    char name[32] = "";
-                    Mu(call.ctx,
-                       [&] { AddImageResource(call.ctx, call.doc->pdf, ref.obj, cut, name, sizeof name); });
-                    replacement.name = name;
-                    Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
-                });
+                done = RunImageEdit(call, page, ref, "Crop image", PDFCORE_UNDO_OP_CHANGED, IdChange{},
+                                    [&] { RedrawWithImage(call, ref, ordinal, placement, cut); });
             } catch (...) {
                 fz_drop_image(call.ctx, cut);
                 throw;
