@@ -14,6 +14,7 @@ KORVAN_PACKAGES=(
   libquazip1-qt5-dev libcurl4-openssl-dev libunwind-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf qpdf poppler-utils dbus-daemon
+  libcups2-dev cups-daemon printer-driver-cups-pdf
 )
 
 korvan_install_packages() {

@@ -16,6 +16,8 @@
 #include <oxmessagebox.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +36,7 @@ private slots:
     void activeTabTwiceHidesThenShowsStrips();
     void pageTabTurnsSearchOffAndShowsTheGrid();
     void pageGridBoundOnTheFirstVisitOnly();
-    void printPageTellsPrintingIsMissing();
+    void printPageOpensThePrintFlow();
     void rotateView_data();
     void rotateView();
     void fitMenu_data();
@@ -152,19 +154,22 @@ void TestWindowNavigation::pageGridBoundOnTheFirstVisitOnly()
     QCOMPARE(ui.pageList->currentIndex().row(), 2);
 }
 
-void TestWindowNavigation::printPageTellsPrintingIsMissing()
+void TestWindowNavigation::printPageOpensThePrintFlow()
 {
+    // No print server: the print flow loads the document, then says no printer is there.
+    qputenv("CUPS_SERVER", QFile::encodeName(QDir::temp().filePath(QStringLiteral("no-cups/cups.sock"))));
     MainBox* window = OpenWindow(1);
     QVERIFY(window);
     QStringList shown;
     OxMessageBox::SetPresetAnswer([&shown](OxMessageBox* box) {
         for (QLabel* label : box->findChildren<QLabel*>())
             shown << label->text();
-        return 3;
+        return 1;
     });
     QVERIFY(QMetaObject::invokeMethod(window, "SlotPrintPage", Q_ARG(int, 1)));
     OxMessageBox::SetPresetAnswer(nullptr);
-    QVERIFY(shown.contains(QStringLiteral("Printing is not available in this version.")));
+    QVERIFY(shown.contains(QStringLiteral("No Printer Found")));
+    QVERIFY(!shown.contains(QStringLiteral("Printing is not available in this version.")));
 }
 
 void TestWindowNavigation::rotateView_data()

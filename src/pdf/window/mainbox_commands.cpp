@@ -1,6 +1,7 @@
 // The document window's file commands: save, save as, print, send, and what a document asks to open.
 #include "mainbox.h"
 
+#include "print/pdfprintbox.h"
 #include "view/cpdfwidget.h"
 
 #include <cpdfcore.h>
@@ -224,10 +225,9 @@ void MainBox::SlotClickedPrint()
         QTimer::singleShot(100, this, &MainBox::SlotEncryptBannerClickedButton);
         return;
     }
-    OX_LOG_INFO(QStringLiteral("print requested; printing is not available."));
-    OxMessageBox::information(true, this, window(), QString(),
-                              QObject::tr("Printing is not available in this version."), QString(),
-                              QMessageBox::Ok, 332);
+    CPdfWidget* view = m_ui.pdfWidget;
+    const int currentPage = view ? qMax(0, view->GetCurrentPage() - 1) : 0;
+    ShowPrintDialog(core->GetFilePath(true), core->GetReopenPassword(), window(), currentPage);
 }
 
 QUrl MainBox::MailUrl(const QString& documentPath)

@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>此桌面会话不允许程序读取屏幕</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>范围内所有页面</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>自动居中</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>自动旋转</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>仅背面</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>装订</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>小册子面</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>小册子</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>双面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>厘米 (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>逐份打印</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>份数</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>PDF 文件已损坏或有问题，无法打印。</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>当前页</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>当前视图</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>自定义缩放</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>范围内偶数页</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>适合</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>长边翻转</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>短边翻转</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>仅正面</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>水平 (从左到右，从上到下)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>水平反向 (从右到左，从上到下)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>英寸 (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>毫米 (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多页</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>未找到打印机</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>正在打印：</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>范围内奇数页</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>页面顺序</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>页面大小与处理</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>每张页数</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>要打印的页面</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>纸张大小</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>像素 (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>请连接打印机或检查系统设置以继续打印。</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>打印注释</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>打印页面边框</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>作为图像打印</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>灰度打印 (黑白)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>双面打印</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>打印到 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>打印机</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>打印错误</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>设置页边距</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>缩小过大的页面</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>垂直 (从上到下，从左到右)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>垂直反向 (从上到下，从右到左)</translation>
+    </message>
 </context>
 </TS>

@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>此桌面工作階段不允許程式讀取螢幕</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>範圍內所有頁面</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>自動置中</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>自動旋轉</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>僅背面</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>裝訂</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>小冊子面</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>雙面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>公分 (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>自動分頁</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>份數</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>PDF 檔案已損毀或有問題，無法列印。</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>目前頁面</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>目前檢視</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>自訂縮放</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>範圍內偶數頁</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>符合</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>長邊翻轉</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>短邊翻轉</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>僅正面</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>水平 (由左至右，由上至下)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>水平反向 (由右至左，由上至下)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>英吋 (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>公釐 (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多頁</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>找不到印表機</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>正在列印：</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>範圍內奇數頁</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>頁面順序</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>頁面大小與處理</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>每張頁數</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>要列印的頁面</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>紙張大小</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>像素 (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>請連接印表機或檢查系統設定以繼續列印。</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>列印註解</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>列印頁面框線</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>以影像列印</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>灰階列印 (黑白)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>雙面列印</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>列印至 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>印表機</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>列印錯誤</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>設定邊界</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>縮小過大的頁面</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>垂直 (由上至下，由左至右)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>垂直反向 (由上至下，由右至左)</translation>
+    </message>
 </context>
 </TS>

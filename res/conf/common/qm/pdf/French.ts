@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Cette session de bureau ne permet pas aux programmes de lire l'écran</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Toutes les pages de la plage</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Centrage automatique</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Rotation automatique</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Versos uniquement</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Reliure</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Faces de la brochure</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Brochure</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Recto verso</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centimètres (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Assembler</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copies</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Fichier PDF endommagé ou défectueux. Impossible d'imprimer.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Page actuelle</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Vue actuelle</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Échelle personnalisée</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Pages paires de la plage</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Retourner sur le bord long</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Retourner sur le bord court</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Rectos uniquement</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Horizontal (gauche-droite-haut-bas)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Horizontal inversé (droite-gauche-haut-bas)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pouces (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Millimètres (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Aucune imprimante trouvée</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Impression en cours :</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Pages impaires de la plage</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Ordre des pages</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Taille et gestion des pages</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Pages par feuille</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Pages à imprimer</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Format du papier</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Pixels (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Veuillez connecter une imprimante ou vérifier les paramètres de votre système pour continuer l'impression.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Imprimer les annotations</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Imprimer la bordure des pages</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Imprimer comme image</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Imprimer en niveaux de gris (N&amp;&amp;B)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Imprimer recto verso</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimer dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Erreur d'impression</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Définir les marges</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Réduire les pages trop grandes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Vertical (haut-bas-gauche-droite)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Vertical inversé (haut-bas-droite-gauche)</translation>
+    </message>
 </context>
 </TS>

@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Diese Desktop-Sitzung erlaubt Programmen nicht, den Bildschirm zu lesen</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Alle Seiten im Bereich</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Automatisch zentrieren</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Automatisch drehen</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Nur Rückseiten</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Bindung</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Broschürenseiten</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Broschüre</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Beide Seiten</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Exemplare</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Beschädigte oder fehlerhafte PDF-Datei. Drucken nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Aktuelle Seite</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Aktuelle Ansicht</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Benutzerdefinierte Skalierung</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Gerade Seiten im Bereich</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>An langer Kante wenden</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>An kurzer Kante wenden</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Nur Vorderseiten</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Horizontal (links-rechts-oben-unten)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Horizontal umgekehrt (rechts-links-oben-unten)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Zoll (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Millimeter (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrere</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Kein Drucker gefunden</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Wird gedruckt:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Ungerade Seiten im Bereich</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Seitenreihenfolge</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Seitengröße und -verarbeitung</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Seiten pro Blatt</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Zu druckende Seiten</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Pixel (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Bitte schließen Sie einen Drucker an oder prüfen Sie Ihre Systemeinstellungen, um weiter zu drucken.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Kommentare drucken</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Seitenrahmen drucken</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Als Bild drucken</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>In Graustufen drucken (S&amp;&amp;W)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Beidseitig drucken</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>In PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Ränder festlegen</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Übergroße Seiten verkleinern</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Vertikal (oben-unten-links-rechts)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Vertikal umgekehrt (oben-unten-rechts-links)</translation>
+    </message>
 </context>
 </TS>

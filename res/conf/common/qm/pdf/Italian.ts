@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Questa sessione desktop non consente ai programmi di leggere lo schermo</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Tutte le pagine dell'intervallo</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Centratura automatica</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Rotazione automatica</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Solo retro</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Rilegatura</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Facciate dell'opuscolo</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Opuscolo</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Entrambi i lati</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferiore</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centimetri (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Fascicola</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>File PDF danneggiato o difettoso. Impossibile stampare.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Pagina corrente</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Vista corrente</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Scala personalizzata</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Pagine pari dell'intervallo</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Adatta</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Capovolgi sul lato lungo</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Capovolgi sul lato corto</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Solo fronte</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Orizzontale (sinistra-destra-alto-basso)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Orizzontale invertito (destra-sinistra-alto-basso)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pollici (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Millimetri (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Nessuna stampante trovata</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Stampa in corso:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Pagine dispari dell'intervallo</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Ordine delle pagine</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Dimensioni e gestione delle pagine</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Pagine per foglio</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Pagine da stampare</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Formato carta</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Pixel (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Collega una stampante o controlla le impostazioni di sistema per continuare a stampare.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Stampa annotazioni</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Stampa bordo pagina</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Stampa come immagine</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Stampa in scala di grigi (B&amp;&amp;N)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Stampa su entrambi i lati del foglio</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Stampa su file PDF</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Errore di stampa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Imposta margini</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Riduci le pagine troppo grandi</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superiore</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Verticale (alto-basso-sinistra-destra)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Verticale invertito (alto-basso-destra-sinistra)</translation>
+    </message>
 </context>
 </TS>

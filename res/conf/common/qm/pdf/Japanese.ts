@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>このデスクトップ セッションではプログラムが画面を読み取ることができません</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>範囲内のすべてのページ</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>自動で中央揃え</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>自動回転</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>裏面のみ</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>綴じ方向</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>小冊子の面</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>小冊子</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>両面</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>センチメートル (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>部単位で印刷</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>部数</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>PDF ファイルが破損しているか問題があります。印刷できません。</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>現在のページ</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>現在の表示</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>カスタム倍率</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>範囲内の偶数ページ</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>合わせる</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>長辺とじ</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>短辺とじ</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>表面のみ</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>横方向 (左から右、上から下)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>横方向・逆 (右から左、上から下)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>インチ (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>ミリメートル (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>複数</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>プリンターが見つかりません</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>印刷中:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>範囲内の奇数ページ</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>ページの順序</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>ページサイズと処理</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>1 枚あたりのページ数</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>印刷するページ</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>用紙サイズ</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>ピクセル (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>印刷を続けるには、プリンターを接続するか、システムの設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>注釈を印刷</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>ページの枠線を印刷</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>画像として印刷</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>グレースケールで印刷 (白黒)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>用紙の両面に印刷</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>PDF ファイルに印刷</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>印刷エラー</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>余白の設定</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>大きいページを縮小</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>縦方向 (上から下、左から右)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>縦方向・逆 (上から下、右から左)</translation>
+    </message>
 </context>
 </TS>

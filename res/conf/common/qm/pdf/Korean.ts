@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>이 데스크톱 세션에서는 프로그램이 화면을 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>범위 내 모든 페이지</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>자동 가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>자동 회전</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>뒷면만</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>제본</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>소책자 면</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>소책자</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>양면</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>아래쪽</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>센티미터 (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>한 부씩 인쇄</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>매수</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>PDF 파일이 손상되었거나 문제가 있습니다. 인쇄할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>현재 페이지</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>현재 보기</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>사용자 지정 배율</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>범위 내 짝수 페이지</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>맞춤</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>긴 가장자리로 넘기기</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>짧은 가장자리로 넘기기</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>앞면만</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>가로 (왼쪽-오른쪽-위-아래)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>가로 반대 (오른쪽-왼쪽-위-아래)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>인치 (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>밀리미터 (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>여러 페이지</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>프린터를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>인쇄 중:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>범위 내 홀수 페이지</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>페이지 순서</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>페이지 크기 및 처리</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>시트당 페이지 수</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>인쇄할 페이지</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>용지 크기</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>픽셀 (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>인쇄를 계속하려면 프린터를 연결하거나 시스템 설정을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>주석 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>페이지 테두리 인쇄</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>이미지로 인쇄</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>회색조로 인쇄 (흑백)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>용지 양면에 인쇄</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>PDF 파일로 인쇄</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>프린터</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>인쇄 오류</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>여백 설정</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>큰 페이지 축소</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>위쪽</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>세로 (위-아래-왼쪽-오른쪽)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>세로 반대 (위-아래-오른쪽-왼쪽)</translation>
+    </message>
 </context>
 </TS>

@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Ta sesja pulpitu nie pozwala programom odczytywać ekranu</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Wszystkie strony z zakresu</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Automatyczne wyśrodkowanie</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Automatyczny obrót</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Tylko strony tylne</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Oprawa</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Strony broszury</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Broszura</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Obie strony</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centymetry (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Sortuj</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Uszkodzony lub wadliwy plik PDF. Nie można drukować.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Bieżąca strona</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Bieżący widok</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Skala niestandardowa</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Strony parzyste z zakresu</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Dopasuj</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Obracaj wzdłuż dłuższej krawędzi</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Obracaj wzdłuż krótszej krawędzi</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Tylko strony przednie</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Poziomo (lewo-prawo-góra-dół)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Poziomo odwrotnie (prawo-lewo-góra-dół)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Cale (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetry (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Wiele</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Nie znaleziono drukarki</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Trwa drukowanie:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Strony nieparzyste z zakresu</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Kolejność stron</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Rozmiar i obsługa stron</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Stron na arkusz</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Strony do wydrukowania</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Rozmiar papieru</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Piksele (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Podłącz drukarkę lub sprawdź ustawienia systemu, aby kontynuować drukowanie.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Drukuj adnotacje</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Drukuj obramowanie stron</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Drukuj jako obraz</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Drukuj w skali szarości (cz.-b.)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Drukuj po obu stronach papieru</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Drukuj do pliku PDF</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drukarka</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Błąd drukowania</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Ustaw marginesy</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Zmniejsz za duże strony</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Pionowo (góra-dół-lewo-prawo)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Pionowo odwrotnie (góra-dół-prawo-lewo)</translation>
+    </message>
 </context>
 </TS>

@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Esta sessão da área de trabalho não permite que programas leiam a tela</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Todas as páginas do intervalo</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Centralizar automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Girar automaticamente</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Somente versos</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Encadernação</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Faces do livreto</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Livreto</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Ambos os lados</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centímetros (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Agrupar</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Cópias</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Arquivo PDF corrompido ou com problemas. Não é possível imprimir.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Página atual</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Visualização atual</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Escala personalizada</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Páginas pares do intervalo</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Virar na borda longa</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Virar na borda curta</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Somente frentes</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Horizontal (esquerda-direita-cima-baixo)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Horizontal invertido (direita-esquerda-cima-baixo)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Polegadas (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milímetros (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiplas</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Nenhuma impressora encontrada</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Imprimindo:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Páginas ímpares do intervalo</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Ordem das páginas</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Tamanho e manuseio das páginas</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Páginas por folha</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Páginas a imprimir</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Tamanho do papel</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Pixels (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Conecte uma impressora ou verifique as configurações do sistema para continuar a imprimir.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Imprimir anotações</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Imprimir borda da página</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Imprimir como imagem</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Imprimir em tons de cinza (P&amp;&amp;B)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Imprimir nos dois lados do papel</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimir em arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Erro de impressão</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Redefinir</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Definir margens</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Reduzir páginas grandes demais</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Vertical (cima-baixo-esquerda-direita)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Vertical invertido (cima-baixo-direita-esquerda)</translation>
+    </message>
 </context>
 </TS>

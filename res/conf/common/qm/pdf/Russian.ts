@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>В этом сеансе рабочего стола программы не могут считывать экран</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Все страницы диапазона</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Автоцентрирование</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Автоповорот</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Только оборотные стороны</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Переплёт</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Стороны брошюры</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Брошюра</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Обе стороны</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Сантиметры (см)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Разобрать по копиям</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Копии</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Повреждённый или проблемный PDF-файл. Печать невозможна.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Текущая страница</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Текущий вид</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Пользовательский масштаб</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Чётные страницы диапазона</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Переворот по длинному краю</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Переворот по короткому краю</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Только лицевые стороны</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>По горизонтали (слева направо, сверху вниз)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>По горизонтали обратно (справа налево, сверху вниз)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Дюймы (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Миллиметры (мм)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Несколько</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>Принтер не найден</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Идёт печать:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Нечётные страницы диапазона</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Порядок страниц</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Размер и обработка страниц</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Страниц на листе</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Страницы для печати</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Размер бумаги</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Пиксели (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Подключите принтер или проверьте настройки системы, чтобы продолжить печать.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Печатать примечания</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Печатать рамку страницы</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Печатать как изображение</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Печать в оттенках серого (ч/б)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Печать на обеих сторонах бумаги</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Печать в PDF-файл</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Задать поля</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Уменьшать слишком большие страницы</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>По вертикали (сверху вниз, слева направо)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>По вертикали обратно (сверху вниз, справа налево)</translation>
+    </message>
 </context>
 </TS>

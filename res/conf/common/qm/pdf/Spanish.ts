@@ -1240,5 +1240,213 @@
         <source>This desktop session does not let programs read the screen</source>
         <translation>Esta sesión de escritorio no permite que los programas lean la pantalla</translation>
     </message>
+    <message>
+        <source>All Pages in Range</source>
+        <translation>Todas las páginas del intervalo</translation>
+    </message>
+    <message>
+        <source>Auto Center</source>
+        <translation>Centrado automático</translation>
+    </message>
+    <message>
+        <source>Auto Rotate</source>
+        <translation>Rotación automática</translation>
+    </message>
+    <message>
+        <source>Back Sides Only</source>
+        <translation>Solo reversos</translation>
+    </message>
+    <message>
+        <source>Binding</source>
+        <translation>Encuadernación</translation>
+    </message>
+    <message>
+        <source>Booklet Subset</source>
+        <translation>Caras del folleto</translation>
+    </message>
+    <message>
+        <source>Booklet</source>
+        <translation>Folleto</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Ambas caras</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Centimeters (cm)</source>
+        <translation>Centímetros (cm)</translation>
+    </message>
+    <message>
+        <source>Collate</source>
+        <translation>Intercalar</translation>
+    </message>
+    <message>
+        <source>Copies</source>
+        <translation>Copias</translation>
+    </message>
+    <message>
+        <source>Corrupt or problematic PDF file. Unable to print.</source>
+        <translation>Archivo PDF dañado o defectuoso. No se puede imprimir.</translation>
+    </message>
+    <message>
+        <source>Current Page</source>
+        <translation>Página actual</translation>
+    </message>
+    <message>
+        <source>Current View</source>
+        <translation>Vista actual</translation>
+    </message>
+    <message>
+        <source>Custom Scale</source>
+        <translation>Escala personalizada</translation>
+    </message>
+    <message>
+        <source>Even Pages in Range</source>
+        <translation>Páginas pares del intervalo</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Flip on Long Edge</source>
+        <translation>Voltear por el borde largo</translation>
+    </message>
+    <message>
+        <source>Flip on Short Edge</source>
+        <translation>Voltear por el borde corto</translation>
+    </message>
+    <message>
+        <source>Front Sides Only</source>
+        <translation>Solo anversos</translation>
+    </message>
+    <message>
+        <source>Horizontal (Left-Right-Top-Bottom)</source>
+        <translation>Horizontal (izquierda-derecha-arriba-abajo)</translation>
+    </message>
+    <message>
+        <source>Horizontal Reversed (Right-Left-Top-Bottom)</source>
+        <translation>Horizontal invertido (derecha-izquierda-arriba-abajo)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Pulgadas (in)</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milímetros (mm)</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>Múltiple</translation>
+    </message>
+    <message>
+        <source>No Printer Found</source>
+        <translation>No se encontró ninguna impresora</translation>
+    </message>
+    <message>
+        <source>Now printing:</source>
+        <translation>Imprimiendo:</translation>
+    </message>
+    <message>
+        <source>Odd Pages in Range</source>
+        <translation>Páginas impares del intervalo</translation>
+    </message>
+    <message>
+        <source>Page Order</source>
+        <translation>Orden de páginas</translation>
+    </message>
+    <message>
+        <source>Page Sizing &amp; Handling</source>
+        <translation>Tamaño y gestión de páginas</translation>
+    </message>
+    <message>
+        <source>Pages Per Sheet</source>
+        <translation>Páginas por hoja</translation>
+    </message>
+    <message>
+        <source>Pages to Print</source>
+        <translation>Páginas que imprimir</translation>
+    </message>
+    <message>
+        <source>Paper Size</source>
+        <translation>Tamaño del papel</translation>
+    </message>
+    <message>
+        <source>Pixels (px)</source>
+        <translation>Píxeles (px)</translation>
+    </message>
+    <message>
+        <source>Please connect a printer or check your system settings to continue printing.</source>
+        <translation>Conecte una impresora o revise la configuración del sistema para seguir imprimiendo.</translation>
+    </message>
+    <message>
+        <source>Print Annotations</source>
+        <translation>Imprimir anotaciones</translation>
+    </message>
+    <message>
+        <source>Print Page Border</source>
+        <translation>Imprimir borde de página</translation>
+    </message>
+    <message>
+        <source>Print as Image</source>
+        <translation>Imprimir como imagen</translation>
+    </message>
+    <message>
+        <source>Print in Grayscale(B&amp;&amp;W)</source>
+        <translation>Imprimir en escala de grises (B&amp;&amp;N)</translation>
+    </message>
+    <message>
+        <source>Print on Both Sides of Paper</source>
+        <translation>Imprimir en ambas caras del papel</translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation>Imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Printing Error</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Set Margins</source>
+        <translation>Establecer márgenes</translation>
+    </message>
+    <message>
+        <source>Shrink Oversized Pages</source>
+        <translation>Reducir páginas demasiado grandes</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Vertical (Top-Bottom-Left-Right)</source>
+        <translation>Vertical (arriba-abajo-izquierda-derecha)</translation>
+    </message>
+    <message>
+        <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
+        <translation>Vertical invertido (arriba-abajo-derecha-izquierda)</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,87 @@
+#pragma once
+// The print engine behind the print dialog: opens the document a second time in the print
+// rasteriser and draws one sheet side at a time from the dialog's PrintSettings, into an image at
+// one pixel per point for the preview, or into a print job (a PDF file, or a printer queue fed with
+// that file once the job is complete). Both run on worker threads and report by signals.
+
+#include "oxpdf_global.h"
+#include "printlayout.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+class QPainter;
+struct PDFPRINT_DOC_S;
+struct PDFPRINT_PAGE_S;
+
+class OXPDF_EXPORT CPrintRender : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CPrintRender(QObject* parent = nullptr);
+    ~CPrintRender() override;
+
+    bool LoadDocument(const QString& path, const QString& password);
+    int GetPageCount() const;
+
+    // Asks for the preview of one sheet side; returns at once. A request made while a preview is
+    // being drawn waits, and only the latest waiting request is drawn.
+    void RenderPageToWidget(int sheet, const PrintSettings& settings);
+    QPixmap GetPreviewPixmap() const;
+    QImage GetPreviewImage() const;
+
+    // Starts the print job; returns at once.
+    void RenderPageToDevice(const PrintSettings& settings);
+    void CancelRender();
+    // Whether the last job ended because it was cancelled (nothing was printed then).
+    bool IsJobCancelled() const { return m_jobCancelled.load(); }
+
+    // Device resolution of print jobs in dots per inch (300 unless set).
+    void SetResolution(int dpi);
+    int GetResolution() const { return m_resolution; }
+
+signals:
+    void SignalPageRenderToWidgetFinished(bool bSuccess);
+    void SignalPageRenderToDeviceProgress(int nValue, int nCount);
+    void SignalPageRenderToDeviceFinished(bool bSuccess);
+
+private:
+    bool PrintToDevice(const PrintSettings& settings);
+    bool RenderSheetToImage(int sheet, const PrintSettings& settings);
+    bool RenderSheetToPage(QPainter& painter, int sheet, float scale, const PrintSettings& settings);
+    bool DrawSheet(QPainter& painter, int sheet, const PrintSettings& settings, int flags, float scale,
+                   bool onPrinter, const QRect& paper);
+    void DrawPage(QPainter& painter, const PrintCell& cell, int flags, const QRect& paper,
+                  const std::atomic<bool>& stop);
+    void DrawPageText(QPainter& painter, PDFPRINT_PAGE_S* page, const PrintCell& cell);
+    void DrawFrame(QPainter& painter, const QRect& rect);
+    QSizeF PageSize(int page);
+    void PreviewLoop();
+
+    QString m_path;
+    PDFPRINT_DOC_S* m_doc = nullptr;
+    QByteArray m_buffer;
+    int m_pageCount = 0;
+    int m_resolution = 300;
+    std::atomic<bool> m_cancel{false};
+    std::atomic<bool> m_closing{false};
+    std::atomic<bool> m_jobCancelled{false};
+    mutable std::mutex m_previewMutex;
+    QImage m_preview;
+    std::mutex m_libraryMutex;
+
+    // Preview requests: the one waiting, and whether a worker is drawing.
+    std::mutex m_requestMutex;
+    bool m_previewBusy = false;
+    bool m_hasRequest = false;
+    int m_requestSheet = 0;
+    PrintSettings m_requestSettings;
+    std::thread m_previewThread;
+    std::thread m_deviceThread;
+};

@@ -1,0 +1,212 @@
+// Printing through a real CUPS queue: the test starts a private cupsd (configuration, spool, log
+// and socket in its own folder, CUPS_SERVER pointing at it) with a PDF queue whose backend writes
+// each job into the test's folder, prints through the print dialog, and reads the job back.
+#include "kvtest.h"
+
+#include "cprintrender.h"
+#include "pdfprintbox.h"
+#include "printfixtures.h"
+
+#include <cfilechooser.h>
+#include <oxmessagebox.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+using namespace PrintFixtures;
+
+namespace {
+
+const char* const kQueue = "KvPdf";
+
+bool WriteText(const QString& path, const QByteArray& text, QFile::Permissions permissions = {})
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return false;
+    file.close();
+    return permissions == QFile::Permissions() || file.setPermissions(permissions);
+}
+
+// A PostScript-level description of a PDF printer with A4 and Letter paper that takes PDF as it is.
+const char kPpd[] = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "KVPDF.PPD"
+*Manufacturer: "Test"
+*Product: "(Test PDF)"
+*ModelName: "Test PDF writer"
+*ShortNickName: "Test PDF writer"
+*NickName: "Test PDF writer"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 18 577 824"
+*ImageableArea Letter/US Letter: "18 18 594 774"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension Letter/US Letter: "612 792"
+)PPD";
+
+// The queue's backend: writes the job's file into the folder its device address names.
+const char kBackend[] = R"SH(#!/bin/sh
+if [ $# -eq 0 ]; then echo 'direct kvpdf "Unknown" "Test PDF writer"'; exit 0; fi
+out="${DEVICE_URI#kvpdf:}"
+if [ -n "$6" ]; then cat "$6" > "$out/job-$1.part"; else cat > "$out/job-$1.part"; fi
+mv "$out/job-$1.part" "$out/job-$1.pdf"
+exit 0
+)SH";
+
+} // namespace
+
+class PrintCups : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QProcess m_cupsd;
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    bool Configure(int port)
+    {
+        const QString root = m_dir.path();
+        for (const char* folder :
+             {"conf/ppd", "spool", "cache", "state", "log", "tmp", "bin/backend", "out"}) {
+            if (!QDir().mkpath(Path(QLatin1String(folder))))
+                return false;
+        }
+        for (const char* part : {"filter", "daemon", "notifier", "monitor", "cgi-bin"})
+            QFile::link(QStringLiteral("/usr/lib/cups/") + QLatin1String(part),
+                        Path(QStringLiteral("bin/") + part));
+        const QByteArray base = QFile::encodeName(root);
+        const QByteArray files =
+            "ServerRoot " + base + "/conf\nRequestRoot " + base + "/spool\nTempDir " + base +
+            "/tmp\nStateDir " + base + "/state\nCacheDir " + base + "/cache\nServerBin " + base +
+            "/bin\nDataDir /usr/share/cups\nDocumentRoot /usr/share/cups/doc-root\nErrorLog " + base +
+            "/log/error_log\nAccessLog " + base + "/log/access_log\nPageLog " + base +
+            "/log/page_log\nUser lp\nGroup lp\nSystemGroup root\nFileDevice No\n";
+        const QByteArray daemon =
+            "LogLevel info\nListen " + base + "/cups.sock\nListen 127.0.0.1:" + QByteArray::number(port) +
+            "\nBrowsing No\nWebInterface No\nDefaultAuthType None\n<Location />\n  Order "
+            "allow,deny\n  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n    Order "
+            "deny,allow\n  </Limit>\n</Policy>\n";
+        const QByteArray printers = "<DefaultPrinter " + QByteArray(kQueue) +
+                                    ">\nInfo Test PDF writer\nDeviceURI kvpdf:" + base +
+                                    "/out\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n";
+        return WriteText(Path(QStringLiteral("conf/cups-files.conf")), files) &&
+               WriteText(Path(QStringLiteral("conf/cupsd.conf")), daemon) &&
+               WriteText(Path(QStringLiteral("conf/printers.conf")), printers) &&
+               WriteText(Path(QStringLiteral("conf/ppd/KvPdf.ppd")), kPpd) &&
+               WriteText(Path(QStringLiteral("bin/backend/kvpdf")), kBackend,
+                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+               QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                               QFile::ExeOther);
+    }
+
+    QStringList Jobs() const
+    {
+        return QDir(Path(QStringLiteral("out")))
+            .entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd")))
+            QSKIP("cupsd is not installed (scripts/setup.sh installs cups-daemon)");
+        QVERIFY(m_dir.isValid());
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const int port = probe.serverPort();
+        probe.close();
+        QVERIFY(Configure(port));
+        qputenv("CUPS_SERVER", QFile::encodeName(Path(QStringLiteral("cups.sock"))));
+        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("conf/cupsd.conf")),
+                       QStringLiteral("-s"), Path(QStringLiteral("conf/cups-files.conf"))});
+        QVERIFY(m_cupsd.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QPrinterInfo::availablePrinterNames().contains(QLatin1String(kQueue)),
+                                 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_cupsd.state() != QProcess::NotRunning) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(10000))
+                m_cupsd.kill();
+        }
+    }
+
+    void printsThroughTheDialogIntoTheQueue()
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(3);
+        const QString document = Path(QStringLiteral("three.pdf"));
+        QVERIFY(WriteColourDocument(document, spec));
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(box.Init(&window, document, QString(), 0));
+        box.GetRender()->SetResolution(100);
+        QComboBox* printers = nullptr;
+        for (QComboBox* list : box.findChildren<QComboBox*>()) {
+            if (list->findText(QLatin1String(kQueue)) >= 0)
+                printers = list;
+        }
+        QVERIFY(printers);
+        printers->setCurrentIndex(printers->findText(QLatin1String(kQueue)));
+        // The queue's own paper and margins (18 points on A4) reach the job.
+        QCOMPARE(box.GetPrintSettings().paperSize, QSize(595, 842));
+        QCOMPARE(box.GetPrintSettings().margins, QMargins(18, 18, 18, 18));
+        QSignalSpy finished(&box, &QDialog::finished);
+        box.show();
+        for (QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Print"))
+                button->click();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QTRY_COMPARE_WITH_TIMEOUT(Jobs().size(), 1, 60000);
+        const QString job = Path(QStringLiteral("out/")) + Jobs().first();
+        QCOMPARE(PdfPageCount(job), 3);
+        QVERIFY2(PdfPageText(job, 1).contains(QStringLiteral("Korvan page 1")),
+                 qPrintable(PdfPageText(job, 1)));
+        const QImage page = PdfPageImage(job, 1, 36);
+        QVERIFY(!page.isNull());
+        QVERIFY(Near(page.pixelColor(page.width() / 2, page.height() / 2), Qt::red));
+    }
+};
+
+KVTEST_MAIN(PrintCups)
+#include "print_cups.moc"

@@ -1,0 +1,453 @@
+// The print dialog: opening (damaged document, no printer), options and their rules, sheets and
+// navigation, the preview, printing through the dialog into a PDF file, cancelling and failing
+// jobs, the remembered printer, the progress popup and the margin box.
+#include "kvtest.h"
+
+#include "cpageeditor.h"
+#include "cprintrender.h"
+#include "marginbox.h"
+#include "pdfprintbox.h"
+#include "printfixtures.h"
+#include "printprogresswidget.h"
+
+#include <cfilechooser.h>
+#include <oxmessagebox.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+using namespace PrintFixtures;
+
+namespace {
+
+template <typename T> T* Named(QWidget* root, const QString& text)
+{
+    for (T* widget : root->findChildren<T*>()) {
+        if (widget->text() == text)
+            return widget;
+    }
+    return nullptr;
+}
+
+// The list that holds an item of this text.
+QComboBox* ListWith(QWidget* root, const QString& item)
+{
+    for (QComboBox* list : root->findChildren<QComboBox*>()) {
+        if (list->findText(item) >= 0)
+            return list;
+    }
+    return nullptr;
+}
+
+QSpinBox* SpinWithMaximum(QWidget* root, int maximum, int index)
+{
+    QList<QSpinBox*> found;
+    for (QSpinBox* spin : root->findChildren<QSpinBox*>()) {
+        if (spin->maximum() == maximum)
+            found << spin;
+    }
+    return index < found.size() ? found[index] : nullptr;
+}
+
+} // namespace
+
+class PrintDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_printers;
+    QStringList m_shown;
+
+    QString Fixture(const QString& name, int pages)
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(pages);
+        const QString path = m_dir.filePath(name);
+        return WriteColourDocument(path, spec) ? path : QString();
+    }
+
+    void AnswerBoxes(int answer)
+    {
+        m_shown.clear();
+        OxMessageBox::SetPresetAnswer([this, answer](OxMessageBox* box) {
+            for (QLabel* label : box->findChildren<QLabel*>())
+                m_shown << label->text();
+            return answer;
+        });
+    }
+
+    // A dialog opened on the PDF-file printer, A4, with the fixture of pages pages.
+    std::unique_ptr<PdfPrintBox> Open(QWidget* window, const QString& name, int pages)
+    {
+        auto box = std::make_unique<PdfPrintBox>(window);
+        if (!box->Init(window, Fixture(name, pages), QString(), 0))
+            return nullptr;
+        QComboBox* printers = ListWith(box.get(), PdfPrintBox::FilePrinterName());
+        printers->setCurrentIndex(printers->findText(PdfPrintBox::FilePrinterName()));
+        QComboBox* papers = ListWith(box.get(), QStringLiteral("A4"));
+        papers->setCurrentIndex(papers->findText(QStringLiteral("A4")));
+        box->show();
+        return box;
+    }
+
+    static void ClickMode(PdfPrintBox* box, const QString& mode) { Named<QPushButton>(box, mode)->click(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // The dialog sees the printers the test names, never the machine's.
+        m_printers = QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+        PdfPrintBox::SetPrintersForTest(&m_printers);
+    }
+
+    void cleanup()
+    {
+        OxMessageBox::SetPresetAnswer(nullptr);
+        CFileChooser::SetPresetAnswer(nullptr);
+        m_printers = QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    }
+
+    void damagedDocumentShowsThePrintingError()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\nnot a document at all\n");
+        file.close();
+        QWidget window;
+        AnswerBoxes(3);
+        PdfPrintBox box(&window);
+        QVERIFY(!box.Init(&window, path, QString(), 0));
+        QVERIFY(m_shown.contains(QStringLiteral("Printing Error")));
+        QVERIFY(m_shown.contains(QStringLiteral("Corrupt or problematic PDF file. Unable to print.")));
+        QVERIFY(!box.GetRender());
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("label_mask_no")));
+    }
+
+    void noPrinterOffersAPdfFile()
+    {
+        m_printers.clear();
+        QWidget window;
+        AnswerBoxes(1);
+        {
+            PdfPrintBox box(&window);
+            QVERIFY(!box.Init(&window, Fixture(QStringLiteral("noprinter.pdf"), 2), QString(), 0));
+            QVERIFY(m_shown.contains(QStringLiteral("No Printer Found")));
+            QVERIFY(m_shown.contains(QStringLiteral(
+                "Please connect a printer or check your system settings to continue printing.")));
+            QVERIFY(!box.GetRender());
+        }
+        AnswerBoxes(3);
+        PdfPrintBox box(&window);
+        QVERIFY(box.Init(&window, Fixture(QStringLiteral("noprinter.pdf"), 2), QString(), 0));
+        QVERIFY(m_shown.contains(QStringLiteral("No Printer Found")));
+        QComboBox* printers = ListWith(&box, PdfPrintBox::FilePrinterName());
+        QVERIFY(printers);
+        QCOMPARE(printers->count(), 1);
+        QVERIFY(ListWith(&box, QStringLiteral("A4")));
+    }
+
+    void previewOfTheFirstSheet()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("preview.pdf"), 4);
+        QVERIFY(box);
+        QTRY_COMPARE_WITH_TIMEOUT(box->GetRender()->GetPreviewImage().size(), QSize(595, 842), 60000);
+        QComboBox* orientation = ListWith(box.get(), QStringLiteral("Landscape"));
+        orientation->setCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(box->GetRender()->GetPreviewImage().size(), QSize(842, 595), 60000);
+        // The preview label shows the sheet fitted into it.
+        const auto shown = [&box] {
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (!label->pixmap(Qt::ReturnByValue).isNull())
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 60000);
+    }
+
+    void optionsAndTheirRules()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("options.pdf"), 7);
+        QVERIFY(box);
+        QCheckBox* collate = Named<QCheckBox>(box.get(), QStringLiteral("Collate"));
+        QSpinBox* copies = SpinWithMaximum(box.get(), 999, 0);
+        QVERIFY(collate && copies);
+        QVERIFY(collate->isHidden());
+        copies->setValue(2);
+        QVERIFY(!collate->isHidden());
+        collate->setChecked(true);
+        copies->setValue(1);
+        QVERIFY(collate->isHidden());
+        QVERIFY(box->GetPrintSettings().collate);
+
+        // Multiple mode, preset 6: two disabled boxes of 2 and 3; Custom enables them.
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        QComboBox* perSheet = ListWith(box.get(), QStringLiteral("16"));
+        perSheet->setCurrentIndex(2);
+        PrintSettings settings = box->GetPrintSettings();
+        QCOMPARE(settings.mode, 1);
+        QCOMPARE(settings.columns, 2);
+        QCOMPARE(settings.rows, 3);
+        QCOMPARE(box->GetSheets(),
+                 (QList<QVector<int>>{{0, 1, -2, 2, 3, -2, 4, 5, -2}, {6, -1, -2, -1, -1, -2, -1, -1, -2}}));
+        perSheet->setCurrentIndex(5);
+        QSpinBox* rows = SpinWithMaximum(box.get(), 999, 3);
+        QVERIFY(rows && rows->isEnabled());
+        QCOMPARE(rows->value(), 3);
+
+        // Booklet disables two-sided printing; Size brings it back with the flip list as it was.
+        QCheckBox* duplex = Named<QCheckBox>(box.get(), QStringLiteral("Print on Both Sides of Paper"));
+        QComboBox* flip = ListWith(box.get(), QStringLiteral("Flip on Long Edge"));
+        duplex->setChecked(true);
+        QVERIFY(flip->isEnabled());
+        ClickMode(box.get(), QStringLiteral("Booklet"));
+        QVERIFY(!duplex->isEnabled());
+        QVERIFY(!flip->isEnabled());
+        QCOMPARE(box->GetSheets().size(), 4);
+        ClickMode(box.get(), QStringLiteral("Size"));
+        QVERIFY(duplex->isEnabled());
+        QVERIFY(flip->isEnabled());
+
+        // The custom range: only digits, commas and hyphens; every change rebuilds.
+        Named<QRadioButton>(box.get(), QStringLiteral("Custom"))->click();
+        QLineEdit* range = box->findChild<QLineEdit*>(QStringLiteral("line_edit"));
+        QVERIFY(range->isEnabled());
+        range->clear();
+        QTest::keyClicks(range, QStringLiteral("2,a2;5"));
+        QCOMPARE(range->text(), QStringLiteral("2,25"));
+        QCOMPARE(box->GetSheets().size(), 0);
+        range->setText(QStringLiteral("2,2,5"));
+        QCOMPARE(box->GetPrintPages(), (QList<int>{1, 4}));
+        QCOMPARE(box->GetSheets().size(), 2);
+    }
+
+    void navigation()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("navigation.pdf"), 6);
+        QVERIFY(box);
+        CPageEditor* editor = box->findChild<CPageEditor*>();
+        QCOMPARE(editor->GetPageCount(), 6);
+        QSignalSpy rendered(box->GetRender(), &CPrintRender::SignalPageRenderToWidgetFinished);
+        QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 60000);
+        const auto click = [&](const char* name) {
+            box->findChild<QPushButton*>(QLatin1String(name))->click();
+        };
+        click("box_pre");
+        QCOMPARE(editor->GetCurrentPage(), 1);
+        click("box_bottom");
+        QCOMPARE(editor->GetCurrentPage(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(box->GetRender()->GetPreviewImage().pixelColor(297, 421),
+                                  DistinctColours(6)[5], 60000);
+        click("box_next");
+        QCOMPARE(editor->GetCurrentPage(), 6);
+        click("box_pre");
+        QCOMPARE(editor->GetCurrentPage(), 5);
+        // On sheet 5 of 6, a mode with 3 sheets sends the page box back to sheet 1.
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        QCOMPARE(editor->GetPageCount(), 3);
+        QCOMPARE(editor->GetCurrentPage(), 1);
+        click("box_next");
+        QCOMPARE(editor->GetCurrentPage(), 2);
+        ClickMode(box.get(), QStringLiteral("Size"));
+        QCOMPARE(editor->GetCurrentPage(), 2);
+        click("box_top");
+        QCOMPARE(editor->GetCurrentPage(), 1);
+    }
+
+    void printsTwoByTwoIntoAPdfFile()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("twobytwo.pdf"), 4);
+        QVERIFY(box);
+        box->GetRender()->SetResolution(72);
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        ListWith(box.get(), QStringLiteral("16"))->setCurrentIndex(1);
+        const QString out = m_dir.filePath(QStringLiteral("twobytwo-out.pdf"));
+        QString caption;
+        CFileChooser::SetPresetAnswer([&](const QString& asked, const QString&) {
+            caption = asked;
+            return out;
+        });
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QCOMPARE(caption, QStringLiteral("Print to PDF File"));
+        QCOMPARE(PdfPageCount(out), 1);
+        const QImage page = PdfPageImage(out, 1, 36);
+        QVERIFY(!page.isNull());
+        const QList<QColor> colours = DistinctColours(4);
+        QVERIFY(Near(page.pixelColor(page.width() / 4, page.height() / 3), colours[0]));
+        QVERIFY(Near(page.pixelColor(page.width() * 3 / 4, page.height() / 3), colours[1]));
+        QVERIFY(Near(page.pixelColor(page.width() / 4, page.height() * 3 / 4), colours[2]));
+        QVERIFY(Near(page.pixelColor(page.width() * 3 / 4, page.height() * 3 / 4), colours[3]));
+        // The printer shown when the dialog closed is remembered.
+        QCOMPARE(GetPrintRecordValue(QStringLiteral("printer_name")).toString(),
+                 PdfPrintBox::FilePrinterName());
+    }
+
+    void choosingNoFilePrintsNothing()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("nofile.pdf"), 2);
+        QVERIFY(box);
+        CFileChooser::SetPresetAnswer([](const QString&, const QString&) { return QString(); });
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        QVERIFY(!box->findChild<PrintProgressWidget*>());
+        QVERIFY(box->isVisible());
+    }
+
+    void cancelClosesWithoutAJob()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("cancel.pdf"), 30);
+        QVERIFY(box);
+        box->GetRender()->SetResolution(600);
+        const QString out = m_dir.filePath(QStringLiteral("cancel-out.pdf"));
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        QSignalSpy progress(box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        auto* popup = box->findChild<PrintProgressWidget*>();
+        QVERIFY(popup && popup->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 120000);
+        // Escape is swallowed while the job runs.
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        QVERIFY(finished.isEmpty());
+        Named<QPushButton>(popup, QStringLiteral("Cancel"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+        QVERIFY(box->GetRender()->IsJobCancelled());
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void failedJobKeepsTheDialog()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("failing.pdf"), 3);
+        QVERIFY(box);
+        // An invalid custom range leaves no sheets; the job fails and says so.
+        Named<QRadioButton>(box.get(), QStringLiteral("Custom"))->click();
+        box->findChild<QLineEdit*>(QStringLiteral("line_edit"))->setText(QStringLiteral("3-1"));
+        QCOMPARE(box->GetSheets().size(), 0);
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString&) {
+            return m_dir.filePath(QStringLiteral("failing-out.pdf"));
+        });
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+            auto* popup = box->findChild<PrintProgressWidget*>();
+            QVERIFY(popup);
+            auto* stack = popup->findChild<QStackedWidget*>();
+            QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, 60000);
+            QVERIFY(finished.isEmpty());
+            Named<QPushButton>(popup, QStringLiteral("OK"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(popup->isHidden(), 10000);
+            QCOMPARE(box->findChildren<PrintProgressWidget*>().size(), 1);
+        }
+        // With the popup gone, Escape closes the dialog and the printer is remembered.
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!finished.isEmpty());
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    }
+
+    void remembersThePrinter()
+    {
+        QWidget window;
+        {
+            auto box = std::make_unique<PdfPrintBox>(&window);
+            QVERIFY(box->Init(&window, Fixture(QStringLiteral("remember.pdf"), 1), QString(), 0));
+            QComboBox* printers = ListWith(box.get(), QStringLiteral("Beta"));
+            QCOMPARE(printers->count(), 3);
+            printers->setCurrentIndex(1);
+            box->reject();
+        }
+        QCOMPARE(GetPrintRecordValue(QStringLiteral("printer_name")).toString(), QStringLiteral("Beta"));
+        {
+            PdfPrintBox box(&window);
+            QVERIFY(box.Init(&window, Fixture(QStringLiteral("remember.pdf"), 1), QString(), 0));
+            QCOMPARE(ListWith(&box, QStringLiteral("Beta"))->currentText(), QStringLiteral("Beta"));
+        }
+        // A printer no longer installed: the first one stands in.
+        SetPrintRecordValue(QStringLiteral("printer_name"), QStringLiteral("Gone"));
+        PdfPrintBox box(&window);
+        QVERIFY(box.Init(&window, Fixture(QStringLiteral("remember.pdf"), 1), QString(), 0));
+        QCOMPARE(ListWith(&box, QStringLiteral("Beta"))->currentText(), QStringLiteral("Alpha"));
+    }
+
+    void progressPopup()
+    {
+        QWidget parent;
+        PrintProgressWidget popup(&parent);
+        QSignalSpy cancel(&popup, &PrintProgressWidget::SignalCancelPrint);
+        QSignalSpy close(&popup, &PrintProgressWidget::SignalCloseWidget);
+        auto* bar = popup.findChild<QProgressBar*>();
+        popup.Start(QStringLiteral("file.pdf"), 3);
+        popup.SetProgress(1, 3);
+        QCOMPARE(bar->value(), 33);
+        QVERIFY(Named<QLabel>(&popup, QStringLiteral("33%")));
+        QVERIFY(Named<QLabel>(&popup, QStringLiteral("1 / 3")));
+        popup.SetProgress(3, 3);
+        QCOMPARE(bar->value(), 100);
+        popup.SetProgress(2, 0);
+        QCOMPARE(bar->value(), 100);
+        popup.SetProgress(-1, 3);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(Named<QLabel>(&popup, QStringLiteral("0%")));
+        QVERIFY(Named<QLabel>(&popup, QStringLiteral("-1 / 3")));
+        auto* closeButton = popup.findChild<QPushButton*>(QStringLiteral("close_button"));
+        closeButton->click();
+        Named<QPushButton>(&popup, QStringLiteral("Cancel"))->click();
+        QCOMPARE(cancel.size(), 2);
+        popup.ShowError();
+        closeButton->click();
+        QCOMPARE(close.size(), 1);
+        QCOMPARE(cancel.size(), 2);
+        popup.Start(QStringLiteral("file.pdf"), 2);
+        QCOMPARE(popup.findChild<QStackedWidget*>()->currentIndex(), 0);
+    }
+
+    void marginBox()
+    {
+        MarginBox box;
+        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12.7, 4.23, 0, 3),
+                           QPageLayout::Millimeter);
+        box.SetPageLayout(layout);
+        const QList<QDoubleSpinBox*> spins = box.findChildren<QDoubleSpinBox*>();
+        QCOMPARE(spins.size(), 4);
+        QCOMPARE(spins[0]->text(), QStringLiteral("4.23mm"));  // top
+        QCOMPARE(spins[1]->text(), QStringLiteral("3.00mm"));  // bottom
+        QCOMPARE(spins[2]->text(), QStringLiteral("10.00mm")); // left, at most 10
+        QCOMPARE(spins[3]->text(), QStringLiteral("0.00mm"));
+        box.show();
+        Named<QPushButton>(&box, QStringLiteral("Reset"))->click();
+        QVERIFY(box.isVisible());
+        QCOMPARE(spins[0]->value(), 4.23);
+        QComboBox* units = box.findChild<QComboBox*>();
+        QCOMPARE(units->currentIndex(), 2);
+        units->setCurrentIndex(0);
+        QCOMPARE(spins[0]->suffix(), QStringLiteral("mm"));
+        Named<QPushButton>(&box, QStringLiteral("Apply"))->click();
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+};
+
+KVTEST_MAIN(PrintDialog)
+#include "print_dialog.moc"

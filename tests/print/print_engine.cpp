@@ -1,0 +1,246 @@
+// The print engine: the preview at one pixel per point, print jobs into PDF files (n-up cells,
+// booklet order, grayscale), cancelling without a partial job, and coalesced preview requests.
+#include "kvtest.h"
+
+#include "cprintrender.h"
+#include "printfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace PrintFixtures;
+
+class PrintEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString Fixture(const QString& name, int pages)
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(pages);
+        const QString path = m_dir.filePath(name);
+        return WriteColourDocument(path, spec) ? path : QString();
+    }
+
+    static PrintSettings Settings(int pageCount, const SheetChoice& choice)
+    {
+        QList<int> pages;
+        for (int i = 0; i < pageCount; ++i)
+            pages << i;
+        PrintSettings settings;
+        settings.mode = choice.mode;
+        settings.columns = choice.columns;
+        settings.rows = choice.rows;
+        settings.bookletSubset = choice.bookletSubset;
+        settings.sheets = BuildPrintSheets(pages, choice);
+        settings.paperSize = QSize(595, 842);
+        return settings;
+    }
+
+    // Runs a job and answers whether it reported success.
+    static bool RunJob(CPrintRender& engine, const PrintSettings& settings, QSignalSpy* progress = nullptr)
+    {
+        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
+        engine.RenderPageToDevice(settings);
+        if (!finished.wait(120000) && finished.isEmpty())
+            return false;
+        return finished.first().first().toBool();
+    }
+
+    static QStringList SpoolLeftovers(const QString& folder)
+    {
+        return QDir(folder).entryList({QStringLiteral(".print-*")}, QDir::Files | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void previewIsOnePixelPerPoint_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("portrait") << 0 << QSize(595, 842);
+        QTest::newRow("landscape") << 1 << QSize(842, 595);
+    }
+
+    void previewIsOnePixelPerPoint()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("preview.pdf"), 4), QString()));
+        QCOMPARE(engine.GetPageCount(), 4);
+        QVERIFY(engine.GetPreviewPixmap().isNull());
+        PrintSettings settings = Settings(4, SheetChoice{0, 1, 1, 0, 0, 0});
+        settings.orientation = orientation;
+        settings.margins = QMargins(20, 20, 20, 20);
+        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        engine.RenderPageToWidget(0, settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+        QVERIFY(finished.first().first().toBool());
+        const QImage preview = engine.GetPreviewImage();
+        QCOMPARE(preview.size(), size);
+        QCOMPARE(engine.GetPreviewPixmap().size(), size);
+        QCOMPARE(preview.pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::red));
+        QCOMPARE(preview.pixelColor(5, 5), QColor(Qt::white));
+
+        // A sheet that does not exist reports failure and keeps the last image.
+        finished.clear();
+        engine.RenderPageToWidget(4, settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
+        QVERIFY(!finished.first().first().toBool());
+    }
+
+    void previewRequestsCoalesce()
+    {
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("coalesce.pdf"), 4), QString()));
+        const PrintSettings settings = Settings(4, SheetChoice{0, 1, 1, 0, 0, 0});
+        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        for (int round = 0; round < 6; ++round)
+            engine.RenderPageToWidget(round % 4, settings);
+        engine.RenderPageToWidget(2, settings);
+        // The last request is always drawn, however many came while a drawing ran.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !finished.isEmpty() && engine.GetPreviewImage().pixelColor(297, 421) == QColor(Qt::blue), 60000);
+        QVERIFY(finished.size() <= 7);
+    }
+
+    void twoByTwoShowsFourColoursInOrder()
+    {
+        CPrintRender engine;
+        engine.SetResolution(72);
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("four.pdf"), 4), QString()));
+        PrintSettings settings = Settings(4, SheetChoice{1, 2, 2, 0, 0, 0});
+        settings.outputFile = m_dir.filePath(QStringLiteral("four-2x2.pdf"));
+        QSignalSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
+        QVERIFY(RunJob(engine, settings));
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first(), (QList<QVariant>{1, 1}));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+        QCOMPARE(PdfPageCount(settings.outputFile), 1);
+        const QImage page = PdfPageImage(settings.outputFile, 1, 36);
+        QVERIFY(!page.isNull());
+        const int w = page.width();
+        const int h = page.height();
+        const QList<QColor> colours = DistinctColours(4);
+        const QList<QPoint> centres = {
+            {w / 4, h / 4 + h / 16}, {3 * w / 4, h / 4 + h / 16}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+        for (int cell = 0; cell < 4; ++cell)
+            QVERIFY2(Near(page.pixelColor(centres[cell]), colours[cell]), qPrintable(QString::number(cell)));
+        // The pages' words travel with the pixels, unseen, in reading order.
+        const QString text = PdfPageText(settings.outputFile, 1);
+        for (int number = 1; number <= 4; ++number)
+            QVERIFY2(text.contains(QStringLiteral("Korvan page %1").arg(number)), qPrintable(text));
+    }
+
+    void grayscaleJob()
+    {
+        CPrintRender engine;
+        engine.SetResolution(72);
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("gray.pdf"), 4), QString()));
+        PrintSettings settings = Settings(4, SheetChoice{1, 2, 2, 0, 0, 0});
+        settings.grayscale = true;
+        settings.outputFile = m_dir.filePath(QStringLiteral("gray-out.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        const QImage page = PdfPageImage(settings.outputFile, 1, 36);
+        QVERIFY(!page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); y += 3) {
+            for (int x = 0; x < page.width(); x += 3) {
+                const QColor c = page.pixelColor(x, y);
+                coloured += !(c.red() == c.green() && c.green() == c.blue());
+            }
+        }
+        QCOMPARE(coloured, 0);
+    }
+
+    void bookletOfEightPages()
+    {
+        CPrintRender engine;
+        engine.SetResolution(72);
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("eight.pdf"), 8), QString()));
+        PrintSettings settings = Settings(8, SheetChoice{2, 2, 1, 0, 0, 0});
+        settings.orientation = 1;
+        settings.outputFile = m_dir.filePath(QStringLiteral("booklet.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        QCOMPARE(PdfPageCount(settings.outputFile), 4);
+        const QList<QColor> colours = DistinctColours(8);
+        const QList<QPair<int, int>> order = {{7, 0}, {1, 6}, {5, 2}, {3, 4}};
+        for (int sheet = 0; sheet < 4; ++sheet) {
+            const QImage page = PdfPageImage(settings.outputFile, sheet + 1, 36);
+            QVERIFY(!page.isNull());
+            QVERIFY(page.width() > page.height());
+            const int y = page.height() * 2 / 3;
+            QVERIFY2(Near(page.pixelColor(page.width() / 4, y), colours[order[sheet].first]),
+                     qPrintable(QStringLiteral("sheet %1 left").arg(sheet)));
+            QVERIFY2(Near(page.pixelColor(page.width() * 3 / 4, y), colours[order[sheet].second]),
+                     qPrintable(QStringLiteral("sheet %1 right").arg(sheet)));
+        }
+    }
+
+    void cancelLeavesNoPartialJob()
+    {
+        CPrintRender engine;
+        engine.SetResolution(600);
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("long.pdf"), 40), QString()));
+        PrintSettings settings = Settings(40, SheetChoice{0, 1, 1, 0, 0, 0});
+        settings.outputFile = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+        // A file already at the target stays as it was.
+        QFile old(settings.outputFile);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
+        connect(
+            &engine, &CPrintRender::SignalPageRenderToDeviceProgress, &engine,
+            [&engine](int value, int) {
+                if (value == 1)
+                    engine.CancelRender();
+            },
+            Qt::DirectConnection);
+        engine.RenderPageToDevice(settings);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QVERIFY(engine.IsJobCancelled());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier"));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+    }
+
+    void jobsThatCannotPrint()
+    {
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("none.pdf"), 2), QString()));
+        PrintSettings settings = Settings(0, SheetChoice{});
+        settings.outputFile = m_dir.filePath(QStringLiteral("nothing.pdf"));
+        QVERIFY(!RunJob(engine, settings));
+        QVERIFY(!QFile::exists(settings.outputFile));
+        QVERIFY(!engine.IsJobCancelled());
+        // No printer and no file: nothing to print to.
+        settings = Settings(2, SheetChoice{});
+        QVERIFY(!RunJob(engine, settings));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+    }
+
+    void damagedDocumentsDoNotLoad()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.7\n1 0 obj << /Type /Catalog >> endobj\ntrailer << >>\n%%EOF\n");
+        file.close();
+        CPrintRender engine;
+        QVERIFY(!engine.LoadDocument(path, QString()));
+        QCOMPARE(engine.GetPageCount(), 0);
+        CPrintRender empty;
+        QVERIFY(!empty.LoadDocument(m_dir.filePath(QStringLiteral("absent.pdf")), QString()));
+    }
+};
+
+KVTEST_MAIN(PrintEngine)
+#include "print_engine.moc"
