@@ -203,6 +203,7 @@ bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoSte
                       void* body)
 {
     ApplyPendingClearUndo(ctx, doc);
+    NoteEdit(ctx, doc);
     const bool ok = RunOperationSteps(ctx, doc, title, step, call, body);
     RefreshQueryState(ctx, doc);
     return ok;
