@@ -244,8 +244,8 @@ private slots:
         QVERIFY(box);
         CPageEditor* editor = box->findChild<CPageEditor*>();
         QCOMPARE(editor->GetPageCount(), 6);
-        QSignalSpy rendered(box->GetRender(), &CPrintRender::SignalPageRenderToWidgetFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 60000);
+        // The first preview may be drawn before anything here could listen for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!box->GetRender()->GetPreviewImage().isNull(), 60000);
         const auto click = [&](const char* name) {
             box->findChild<QPushButton*>(QLatin1String(name))->click();
         };
