@@ -11,6 +11,7 @@
 #include "printprogresswidget.h"
 
 #include <cfilechooser.h>
+#include <cskinmgr.h>
 #include <oxmessagebox.h>
 
 #include <QCheckBox>
@@ -390,6 +391,29 @@ private slots:
         PdfPrintBox box(&window);
         QVERIFY(box.Init(&window, Fixture(QStringLiteral("remember.pdf"), 1), QString(), 0));
         QCOMPARE(ListWith(&box, QStringLiteral("Beta"))->currentText(), QStringLiteral("Alpha"));
+    }
+
+    void skinStylesTheDialog_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("light") << QStringLiteral("Light");
+        QTest::newRow("dark") << QStringLiteral("Dark");
+    }
+
+    void skinStylesTheDialog()
+    {
+        QFETCH(QString, skin);
+        // The whole application sheet must parse, or no rule of any window applies.
+        KvTest::FailOnWarning(QStringLiteral("Could not parse"));
+        qApp->setStyleSheet(CSkinMgr::BuildStyleSheet(skin, QString()));
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("skin.pdf"), 1);
+        QVERIFY(box);
+        QLabel* heading = Named<QLabel>(box.get(), QStringLiteral("Printer"));
+        QVERIFY(heading);
+        QTRY_VERIFY(heading->font().bold());
+        box.reset();
+        qApp->setStyleSheet(QString());
     }
 
     void progressPopup()
