@@ -4,7 +4,6 @@
 
 #include "e2ecase.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
