@@ -75,6 +75,11 @@ private slots:
                                                      .arg(YellowShare(quad))),
                                       20000);
 
+        // Run by hand with KORVAN_E2E_SHOTS=<file.png>, the case keeps a picture of the screen.
+        const QString shot = E2E::Argument("SHOTS");
+        if (!shot.isEmpty())
+            m_view->screen()->grabWindow(0).save(shot);
+
         auto* save = m_box->findChild<QPushButton*>(QStringLiteral("button_save"));
         QVERIFY(save);
         QTRY_VERIFY(save->isEnabled());
