@@ -2,23 +2,20 @@
 
 #include "cpdfwidget.h"
 
-#include <QCursor>
 #include <QToolTip>
 
 void CPdfWidget::SlotShowCommentNote(const QString& strUserName, const QString& strContent)
 {
-    if (strContent.isEmpty()) {
+    // A comment without an author shows no tip, whatever its text.
+    const QString text = strUserName.isEmpty() ? QString() : strUserName + QLatin1Char('\n') + strContent;
+    setToolTip(text);
+    if (text.isEmpty())
         QToolTip::hideText();
-        return;
-    }
-    const QString text = strUserName.isEmpty() ? strContent : strUserName + QLatin1Char('\n') + strContent;
-    QToolTip::showText(QCursor::pos(), text, viewport());
 }
 
 void CPdfWidget::SlotShowLinkText(const QString& strLink)
 {
+    setToolTip(strLink);
     if (strLink.isEmpty())
         QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), strLink, viewport());
 }
