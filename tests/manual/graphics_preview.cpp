@@ -60,11 +60,9 @@ void Label(QGraphicsScene& scene, int index, const QString& text)
     label->setPos(Cell(index, 10, kCell - 24));
 }
 
-// A shape item drawn by a drag through the given points (cell coordinates), then selected.
-void Draw(ImageView& view, BasicGraphicsItem* item, int index, const QVector<QPointF>& points,
-          const QString& name)
+// The style a tool panel would answer.
+void Style(BasicGraphicsItem* item)
 {
-    view.scene()->addItem(item);
     QObject::connect(item, &BasicGraphicsItem::getProperty, [](QVariantMap& style) {
         style.insert(QStringLiteral("pen_width"), 3.0);
         style.insert(QStringLiteral("pen_color"), QColor(220, 40, 40));
@@ -72,6 +70,14 @@ void Draw(ImageView& view, BasicGraphicsItem* item, int index, const QVector<QPo
         style.insert(QStringLiteral("is_fill"), true);
         style.insert(QStringLiteral("opacity"), 0.9);
     });
+}
+
+// A shape item drawn by a drag through the given points (cell coordinates), then selected.
+void Draw(ImageView& view, BasicGraphicsItem* item, int index, const QVector<QPointF>& points,
+          const QString& name)
+{
+    view.scene()->addItem(item);
+    Style(item);
     QVector<QPointF> path;
     for (const QPointF& p : points)
         path << Cell(index, p.x(), p.y());
@@ -91,11 +97,12 @@ void Populate(ImageView& view)
 
     auto* polygon = new GraphicsPolygonItem;
     scene.addItem(polygon);
-    for (const QPointF& p : {QPointF(90, 20), QPointF(155, 80), QPointF(120, 135), QPointF(30, 120)}) {
+    Style(polygon);
+    for (const QPointF& p :
+         {QPointF(90, 20), QPointF(155, 80), QPointF(120, 135), QPointF(30, 120), QPointF(90, 20)}) {
         Mouse(view, QEvent::MouseButtonPress, Cell(5, p.x(), p.y()));
         Mouse(view, QEvent::MouseButtonRelease, Cell(5, p.x(), p.y()));
     }
-    Mouse(view, QEvent::MouseButtonPress, Cell(5, 90, 20));
     polygon->setSelected(true);
     Label(scene, 5, QStringLiteral("7 polygon"));
 
@@ -111,8 +118,8 @@ void Populate(ImageView& view)
     rotated->setRect(QRectF(Cell(7, 40, 55), QSizeF(100, 70)));
     scene.addItem(rotated);
     rotated->setSelected(true);
-    Drag(view, {Cell(7, 90, 33), Cell(7, 120, 30), Cell(7, 150, 50)}, false);
-    Label(scene, 7, QStringLiteral("10 rotated rect (turning)"));
+    Drag(view, {Cell(7, 90, 33), Cell(7, 120, 30), Cell(7, 150, 50)});
+    Label(scene, 7, QStringLiteral("10 rotated rect (turned)"));
 
     auto* picture = scene.addRect(QRectF(Cell(8, 25, 30), QSizeF(130, 100)), Qt::NoPen, QColor(70, 150, 220));
     picture->setZValue(-1);

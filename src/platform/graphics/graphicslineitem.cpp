@@ -65,7 +65,9 @@ void GraphicsLineItem::paintShape(QPainter* painter) const
 
 void GraphicsLineItem::paintDecoration(ItemDecorator& decorator) const
 {
-    decorator.drawLine(line(), true);
+    // A line the item draws itself needs no second one; a line drawn elsewhere is traced.
+    if (!ownsContent() || isDragging())
+        decorator.drawLine(line(), true);
     if (isItemEditable())
         decorator.drawHandles(handlePoints());
 }
