@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -142,8 +143,10 @@ int main(int argc, char** argv)
         {"lost /First, /Prev loops", [] { return LostFirst(2000); }},
     };
     for (const auto& [name, make] : damaged) {
-        const QString path = dir.filePath(
-            QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".pdf"));
+        const QString path =
+            dir.filePath(QString::fromLatin1(name).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
+                                                           QStringLiteral("_")) +
+                         QStringLiteral(".pdf"));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(make()) < 0)
             return 1;

@@ -224,6 +224,14 @@ void TestBookmarkModel::damagedOutlineShowsWhatItCan_data()
         << "Top[Kid]";
     QTest::newRow("/First names no dictionary")
         << QList<QByteArray>{"<< /Type /Outlines /First 9 0 R /Count 1 >>"} << "";
+    QTest::newRow("no /Prev links")
+        << QList<QByteArray>{"<< /Type /Outlines /First 5 0 R /Last 7 0 R /Count 3 >>",
+                             "<< /Title (One) /Parent 4 0 R /Next 6 0 R >>",
+                             "<< /Title (Two) /Parent 4 0 R /Next 7 0 R >>",
+                             "<< /Title (Three) /Parent 4 0 R /First 8 0 R /Last 9 0 R >>",
+                             "<< /Title (Kid) /Parent 7 0 R /Next 9 0 R >>",
+                             "<< /Title (Kid 2) /Parent 7 0 R >>"}
+        << "One,Two,Three[Kid,Kid 2]";
     QTest::newRow("prev chain loops without /First")
         << QList<QByteArray>{"<< /Type /Outlines /Last 6 0 R /Count 2 >>",
                              "<< /Title (One) /Parent 4 0 R /Prev 6 0 R /Next 6 0 R >>",

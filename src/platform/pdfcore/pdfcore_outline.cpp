@@ -53,6 +53,20 @@ pdf_obj* FirstChild(fz_context* ctx, pdf_obj* node)
     return it;
 }
 
+// The item the last search along a child list found, per thread: only a hint, checked before use.
+struct FoundItem
+{
+    pdf_document* doc = nullptr;
+    PDFCORE_OBJECT_ID id{0, 0};
+    PDFCORE_OBJECT_ID previous{0, 0}; // the item before it in its list
+};
+
+FoundItem& LastFound()
+{
+    static thread_local FoundItem found;
+    return found;
+}
+
 // The item named by id when it hangs in this document's outline tree; else null. The answer is a
 // borrowed reference taken from its parent or sibling, never a new one.
 pdf_obj* FindItem(fz_context* ctx, pdf_document* pdf, PDFCORE_OBJECT_ID id)
@@ -93,12 +107,32 @@ pdf_obj* FindItem(fz_context* ctx, pdf_document* pdf, PDFCORE_OBJECT_ID id)
             pdf_drop_obj(ctx, ref);
             return first;
         }
+        // A damaged list without /Prev links, read item by item: the item found last leads to it (or,
+        // asked for again, the one found before it).
+        FoundItem& cache = LastFound();
+        if (cache.doc == pdf) {
+            const bool again = SameId(cache.id, id);
+            const PDFCORE_OBJECT_ID from = again ? cache.previous : cache.id;
+            pdf_obj* last = ObjectFromId(ctx, pdf, from);
+            pdf_obj* viaLast = pdf_is_dict(ctx, last) ? pdf_dict_get(ctx, last, PDF_NAME(Next)) : nullptr;
+            const bool linked = SameObject(ctx, viaLast, ref) &&
+                                SameObject(ctx, pdf_dict_get(ctx, last, PDF_NAME(Parent)), parent);
+            pdf_drop_obj(ctx, last);
+            if (linked) {
+                pdf_drop_obj(ctx, ref);
+                if (!again)
+                    cache = FoundItem{pdf, id, from};
+                return viaLast;
+            }
+        }
         // Otherwise (damaged links): look for it along the parent's child list.
         int guard = 0;
+        pdf_obj* before = nullptr;
         for (pdf_obj* it = FirstChild(ctx, parent); it && guard < kMaxItems;
-             it = pdf_dict_get(ctx, it, PDF_NAME(Next)), ++guard) {
+             before = it, it = pdf_dict_get(ctx, it, PDF_NAME(Next)), ++guard) {
             if (SameObject(ctx, it, ref)) {
                 found = it;
+                cache = FoundItem{pdf, id, ObjectId(ctx, before)};
                 break;
             }
         }
