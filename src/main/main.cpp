@@ -19,8 +19,23 @@
 
 namespace {
 
-const QString kBrand = QStringLiteral("kv");
-const QString kRegion = QStringLiteral("overseas");
+#ifndef KORVAN_BRAND
+#define KORVAN_BRAND "kv"
+#endif
+#ifndef KORVAN_REGION
+#define KORVAN_REGION "overseas"
+#endif
+
+// The edition this build serves, chosen when the build is configured; an empty value means the
+// default edition.
+QString EditionPart(const char* value, const char* fallback)
+{
+    const QString text = QString::fromLatin1(value);
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+const QString kBrand = EditionPart(KORVAN_BRAND, "kv");
+const QString kRegion = EditionPart(KORVAN_REGION, "overseas");
 const char* const kVersion = "2.1.1.1";
 
 QString GetBundleId(const QString& brand, const QString& region)
