@@ -1,12 +1,14 @@
 // How many damaged files still show their first page: through the engine layer, through
 // "mutool draw" and through poppler's "pdftoppm", in one run over the same copies.
 //
-//   salvage_bench [file.pdf ...]   (defaults: the c++-annotations manual, libtasn1's and
-//                                   shared-mime-info's documentation)
+//   salvage_bench [file.pdf ...]   (defaults: every PDF of the documentation on this machine that
+//                                   is listed below and present; .pdf.gz files are unpacked first)
 //
-// Every document gives eleven damaged copies, always the same ones: cut at 5, 50 and 95 percent of
-// its length; six single bytes turned over (at 1/7 ... 6/7 of the length); the trailer removed; and
-// one object in the middle of the file removed. A copy counts as shown when page 1 renders.
+// Every document gives the same damaged copies: cut at 5, 50, 95 and 99 percent of its length;
+// six single bytes turned over (at 1/7 ... 6/7 of the length); the trailer removed; one object in
+// the middle of the file removed; the header line removed; startxref pointing elsewhere; the last
+// cross-reference section garbled; 4 KB in the middle zeroed. A copy counts as shown when page 1
+// renders. The table ends with the count per kind of damage.
 
 #include "pdfdocument.h"
 
@@ -17,14 +19,30 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
 
 const char* const kDefaultFiles[] = {"/usr/share/doc/c++-annotations/cplusplus.pdf",
                                      "/usr/share/doc/libtasn1-doc/libtasn1.pdf",
-                                     "/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf"};
+                                     "/usr/share/doc/shared-mime-info/shared-mime-info-spec.pdf",
+                                     "/usr/share/doc/lilypond/html/Documentation/notation.pdf",
+                                     "/usr/share/cups/data/default-testpage.pdf",
+                                     "/usr/share/cups/data/form_english.pdf",
+                                     "/usr/share/doc/gnucobol3/gnucobol.pdf.gz",
+                                     "/usr/share/doc/nettle-dev/nettle.pdf.gz",
+                                     "/usr/share/doc/fontconfig/fontconfig-user.pdf.gz",
+                                     "/usr/share/doc/bzip2/manual.pdf.gz",
+                                     "/usr/share/doc/zlib1g-dev/crc-doc.1.0.pdf.gz",
+                                     "/usr/share/doc/valgrind/valgrind_manual.pdf.gz"};
+
+struct Tally
+{
+    int total = 0, ours = 0, mutool = 0, pdftoppm = 0;
+};
 
 struct Damage
 {
@@ -58,6 +76,32 @@ std::vector<Damage> DamagedCopies(const QByteArray& original)
     if (lineStart > 0 && end > lineStart)
         removed.remove(lineStart, end + 6 - lineStart);
     copies.push_back({QStringLiteral("one object removed"), removed});
+    copies.push_back({QStringLiteral("cut at 99%"), original.left(int(qint64(size) * 99 / 100))});
+    QByteArray headless = original;
+    headless.remove(0, original.indexOf('\n') + 1);
+    copies.push_back({QStringLiteral("header removed"), headless});
+    // startxref names an offset in the middle of the file; the last section is garbled.
+    QByteArray pointer = original;
+    const int startxref = original.lastIndexOf("startxref");
+    const int xrefAt =
+        startxref > 0 ? original.mid(startxref + 9, 24).trimmed().split('\n').first().toInt() : -1;
+    if (startxref > 0) {
+        const int numberAt = original.indexOf(QByteArray::number(xrefAt), startxref);
+        if (numberAt > 0)
+            pointer.replace(
+                numberAt, QByteArray::number(xrefAt).size(),
+                QByteArray::number(size / 2).rightJustified(QByteArray::number(xrefAt).size(), '0'));
+    }
+    copies.push_back({QStringLiteral("startxref wrong"), pointer});
+    QByteArray garbled = original;
+    if (xrefAt > 0 && xrefAt < size)
+        for (int at = xrefAt + 40; at < std::min(size - 40, xrefAt + 400); at += 23)
+            garbled[at] = char(garbled[at] ^ 0x5a);
+    copies.push_back({QStringLiteral("last xref garbled"), garbled});
+    QByteArray zeroed = original;
+    for (int at = size / 2; at < std::min(size, size / 2 + 4096); ++at)
+        zeroed[at] = 0;
+    copies.push_back({QStringLiteral("4 KB zeroed"), zeroed});
     return copies;
 }
 
@@ -96,19 +140,30 @@ int main(int argc, char** argv)
         files << QString::fromLocal8Bit(argv[i]);
     if (files.isEmpty())
         for (const char* file : kDefaultFiles)
-            files << QString::fromLatin1(file);
+            if (QFileInfo::exists(QString::fromLatin1(file)))
+                files << QString::fromLatin1(file);
     const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     QTemporaryDir dir;
     int total = 0, ours = 0, mu = 0, poppler = 0;
+    std::map<QString, Tally> kinds;
     std::printf("%-28s %-22s %5s %7s %9s\n", "document", "damage", "ours", "mutool", "pdftoppm");
     for (const QString& file : files) {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly)) {
+        QByteArray original;
+        if (file.endsWith(QStringLiteral(".gz"))) {
+            QProcess gunzip;
+            gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), file});
+            if (gunzip.waitForFinished(60000))
+                original = gunzip.readAllStandardOutput();
+        } else {
+            QFile in(file);
+            if (in.open(QIODevice::ReadOnly))
+                original = in.readAll();
+        }
+        if (original.isEmpty()) {
             std::fprintf(stderr, "cannot read %s\n", qPrintable(file));
             continue;
         }
-        const QByteArray original = in.readAll();
         int serial = 0;
         for (const Damage& damage : DamagedCopies(original)) {
             const QString path = dir.filePath(QStringLiteral("copy%1.pdf").arg(++serial));
@@ -137,11 +192,22 @@ int main(int argc, char** argv)
             ours += a;
             mu += b;
             poppler += c;
+            Tally& kind = kinds[damage.name];
+            kind.total += 1;
+            kind.ours += a;
+            kind.mutool += b;
+            kind.pdftoppm += c;
             std::printf("%-28s %-22s %5s %7s %9s\n", qPrintable(QFileInfo(file).fileName().left(28)),
                         qPrintable(damage.name), a ? "yes" : "no", b ? "yes" : "no", c ? "yes" : "no");
             std::fflush(stdout);
         }
     }
+    std::printf("\n%-22s %6s %5s %7s %9s\n", "damage", "copies", "ours", "mutool", "pdftoppm");
+    for (const auto& kind : kinds)
+        std::printf("%-22s %6d %5d %7d %9d%s\n", qPrintable(kind.first), kind.second.total, kind.second.ours,
+                    kind.second.mutool, kind.second.pdftoppm,
+                    kind.second.ours < std::max(kind.second.mutool, kind.second.pdftoppm) ? "  <- behind"
+                                                                                          : "");
     std::printf("\npage 1 shown, of %d damaged copies: ours %d, mutool %d%s, pdftoppm %d%s\n", total, ours,
                 mu, mutool.isEmpty() ? " (not installed)" : "", poppler,
                 pdftoppm.isEmpty() ? " (not installed)" : "");

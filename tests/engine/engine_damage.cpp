@@ -1,6 +1,7 @@
 // Damaged and unusual files that open and edit without losing anything: a cross-reference table
-// that misplaces an object (MuPDF's late rebuild of it must never drop edits silently), page trees
-// far deeper than writers make them.
+// that misplaces an object (MuPDF's late rebuild of it must never drop edits silently), content
+// that does not decode on pages nobody looked at, page trees far deeper than writers make them,
+// objects nested far deeper than that.
 
 #include "filefixture.h"
 #include "kvtest.h"
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace FileFixture;
@@ -159,6 +162,38 @@ private slots:
         QCOMPARE(reread.GetPageCount(), 3);
     }
 
+    // ---- Content that does not decode ---------------------------------------------------------
+
+    void unviewedBrokenPageIsSavedSound()
+    {
+        if (Qpdf().isEmpty())
+            QSKIP("qpdf is not installed");
+        // Page 3's content claims to be compressed but is not. Nobody shows or reads that page
+        // before the save, so nothing about the document looks damaged.
+        TreeDoc tree;
+        tree.pages = 3;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
+        tree.pageContent[2] = StreamObject("this is not deflated data at all", " /Filter /FlateDecode");
+        const QString path = Path(QStringLiteral("broken-unviewed.pdf"));
+        QVERIFY(WriteBytes(path, tree.Bytes()));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(!doc.IsRepaired());
+        PdfPageRange first{};
+        first.from = 0;
+        first.to = 0;
+        QVERIFY(doc.IncreasePageRotateInRange(first, 1));
+        const QString saved = Path(QStringLiteral("broken-unviewed-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        QString check;
+        QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(PageText(reread, 1), QStringLiteral("Page 2"));
+        QCOMPARE(PageText(reread, 2), QString());
+    }
+
     // ---- Page trees ---------------------------------------------------------------------------
 
     void deepPageTreeKeepsEveryPage()
@@ -188,6 +223,65 @@ private slots:
             QString check;
             QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
         }
+    }
+
+    // ---- Objects nested far deeper than writers make them -------------------------------------
+
+    void deeplyNestedObjectsLeaveThePageReadable_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // A dictionary nested 10,000 deep, object 6, reached from the page or the document.
+        QByteArray nested;
+        for (int i = 0; i < 10000; ++i)
+            nested += "<< /A ";
+        nested += "1";
+        for (int i = 0; i < 10000; ++i)
+            nested += " >>";
+        auto document = [&](const QByteArray& catalogExtra, const QByteArray& pageExtra,
+                            const QByteArray& content, int info) {
+            QList<QByteArray> objects;
+            objects
+                << "<< /Type /Catalog /Pages 2 0 R " + catalogExtra + ">>"
+                << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+                << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /Font "
+                   "<< /F1 5 0 R >> /XObject << /X 6 0 R >> >> " +
+                       pageExtra + ">>"
+                << StreamObject(content + Text("Deep page"))
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>" << nested;
+            return PdfFixtures::AssemblePdf(objects, 1, info);
+        };
+        QTest::newRow("page piece information") << document("", "/PieceInfo 6 0 R ", "", 0);
+        QTest::newRow("drawn as a form") << document("", "", "/X Do ", 0);
+        QTest::newRow("annotation") << document("", "/Annots [6 0 R] ", "", 0);
+        QTest::newRow("document information") << document("", "", "", 6);
+        QTest::newRow("name tree") << document("/Names 6 0 R ", "", "", 0);
+    }
+    void deeplyNestedObjectsLeaveThePageReadable()
+    {
+        // MuPDF gives up on the nested object alone; its own renderer shows the page. So must the
+        // engine, and a save writes the rest.
+        QFETCH(QByteArray, bytes);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString path = Path(QStringLiteral("nested-%1.pdf").arg(name));
+        QVERIFY(WriteBytes(path, bytes));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 1);
+        QCOMPARE(PageText(doc, 0), QStringLiteral("Deep page"));
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+        if (!mutool.isEmpty()) {
+            QProcess tool;
+            tool.start(mutool, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+            QVERIFY(tool.waitForFinished(30000));
+            QVERIFY(tool.readAllStandardOutput().contains("Deep page"));
+        }
+        doc.SetDocDirty();
+        const QString saved = Path(QStringLiteral("nested-%1-saved.pdf").arg(name));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(PageText(reread, 0), QStringLiteral("Deep page"));
     }
 };
 

@@ -7,7 +7,12 @@
 
 #include "pdfcore_contentcheck.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace pdfcore {
 namespace {
@@ -158,14 +163,116 @@ bool Mend(fz_context* ctx, pdf_document* pdf, pdf_obj* page, int num, bool singl
     return mended;
 }
 
+// Whether the stream is compressed by FlateDecode alone, without a predictor, in a file that is
+// not encrypted: its bytes in the file can then be checked by zlib directly.
+bool PlainFlate(fz_context* ctx, pdf_document* pdf, int num)
+{
+    volatile bool plain = false;
+    pdf_obj* volatile ref = nullptr;
+    fz_try(ctx)
+    {
+        ref = pdf_new_indirect(ctx, pdf, num, 0);
+        pdf_obj* filter = pdf_dict_get(ctx, ref, PDF_NAME(Filter));
+        if (pdf_is_array(ctx, filter) && pdf_array_len(ctx, filter) == 1)
+            filter = pdf_array_get(ctx, filter, 0);
+        pdf_obj* parms = pdf_dict_get(ctx, ref, PDF_NAME(DecodeParms));
+        if (pdf_is_array(ctx, parms))
+            parms = pdf_array_get(ctx, parms, 0);
+        plain = !pdf->crypt && pdf_name_eq(ctx, filter, PDF_NAME(FlateDecode)) &&
+                pdf_dict_get_int(ctx, parms, PDF_NAME(Predictor)) <= 1;
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, ref);
+    }
+    fz_catch(ctx)
+    {
+        plain = false;
+    }
+    return plain;
+}
+
+// Whether zlib inflates the bytes to the end of their stream without an error.
+bool InflatesWhole(const unsigned char* data, size_t size)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    unsigned char out[65536];
+    zs.next_in = const_cast<unsigned char*>(data);
+    zs.avail_in = uInt(size);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        zs.next_out = out;
+        zs.avail_out = sizeof out;
+        status = inflate(&zs, Z_NO_FLUSH);
+    }
+    inflateEnd(&zs);
+    return status == Z_STREAM_END;
+}
+
+// The file's own bytes of the streams to check that are plain Flate are inflated by zlib on a few
+// threads, outside MuPDF; those that inflate whole are sound. Answers them (the rest are read
+// through MuPDF, one by one).
+std::vector<int> SoundPlainFlate(fz_context* ctx, pdf_document* pdf, const std::vector<int>& nums)
+{
+    std::vector<fz_buffer*> raw;
+    std::vector<int> checked;
+    raw.reserve(nums.size());
+    checked.reserve(nums.size());
+    for (int num : nums) {
+        if (!PlainFlate(ctx, pdf, num))
+            continue;
+        fz_buffer* bytes = nullptr;
+        fz_try(ctx)
+        {
+            bytes = pdf_load_raw_stream_number(ctx, pdf, num);
+        }
+        fz_catch(ctx)
+        {
+            bytes = nullptr;
+        }
+        if (!bytes)
+            continue;
+        raw.push_back(bytes);
+        checked.push_back(num);
+    }
+    std::vector<char> whole(raw.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < raw.size(); i = next++) {
+            unsigned char* data = nullptr;
+            const size_t size = fz_buffer_storage(ctx, raw[i], &data);
+            whole[i] = InflatesWhole(data, size) ? 1 : 0;
+        }
+    };
+    const unsigned cores = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (unsigned t = 1; t < cores && raw.size() > 8; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // the calling thread does the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    std::vector<int> sound;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (whole[i])
+            sound.push_back(checked[i]);
+        fz_drop_buffer(ctx, raw[i]);
+    }
+    return sound;
+}
+
 } // namespace
 
 void MendUnreadableContents(fz_context* ctx, Document* doc)
 {
-    // Reading every content stream costs a save of a large document a good part of its time, so
-    // it is done only where MuPDF has met trouble: a sound file is saved as fast as ever.
-    if (!doc->repaired && !MupdfComplained(doc))
-        return;
+    // Every page is checked, shown or not: a page nobody looked at gives no sign of its damage
+    // until it is read.
     pdf_document* pdf = doc->pdf;
     int count = 0;
     try {
@@ -174,8 +281,15 @@ void MendUnreadableContents(fz_context* ctx, Document* doc)
         PDFCORE_LOG(e.what());
         return;
     }
-    int mended = 0;
-    std::string failures;
+    struct PageStreams
+    {
+        int index;
+        pdf_obj* page;
+        bool single;
+        std::vector<int> streams;
+    };
+    std::vector<PageStreams> pages;
+    pages.reserve(size_t(count));
     for (int index = 0; index < count; ++index) {
         pdf_obj* page = nullptr;
         std::vector<int> streams;
@@ -198,7 +312,24 @@ void MendUnreadableContents(fz_context* ctx, Document* doc)
         } catch (const std::exception&) {
             continue; // a page that cannot be looked up has no content to write either
         }
-        for (const int num : streams) {
+        pages.push_back(PageStreams{index, page, single, std::move(streams)});
+    }
+    std::vector<int> unchecked;
+    for (const PageStreams& p : pages)
+        for (int num : p.streams)
+            if (!doc->soundContentStreams.count(num))
+                unchecked.push_back(num);
+    std::sort(unchecked.begin(), unchecked.end());
+    unchecked.erase(std::unique(unchecked.begin(), unchecked.end()), unchecked.end());
+    for (int num : SoundPlainFlate(ctx, pdf, unchecked))
+        doc->soundContentStreams.insert(num);
+    int mended = 0;
+    std::string failures;
+    for (const PageStreams& p : pages) {
+        pdf_obj* page = p.page;
+        const bool single = p.single;
+        const int index = p.index;
+        for (const int num : p.streams) {
             if (doc->soundContentStreams.count(num))
                 continue;
             if (ReadStream(ctx, pdf, num, nullptr) == ReadResult::Sound) {

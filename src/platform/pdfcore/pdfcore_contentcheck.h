@@ -11,9 +11,8 @@ namespace pdfcore {
 // does not decode cleanly is replaced, in place and outside the undo history, by what MuPDF reads
 // of it. A page whose content is a single stream gets that content written again from its
 // operators, so that a half-read operator at the end goes too. Streams found sound are
-// remembered, so that a later save reads only streams it has not seen. Only for documents that
-// were repaired at load or on which MuPDF warned or failed (a damaged stream makes it warn as
-// soon as its page is shown or read). Never throws.
+// remembered, so that a later save reads only streams it has not seen. Every page is checked,
+// shown or not. Never throws.
 void MendUnreadableContents(fz_context* ctx, Document* doc);
 
 } // namespace pdfcore

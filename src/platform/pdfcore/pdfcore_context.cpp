@@ -104,19 +104,8 @@ struct ThreadClone
 thread_local ThreadClone t_clone;
 
 // MuPDF warns freely about damaged files that it repairs, and every error is caught by an entry
-// point, which logs what it means there; so the log stays quiet. A document's contexts only note
-// that MuPDF complained (user: the document's flag), since that is when a save looks for damage.
-void MupdfWarning(void* user, const char*)
-{
-    if (user)
-        static_cast<std::atomic<bool>*>(user)->store(true, std::memory_order_relaxed);
-}
-
-void MupdfError(void* user, const char*)
-{
-    if (user)
-        static_cast<std::atomic<bool>*>(user)->store(true, std::memory_order_relaxed);
-}
+// point, which logs what it means there; so the log stays quiet.
+void MupdfQuiet(void*, const char*) {}
 
 } // namespace
 
@@ -140,8 +129,7 @@ fz_context* ThreadContext()
 // A document's own MuPDF context and the clones of the threads that worked on it.
 struct DocumentContexts
 {
-    std::mutex mutex;                    // guards base creation and the clone list
-    std::atomic<bool> complained{false}; // MuPDF warned or failed while working on the document
+    std::mutex mutex; // guards base creation and the clone list
     SpinLocks locks;
     fz_context* base = nullptr;
     bool failed = false;
@@ -152,16 +140,15 @@ namespace {
 
 // A base context with the given locks and store size, able to open documents; null (with a log
 // line) when MuPDF cannot make one.
-fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes,
-                           std::atomic<bool>* complained = nullptr)
+fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes)
 {
     fz_context* base = fz_new_context(&g_countedAlloc, locks, storeBytes);
     if (!base) {
         PDFCORE_LOG("cannot create an engine context");
         return nullptr;
     }
-    fz_set_warning_callback(base, MupdfWarning, complained);
-    fz_set_error_callback(base, MupdfError, complained);
+    fz_set_warning_callback(base, MupdfQuiet, nullptr);
+    fz_set_error_callback(base, MupdfQuiet, nullptr);
     volatile int ok = 1;
     fz_try(base)
     {
@@ -187,7 +174,7 @@ fz_context* DocumentBase(DocumentContexts* contexts)
 {
     if (contexts->base || contexts->failed)
         return contexts->base;
-    fz_context* base = NewBaseContext(&contexts->locks.context, kDocumentStoreBytes, &contexts->complained);
+    fz_context* base = NewBaseContext(&contexts->locks.context, kDocumentStoreBytes);
     if (!base) {
         contexts->failed = true;
         return nullptr;
@@ -223,11 +210,6 @@ fz_context* ThreadContext(Document* doc)
     if (clone)
         contexts->clones.emplace_back(self, clone);
     return clone;
-}
-
-bool MupdfComplained(Document* doc)
-{
-    return doc && doc->contexts && doc->contexts->complained.load(std::memory_order_relaxed);
 }
 
 void ReleaseDocumentContexts(Document* doc)

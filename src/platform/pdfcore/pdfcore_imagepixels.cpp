@@ -129,6 +129,13 @@ void PutRows(fz_pixmap* converted, bool stencil, unsigned char* out, int stride,
         const unsigned char* m = nullptr;
         if (mask)
             m = mask->Row(int(int64_t(y + r) * mask->height / imageH));
+        if (!m && !stencil && !converted->alpha && converted->n == 3) {
+            for (int x = 0; x < w; ++x) { // opaque RGB, the common case
+                std::memcpy(dst + 4 * x, src + 3 * x, 3);
+                dst[4 * x + 3] = 255;
+            }
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
             const unsigned char* p = src + size_t(x) * size_t(converted->n);
             int red = 0, green = 0, blue = 0, a = 255;

@@ -50,9 +50,6 @@ struct Document;
 // contend for MuPDF's global locks; each thread works in its own clone of it. Null when the
 // engine is not initialised or the context cannot be made.
 fz_context* ThreadContext(Document* doc);
-// Whether MuPDF warned or failed while working on the document (loading, rendering, reading
-// text): a sign of damage in the file, or of something MuPDF could not read.
-bool MupdfComplained(Document* doc);
 // Drops the document's contexts (its base and every thread's clone); called as the document dies.
 void ReleaseDocumentContexts(Document* doc);
 
