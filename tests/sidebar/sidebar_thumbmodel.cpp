@@ -14,7 +14,9 @@
 #include "sidebar/thumbnailpage.h"
 #include "undomodule.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -367,6 +369,36 @@ private slots:
         core.GetUndoModule()->Undo();
         QCOMPARE(list->model()->rowCount(), 5);
         QTRY_COMPARE(list->currentIndex().row(), 3);
+    }
+
+    void zoomRowOfTheThumbnailsPage()
+    {
+        ThumbnailPage page;
+        auto* reduce = page.findChild<QPushButton*>(QStringLiteral("button_reduce"));
+        auto* enlarge = page.findChild<QPushButton*>(QStringLiteral("button_enlarge"));
+        QSlider* slider = page.GetZoomSlider();
+        QVERIFY(reduce && enlarge && slider);
+        QCOMPARE(slider->objectName(), QStringLiteral("slider_thumbnail"));
+        // A new page shows its thumbnails at 0.8 with both buttons enabled.
+        QCOMPARE(slider->value(), 8);
+        QVERIFY(reduce->isEnabled() && enlarge->isEnabled());
+        QCOMPARE(reduce->toolTip(), QStringLiteral("Zoom Out Thumbnails"));
+        const QSize start = page.GetItemSize();
+        QCOMPARE(start, QSize(int(172 * 0.8f + 24), int(240 * 0.8f + 44)));
+        reduce->click();
+        reduce->click();
+        QCOMPARE(slider->value(), 6);
+        QVERIFY(!reduce->isEnabled());
+        reduce->click();
+        QCOMPARE(slider->value(), 6);
+        QVERIFY(page.GetItemSize().width() < start.width());
+        // Dragging the slider moves both buttons and the scale at every step.
+        slider->setValue(10);
+        QVERIFY(!enlarge->isEnabled() && reduce->isEnabled());
+        QCOMPARE(page.GetItemSize(), QSize(172 + 24, 240 + 44));
+        QCOMPARE(page.GetListView()->GetItemSize(), QSize(172 + 24, 240 + 44));
+        enlarge->click();
+        QCOMPARE(slider->value(), 10);
     }
 
     void rotatingTheViewKeepsTheCurrentPageInSight()
