@@ -43,8 +43,8 @@ private slots:
     void openFailingOnOneInstanceLeavesNoHalfOpenDocument_data();
     void openFailingOnOneInstanceLeavesNoHalfOpenDocument();
     void openWhileEveryPoolThreadIsBusy();
-    void thumbnailInstanceWaitsForItsFirstUse_data();
-    void thumbnailInstanceWaitsForItsFirstUse();
+    void thumbnailsDrawTheOpenDocument_data();
+    void thumbnailsDrawTheOpenDocument();
     void passwordRetryOpensDocument();
     void createBlankMakesTemporaryDocument();
     void stateQueriesFollowTheDocument();
@@ -137,8 +137,7 @@ void CorePdfCoreTest::failedOpenLeavesCoreReusable()
     QCOMPARE(core.Open(good, QString()), 0);
     QCOMPARE(core.GetDocument()->GetPageCount(), 3);
     QCOMPARE(core.GetTextRender()->GetDocument(), core.GetDocument());
-    QVERIFY(core.GetThumbRender()->GetDocument());
-    QVERIFY(core.GetThumbRender()->GetDocument() != core.GetDocument());
+    QCOMPARE(core.GetThumbRender()->GetDocument(), core.GetDocument());
 }
 
 void CorePdfCoreTest::openWhileOpenAnswersOneAndKeepsDocument()
@@ -214,21 +213,21 @@ void CorePdfCoreTest::openWhileEveryPoolThreadIsBusy()
     CPdfCore core;
     QCOMPARE(core.Open(path, QString()), 0);
     QVERIFY(core.GetThumbRender()->GetDocument());
-    QVERIFY(core.GetThumbRender()->GetDocument() != core.GetDocument());
+    QCOMPARE(core.GetThumbRender()->GetDocument(), core.GetDocument());
     QCOMPARE(core.GetDocument()->GetPageCount(), 3);
 }
 
-void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse_data()
+void CorePdfCoreTest::thumbnailsDrawTheOpenDocument_data()
 {
     QTest::addColumn<QString>("openPassword");
     QTest::newRow("plain") << QString();
     QTest::newRow("open password") << QStringLiteral("u");
 }
 
-void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse()
+void CorePdfCoreTest::thumbnailsDrawTheOpenDocument()
 {
-    // Opening parses the file once, for the page renderer; the thumbnails' instance is parsed when
-    // the first thumbnail is asked for, and the thumbnail and the recent-list picture still come.
+    // Opening parses the file once: the thumbnails draw the view's own instance, as edited, and
+    // the thumbnail and the recent-list picture come from it.
     QFETCH(QString, openPassword);
     const QString path = m_dir.filePath(QStringLiteral("lazy-%1.pdf").arg(QTest::currentDataTag()));
     if (openPassword.isEmpty())
@@ -238,7 +237,8 @@ void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse()
     CPdfCore core;
     QCOMPARE(core.Open(path, openPassword), 0);
     CThumbRender* thumbs = core.GetThumbRender();
-    QVERIFY(!thumbs->IsParsed());
+    QVERIFY(thumbs->IsShared());
+    QCOMPARE(thumbs->GetDocument(), core.GetDocument());
 
     // Received queued on this thread, as the thumbnail list receives them.
     QObject receiver;
@@ -253,8 +253,6 @@ void CorePdfCoreTest::thumbnailInstanceWaitsForItsFirstUse()
     QVERIFY(core.GetDocument()->GetPageId(0, &id));
     thumbs->RequestThumb(id);
     QTRY_COMPARE(finished, 1);
-    QVERIFY(thumbs->IsParsed());
-    QVERIFY(thumbs->GetDocument() != core.GetDocument());
     const QImage thumb = thumbs->GetThumb(id);
     QVERIFY2(qAbs(thumb.width() - 373) <= 1, qPrintable(QString::number(thumb.width())));
     QCOMPARE(firstPage.size(), 1);

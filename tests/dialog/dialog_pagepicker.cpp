@@ -211,7 +211,7 @@ void TestPageSelectBox::modelRowsAndPictures()
     QCOMPARE(CThumbListModel::WhitePlaceholder(QSizeF(842, 595)).size(), QSize(240, 169));
     QVERIFY(!model.data(model.index(0), Qt::DisplayRole).isValid());
     // The renderer draws the page; the row then shows its text in black somewhere.
-    model.LoadThumb(0);
+    model.LoadThumb(model.index(0));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             const QImage picture = model.data(model.index(0), CThumbListModel::kImageRole).value<QImage>();

@@ -83,6 +83,11 @@ const Picture kMenuIcons[] = {
     {"icon_expand_all", "<path d='M7 9l5-5 5 5M7 15l5 5 5-5'/>"},
     {"icon_collapse_all", "<path d='M7 4l5 5 5-5M7 20l5-5 5 5'/>"},
     {"icon_clear", "<path d='M4 6h10M4 11h10M4 16h6'/><path d='M15 14l5 5M20 14l-5 5' stroke='A'/>"},
+    // The page lists' menus and the page grid's tile buttons.
+    {"icon_rotate_right", "<path d='M18 12a6 6 0 1 1-2-4.5'/><path d='M17 3v5h-5'/>"},
+    {"icon_rotate_left", "<path d='M6 12a6 6 0 1 0 2-4.5'/><path d='M7 3v5h5'/>"},
+    {"icon_insert", "<path d='M6 3h8l4 4v14H6z'/><path d='M12 10v7M8.5 13.5h7'/>"},
+    {"icon_size", "<rect x='5' y='3' width='14' height='18' rx='1'/><path d='M9 14l6-6M11 8h4v4M9 10v4h4'/>"},
 };
 
 struct Cursor

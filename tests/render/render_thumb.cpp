@@ -79,6 +79,7 @@ private slots:
     void firstPageThumbIsWrittenForTheRecentList();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
+    void aRenderOvertakenByAnEditIsNotKept();
     void writersOfTheSameThumbnailNeverInterleave();
     void overlongThumbnailNameFailsQuietly();
     void openTwiceAnswersOne();
@@ -280,19 +281,51 @@ void RenderThumbTest::queueSkipsRunningAndCachedPagesAndDropsTheOldest()
     QVERIFY(render.GetQueuedRequests().empty());
 
     render.RequestThumb(PageId(render, 1));
-    render.RequestThumb(PageId(render, 1)); // only queued: queued again
+    render.RequestThumb(PageId(render, 2));
+    render.RequestThumb(PageId(render, 1)); // only queued: moves to the back, to be served first
     QCOMPARE(int(render.GetQueuedRequests().size()), 2);
-    for (int i = 2; i <= 128; ++i)
+    QCOMPARE(render.GetQueuedRequests().back().pageId.num, PageId(render, 1).num);
+    for (int i = 3; i <= 129; ++i)
         render.RequestThumb(PageId(render, i));
     const std::vector<ThumbRequest> queue = render.GetQueuedRequests();
     QCOMPARE(int(queue.size()), 128);
-    // 129 waited: the oldest (the first request of page 1) went.
+    // 129 waited: the oldest (page 2) went.
     QCOMPARE(queue.front().pageId.num, PageId(render, 1).num);
-    QCOMPARE(queue[1].pageId.num, PageId(render, 2).num);
-    QCOMPARE(queue.back().pageId.num, PageId(render, 128).num);
+    QCOMPARE(queue[1].pageId.num, PageId(render, 3).num);
+    QCOMPARE(queue.back().pageId.num, PageId(render, 129).num);
     QCOMPARE(queue.back().pageRect, QRectF(0, 0, 200, 100));
     QCOMPARE(queue.back().scale, float(373.3333435058594 / 200));
     gate.Open();
+}
+
+void RenderThumbTest::aRenderOvertakenByAnEditIsNotKept()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("overtaken.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    ThumbGate gate;
+    CThumbRender render;
+    render.SetRenderFunction(gate.Function());
+    QCOMPARE(render.Open(path, QString()), 0);
+    const PDFCORE_OBJECT_ID page = PageId(render, 0);
+    QVERIFY(RenderOne(render, 0));
+    QVERIFY(!render.GetThumb(page).isNull());
+    // The page changes: its thumbnail goes, and a render begun before the change is not kept.
+    gate.Close();
+    render.DropThumb(page);
+    QVERIFY(render.GetThumb(page).isNull());
+    render.RequestThumb(page);
+    QVERIFY(gate.WaitForRenders(2));
+    render.DropThumb(page);
+    // Asked again meanwhile: the render under way does not count, so the page is queued.
+    render.RequestThumb(page);
+    QCOMPARE(int(render.GetQueuedRequests().size()), 1);
+    gate.Open();
+    QTRY_VERIFY(!render.GetThumb(page).isNull());
+    QTRY_VERIFY(gate.WaitForRenders(3));
+    render.DropAllThumbs();
+    QCOMPARE(render.GetCachedThumbCount(), 0);
 }
 
 void RenderThumbTest::writersOfTheSameThumbnailNeverInterleave()

@@ -173,12 +173,11 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("shown");
         QTest::newRow("nothing selected") << false << 3 << 3 << "Please select at least 1 page to delete.";
-        QTest::newRow("declined")
-            << true << 1 << 3
-            << "Are you sure to delete the selected pages from this file?|This action cannot be undone";
-        QTest::newRow("confirmed")
-            << true << 3 << 2
-            << "Are you sure to delete the selected pages from this file?|This action cannot be undone";
+        // A deletion is one undoable step, so the question does not claim otherwise.
+        QTest::newRow("declined") << true << 1 << 3
+                                  << "Are you sure to delete the selected pages from this file?";
+        QTest::newRow("confirmed") << true << 3 << 2
+                                   << "Are you sure to delete the selected pages from this file?";
     }
 
     void deleteAsksFirst()
@@ -197,6 +196,7 @@ private slots:
         QTest::keyClick(list.view.get(), Qt::Key_Backspace);
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown.first().contains(shown), qPrintable(boxes.shown.first()));
+        QVERIFY2(!boxes.shown.first().contains(QStringLiteral("undone")), qPrintable(boxes.shown.first()));
         QCOMPARE(list.core->GetDocument()->GetPageCount(), pages);
     }
 

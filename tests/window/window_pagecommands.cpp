@@ -149,8 +149,8 @@ private slots:
     void cancelledCommandsChangeNothing();
     void emptySelectionWarns_data();
     void emptySelectionWarns();
-    void deletingEveryPageIsRefused_data();
-    void deletingEveryPageIsRefused();
+    void deletingEveryPageLeavesOneBlankPage_data();
+    void deletingEveryPageLeavesOneBlankPage();
     void commandsAboveThePermissionsAskForThePassword_data();
     void commandsAboveThePermissionsAskForThePassword();
     void permissionPasswordUnlocksTheCommands();
@@ -226,14 +226,16 @@ void TestWindowPageCommands::commandChangesThePages_data()
     QTest::newRow("delete") << "delete" << QList<int>{1, 3} << Pages({1, 3, 5}) << QList<int>{};
     QTest::newRow("insert after the selection")
         << "insert" << QList<int>{1} << Pages({1, 2, 0, 3, 4, 5}) << QList<int>{2};
-    QTest::newRow("insert after the last selected page")
-        << "insert" << QList<int>{3, 0} << Pages({1, 2, 3, 4, 0, 5}) << QList<int>{4};
+    // The last page picked, as the thumbnail list does it too.
+    QTest::newRow("insert after the last page picked")
+        << "insert" << QList<int>{3, 0} << Pages({1, 0, 2, 3, 4, 5}) << QList<int>{1};
     QTest::newRow("insert with nothing selected")
         << "insert" << QList<int>{} << Pages({1, 2, 3, 4, 5, 0}) << QList<int>{5};
+    // A new order keeps the selection on the pages that were selected.
     QTest::newRow("reverse some pages")
-        << "reverse" << QList<int>{1, 2, 3} << Pages({1, 4, 3, 2, 5}) << QList<int>{};
+        << "reverse" << QList<int>{1, 2, 3} << Pages({1, 4, 3, 2, 5}) << QList<int>{1, 2, 3};
     QTest::newRow("reverse of one page reverses all")
-        << "reverse" << QList<int>{2} << Pages({5, 4, 3, 2, 1}) << QList<int>{};
+        << "reverse" << QList<int>{2} << Pages({5, 4, 3, 2, 1}) << QList<int>{2};
     QTest::newRow("reverse with nothing selected")
         << "reverse" << QList<int>{} << Pages({5, 4, 3, 2, 1}) << QList<int>{};
 }
@@ -361,12 +363,11 @@ void TestWindowPageCommands::cancelledCommandsChangeNothing_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("question");
-    QTest::newRow("delete")
-        << "delete"
-        << "Are you sure to delete the selected pages from this file?|This action cannot be undone";
-    QTest::newRow("reverse")
-        << "reverse"
-        << "Are you sure to reverse the selected pages of this file?|This action cannot be undone";
+    // Both can be undone, so the questions do not say otherwise.
+    QTest::newRow("delete") << "delete"
+                            << "Are you sure to delete the selected pages from this file?";
+    QTest::newRow("reverse") << "reverse"
+                             << "Are you sure to reverse the selected pages of this file?";
     QTest::newRow("size") << "size" << QString();
     QTest::newRow("split") << "split" << QString();
 }
@@ -422,14 +423,14 @@ void TestWindowPageCommands::emptySelectionWarns()
     QCOMPARE(Document()->GetPageCount(), 5);
 }
 
-void TestWindowPageCommands::deletingEveryPageIsRefused_data()
+void TestWindowPageCommands::deletingEveryPageLeavesOneBlankPage_data()
 {
     QTest::addColumn<int>("count");
     QTest::newRow("five pages") << 5;
     QTest::newRow("the only page") << 1;
 }
 
-void TestWindowPageCommands::deletingEveryPageIsRefused()
+void TestWindowPageCommands::deletingEveryPageLeavesOneBlankPage()
 {
     QFETCH(int, count);
     const QString path = m_dir.filePath(QStringLiteral("all%1.pdf").arg(++m_file));
@@ -441,10 +442,14 @@ void TestWindowPageCommands::deletingEveryPageIsRefused()
     ScriptedBoxes boxes;
     grid->SlotClickedDelete();
     QCOMPARE(boxes.shown,
-             QStringList{QStringLiteral(
-                 "A document must keep at least one page. Please leave at least 1 page unselected.")});
-    QCOMPARE(DescribePages(*Document()), before);
-    QVERIFY(!m_window->UiForTest().pdfWidget->GetPdfCore()->IsDirty());
+             QStringList{QStringLiteral("Are you sure to delete the selected pages from this file?")});
+    // A document keeps a page: a blank one of the first page's size takes the place of them all.
+    QCOMPARE(DescribePages(*Document()), Pages({0}));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QTRY_COMPARE(SelectedRows(grid), QList<int>{0});
+    m_window->OnMainMenuTrigger(QStringLiteral("undo"));
+    QTRY_COMPARE(DescribePages(*Document()), before);
+    QTRY_COMPARE(grid->model()->rowCount(), count);
 }
 
 void TestWindowPageCommands::commandsAboveThePermissionsAskForThePassword_data()

@@ -87,11 +87,12 @@ void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly()
     const MainBoxUi& ui = window->UiForTest();
     QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 3);
     QTest::qWait(0);
-    // Nothing shows thumbnails: no model, no list rows, and the thumbnails' document is not parsed.
+    // Nothing shows thumbnails: no model, no list rows, and no thumbnail asked for or drawn.
     CThumbListView* list = ui.thumbnailPage->GetListView();
     QVERIFY(!list->model());
     QVERIFY(window->findChildren<CThumbListModel*>().isEmpty());
-    QVERIFY(!ui.pdfWidget->GetPdfCore()->GetThumbRender()->IsParsed());
+    QVERIFY(ui.pdfWidget->GetPdfCore()->GetThumbRender()->GetQueuedRequests().empty());
+    QCOMPARE(ui.pdfWidget->GetPdfCore()->GetThumbRender()->GetCachedThumbCount(), 0);
 
     ui.buttonThumbnail->click();
     QCOMPARE(ui.sideWidgetLeft->currentWidget(), ui.thumbnailPage);
@@ -102,7 +103,6 @@ void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly()
     QCOMPARE(list->currentIndex().row(), 2);
     QCOMPARE(ui.pdfWidget->GetCurrentPage(), 3);
     // Rows drawn ask for their pictures, which come from the renderer.
-    QTRY_VERIFY(ui.pdfWidget->GetPdfCore()->GetThumbRender()->IsParsed());
     QTRY_VERIFY(!list->model()->index(2, 0).data(CThumbListModel::kImageRole).value<QImage>().isNull());
 
     // Closing and showing the page again keeps the one model.
@@ -161,17 +161,16 @@ void TestWindowSidePages::thumbnailsWaitForTheViewsFirstPage()
     page->SetModel(shown);
     QTRY_VERIFY(shown->GetPageRender()->IsBusy());
 
-    // While the first page is being drawn the list has no rows and no thumbnail is parsed or drawn.
+    // While the first page is being drawn the list has no rows and no thumbnail is asked for or drawn.
     QTest::qWait(100);
     QVERIFY(!page->GetListView()->model());
-    QVERIFY(!shown->GetThumbRender()->IsParsed());
+    QCOMPARE(shown->GetThumbRender()->GetCachedThumbCount(), 0);
     QCOMPARE(shown->GetThumbRender()->GetQueuedRequests().size(), size_t(0));
 
     // Once the page is delivered the list fills in.
     gate->Open();
     QTRY_VERIFY(page->GetListView()->model());
     QCOMPARE(page->GetListView()->model()->rowCount(), 5);
-    QTRY_VERIFY(shown->GetThumbRender()->IsParsed());
     QTRY_VERIFY(!page->GetListView()
                      ->model()
                      ->index(0, 0)

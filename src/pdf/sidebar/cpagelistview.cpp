@@ -3,14 +3,18 @@
 #include "pagerange.h"
 #include "pagesizebox.h"
 #include "pagesplitbox.h"
-#include "sidebar/cthumbdelegate.h"
+#include "sidebar/cpagedelegate.h"
 #include "sidebar/cthumblistmodel.h"
 
 #include <cgareportmanager.h>
+#include <oxapplication.h>
 #include <oxmessagebox.h>
 
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
 
@@ -48,21 +52,209 @@ CPageListView::CPageListView(QWidget* parent) : QListView(parent)
     setObjectName(QStringLiteral("page_list"));
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
-    // Tiles stay in page order: moving pages is a page command, not free placement in the view.
+    // Tiles stay in page order: pages move by the grid's own page drags, which move them in the
+    // document, never by free placement in the view.
     setMovement(QListView::Static);
     setSpacing(15);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
+    setAcceptDrops(true);
     setMouseTracking(true);
+    // The tile under the pointer shows its tool buttons.
+    viewport()->setAttribute(Qt::WA_Hover);
     verticalScrollBar()->setSingleStep(16);
-    m_delegate = new CThumbDelegate(this);
+    m_delegate = new CPageDelegate(this);
+    connect(m_delegate, &CPageDelegate::SignalClickedButton, this, &CPageListView::SlotClickedToolButton,
+            Qt::QueuedConnection);
+    connect(m_delegate, &CPageDelegate::SignalIndexDblClick, this, &CPageListView::SlotItemDoubleClicked,
+            Qt::QueuedConnection);
     setItemDelegate(m_delegate);
     ApplyZoom();
-    connect(this, &QAbstractItemView::doubleClicked, this, &CPageListView::SlotItemDoubleClicked,
-            Qt::QueuedConnection);
+    CreateContextMenu();
+    UpdateText();
 }
 
 CPageListView::~CPageListView() = default;
+
+void CPageListView::CreateContextMenu()
+{
+    m_menu = new QMenu(this);
+    const auto add = [this](QAction** action, const QKeySequence& keys = QKeySequence()) {
+        *action = m_menu->addAction(QString());
+        (*action)->setIconVisibleInMenu(true);
+        if (!keys.isEmpty()) {
+            // Shown only: the keys themselves are handled in keyPressEvent and by the window.
+            (*action)->setShortcut(keys);
+            (*action)->setShortcutContext(Qt::WidgetShortcut);
+            (*action)->setShortcutVisibleInContextMenu(true);
+        }
+    };
+    add(&m_copy, QKeySequence::Copy);
+    add(&m_paste, QKeySequence::Paste);
+    add(&m_delete, QKeySequence::Delete);
+    m_menu->addSeparator();
+    add(&m_insert);
+    add(&m_size);
+    m_menu->addSeparator();
+    add(&m_rotateRight);
+    add(&m_rotateLeft);
+    m_menu->addSeparator();
+    add(&m_print, QKeySequence::Print);
+    connect(m_menu, &QMenu::triggered, this, &CPageListView::SlotContextMenuTriggered);
+}
+
+void CPageListView::UpdateText()
+{
+    m_copy->setText(QObject::tr("Copy"));
+    m_paste->setText(QObject::tr("Paste"));
+    m_delete->setText(QObject::tr("Delete"));
+    m_insert->setText(QObject::tr("Insert Blank Page"));
+    m_size->setText(QObject::tr("Page Size"));
+    m_rotateRight->setText(QObject::tr("Rotate Right"));
+    m_rotateLeft->setText(QObject::tr("Rotate Left"));
+    m_print->setText(QObject::tr("Print"));
+}
+
+void CPageListView::UpdateStyle()
+{
+    OxApplication* app = OxApplication::getInstance();
+    if (!app)
+        return;
+    const QString folder = app->SkinResouresPath() + QStringLiteral("/mainbox/menu/");
+    const std::pair<QAction*, const char*> icons[] = {{m_copy, "icon_copy"},
+                                                      {m_paste, "icon_paste"},
+                                                      {m_delete, "icon_delete"},
+                                                      {m_insert, "icon_insert"},
+                                                      {m_size, "icon_size"},
+                                                      {m_rotateRight, "icon_rotate_right"},
+                                                      {m_rotateLeft, "icon_rotate_left"},
+                                                      {m_print, "icon_print"}};
+    for (const auto& [action, name] : icons) {
+        QIcon icon(folder + QLatin1String(name) + QStringLiteral(".png"));
+        icon.addFile(folder + QLatin1String(name) + QStringLiteral("_dis.png"), QSize(), QIcon::Disabled);
+        action->setIcon(icon);
+    }
+}
+
+void CPageListView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateText();
+    else if (event->type() == QEvent::StyleChange)
+        UpdateStyle();
+    QListView::changeEvent(event);
+}
+
+void CPageListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (m_size->isEnabled()) {
+        m_copy->setEnabled(GetSelectedCount() > 0);
+        m_paste->setEnabled(thumbs && thumbs->HasCopiedPages());
+    }
+    m_menu->exec(event->globalPos());
+}
+
+void CPageListView::SlotContextMenuTriggered(QAction* action)
+{
+    if (action == m_copy)
+        CopyPages();
+    else if (action == m_paste)
+        PastePages();
+    else if (action == m_delete)
+        SlotClickedDelete();
+    else if (action == m_insert)
+        SlotClickedInsert();
+    else if (action == m_size)
+        SlotClickedSize();
+    else if (action == m_rotateRight)
+        SlotClickedRotateRight();
+    else if (action == m_rotateLeft)
+        SlotClickedRotateLeft();
+    else if (action == m_print)
+        emit SignalPrint();
+}
+
+void CPageListView::SlotClickedToolButton(const QModelIndex& index, int nButtonIndex)
+{
+    Q_UNUSED(index)
+    switch (nButtonIndex) {
+    case CPageDelegate::RotateRight:
+        SlotClickedRotateRight();
+        break;
+    case CPageDelegate::RotateLeft:
+        SlotClickedRotateLeft();
+        break;
+    case CPageDelegate::InsertPage:
+        SlotClickedInsert();
+        break;
+    case CPageDelegate::DeletePage:
+        SlotClickedDelete();
+        break;
+    default:
+        break;
+    }
+}
+
+QColor CPageListView::backColor() const
+{
+    return m_delegate->BackColor();
+}
+
+void CPageListView::setBackColor(const QColor& color)
+{
+    m_delegate->SetBackColor(color);
+    viewport()->update();
+}
+
+QColor CPageListView::borderColor() const
+{
+    return m_delegate->BorderColor();
+}
+
+void CPageListView::setBorderColor(const QColor& color)
+{
+    m_delegate->SetBorderColor(color);
+    viewport()->update();
+}
+
+QColor CPageListView::hoverColor() const
+{
+    return m_delegate->HoverColor();
+}
+
+void CPageListView::setHoverColor(const QColor& color)
+{
+    m_delegate->SetHoverColor(color);
+    viewport()->update();
+}
+
+QColor CPageListView::pressedColor() const
+{
+    return m_delegate->PressedColor();
+}
+
+void CPageListView::setPressedColor(const QColor& color)
+{
+    m_delegate->SetPressedColor(color);
+    viewport()->update();
+}
+
+QString CPageListView::iconPath() const
+{
+    return m_delegate->IconPath();
+}
+
+void CPageListView::setIconPath(const QString& path)
+{
+    m_delegate->SetIconPath(path);
+    viewport()->update();
+}
+
+int CPageListView::GetSelectedCount() const
+{
+    return selectionModel() ? selectionModel()->selectedIndexes().size() : 0;
+}
 
 void CPageListView::Warn(const QString& text)
 {
@@ -72,8 +264,7 @@ void CPageListView::Warn(const QString& text)
 
 bool CPageListView::Confirm(const QString& text, const QString& action)
 {
-    return OxMessageBox::information(true, this, window(), QString(), text,
-                                     QObject::tr("This action cannot be undone"), QObject::tr("Cancel"),
+    return OxMessageBox::information(true, this, window(), QString(), text, QString(), QObject::tr("Cancel"),
                                      QString(), action) == 3;
 }
 
@@ -110,27 +301,8 @@ QVariantMap CPageListView::GetSelectedPageSet() const
 
 QModelIndex CPageListView::InsertTarget() const
 {
-    if (!model() || model()->rowCount() < 1)
-        return QModelIndex();
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
-        return model()->index(model()->rowCount() - 1, 0);
-    // The page furthest down, whatever order the pages were picked in.
-    return *std::max_element(selected.begin(), selected.end(),
-                             [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-}
-
-void CPageListView::KeepSelection(const QModelIndexList& before)
-{
-    // The model rebuilds its rows after every page change, which clears the selection; a change that
-    // keeps the pages in place keeps them selected for the next command.
-    QItemSelection selection;
-    for (const QModelIndex& index : before) {
-        const QModelIndex row = model()->index(index.row(), 0);
-        if (row.isValid())
-            selection.select(row, row);
-    }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    return selectionModel() ? CThumbListModel::TargetOfSelection(selectionModel()->selectedIndexes(), model())
+                            : QModelIndex();
 }
 
 int CPageListView::FirstSelectedRow() const
@@ -235,12 +407,24 @@ void CPageListView::SetCurrentRow(int row)
         return;
     setCurrentIndex(thumbs->index(row));
     scrollTo(thumbs->index(row), QAbstractItemView::PositionAtCenter);
-    thumbs->LoadThumb(row);
+    thumbs->LoadThumb(thumbs->index(row));
 }
 
 void CPageListView::SetPageEditLevel(int level)
 {
     m_editLevel = level;
+    for (QAction* action : {m_copy, m_paste, m_size})
+        action->setEnabled(level > kAssembleLevel);
+    setAcceptDrops(level > kAssembleLevel);
+    for (QAction* action : {m_delete, m_insert, m_rotateRight, m_rotateLeft})
+        action->setEnabled(level > 0);
+    m_delegate->SetButtonsEnabled(level > 0);
+    viewport()->update();
+}
+
+void CPageListView::UpdateMargins()
+{
+    setViewportMargins(0, 0, 0, 0);
 }
 
 void CPageListView::SlotSelectItems(const QVariantList& pageRange, bool bScrollTo)
@@ -272,8 +456,9 @@ void CPageListView::SlotItemDoubleClicked(const QModelIndex& index)
 
 void CPageListView::ApplyZoom()
 {
-    m_delegate->SetScale(m_zoomLevel / 10.0f);
+    m_delegate->SetScale(float(m_zoomLevel) / 10.0f);
     doItemsLayout();
+    UpdateMargins();
 }
 
 void CPageListView::SlotClickedZoomout()
@@ -298,9 +483,7 @@ void CPageListView::RotateSelectedPages(bool left)
         Warn(QObject::tr("Please select at least 1 page to continue."));
         return;
     }
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
     thumbs->RotatePages(pages, left);
-    KeepSelection(selected);
 }
 
 void CPageListView::SlotClickedRotateLeft()
@@ -327,12 +510,6 @@ void CPageListView::DeleteSelectedPages()
     const QVariantMap pages = GetSelectedPageSet();
     if (pages.isEmpty()) {
         Warn(QObject::tr("Please select at least 1 page to delete."));
-        return;
-    }
-    // The page module would put a blank page in place of a fully deleted document; the user asked
-    // for fewer pages, not for a blank one, so the whole document is not deleted here.
-    if (pages.value(QStringLiteral("all")).toBool()) {
-        Warn(QObject::tr("A document must keep at least one page. Please leave at least 1 page unselected."));
         return;
     }
     if (!Confirm(QObject::tr("Are you sure to delete the selected pages from this file?"),
@@ -379,10 +556,8 @@ void CPageListView::SlotClickedSize()
         return;
     Report("Page_Size");
     const QSizeF millimetres = box.GetPageSize();
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
     thumbs->ResizePages(box.GetPageSet(), QSizeF(MillimetresToPoints(millimetres.width()),
                                                  MillimetresToPoints(millimetres.height())));
-    KeepSelection(selected);
 }
 
 void CPageListView::SlotClickedSplit()
@@ -416,6 +591,71 @@ void CPageListView::SlotClickedReverse()
     }
     if (Confirm(QObject::tr("Are you sure to reverse all pages of this file?"), QObject::tr("Reverse")))
         thumbs->ReversePages(QVariantMap{{QStringLiteral("all"), true}});
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Page drags
+
+void CPageListView::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.Press(event);
+    QListView::mousePressEvent(event);
+}
+
+void CPageListView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.Release();
+    QListView::mouseReleaseEvent(event);
+}
+
+void CPageListView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_drag.LeavesMoveToView(event)) {
+        QListView::mouseMoveEvent(event);
+        return;
+    }
+    // A press on a tile never starts a rubber band: it drags, once far enough.
+    if (m_drag.ShouldStart(event))
+        StartDrag();
+}
+
+void CPageListView::StartDrag()
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs)
+        return;
+    int row = -1;
+    bool before = true;
+    if (m_drag.Exec(CreateDragPixmap(m_drag.PressedRow(), GetSelectedCount()), &row, &before))
+        thumbs->MovePages(GetSelectedPageSet(), row, before);
+    viewport()->update();
+}
+
+QPixmap CPageListView::CreateDragPixmap(int row, int count) const
+{
+    return m_drag.Pixmap(GetItemSize(), row, count);
+}
+
+void CPageListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_drag.Enter(event);
+}
+
+void CPageListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    m_drag.Move(event);
+}
+
+void CPageListView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    m_drag.Leave();
+    QListView::dragLeaveEvent(event);
+}
+
+void CPageListView::dropEvent(QDropEvent* event)
+{
+    if (!m_drag.Drop(event))
+        QListView::dropEvent(event);
 }
 
 void CPageListView::keyPressEvent(QKeyEvent* event)

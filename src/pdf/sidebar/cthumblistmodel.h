@@ -14,11 +14,18 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 class CPdfCore;
 
-// One row per page of a document with the page's engine id and its last known picture. Pictures come
-// from the thumbnail renderer's cache; a page without one shows a white sheet of its shape until the
-// renderer reports it finished. Rows follow the page operations of the document's page module.
+// One row per page of a document with the page's engine id and its last known picture. A row without
+// a picture takes the thumbnail renderer's, asking for it on every read until it comes; a row whose
+// page changed keeps its old picture, marked stale, until the page renderer's whole-page image or a
+// new thumbnail replaces it. Rows follow the page operations of the document's page module (inserted,
+// removed and reordered, so pictures, selections and the current row stay with their pages), and turn
+// or reshape their pictures in place after a rotate or a resize.
 class OXPDF_EXPORT CThumbListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -32,8 +39,10 @@ public:
 
     // Builds the rows of the core's document; answers the first page's size in points.
     QSize SetupPdf(CPdfCore* core);
-    // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it.
-    void LoadThumb(int row);
+    // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it; a row with a
+    // picture is left alone.
+    void LoadThumb(const QModelIndex& index);
+    void RefreshRow(const QModelIndex& index);
 
     // Page operations of the thumbnail list, carried out by the document's page module; the rows
     // follow its signals. Copying keeps page ids, so a paste after a move still clones the copied
@@ -55,13 +64,27 @@ public:
     // The page set of selected rows (any order): empty for none, {"all": true} when they are every
     // row, otherwise the ascending rows.
     static QVariantMap PageSetOfRows(const QModelIndexList& selected, int rowCount);
+    // The row after which inserts and pastes go: the last of the selected indexes as the view lists
+    // them, or the last row when none is selected. One rule for every view of the model.
+    static QModelIndex TargetOfSelection(const QModelIndexList& selected, const QAbstractItemModel* model);
     // The 1-based destination of a move to before or after a row; 0 after the last row.
     static int MoveDestination(int row, bool before, int rowCount);
     // The rows that moved pages take: n listed (ascending) rows moved to destination des.
     static QVariantList MovedRows(const QVariantList& rows, int des, int rowCount);
+    // The first row of the page, -1 when no row shows it.
+    int FindItemByPageId(const PDFCORE_OBJECT_ID& pageId) const;
+    // For tests and diagnostics: the row's page id, and whether its picture is outdated.
+    PDFCORE_OBJECT_ID GetPageId(int row) const;
+    bool IsRowStale(int row) const;
 
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                  const QModelIndex& destinationParent, int destinationChild) override;
 
     // A white page of the page's shape, at most 240 x 240.
     static QImage WhitePlaceholder(const QSizeF& pageSize);
@@ -74,20 +97,50 @@ signals:
 private:
     struct ThumbItem
     {
+        explicit ThumbItem(const PDFCORE_OBJECT_ID& id = PDFCORE_OBJECT_ID{}) : pageId(id) {}
         PDFCORE_OBJECT_ID pageId{};
         QImage image;
         bool hasImage = false;
-        // Asked of the renderer once when the row was first drawn without a picture.
-        bool requested = false;
+        bool stale = false;
     };
+    using Items = std::vector<std::unique_ptr<ThumbItem>>;
 
-    void RebuildRows();
+    void SlotPageChanged(int pageNo);
+    void SlotPageContentChanged(int pageNo);
+    void SlotPagesRotateChanged(const QVariantMap& pageSet, bool left);
+    void SlotPagesSizeChanged(const QVariantMap& pageSet, const QSizeF& sizePage);
+    void SlotPagesDeleted(const QVariantMap& pageSet);
+    void SlotPageAdded(int pageNo);
+    void SlotPagesCloned(const QVariantMap& pageSet, int desPageNo);
+    void SlotPagesSplitted(const QVariantMap& pageSet, bool keepPage);
+    void SlotPagesMoved(const QVariantMap& pageSet, int desPageNo);
+    void SlotPagesReversed(const QVariantMap& pageSet);
+    // An undone or redone page step: rows follow the document's pages again.
+    void SlotUndoPages();
     void SlotThumbRendered(int num, int gen);
-    bool TakeCachedThumb(int row);
+
+    // Rebuilds the rows from the document. Pages still shown keep their pictures, marked stale;
+    // other rows start as stale white sheets. A new order of the same pages is announced as a layout
+    // change, so selections follow their pages; anything else resets the model.
+    void ResetRows();
+    // Puts the rows in a new order of the same items, announced as a layout change.
+    void Reorder(const std::vector<ThumbItem*>& order);
+    std::vector<ThumbItem*> CurrentOrder() const;
+    int RowOfItem(const void* item) const;
+    // Applies a change to the picture of each affected row that has one, then announces it.
+    void TransformPictures(const QVariantMap& pageSet, const std::function<QImage(const QImage&)>& change);
+    static QList<int> ListedRows(const QVariantMap& pageSet);
+    static bool IsAll(const QVariantMap& pageSet);
+    void StorePicture(ThumbItem* item, const QImage& image) const;
+    // The page renderer's whole-page image of the row, reduced to thumbnail size; null when none.
+    QImage PageRenderImage(int row) const;
+    PDFCORE_OBJECT_ID PageIdAt(int pageIndex) const;
+    QSizeF PageSizeAt(int pageIndex) const;
+    ThumbItem* Item(int row) const;
 
     int EditLevel() const;
 
     QPointer<CPdfCore> m_core;
-    mutable QVector<ThumbItem> m_rows;
+    Items m_rows;
     QVector<PDFCORE_OBJECT_ID> m_copied;
 };

@@ -119,13 +119,29 @@ void CThumbListView::changeEvent(QEvent* event)
 void CThumbListView::SetScale(float scale)
 {
     m_delegate->SetScale(scale);
-    doItemsLayout();
+    RelayoutKeepingPlace();
 }
 
 void CThumbListView::SetRotation(int degrees)
 {
     m_delegate->SetRotation(degrees);
+    RelayoutKeepingPlace();
+}
+
+void CThumbListView::RelayoutKeepingPlace()
+{
+    // New tile sizes move every tile: the list stays on the current page, or else on the page that
+    // was at the top, instead of on whatever now lies at the old scroll position.
+    QModelIndex anchor = currentIndex();
+    ScrollHint hint = QAbstractItemView::PositionAtCenter;
+    if (!anchor.isValid() || !viewport()->rect().intersects(visualRect(anchor))) {
+        anchor = indexAt(QPoint(viewport()->width() / 2, spacing() + 1));
+        hint = QAbstractItemView::PositionAtTop;
+    }
     doItemsLayout();
+    UpdateMargins();
+    if (anchor.isValid())
+        scrollTo(anchor, hint);
 }
 
 void CThumbListView::SetPageSize(const QSize& size)
@@ -157,7 +173,7 @@ void CThumbListView::SetCurrentRow(int row)
     const QModelIndex index = thumbs->index(row);
     setCurrentIndex(index);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
-    thumbs->LoadThumb(row);
+    thumbs->LoadThumb(thumbs->index(row));
 }
 
 void CThumbListView::SetPrintEnabled(bool enabled)
@@ -216,8 +232,7 @@ void CThumbListView::PastePages()
         emit SignalPopupPswBox();
         return;
     }
-    const QModelIndexList selected = selectedIndexes();
-    thumbs->PastePages(selected.isEmpty() ? thumbs->index(thumbs->rowCount() - 1) : selected.last());
+    thumbs->PastePages(CThumbListModel::TargetOfSelection(selectedIndexes(), thumbs));
 }
 
 void CThumbListView::DeleteSelectedPages()
@@ -236,10 +251,10 @@ void CThumbListView::DeleteSelectedPages()
                                   QMessageBox::Ok, kMessageWidth);
         return;
     }
-    const int answer = OxMessageBox::information(
-        true, window(), window(), QString(),
-        QObject::tr("Are you sure to delete the selected pages from this file?"),
-        QObject::tr("This action cannot be undone"), QObject::tr("Cancel"), QString(), QObject::tr("Delete"));
+    const int answer =
+        OxMessageBox::information(true, window(), window(), QString(),
+                                  QObject::tr("Are you sure to delete the selected pages from this file?"),
+                                  QString(), QObject::tr("Cancel"), QString(), QObject::tr("Delete"));
     if (answer != 3)
         return;
     Report("Delete_Page");
@@ -252,8 +267,7 @@ void CThumbListView::InsertBlankPage()
     if (!thumbs || thumbs->rowCount() < 1)
         return;
     Report("Insert_Blank_Page");
-    const QModelIndexList selected = selectedIndexes();
-    thumbs->InsertBlankPage(selected.isEmpty() ? thumbs->index(thumbs->rowCount() - 1) : selected.first());
+    thumbs->InsertBlankPage(CThumbListModel::TargetOfSelection(selectedIndexes(), thumbs));
 }
 
 void CThumbListView::RotateSelectedPages(bool left)
@@ -315,29 +329,23 @@ void CThumbListView::keyPressEvent(QKeyEvent* event)
 
 void CThumbListView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressPos = QPoint();
-        if (indexAt(event->pos()).isValid()) {
-            m_pressPos = event->pos();
-            m_dragging = false;
-        }
-    }
+    m_drag.Press(event);
     QListView::mousePressEvent(event);
 }
 
 void CThumbListView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_pressPos.isNull() || m_dragging) {
+    if (m_drag.LeavesMoveToView(event)) {
         QListView::mouseMoveEvent(event);
         return;
     }
-    if (!acceptDrops() || (event->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    // Without the right to reorder pages a press on a tile neither drags nor starts a rubber band.
+    if (!acceptDrops() || !m_drag.FarFromPress(event))
         return;
-    if (!indexAt(m_pressPos).isValid() || selectedIndexes().isEmpty()) {
+    if (m_drag.ShouldStart(event))
+        StartDrag();
+    else
         QListView::mouseMoveEvent(event);
-        return;
-    }
-    StartDrag();
 }
 
 void CThumbListView::StartDrag()
@@ -345,150 +353,50 @@ void CThumbListView::StartDrag()
     auto* thumbs = qobject_cast<CThumbListModel*>(model());
     if (!thumbs)
         return;
-    m_dragging = true;
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(DragMimeType()), QByteArray());
-    const QPixmap pixmap = CreateDragPixmap(indexAt(m_pressPos).row(), selectedIndexes().size());
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->setPixmap(pixmap);
-    drag->setHotSpot(QPoint(pixmap.width() / 2, pixmap.height() / 2));
     const QVariantMap pages = GetSelectedPageSet();
-    if (drag->exec(Qt::MoveAction) == Qt::MoveAction && m_dropRow >= 0)
-        thumbs->MovePages(pages, m_dropRow, m_dropBefore);
-    m_dragging = false;
+    int row = -1;
+    bool before = true;
+    if (m_drag.Exec(CreateDragPixmap(m_drag.PressedRow(), selectedIndexes().size()), &row, &before))
+        thumbs->MovePages(pages, row, before);
     viewport()->update();
 }
 
 void CThumbListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_dragging = false;
+    m_drag.Release();
     QListView::mouseReleaseEvent(event);
-}
-
-bool CThumbListView::AcceptsDrag(const QDropEvent* event) const
-{
-    return qobject_cast<CThumbListView*>(event->source()) == this &&
-           event->mimeData()->hasFormat(QLatin1String(DragMimeType()));
 }
 
 bool CThumbListView::DropTargetAt(const QPoint& pos, int* row, bool* before) const
 {
-    const QModelIndex over = indexAt(pos);
-    if (over.isValid()) {
-        *row = over.row();
-        *before = pos.x() < visualRect(over).center().x();
-        return true;
-    }
-    if (!model() || model()->rowCount() < 1)
-        return false;
-    const QRect last = visualRect(model()->index(model()->rowCount() - 1, 0));
-    if (pos.y() > last.bottom() || (pos.x() > last.right() && pos.y() > last.top())) {
-        *row = model()->rowCount() - 1;
-        *before = false;
-        return true;
-    }
-    return false;
-}
-
-void CThumbListView::SetDropTarget(int row, bool before)
-{
-    if (row == m_dropRow && before == m_dropBefore)
-        return;
-    if (m_dropRow != -1 && model())
-        viewport()->update(visualRect(model()->index(m_dropRow, 0)).adjusted(-10, 0, 10, 0));
-    m_dropRow = row;
-    m_dropBefore = before;
-    if (model())
-        viewport()->update(visualRect(model()->index(m_dropRow, 0)).adjusted(-10, 0, 10, 0));
+    return m_drag.TargetAt(pos, row, before);
 }
 
 void CThumbListView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!AcceptsDrag(event))
-        return;
-    m_dragging = true;
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    m_drag.Enter(event);
 }
 
 void CThumbListView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!AcceptsDrag(event))
-        return;
-    m_dragging = true;
-    int row = -1;
-    bool before = true;
-    if (DropTargetAt(event->pos(), &row, &before))
-        SetDropTarget(row, before);
-    const QRect area = viewport()->rect();
-    if (event->pos().y() < area.top() + 20)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
-    else if (event->pos().y() > area.bottom() - 20)
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
+    m_drag.Move(event);
 }
 
 void CThumbListView::dragLeaveEvent(QDragLeaveEvent* event)
 {
-    m_dragging = false;
-    viewport()->update();
+    m_drag.Leave();
     QListView::dragLeaveEvent(event);
 }
 
 void CThumbListView::dropEvent(QDropEvent* event)
 {
-    if (!AcceptsDrag(event)) {
+    if (!m_drag.Drop(event))
         QListView::dropEvent(event);
-        return;
-    }
-    m_dragging = false;
-    event->setDropAction(Qt::MoveAction);
-    event->accept();
 }
 
-// A picture of the dragged pages: the pressed page on a small stack of sheets, with their count.
 QPixmap CThumbListView::CreateDragPixmap(int row, int count) const
 {
-    const QSize size = GetItemSize();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setViewport(0, 0, size.width(), size.height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(12, 140, 233, 25));
-    painter.drawRoundedRect(QRect(QPoint(0, 0), size), 6, 6);
-    const QImage picture =
-        model() ? model()->index(row, 0).data(CThumbListModel::kImageRole).value<QImage>() : QImage();
-    if (picture.isNull())
-        return pixmap;
-    painter.setPen(Qt::gray);
-    painter.setBrush(Qt::white);
-    const QSize fitted = picture.size().scaled(size.width() - 24, size.height() - 24, Qt::KeepAspectRatio);
-    QRect r(size.width() / 2 - fitted.width() / 2, size.height() / 2 - fitted.height() / 2, fitted.width(),
-            fitted.height());
-    if (count == 2) {
-        painter.drawRect(r.translated(2, 2));
-        r.translate(-2, -2);
-    } else if (count > 2) {
-        painter.drawRect(r.translated(3, 3));
-        painter.drawRect(r);
-        r.translate(-3, -3);
-    }
-    painter.drawImage(r, picture);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(r);
-    const QString text = QString::number(count);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const int badge = qMax(26, fontMetrics().horizontalAdvance(text) + 5);
-    const QRect badgeRect(size.width() - badge - 8, 8, badge, 20);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 204));
-    painter.drawRoundedRect(badgeRect, 6, 6);
-    painter.setPen(Qt::white);
-    painter.drawText(badgeRect, Qt::AlignCenter, text);
-    return pixmap;
+    return m_drag.Pixmap(GetItemSize(), row, count);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oxpdf_global.h"
+#include "sidebar/cpagedrag.h"
 
 #include <QListView>
 #include <QPixmap>
@@ -23,7 +24,7 @@ class OXPDF_EXPORT CThumbListView : public QListView
 
 public:
     // The format of a page drag; only the view that started it accepts it.
-    static const char* DragMimeType() { return "page/x-page-thumb"; }
+    static const char* DragMimeType() { return CPageDrag::MimeType(); }
 
     explicit CThumbListView(QWidget* parent = nullptr);
     ~CThumbListView() override;
@@ -51,9 +52,9 @@ public:
     // earlier tiles, where the target stays as it was.
     bool DropTargetAt(const QPoint& pos, int* row, bool* before) const;
     // The drop target while a page drag of this view is under way.
-    bool IsDragging() const { return m_dragging; }
-    int GetDropRow() const { return m_dropRow; }
-    bool IsDropBefore() const { return m_dropBefore; }
+    bool IsDragging() const { return m_drag.IsDragging(); }
+    int GetDropRow() const { return m_drag.GetDropRow(); }
+    bool IsDropBefore() const { return m_drag.IsDropBefore(); }
 
     QColor textColor() const;
     void setTextColor(const QColor& color);
@@ -88,9 +89,8 @@ private:
     void UpdateText();
     void UpdateStyle();
     void UpdateMargins();
+    void RelayoutKeepingPlace();
     int ContentWidth() const;
-    bool AcceptsDrag(const QDropEvent* event) const;
-    void SetDropTarget(int row, bool before);
     void StartDrag();
 
     CThumbDelegate* m_delegate = nullptr;
@@ -102,9 +102,6 @@ private:
     QAction* m_rotateLeft = nullptr;
     QAction* m_rotateRight = nullptr;
     QAction* m_print = nullptr;
-    QPoint m_pressPos;
-    bool m_dragging = false;
-    int m_dropRow = -1;
-    bool m_dropBefore = true;
+    CPageDrag m_drag{this};
     bool m_updatingMargins = false;
 };

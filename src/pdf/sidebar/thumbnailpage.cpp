@@ -8,8 +8,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -19,17 +23,44 @@ const QEvent::Type kBindEvent = QEvent::Type(QEvent::registerEventType());
 // A view that never reports a page (nothing to draw, a stuck engine) holds the list back this long.
 constexpr int kBindFallbackMs = 1000;
 
+// The zoom slider's steps: tenths of the thumbnails' scale.
+constexpr int kMinZoom = 6;
+constexpr int kMaxZoom = 10;
+constexpr int kStartZoom = 8;
+
 } // namespace
 
 ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
 {
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->setSpacing(4);
+    zoomRow->setContentsMargins(6, 0, 6, 0);
+    m_reduce = new QPushButton(this);
+    m_reduce->setObjectName(QStringLiteral("button_reduce"));
+    m_reduce->setFixedSize(24, 24);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setObjectName(QStringLiteral("slider_thumbnail"));
+    m_slider->setMinimumHeight(24);
+    m_slider->setMinimumWidth(150);
+    m_slider->setRange(kMinZoom, kMaxZoom);
+    m_slider->setValue(kStartZoom);
+    m_enlarge = new QPushButton(this);
+    m_enlarge->setObjectName(QStringLiteral("button_enlarge"));
+    m_enlarge->setFixedSize(24, 24);
+    zoomRow->addWidget(m_reduce);
+    zoomRow->addWidget(m_slider, 1);
+    zoomRow->addWidget(m_enlarge);
+    m_body->insertLayout(0, zoomRow);
+
     m_list = new CThumbListView(this);
     m_list->setObjectName(QStringLiteral("thumb_list"));
     m_list->setFrameShape(QFrame::NoFrame);
-    // Smaller tiles than the page grid: the side page is narrow and shows more pages at once.
-    m_list->SetScale(0.6f);
+    m_list->SetScale(float(kStartZoom) / 10.0f);
     m_list->SetPageEditLevel(m_editLevel);
     SetContent(m_list);
+    connect(m_reduce, &QPushButton::clicked, this, &ThumbnailPage::SlotClickedReduce);
+    connect(m_enlarge, &QPushButton::clicked, this, &ThumbnailPage::SlotClickedEnlarge);
+    connect(m_slider, &QSlider::valueChanged, this, &ThumbnailPage::SlotScaleChanged);
     connect(m_list, &CThumbListView::SignalCurrentChanged, this, &ThumbnailPage::SignalCurrentChanged);
     connect(m_list, &CThumbListView::SignalPrint, this, &ThumbnailPage::SignalPrintPage);
     connect(m_list, &CThumbListView::SignalPopupPswBox, this, &ThumbnailPage::SignalPopupPswBox);
@@ -42,9 +73,51 @@ ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
         BindShownList();
     });
     UpdateText();
+    UpdateZoomText();
 }
 
 ThumbnailPage::~ThumbnailPage() = default;
+
+void ThumbnailPage::UpdateZoomText()
+{
+    m_reduce->setToolTip(QObject::tr("Zoom Out Thumbnails"));
+    m_enlarge->setToolTip(QObject::tr("Zoom In Thumbnails"));
+}
+
+void ThumbnailPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateZoomText();
+    CSidePage::changeEvent(event);
+}
+
+void ThumbnailPage::UpdateZoomButtons()
+{
+    m_reduce->setEnabled(m_slider->value() > m_slider->minimum());
+    m_enlarge->setEnabled(m_slider->value() < m_slider->maximum());
+}
+
+void ThumbnailPage::SlotClickedReduce()
+{
+    if (m_slider->value() <= m_slider->minimum())
+        return;
+    m_slider->setValue(m_slider->value() - 1);
+    UpdateZoomButtons();
+}
+
+void ThumbnailPage::SlotClickedEnlarge()
+{
+    if (m_slider->value() >= m_slider->maximum())
+        return;
+    m_slider->setValue(m_slider->value() + 1);
+    UpdateZoomButtons();
+}
+
+void ThumbnailPage::SlotScaleChanged(int value)
+{
+    UpdateZoomButtons();
+    m_list->SetScale(float(value) / 10.0f);
+}
 
 void ThumbnailPage::SetModel(CPdfCore* core)
 {
@@ -129,6 +202,9 @@ void ThumbnailPage::BindList()
     // Pages that a page command added, pasted or moved become current here as in the grid.
     connect(model, &CThumbListModel::SignalSelectItems, m_list, &CThumbListView::SlotSelectItems,
             Qt::QueuedConnection);
+    // Rebuilt rows (after a split, or an undone page step that added or removed pages) have no
+    // current row: the view's page is marked again.
+    connect(model, &QAbstractItemModel::modelReset, this, &ThumbnailPage::SyncCurrentRow);
 }
 
 void ThumbnailPage::SyncCurrentRow()
@@ -172,6 +248,7 @@ void ThumbnailPage::SetPageEditLevel(int level)
 QSize ThumbnailPage::GetItemSize() const
 {
     CThumbDelegate tile;
+    tile.SetScale(float(m_slider->value()) / 10.0f);
     tile.SetPageSize(m_firstPageSize);
     return tile.TileSize();
 }

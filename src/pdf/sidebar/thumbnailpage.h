@@ -7,6 +7,8 @@
 class CPdfCore;
 class CThumbListModel;
 class CThumbListView;
+class QPushButton;
+class QSlider;
 class QTimer;
 
 // The "Thumbnails" side page: the document's pages as a list of thumbnails that follows the view's
@@ -37,9 +39,16 @@ public:
     // The list of thumbnails; it has no model until the page is first shown.
     CThumbListView* GetListView() const { return m_list; }
 
+    QSlider* GetZoomSlider() const { return m_slider; }
     int GetCurrentPage() const { return m_currentPage; }
     int GetRotation() const { return m_rotation; }
     int GetPageEditLevel() const { return m_editLevel; }
+
+public slots:
+    // The zoom row: the slider's value v shows the thumbnails at scale v / 10 (0.6 to 1.0).
+    void SlotClickedReduce();
+    void SlotClickedEnlarge();
+    void SlotScaleChanged(int value);
 
 signals:
     void SignalCurrentChanged(int row);
@@ -49,6 +58,7 @@ signals:
 protected:
     QString TitleText() const override;
     QString NoticeText() const override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -62,10 +72,15 @@ private:
     // Binds the list once the view's first page is on screen (at once when it is already).
     void ScheduleBind();
     void SlotViewPageRendered();
+    void UpdateZoomButtons();
+    void UpdateZoomText();
 
     CPdfCore* m_core = nullptr;
     CThumbListModel* m_model = nullptr;
     CThumbListView* m_list = nullptr;
+    QPushButton* m_reduce = nullptr;
+    QSlider* m_slider = nullptr;
+    QPushButton* m_enlarge = nullptr;
     QSize m_firstPageSize;
     QMetaObject::Connection m_renderWatch;
     QTimer* m_bindFallback = nullptr;

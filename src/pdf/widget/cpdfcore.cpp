@@ -147,10 +147,11 @@ int CPdfCore::Open(const QString& path, const QString& password)
     const int pageCode = m_pageRender->Open(path, password);
     if (pageCode != 0)
         return pageCode;
-    // The thumbnails read from a document instance of their own, parsed only when the first
-    // thumbnail is asked for: a second parse of a large file would hold back the first page.
-    const int thumbCode =
-        m_thumbRender->OpenOnFirstUse(path, password, m_pageRender->GetDocument()->NeedPassword());
+    // The thumbnails draw the document as edited, from the view's own instance under the engine's
+    // lock: a thumbnail holds the lock a few milliseconds, while a second instance would have to be
+    // written out and parsed again after every edit.
+    PdfDocument* document = m_pageRender->GetDocument();
+    const int thumbCode = m_thumbRender->ShareDocument(document, path, document->NeedPassword());
     if (thumbCode != 0) {
         // Nothing of a failed open stays behind, so the core can open a file again.
         m_pageRender->CloseDocument();
@@ -307,8 +308,9 @@ void CPdfCore::CloseRenderers()
     // go before the document does.
     m_textRender->ReleaseDocument();
     m_textRender->Clear();
-    m_pageRender->CloseDocument();
+    // The thumbnails draw the page renderer's document: they let go of it first.
     m_thumbRender->CloseDocument();
+    m_pageRender->CloseDocument();
 }
 
 int CPdfCore::Reopen(const QString& path, const QString& password, bool writeThumb)
@@ -374,6 +376,7 @@ bool CPdfCore::IsCommentsVisible() const
 int CPdfCore::RefreshPage(int pageNo)
 {
     m_pageRender->MarkPageStale(pageNo);
+    m_thumbRender->DropThumb(m_displayModule->GetPageId(pageNo));
     if (m_pageRender->RequestPage(pageNo) > 0)
         m_pageRender->RerenderPage(pageNo);
     m_textRender->RequestPage(pageNo);
@@ -384,6 +387,7 @@ int CPdfCore::RefreshPage(int pageNo)
 void CPdfCore::RefreshAll()
 {
     m_pageRender->MarkAllStale();
+    m_thumbRender->DropAllThumbs();
     m_displayModule->Repaint();
 }
 

@@ -94,7 +94,7 @@ int CThumbRender::Open(const QString& path, const QString& password)
     std::lock_guard<std::mutex> busy(m_busyMutex);
     {
         std::lock_guard<std::mutex> lock(m_documentMutex);
-        if (m_document || m_pending)
+        if (m_document || m_pending || m_shared)
             return 1;
     }
     auto document = std::make_unique<PdfDocument>(true);
@@ -111,7 +111,7 @@ int CThumbRender::Open(const QString& path, const QString& password)
 int CThumbRender::OpenOnFirstUse(const QString& path, const QString& password, bool needsPassword)
 {
     std::lock_guard<std::mutex> lock(m_documentMutex);
-    if (m_document || m_pending)
+    if (m_document || m_pending || m_shared)
         return 1;
     m_pending = std::make_unique<PendingFile>();
     m_pending->path = path;
@@ -122,12 +122,33 @@ int CThumbRender::OpenOnFirstUse(const QString& path, const QString& password, b
     return 0;
 }
 
+int CThumbRender::ShareDocument(PdfDocument* document, const QString& path, bool needsPassword)
+{
+    if (!document)
+        return 1;
+    std::lock_guard<std::mutex> busy(m_busyMutex);
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    if (m_document || m_pending || m_shared)
+        return 1;
+    m_shared = document;
+    m_filePath = path;
+    m_needsPassword = needsPassword;
+    return 0;
+}
+
+bool CThumbRender::IsShared() const
+{
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    return m_shared != nullptr;
+}
+
 void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
     DropPending();
+    m_shared = nullptr;
     m_document.reset();
     m_filePath.clear();
     m_needsPassword = false;
@@ -144,13 +165,13 @@ PdfDocument* CThumbRender::GetDocument()
 {
     ParsePending();
     std::lock_guard<std::mutex> lock(m_documentMutex);
-    return m_document.get();
+    return Document();
 }
 
 bool CThumbRender::IsParsed() const
 {
     std::lock_guard<std::mutex> lock(m_documentMutex);
-    return m_document != nullptr;
+    return Document() != nullptr;
 }
 
 void CThumbRender::ParsePending()
@@ -228,7 +249,7 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
     bool waiting = false;
     {
         std::lock_guard<std::mutex> lock(m_documentMutex);
-        document = m_document.get();
+        document = Document();
         waiting = m_pending != nullptr;
     }
     if ((!document && !waiting) || IsCurrent(pageId))
@@ -245,6 +266,11 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
             if (FindThumb(pageId) >= 0)
                 return;
         }
+        // A page asked for again moves to the back of the queue, so the newest wish is served first.
+        m_queue.erase(
+            std::remove_if(m_queue.begin(), m_queue.end(),
+                           [&](const ThumbRequest& queued) { return SameId(queued.pageId, pageId); }),
+            m_queue.end());
         if (int(m_queue.size()) >= kMaxQueuedRequests)
             m_queue.erase(m_queue.begin());
         m_queue.push_back(request);
@@ -257,6 +283,24 @@ QImage CThumbRender::GetThumb(const PDFCORE_OBJECT_ID& pageId) const
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     const int i = FindThumb(pageId);
     return i < 0 ? QImage() : m_cache[size_t(i)]->image.copy();
+}
+
+void CThumbRender::DropThumb(const PDFCORE_OBJECT_ID& pageId)
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    ++m_contentGeneration;
+    m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(),
+                                 [&](const std::unique_ptr<ThumbEntry>& entry) {
+                                     return SameId(entry->pageId, pageId);
+                                 }),
+                  m_cache.end());
+}
+
+void CThumbRender::DropAllThumbs()
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    ++m_contentGeneration;
+    m_cache.clear();
 }
 
 QString CThumbRender::ThumbDirPath()
@@ -320,6 +364,7 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
     *request = m_queue.back();
     m_queue.pop_back();
+    request->generation = m_contentGeneration;
     return !request->stop;
 }
 
@@ -332,12 +377,13 @@ void CThumbRender::SetCurrentRequest(const ThumbRequest& request)
 bool CThumbRender::IsCurrent(const PDFCORE_OBJECT_ID& pageId) const
 {
     std::lock_guard<std::mutex> lock(m_currentMutex);
-    return SameId(m_current.pageId, pageId);
+    // A render that an edit overtook does not count: its picture will not be kept.
+    return SameId(m_current.pageId, pageId) && m_current.generation == m_contentGeneration;
 }
 
 void CThumbRender::ProcessRequest(ThumbRequest request)
 {
-    PdfDocument* document = m_document.get();
+    PdfDocument* document = Document();
     if (!document)
         return;
     if (request.scale <= 0 && !FillGeometry(document, &request))
@@ -348,32 +394,36 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     const QImage image = m_render(document, index, request.scale);
     if (image.isNull())
         return;
-    StoreThumb(request.pageId, image);
-    FinishPage(index, request.pageId);
+    if (StoreThumb(request, index, image))
+        FinishPage(index, request.pageId);
 }
 
-void CThumbRender::StoreThumb(const PDFCORE_OBJECT_ID& pageId, const QImage& image)
+bool CThumbRender::StoreThumb(const ThumbRequest& request, int pageIndex, const QImage& image)
 {
-    bool firstPage = false;
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (request.generation != m_contentGeneration)
+            return false;
+        const int old = FindThumb(request.pageId);
+        if (old >= 0)
+            m_cache.erase(m_cache.begin() + old);
         if (int(m_cache.size()) >= kMaxCachedThumbs)
             m_cache.erase(m_cache.begin());
         auto entry = std::make_unique<ThumbEntry>();
-        entry->pageId = pageId;
+        entry->pageId = request.pageId;
         entry->image = image;
         m_cache.push_back(std::move(entry));
-        firstPage = m_document->GetPageIndex(pageId) == 0;
     }
     // Written outside the cache lock, so the thumbnail list never waits for the disk while it paints.
-    if (firstPage)
+    if (pageIndex == 0)
         SaveFirstThumb(image);
+    return true;
 }
 
 // The scan decision looks at the first thumbnails rendered, whichever pages they show.
 void CThumbRender::FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId)
 {
-    PdfDocument* document = m_document.get();
+    PdfDocument* document = Document();
     const int limit = std::min(kScanDecisionPages, document->GetPageCount());
     if (!m_scanDecided && m_pagesExamined < limit) {
         if (m_scannedTest(document, pageIndex))
@@ -385,7 +435,9 @@ void CThumbRender::FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId)
                 emit SignalIsScannedDoc(true);
         }
     }
-    document->ClosePage(pageIndex, false);
+    // The window's own document keeps its pages for the view, which draws them next.
+    if (!m_shared)
+        document->ClosePage(pageIndex, false);
     emit SignalPageRenderFinished(pageId.num, pageId.gen);
 }
 

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -28,6 +29,9 @@ struct ThumbRequest
     float scale = 0.0f; // 0 until the page is known: a request made before the document was parsed
     QRectF pageRect;    // (0, 0, width, height) in points
     bool stop = false;  // the worker ends when it takes this request
+    // The renderer's content generation when the worker took the request; a render of a generation
+    // that an edit has since ended is not stored.
+    quint64 generation = 0;
 };
 
 // One cached thumbnail. Pages are known by engine id, so a thumbnail stays valid when pages move.
@@ -37,11 +41,13 @@ struct ThumbEntry
     QImage image;
 };
 
-// Renders page thumbnails of the window's document on a document instance of its own and one
-// background thread, newest request first, into a small cache; decides from the first thumbnails
-// whether the document is a scan; and writes the first page's image where the recent-files list finds
-// it. The instance may be parsed only when it is first needed (OpenOnFirstUse), so that opening a
-// document does not spend a second parse before its first page is shown.
+// Renders page thumbnails of the window's document on one background thread, newest request first,
+// into a small cache; decides from the first thumbnails whether the document is a scan; and writes the
+// first page's image where the recent-files list finds it. It draws either the window's own document
+// as edited (ShareDocument: the engine's lock serialises it with the view's renders) or an instance of
+// its own, which may be parsed only when it is first needed (OpenOnFirstUse). Whoever edits a shared
+// document drops the thumbnails of the pages it changed (DropThumb, DropAllThumbs); a render that an
+// edit overtook is then thrown away instead of being cached.
 //
 // Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex); busy, then
 // document. The busy lock is held by the worker from taking a request until it is finished, and by
@@ -80,6 +86,10 @@ public:
     // is the document's own answer, announced with the first-page image. 0, or 1 when a document is
     // open or waiting already.
     int OpenOnFirstUse(const QString& path, const QString& password, bool needsPassword);
+    // Draws the given thread-safe document, owned by someone else, who calls CloseDocument before the
+    // document goes. 0, or 1 when a document is open or waiting already.
+    int ShareDocument(PdfDocument* document, const QString& path, bool needsPassword);
+    bool IsShared() const;
     void CloseDocument();
     // The document, parsed here and now if it was waiting.
     PdfDocument* GetDocument();
@@ -94,6 +104,10 @@ public:
     void RequestThumb(const PDFCORE_OBJECT_ID& pageId);
     // A copy of the page's cached thumbnail; a null image when there is none.
     QImage GetThumb(const PDFCORE_OBJECT_ID& pageId) const;
+    // The page's content changed: its thumbnail is dropped, and a render of it already under way is
+    // not kept.
+    void DropThumb(const PDFCORE_OBJECT_ID& pageId);
+    void DropAllThumbs();
     // Writes the recent-file thumbnail of the open document and announces it.
     void SaveFirstThumb(const QImage& image);
 
@@ -128,16 +142,20 @@ private:
     void SetCurrentRequest(const ThumbRequest& request);
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
     void ProcessRequest(ThumbRequest request);
-    void StoreThumb(const PDFCORE_OBJECT_ID& pageId, const QImage& image);
+    // False when an edit overtook the render.
+    bool StoreThumb(const ThumbRequest& request, int pageIndex, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
     int FindThumb(const PDFCORE_OBJECT_ID& pageId) const;
     static QImage RenderWithEngine(PdfDocument* document, int pageIndex, float scale);
+    // The shared document, else the own one; the busy lock or the document lock is held.
+    PdfDocument* Document() const { return m_shared ? m_shared : m_document.get(); }
 
     mutable std::mutex m_documentMutex;
     std::condition_variable m_parseFinished;
     std::unique_ptr<PdfDocument> m_document;
     std::unique_ptr<PendingFile> m_pending;
+    PdfDocument* m_shared = nullptr;
     bool m_parsing = false;
     // Counts the closes, so that a parse that a close overtook knows it is stale.
     quint64 m_generation = 0;
@@ -156,6 +174,8 @@ private:
 
     mutable std::mutex m_cacheMutex;
     std::vector<std::unique_ptr<ThumbEntry>> m_cache;
+    // Counts the drops; read by the worker when it takes a request, compared when it stores.
+    std::atomic<quint64> m_contentGeneration{0};
 
     // Only the worker touches these; the decision is made once per window, even across reopening.
     int m_pagesExamined = 0;

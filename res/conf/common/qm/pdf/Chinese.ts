@@ -1257,10 +1257,6 @@
         <translation>确定要从此文件中删除所选页面吗？</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>此操作无法撤销</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>请至少选择 1 页以继续。</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>确定要反转此文件中选中的页面吗？</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>文档至少需要保留一页。请至少保留 1 页不选中。</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>垂直反向 (从上到下，从右到左)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>缩小缩略图</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>放大缩略图</translation>
     </message>
 </context>
 </TS>

@@ -1257,10 +1257,6 @@
         <translation>確定要從此檔案中刪除所選頁面嗎？</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>此操作無法復原</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>請至少選擇 1 頁以繼續。</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>確定要反轉此檔案中選取的頁面嗎？</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>文件至少必須保留一頁。請至少保留 1 頁不選取。</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>垂直反向 (由上至下，由右至左)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>縮小縮圖</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>放大縮圖</translation>
     </message>
 </context>
 </TS>

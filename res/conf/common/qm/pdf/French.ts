@@ -1257,10 +1257,6 @@
         <translation>Voulez-vous vraiment supprimer les pages sélectionnées de ce fichier ?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Cette action est irréversible</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Veuillez sélectionner au moins 1 page pour continuer.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Voulez-vous vraiment inverser les pages sélectionnées de ce fichier ?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Un document doit conserver au moins une page. Laissez au moins 1 page non sélectionnée.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical inversé (haut-bas-droite-gauche)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Réduire les miniatures</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Agrandir les miniatures</translation>
     </message>
 </context>
 </TS>

@@ -1257,10 +1257,6 @@
         <translation>Möchten Sie die ausgewählten Seiten wirklich aus dieser Datei löschen?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Diese Aktion kann nicht rückgängig gemacht werden</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Bitte wählen Sie mindestens 1 Seite aus, um fortzufahren.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Möchten Sie die ausgewählten Seiten dieser Datei wirklich umkehren?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Ein Dokument muss mindestens eine Seite behalten. Bitte lassen Sie mindestens 1 Seite unausgewählt.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertikal umgekehrt (oben-unten-rechts-links)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Miniaturen verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Miniaturen vergrößern</translation>
     </message>
 </context>
 </TS>

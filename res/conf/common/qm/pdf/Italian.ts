@@ -1257,10 +1257,6 @@
         <translation>Eliminare le pagine selezionate da questo file?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Questa azione non può essere annullata</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Seleziona almeno 1 pagina per continuare.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Invertire davvero le pagine selezionate di questo file?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Un documento deve conservare almeno una pagina. Lasciare almeno 1 pagina non selezionata.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Verticale invertito (alto-basso-destra-sinistra)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Riduci le miniature</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Ingrandisci le miniature</translation>
     </message>
 </context>
 </TS>

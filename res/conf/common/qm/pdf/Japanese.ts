@@ -1257,10 +1257,6 @@
         <translation>選択したページをこのファイルから削除しますか？</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>この操作は元に戻せません</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>続行するには 1 ページ以上選択してください。</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>このファイルの選択したページを逆順にしますか？</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>文書には少なくとも 1 ページが必要です。1 ページ以上を選択しないままにしてください。</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>縦方向・逆 (上から下、右から左)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>サムネイルを縮小</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>サムネイルを拡大</translation>
     </message>
 </context>
 </TS>

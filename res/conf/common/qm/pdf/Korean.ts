@@ -1257,10 +1257,6 @@
         <translation>선택한 페이지를 이 파일에서 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>이 작업은 되돌릴 수 없습니다</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>계속하려면 페이지를 1개 이상 선택하세요.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>이 파일에서 선택한 페이지 순서를 뒤집으시겠습니까?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>문서에는 최소 한 페이지가 있어야 합니다. 최소 1페이지는 선택하지 않은 채로 두십시오.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>세로 반대 (위-아래-오른쪽-왼쪽)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>썸네일 축소</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>썸네일 확대</translation>
     </message>
 </context>
 </TS>

@@ -1257,10 +1257,6 @@
         <translation>Czy na pewno usunąć zaznaczone strony z tego pliku?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Tej operacji nie można cofnąć</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Zaznacz co najmniej 1 stronę, aby kontynuować.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Czy na pewno odwrócić kolejność zaznaczonych stron tego pliku?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Dokument musi zachować co najmniej jedną stronę. Pozostaw co najmniej 1 stronę niezaznaczoną.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Pionowo odwrotnie (góra-dół-prawo-lewo)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Zmniejsz miniatury</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Powiększ miniatury</translation>
     </message>
 </context>
 </TS>

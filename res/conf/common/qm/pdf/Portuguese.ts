@@ -1257,10 +1257,6 @@
         <translation>Tem certeza de que deseja excluir as páginas selecionadas deste arquivo?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Esta ação não pode ser desfeita</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Selecione pelo menos 1 página para continuar.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Tem a certeza de que pretende inverter as páginas selecionadas deste ficheiro?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Um documento tem de manter pelo menos uma página. Deixe pelo menos 1 página por selecionar.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical invertido (cima-baixo-direita-esquerda)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Reduzir miniaturas</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Ampliar miniaturas</translation>
     </message>
 </context>
 </TS>

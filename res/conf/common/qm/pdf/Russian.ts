@@ -1257,10 +1257,6 @@
         <translation>Удалить выбранные страницы из этого файла?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Это действие нельзя отменить</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Выберите хотя бы 1 страницу, чтобы продолжить.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>Обратить порядок выбранных страниц этого файла?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>В документе должна остаться хотя бы одна страница. Оставьте невыбранной хотя бы 1 страницу.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>По вертикали обратно (сверху вниз, справа налево)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Уменьшить миниатюры</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Увеличить миниатюры</translation>
     </message>
 </context>
 </TS>

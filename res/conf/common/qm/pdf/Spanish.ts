@@ -1257,10 +1257,6 @@
         <translation>¿Seguro que desea eliminar las páginas seleccionadas de este archivo?</translation>
     </message>
     <message>
-        <source>This action cannot be undone</source>
-        <translation>Esta acción no se puede deshacer</translation>
-    </message>
-    <message>
         <source>Please select at least 1 page to continue.</source>
         <translation>Seleccione al menos 1 página para continuar.</translation>
     </message>
@@ -1275,10 +1271,6 @@
     <message>
         <source>Are you sure to reverse the selected pages of this file?</source>
         <translation>¿Seguro que desea invertir las páginas seleccionadas de este archivo?</translation>
-    </message>
-    <message>
-        <source>A document must keep at least one page. Please leave at least 1 page unselected.</source>
-        <translation>Un documento debe conservar al menos una página. Deje al menos 1 página sin seleccionar.</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
@@ -1495,6 +1487,14 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical invertido (arriba-abajo-derecha-izquierda)</translation>
+    </message>
+    <message>
+        <source>Zoom Out Thumbnails</source>
+        <translation>Reducir miniaturas</translation>
+    </message>
+    <message>
+        <source>Zoom In Thumbnails</source>
+        <translation>Ampliar miniaturas</translation>
     </message>
 </context>
 </TS>
