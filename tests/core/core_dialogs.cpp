@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "modalguard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,7 @@ QList<QPushButton*> StackedButtons(QDialog* box)
 // Acts on the modal dialog as soon as the event loop of exec() runs it.
 void WhenModal(std::function<void(QDialog*)> action)
 {
+    KvTest::ExpectModal();
     QTimer::singleShot(0, [action] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);

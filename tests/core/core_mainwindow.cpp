@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "modalguard.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -277,6 +278,7 @@ private slots:
         window.useBaseDialog = true;
         window.show();
         bool masked = false;
+        KvTest::ExpectModal();
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -298,6 +300,7 @@ private slots:
         TestWindow window;
         window.show();
         QString shownTitle;
+        KvTest::ExpectModal();
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);

@@ -361,6 +361,12 @@ private slots:
             QTest::newRow("kid that is no page") << tree.Bytes() << both;
         }
         {
+            // Page 1 is listed twice: it opens and is saved once.
+            TreeDoc tree;
+            tree.rootDict = "<< /Type /Pages /Kids [4 0 R 6 0 R 4 0 R] /Count 3 >>";
+            QTest::newRow("page listed twice") << tree.Bytes() << both;
+        }
+        {
             // Page 2's content claims to be compressed but is not: the page shows empty.
             TreeDoc tree;
             tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 2 >>";

@@ -6,12 +6,18 @@
 #include <cfilelistmodel.h>
 #include <cfilelistview.h>
 #include <crecentmanager.h>
+#include <ctabbar.h>
 #include <dialog/crenamebox.h>
+#include <homepage.h>
+#include <mainview.h>
 #include <oxapplication.h>
+#include <oxcheckbox.h>
 #include <oxmessagebox.h>
+#include <pdffixtures.h>
 #include <recentpage.h>
 
 #include <QAbstractProxyModel>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,6 +216,44 @@ private slots:
         QCOMPARE(asked.value("path").toString(), paths[1]);
         QCOMPARE(page.GetRecentFileList().contains(paths[1]), kept);
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A file opened again from the start page of a main window: its record takes the time of this
+    // open, and the list shows it first, also after the program starts again.
+    void reopeningStampsTheRecordAndMovesItFirst()
+    {
+        OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+        const QStringList paths = SeedRecentList(
+            m_dir.path(), {{"earlier.pdf", false, 0, 1000, false}, {"later.pdf", false, 0, 2000, false}});
+        for (const QString& path : paths)
+            QVERIFY(PdfFixtures::WriteDocument(path, 1));
+        {
+            MainView window;
+            auto* home = qobject_cast<HomePage*>(window.HomePageWidget());
+            QVERIFY(home);
+            QCOMPARE(home->GetRecentFileList(), (QStringList{paths[1], paths[0]}));
+            CFileListView* list = home->GetRecentPage()->ListView();
+            const qint64 before = QDateTime::currentSecsSinceEpoch();
+            list->SlotItemDoubleClicked(ShownRow(list, paths[0]));
+            const qint64 after = QDateTime::currentSecsSinceEpoch();
+            QCOMPARE(window.TabBar()->GetCount(), 1);
+            const qint64 stamped =
+                CRecentManager::getInstance()->GetRecentFileInfo(paths[0]).value("openTime").toLongLong();
+            QVERIFY2(stamped >= before && stamped <= after,
+                     qPrintable(QStringLiteral("open time %1, opened between %2 and %3")
+                                    .arg(stamped)
+                                    .arg(before)
+                                    .arg(after)));
+            QCOMPARE(CRecentManager::getInstance()->GetRecentFileInfo(paths[1]).value("openTime").toInt(),
+                     2000);
+            QCOMPARE(CRecentManager::getInstance()->GetCount(), 2);
+            QCOMPARE(home->GetRecentFileList(), (QStringList{paths[0], paths[1]}));
+            QCOMPARE(ShownPaths(list), (QStringList{paths[0], paths[1]}));
+        }
+        QVERIFY(m_messages.isEmpty());
+        delete CRecentManager::getInstance();
+        RecentPage restarted;
+        QCOMPARE(ShownPaths(restarted.ListView()), (QStringList{paths[0], paths[1]}));
     }
 
     void aMissingFileIsShownAndForgottenOnlyWhenUsed()

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -137,6 +138,30 @@ private slots:
         QTest::newRow("hidden file") << QByteArray(".bashrc") << QStringLiteral("bashrc");
         QTest::newRow("dots only") << QByteArray("..") << QString();
         QTest::newRow("plain") << QByteArray("report.txt") << QStringLiteral("report.txt");
+        QTest::newRow("leading dots") << QByteArray("...hidden.txt") << QStringLiteral("hidden.txt");
+        QTest::newRow("several dots")
+            << QByteArray("report.final.v2.txt") << QStringLiteral("report.final.v2.txt");
+        QTest::newRow("two dots inside") << QByteArray("a..b.txt") << QStringLiteral("a..b.txt");
+        QTest::newRow("trailing dot") << QByteArray("name.") << QStringLiteral("name.");
+        QTest::newRow("hidden name in a parent folder")
+            << QByteArray("../..config/.x.y.z") << QStringLiteral("x.y.z");
+        QTest::newRow("three dots after a folder") << QByteArray("dir/...") << QString();
+        QTest::newRow("mixed separators") << QByteArray("a/b\\\\c.txt") << QStringLiteral("c.txt");
+        QTest::newRow("trailing separator") << QByteArray("folder/") << QString();
+        // Line breaks, tabs and other control characters are no part of a plain file name.
+        QTest::newRow("control characters")
+            << QByteArray("bad\\n\\tna\\001me\\r.txt") << QStringLiteral("badname.txt");
+        QTest::newRow("control characters only") << QByteArray("\\n\\t") << QString();
+        // UTF-16 text: x, the control character U+009B, y.txt.
+        QTest::newRow("control character beyond ASCII")
+            << QByteArray("\xfe\xff\x00x\x00\x9b\x00y\x00.\x00t\x00x\x00t", 16) << QStringLiteral("xy.txt");
+        // The last 160 bytes are kept; the dots they begin with are dropped.
+        const QByteArray longName = QByteArray(100, '.') + QByteArray(96, 'y') + ".txt";
+        QTest::newRow("very long, dots in front")
+            << longName << QString(96, QLatin1Char('y')) + QStringLiteral(".txt");
+        const QByteArray longPath = "../" + QByteArray(300, 'z') + ".pdf";
+        QTest::newRow("very long in a parent folder")
+            << longPath << QString(156, QLatin1Char('z')) + QStringLiteral(".pdf");
     }
 
     void openedCopiesStayInTheDatedFolder()
@@ -149,6 +174,11 @@ private slots:
         QVERIFY(core);
         const std::vector<PDFCORE_ATTACHMENT_INFO> list = core->GetDocument()->GetAttachmentInfoList();
         QCOMPARE(int(list.size()), 1);
+        // The engine already gives no folders and no hidden name.
+        const QString given = QString::fromStdString(core->GetDocument()->GetAttachmentName(list[0].id));
+        QVERIFY2(!given.startsWith(QLatin1Char('.')) && !given.contains(QLatin1Char('/')) &&
+                     !given.contains(QLatin1Char('\\')),
+                 qPrintable(given));
         QSignalSpy opened(core->GetAttachmentModule(), &AttachmentModule::SignalOpenAttachment);
         core->GetAttachmentModule()->OpenAttachment(list[0].id);
         QCOMPARE(opened.count(), 1);
@@ -156,6 +186,10 @@ private slots:
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                QStringLiteral("/tmp/attachment/") +
                                QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+        // No file lands where the name points outside the folder.
+        const QString pointed = QDir::cleanPath(folder + QLatin1Char('/') + QString::fromUtf8(name));
+        if (!pointed.startsWith(folder + QLatin1Char('/')))
+            QVERIFY2(!QFileInfo(pointed).isFile(), qPrintable(pointed));
         if (fileName.isEmpty()) {
             QVERIFY(path.isEmpty());
             return;
@@ -194,6 +228,17 @@ private slots:
             << wide << QString(78, QChar(0x00e9)) + QStringLiteral(".txt");
         QTest::newRow("short") << QStringLiteral("a.txt") << QStringLiteral("a.txt");
         QTest::newRow("path") << QStringLiteral("dir\\sub/../b.txt") << QStringLiteral("b.txt");
+        QTest::newRow("leading dots") << QStringLiteral("...a.txt") << QStringLiteral("a.txt");
+        QTest::newRow("several dots") << QStringLiteral("a.tar.gz") << QStringLiteral("a.tar.gz");
+        QTest::newRow("dots only") << QStringLiteral("..") << QString();
+        QTest::newRow("hidden after a folder") << QStringLiteral("x/..y.txt") << QStringLiteral("y.txt");
+        QTest::newRow("control characters")
+            << QStringLiteral("a\nb\tc\x01\x7f\u009bd.txt") << QStringLiteral("abcd.txt");
+        QTest::newRow("control character before the dot")
+            << QStringLiteral("\x01.hidden") << QStringLiteral("hidden");
+        QTest::newRow("cut leaves dots in front")
+            << QString(50, QLatin1Char('a')) + QString(160, QLatin1Char('.')) + QStringLiteral("z")
+            << QStringLiteral("z");
         QTest::newRow("empty") << QString() << QString();
     }
 

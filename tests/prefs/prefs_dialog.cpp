@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "modalguard.h"
 #include "prefstestutil.h"
 
 #include <cassocutils.h>
@@ -159,6 +160,7 @@ private slots:
         label->ensurePolished();
         const QColor lightText = label->palette().color(QPalette::WindowText);
 
+        KvTest::ExpectModal();
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<SettingOption*>(QApplication::activeModalWidget());
             QVERIFY(dialog);

@@ -1,4 +1,5 @@
 #include "prefstestutil.h"
+#include "modalguard.h"
 
 #include <csettingmanager.h>
 #include <oxapplication.h>
@@ -30,6 +31,7 @@ QVariantMap RunPreferences(const std::function<void(SettingOption*)>& act, QWidg
     QWidget* owner = window ? window : &fallback;
     bool acted = false;
     // The dialog is modal: the test acts on it from the event loop that exec runs.
+    KvTest::ExpectModal();
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<SettingOption*>(QApplication::activeModalWidget());
         if (!dialog) {

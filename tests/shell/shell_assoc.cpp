@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "modalguard.h"
 #include "shellfixture.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ public:
     QStringList Shown() const { return m_shown; }
 
 private:
+    KvTest::ModalsAnsweredByTest m_answering;
     QTimer m_timer;
     QStringList m_shown;
 };

@@ -1,5 +1,7 @@
 #include "kvtest.h"
 
+#include "modalguard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -59,6 +61,7 @@ int Run(QObject* suite, int argc, char** argv)
     if (!userChoseOutput)
         args << QStringLiteral("-o") << logPath + QStringLiteral(",txt") << QStringLiteral("-o")
              << QStringLiteral("-,txt");
+    GuardModalDialogs();
     int rc = QTest::qExec(suite, args);
     if (userChoseOutput)
         return rc;

@@ -1,7 +1,8 @@
 #pragma once
 // The one test main of the QtTest suites: runs offscreen in a home of its own and fails the suite
 // on Qt's connection warnings (a signal or slot that does not resolve) and on any other warning
-// pattern a suite registers as unexpected.
+// pattern a suite registers as unexpected; a dialog that runs modally without a scripted answer
+// fails the running test at once (see modalguard.h).
 
 #include <QApplication>
 #include <QString>

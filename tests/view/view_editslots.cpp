@@ -7,6 +7,7 @@
 #include "commentmodule.h"
 #include "cpdfcore.h"
 #include "elementmodule.h"
+#include "imagetoolbar.h"
 #include "kvtest.h"
 #include "oxmessagebox.h"
 #include "pdfdocument.h"
@@ -22,6 +23,7 @@
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -104,6 +106,43 @@ bool Near(const QColor& a, const QColor& b)
 QColor TopLeft(const QImage& image)
 {
     return image.pixelColor(0, 0);
+}
+
+// The colour of the fixture's picture a pixel shows: "red", "green", "blue", "yellow", or its code.
+QString ColourName(QRgb pixel)
+{
+    const struct
+    {
+        const char* name;
+        QRgb rgb;
+    } known[] = {{"red", qRgb(255, 0, 0)},
+                 {"green", qRgb(0, 255, 0)},
+                 {"blue", qRgb(0, 0, 255)},
+                 {"yellow", qRgb(255, 255, 0)}};
+    for (const auto& colour : known) {
+        if (qAbs(qRed(pixel) - qRed(colour.rgb)) < 60 && qAbs(qGreen(pixel) - qGreen(colour.rgb)) < 60 &&
+            qAbs(qBlue(pixel) - qBlue(colour.rgb)) < 60)
+            return QLatin1String(colour.name);
+    }
+    return QColor(pixel).name();
+}
+
+// What the view shows in the middle of each quarter of the selected image: top left, top right,
+// bottom left, bottom right.
+QStringList ShownQuarters(ViewFixture& fixture)
+{
+    const QRectF image = fixture.Core().GetElementModule()->GetSelectedElementRect();
+    if (image.isEmpty())
+        return {};
+    const QImage shot = fixture.View().viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    QStringList quarters;
+    for (const QPointF& at :
+         {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+        const QPointF point(image.left() + at.x() * image.width(), image.top() + at.y() * image.height());
+        quarters << ColourName(shot.pixel((point * ratio).toPoint()));
+    }
+    return quarters;
 }
 
 } // namespace
@@ -192,6 +231,59 @@ private slots:
         ViewFixture reopened;
         QCOMPARE(reopened.Open(path), 0);
         QVERIFY(Near(DrawnImageCorner(*reopened.Core().GetDocument()), topLeft));
+    }
+
+    // The image commands as a user gives them, from the image's context menu and from the image
+    // toolbar beside it: the picture on the screen ends up turned the way the command says.
+    void imageCommandsTurnThePictureOnScreen_data()
+    {
+        QTest::addColumn<QString>("source"); // "menu": the menu's key; else the toolbar button's name
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("quarters"); // top left, top right, bottom left, bottom right
+        const QStringList right{"blue", "red", "yellow", "green"};    // a quarter turn clockwise
+        const QStringList left{"green", "yellow", "red", "blue"};     // a quarter turn anticlockwise
+        const QStringList mirrored{"green", "red", "yellow", "blue"}; // left and right swapped
+        const QStringList upsideDown{"blue", "yellow", "red", "green"};
+        QTest::newRow("menu rotate right") << "menu"
+                                           << "image_rotate_right" << right;
+        QTest::newRow("menu rotate left") << "menu"
+                                          << "image_rotate_left" << left;
+        QTest::newRow("menu flip horizontal") << "menu"
+                                              << "image_flip_x" << mirrored;
+        QTest::newRow("menu flip vertical") << "menu"
+                                            << "image_flip_y" << upsideDown;
+        QTest::newRow("toolbar rotate right") << "toolbar"
+                                              << "button_rotate_right" << right;
+        QTest::newRow("toolbar rotate left") << "toolbar"
+                                             << "button_rotate_left" << left;
+        QTest::newRow("toolbar flip horizontal") << "toolbar"
+                                                 << "button_flip_x" << mirrored;
+        QTest::newRow("toolbar flip vertical") << "toolbar"
+                                               << "button_flip_y" << upsideDown;
+    }
+
+    void imageCommandsTurnThePictureOnScreen()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, command);
+        QFETCH(QStringList, quarters);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
+        SelectImage(fixture);
+        // The picture as the fixture drew it: red, green over blue, yellow.
+        QTRY_COMPARE_WITH_TIMEOUT(ShownQuarters(fixture), (QStringList{"red", "green", "blue", "yellow"}),
+                                  20000);
+        if (source == QLatin1String("menu")) {
+            QVERIFY(Invoke(fixture.View(), "SlotMenuTriggered", Q_ARG(QVariant, command)));
+        } else {
+            QVERIFY(Invoke(fixture.View(), "SlotPopupImageToolbar", Q_ARG(bool, true)));
+            auto* toolbar = fixture.View().findChild<ImageToolbar*>();
+            QVERIFY(toolbar && toolbar->isVisible());
+            auto* button = toolbar->findChild<QPushButton*>(command);
+            QVERIFY(button);
+            button->click();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ShownQuarters(fixture), quarters, 20000);
     }
 
     void cropKeepsTheFramedPart_data()

@@ -27,6 +27,26 @@ int DarkPixels(const QImage& image)
     return dark;
 }
 
+// Counts the paint events a widget gets while alive.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintWatch() override { m_widget->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
 // The viewport as the screen shows it, in device pixels.
 QImage Shot(CPdfWidget& view)
 {
@@ -172,7 +192,11 @@ private slots:
             QEvent moved(QEvent::ScreenChangeInternal);
             QCoreApplication::sendEvent(&view, &moved);
         } else {
-            view.viewport()->repaint();
+            // The paint comes when the window's backing store next flushes, not inside this call:
+            // wait for the paint event itself.
+            PaintWatch painted(view.viewport());
+            view.viewport()->update();
+            QTRY_VERIFY_WITH_TIMEOUT(painted.count > 0, 20000);
         }
         QCOMPARE(display->GetDevicePixelRatio(), 2.0f);
         QCOMPARE(display->GetScale(), denseScale);

@@ -2,6 +2,7 @@
 // document, the properties dialog shows the open document, and the link dialog answers the view's
 // question only when applied.
 #include "kvtest.h"
+#include "modalguard.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -28,7 +29,11 @@ namespace {
 template <typename T> class ModalAnswer
 {
 public:
-    explicit ModalAnswer(std::function<void(T*)> answer) : m_answer(std::move(answer)) { Poll(); }
+    explicit ModalAnswer(std::function<void(T*)> answer) : m_answer(std::move(answer))
+    {
+        KvTest::ExpectModal();
+        Poll();
+    }
     bool Seen() const { return m_seen; }
 
 private:

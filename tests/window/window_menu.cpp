@@ -9,6 +9,7 @@
 #include "displaymodule.h"
 #include "elementmodule.h"
 #include "kvtest.h"
+#include "modalguard.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "selectionmodule.h"
@@ -285,6 +286,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, dialog);
         QStringList seen;
+        KvTest::ModalsAnsweredByTest closing;
         QTimer closer;
         closer.setInterval(10);
         connect(&closer, &QTimer::timeout, this, [&seen] {
@@ -305,14 +307,22 @@ private slots:
         const float zoom = view->GetZoom();
         const int page = view->GetCurrentPage();
         const int mode = view->GetDisplayMode();
+        QStringList pressed;
+        QObject watching;
+        for (QAbstractButton* button : m_window->findChildren<QAbstractButton*>()) {
+            connect(button, &QAbstractButton::pressed, &watching,
+                    [&pressed, button] { pressed << button->objectName(); });
+        }
         for (const QVariant& key : {QVariant(QStringLiteral("zoom")), QVariant(QStringLiteral("Save")),
                                     QVariant(QStringLiteral("next_page ")), QVariant(42), QVariant()})
             m_window->OnMainMenuTrigger(key);
-        QTest::qWait(0);
+        // The table's commands act up to 100 ms (and 10 ms) later: wait past that before saying none
+        // did.
+        QVERIFY(WaitPastEditDelay());
+        QCOMPARE(pressed, QStringList());
         QCOMPARE(view->GetZoom(), zoom);
         QCOMPARE(view->GetCurrentPage(), page);
         QCOMPARE(view->GetDisplayMode(), mode);
-        QVERIFY(!m_window->UiForTest().buttonSave->isDown());
         QVERIFY(!m_window->IsFullScreenReadModeEnable());
     }
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class TestWindowOptions : public QObject
 {
@@ -34,6 +35,8 @@ private slots:
     void displayOptionsRoundTrip();
     void sideBarsTakeTheirStateAtOnce();
     void unknownValuesChangeNothing();
+    void storedPageIsShown_data();
+    void storedPageIsShown();
     void commentOptionsThroughWindow();
 
 private:
@@ -246,8 +249,36 @@ void TestWindowOptions::unknownValuesChangeNothing()
     QVERIFY(window->UiForTest().toolArrow->isChecked());
     QCOMPARE(window->GetDisplayOption().value("leftSideIndex").toInt(), 0);
     QCOMPARE(window->GetDisplayOption().value("rightSideIndex").toInt(), 0);
-    const int page = window->GetDisplayOption().value("pageIndex").toInt();
-    QVERIFY(page >= 0 && page < 5);
+    QCOMPARE(window->GetDisplayOption().value("pageIndex").toInt(), 0);
+}
+
+void TestWindowOptions::storedPageIsShown_data()
+{
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("third page") << 2 << 2;
+    QTest::newRow("last page") << 4 << 4;
+    // A page the document does not have is no page to go to: the window stays on the first.
+    QTest::newRow("past the end") << 99 << 0;
+    QTest::newRow("negative") << -3 << 0;
+}
+
+void TestWindowOptions::storedPageIsShown()
+{
+    QFETCH(int, pageIndex);
+    QFETCH(int, shown);
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    // At actual size one page fills the view, so each page is a place of its own.
+    MainBox* window = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error,
+                           {{"zoom", 100}, {"pageIndex", pageIndex}});
+    QVERIFY(window);
+    // The window goes to the page 100 ms after it opens: wait past that before reading it.
+    bool passed = false;
+    QTimer::singleShot(100, [&passed] { QTimer::singleShot(10, [&passed] { passed = true; }); });
+    QVERIFY(QTest::qWaitFor([&passed] { return passed; }, 10000));
+    QCOMPARE(window->GetDisplayOption().value("pageIndex").toInt(), shown);
 }
 
 void TestWindowOptions::commentOptionsThroughWindow()

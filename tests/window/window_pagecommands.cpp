@@ -4,6 +4,7 @@
 // is refused, and commands above the document's permissions ask for the permission password.
 #include "cpdfcore.h"
 #include "kvtest.h"
+#include "modalguard.h"
 #include "pagesizebox.h"
 #include "pagesplitbox.h"
 #include "pdfdocument.h"
@@ -35,6 +36,7 @@ const QString kOwner = QStringLiteral("owner");
 // Runs script on the next modal dialog of type Box once it is open; the script ends it.
 template <typename Box> void WhenDialogOpens(const std::function<void(Box*)>& script)
 {
+    KvTest::ExpectModal();
     auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, script] {

@@ -1,6 +1,7 @@
 // The annotate and edit tools: choosing and dropping a tool, the popups' hover timing, the stamp
 // chooser kept on screen, the eye, edit modes, and the buttons that hand a job to the program.
 #include "kvtest.h"
+#include "modalguard.h"
 #include "panel/colorpropertypanel.h"
 #include "pagesplitbox.h"
 #include "panel/stamppanel.h"
@@ -342,6 +343,7 @@ void TestWindowTools::splitMenu()
     QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
     QVERIFY(ui.pageList->isVisible());
     QVariantMap offered;
+    KvTest::ModalsAnsweredByTest closing;
     QTimer closer;
     connect(&closer, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<PageSplitBox*>(QApplication::activeModalWidget())) {

@@ -177,6 +177,27 @@ void TestWindowWiring::eraserAndPageChangesDoNotMarkTheDocument()
 
 void TestWindowWiring::propertyQuestionsAnsweredFromStoredSettings()
 {
+    // The user's stored tool settings, as the program hands them to the window; put back after.
+    struct Restore
+    {
+        ~Restore()
+        {
+            ShapePropertyPanel::SetDefaultConfig({});
+            ColorPropertyPanel::SetDefaultConfig({});
+            PencilPropertyPanel::SetDefaultConfig({});
+        }
+    } restore;
+    ShapePropertyPanel::SetDefaultConfig({{"ShapeType", 11},
+                                          {"BorderWidth", 5.0f},
+                                          {"Opacity", 0.4f},
+                                          {"BorderColor", QColor(16, 32, 48)},
+                                          {"FillColor", QColor(64, 80, 96)},
+                                          {"IsFill", true}});
+    ColorPropertyPanel::SetDefaultConfig(
+        {{"HighlightAnnotConfig", QVariantMap{{"StrokeColor", QColor(160, 176, 192)}}}});
+    PencilPropertyPanel::SetDefaultConfig(
+        {{"PenWidth", 3.0f}, {"Opacity", 0.6f}, {"PenColor", QColor(112, 128, 144)}});
+
     const MainBoxUi& ui = m_window->UiForTest();
     QVERIFY(!m_window->ShapePanelForTest());
     float width = 0;
@@ -185,34 +206,23 @@ void TestWindowWiring::propertyQuestionsAnsweredFromStoredSettings()
     QColor fill;
     bool isFill = false;
     emit ui.pdfWidget->SignalGetShapeProperty(width, opacity, border, fill, isFill);
-    float expectWidth = -1;
-    float expectOpacity = -1;
-    QColor expectBorder;
-    QColor expectFill;
-    bool expectIsFill = !isFill;
-    ShapePropertyPanel::GetDefaultProperty(expectWidth, expectOpacity, expectBorder, expectFill,
-                                           expectIsFill);
-    QCOMPARE(width, expectWidth);
-    QCOMPARE(opacity, expectOpacity);
-    QCOMPARE(border, expectBorder);
-    QCOMPARE(fill, expectFill);
-    QCOMPARE(isFill, expectIsFill);
+    QCOMPARE(width, 5.0f);
+    QCOMPARE(opacity, 0.4f);
+    QCOMPARE(border, QColor(16, 32, 48));
+    QCOMPARE(fill, QColor(64, 80, 96));
+    QCOMPARE(isFill, true);
 
     QColor color;
     emit ui.pdfWidget->SignalGetColorProperty(PDFCORE_COMMENT_TYPE(8), color);
-    QCOMPARE(color, ColorPropertyPanel::GetDefaultColor(8));
-    QVERIFY(color.isValid());
+    QCOMPARE(color, QColor(160, 176, 192));
 
     float penWidth = 0;
     float penOpacity = 0;
     QColor penColor;
     emit ui.pdfWidget->SignalGetPencilProperty(penWidth, penOpacity, penColor);
-    float expectPen = -1;
-    float expectPenOpacity = -1;
-    QColor expectPenColor;
-    PencilPropertyPanel::GetDefaultProperty(expectPen, expectPenOpacity, expectPenColor);
-    QCOMPARE(penWidth, expectPen);
-    QCOMPARE(penColor, expectPenColor);
+    QCOMPARE(penWidth, 3.0f);
+    QCOMPARE(penOpacity, 0.6f);
+    QCOMPARE(penColor, QColor(112, 128, 144));
 }
 
 void TestWindowWiring::propertyQuestionsAnsweredFromOpenPopups()

@@ -28,6 +28,8 @@ struct TreeWalk
     bool malformed = false;    // cycles, kids that are neither pages nor nodes, untyped pages
     bool nodesMissing = false; // kids that name no object: their pages can only be found by a scan
     bool tooDeep = false;      // pages below more than kMaxTreeDepth nodes
+    // The page objects met so far, by number.
+    std::unordered_set<int> listed;
 };
 
 bool IsNode(fz_context* ctx, pdf_obj* obj)
@@ -61,6 +63,9 @@ bool TakePage(fz_context* ctx, pdf_obj* kid, TreeWalk& walk)
         return false;
     }
     if (!typed)
+        walk.malformed = true;
+    // A page listed a second time is still one page: the rebuilt tree names it once.
+    if (!walk.listed.insert(pdf_to_num(ctx, kid)).second)
         walk.malformed = true;
     walk.pages.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), pdf_to_gen(ctx, kid)});
     return true;

@@ -6,8 +6,19 @@
 
 namespace E2E {
 
+namespace {
+
+QList<BoxAnswerer*>& Answerers()
+{
+    static QList<BoxAnswerer*> answerers;
+    return answerers;
+}
+
+} // namespace
+
 BoxAnswerer::BoxAnswerer(std::function<bool(QWidget*)> handler) : m_handler(std::move(handler))
 {
+    Answerers().append(this);
     auto* timer = new QTimer(this);
     timer->setInterval(50);
     connect(timer, &QTimer::timeout, this, [this] {
@@ -18,6 +29,22 @@ BoxAnswerer::BoxAnswerer(std::function<bool(QWidget*)> handler) : m_handler(std:
         }
     });
     timer->start();
+}
+
+BoxAnswerer::~BoxAnswerer()
+{
+    Answerers().removeOne(this);
+}
+
+bool BoxAnswerer::AnyHandles(QWidget* box)
+{
+    // A handler may end the box and with it an answerer's scope: walk a copy.
+    const QList<BoxAnswerer*> answerers = Answerers();
+    for (BoxAnswerer* answerer : answerers) {
+        if (Answerers().contains(answerer) && answerer->m_handler(box))
+            return true;
+    }
+    return false;
 }
 
 int StartSecondInstance(const QStringList& args)

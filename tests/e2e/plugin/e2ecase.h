@@ -64,6 +64,11 @@ class BoxAnswerer : public QObject
 {
 public:
     explicit BoxAnswerer(std::function<bool(QWidget*)> handler);
+    ~BoxAnswerer() override;
+
+    // Offers a box that has just started its modal loop to every answerer alive; true when one
+    // handled it. A box nobody handles fails the running case at once (see the driver's start).
+    static bool AnyHandles(QWidget* box);
 
 private:
     std::function<bool(QWidget*)> m_handler;

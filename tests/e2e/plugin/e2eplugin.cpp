@@ -4,6 +4,7 @@
 #include "e2ecase.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMap>
 #include <QTimer>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include <memory>
+#include <modalguard.h>
 #include <oxcheckbox.h>
 
 namespace E2E {
@@ -61,6 +63,9 @@ extern "C" Q_DECL_EXPORT void korvan_test_plugin_start()
     // A fresh home would ask at once whether to become the default viewer; the cases answer only
     // the boxes their own steps open.
     OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+    // A box that no answerer of the case takes fails the case at once instead of holding the
+    // program until the runner gives up.
+    KvTest::GuardModalDialogs([](QDialog* box) { return E2E::BoxAnswerer::AnyHandles(box); });
     std::unique_ptr<QObject> testCase(factory());
     QStringList args{QStringLiteral("korvan_e2e")};
     if (!log.isEmpty())

@@ -64,8 +64,14 @@ QString AttachmentModule::OpenFolder()
 
 QString AttachmentModule::OpenFileName(const QString& name)
 {
-    // The document names the file: only its last component counts, and never as a hidden file.
-    QString base = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    // The document names the file: only its last component counts, never as a hidden file, and
+    // control characters (line breaks, tabs, escapes) are no part of it.
+    QString plain;
+    for (const QChar c : name) {
+        if (c.category() != QChar::Other_Control)
+            plain += c;
+    }
+    QString base = plain.replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
     QByteArray bytes = base.toUtf8();
     if (bytes.size() > kMaxOpenNameBytes) {
         int start = bytes.size() - kMaxOpenNameBytes;

@@ -24,7 +24,7 @@ public:
     // The folder that opened attachments are saved in during this run (with a trailing slash).
     static QString OpenFolder();
     // An attachment's file name as it is saved for opening: at most its last 160 bytes, never a
-    // path or a hidden name; empty when nothing usable is left.
+    // path, a hidden name or a control character; empty when nothing usable is left.
     static QString OpenFileName(const QString& name);
 
 signals:
