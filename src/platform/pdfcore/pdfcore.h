@@ -34,11 +34,12 @@ enum PDFCORE_ERROR_CODE
     PDFCORE_OK = 0,
     PDFCORE_ERROR_UNKNOWN = 1,           /* failure without a more precise code; also "no pages" */
     PDFCORE_ERROR_FILE = 2,              /* the file cannot be opened or read */
-    PDFCORE_ERROR_FORMAT = 3,            /* not a PDF, or damaged beyond repair */
+    PDFCORE_ERROR_FORMAT = 3,            /* a PDF damaged beyond repair */
     PDFCORE_ERROR_WRITE = 4,             /* the target cannot be written; the original is untouched */
     PDFCORE_ERROR_ARGUMENT = 5,          /* a null or out-of-range argument */
     PDFCORE_ERROR_PASSWORD_TOO_LONG = 6, /* a password above 127 bytes: refused, never cut */
     PDFCORE_ERROR_NOT_INITIALISED = 7,   /* PDFCORE_Init was not called */
+    PDFCORE_ERROR_NOT_PDF = 8,           /* the file has no PDF header in its first 1024 bytes */
     PDFCORE_ERROR_PASSWORD = 100         /* the document needs a password (none given, or a wrong one) */
 };
 
