@@ -1,5 +1,6 @@
 #pragma once
-// A tool tile of the start page: icon, title, a line of text, and a "new" badge.
+// A tool tile of the start page: icon, title, a line of text, and a "new" badge in the user's
+// language.
 
 #include <QPushButton>
 
@@ -18,7 +19,13 @@ public:
     int GetToolId() const { return m_toolId; }
     void SetToolId(int id) { m_toolId = id; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The badge's translated word, its width for it, and the room the title leaves for it.
+    void UpdateBadge();
+
     QLabel* m_icon = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_text = nullptr;

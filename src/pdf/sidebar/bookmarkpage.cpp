@@ -4,6 +4,7 @@
 #include "outlinemodule.h"
 #include "pdfdocument.h"
 
+#include <cwidgetutils.h>
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
@@ -75,7 +76,7 @@ void BookmarkPage::AddItems(PDFCORE_OBJECT_ID first, QTreeWidgetItem* parent, in
         const QString title = QString::fromStdString(document->GetOutlineItemTitle(id)).simplified();
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
         item->setText(0, title);
-        item->setToolTip(0, title);
+        item->setToolTip(0, CWidgetUtils::PlainToolTip(title));
         item->setData(0, kNumRole, id.num);
         item->setData(0, kGenRole, id.gen);
         if (family.firstChild.num > 0 && depth + 1 < kMaxDepth)

@@ -2,6 +2,8 @@
 
 #include "cpdfwidget.h"
 
+#include <cwidgetutils.h>
+
 #include <QCursor>
 #include <QToolTip>
 
@@ -12,7 +14,7 @@ void CPdfWidget::SlotShowCommentNote(const QString& strUserName, const QString& 
         return;
     }
     const QString text = strUserName.isEmpty() ? strContent : strUserName + QLatin1Char('\n') + strContent;
-    QToolTip::showText(QCursor::pos(), text, viewport());
+    QToolTip::showText(QCursor::pos(), CWidgetUtils::PlainToolTip(text), viewport());
 }
 
 void CPdfWidget::SlotShowLinkText(const QString& strLink)
@@ -20,5 +22,5 @@ void CPdfWidget::SlotShowLinkText(const QString& strLink)
     if (strLink.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(QCursor::pos(), strLink, viewport());
+        QToolTip::showText(QCursor::pos(), CWidgetUtils::PlainToolTip(strLink), viewport());
 }
