@@ -141,8 +141,14 @@ private slots:
         QCOMPARE(badge->text(), QStringLiteral("NEW"));
 
         OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("German"));
-        QTRY_COMPARE(title->text(), QStringLiteral("Stapelverarbeitung"));
+        QTRY_COMPARE(tile->GetTitle(), QStringLiteral("Stapelverarbeitung"));
         QCOMPARE(badge->text(), QStringLiteral("NEU"));
+        // A word too long for the room left of the badge is elided, never cut off; the tile's tool
+        // tip holds the whole title.
+        QVERIFY(title->text() == tile->GetTitle() || title->text().endsWith(QChar(0x2026)));
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
+        if (title->text() != tile->GetTitle())
+            QCOMPARE(tile->toolTip(), tile->GetTitle());
         // A badge wide enough for its word, inside the tile.
         QVERIFY(badge->width() >= badge->fontMetrics().horizontalAdvance(badge->text()));
         QVERIFY(tile->rect().contains(badge->geometry()));

@@ -1,6 +1,7 @@
 #include "ctoolitem.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -16,19 +17,22 @@ const int kBadgePadding = 8;
 // Room between the end of the title and the badge.
 const int kBadgeGap = 4;
 const int kMargin = 16;
+const int kSpacing = 6;
+const int kIconSize = 32;
+const int kTileWidth = 232;
 
 } // namespace
 
 CToolItem::CToolItem(const QString& iconName, QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("button_tool"));
-    setFixedSize(232, 110);
+    setFixedSize(kTileWidth, 110);
     auto* grid = new QGridLayout(this);
-    grid->setSpacing(6);
+    grid->setSpacing(kSpacing);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     m_icon = new QLabel(this);
     m_icon->setObjectName(iconName);
-    m_icon->setFixedSize(32, 32);
+    m_icon->setFixedSize(kIconSize, kIconSize);
     m_icon->setAlignment(Qt::AlignCenter);
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("label_title"));
@@ -54,9 +58,14 @@ CToolItem::CToolItem(const QString& iconName, QWidget* parent) : QPushButton(par
 
 void CToolItem::SetText(const QString& title, const QString& text)
 {
-    m_title->setText(title);
+    m_fullTitle = title;
     m_text->setText(text);
     UpdateBadge();
+}
+
+QString CToolItem::GetTitle() const
+{
+    return m_fullTitle;
 }
 
 void CToolItem::SetNewVisible(bool visible)
@@ -72,10 +81,16 @@ bool CToolItem::IsNewVisible() const
 
 void CToolItem::changeEvent(QEvent* event)
 {
-    // The style sheet may change the badge's font.
+    // The style sheet may change the fonts the badge and the title are measured in.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         UpdateBadge();
     QPushButton::changeEvent(event);
+}
+
+void CToolItem::showEvent(QShowEvent* event)
+{
+    UpdateBadge();
+    QPushButton::showEvent(event);
 }
 
 void CToolItem::UpdateBadge()
@@ -88,4 +103,18 @@ void CToolItem::UpdateBadge()
     const int titleEnd = this->width() - kMargin;
     const int reserve = m_badge->isHidden() ? 0 : qMax(0, titleEnd - (m_badge->x() - kBadgeGap) + 1);
     m_title->setContentsMargins(0, 0, reserve, 0);
+    // A word longer than the title's room would be cut off: the title is elided instead, and the
+    // whole of it is the tile's tool tip.
+    m_title->ensurePolished();
+    const QFontMetrics metrics = m_title->fontMetrics();
+    const int room = kTileWidth - 2 * kMargin - kIconSize - kSpacing - reserve;
+    QString shown = m_fullTitle;
+    for (const QString& word : m_fullTitle.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room) {
+            shown = metrics.elidedText(m_fullTitle, Qt::ElideRight, room);
+            break;
+        }
+    }
+    m_title->setText(shown);
+    setToolTip(shown == m_fullTitle ? QString() : m_fullTitle);
 }

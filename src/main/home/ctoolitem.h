@@ -14,6 +14,8 @@ public:
     explicit CToolItem(const QString& iconName, QWidget* parent = nullptr);
 
     void SetText(const QString& title, const QString& text);
+    // The whole title (the label may show it elided).
+    QString GetTitle() const;
     void SetNewVisible(bool visible);
     bool IsNewVisible() const;
     int GetToolId() const { return m_toolId; }
@@ -21,6 +23,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The badge's translated word, its width for it, and the room the title leaves for it.
@@ -30,5 +33,6 @@ private:
     QLabel* m_title = nullptr;
     QLabel* m_text = nullptr;
     QLabel* m_badge = nullptr;
+    QString m_fullTitle;
     int m_toolId = -1;
 };
