@@ -13,7 +13,7 @@ KORVAN_PACKAGES=(
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
   libquazip1-qt5-dev libcurl4-openssl-dev libunwind-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
-  c++-annotations-pdf qpdf poppler-utils dbus-daemon
+  c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc
   libcups2-dev cups-daemon printer-driver-cups-pdf
 )
 

@@ -2,6 +2,7 @@
 // document changed, saves that replace a symbolic link or keep deleted pages' content, page trees
 // whose counts, cycles or missing nodes hang or refuse the open, and queries that wait for renders.
 
+#include "filefixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -11,57 +12,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMap>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <future>
 
+using namespace FileFixture;
+
 namespace {
 
 QByteArray Utf8(const QString& s)
 {
     return s.toUtf8();
-}
-
-QString PageText(PdfDocument& doc, int page)
-{
-    QString out;
-    const PdfPageTextPtr text = doc.CreatePageText(page);
-    if (!text)
-        return out;
-    for (int line = 0; line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
-        if (line)
-            out += QLatin1Char('\n');
-        for (int g = 0; g < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++g) {
-            PDFCORE_TEXT_GLYPH glyph{};
-            if (PDFCORE_GetPageTextGlyph(text.get(), line, g, &glyph) != 1)
-                continue;
-            for (const int32_t code : glyph.codes)
-                if (code > 0)
-                    out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-        }
-    }
-    return out;
-}
-
-QByteArray StreamObject(const QByteArray& data, const QByteArray& extra = QByteArray())
-{
-    return "<< /Length " + QByteArray::number(data.size()) + extra + " >>\nstream\n" + data + "\nendstream";
-}
-
-QByteArray Ref(int num)
-{
-    return QByteArray::number(num) + " 0 R";
-}
-
-// Content that writes text where the fixtures' pages write theirs.
-QByteArray Text(const QByteArray& text)
-{
-    return "BT /F1 20 Tf 30 100 Td (" + text + ") Tj ET\n";
 }
 
 // Content of many small blue squares over the page, in the order they are drawn.
@@ -89,137 +52,6 @@ QImage Render(PdfDocument& doc, int page)
                   PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
                   QImage::Format_RGBA8888)
         .copy();
-}
-
-// A document whose page tree the test writes itself. Objects: 1 catalog, 2 the page tree root
-// (rootDict, or none when empty), 3 the font, then for page i its page object (4 + 2i) and its
-// content (5 + 2i), then the extra objects. Page i reads "Page <i + 1>".
-struct TreeDoc
-{
-    int pages = 2;
-    QByteArray rootDict;     // "%KIDS%" stands for the page references in order
-    QByteArray catalogExtra; // added to the catalog
-    QByteArray parent = "2 0 R";
-    QMap<int, QByteArray> pageParent;  // per page, instead of parent
-    QMap<int, QByteArray> pageExtra;   // added to the page dictionary
-    QMap<int, QByteArray> pageContent; // the content object of the page, instead of its text
-    QList<QByteArray> extra;           // objects after the pages ("%KIDS%" replaced as well)
-
-    static int PageObject(int i) { return 4 + 2 * i; }
-    int FirstExtra() const { return 4 + 2 * pages; }
-
-    QByteArray Kids() const
-    {
-        QByteArray kids;
-        for (int i = 0; i < pages; ++i)
-            kids += Ref(PageObject(i)) + " ";
-        return kids.trimmed();
-    }
-
-    QByteArray Bytes() const
-    {
-        QList<QByteArray> objects;
-        objects << "<< /Type /Catalog " + (rootDict.isEmpty() ? QByteArray() : "/Pages 2 0 R ") +
-                       catalogExtra + ">>";
-        QByteArray root = rootDict;
-        root.replace("%KIDS%", Kids());
-        objects << (root.isEmpty() ? QByteArray("<< /Unrelated true >>") : root);
-        objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
-        for (int i = 0; i < pages; ++i) {
-            objects << "<< /Type /Page /Parent " + pageParent.value(i, parent) +
-                           " /MediaBox [0 0 300 200] /Contents " + Ref(PageObject(i) + 1) +
-                           " /Resources << /Font << /F1 3 0 R >> >> " + pageExtra.value(i) + ">>";
-            objects << pageContent.value(
-                i, StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET"));
-        }
-        for (QByteArray object : extra)
-            objects << object.replace("%KIDS%", Kids());
-        return PdfFixtures::AssemblePdf(objects, 1);
-    }
-};
-
-// A PDF 1.5 file whose objects 1..n are the bodies given, except those listed in packed, which
-// are stored in one object stream (object n + 1, in the order listed) and found through a
-// cross-reference stream (object n + 2). The catalog is object 1.
-QByteArray AssembleWithObjectStream(const QList<QByteArray>& objects, const QList<int>& packed)
-{
-    const int stream = objects.size() + 1;
-    const int xref = stream + 1;
-    QByteArray header;
-    QByteArray packedBodies;
-    for (int num : packed) {
-        header += QByteArray::number(num) + ' ' + QByteArray::number(packedBodies.size()) + ' ';
-        packedBodies += objects[num - 1] + '\n';
-    }
-    header += '\n';
-    QByteArray out = "%PDF-1.5\n";
-    QVector<int> offsets(xref + 1, 0);
-    auto write = [&](int num, const QByteArray& body) {
-        offsets[num] = out.size();
-        out += QByteArray::number(num) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    for (int num = 1; num <= objects.size(); ++num)
-        if (!packed.contains(num))
-            write(num, objects[num - 1]);
-    write(stream,
-          StreamObject(header + packedBodies, " /Type /ObjStm /N " + QByteArray::number(packed.size()) +
-                                                  " /First " + QByteArray::number(header.size())));
-    offsets[xref] = out.size();
-    // Rows of 1 + 4 + 1 bytes: type, offset (or object stream), generation (or index in it).
-    QByteArray rows;
-    auto row = [&rows](int type, quint32 field, int last) {
-        rows += char(type);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            rows += char((field >> shift) & 0xff);
-        rows += char(last);
-    };
-    row(0, 0, 0xff);
-    for (int num = 1; num <= xref; ++num) {
-        const int index = packed.indexOf(num);
-        if (index >= 0)
-            row(2, quint32(stream), index);
-        else
-            row(1, quint32(offsets[num]), 0);
-    }
-    out +=
-        QByteArray::number(xref) + " 0 obj\n" +
-        StreamObject(rows, " /Type /XRef /Size " + QByteArray::number(xref + 1) + " /W [1 4 1] /Root 1 0 R") +
-        "\nendobj\nstartxref\n" + QByteArray::number(offsets[xref]) + "\n%%EOF\n";
-    return out;
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QString Qpdf()
-{
-    return QStandardPaths::findExecutable(QStringLiteral("qpdf"));
-}
-
-// qpdf's own structural check of a file. Its warnings fail too: a stream that does not decode is
-// only a warning to it.
-bool QpdfAccepts(const QString& path, QString* output)
-{
-    QProcess qpdf;
-    qpdf.start(Qpdf(), {QStringLiteral("--check"), path});
-    if (!qpdf.waitForFinished(60000))
-        return false;
-    *output = QString::fromLocal8Bit(qpdf.readAll());
-    return qpdf.exitStatus() == QProcess::NormalExit && (qpdf.exitCode() == 0);
-}
-
-// Every stream of the file decompressed, as qpdf's inspection form writes it.
-QByteArray Decompressed(const QString& path, const QString& scratch)
-{
-    QProcess qpdf;
-    qpdf.start(Qpdf(), {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), path, scratch});
-    if (!qpdf.waitForFinished(60000))
-        return QByteArray();
-    QFile file(scratch);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 PdfPageRange Pages(std::vector<int32_t>& indexes)
@@ -340,51 +172,151 @@ private slots:
         QCOMPARE(QDir(Path(QStringLiteral("links"))).entryList(QDir::Files | QDir::System).size(), 1);
     }
 
+    // Page 3 is deleted; every row references it from another part of the document. None of them
+    // may keep its content in the saved file.
+    void deletedPagesAreGoneFromTheSavedFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArrayList>("kept"); // what must stay in the saved file
+        QTest::addColumn<QByteArrayList>("gone"); // what must leave it with the page
+        const QByteArray first = Ref(TreeDoc::PageObject(0));
+        const QByteArray third = Ref(TreeDoc::PageObject(2));
+        auto tree = [] {
+            TreeDoc doc;
+            doc.pages = 3;
+            doc.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
+            return doc;
+        };
+        {
+            // An outline item, a link on page 1, a named destination and the open action.
+            TreeDoc doc = tree();
+            const int outlines = doc.FirstExtra();
+            doc.catalogExtra = "/Outlines " + Ref(outlines) + " /Names << /Dests << /Names [(third) [" +
+                               third + " /Fit]] >> >> /OpenAction [" + third + " /Fit] ";
+            doc.extra << "<< /Type /Outlines /First " + Ref(outlines + 1) + " /Last " + Ref(outlines + 1) +
+                             " /Count 1 >>";
+            doc.extra << "<< /Title (Third page) /Parent " + Ref(outlines) + " /Dest [" + third +
+                             " /XYZ 0 200 0] >>";
+            doc.extra << "<< /Type /Annot /Subtype /Link /Rect [0 0 100 100] /A << /S /GoTo /D [" + third +
+                             " /Fit] >> >>";
+            doc.pageExtra[0] = "/Annots [" + Ref(outlines + 2) + "] "; // the link hangs on page 1
+            QTest::newRow("destinations")
+                << doc.Bytes() << QByteArrayList{"(Third page)", "(third)"} << QByteArrayList{};
+        }
+        {
+            // A tagged document: paragraphs on pages 1 and 3, one marked-content reference and one
+            // object reference (to a link annotation of page 3).
+            TreeDoc doc = tree();
+            const int root = doc.FirstExtra(), document = root + 1, p1 = root + 2, p3 = root + 3,
+                      link = root + 4, linkElement = root + 5;
+            doc.catalogExtra = "/MarkInfo << /Marked true >> /StructTreeRoot " + Ref(root) + " ";
+            doc.extra << "<< /Type /StructTreeRoot /K [" + Ref(document) + "] /ParentTree << /Nums [0 [" +
+                             Ref(p1) + "] 2 [" + Ref(p3) + "] 3 " + Ref(linkElement) + "] >> >>";
+            doc.extra << "<< /Type /StructElem /S /Document /P " + Ref(root) + " /K [" + Ref(p1) + " " +
+                             Ref(p3) + " " + Ref(linkElement) + "] >>";
+            doc.extra << "<< /Type /StructElem /S /P /T (first paragraph) /P " + Ref(document) + " /Pg " +
+                             first + " /K 0 >>";
+            doc.extra << "<< /Type /StructElem /S /P /T (third paragraph) /P " + Ref(document) + " /Pg " +
+                             third + " /K [0 << /Type /MCR /Pg " + third + " /MCID 1 >>] >>";
+            doc.extra << "<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] /StructParent 3 /P " + third +
+                             " /A << /S /URI /URI (http://example.com/on-page-three) >> >>";
+            doc.extra << "<< /Type /StructElem /S /Link /P " + Ref(document) + " /K << /Type /OBJR /Pg " +
+                             third + " /Obj " + Ref(link) + " >> >>";
+            doc.pageExtra[0] = "/StructParents 0 ";
+            doc.pageExtra[2] = "/StructParents 2 /Annots [" + Ref(link) + "] ";
+            QTest::newRow("structure tree")
+                << doc.Bytes() << QByteArrayList{"(first paragraph)"} << QByteArrayList{"on-page-three"};
+        }
+        {
+            // A text field with widgets on pages 1 and 3, and a check box only on page 3.
+            TreeDoc doc = tree();
+            const int field = doc.FirstExtra(), onFirst = field + 1, onThird = field + 2, box = field + 3;
+            doc.catalogExtra =
+                "/AcroForm << /Fields [" + Ref(field) + " " + Ref(box) + "] /CO [" + Ref(box) + "] >> ";
+            doc.extra << "<< /FT /Tx /T (name) /Kids [" + Ref(onFirst) + " " + Ref(onThird) + "] >>";
+            doc.extra << "<< /Type /Annot /Subtype /Widget /Rect [10 10 100 30] /P " + first + " /Parent " +
+                             Ref(field) + " >>";
+            doc.extra << "<< /Type /Annot /Subtype /Widget /Rect [10 10 100 30] /P " + third + " /Parent " +
+                             Ref(field) + " /TU (widget on page three) >>";
+            doc.extra << "<< /FT /Btn /T (box on page three) /Type /Annot /Subtype /Widget /Rect [10 40 30 "
+                         "60] /P " +
+                             third + " >>";
+            doc.pageExtra[0] = "/Annots [" + Ref(onFirst) + "] ";
+            doc.pageExtra[2] = "/Annots [" + Ref(onThird) + " " + Ref(box) + "] ";
+            QTest::newRow("form fields") << doc.Bytes() << QByteArrayList{"(name)"}
+                                         << QByteArrayList{"widget on page three", "box on page three"};
+        }
+        {
+            // An article running over pages 1 and 3, and one only on page 3.
+            TreeDoc doc = tree();
+            const int article = doc.FirstExtra(), beadOne = article + 1, beadThree = article + 2,
+                      only = article + 3, onlyBead = article + 4;
+            doc.catalogExtra = "/Threads [" + Ref(article) + " " + Ref(only) + "] ";
+            doc.extra << "<< /Type /Thread /I << /Title (Long article) >> /F " + Ref(beadOne) + " >>";
+            doc.extra << "<< /Type /Bead /T " + Ref(article) + " /P " + first + " /N " + Ref(beadThree) +
+                             " /V " + Ref(beadThree) + " /R [0 0 300 200] >>";
+            doc.extra << "<< /Type /Bead /P " + third + " /N " + Ref(beadOne) + " /V " + Ref(beadOne) +
+                             " /R [0 0 300 200] >>";
+            doc.extra << "<< /Type /Thread /I << /Title (Short article) >> /F " + Ref(onlyBead) + " >>";
+            doc.extra << "<< /Type /Bead /T " + Ref(only) + " /P " + third + " /N " + Ref(onlyBead) + " /V " +
+                             Ref(onlyBead) + " /R [0 0 300 200] >>";
+            doc.pageExtra[0] = "/B [" + Ref(beadOne) + "] ";
+            doc.pageExtra[2] = "/B [" + Ref(beadThree) + " " + Ref(onlyBead) + "] ";
+            QTest::newRow("article threads")
+                << doc.Bytes() << QByteArrayList{"(Long article)"} << QByteArrayList{"(Short article)"};
+        }
+        {
+            // The open action goes to page 3 after a script; page 1 goes there when it opens; a
+            // document action too.
+            TreeDoc doc = tree();
+            doc.catalogExtra = "/OpenAction << /S /JavaScript /JS (app.beep) /Next << /S /GoTo /D [" +
+                               third + " /Fit] >> >> /AA << /WC << /S /GoTo /D [" + third +
+                               " /FitH 10] >> >> ";
+            doc.pageExtra[0] = "/AA << /O << /S /GoTo /D [" + third + " /XYZ 0 0 0] >> >> ";
+            QTest::newRow("actions") << doc.Bytes() << QByteArrayList{"/JavaScript"} << QByteArrayList{};
+        }
+    }
     void deletedPagesAreGoneFromTheSavedFile()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArrayList, kept);
+        QFETCH(QByteArrayList, gone);
         if (Qpdf().isEmpty())
             QSKIP("qpdf is not installed");
-        // Page 3 is the target of an outline item, a link on page 1, a named destination and the
-        // open action: none of them may keep its content in the file.
-        TreeDoc tree;
-        tree.pages = 3;
-        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
-        const int outlines = tree.FirstExtra();
-        const QByteArray third = Ref(TreeDoc::PageObject(2));
-        tree.catalogExtra = "/Outlines " + Ref(outlines) + " /Names << /Dests << /Names [(third) [" + third +
-                            " /Fit]] >> >> /OpenAction [" + third + " /Fit] ";
-        tree.extra << "<< /Type /Outlines /First " + Ref(outlines + 1) + " /Last " + Ref(outlines + 1) +
-                          " /Count 1 >>";
-        tree.extra << "<< /Title (Third page) /Parent " + Ref(outlines) + " /Dest [" + third +
-                          " /XYZ 0 200 0] >>";
-        tree.extra << "<< /Type /Annot /Subtype /Link /Rect [0 0 100 100] /A << /S /GoTo /D [" + third +
-                          " /Fit] >> >>";
-        tree.pageExtra[0] = "/Annots [" + Ref(outlines + 2) + "] "; // the link hangs on page 1
-        const QString source = Path(QStringLiteral("delete-source.pdf"));
-        QVERIFY(WriteBytes(source, tree.Bytes()));
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString source = Path(QStringLiteral("delete-%1.pdf").arg(name));
+        QVERIFY(WriteBytes(source, bytes));
 
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(source).constData(), ""), 0);
         QCOMPARE(PageText(doc, 2), QStringLiteral("Page 3"));
-        std::vector<int32_t> third_{2};
-        QVERIFY(doc.DeletePages(Pages(third_)));
-        const QString saved = Path(QStringLiteral("delete-saved.pdf"));
+        std::vector<int32_t> third{2};
+        QVERIFY(doc.DeletePages(Pages(third)));
+        const QString saved = Path(QStringLiteral("delete-%1-saved.pdf").arg(name));
         QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
 
-        const QByteArray plain = Decompressed(saved, Path(QStringLiteral("delete-qdf.pdf")));
+        const QByteArray plain = Decompressed(saved, Path(QStringLiteral("delete-%1-qdf.pdf").arg(name)));
         QVERIFY(plain.contains("(Page 1) Tj"));
         QVERIFY2(!plain.contains("(Page 3) Tj"), "the deleted page's content is still in the file");
+        for (const QByteArray& text : kept)
+            QVERIFY2(plain.contains(text), text.constData());
+        for (const QByteArray& text : gone)
+            QVERIFY2(!plain.contains(text), text.constData());
         QString check;
         QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
 
-        // The outline item stays with its title; ids and the undo history still hold after the save.
+        // The document reads as two pages; ids and the undo history still hold after the save.
         PdfDocument reread(true);
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), 2);
-        QVERIFY(reread.HasOutlines());
-        PDFCORE_OBJECT_ID first{};
-        QVERIFY(reread.GetFirstOutlineItemId(&first));
-        QCOMPARE(QString::fromStdString(reread.GetOutlineItemTitle(first)), QStringLiteral("Third page"));
+        QCOMPARE(PageText(reread, 1), QStringLiteral("Page 2"));
+        if (QByteArray(QTest::currentDataTag()) == "destinations") {
+            // The outline item stays with its title.
+            QVERIFY(reread.HasOutlines());
+            PDFCORE_OBJECT_ID item{};
+            QVERIFY(reread.GetFirstOutlineItemId(&item));
+            QCOMPARE(QString::fromStdString(reread.GetOutlineItemTitle(item)), QStringLiteral("Third page"));
+        }
         QVERIFY(doc.Undo() != nullptr);
         QCOMPARE(doc.GetPageCount(), 3);
         QCOMPARE(PageText(doc, 2), QStringLiteral("Page 3"));

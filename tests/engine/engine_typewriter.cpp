@@ -4,6 +4,7 @@
 #include "annotfixture.h"
 #include "contentfixture.h"
 #include "kvtest.h"
+#include "pdffixtures.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -40,6 +41,18 @@ void Type(PdfDocument& doc, PDFCORE_OBJECT_ID id, const QString& text)
         QVERIFY(doc.AddTextLinesInComment(0, id, codes.data(), int(codes.size())));
 }
 
+// The box of the dark pixels of the image inside area.
+QRect InkBox(const QImage& image, const QRectF& area)
+{
+    QRect ink;
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 int DarkPixels(const QImage& image, const QRectF& area)
 {
     int dark = 0;
@@ -62,6 +75,7 @@ private slots:
     void stylesShowAndSurviveSaving();
     void emptyCommentIsRefusedAtFocusLoss();
     void styleComesFromTheRecordAndSurvivesMoving();
+    void rotatedPageShowsTextUpright();
 
 private:
     QTemporaryDir m_dir;
@@ -275,6 +289,59 @@ void EngineTypewriterTest::styleComesFromTheRecordAndSurvivesMoving()
         }
     }
     QVERIFY2(longest > box.width() * 0.6, "the moved comment lost its underline");
+}
+
+void EngineTypewriterTest::rotatedPageShowsTextUpright()
+{
+    // A page turned a quarter by /Rotate 90, without text of its own.
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    PdfFixtures::Spec spec;
+    spec.rotate = 90;
+    spec.pageLines = {QStringList{}};
+    const QString source = m_dir.filePath("rotated.pdf");
+    QVERIFY(PdfFixtures::WriteDocument(source, spec));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    QCOMPARE(doc.GetPageSize(0).width, 792.f);
+    const PDFCORE_OBJECT_ID id = AnnotFixture::AddTypewriter(doc, PDFCORE_POINT{200, 200});
+    QVERIFY(id.num > 0);
+    QVERIFY(doc.SetCommentFocus(0, id, PDFCORE_POINT{202, 202}));
+    Type(doc, id, QStringLiteral("Upright words"));
+    // The caret stands upright on the page as shown.
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetCommentCursor(0, &caret));
+    QCOMPARE(caret.caretStart.x, caret.caretEnd.x);
+    QVERIFY(caret.caretEnd.y > caret.caretStart.y + 5);
+    QVERIFY(doc.KillCommentFocus(0, id));
+
+    // The line runs across the page as shown, here and in MuPDF's own renderer of the saved file.
+    const QRectF box = RectOf(doc, id);
+    QVERIFY2(box.width() > box.height() * 3,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
+    const QRect ours = InkBox(AnnotFixture::Render(doc, 0, 1.f), box.adjusted(-20, -20, 20, 20));
+    QVERIFY2(ours.width() > ours.height() * 3,
+             qPrintable(QStringLiteral("ink %1 x %2").arg(ours.width()).arg(ours.height())));
+    const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    if (mutool.isEmpty())
+        QSKIP("mutool is not installed");
+    const QString saved = m_dir.filePath("rotated-saved.pdf");
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QString picture = m_dir.filePath("rotated-mutool.png");
+    QProcess tool;
+    tool.start(mutool, {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-r"),
+                        QStringLiteral("72"), QStringLiteral("-o"), picture, saved, QStringLiteral("1")});
+    QVERIFY(tool.waitForFinished(30000));
+    const QImage drawn(picture);
+    QCOMPARE(drawn.size(), QSize(792, 612));
+    const QRect theirs = InkBox(drawn, box.adjusted(-20, -20, 20, 20));
+    QVERIFY2(qAbs(theirs.center().x() - ours.center().x()) <= 2 &&
+                 qAbs(theirs.center().y() - ours.center().y()) <= 2 &&
+                 qAbs(theirs.width() - ours.width()) <= 3 && qAbs(theirs.height() - ours.height()) <= 3,
+             qPrintable(QStringLiteral("mutool draws the ink at %1,%2 %3 x %4")
+                            .arg(theirs.x())
+                            .arg(theirs.y())
+                            .arg(theirs.width())
+                            .arg(theirs.height())));
 }
 
 KVTEST_MAIN(EngineTypewriterTest)

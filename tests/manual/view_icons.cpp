@@ -72,6 +72,17 @@ const Picture kMenuIcons[] = {
     {"icon_save_as",
      "<path d='M5 4h11l3 3v13H5z'/><path d='M8 4v5h7V4'/><path d='M9 17l5-5 2 2-5 5H9z' stroke='A'/>"},
     {"icon_replace", "<path d='M4 9h13l-3-3M20 15H7l3 3'/>"},
+    // The bookmark tree's menu.
+    {"icon_rename", "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13 7l4 4'/>"},
+    {"icon_add_sub",
+     "<path d='M5 4v7a2 2 0 0 0 2 2h5'/><path d='M10 10l3 3-3 3'/><path d='M15 7h5v14l-2.5-2-2.5 "
+     "2z' stroke='A'/>"},
+    {"icon_set_dest",
+     "<circle cx='12' cy='12' r='7'/><circle cx='12' cy='12' r='2' stroke='A'/><path d='M12 2v3M12 19v3M2 "
+     "12h3M19 12h3'/>"},
+    {"icon_expand_all", "<path d='M7 9l5-5 5 5M7 15l5 5 5-5'/>"},
+    {"icon_collapse_all", "<path d='M7 4l5 5 5-5M7 20l5-5 5 5'/>"},
+    {"icon_clear", "<path d='M4 6h10M4 11h10M4 16h6'/><path d='M15 14l5 5M20 14l-5 5' stroke='A'/>"},
 };
 
 struct Cursor

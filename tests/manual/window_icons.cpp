@@ -213,6 +213,16 @@ const Icon kIcons[] = {
     // The colour editor's screen picker: an eyedropper.
     {"mainbox/side", "picker",
      "<path d='M14.5 4.5l5 5-2.5 2.5-5-5z'/><path d='M13 8.5l-7 7V19h3.5l7-7'/><path d='M9 15h3'/>", true},
+    // The Bookmarks side page: its tool row, close button and empty-state picture.
+    {"mainbox/side", "add", "<path d='M7 3h10v18l-5-4-5 4z'/><path d='M12 7v6M9 10h6'/>", true},
+    {"mainbox/side", "rename", "<path d='M4 20h4L19 9l-4-4L4 16z'/><path d='M13 7l4 4'/>", true},
+    {"mainbox/side", "delete", "<path d='M5 7h14M10 7V4h4v3M7 7l1 13h8l1-13'/>", true},
+    {"mainbox/side", "clear", "<path d='M4 6h10M4 11h10M4 16h6'/><path d='M15 14l5 5M20 14l-5 5'/>", true},
+    {"mainbox/side", "page_close", "<path d='M7 7l10 10M17 7L7 17'/>", false},
+    {"mainbox/side", "mark_empty",
+     "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M8 14h8M8 17h5' "
+     "stroke-width='0.8'/><path d='M10 3v7l2-1.5 2 1.5V3' stroke='A' stroke-width='0.8'/>",
+     false},
     // Shared.
     {"core", "menu_down", "<path d='M7 10l5 5 5-5'/>", false},
     {"core", "more_normal", "<path d='M7 10l5 5 5-5'/>", false},
@@ -230,12 +240,12 @@ struct Skin
     const char* accent;
 };
 
-bool Render(const QString& svg, const QString& path)
+bool Render(const QString& svg, const QString& path, int side = 48)
 {
     QSvgRenderer renderer(svg.toUtf8());
     if (!renderer.isValid())
         return false;
-    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -273,11 +283,15 @@ int main(int argc, char** argv)
                                             QLatin1String(icon.folder));
             QDir().mkpath(folder);
             const QString base = folder + QLatin1Char('/') + QLatin1String(icon.name);
-            const bool suffixed = QByteArray(icon.folder).startsWith("mainbox/tool") ||
-                                  QByteArray(icon.folder).startsWith("mainbox/side");
-            const QString normalName =
-                suffixed && !QByteArray(icon.name).startsWith("side_") ? base + "_normal.png" : base + ".png";
-            if (!Render(Svg(icon, skin.normal, skin.accent), normalName))
+            const bool suffixed = (QByteArray(icon.folder).startsWith("mainbox/tool") ||
+                                   QByteArray(icon.folder).startsWith("mainbox/side")) &&
+                                  !QByteArray(icon.name).startsWith("side_") &&
+                                  !QByteArray(icon.name).startsWith("page_") &&
+                                  !QByteArray(icon.name).startsWith("mark_");
+            const QString normalName = suffixed ? base + "_normal.png" : base + ".png";
+            // The empty-state picture is shown at 96 x 96 logical pixels.
+            const int side = QByteArray(icon.name).startsWith("mark_") ? 192 : 48;
+            if (!Render(Svg(icon, skin.normal, skin.accent), normalName, side))
                 return 1;
             ++written;
             if (icon.withDisabled) {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -68,6 +69,13 @@ const char kPpd[] = R"PPD(*PPD-Adobe: "4.3"
 *PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageRegion
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
 *DefaultImageableArea: A4
 *ImageableArea A4/A4: "18 18 577 824"
 *ImageableArea Letter/US Letter: "18 18 594 774"
@@ -167,6 +175,53 @@ private slots:
             if (!m_cupsd.waitForFinished(10000))
                 m_cupsd.kill();
         }
+    }
+
+    void printerPropertiesTravelBothWays()
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(2);
+        const QString document = Path(QStringLiteral("two.pdf"));
+        QVERIFY(WriteColourDocument(document, spec));
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(box.Init(&window, document, QString(), 0));
+        QComboBox* printers = nullptr;
+        for (QComboBox* list : box.findChildren<QComboBox*>()) {
+            if (list->findText(QLatin1String(kQueue)) >= 0)
+                printers = list;
+        }
+        printers->setCurrentIndex(printers->findText(QLatin1String(kQueue)));
+        for (QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Booklet"))
+                button->click();
+        }
+        // The printer's dialog sees the dialog's choices (a booklet on both sides flips on the short
+        // edge); what the user confirms there comes back into the dialog.
+        QPrinter::DuplexMode seen = QPrinter::DuplexAuto;
+        PdfPrintBox::SetPropertiesAnswer([&seen](QPrinter* printer) {
+            seen = printer->duplex();
+            printer->setCopyCount(3);
+            printer->setPageOrientation(QPageLayout::Landscape);
+            printer->setColorMode(QPrinter::GrayScale);
+            return true;
+        });
+        box.findChild<QPushButton*>(QStringLiteral("button_set"))->click();
+        PdfPrintBox::SetPropertiesAnswer(nullptr);
+        QCOMPARE(seen, QPrinter::DuplexShortSide);
+        const PrintSettings settings = box.GetPrintSettings();
+        QCOMPARE(settings.copies, 3);
+        QCOMPARE(settings.orientation, 1);
+        QVERIFY(settings.grayscale);
+        QCOMPARE(settings.mode, 2);
+        // Cancelled there, nothing changes here.
+        PdfPrintBox::SetPropertiesAnswer([](QPrinter* printer) {
+            printer->setCopyCount(7);
+            return false;
+        });
+        box.findChild<QPushButton*>(QStringLiteral("button_set"))->click();
+        PdfPrintBox::SetPropertiesAnswer(nullptr);
+        QCOMPARE(box.GetPrintSettings().copies, 3);
     }
 
     void printsThroughTheDialogIntoTheQueue()

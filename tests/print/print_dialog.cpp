@@ -11,6 +11,7 @@
 #include "printprogresswidget.h"
 
 #include <cfilechooser.h>
+#include <cskinmgr.h>
 #include <oxmessagebox.h>
 
 #include <QCheckBox>
@@ -244,8 +245,8 @@ private slots:
         QVERIFY(box);
         CPageEditor* editor = box->findChild<CPageEditor*>();
         QCOMPARE(editor->GetPageCount(), 6);
-        QSignalSpy rendered(box->GetRender(), &CPrintRender::SignalPageRenderToWidgetFinished);
-        QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 60000);
+        // The first preview may be drawn before anything here could listen for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!box->GetRender()->GetPreviewImage().isNull(), 60000);
         const auto click = [&](const char* name) {
             box->findChild<QPushButton*>(QLatin1String(name))->click();
         };
@@ -390,6 +391,29 @@ private slots:
         PdfPrintBox box(&window);
         QVERIFY(box.Init(&window, Fixture(QStringLiteral("remember.pdf"), 1), QString(), 0));
         QCOMPARE(ListWith(&box, QStringLiteral("Beta"))->currentText(), QStringLiteral("Alpha"));
+    }
+
+    void skinStylesTheDialog_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("light") << QStringLiteral("Light");
+        QTest::newRow("dark") << QStringLiteral("Dark");
+    }
+
+    void skinStylesTheDialog()
+    {
+        QFETCH(QString, skin);
+        // The whole application sheet must parse, or no rule of any window applies.
+        KvTest::FailOnWarning(QStringLiteral("Could not parse"));
+        qApp->setStyleSheet(CSkinMgr::BuildStyleSheet(skin, QString()));
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("skin.pdf"), 1);
+        QVERIFY(box);
+        QLabel* heading = Named<QLabel>(box.get(), QStringLiteral("Printer"));
+        QVERIFY(heading);
+        QTRY_VERIFY(heading->font().bold());
+        box.reset();
+        qApp->setStyleSheet(QString());
     }
 
     void progressPopup()

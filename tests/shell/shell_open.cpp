@@ -55,7 +55,7 @@ private slots:
                                  << "Unsupported file format.";
         QTest::newRow("no suffix") << "document" << QByteArray("%PDF-1.4") << -1
                                    << "Unsupported file format.";
-        QTest::newRow("not a pdf") << "words.pdf" << QByteArray("this is not a PDF at all") << 8
+        QTest::newRow("not a pdf") << "words.pdf" << QByteArray("this is not a PDF at all") << 10
                                    << "The file is not a PDF document.";
         QTest::newRow("damaged pdf") << "broken.pdf" << QByteArray("%PDF-1.7\nthis is no PDF body at all\n")
                                      << 3 << "The file is damaged and could not be repaired.";

@@ -1,12 +1,11 @@
 // The left side pages of a document window: the Thumbnails page lists the pages once it is first
-// shown, goes to a clicked page and follows the view's page and rotation; the Bookmarks page shows
-// the document's outline.
+// shown, goes to a clicked page and follows the view's page and rotation. (The Bookmarks page has
+// suites of its own, sidebar_bookmark*.)
 #include "cpagerender.h"
 #include "cpdfcore.h"
 #include "cthumbrender.h"
 #include "kvtest.h"
 #include "pdffixtures.h"
-#include "sidebar/bookmarkpage.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
 #include "sidebar/thumbnailpage.h"
@@ -23,7 +22,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <condition_variable>
@@ -45,11 +43,6 @@ private slots:
     void thumbnailClickGoesToThePage();
     void viewPageSelectsTheThumbnail();
     void thumbnailsTurnWithTheView();
-    void bookmarksShowTheOutline();
-    void bookmarkClickGoesToItsTarget_data();
-    void bookmarkClickGoesToItsTarget();
-    void noOutlineSaysSo();
-    void damagedOutlineShownOnce();
 
 private:
     MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
@@ -246,153 +239,6 @@ void TestWindowSidePages::thumbnailsTurnWithTheView()
     QTRY_VERIFY(tile().width() > tile().height());
     ui.actionRotateLeft->trigger();
     QTRY_VERIFY(tile().height() > tile().width());
-}
-
-namespace {
-
-// The tree as "A[A1,A2],B".
-QString Dump(const QTreeWidgetItem* parent)
-{
-    QStringList items;
-    for (int i = 0; i < parent->childCount(); ++i) {
-        const QTreeWidgetItem* item = parent->child(i);
-        QString text = item->text(0);
-        if (item->childCount() > 0)
-            text += QLatin1Char('[') + Dump(item) + QLatin1Char(']');
-        items << text;
-    }
-    return items.join(QLatin1Char(','));
-}
-
-// The item at a path of titles, expanding the way there; null when there is none.
-QTreeWidgetItem* Reveal(QTreeWidget* tree, const QString& path)
-{
-    QTreeWidgetItem* item = tree->invisibleRootItem();
-    for (const QString& title : path.split(QLatin1Char('/'))) {
-        QTreeWidgetItem* found = nullptr;
-        for (int i = 0; i < item->childCount() && !found; ++i)
-            if (item->child(i)->text(0) == title)
-                found = item->child(i);
-        if (!found)
-            return nullptr;
-        item->setExpanded(true);
-        item = found;
-    }
-    return item;
-}
-
-QLabel* Notice(QWidget* page)
-{
-    return page->findChild<QLabel*>(QStringLiteral("label_notice"));
-}
-
-} // namespace
-
-void TestWindowSidePages::bookmarksShowTheOutline()
-{
-    m_parent = MakeParent();
-    int error = -1;
-    MainBox* window = Open(m_parent.get(), KvTest::DataDir() + QStringLiteral("/outline_tree.pdf"), error);
-    QVERIFY(window);
-    const MainBoxUi& ui = window->UiForTest();
-    QTreeWidget* tree = ui.bookmarkPage->GetTree();
-    // Not read while the page has not been shown.
-    QCOMPARE(tree->topLevelItemCount(), 0);
-
-    ui.buttonBookmark->click();
-    QCOMPARE(ui.sideWidgetLeft->currentWidget(), ui.bookmarkPage);
-    QCOMPARE(Dump(tree->invisibleRootItem()),
-             QString::fromUtf8(
-                 "Introduction,Chapter 1[Section 1.1,Section 1.2 \xC3\xA9t\xC3\xA9[Detail 1.2.1]],Appendix"));
-    QVERIFY(tree->isVisible());
-    QVERIFY(!Notice(ui.bookmarkPage)->isVisible());
-    // Top-level items first; children show when their parent is expanded.
-    QTreeWidgetItem* chapter = tree->topLevelItem(1);
-    QVERIFY(!chapter->isExpanded());
-    QVERIFY(tree->visualItemRect(chapter->child(0)).isEmpty());
-    tree->expandItem(chapter);
-    QVERIFY(!tree->visualItemRect(chapter->child(0)).isEmpty());
-
-    // Showing the page again reads nothing twice.
-    ui.buttonThumbnail->click();
-    ui.buttonBookmark->click();
-    QCOMPARE(tree->topLevelItemCount(), 3);
-}
-
-void TestWindowSidePages::bookmarkClickGoesToItsTarget_data()
-{
-    // The fixture's bookmarks go to pages 1 to 4; the window opens on page openAt.
-    QTest::addColumn<int>("openAt");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("page");
-    QTest::newRow("top level") << 1 << "Appendix" << 4;
-    QTest::newRow("back to the first page") << 4 << "Introduction" << 1;
-    QTest::newRow("child") << 1 << QString::fromUtf8("Chapter 1/Section 1.2 \xC3\xA9t\xC3\xA9") << 3;
-    QTest::newRow("grandchild") << 1
-                                << QString::fromUtf8("Chapter 1/Section 1.2 \xC3\xA9t\xC3\xA9/Detail 1.2.1")
-                                << 3;
-}
-
-void TestWindowSidePages::bookmarkClickGoesToItsTarget()
-{
-    QFETCH(int, openAt);
-    QFETCH(QString, path);
-    QFETCH(int, page);
-    m_parent = MakeParent();
-    int error = -1;
-    MainBox* window = Open(m_parent.get(), KvTest::DataDir() + QStringLiteral("/outline_tree.pdf"), error,
-                           {{QStringLiteral("pageIndex"), openAt - 1}, {QStringLiteral("leftSideIndex"), 1}});
-    QVERIFY(window);
-    const MainBoxUi& ui = window->UiForTest();
-    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), openAt);
-    QTreeWidget* tree = ui.bookmarkPage->GetTree();
-    QVERIFY(tree->isVisible());
-    QTreeWidgetItem* item = Reveal(tree, path);
-    QVERIFY(item);
-    const QRect row = tree->visualItemRect(item);
-    QVERIFY(!row.isEmpty());
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
-    QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), page);
-    // The window's page bar and thumbnails follow the jump like any page change.
-    QTRY_COMPARE(ui.thumbnailPage->GetCurrentPage(), page);
-}
-
-void TestWindowSidePages::noOutlineSaysSo()
-{
-    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
-    QVERIFY(window);
-    const MainBoxUi& ui = window->UiForTest();
-    ui.buttonBookmark->click();
-    QLabel* notice = Notice(ui.bookmarkPage);
-    QVERIFY(notice->isVisible());
-    QCOMPARE(notice->text(), QStringLiteral("This document has no bookmarks."));
-    QVERIFY(!ui.bookmarkPage->GetTree()->isVisible());
-    QCOMPARE(ui.bookmarkPage->GetTree()->topLevelItemCount(), 0);
-}
-
-void TestWindowSidePages::damagedOutlineShownOnce()
-{
-    // B's next item is A again, and A1's child is A: read naively the tree never ends. B's title
-    // holds a line break.
-    const QByteArray bytes = PdfFixtures::AssemblePdf({
-        "<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
-        "<< /Type /Outlines /First 5 0 R /Last 6 0 R /Count 2 >>",
-        "<< /Title (A) /Parent 4 0 R /Next 6 0 R /First 7 0 R /Last 7 0 R /Count 1 /Dest [3 0 R /Fit] >>",
-        "<< /Title (B\nnext) /Parent 4 0 R /Prev 5 0 R /Next 5 0 R /Dest [3 0 R /Fit] >>",
-        "<< /Title (A1) /Parent 5 0 R /First 5 0 R /Last 5 0 R /Dest [3 0 R /Fit] >>",
-    });
-    QFile file(m_dir.filePath(QStringLiteral("looped.pdf")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
-    MainBox* window = OpenWindow(QStringLiteral("looped.pdf"), {{QStringLiteral("leftSideIndex"), 1}});
-    QVERIFY(window);
-    const MainBoxUi& ui = window->UiForTest();
-    QTreeWidget* tree = ui.bookmarkPage->GetTree();
-    QCOMPARE(Dump(tree->invisibleRootItem()), QStringLiteral("A[A1],B next"));
-    QVERIFY(tree->isVisible());
 }
 
 KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)

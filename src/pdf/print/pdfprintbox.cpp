@@ -188,6 +188,7 @@ QWidget* PdfPrintBox::BuildOptionsColumn()
     scroll->setFixedWidth(460);
     scroll->setMinimumHeight(634);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
     content->setObjectName(QStringLiteral("widget_content"));
@@ -227,9 +228,7 @@ QWidget* PdfPrintBox::BuildOptionsColumn()
     m_collateCheck->hide();
     grid->addWidget(m_collateCheck, row++, 2, 1, 2);
 
-    auto* orientationLabel = MakeLabel("label_normal", QObject::tr("Orientation"), content);
-    orientationLabel->setMinimumWidth(192);
-    grid->addWidget(orientationLabel, row, 0);
+    grid->addWidget(MakeLabel("label_normal", QObject::tr("Orientation"), content), row, 0);
     m_orientationList = MakeList({QObject::tr("Portrait"), QObject::tr("Landscape")}, content);
     m_orientationList->setMinimumWidth(276);
     grid->addWidget(m_orientationList, row++, 1, 1, 3);

@@ -1,52 +1,64 @@
 #pragma once
 
-#include "csidepage.h"
+#include "oxpdf_global.h"
 
-#include <pdfcore.h>
+#include <QWidget>
 
-#include <QSet>
-
+class COutlineView;
 class CPdfCore;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
 
-// The "Bookmarks" side page: the document's outline as a tree of titles; a click on a bookmark takes
-// the view to its target. The tree is read when the page is first given the document; a document
-// without bookmarks shows a line that says so.
-class OXPDF_EXPORT BookmarkPage : public CSidePage
+// The "Bookmarks" side page: the document's bookmark tree with its tool row (add, rename, delete,
+// clear all), and an empty state while the document has no bookmarks. The tree's model is made the
+// first time the page is shown.
+class OXPDF_EXPORT BookmarkPage : public QWidget
 {
     Q_OBJECT
 
 public:
-    // The item's outline id: object number and generation.
-    static constexpr int kNumRole = Qt::UserRole + 1;
-    static constexpr int kGenRole = Qt::UserRole + 2;
-    // An outline deeper than this is shown cut at this depth.
-    static constexpr int kMaxDepth = 64;
-
     explicit BookmarkPage(QWidget* parent = nullptr);
     ~BookmarkPage() override;
 
     void SetModel(CPdfCore* core);
     void AddBookmark(const QString& title);
     void SetPageEditLevel(int level);
-    int GetPageEditLevel() const { return m_editLevel; }
-    QTreeWidget* GetTree() const { return m_tree; }
+
+    COutlineView* GetTreeView() const { return m_treeView; }
+
+signals:
+    void SignaleClickedClose();
+
+private slots:
+    void SlotClickedAdd();
+    void SlotClickedRename();
+    void SlotClickedDelete();
+    void SlotClickedClear();
+    void SlotUpdateDest();
+    void SlotBookMarkCountChanged();
+    void SlotCurrentChanged();
 
 protected:
-    QString TitleText() const override;
-    QString NoticeText() const override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void BuildTree();
-    // Adds the items from first on and their children under parent (null: top level).
-    void AddItems(PDFCORE_OBJECT_ID first, QTreeWidgetItem* parent, int depth);
-    void GotoItem(QTreeWidgetItem* item);
+    void InitView();
+    void InitConnect();
+    void UpdateText();
+    void UpdateStyle();
+    int TopLevelRows() const;
+    // Asks with the page's confirmation box; true only for OK.
+    bool Confirm(const QString& text);
 
-    CPdfCore* m_core = nullptr;
-    QTreeWidget* m_tree = nullptr;
-    // Ids already in the tree, packed number and generation: a damaged outline that links back into
-    // itself is shown once, not forever.
-    QSet<quint64> m_seen;
-    int m_editLevel = 0;
+    QLabel* m_title = nullptr;
+    QPushButton* m_close = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_rename = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_clear = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    COutlineView* m_treeView = nullptr;
+    QLabel* m_deep = nullptr;
+    QLabel* m_text = nullptr;
 };

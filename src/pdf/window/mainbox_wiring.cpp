@@ -164,9 +164,9 @@ void MainBox::InitConnect()
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPrintPage, this, &MainBox::SlotClickedPrint);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPopupPswBox, this,
             &MainBox::SlotEncryptBannerClickedButton, Qt::QueuedConnection);
+    connect(m_ui.bookmarkPage, &BookmarkPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
     for (CSidePage* page :
-         {static_cast<CSidePage*>(m_ui.bookmarkPage), static_cast<CSidePage*>(m_ui.commentPage),
-          static_cast<CSidePage*>(m_ui.attachmentPage)})
+         {static_cast<CSidePage*>(m_ui.commentPage), static_cast<CSidePage*>(m_ui.attachmentPage)})
         connect(page, &CSidePage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
     connect(m_ui.propertyPage, &CSidePage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
 

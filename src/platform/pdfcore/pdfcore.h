@@ -39,7 +39,10 @@ enum PDFCORE_ERROR_CODE
     PDFCORE_ERROR_ARGUMENT = 5,          /* a null or out-of-range argument */
     PDFCORE_ERROR_PASSWORD_TOO_LONG = 6, /* a password above 127 bytes: refused, never cut */
     PDFCORE_ERROR_NOT_INITIALISED = 7,   /* PDFCORE_Init was not called */
-    PDFCORE_ERROR_NOT_PDF = 8,           /* the file has no PDF header in its first 1024 bytes */
+    PDFCORE_ERROR_EDITS_LOST = 8,        /* save: the file turned out damaged after the document was edited,
+                                            and reading it again dropped the edits; nothing is written */
+    PDFCORE_ERROR_IMAGE_TOO_LARGE = 9,   /* an image above PDFCORE_MAX_IMAGE_PIXELS: refused, nothing decoded */
+    PDFCORE_ERROR_NOT_PDF = 10,          /* the file has no PDF header in its first 1024 bytes */
     PDFCORE_ERROR_PASSWORD = 100         /* the document needs a password (none given, or a wrong one) */
 };
 

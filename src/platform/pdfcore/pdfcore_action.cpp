@@ -32,8 +32,14 @@ float NumberAt(fz_context* ctx, pdf_obj* array, int i, float fallback)
 // one). Answers false when it names no page of this document. MuPDF calls only: run inside Mu.
 bool ParseDest(fz_context* ctx, Document* doc, pdf_obj* d, PDFCORE_PAGE_DEST* dest)
 {
-    if (pdf_is_name(ctx, d) || pdf_is_string(ctx, d))
-        d = pdf_lookup_dest(ctx, doc->pdf, d);
+    if (pdf_is_name(ctx, d) || pdf_is_string(ctx, d)) {
+        pdf_obj* named = pdf_lookup_dest(ctx, doc->pdf, d);
+        // MuPDF looks in the catalog's /Dests alone when it has one; a file may hold its names in
+        // the /Names tree as well.
+        if (!named && pdf_is_string(ctx, d))
+            named = pdf_lookup_name(ctx, doc->pdf, PDF_NAME(Dests), d);
+        d = named;
+    }
     if (pdf_is_dict(ctx, d))
         d = pdf_dict_get(ctx, d, PDF_NAME(D));
     if (!pdf_is_array(ctx, d))

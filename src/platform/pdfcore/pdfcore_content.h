@@ -21,6 +21,8 @@ PDFCORE_API int PDFCORE_GetImageMatrix(PDFCORE_DOCUMENT* doc, int page, const in
                                        PDFCORE_MATRIX* matrix);
 PDFCORE_API int PDFCORE_GetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                         float* opacity);
+/* The image's pixels at their own size; null for an image above PDFCORE_MAX_IMAGE_PIXELS, which is
+ * refused before anything is decoded. */
 PDFCORE_API PDFCORE_BITMAP* PDFCORE_GetImageBitmap(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId);
 /* Write the new image's id into *imageId (0 when none). */
 PDFCORE_API int PDFCORE_AddImage(PDFCORE_DOCUMENT* doc, int page, PDFCORE_BITMAP* bitmap,
@@ -40,7 +42,9 @@ PDFCORE_API int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int3
                                      const PDFCORE_RECT* rect);
 /* Keeps the pixels of the image that lie inside crop (page coordinates, cut to the image's box) and
  * shows them where they were, turned and mirrored as before; the image's box becomes the kept
- * part. Answers 0 when nothing or everything would be kept. One undo step. */
+ * part. Only the kept pixels are decoded. Answers 1 when done, 0 when nothing or everything would
+ * be kept, PDFCORE_ERROR_IMAGE_TOO_LARGE when the kept part holds more than
+ * PDFCORE_MAX_IMAGE_PIXELS pixels. One undo step. */
 PDFCORE_API int PDFCORE_CropImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                   const PDFCORE_RECT* crop);
 PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,

@@ -18,6 +18,7 @@ void DestroyContentState(ContentState* state)
 
 bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* position)
 {
+    NoteEdit(ctx, doc);
     volatile int before = 0;
     volatile int ok = 0;
     fz_try(ctx)

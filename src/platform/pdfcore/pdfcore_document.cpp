@@ -131,6 +131,9 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->goodPassword = password;
     else if (code != PDFCORE_OK)
         return code;
+    // A misplaced object makes MuPDF rebuild the cross-reference table on first use, dropping
+    // whatever was edited by then: that rebuild happens now.
+    RepairMisplacedObjects(ctx, doc);
     // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
     // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
     CheckPageTree(ctx, doc);
@@ -417,6 +420,13 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
+    if (EditsLostToRepair(ctx, doc)) {
+        // What is in memory is the file as rebuilt, without the edits: writing it would report
+        // success for a file that lacks them. The document stays dirty.
+        PDFCORE_LOG("the file was found damaged and rebuilt after it was edited; its edits are lost, nothing "
+                    "is written");
+        return PDFCORE_ERROR_EDITS_LOST;
+    }
     opts.do_compress = 1;
     opts.do_compress_images = 1;
     opts.do_compress_fonts = 1;

@@ -2,6 +2,7 @@
 // rewrite of the page's content into a new stream, one journal step each.
 
 #include "pdfcore_content_state.h"
+#include "pdfcore_imagepixels.h"
 
 #include <sys/stat.h>
 
@@ -360,11 +361,6 @@ int RefusalCode(Refusal r)
     }
 }
 
-bool AcceptedSize(int w, int h)
-{
-    return w > 0 && h > 0 && double(w) * double(h) <= double(PDFCORE_MAX_IMAGE_PIXELS);
-}
-
 // The image in the file, decoded once to be sure it is whole (caller drops it); null with the
 // reason when the file is refused.
 fz_image* ImageFromFile(fz_context* ctx, const char* path, Refusal* refusal)
@@ -388,7 +384,7 @@ fz_image* ImageFromFile(fz_context* ctx, const char* path, Refusal* refusal)
         data = fz_read_file(ctx, path);
         why = Refusal::Format;
         image = fz_new_image_from_buffer(ctx, data);
-        if (!AcceptedSize(image->w, image->h)) {
+        if (!AcceptedImageSize(image->w, image->h)) {
             why = Refusal::Size;
             fz_throw(ctx, FZ_ERROR_GENERIC, "image too large");
         }
@@ -419,7 +415,7 @@ fz_image* ImageFromBitmap(fz_context* ctx, PDFCORE_BITMAP* bitmap)
     const int stride = PDFCORE_GetBitmapStride(bitmap);
     const unsigned char* data = PDFCORE_GetBitmapData(bitmap);
     const bool hasAlpha = PDFCORE_GetBitmapFormat(bitmap) == PDFCORE_BITMAP_RGBA;
-    if (!data || !AcceptedSize(w, h) || stride < w * 4)
+    if (!data || !AcceptedImageSize(w, h) || stride < w * 4)
         return nullptr;
     bool opaque = true;
     for (int y = 0; hasAlpha && opaque && y < h; ++y)
@@ -464,79 +460,6 @@ fz_image* ImageFromBitmap(fz_context* ctx, PDFCORE_BITMAP* bitmap)
         image = nullptr;
     }
     return image;
-}
-
-// The image's pixels as an RGBA engine bitmap (colours not premultiplied).
-PDFCORE_BITMAP* BitmapFromImage(fz_context* ctx, fz_image* image)
-{
-    fz_pixmap* volatile raw = nullptr;
-    fz_pixmap* volatile rgb = nullptr;
-    fz_pixmap* volatile maskPix = nullptr;
-    fz_try(ctx)
-    {
-        raw = fz_get_pixmap_from_image(ctx, image, nullptr, nullptr, nullptr, nullptr);
-        if (raw->colorspace && raw->colorspace != fz_device_rgb(ctx))
-            rgb =
-                fz_convert_pixmap(ctx, raw, fz_device_rgb(ctx), nullptr, nullptr, fz_default_color_params, 1);
-        else
-            rgb = fz_keep_pixmap(ctx, raw);
-        if (image->mask) {
-            maskPix = fz_get_pixmap_from_image(ctx, image->mask, nullptr, nullptr, nullptr, nullptr);
-            if (maskPix->w != rgb->w || maskPix->h != rgb->h || maskPix->n != 1) {
-                fz_drop_pixmap(ctx, maskPix);
-                maskPix = nullptr;
-            }
-        }
-    }
-    fz_always(ctx) fz_drop_pixmap(ctx, raw);
-    fz_catch(ctx)
-    {
-        PDFCORE_LOG(fz_caught_message(ctx));
-        fz_drop_pixmap(ctx, rgb);
-        fz_drop_pixmap(ctx, maskPix);
-        return nullptr;
-    }
-    PDFCORE_BITMAP* bitmap = nullptr;
-    const int w = rgb->w, h = rgb->h;
-    try {
-        std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
-        const bool stencil = !rgb->colorspace; // an image mask: alpha only, drawn in black
-        for (int y = 0; y < h; ++y) {
-            const unsigned char* src = rgb->samples + size_t(y) * size_t(rgb->stride);
-            const unsigned char* m =
-                maskPix ? maskPix->samples + size_t(y) * size_t(maskPix->stride) : nullptr;
-            unsigned char* dst = pixels.data() + size_t(y) * size_t(w) * 4;
-            for (int x = 0; x < w; ++x) {
-                const unsigned char* p = src + size_t(x) * size_t(rgb->n);
-                int r = 0, g = 0, b = 0, a = 255;
-                if (stencil) {
-                    a = p[0];
-                } else {
-                    r = p[0], g = p[1], b = p[2];
-                    if (rgb->alpha) {
-                        a = p[3];
-                        if (a > 0 && a < 255) { // MuPDF keeps colours premultiplied
-                            r = std::min(255, r * 255 / a);
-                            g = std::min(255, g * 255 / a);
-                            b = std::min(255, b * 255 / a);
-                        }
-                    }
-                }
-                if (m)
-                    a = a * m[x] / 255;
-                dst[4 * x] = uint8_t(r);
-                dst[4 * x + 1] = uint8_t(g);
-                dst[4 * x + 2] = uint8_t(b);
-                dst[4 * x + 3] = uint8_t(a);
-            }
-        }
-        bitmap = PDFCORE_CreateBitmapFromData(w, h, PDFCORE_BITMAP_RGBA, pixels.data(), w * 4);
-    } catch (...) {
-        bitmap = nullptr;
-    }
-    fz_drop_pixmap(ctx, rgb);
-    fz_drop_pixmap(ctx, maskPix);
-    return bitmap;
 }
 
 // Draws a new image last on the page, inside rect (page coordinates). Answers its id, 0 when
@@ -701,34 +624,26 @@ fz_image* StencilFromCoverage(fz_context* ctx, const unsigned char* first, int s
     return stencil;
 }
 
-// The image cut to the pixels (caller drops it); null when the cut cannot be made. A stencil mask
-// stays one, so that it paints in the fill colour in force where it is drawn, as before.
+// The image cut to the pixels (caller drops it); null when the cut cannot be made. Only the kept
+// pixels are decoded. A stencil mask stays one, so that it paints in the fill colour in force
+// where it is drawn, as before.
 fz_image* CutImage(fz_context* ctx, fz_image* image, const fz_irect& pixels)
 {
-    PDFCORE_BITMAP* whole = BitmapFromImage(ctx, image);
-    if (!whole)
+    PDFCORE_BITMAP* part = ImagePixels(ctx, image, pixels);
+    if (!part)
         return nullptr;
+    fz_image* cut = nullptr;
     if (image->imagemask) {
-        const int stride = PDFCORE_GetBitmapStride(whole);
-        const unsigned char* first =
-            PDFCORE_GetBitmapData(whole) + size_t(pixels.y0) * size_t(stride) + size_t(pixels.x0) * 4;
-        fz_image* cut = nullptr;
         try {
-            cut = StencilFromCoverage(ctx, first, stride, pixels.x1 - pixels.x0, pixels.y1 - pixels.y0,
+            cut = StencilFromCoverage(ctx, PDFCORE_GetBitmapData(part), PDFCORE_GetBitmapStride(part),
+                                      PDFCORE_GetBitmapWidth(part), PDFCORE_GetBitmapHeight(part),
                                       image->xres, image->yres, image->interpolate);
         } catch (const std::bad_alloc&) {
             cut = nullptr;
         }
-        PDFCORE_DestroyBitmap(whole);
-        return cut;
+    } else {
+        cut = ImageFromBitmap(ctx, part);
     }
-    const int stride = PDFCORE_GetBitmapStride(whole);
-    const unsigned char* first =
-        PDFCORE_GetBitmapData(whole) + size_t(pixels.y0) * size_t(stride) + size_t(pixels.x0) * 4;
-    PDFCORE_BITMAP* part = PDFCORE_CreateBitmapFromData(pixels.x1 - pixels.x0, pixels.y1 - pixels.y0,
-                                                        PDFCORE_BITMAP_RGBA, first, stride);
-    PDFCORE_DestroyBitmap(whole);
-    fz_image* cut = ImageFromBitmap(ctx, part);
     PDFCORE_DestroyBitmap(part);
     return cut;
 }
@@ -746,8 +661,16 @@ int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const P
             fz_image* image = KeepDrawImage(call.ctx, call.doc, ref, ordinal);
             const int w = image->w, h = image->h;
             fz_irect pixels{};
-            fz_image* cut =
-                CropPixels(view, w, h, crop, &pixels) ? CutImage(call.ctx, image, pixels) : nullptr;
+            if (!CropPixels(view, w, h, crop, &pixels)) {
+                fz_drop_image(call.ctx, image);
+                return 0;
+            }
+            if (!AcceptedImageSize(pixels.x1 - pixels.x0, pixels.y1 - pixels.y0)) {
+                fz_drop_image(call.ctx, image);
+                PDFCORE_LOG("the part of the image to keep has more pixels than the engine decodes");
+                return int(PDFCORE_ERROR_IMAGE_TOO_LARGE);
+            }
+            fz_image* cut = CutImage(call.ctx, image, pixels);
             fz_drop_image(call.ctx, image);
             if (!cut)
                 return 0;
@@ -838,7 +761,7 @@ extern "C" PDFCORE_BITMAP* PDFCORE_GetImageBitmap(PDFCORE_DOCUMENT* handle, int 
     PDFCORE_BITMAP* bitmap = nullptr;
     WithImage(handle, page, imageId, 0, [&](Call call, const PageRef& ref, PageImages&, int ordinal) {
         fz_image* image = KeepDrawImage(call.ctx, call.doc, ref, ordinal);
-        bitmap = BitmapFromImage(call.ctx, image);
+        bitmap = ImagePixels(call.ctx, image, fz_make_irect(0, 0, image->w, image->h));
         fz_drop_image(call.ctx, image);
         return bitmap ? 1 : 0;
     });

@@ -205,6 +205,10 @@ struct Document
     bool pageMapValid = false;
     // The page tree was rebuilt at load (see CheckPageTree).
     bool repaired = false;
+    // An edit (an operation or an edit session) has begun since the load, and whether MuPDF had
+    // rebuilt the cross-reference table by then (see NoteEdit).
+    bool edited = false;
+    bool repairedBeforeEdit = false;
     // Content streams of the file that a save found to decode cleanly (see MendUnreadableContents).
     std::unordered_set<int> soundContentStreams;
 
@@ -261,6 +265,18 @@ void CheckPageTree(fz_context* ctx, Document* doc);
 // kids, so that finding a page by index (MuPDF walks the tree for every lookup) stops costing a
 // read of every page before it. Never throws.
 void RegroupWideTree(fz_context* ctx, Document* doc);
+
+// At load, before the page tree is checked and before the journal starts: when the file's
+// cross-reference table misplaces an object (MuPDF would rebuild the table the first time it
+// reads that object, dropping every change made in memory), reads it at once, so that the
+// rebuild happens before anything can be edited. Never throws.
+void RepairMisplacedObjects(fz_context* ctx, Document* doc);
+// Called as every edit begins (operations and edit sessions): the first one notes whether MuPDF
+// has rebuilt the cross-reference table by then. The caller holds DocLock. Never throws.
+void NoteEdit(fz_context* ctx, Document* doc);
+// Whether MuPDF rebuilt the cross-reference table after the first edit began: the rebuild threw
+// away the changes made in memory before it, and a save would write the document without them.
+bool EditsLostToRepair(fz_context* ctx, Document* doc);
 
 // Re-reads what the lock-free queries answer (undo and redo availability, outline presence).
 // The caller holds DocLock. Never throws.
@@ -335,6 +351,10 @@ inline fz_rect FromRect(const PDFCORE_RECT& r)
 {
     return fz_make_rect(r.left, r.top, r.right, r.bottom);
 }
+
+// A bitmap of the size and format, its pixels not yet set (rows of width x 4 bytes, no padding);
+// null when it is too large or memory runs out.
+PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
 
 // Writes a file atomically; see PDFCORE_WriteFileAtomically. write(tmpPath, arg) fills the
 // temporary file and answers PDFCORE_OK or a failure code, which is passed back.

@@ -36,6 +36,23 @@ bool SameObject(fz_context* ctx, pdf_obj* a, pdf_obj* b)
     return pdf_resolve_indirect(ctx, a) == pdf_resolve_indirect(ctx, b);
 }
 
+// A node's first child: its /First, or, when a damaged file lost /First but kept /Last, the start of
+// the /Prev chain from /Last (cut at a loop). MuPDF-only: call inside Mu.
+pdf_obj* FirstChild(fz_context* ctx, pdf_obj* node)
+{
+    pdf_obj* first = pdf_dict_get(ctx, node, PDF_NAME(First));
+    if (first || !pdf_is_dict(ctx, node))
+        return first;
+    pdf_obj* it = pdf_dict_get(ctx, node, PDF_NAME(Last));
+    for (int guard = 0; it && guard < kMaxItems; ++guard) {
+        pdf_obj* prev = pdf_dict_get(ctx, it, PDF_NAME(Prev));
+        if (!pdf_is_dict(ctx, prev) || SameObject(ctx, prev, pdf_dict_get(ctx, node, PDF_NAME(Last))))
+            break;
+        it = prev;
+    }
+    return it;
+}
+
 // The item named by id when it hangs in this document's outline tree; else null. The answer is a
 // borrowed reference taken from its parent or sibling, never a new one.
 pdf_obj* FindItem(fz_context* ctx, pdf_document* pdf, PDFCORE_OBJECT_ID id)
@@ -62,8 +79,23 @@ pdf_obj* FindItem(fz_context* ctx, pdf_document* pdf, PDFCORE_OBJECT_ID id)
     pdf_obj* found = nullptr;
     if (inTree) {
         pdf_obj* parent = pdf_dict_get(ctx, ref, PDF_NAME(Parent));
+        // Linked in place when its previous sibling leads to it, or when it is the first child: a
+        // check of its neighbours, so that reading a long list item by item stays linear.
+        pdf_obj* prev = pdf_dict_get(ctx, ref, PDF_NAME(Prev));
+        pdf_obj* viaPrev = pdf_is_dict(ctx, prev) ? pdf_dict_get(ctx, prev, PDF_NAME(Next)) : nullptr;
+        if (SameObject(ctx, viaPrev, ref) &&
+            SameObject(ctx, pdf_dict_get(ctx, prev, PDF_NAME(Parent)), parent)) {
+            pdf_drop_obj(ctx, ref);
+            return viaPrev;
+        }
+        pdf_obj* first = pdf_dict_get(ctx, parent, PDF_NAME(First));
+        if (SameObject(ctx, first, ref)) {
+            pdf_drop_obj(ctx, ref);
+            return first;
+        }
+        // Otherwise (damaged links): look for it along the parent's child list.
         int guard = 0;
-        for (pdf_obj* it = pdf_dict_get(ctx, parent, PDF_NAME(First)); it && guard < kMaxItems;
+        for (pdf_obj* it = FirstChild(ctx, parent); it && guard < kMaxItems;
              it = pdf_dict_get(ctx, it, PDF_NAME(Next)), ++guard) {
             if (SameObject(ctx, it, ref)) {
                 found = it;
@@ -263,7 +295,7 @@ extern "C" int PDFCORE_GetFirstOutlineItemId(PDFCORE_DOCUMENT* handle, PDFCORE_O
     try {
         Mu(call.ctx, [&] {
             pdf_obj* root = OutlineRoot(call.ctx, call.doc->pdf, false);
-            first = ObjectId(call.ctx, pdf_dict_get(call.ctx, root, PDF_NAME(First)));
+            first = ObjectId(call.ctx, FirstChild(call.ctx, root));
         });
     } catch (const EngineError&) {
         return 0;
@@ -295,7 +327,7 @@ extern "C" int PDFCORE_GetOutlineItemFamily(PDFCORE_DOCUMENT* handle, PDFCORE_OB
             out.parent = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Parent)));
             out.previous = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Prev)));
             out.next = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Next)));
-            out.firstChild = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(First)));
+            out.firstChild = IdOfItem(ctx, pdf, FirstChild(ctx, item));
         });
     } catch (const EngineError&) {
         return 0;
@@ -319,6 +351,7 @@ extern "C" int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OUTLINE_
     const PDFCORE_OUTLINE_POSITION pos = *position;
     const char* text = title ? title : "";
     PDFCORE_OBJECT_ID newId{0, 0};
+    PDFCORE_UNDO_OUTLINE_INFO placed{};
     PDFCORE_UNDO_OUTLINE_INFO info{};
     info.newParent = pos.parent;
     info.newPrevious = pos.previous;
@@ -341,7 +374,8 @@ extern "C" int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OUTLINE_
                     WriteAction(ctx, call.doc, item, action);
                 Mu(ctx, [&] {
                     RecountTree(ctx, pdf);
-                    newId = ObjectId(ctx, item);
+                    ReadPlace(ctx, pdf, item, &placed);
+                    newId = placed.item;
                 });
             } catch (...) {
                 pdf_drop_obj(ctx, item);
@@ -351,9 +385,14 @@ extern "C" int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OUTLINE_
         });
     if (!ok || !IsValidId(newId))
         return 0;
-    // The new item's id is known only now: complete the recorded step.
-    if (!call.doc->steps.empty())
-        call.doc->steps.back().outline.item = newId;
+    // The new item's id and place are known only now: complete the recorded step, so that undo and
+    // redo can name the row the item takes.
+    if (!call.doc->steps.empty()) {
+        PDFCORE_UNDO_OUTLINE_INFO& recorded = call.doc->steps.back().outline;
+        recorded.item = newId;
+        recorded.parent = placed.parent;
+        recorded.previous = placed.previous;
+    }
     position->item = newId;
     if (result) {
         *result = PDFCORE_OUTLINE_ADD_RESULT{};
@@ -447,6 +486,8 @@ extern "C" int PDFCORE_MoveOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_
     info.newParent = pos.parent;
     info.newPrevious = pos.previous;
     info.newNext = pos.next;
+    PDFCORE_UNDO_OUTLINE_INFO after = info;
+    const int stepsBefore = call.doc->journalPosition;
     const bool ok =
         RunOperation(ctx, call.doc, "Move bookmark", OutlineStep(PDFCORE_UNDO_OP_CHANGED, info), [&] {
             Mu(ctx, [&] {
@@ -455,10 +496,21 @@ extern "C" int PDFCORE_MoveOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_
                 pdf_obj *parent, *previous, *next;
                 ResolvePosition(ctx, pdf, pos, &parent, &previous, &next);
                 LinkInto(ctx, item, parent, previous, next);
+                after.newParent = IdOfItem(ctx, pdf, parent);
+                after.newPrevious = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Prev)));
+                after.newNext = IdOfItem(ctx, pdf, pdf_dict_get(ctx, item, PDF_NAME(Next)));
                 pdf_drop_obj(ctx, item);
                 RecountTree(ctx, pdf);
             });
         });
+    // A position given by its next item alone names its previous one only now. A move that changed
+    // nothing made no step of its own.
+    if (ok && call.doc->journalPosition > stepsBefore && !call.doc->steps.empty()) {
+        PDFCORE_UNDO_OUTLINE_INFO& recorded = call.doc->steps.back().outline;
+        recorded.newParent = after.newParent;
+        recorded.newPrevious = after.newPrevious;
+        recorded.newNext = after.newNext;
+    }
     return ok ? 1 : 0;
 }
 

@@ -2,7 +2,8 @@
 // regrouped when its nodes are so wide that finding a page would read every page before it.
 //
 // A page tree is trusted only after a walk: every /Count must match the pages found below it,
-// every kid must be a page or a node, no node may come back (a cycle). Nothing is ever sized from
+// every kid must be a page or a node, no node may come back (a cycle), no page may lie deeper than
+// MuPDF reads what pages inherit. The walk goes to any depth. Nothing is ever sized from
 // a /Count the walk has not confirmed. A tree that fails is rebuilt in memory: the pages the walk
 // reached, in tree order; or, when nodes are missing or no page was reached, every page object of
 // the file in object order. The document is then marked repaired and a save writes the sound
@@ -16,7 +17,8 @@
 namespace pdfcore {
 namespace {
 
-// Deeper trees are damaged or hostile; no writer nests pages this deep.
+// Pages below more nodes than this cannot be read by MuPDF (it stops looking for what a page
+// inherits after a hundred parents); such a tree is rebuilt flat. No writer nests pages this deep.
 constexpr int kMaxTreeDepth = 100;
 
 struct TreeWalk
@@ -25,6 +27,7 @@ struct TreeWalk
     bool countsWrong = false;
     bool malformed = false;    // cycles, kids that are neither pages nor nodes, untyped pages
     bool nodesMissing = false; // kids that name no object: their pages can only be found by a scan
+    bool tooDeep = false;      // pages below more than kMaxTreeDepth nodes
 };
 
 bool IsNode(fz_context* ctx, pdf_obj* obj)
@@ -35,50 +38,71 @@ bool IsNode(fz_context* ctx, pdf_obj* obj)
     return pdf_is_array(ctx, pdf_dict_get(ctx, obj, PDF_NAME(Kids)));
 }
 
-// Answers the number of pages found below node. Runs inside Mu: MuPDF calls and inserts into
-// containers owned by the caller only.
-int Walk(fz_context* ctx, pdf_obj* node, int depth, TreeWalk& walk, std::unordered_set<int>& seen)
+// A node being walked: the next kid to look at and the pages found below it so far.
+struct NodeVisit
+{
+    pdf_obj* node;
+    int next;
+    int found;
+};
+
+// Takes one kid of a node: a page is listed, anything else that is no node marks the tree.
+// Answers whether the kid is a page.
+bool TakePage(fz_context* ctx, pdf_obj* kid, TreeWalk& walk)
+{
+    pdf_obj* type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+    const bool typed = pdf_name_eq(ctx, type, PDF_NAME(Page));
+    // An untyped dictionary with page content is taken for the page it was meant to be.
+    const bool untypedPage =
+        !type && (pdf_dict_get(ctx, kid, PDF_NAME(MediaBox)) || pdf_dict_get(ctx, kid, PDF_NAME(Contents)));
+    // A page without an object of its own has no id; anything else is no page.
+    if (!pdf_is_indirect(ctx, kid) || (!typed && !untypedPage)) {
+        walk.malformed = true;
+        return false;
+    }
+    if (!typed)
+        walk.malformed = true;
+    walk.pages.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), pdf_to_gen(ctx, kid)});
+    return true;
+}
+
+// Walks the tree below root in page order, to any depth, without recursion. Runs inside Mu:
+// MuPDF calls and inserts into containers owned by the caller only.
+void Walk(fz_context* ctx, pdf_obj* root, TreeWalk& walk, std::unordered_set<int>& seen,
+          std::vector<NodeVisit>& stack)
 {
     // Direct nodes cannot close a cycle by themselves; indirect ones are told apart by number.
-    if (depth > kMaxTreeDepth || (pdf_is_indirect(ctx, node) && !seen.insert(pdf_to_num(ctx, node)).second)) {
-        walk.malformed = true;
-        return 0;
-    }
-    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
-    const int n = pdf_array_len(ctx, kids);
-    int found = 0;
-    for (int i = 0; i < n; ++i) {
-        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+    if (pdf_is_indirect(ctx, root))
+        seen.insert(pdf_to_num(ctx, root));
+    stack.push_back(NodeVisit{root, 0, 0});
+    while (!stack.empty()) {
+        NodeVisit& visit = stack.back();
+        pdf_obj* kids = pdf_dict_get(ctx, visit.node, PDF_NAME(Kids));
+        if (visit.next >= pdf_array_len(ctx, kids)) {
+            pdf_obj* count = pdf_dict_get(ctx, visit.node, PDF_NAME(Count));
+            if (!pdf_is_int(ctx, count) || pdf_to_int(ctx, count) != visit.found)
+                walk.countsWrong = true;
+            const int found = visit.found;
+            stack.pop_back();
+            if (!stack.empty())
+                stack.back().found += found;
+            continue;
+        }
+        pdf_obj* kid = pdf_array_get(ctx, kids, visit.next++);
         if (!pdf_is_dict(ctx, kid)) {
             // A reference to an object that is gone (or not a dictionary at all).
             if (pdf_is_indirect(ctx, kid))
                 walk.nodesMissing = true;
             walk.malformed = true;
-            continue;
+        } else if (!IsNode(ctx, kid)) {
+            visit.found += TakePage(ctx, kid, walk) ? 1 : 0;
+        } else if (pdf_is_indirect(ctx, kid) && !seen.insert(pdf_to_num(ctx, kid)).second) {
+            walk.malformed = true; // a cycle
+        } else {
+            walk.tooDeep = walk.tooDeep || int(stack.size()) >= kMaxTreeDepth;
+            stack.push_back(NodeVisit{kid, 0, 0}); // visit is not used after this
         }
-        if (IsNode(ctx, kid)) {
-            found += Walk(ctx, kid, depth + 1, walk, seen);
-            continue;
-        }
-        pdf_obj* type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
-        const bool typed = pdf_name_eq(ctx, type, PDF_NAME(Page));
-        // An untyped dictionary with page content is taken for the page it was meant to be.
-        const bool untypedPage = !type && (pdf_dict_get(ctx, kid, PDF_NAME(MediaBox)) ||
-                                           pdf_dict_get(ctx, kid, PDF_NAME(Contents)));
-        // A page without an object of its own has no id; anything else is no page.
-        if (!pdf_is_indirect(ctx, kid) || (!typed && !untypedPage)) {
-            walk.malformed = true;
-            continue;
-        }
-        if (!typed)
-            walk.malformed = true;
-        walk.pages.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), pdf_to_gen(ctx, kid)});
-        ++found;
     }
-    pdf_obj* count = pdf_dict_get(ctx, node, PDF_NAME(Count));
-    if (!pdf_is_int(ctx, count) || pdf_to_int(ctx, count) != found)
-        walk.countsWrong = true;
-    return found;
 }
 
 // The generation of object num when it is a page dictionary, else -1.
@@ -127,16 +151,38 @@ int CountPages(fz_context* ctx, pdf_document* pdf)
     return count;
 }
 
+// Copies onto the page what it inherits from its nodes, however many there are above it (MuPDF's
+// own copy gives up after a hundred). Runs inside Mu.
+void FlattenInherited(fz_context* ctx, pdf_obj* page, std::unordered_set<int>& seen)
+{
+    pdf_obj* const keys[] = {PDF_NAME(Resources), PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate)};
+    for (pdf_obj* key : keys) {
+        if (pdf_dict_get(ctx, page, key))
+            continue;
+        seen.clear();
+        for (pdf_obj* node = pdf_dict_get(ctx, page, PDF_NAME(Parent));
+             pdf_is_dict(ctx, node) &&
+             (!pdf_is_indirect(ctx, node) || seen.insert(pdf_to_num(ctx, node)).second);
+             node = pdf_dict_get(ctx, node, PDF_NAME(Parent))) {
+            if (pdf_obj* value = pdf_dict_get(ctx, node, key)) {
+                pdf_dict_put(ctx, page, key, value);
+                break;
+            }
+        }
+    }
+}
+
 // Hangs the pages from one new root node. What the pages inherited from their old nodes is
 // copied onto them first, so they look as before.
 void RebuildTree(fz_context* ctx, pdf_document* pdf, const std::vector<PDFCORE_OBJECT_ID>& pages)
 {
+    std::unordered_set<int> seen;
     Mu(ctx, [&] {
         for (PDFCORE_OBJECT_ID id : pages) {
             pdf_obj* page = pdf_new_indirect(ctx, pdf, id.num, id.gen);
             fz_try(ctx)
             {
-                pdf_flatten_inheritable_page_items(ctx, page);
+                FlattenInherited(ctx, page, seen);
                 if (!pdf_dict_get(ctx, page, PDF_NAME(Type)))
                     pdf_dict_put(ctx, page, PDF_NAME(Type), PDF_NAME(Page));
             }
@@ -186,11 +232,12 @@ void CheckPageTree(fz_context* ctx, Document* doc)
         CountPages(ctx, pdf);
     TreeWalk walk;
     std::unordered_set<int> seen;
+    std::vector<NodeVisit> stack;
     try {
         Mu(ctx, [&] {
             pdf_obj* tree = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/Pages");
             if (pdf_is_dict(ctx, tree))
-                Walk(ctx, tree, 0, walk, seen);
+                Walk(ctx, tree, walk, seen, stack);
             else
                 walk.nodesMissing = true;
         });
@@ -198,7 +245,7 @@ void CheckPageTree(fz_context* ctx, Document* doc)
         PDFCORE_LOG(e.what());
         walk.malformed = true;
     }
-    if (!walk.countsWrong && !walk.malformed && !walk.nodesMissing)
+    if (!walk.countsWrong && !walk.malformed && !walk.nodesMissing && !walk.tooDeep)
         return;
     std::vector<PDFCORE_OBJECT_ID> pages;
     const char* how = "from its page tree";

@@ -1,23 +1,19 @@
 // Destinations that point into resized pages: links, outline items, named destinations and the
-// open action keep showing the same spot of the content after it was scaled and moved. Those that
-// point into deleted pages lose their page, so nothing keeps a deleted page in the file.
+// open action keep showing the same spot of the content after it was scaled and moved.
 #include "pdfcore_pages_internal.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 namespace pdfcore_pages {
 namespace {
 
-// Visits every explicit destination of the document once and moves the ones on changed pages,
-// or empties the ones on deleted pages. Runs inside one Mu body: only MuPDF calls and inserts into
-// the visited set.
+// Visits every explicit destination of the document once and moves the ones on changed pages.
+// Runs inside one Mu body: only MuPDF calls and inserts into the visited set.
 class DestinationWalker
 {
 public:
-    DestinationWalker(fz_context* ctx, const std::vector<PageMatrix>& changes,
-                      const std::vector<int>& deleted)
-        : m_ctx(ctx), m_changes(changes), m_deleted(deleted)
+    DestinationWalker(fz_context* ctx, const std::vector<PageMatrix>& changes)
+        : m_ctx(ctx), m_changes(changes)
     {
     }
 
@@ -90,12 +86,6 @@ private:
         if (!pdf_is_array(m_ctx, dest) || !pdf_is_indirect(m_ctx, pdf_array_get(m_ctx, dest, 0)) ||
             !FirstVisit(dest))
             return;
-        const int pageNum = pdf_to_num(m_ctx, pdf_array_get(m_ctx, dest, 0));
-        if (std::find(m_deleted.begin(), m_deleted.end(), pageNum) != m_deleted.end()) {
-            // The item, link or name stays (an outline item keeps its title) and leads nowhere.
-            pdf_array_put(m_ctx, dest, 0, PDF_NULL);
-            return;
-        }
         const PageMatrix* change = ChangeFor(pdf_array_get(m_ctx, dest, 0));
         if (!change)
             return;
@@ -121,7 +111,6 @@ private:
 
     fz_context* m_ctx;
     const std::vector<PageMatrix>& m_changes;
-    const std::vector<int>& m_deleted;
     std::unordered_set<pdf_obj*> m_seen;
 };
 
@@ -154,17 +143,7 @@ void TransformDestinations(fz_context* ctx, pdf_document* doc, const std::vector
 {
     if (changes.empty())
         return;
-    const std::vector<int> none;
-    DestinationWalker walker(ctx, changes, none);
-    WalkDestinations(ctx, doc, walker);
-}
-
-void EmptyDestinations(fz_context* ctx, pdf_document* doc, const std::vector<int>& deletedPageNums)
-{
-    if (deletedPageNums.empty())
-        return;
-    const std::vector<PageMatrix> none;
-    DestinationWalker walker(ctx, none, deletedPageNums);
+    DestinationWalker walker(ctx, changes);
     WalkDestinations(ctx, doc, walker);
 }
 

@@ -73,10 +73,11 @@ struct PageMatrix
 // Moves every explicit destination (links, outline items, named destinations, open action) that
 // points into one of the changed pages along with the page's content.
 void TransformDestinations(fz_context* ctx, pdf_document* doc, const std::vector<PageMatrix>& changes);
-// Takes the page out of every explicit destination into one of the deleted pages (named by object
-// number): outline items keep their titles and links their places, but lead nowhere, and nothing
-// keeps the deleted pages' content in a saved file.
-void EmptyDestinations(fz_context* ctx, pdf_document* doc, const std::vector<int>& deletedPageNums);
+// After pages left the tree (named by object number): takes out every reference to them and to
+// the annotations only they listed, wherever it is (structure tree, form fields, article threads,
+// actions, destinations, outline items, links), so that nothing keeps their content in a saved
+// file. Destinations keep their places but lead nowhere; outline items keep their titles.
+void DropReferencesToPages(fz_context* ctx, pdf_document* doc, const std::vector<int>& deletedPages);
 
 // Annotation helpers shared by clone, split and resize.
 void CopyAnnotations(fz_context* ctx, pdf_document* doc, pdf_obj* fromPage, pdf_obj* toPage,

@@ -180,7 +180,7 @@ bool DeletePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pag
         Mu(ctx, [&] { deletedNums.push_back(pdf_to_num(ctx, pdf_lookup_page_obj(ctx, doc, index))); });
     for (int index : Descending(pages))
         Mu(ctx, [&] { pdf_delete_page(ctx, doc, index); });
-    EmptyDestinations(ctx, doc, deletedNums);
+    DropReferencesToPages(ctx, doc, deletedNums);
     if (emptiesDocument)
         AddBlankPages(ctx, doc, firstShown.x1 - firstShown.x0, firstShown.y1 - firstShown.y0, 1, 0);
     return true;

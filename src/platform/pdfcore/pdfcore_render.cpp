@@ -23,7 +23,9 @@ namespace {
 // The largest bitmap the engine makes (bytes); a bigger request is a caller's mistake.
 constexpr double kMaxBitmapBytes = 1024.0 * 1024.0 * 1024.0;
 
-PDFCORE_BITMAP* NewBitmap(int width, int height, int format)
+} // namespace
+
+PDFCORE_BITMAP* pdfcore::NewBitmap(int width, int height, int format)
 {
     if (width <= 0 || height <= 0 || double(width) * double(height) * 4.0 > kMaxBitmapBytes)
         return nullptr;
@@ -41,6 +43,8 @@ PDFCORE_BITMAP* NewBitmap(int width, int height, int format)
     }
     return bitmap;
 }
+
+namespace {
 
 // Page coordinates (origin at the page's top-left corner) to pixels: scale, then turn clockwise by
 // quarter turns about the origin, then move the turned page back to the origin.

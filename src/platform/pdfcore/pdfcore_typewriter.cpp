@@ -119,14 +119,23 @@ void pdfcore::ReadTypewriterStyle(fz_context* ctx, pdf_annot* annot, TextStyleRe
 
 namespace {
 
-// Page rectangle and the frame of the comment's text. Throws.
-void Frame(fz_context* ctx, pdf_annot* annot, fz_rect* pdfRect, fz_matrix* frame)
+// The page's transform from PDF space to the page as shown (its /Rotate applied). Throws.
+fz_matrix ShownPage(fz_context* ctx, pdf_annot* annot)
 {
-    *pdfRect = pdf_dict_get_rect(ctx, pdf_annot_obj(ctx, annot), PDF_NAME(Rect));
     fz_matrix pageCtm;
     fz_rect box;
     pdf_page_transform(ctx, pdf_annot_page(ctx, annot), &box, &pageCtm);
-    *frame = fz_concat(fz_make_matrix(1, 0, 0, -1, pdfRect->x0 + kPadding, pdfRect->y1 - kPadding), pageCtm);
+    return pageCtm;
+}
+
+// Page rectangle and the frame of the comment's text. The text runs in the page's upright frame,
+// as shown, whatever the page's /Rotate: the frame is the comment's box as shown, inside its
+// padding. Throws.
+void Frame(fz_context* ctx, pdf_annot* annot, fz_rect* pdfRect, fz_matrix* frame)
+{
+    *pdfRect = pdf_dict_get_rect(ctx, pdf_annot_obj(ctx, annot), PDF_NAME(Rect));
+    const fz_rect shown = fz_transform_rect(*pdfRect, ShownPage(ctx, annot));
+    *frame = fz_translate(shown.x0 + kPadding, shown.y0 + kPadding);
 }
 
 // Loads the comment into the edit record (text, style, frame, layout). Throws EngineError.
@@ -188,6 +197,7 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
     fz_buffer* buf = nullptr;
     pdf_obj* res = nullptr;
     fz_rect rect = fz_empty_rect;
+    fz_matrix pageCtm = fz_identity;
     try {
         Mu(ctx, [&] {
             pdf_annot* annot = FindFreeText(ctx, doc, edit->page, edit->id);
@@ -201,13 +211,22 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
             pdf_dict_puts_drop(ctx, obj, "OxTextStyle", pdf_new_text_string(ctx, kept));
             pdf_dict_put_text_string(ctx, obj, PDF_NAME(DS), ds);
             rect = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
+            pageCtm = ShownPage(ctx, annot);
         });
-        // A typewriter box grows to the right and downwards to hold its lines, as typed.
+        // A typewriter box grows to the right and downwards to hold its lines, as typed and as
+        // the page is shown.
+        fz_rect shown = fz_transform_rect(rect, pageCtm);
         const float needed = edit->layout.height + 2 * kPadding;
-        if (rect.y1 - rect.y0 < needed)
-            rect.y0 = rect.y1 - needed;
-        rect.x1 = std::max(rect.x1, rect.x0 + edit->layout.width + 2 * kPadding);
-        const float w = rect.x1 - rect.x0, h = rect.y1 - rect.y0;
+        if (shown.y1 - shown.y0 < needed)
+            shown.y1 = shown.y0 + needed;
+        shown.x1 = std::max(shown.x1, shown.x0 + edit->layout.width + 2 * kPadding);
+        rect = fz_transform_rect(shown, fz_invert_matrix(pageCtm));
+        const float w = shown.x1 - shown.x0, h = shown.y1 - shown.y0;
+        // The appearance is drawn upright in a w x h box; its matrix turns it as the page turns
+        // back, so that it shows upright on a rotated page (the rest of the placement is the
+        // box's, which readers fit to the rectangle).
+        fz_matrix turn = fz_concat(fz_make_matrix(1, 0, 0, -1, 0, 0), fz_invert_matrix(pageCtm));
+        turn.e = turn.f = 0;
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 512);
             res = pdf_new_dict(ctx, doc->pdf, 1);
@@ -217,8 +236,7 @@ void Write(fz_context* ctx, Document* doc, CommentEdit* edit)
             WriteText(ctx, buf, fonts, names, edit->text, styles, edit->style, edit->layout);
             fz_append_string(ctx, buf, "Q\n");
             pdf_annot* annot = FindFreeText(ctx, doc, edit->page, edit->id);
-            pdf_set_annot_appearance(ctx, annot, "N", nullptr, fz_identity, fz_make_rect(0, 0, w, h), res,
-                                     buf);
+            pdf_set_annot_appearance(ctx, annot, "N", nullptr, turn, fz_make_rect(0, 0, w, h), res, buf);
             // The appearance call places the box at its own bounds: put it back where it belongs.
             pdf_dict_put_rect(ctx, pdf_annot_obj(ctx, annot), PDF_NAME(Rect), rect);
             Frame(ctx, annot, &rect, &edit->frame);

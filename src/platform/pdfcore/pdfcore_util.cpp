@@ -36,7 +36,12 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     if (!IsValidId(id) || id.num >= pdf_xref_len(ctx, doc))
         return nullptr;
     pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, doc, id.num);
-    if (!entry || entry->type == 0 || entry->type == 'f' || entry->gen != id.gen)
+    if (!entry || entry->type == 0 || entry->type == 'f')
+        return nullptr;
+    // An object inside an object stream always has generation 0; its entry's gen field holds its
+    // index within that stream, not a generation.
+    const int gen = entry->type == 'o' ? 0 : entry->gen;
+    if (gen != id.gen)
         return nullptr;
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }
@@ -198,6 +203,7 @@ bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoSte
                       void* body)
 {
     ApplyPendingClearUndo(ctx, doc);
+    NoteEdit(ctx, doc);
     const bool ok = RunOperationSteps(ctx, doc, title, step, call, body);
     RefreshQueryState(ctx, doc);
     return ok;

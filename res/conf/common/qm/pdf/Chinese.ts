@@ -488,6 +488,54 @@
         <translation>添加书签</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>重命名书签</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>删除书签</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>清除所有书签</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>没有书签</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>文件中的书签将在此处列出</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>添加子书签</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>设置目标位置</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>展开所有书签</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>折叠所有书签</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>确定要清除所有书签吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>确定要将当前位置设为书签的目标位置吗？</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>编辑 PDF</translation>
     </message>

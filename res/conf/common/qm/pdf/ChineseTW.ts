@@ -488,6 +488,54 @@
         <translation>新增書籤</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>重新命名書籤</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>刪除書籤</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>清除所有書籤</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>沒有書籤</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>檔案中的書籤將在此處列出</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>新增子書籤</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>設定目標位置</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>展開所有書籤</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>摺疊所有書籤</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>確定要清除所有書籤嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>確定要將目前位置設為書籤的目標位置嗎？</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>編輯 PDF</translation>
     </message>

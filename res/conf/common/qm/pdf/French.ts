@@ -488,6 +488,54 @@
         <translation>Ajouter un signet</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Renommer le signet</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Supprimer le signet</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Effacer tous les signets</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Aucun signet</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Les signets du fichier seront listés ici</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Ajouter un sous-signet</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Définir la destination</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Développer tous les signets</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Réduire tous les signets</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Voulez-vous vraiment effacer tous les signets ?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Voulez-vous vraiment définir la position actuelle comme destination du signet ?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Modifier le PDF</translation>
     </message>

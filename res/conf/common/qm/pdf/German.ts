@@ -488,6 +488,54 @@
         <translation>Lesezeichen hinzufügen</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Lesezeichen umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Lesezeichen löschen</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Alle Lesezeichen löschen</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Keine Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Die Lesezeichen der Datei werden hier aufgelistet</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Unterlesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Ziel festlegen</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Alle Lesezeichen erweitern</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Alle Lesezeichen reduzieren</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Möchten Sie wirklich alle Lesezeichen löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Möchten Sie wirklich die aktuelle Position als Ziel des Lesezeichens festlegen?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>PDF bearbeiten</translation>
     </message>

@@ -488,6 +488,54 @@
         <translation>Aggiungi segnalibro</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Rinomina segnalibro</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Elimina segnalibro</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Cancella tutti i segnalibri</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Nessun segnalibro</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>I segnalibri del file verranno elencati qui</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Aggiungi sottosegnalibro</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Imposta destinazione</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Espandi tutti i segnalibri</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Comprimi tutti i segnalibri</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Cancellare davvero tutti i segnalibri?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Impostare davvero la posizione corrente come destinazione del segnalibro?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Modifica PDF</translation>
     </message>

@@ -488,6 +488,54 @@
         <translation>しおりを追加</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>しおりの名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>しおりを削除</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>すべてのしおりを消去</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>しおりがありません</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>ファイルのしおりがここに一覧表示されます</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>子しおりを追加</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>移動先を設定</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>すべてのしおりを展開</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>すべてのしおりを折りたたむ</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>すべてのしおりを消去してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>現在の位置をしおりの移動先に設定してもよろしいですか？</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>PDF を編集</translation>
     </message>

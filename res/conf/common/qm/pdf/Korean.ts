@@ -488,6 +488,54 @@
         <translation>책갈피 추가</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>책갈피 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>책갈피 삭제</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>모든 책갈피 지우기</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>책갈피 없음</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>파일의 책갈피가 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>하위 책갈피 추가</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>대상 설정</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>모든 책갈피 펼치기</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>모든 책갈피 접기</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>모든 책갈피를 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>현재 위치를 책갈피 대상으로 설정하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>PDF 편집</translation>
     </message>

@@ -488,6 +488,54 @@
         <translation>Dodaj zakładkę</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Zmień nazwę zakładki</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Usuń zakładkę</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Wyczyść wszystkie zakładki</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Brak zakładek</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Zakładki pliku zostaną wyświetlone tutaj</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Dodaj zakładkę podrzędną</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Ustaw miejsce docelowe</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Rozwiń wszystkie zakładki</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Zwiń wszystkie zakładki</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Czy na pewno wyczyścić wszystkie zakładki?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Czy na pewno ustawić bieżącą pozycję jako miejsce docelowe zakładki?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Edytuj PDF</translation>
     </message>

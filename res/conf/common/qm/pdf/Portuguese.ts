@@ -488,6 +488,54 @@
         <translation>Adicionar marcador</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Renomear marcador</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Excluir marcador</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Limpar todos os marcadores</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Nenhum marcador</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Os marcadores do arquivo serão listados aqui</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Adicionar submarcador</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Definir destino</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Expandir todos os marcadores</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Recolher todos os marcadores</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Tem certeza de que deseja limpar todos os marcadores?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Tem certeza de que deseja definir a posição atual como destino do marcador?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Editar PDF</translation>
     </message>

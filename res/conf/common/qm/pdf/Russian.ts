@@ -488,6 +488,54 @@
         <translation>Добавить закладку</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Переименовать закладку</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Удалить закладку</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Очистить все закладки</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>Нет закладок</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Здесь будут перечислены закладки файла</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Добавить вложенную закладку</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Задать назначение</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Развернуть все закладки</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Свернуть все закладки</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>Вы действительно хотите очистить все закладки?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>Вы действительно хотите сделать текущее положение назначением закладки?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Редактировать PDF</translation>
     </message>

@@ -488,6 +488,54 @@
         <translation>Añadir marcador</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Rename Bookmark</source>
+        <translation>Cambiar nombre del marcador</translation>
+    </message>
+    <message>
+        <source>Delete Bookmark</source>
+        <translation>Eliminar marcador</translation>
+    </message>
+    <message>
+        <source>Clear All Bookmarks</source>
+        <translation>Borrar todos los marcadores</translation>
+    </message>
+    <message>
+        <source>No bookmarks</source>
+        <translation>No hay marcadores</translation>
+    </message>
+    <message>
+        <source>Bookmarks on the file will be listed here</source>
+        <translation>Los marcadores del archivo se mostrarán aquí</translation>
+    </message>
+    <message>
+        <source>Add Sub-bookmark</source>
+        <translation>Añadir submarcador</translation>
+    </message>
+    <message>
+        <source>Set Destination</source>
+        <translation>Establecer destino</translation>
+    </message>
+    <message>
+        <source>Expand All Bookmarks</source>
+        <translation>Expandir todos los marcadores</translation>
+    </message>
+    <message>
+        <source>Collapse All Bookmarks</source>
+        <translation>Contraer todos los marcadores</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all bookmarks?</source>
+        <translation>¿Seguro que desea borrar todos los marcadores?</translation>
+    </message>
+    <message>
+        <source>Are you sure to set the current position as the bookmark destination?</source>
+        <translation>¿Seguro que desea establecer la posición actual como destino del marcador?</translation>
+    </message>
+    <message>
         <source>Edit PDF</source>
         <translation>Editar PDF</translation>
     </message>

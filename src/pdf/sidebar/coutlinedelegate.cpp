@@ -1,0 +1,60 @@
+#include "coutlinedelegate.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// An index of the bookmark model carries its node; any other is left to the base delegate.
+bool HasNode(const QModelIndex& index)
+{
+    return index.isValid() && index.internalPointer();
+}
+
+} // namespace
+
+COutlineDelegate::COutlineDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+COutlineDelegate::~COutlineDelegate() = default;
+
+QWidget* COutlineDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    if (!HasNode(index))
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("line_edit"));
+    editor->setAttribute(Qt::WA_MacShowFocusRect, false);
+    return editor;
+}
+
+void COutlineDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!HasNode(index) || !line) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    line->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void COutlineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!HasNode(index) || !line) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    // The model refuses an unchanged title.
+    model->setData(index, line->text(), Qt::EditRole);
+}
+
+void COutlineDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const
+{
+    if (!HasNode(index)) {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        return;
+    }
+    editor->setGeometry(option.rect);
+}

@@ -1,0 +1,225 @@
+// A cross-reference table that misplaces objects, found before editing can start.
+//
+// MuPDF trusts the file's table until it reaches an object the table misplaces; then it rebuilds
+// the table from the file, and the rebuild throws away every change made in memory since the
+// open. A document edited before that moment would lose its edits while still looking edited. So
+// at open every object the table places in the file is looked for where the table says (the
+// "num gen obj" that starts it), and every object kept in an object stream is looked for in that
+// stream's list of objects. When one is missing, that object is read at once: MuPDF rebuilds the
+// table then, before the first edit. A rebuild that still happens later (the file changed on disk
+// under the open document) makes the next save fail instead of writing a file without the edits.
+
+#include "pdfcore_internal.h"
+
+#include <algorithm>
+#include <map>
+
+namespace pdfcore {
+namespace {
+
+// The bytes read at a time, and how far after an object's offset its header is looked for.
+constexpr size_t kWindowBytes = size_t(1) << 20;
+constexpr size_t kHeaderReach = 4096;
+
+struct PlacedObject
+{
+    int64_t offset;
+    int num;
+};
+
+// Whether data starts with "num <gen> obj", as MuPDF's reader of objects reads it.
+bool StartsObject(fz_context* ctx, const unsigned char* data, size_t length, int num)
+{
+    volatile bool found = false;
+    fz_stream* volatile stm = nullptr;
+    pdf_lexbuf buf;
+    pdf_lexbuf_init(ctx, &buf, PDF_LEXBUF_SMALL);
+    fz_try(ctx)
+    {
+        stm = fz_open_memory(ctx, data, length);
+        found = pdf_lex(ctx, stm, &buf) == PDF_TOK_INT && buf.i == num &&
+                pdf_lex(ctx, stm, &buf) == PDF_TOK_INT && pdf_lex(ctx, stm, &buf) == PDF_TOK_OBJ;
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stream(ctx, stm);
+        pdf_lexbuf_fin(ctx, &buf);
+    }
+    fz_catch(ctx)
+    {
+        found = false;
+    }
+    return found;
+}
+
+// The objects the table places in the file (not yet read) and those it keeps in object streams,
+// by stream number.
+void ListObjects(fz_context* ctx, pdf_document* pdf, std::vector<PlacedObject>& placed,
+                 std::map<int, std::vector<int>>& packed)
+{
+    int length = 0;
+    Mu(ctx, [&] { length = pdf_xref_len(ctx, pdf); });
+    placed.reserve(size_t(length));
+    for (int num = 1; num < length; ++num) {
+        char type = 0;
+        int64_t offset = 0;
+        Mu(ctx, [&] {
+            pdf_xref_entry* entry = pdf_get_xref_entry(ctx, pdf, num);
+            if (entry && !entry->obj && !entry->stm_buf) {
+                type = entry->type;
+                offset = entry->ofs;
+            }
+        });
+        if (type == 'n')
+            placed.push_back(PlacedObject{offset, num});
+        else if (type == 'o')
+            packed[int(offset)].push_back(num);
+    }
+}
+
+// The first object of placed (sorted by offset) whose header is not where the table says; 0
+// when every one is.
+int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedObject>& placed)
+{
+    int64_t fileLength = 0;
+    Mu(ctx, [&] {
+        fz_seek(ctx, pdf->file, 0, SEEK_END);
+        fileLength = fz_tell(ctx, pdf->file);
+    });
+    std::vector<unsigned char> window(kWindowBytes);
+    int64_t windowStart = -1;
+    size_t windowLength = 0;
+    for (const PlacedObject& object : placed) {
+        if (object.offset <= 0 || object.offset >= fileLength)
+            return object.num;
+        const size_t reach = size_t(std::min<int64_t>(int64_t(kHeaderReach), fileLength - object.offset));
+        if (windowStart < 0 || object.offset < windowStart ||
+            object.offset + int64_t(reach) > windowStart + int64_t(windowLength)) {
+            unsigned char* data = window.data();
+            Mu(ctx, [&] {
+                fz_seek(ctx, pdf->file, object.offset, SEEK_SET);
+                windowLength = fz_read(ctx, pdf->file, data, kWindowBytes);
+            });
+            windowStart = object.offset;
+        }
+        const size_t at = size_t(object.offset - windowStart);
+        if (!StartsObject(ctx, window.data() + at, std::min(reach, windowLength - at), object.num))
+            return object.num;
+    }
+    return 0;
+}
+
+// The first of nums that the object stream stm does not list; 0 when it lists them all, or when
+// the stream cannot be read (MuPDF then fails to read those objects, but rebuilds nothing).
+int FirstMissingFromStream(fz_context* ctx, pdf_document* pdf, int stm, const std::vector<int>& nums)
+{
+    int count = 0;
+    try {
+        Mu(ctx, [&] {
+            pdf_obj* dict = pdf_load_object(ctx, pdf, stm);
+            count = pdf_dict_get_int(ctx, dict, PDF_NAME(N));
+            pdf_drop_obj(ctx, dict);
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (count <= 0 || count > 10 * 1000 * 1000)
+        return 0;
+    std::vector<int> listed(size_t(count), 0);
+    int* table = listed.data();
+    volatile int read = 0;
+    fz_stream* volatile contents = nullptr;
+    pdf_lexbuf buf;
+    pdf_lexbuf_init(ctx, &buf, PDF_LEXBUF_SMALL);
+    fz_try(ctx)
+    {
+        contents = pdf_open_stream_number(ctx, pdf, stm);
+        for (int i = 0; i < count; ++i) {
+            if (pdf_lex(ctx, contents, &buf) != PDF_TOK_INT)
+                break;
+            table[i] = int(buf.i);
+            if (pdf_lex(ctx, contents, &buf) != PDF_TOK_INT)
+                break;
+            read = i + 1;
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stream(ctx, contents);
+        pdf_lexbuf_fin(ctx, &buf);
+    }
+    fz_catch(ctx)
+    {
+        return 0;
+    }
+    listed.resize(size_t(read));
+    std::sort(listed.begin(), listed.end());
+    for (int num : nums)
+        if (!std::binary_search(listed.begin(), listed.end(), num))
+            return num;
+    return 0;
+}
+
+bool WasRepaired(fz_context* ctx, pdf_document* pdf)
+{
+    volatile int repaired = 0;
+    fz_try(ctx)
+    {
+        repaired = pdf_was_repaired(ctx, pdf);
+    }
+    fz_catch(ctx)
+    {
+        repaired = 0;
+    }
+    return repaired != 0;
+}
+
+} // namespace
+
+void RepairMisplacedObjects(fz_context* ctx, Document* doc)
+{
+    pdf_document* pdf = doc->pdf;
+    if (WasRepaired(ctx, pdf))
+        return; // rebuilt while opening; MuPDF never rebuilds twice
+    int misplaced = 0;
+    try {
+        std::vector<PlacedObject> placed;
+        std::map<int, std::vector<int>> packed;
+        ListObjects(ctx, pdf, placed, packed);
+        std::sort(placed.begin(), placed.end(),
+                  [](const PlacedObject& a, const PlacedObject& b) { return a.offset < b.offset; });
+        misplaced = FirstMisplaced(ctx, pdf, placed);
+        for (auto it = packed.begin(); !misplaced && it != packed.end(); ++it)
+            misplaced = FirstMissingFromStream(ctx, pdf, it->first, it->second);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return;
+    }
+    if (!misplaced)
+        return;
+    // Reading the object makes MuPDF rebuild the table, as it would on first use.
+    fz_try(ctx)
+    {
+        pdf_drop_obj(ctx, pdf_load_object(ctx, pdf, misplaced));
+    }
+    fz_catch(ctx) {}
+    const std::string line = "object " + std::to_string(misplaced) +
+                             " is not where the cross-reference table says" +
+                             (WasRepaired(ctx, pdf) ? ": the table was rebuilt from the file" : "");
+    PDFCORE_LOG(line.c_str());
+}
+
+void NoteEdit(fz_context* ctx, Document* doc)
+{
+    if (doc->edited)
+        return;
+    doc->edited = true;
+    doc->repairedBeforeEdit = WasRepaired(ctx, doc->pdf);
+}
+
+bool EditsLostToRepair(fz_context* ctx, Document* doc)
+{
+    return doc->edited && !doc->repairedBeforeEdit && WasRepaired(ctx, doc->pdf);
+}
+
+} // namespace pdfcore

@@ -1,0 +1,195 @@
+// Damaged and unusual files that open and edit without losing anything: a cross-reference table
+// that misplaces an object (MuPDF's late rebuild of it must never drop edits silently), page trees
+// far deeper than writers make them.
+
+#include "filefixture.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace FileFixture;
+
+namespace {
+
+QByteArray Utf8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+// The file with the cross-reference entry of object num pointing by bytes further than the object.
+QByteArray Misplaced(QByteArray file, int num, int by)
+{
+    const int table = file.lastIndexOf("xref\n0 ");
+    const int row = file.indexOf('\n', file.indexOf('\n', table) + 1) + 1 + 20 * num;
+    const int offset = file.mid(row, 10).toInt();
+    file.replace(row, 10, QByteArray::number(offset + by).rightJustified(10, '0'));
+    return file;
+}
+
+// Overwrites the start of object num in the file, in place (same file, same inode), as a copy
+// tool or another program writing the file would.
+bool SpoilObjectInPlace(const QString& path, int num)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const int at = bytes.indexOf("\n" + QByteArray::number(num) + " 0 obj");
+    return at > 0 && file.seek(at + 1) && file.write("x") == 1;
+}
+
+// A page tree of the given depth: node d holds the page of level d + 1 and node d + 1. Objects: 1
+// catalog, 2 font, then for level d its node (3 + 3d), its page (4 + 3d) and that page's content
+// (5 + 3d). The pages inherit their box, rotation and resources from the root node.
+QByteArray DeepTree(int levels)
+{
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 3 0 R >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    for (int d = 0; d < levels; ++d) {
+        const int node = 3 + 3 * d;
+        QByteArray kids = Ref(node + 1);
+        if (d + 1 < levels)
+            kids += " " + Ref(node + 3);
+        QByteArray inherited;
+        if (d == 0)
+            inherited = "/MediaBox [0 0 300 200] /Rotate 90 /Resources << /Font << /F1 2 0 R >> >> ";
+        else
+            inherited = "/Parent " + Ref(node - 3) + " ";
+        objects << "<< /Type /Pages " + inherited + "/Kids [" + kids + "] /Count " +
+                       QByteArray::number(levels - d) + " >>";
+        objects << "<< /Type /Page /Parent " + Ref(node) + " /Contents " + Ref(node + 2) + " >>";
+        objects << StreamObject("BT /F1 20 Tf 30 100 Td (Level " + QByteArray::number(d + 1) + ") Tj ET");
+    }
+    return PdfFixtures::AssemblePdf(objects, 1);
+}
+
+} // namespace
+
+class EngineDamageTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Page 2 of a two-page fixture, with its content in object 7.
+    static TreeDoc TwoPages()
+    {
+        TreeDoc tree;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 2 >>";
+        return tree;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        PDFCORE_INIT_INFO init{};
+        QCOMPARE(PDFCORE_Init(&init), 1);
+    }
+
+    // ---- A cross-reference table that misplaces an object ------------------------------------
+
+    void misplacedObjectKeepsTheEdits()
+    {
+        // Page 2's content starts 7 bytes before where the table says: MuPDF rebuilds the table
+        // the first time it reads it, which used to throw away the page added before.
+        const int content = TreeDoc::PageObject(1) + 1;
+        const QString path = Path(QStringLiteral("misplaced.pdf"));
+        QVERIFY(WriteBytes(path, Misplaced(TwoPages().Bytes(), content, 7)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+        QCOMPARE(PageText(doc, 1), QStringLiteral("Page 2"));
+        QVERIFY(doc.RenderPageBitmap(1, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        QCOMPARE(doc.GetPageCount(), 3);
+
+        const QString saved = Path(QStringLiteral("misplaced-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        QVERIFY(!doc.IsDocDirty());
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(PageText(reread, 0), QStringLiteral("Page 1"));
+        QCOMPARE(PageText(reread, 1), QStringLiteral("Page 2"));
+        QCOMPARE(reread.GetPageSize(2).width, 200.f);
+    }
+
+    void rebuildAfterAnEditFailsTheSave()
+    {
+        // The file is spoiled on disk after the document was edited: the render that reaches the
+        // spoiled object makes MuPDF rebuild the table from the file and drop the edit. The save
+        // must say so and write nothing, and the document stays unsaved.
+        const QString path = Path(QStringLiteral("spoiled.pdf"));
+        QVERIFY(WriteBytes(path, TwoPages().Bytes()));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+        QVERIFY(SpoilObjectInPlace(path, TreeDoc::PageObject(1) + 1));
+        doc.RenderPageBitmap(1, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
+
+        const QString saved = Path(QStringLiteral("spoiled-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), int(PDFCORE_ERROR_EDITS_LOST));
+        QVERIFY(doc.IsDocDirty());
+        QVERIFY(!QFileInfo::exists(saved));
+        QVERIFY(!PdfFixtures::HasTempFileBeside(saved));
+    }
+
+    void rebuildBeforeAnyEditLetsTheSaveGo()
+    {
+        // Nothing was edited when the table was rebuilt: nothing was lost, and an edit made after
+        // it is saved.
+        const QString path = Path(QStringLiteral("spoiled-early.pdf"));
+        QVERIFY(WriteBytes(path, TwoPages().Bytes()));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(SpoilObjectInPlace(path, TreeDoc::PageObject(1) + 1));
+        doc.RenderPageBitmap(1, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+        const QString saved = Path(QStringLiteral("spoiled-early-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+    }
+
+    // ---- Page trees ---------------------------------------------------------------------------
+
+    void deepPageTreeKeepsEveryPage()
+    {
+        const int levels = 150;
+        const QString path = Path(QStringLiteral("deep-tree.pdf"));
+        QVERIFY(WriteBytes(path, DeepTree(levels)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), levels);
+        for (int i : {0, 99, 100, levels - 1}) {
+            QCOMPARE(PageText(doc, i), QStringLiteral("Level %1").arg(i + 1));
+            // What the pages inherit from the root node, 150 levels up, still holds.
+            QCOMPARE(doc.GetPageSize(i).width, 200.f);
+            QCOMPARE(doc.GetPageSize(i).height, 300.f);
+        }
+        QVERIFY(doc.RenderPageBitmap(levels - 1, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+
+        const QString saved = Path(QStringLiteral("deep-tree-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), levels);
+        QCOMPARE(PageText(reread, levels - 1), QStringLiteral("Level %1").arg(levels));
+        QCOMPARE(reread.GetPageSize(levels - 1).width, 200.f);
+        if (!Qpdf().isEmpty()) {
+            QString check;
+            QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        }
+    }
+};
+
+KVTEST_MAIN(EngineDamageTest)
+#include "engine_damage.moc"
