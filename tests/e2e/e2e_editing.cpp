@@ -1,5 +1,6 @@
-// Marking text in the built program on a real X server (see tests/e2e/plugin/case_editing.cpp):
-// a highlight undone leaves the file untouched; a highlight saved is there after reopening.
+// Marking text in the built program on a real X server (see tests/e2e/plugin/case_editing.cpp and
+// case_markup.cpp): a highlight undone leaves the file untouched; a highlight saved is there after
+// reopening; a selection over several lines copies line by line and a highlight marks each line.
 
 #include "e2erunner.h"
 
@@ -19,6 +20,23 @@ private slots:
         QVERIFY(PdfFixtures::WriteDocument(path, 4));
         const E2ERunner::Result result =
             E2ERunner::Run(QStringLiteral("editing"), {path}, {{QStringLiteral("FILE"), path}});
+        E2E_RUN_CASE(result);
+    }
+
+    void markupOverSeveralLines()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.pdf"));
+        const QStringList lines{QStringLiteral("Korvan marks every line"),
+                                QStringLiteral("of a selection that"),
+                                QStringLiteral("runs over three lines")};
+        PdfFixtures::Spec spec;
+        spec.pageCount = 2;
+        spec.pageLines = {lines};
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        const E2ERunner::Result result = E2ERunner::Run(
+            QStringLiteral("markup"), {path},
+            {{QStringLiteral("FILE"), path}, {QStringLiteral("LINES"), lines.join(QLatin1Char('|'))}});
         E2E_RUN_CASE(result);
     }
 };

@@ -118,10 +118,19 @@ private slots:
         QCOMPARE(page, 3);
         QCOMPARE(rect, search->GetPageResults(3)->GetRect(0));
 
-        // Page 2 holds no hit: the current hit is the first of the document.
+        // A page without a hit: the current hit is the first one after it, not the first of the
+        // document; past the last hit the search goes round to the first.
+        const QList<QPair<int, int>> fromPage{{2, 3}, {4, 4}};
+        for (const auto& [pageNo, index] : fromPage) {
+            search->StopSearch();
+            display->GotoPage(pageNo, QRect());
+            QCOMPARE(display->GetCurrentPage(), pageNo);
+            QVERIFY(Search(search, QStringLiteral("abc")));
+            QCOMPARE(search->GetCurrentIndex(), index);
+        }
         search->StopSearch();
-        display->GotoPage(2, QRect());
-        QVERIFY(Search(search, QStringLiteral("abc")));
+        display->GotoPage(5, QRect());
+        QVERIFY(Search(search, QStringLiteral("aa")));
         QCOMPARE(search->GetCurrentIndex(), 0);
     }
 

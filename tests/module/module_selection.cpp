@@ -1,6 +1,6 @@
 // Selection: drags over known lines select the glyphs the band covers on one page or across three,
 // double clicks select words, presses beside the text start no selection, and the selected text
-// reaches the clipboard with carriage returns between lines.
+// reaches the clipboard with a line break between lines.
 
 #include "commentmodule.h"
 #include "cpagerender.h"
@@ -302,7 +302,7 @@ private slots:
             QCOMPARE(Selection()->GetPageSelection(1)->GetRectCount(), 1);
     }
 
-    void clipboardTakesLinesWithCarriageReturns()
+    void clipboardTakesLinesWithLineBreaks()
     {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("kept"));
@@ -312,7 +312,8 @@ private slots:
 
         Drag(GlyphPoint(1, 0, 6), GlyphPoint(2, 0, 4));
         Selection()->CopySelectedText();
-        QCOMPARE(clipboard->text(), QStringLiteral("beta gamma\rone  twoalpha"));
+        // Lines and pages alike end in a line break, so the copy pastes as the lines it came from.
+        QCOMPARE(clipboard->text(), QStringLiteral("beta gamma\none  two\nalpha"));
         QCOMPARE(Selection()->GetSelectedText(), QStringLiteral("beta gammaone  twoalpha"));
 
         // A page change drops the selection.

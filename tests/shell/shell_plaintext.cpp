@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextDocument>
-#include <QToolTip>
 
 #include <functional>
 
@@ -101,17 +100,17 @@ QMap<QString, Case> Cases()
         {QStringLiteral("link target tip"),
          [](const QString& text) {
              CPdfWidget view;
-             view.show();
              QMetaObject::invokeMethod(&view, "SlotShowLinkText", Q_ARG(QString, text));
-             return QStringList{ShownTip(QToolTip::text())};
+             return QStringList{ShownTip(view.toolTip())};
          }},
-        {QStringLiteral("comment text tip"),
+        {QStringLiteral("comment tip"),
          [](const QString& text) {
              CPdfWidget view;
-             view.show();
-             QMetaObject::invokeMethod(&view, "SlotShowCommentNote", Q_ARG(QString, QString()),
+             QMetaObject::invokeMethod(&view, "SlotShowCommentNote", Q_ARG(QString, text),
                                        Q_ARG(QString, text));
-             return QStringList{ShownTip(QToolTip::text())};
+             // The tip is the author, a line break, then the text.
+             const QString shown = ShownTip(view.toolTip());
+             return QStringList{shown.section(QLatin1Char('\n'), 0, 0), shown.section(QLatin1Char('\n'), 1)};
          }},
     };
 }
@@ -146,7 +145,6 @@ private slots:
         QVERIFY(!shown.isEmpty());
         for (const QString& seen : shown)
             QCOMPARE(seen, text);
-        QToolTip::hideText();
     }
 };
 

@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -74,8 +75,8 @@ class ViewCommands : public QObject
                                5000);
     }
 
-    // Double-clicks the word holding the glyph, which selects it.
-    static bool SelectWord(ViewFixture& fixture, int pageNo, int line, int glyph)
+    // The viewport pixel at the centre of a glyph.
+    static QPoint GlyphPoint(ViewFixture& fixture, int pageNo, int line, int glyph)
     {
         DisplayModule* display = fixture.Core().GetDisplayModule();
         const QRectF box = fixture.Core().GetTextRender()->GetGlyph(pageNo, line, glyph, nullptr);
@@ -83,9 +84,37 @@ class ViewCommands : public QObject
             display->PagePointToView(pageNo, display->GetScale(), display->GetRotation(), box.center());
         const QPointF doc =
             inPage + display->GetPageLayoutRect(pageNo).topLeft() - display->GetVisibleRect().topLeft();
-        const QPoint view = (doc / display->GetDevicePixelRatio()).toPoint();
+        return (doc / display->GetDevicePixelRatio()).toPoint();
+    }
+
+    // Double-clicks the word holding the glyph, which selects it.
+    static bool SelectWord(ViewFixture& fixture, int pageNo, int line, int glyph)
+    {
+        const QPoint view = GlyphPoint(fixture, pageNo, line, glyph);
         fixture.Core().GetSelectionModule()->MouseDoubleClick(view.x(), view.y());
         return fixture.Core().GetSelectionModule()->HasSelection();
+    }
+
+    // Drags the selection from one glyph of page 1 to another.
+    static void DragText(ViewFixture& fixture, int fromLine, int fromGlyph, int toLine, int toGlyph)
+    {
+        SelectionModule* selection = fixture.Core().GetSelectionModule();
+        const QPoint from = GlyphPoint(fixture, 1, fromLine, fromGlyph);
+        const QPoint to = GlyphPoint(fixture, 1, toLine, toGlyph);
+        selection->MousePress(from.x(), from.y());
+        selection->MouseMove(to.x(), to.y());
+        selection->MouseRelease(to.x(), to.y());
+    }
+
+    // The marked rectangles of a text markup: the engine answers a pair of corners per quad.
+    static QList<QRectF> MarkedRects(PdfDocument& document, int pageNo, PDFCORE_OBJECT_ID id)
+    {
+        const std::vector<PDFCORE_POINT> points = document.GetCommentQuadPoints(pageNo - 1, id);
+        QList<QRectF> rects;
+        for (size_t i = 0; i + 1 < points.size(); i += 2)
+            rects << QRectF(QPointF(points[i].x, points[i].y), QPointF(points[i + 1].x, points[i + 1].y))
+                         .normalized();
+        return rects;
     }
 
     static int CommentCount(ViewFixture& fixture, int pageNo)
@@ -381,6 +410,79 @@ private slots:
         QCOMPARE(SelectFirstComment(fixture), type);
         QVERIFY(RunSlot(view, "SlotShortcutActivatedCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("gamma"));
+    }
+
+    // A markup over two lines marks each of them: one quad per line, kept in the saved file and drawn
+    // by the engine on both lines, whether the selection came first or the tool was armed for the drag.
+    void markupCoversEveryLine_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("type");
+        QTest::newRow("highlight key") << "highlight" << int(PDFCORE_COMMENT_HIGHLIGHT);
+        QTest::newRow("underline key") << "underline" << int(PDFCORE_COMMENT_UNDERLINE);
+        QTest::newRow("strike-out key") << "strick" << int(PDFCORE_COMMENT_STRIKEOUT);
+        QTest::newRow("highlight drag") << "tool" << int(PDFCORE_COMMENT_HIGHLIGHT);
+        QTest::newRow("underline drag") << "tool" << int(PDFCORE_COMMENT_UNDERLINE);
+        QTest::newRow("strike-out drag") << "tool" << int(PDFCORE_COMMENT_STRIKEOUT);
+        QTest::newRow("squiggly drag") << "tool" << int(PDFCORE_COMMENT_SQUIGGLY);
+    }
+
+    void markupCoversEveryLine()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, type);
+        const QString saved = m_dir.filePath(QStringLiteral("two-lines.pdf"));
+        QRectF lineBoxes[2];
+        {
+            ViewFixture fixture;
+            QCOMPARE(fixture.Open(m_plain), 0);
+            QVERIFY(Settle(fixture));
+            CTextRender* text = fixture.Core().GetTextRender();
+            // What the drag marks: "beta gamma" and "one tw".
+            lineBoxes[0] = text->GetGlyph(1, 0, 6, nullptr).united(text->GetGlyph(1, 0, 15, nullptr));
+            lineBoxes[1] = text->GetGlyph(1, 1, 0, nullptr).united(text->GetGlyph(1, 1, 5, nullptr));
+            // From "b" of beta on the first line to the "w" of two on the second.
+            if (how == QLatin1String("tool")) {
+                fixture.View().SetCommentTool(type);
+                DragText(fixture, 0, 6, 1, 5);
+                fixture.View().SetCommentTool(0);
+            } else {
+                DragText(fixture, 0, 6, 1, 5);
+                QVERIFY(RunKey(fixture.View(), how));
+            }
+            QCOMPARE(CommentCount(fixture, 1), 1);
+            // The markup copies as the text of each line it marks.
+            QCOMPARE(SelectFirstComment(fixture), type);
+            QVERIFY(RunSlot(fixture.View(), "SlotShortcutActivatedCopy"));
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("beta gamma\none tw"));
+            QCOMPARE(fixture.Core().SaveAs(saved, false), 0);
+        }
+        PdfDocument document(true);
+        QCOMPARE(document.LoadFile(saved.toUtf8().constData(), ""), 0);
+        const std::vector<PDFCORE_COMMENT_INFO> comments = document.GetCommentInfoList(0);
+        QCOMPARE(int(comments.size()), 1);
+        QCOMPARE(comments.front().type, type);
+        const QList<QRectF> marked = MarkedRects(document, 1, comments.front().id);
+        QCOMPARE(marked.size(), 2);
+        // Each line lies in its own quad: the first from "beta" on, the second up to "two".
+        for (int line = 0; line < 2; ++line) {
+            int holding = 0;
+            for (const QRectF& quad : marked)
+                holding += quad.contains(lineBoxes[line].center()) ? 1 : 0;
+            QVERIFY2(holding == 1,
+                     qPrintable(QStringLiteral("line %1 is in %2 quads").arg(line).arg(holding)));
+        }
+        // The engine draws the markup on both lines: each quad looks different from the bare page.
+        PdfDocument bare(true);
+        QCOMPARE(bare.LoadFile(m_plain.toUtf8().constData(), ""), 0);
+        for (const QRectF& quad : marked) {
+            const QImage before = EngineRender(&bare, 1, 2.0f, quad);
+            const QImage after = EngineRender(&document, 1, 2.0f, quad);
+            QVERIFY(!before.isNull() && before.size() == after.size());
+            QVERIFY2(
+                Mismatch(before, QPoint(), after, QPoint(), before.size()) > 0.02,
+                qPrintable(QStringLiteral("nothing drawn over (%1, %2)").arg(quad.left()).arg(quad.top())));
+        }
     }
 
     // Copying a highlight copies document text, which the copy permission guards; a square copies.

@@ -3,6 +3,7 @@
 // image save name and format, links through the link dialog's answer, pasting, the permission
 // checks, the notifications and the attachment file rules.
 #include "cfilechooser.h"
+#include "cgareportmanager.h"
 #include "commentmodule.h"
 #include "cpdfcore.h"
 #include "elementmodule.h"
@@ -16,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -608,6 +611,7 @@ private slots:
         QTest::newRow("stamp") << int(PDFCORE_COMMENT_STAMP) << true;
         QTest::newRow("rectangle") << int(PDFCORE_COMMENT_RECTANGLE) << true;
         QTest::newRow("highlight") << int(PDFCORE_COMMENT_HIGHLIGHT) << false;
+        QTest::newRow("area highlight") << int(PDFCORE_COMMENT_AREA_HIGHLIGHT) << false;
         QTest::newRow("pencil") << int(PDFCORE_COMMENT_PENCIL) << false;
     }
 
@@ -619,7 +623,16 @@ private slots:
         QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
         QSignalSpy added(&fixture.View(), &CPdfWidget::SignalCommentAdded);
         QSignalSpy shown(&fixture.View(), &CPdfWidget::SignalShowComments);
-        const PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*fixture.Core().GetDocument(), 0, type);
+        PDFCORE_OBJECT_ID id = ViewEditFixture::CommentOfType(*fixture.Core().GetDocument(), 0, type);
+        if (id.num == 0) {
+            // The fixture has no comment of this kind: add one where nothing else lies.
+            PDFCORE_COMMENT_INFO info{};
+            info.type = type;
+            info.rect = PDFCORE_RECT{350, 700, 450, 740};
+            info.opacity = 1;
+            QVERIFY(fixture.Core().GetDocument()->AddComment(0, &info));
+            id = info.id;
+        }
         emit fixture.Core().GetCommentModule()->SignalCommentAdded(1, id);
         QCOMPARE(added.count(), 1);
         QCOMPARE(added.at(0).at(0).toBool(), reset);
@@ -629,17 +642,35 @@ private slots:
         QCOMPARE(added.count(), 1);
     }
 
-    void elementFocusOutWithoutAPageReportsNothing()
+    // A focus-out only reports usage ("Edit_Text" for a text block), and nothing without a page; the
+    // view emits no signal of its own for it.
+    void elementFocusOutEmitsNothing()
     {
         ViewFixture fixture;
         QCOMPARE(fixture.Open(m_dir.filePath(QStringLiteral("comments.pdf"))), 0);
-        QSignalSpy update(&fixture.View(), &CPdfWidget::SignalUpdateProperty);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        const QMetaObject* meta = fixture.View().metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                spies.push_back(std::make_unique<QSignalSpy>(&fixture.View(), meta->method(i)));
+        }
+        QVERIFY(spies.size() > 40);
+        auto* reports = OxBase::CGaReportManager::getInstance();
+        const auto editTextReports = [reports] {
+            int count = 0;
+            for (const QJsonObject& report : reports->PendingReports())
+                count += report.value(QStringLiteral("event_key")).toString() == QLatin1String("Edit_Text");
+            return count;
+        };
+        const int before = editTextReports();
         PDFCORE_PAGE_ELEMENT block{};
         block.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
         emit fixture.Core().GetElementModule()->SignalElementFocusOut(-1, block);
-        QCOMPARE(update.count(), 0);
+        QCOMPARE(editTextReports(), before);
         emit fixture.Core().GetElementModule()->SignalElementFocusOut(1, block);
-        QCOMPARE(update.count(), 1);
+        QCOMPARE(editTextReports(), before + 1);
+        for (const auto& spy : spies)
+            QVERIFY2(spy->isEmpty(), spy->signal().constData());
     }
 
     // Leaving a typewriter comment reports a change only when it was typed in: a report marks the

@@ -138,6 +138,8 @@ private slots:
         QTest::newRow("up at the largest") << 6400.0f << 120 << 6400.0f;
         QTest::newRow("down at the smallest") << 5.0f << -120 << 5.0f;
         QTest::newRow("no vertical delta snaps to the step") << 110.0f << 0 << 125.0f;
+        QTest::newRow("up from between steps") << 108.0f << 120 << 125.0f;
+        QTest::newRow("down from between steps") << 108.0f << -120 << 100.0f;
     }
     void ctrlWheel()
     {
@@ -163,12 +165,26 @@ private slots:
         ViewFixture fixture;
         QCOMPARE(fixture.Open(m_fivePages), 0);
         CPdfWidget& view = fixture.View();
-        view.SetZoom(110);
+        // From between two steps each way goes to the next step of the table, not past it.
+        view.SetZoom(108);
         view.SlotZoomIn();
-        QCOMPARE(view.GetZoom(), 150.0f);
-        view.SetZoom(110);
+        QCOMPARE(view.GetZoom(), 125.0f);
+        view.SetZoom(108);
         view.SlotZoomOut();
         QCOMPARE(view.GetZoom(), 100.0f);
+        view.SetZoom(125);
+        view.SlotZoomIn();
+        QCOMPARE(view.GetZoom(), 150.0f);
+        // A fit zoom is between steps too.
+        view.SetZoom(-2);
+        const float fit = view.GetZoomPercent();
+        const int above = CPdfWidget::ZoomStepIndex(fit);
+        QVERIFY2(CPdfWidget::kZoomSteps[above] > fit, "the fit zoom of the fixture lies on no step");
+        view.SlotZoomIn();
+        QCOMPARE(view.GetZoom(), CPdfWidget::kZoomSteps[above]);
+        view.SetZoom(-2);
+        view.SlotZoomOut();
+        QCOMPARE(view.GetZoom(), CPdfWidget::kZoomSteps[above - 1]);
         view.SetZoom(6400);
         view.SlotZoomIn();
         QCOMPARE(view.GetZoom(), 6400.0f);
@@ -306,6 +322,73 @@ private slots:
         QTRY_VERIFY(view.hasFocus());
         QTest::keyClick(&view, Qt::Key_Space);
         QCOMPARE(view.GetCurrentPage(), 2);
+    }
+
+    // End goes to the very end of the document, in the scrolling and the paged layouts alike, also
+    // while the view is already on the last page.
+    void endKeyGoesToTheEnd_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("single page scrolling") << 1;
+        QTest::newRow("single page") << 0;
+        QTest::newRow("two pages scrolling") << 3;
+    }
+
+    void endKeyGoesToTheEnd()
+    {
+        QFETCH(int, mode);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_fivePages), 0);
+        CPdfWidget& view = fixture.View();
+        view.SetDisplayMode(mode, false);
+        view.SetZoom(150);
+        for (const bool fromLastPage : {false, true}) {
+            if (fromLastPage) {
+                view.GotoPage(5);
+                view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 20);
+            }
+            QTest::keyClick(&view, Qt::Key_End);
+            QScrollBar* bar = view.verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), bar->maximum());
+            DisplayModule* display = fixture.Core().GetDisplayModule();
+            const QRect last = display->GetPageLayoutRect(5);
+            QVERIFY(display->GetVisibleRect().contains(QPoint(last.center().x(), last.bottom())));
+        }
+        // Home comes back to the top of the first page, also from further down that page.
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.GetCurrentPage(), 1);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+        view.verticalScrollBar()->setValue(20);
+        QCOMPARE(view.GetCurrentPage(), 1);
+        QTest::keyClick(&view, Qt::Key_Home);
+        QCOMPARE(view.verticalScrollBar()->value(), 0);
+    }
+
+    // Fit Page from a view that stands between two pages shows one of them whole.
+    void fitPageShowsTheCurrentPageWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("single page scrolling") << 1;
+        QTest::newRow("two pages scrolling") << 3;
+    }
+
+    void fitPageShowsTheCurrentPageWhole()
+    {
+        QFETCH(int, mode);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_fivePages), 0);
+        CPdfWidget& view = fixture.View();
+        view.SetDisplayMode(mode, false);
+        view.SetZoom(100);
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        // Half of the third page, or row, in view.
+        const QRect third = display->GetPageLayoutRect(mode == 1 ? 3 : 5);
+        view.verticalScrollBar()->setValue(third.top() - third.height() / 2);
+        view.SetZoom(-1);
+        const int current = view.GetCurrentPage();
+        QVERIFY(display->GetVisibleRect().contains(display->GetPageLayoutRect(current)));
+        QCOMPARE(view.verticalScrollBar()->value(), display->GetVisibleRect().top());
     }
 
     // A drawing tool shows no menu at all; otherwise the page menu is built and shown.

@@ -49,6 +49,43 @@ private slots:
         QVERIFY(ViewEditFixture::WriteEditDocument(m_path));
     }
 
+    // The hover tips: a comment's tip is its author and its text on the next line, and nothing when
+    // the author is empty; a link's tip is its target; an empty text takes the tip away.
+    void hoverTips_data()
+    {
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("contents");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("author and text") << "Ann"
+                                         << "Check this" << QString() << "Ann\nCheck this";
+        QTest::newRow("no author") << ""
+                                   << "Check this" << QString() << "";
+        QTest::newRow("author without text") << "Ann"
+                                             << "" << QString() << "Ann\n";
+        QTest::newRow("nothing") << ""
+                                 << "" << QString() << "";
+        QTest::newRow("link") << QString() << QString() << "https://example.org/"
+                              << "https://example.org/";
+    }
+
+    void hoverTips()
+    {
+        QFETCH(QString, author);
+        QFETCH(QString, contents);
+        QFETCH(QString, link);
+        QFETCH(QString, tip);
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_path), 0);
+        CPdfWidget& view = fixture.View();
+        view.setToolTip(QStringLiteral("left over"));
+        if (link.isNull())
+            emit fixture.Core().GetCommentModule()->SignalShowCommentNote(author, contents);
+        else
+            QVERIFY(Invoke(view, "SlotShowLinkText", Q_ARG(QString, link)));
+        QCOMPARE(view.toolTip(), tip);
+    }
+
     void commentToolbarButtons_data()
     {
         QTest::addColumn<int>("type");

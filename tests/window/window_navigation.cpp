@@ -16,13 +16,17 @@
 #include <oxmessagebox.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace WindowFixture;
 
@@ -50,6 +54,8 @@ private slots:
     void pageBarCollapsesAndExpands();
     void sideBarRemembersItsPage();
     void copyRefusedTipHidesItself();
+    void viewTakesTheKeys();
+    void endKeyInTheViewGoesToTheEnd();
 
 private:
     MainBox* OpenWindow(int pages, int pageIndex = 0);
@@ -357,6 +363,65 @@ void TestWindowNavigation::copyRefusedTipHidesItself()
     QVERIFY(tip->isVisible());
     QCOMPARE(tip->text(), QStringLiteral("Permission denied for text copy"));
     QTRY_VERIFY_WITH_TIMEOUT(!tip->isVisible(), 4000);
+}
+
+// The view takes the keys when its window is shown (a tab chosen) and when a modal box over the
+// window closes, from a button that had them; a field the user types into keeps them.
+void TestWindowNavigation::viewTakesTheKeys()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QWidget* top = window->window();
+    QApplication::setActiveWindow(top);
+    const auto closeABox = [top] {
+        QDialog box(top);
+        QTimer::singleShot(0, &box, &QDialog::reject);
+        box.exec();
+    };
+
+    ui.buttonPrint->setFocus();
+    QCOMPARE(top->focusWidget(), static_cast<QWidget*>(ui.buttonPrint));
+    window->hide();
+    window->show();
+    QCOMPARE(top->focusWidget(), static_cast<QWidget*>(ui.pdfWidget));
+
+    ui.buttonPrint->setFocus();
+    closeABox();
+    QTRY_COMPARE(top->focusWidget(), static_cast<QWidget*>(ui.pdfWidget));
+
+    ui.searchPanel->ShowPanel(QString());
+    auto* field = ui.searchPanel->findChild<QLineEdit*>();
+    QTRY_COMPARE(top->focusWidget(), static_cast<QWidget*>(field));
+    closeABox();
+    QTest::qWait(50);
+    QCOMPARE(top->focusWidget(), static_cast<QWidget*>(field));
+    // Escape in the field closes the find bar and gives the keys back to the view.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!ui.searchPanel->isVisible());
+    QCOMPARE(top->focusWidget(), static_cast<QWidget*>(ui.pdfWidget));
+}
+
+// With the view in focus the window's Last Page key gives way: End goes to the bottom of the last
+// page, also from the last page's top.
+void TestWindowNavigation::endKeyInTheViewGoesToTheEnd()
+{
+    MainBox* window = OpenWindow(3);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QApplication::setActiveWindow(window->window());
+    ui.pdfWidget->SetZoom(100);
+    ui.pdfWidget->setFocus();
+    QTRY_VERIFY(ui.pdfWidget->hasFocus());
+    QScrollBar* bar = ui.pdfWidget->verticalScrollBar();
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(ui.pdfWidget, Qt::Key_End);
+        QCOMPARE(ui.pdfWidget->GetCurrentPage(), 3);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        ui.pdfWidget->GotoPage(2);
+        ui.pdfWidget->GotoPage(3);
+    }
 }
 
 KVTEST_MAIN_APP(TestWindowNavigation, OxApplication)

@@ -261,17 +261,21 @@ void TestWindowPageCommands::commandChangesThePages()
     QCOMPARE(ui.pdfWidget->GetPageCount(), pages.size());
     QTRY_COMPARE(SelectedRows(grid), selectedAfter);
     QTRY_VERIFY(ui.buttonUndo->isEnabled());
+    QTRY_COMPARE(ui.pageEditor->GetPageCount(), pages.size());
 
-    // One step back restores the document, and the grid and the view with it; redo makes it again.
+    // One step back restores the document, and the grid, the view and the page box with it; redo
+    // makes it again.
     m_window->OnMainMenuTrigger(QStringLiteral("undo"));
     QTRY_COMPARE(DescribePages(*Document()), before);
     QTRY_COMPARE(grid->model()->rowCount(), before.size());
     QTRY_COMPARE(ui.pdfWidget->GetPageCount(), before.size());
+    QTRY_COMPARE(ui.pageEditor->GetPageCount(), before.size());
     QTRY_VERIFY(ui.buttonRedo->isEnabled());
     m_window->OnMainMenuTrigger(QStringLiteral("redo"));
     QTRY_COMPARE(DescribePages(*Document()), pages);
     QTRY_COMPARE(grid->model()->rowCount(), pages.size());
     QTRY_COMPARE(ui.pdfWidget->GetPageCount(), pages.size());
+    QTRY_COMPARE(ui.pageEditor->GetPageCount(), pages.size());
     QCOMPARE(SavedPages(QStringLiteral("saved%1.pdf").arg(m_file)), pages);
 }
 

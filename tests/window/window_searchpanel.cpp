@@ -170,6 +170,42 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
+    // Shift+Return steps back, also round from the first hit to the last; a plain Return forward.
+    void shiftReturnStepsBack()
+    {
+        Fixture f;
+        QVERIFY(f.Open(m_path));
+        f.panel->ShowPanel(QStringLiteral("abc"));
+        QTRY_COMPARE(f.Counter()->text(), QStringLiteral("1/7"));
+        QTest::keyClick(f.Field(), Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_COMPARE(f.Counter()->text(), QStringLiteral("7/7"));
+        QTest::keyClick(f.Field(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+        QTRY_COMPARE(f.Counter()->text(), QStringLiteral("6/7"));
+        QTest::keyClick(f.Field(), Qt::Key_Return);
+        QTRY_COMPARE(f.Counter()->text(), QStringLiteral("7/7"));
+        // A changed text is searched, not stepped.
+        f.Type(QStringLiteral("korvan"));
+        QSignalSpy finished(f.Search(), &SearchModule::SignalSearchFinished);
+        QTest::keyClick(f.Field(), Qt::Key_Return, Qt::ShiftModifier);
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(f.Search()->GetSearchText(), QStringLiteral("korvan"));
+    }
+
+    // Escape in the field closes the bar and says so, so the view can take the keys back.
+    void escapeClosesTheBar()
+    {
+        Fixture f;
+        QVERIFY(f.Open(m_path));
+        f.panel->ShowPanel(QStringLiteral("abc"));
+        QTRY_COMPARE(f.Counter()->text(), QStringLiteral("1/7"));
+        QSignalSpy closed(f.panel, &SearchPanel::SignalPanelClosed);
+        QTest::keyClick(f.Field(), Qt::Key_Escape);
+        QVERIFY(!f.panel->isVisible());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(f.Search()->GetSearchText(), QString());
+        QCOMPARE(f.PagesWithHits(), 0);
+    }
+
     void nextSearchesAChangedText()
     {
         Fixture f;

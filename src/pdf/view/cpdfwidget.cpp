@@ -271,6 +271,15 @@ void CPdfWidget::GotoNextPage()
     GotoPage(std::min(GetPageCount(), GetCurrentPage() + step));
 }
 
+void CPdfWidget::GotoDocumentEnd(bool end)
+{
+    if (!m_core)
+        return;
+    GotoPage(end ? GetPageCount() : 1);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(end ? bar->maximum() : 0);
+}
+
 void CPdfWidget::ScrollHorizontalStep(bool back)
 {
     if (m_core)

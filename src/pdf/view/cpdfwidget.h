@@ -55,6 +55,8 @@ public:
     void GotoPage(int pageNo);
     void GotoPrevPage();
     void GotoNextPage();
+    // The bottom of the last page (end), or the top of the first.
+    void GotoDocumentEnd(bool end);
     void ScrollHorizontalStep(bool back);
     void ScrollStep(bool up);
 
@@ -87,6 +89,9 @@ public:
     // The zoom steps in percent and the step a zoom starts from (the first step at or above it).
     static const float kZoomSteps[15];
     static int ZoomStepIndex(float percent);
+    // The step after a zoom (up) or before it: the next step of the table, also from a zoom between
+    // two steps (108 % goes up to 125 % and down to 100 %).
+    static float NextZoomStep(float percent, bool up);
     // The auto-scroll cursor for a set of direction bits (8 left, 4 up, 2 right, 1 down).
     static QPixmap MakeAutoScrollCursor(int directions);
     int GetAutoScrollDirections() const { return m_autoScrollDirections; }

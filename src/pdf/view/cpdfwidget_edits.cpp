@@ -251,7 +251,6 @@ void CPdfWidget::SlotElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element_i
     if (nPageNo < 0)
         return;
     ReportUsage(ElementEvent(element_id.kind, false));
-    emit SignalUpdateProperty(false);
 }
 
 void CPdfWidget::SlotStampClicked(const QString& strCur)
@@ -268,8 +267,9 @@ void CPdfWidget::SlotCommentAdded(int nPageNo, PDFCORE_OBJECT_ID object_id)
     PDFCORE_COMMENT_INFO info{};
     if (!document || !document->GetCommentInfo(nPageNo - 1, object_id, &info))
         return;
-    // After a text markup or a pencil stroke the tool stays armed for the next one.
-    const bool reset = !CommentModule::IsTextMarkupType(info.type) && info.type != PDFCORE_COMMENT_PENCIL;
+    // After a text markup, an area highlight or a pencil stroke the tool stays armed for the next one.
+    const bool reset = !CommentModule::IsTextMarkupType(info.type) &&
+                       info.type != PDFCORE_COMMENT_AREA_HIGHLIGHT && info.type != PDFCORE_COMMENT_PENCIL;
     emit SignalCommentAdded(reset);
     emit SignalShowComments();
 }

@@ -73,16 +73,34 @@ int CPdfWidget::ZoomStepIndex(float percent)
     return kLastZoomStep;
 }
 
+float CPdfWidget::NextZoomStep(float percent, bool up)
+{
+    if (std::isnan(percent))
+        return kZoomSteps[ZoomStepIndex(percent)];
+    // A zoom within a hair of a step counts as on it, so rounding never skips a step or stays put.
+    const float tolerance = percent * 0.001f;
+    if (up) {
+        for (float step : kZoomSteps) {
+            if (step > percent + tolerance)
+                return step;
+        }
+        return kZoomSteps[kLastZoomStep];
+    }
+    for (int i = kLastZoomStep; i >= 0; --i) {
+        if (kZoomSteps[i] < percent - tolerance)
+            return kZoomSteps[i];
+    }
+    return kZoomSteps[0];
+}
+
 void CPdfWidget::SlotZoomIn()
 {
-    const int i = ZoomStepIndex(GetZoomPercent());
-    SetZoom(kZoomSteps[std::min(i + 1, kLastZoomStep)]);
+    SetZoom(NextZoomStep(GetZoomPercent(), true));
 }
 
 void CPdfWidget::SlotZoomOut()
 {
-    const int i = ZoomStepIndex(GetZoomPercent());
-    SetZoom(kZoomSteps[std::max(i - 1, 0)]);
+    SetZoom(NextZoomStep(GetZoomPercent(), false));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -329,12 +347,9 @@ void CPdfWidget::wheelEvent(QWheelEvent* event)
     const int dy = event->angleDelta().y();
     if (event->modifiers() & Qt::ControlModifier) {
         RestartRenderTimer();
-        int i = ZoomStepIndex(GetZoomPercent());
-        if (dy > 0 && i < kLastZoomStep)
-            ++i;
-        else if (dy < 0 && i > 0)
-            --i;
-        m_core->GetDisplayModule()->SetZoomPercent(kZoomSteps[i], event->position().toPoint());
+        const float percent = GetZoomPercent();
+        const float zoom = dy == 0 ? kZoomSteps[ZoomStepIndex(percent)] : NextZoomStep(percent, dy > 0);
+        m_core->GetDisplayModule()->SetZoomPercent(zoom, event->position().toPoint());
         event->accept();
         return;
     }
@@ -361,6 +376,16 @@ void CPdfWidget::wheelEvent(QWheelEvent* event)
 
 bool CPdfWidget::event(QEvent* event)
 {
+    if (event->type() == QEvent::ShortcutOverride && m_core) {
+        // With the view in focus Home and End scroll to the ends of the document; the window's First
+        // and Last Page keys stop at the top of a page, and do nothing while that page is current.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_End || key->key() == Qt::Key_Home) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::NativeGesture)
         HandleNativeGesture(static_cast<QNativeGestureEvent*>(event));
     else if (event->type() == QEvent::ScreenChangeInternal)
@@ -405,7 +430,11 @@ void CPdfWidget::keyPressEvent(QKeyEvent* event)
             SlotShortcutActivatedPaste();
         else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
             SlotShortcutActivatedDelete();
-        else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        else if (event->key() == Qt::Key_End || event->key() == Qt::Key_Home) {
+            GotoDocumentEnd(event->key() == Qt::Key_End);
+            event->accept();
+            return;
+        } else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
             // The scroll area would step the bar a second time for the same key.
             ScrollHorizontalStep(event->key() == Qt::Key_Left);
             event->accept();

@@ -4,23 +4,21 @@
 
 #include <cwidgetutils.h>
 
-#include <QCursor>
 #include <QToolTip>
 
 void CPdfWidget::SlotShowCommentNote(const QString& strUserName, const QString& strContent)
 {
-    if (strContent.isEmpty()) {
+    // A comment without an author shows no tip, whatever its text. The text is the document's: shown
+    // as it is, never as markup.
+    const QString text = strUserName.isEmpty() ? QString() : strUserName + QLatin1Char('\n') + strContent;
+    setToolTip(CWidgetUtils::PlainToolTip(text));
+    if (text.isEmpty())
         QToolTip::hideText();
-        return;
-    }
-    const QString text = strUserName.isEmpty() ? strContent : strUserName + QLatin1Char('\n') + strContent;
-    QToolTip::showText(QCursor::pos(), CWidgetUtils::PlainToolTip(text), viewport());
 }
 
 void CPdfWidget::SlotShowLinkText(const QString& strLink)
 {
+    setToolTip(CWidgetUtils::PlainToolTip(strLink));
     if (strLink.isEmpty())
         QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), CWidgetUtils::PlainToolTip(strLink), viewport());
 }

@@ -23,13 +23,18 @@
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 MainBox::MainBox(QWidget* parent) : QWidget(parent)
@@ -160,6 +165,45 @@ QString MainBox::GetDocumentFilePath() const
 bool MainBox::isTempDoc() const
 {
     return Core() && Core()->HasTempFile();
+}
+
+namespace {
+
+bool IsTextEntry(const QWidget* widget)
+{
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+        qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo && combo->isEditable();
+}
+
+} // namespace
+
+void MainBox::FocusView()
+{
+    if (!isVisible())
+        return;
+    // Text typed into the view (a comment or a text block being edited) keeps its focus too.
+    QWidget* focus = window()->focusWidget();
+    if (focus && (IsTextEntry(focus) || m_ui.pdfWidget->isAncestorOf(focus)))
+        return;
+    m_ui.pdfWidget->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainBox::event(QEvent* event)
+{
+    // A modal box that closes hands the keys back to the view, not to the button that opened it.
+    if (event->type() == QEvent::WindowUnblocked)
+        FocusView();
+    return QWidget::event(event);
+}
+
+void MainBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A document shown (opened, or its tab chosen) takes the keys at once.
+    FocusView();
 }
 
 void MainBox::keyPressEvent(QKeyEvent* event)

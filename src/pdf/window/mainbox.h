@@ -272,6 +272,8 @@ private slots:
     void SlotClickedDecrypt();
 
 protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -290,6 +292,10 @@ private:
     void InitElement();
     void InitConnect();
     void InitShortcut();
+    // F3 and Shift+F3: the next or previous hit of the find bar's search.
+    void ShortcutFindStep(bool forward);
+    // Gives the view the keyboard focus unless the user is typing into a field of the window.
+    void FocusView();
     void UpdateText();
     // The translated name of a tool tab.
     static QString FlatTabText(FlatTabID id);

@@ -61,6 +61,9 @@ void MainBox::InitShortcut()
     bind(QStringLiteral("text"), Keys({"Alt+Shift+T"}), [this] { SlotShortcutText(); });
     bind(QStringLiteral("note"), Keys({"Alt+Shift+N"}), [this] { SlotShortcutNote(); });
     bind(QStringLiteral("search"), Standard(QKeySequence::Find), [this] { SlotShortcutSearch(); });
+    bind(QStringLiteral("find_next"), Standard(QKeySequence::FindNext), [this] { ShortcutFindStep(true); });
+    bind(QStringLiteral("find_previous"), Standard(QKeySequence::FindPrevious),
+         [this] { ShortcutFindStep(false); });
     bind(QStringLiteral("add_text"), Keys({"Ctrl+Shift+T"}), [this] { SlotShortcutAddText(); });
     bind(QStringLiteral("add_image"), Keys({"Ctrl+Shift+I"}), [this] { SlotShortcutAddImage(); });
     bind(QStringLiteral("add_link"), Keys({"Ctrl+Shift+L"}), [this] { SlotShortcutAddLink(); });
@@ -149,6 +152,19 @@ void MainBox::SlotShortcutSearch()
     if (!m_ui.buttonSearch->isEnabled())
         return;
     m_ui.searchPanel->ShowPanel(m_ui.pdfWidget->GetSelectedText());
+}
+
+void MainBox::ShortcutFindStep(bool forward)
+{
+    if (!m_ui.buttonSearch->isEnabled())
+        return;
+    // Without a search in the bar the key opens it, as the Find key does.
+    SearchPanel* panel = m_ui.searchPanel;
+    if (!panel->isVisible() || panel->GetSearchText().isEmpty()) {
+        SlotShortcutSearch();
+        return;
+    }
+    panel->StepSearch(forward);
 }
 
 void MainBox::ShortcutAddElement(QAbstractButton* button)

@@ -63,6 +63,8 @@ void MainBox::InitConnect()
     connect(m_ui.buttonRedo, &QPushButton::clicked, view, &CPdfWidget::SlotRedo);
     connect(m_ui.buttonSend, &QPushButton::clicked, this, &MainBox::SlotClickedSend);
     connect(m_ui.buttonShare, &QPushButton::clicked, this, &MainBox::SlotClickedShare);
+    connect(m_ui.searchPanel, &SearchPanel::SignalPanelClosed, view,
+            [view] { view->setFocus(Qt::OtherFocusReason); });
     connect(m_ui.buttonEncrypt, &QPushButton::clicked, this, &MainBox::SlotClickedEncrypt);
     connect(m_ui.buttonDecrypt, &QPushButton::clicked, this, &MainBox::SlotClickedDecrypt);
     connect(m_ui.buttonSearch, &QPushButton::clicked, this, &MainBox::SlotClickedSearch);
@@ -270,12 +272,15 @@ void MainBox::SlotPdfWidgetTriggerUndo()
 {
     UpdateDirtyState();
     UpdateUndoRedoState();
+    // An undone page operation changes the page count while the current page may stay the same.
+    SlotPdfWidgetCurrentPageChanged();
 }
 
 void MainBox::SlotPdfWidgetTriggerRedo()
 {
     UpdateDirtyState();
     UpdateUndoRedoState();
+    SlotPdfWidgetCurrentPageChanged();
 }
 
 void MainBox::SlotPdfWidgetEraserEndWiping()
@@ -370,6 +375,7 @@ void MainBox::SlotPdfWidgetPagesChanged()
     UpdateDirtyState();
     UpdateUndoRedoState();
     ResetCommentToolbar(true);
+    SlotPdfWidgetCurrentPageChanged();
 }
 
 void MainBox::SlotPdfWidgetAddOutlineItem(const QString& text)

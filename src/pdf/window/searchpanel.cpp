@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +81,26 @@ SearchPanel::SearchPanel(QWidget* parent)
     connect(m_nextButton, &QPushButton::clicked, this, &SearchPanel::SlotClickedNext);
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &SearchPanel::SlotFinishedInput);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &SearchPanel::SlotInputchanged);
+    m_searchEdit->installEventFilter(this);
     UpdateText();
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_searchEdit || event->type() != QEvent::KeyPress)
+        return CShadowWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && (key->modifiers() & Qt::ShiftModifier)) {
+        // The field would report Shift+Return as a plain Return, which steps forward.
+        StepSearch(false);
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+        SlotClickedClose();
+        return true;
+    }
+    return CShadowWidget::eventFilter(watched, event);
 }
 
 void SearchPanel::SetPdfCore(CPdfCore* core)
@@ -156,6 +176,18 @@ void SearchPanel::SlotFinishedInput()
     }
 }
 
+void SearchPanel::StepSearch(bool forward)
+{
+    if (!m_core)
+        return;
+    if (SearchText() != m_core->GetSearchModule()->GetSearchText())
+        SlotFinishedInput();
+    else if (forward)
+        m_core->GetSearchModule()->GotoNextResult();
+    else
+        m_core->GetSearchModule()->GotoPrevResult();
+}
+
 void SearchPanel::SlotClickedNext()
 {
     const QString text = SearchText();
@@ -207,6 +239,7 @@ void SearchPanel::SlotClickedClose()
     hide();
     if (m_core)
         ClearSearch();
+    emit SignalPanelClosed();
 }
 
 void SearchPanel::changeEvent(QEvent* event)

@@ -24,10 +24,18 @@ public:
     void SetPdfCore(CPdfCore* core);
     void ShowPanel(const QString& text);
     void SetBusy(bool busy);
+    // The text in the field, without blanks around it.
+    QString GetSearchText() const { return SearchText(); }
+    // The next (forward) or previous hit; a text changed since the last search is searched first.
+    void StepSearch(bool forward);
     void UpdateText();
 
     QString getGifPath() const { return m_gifPath; }
     void setGifPath(const QString& path) { m_gifPath = path; }
+
+signals:
+    // The bar was closed (its close button or Escape in the field): the view takes the keys back.
+    void SignalPanelClosed();
 
 public slots:
     void SlotClickedClose();
@@ -40,6 +48,8 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Shift+Return steps back and Escape closes the bar while the field has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString SearchText() const;

@@ -4,9 +4,7 @@
 
 #include "e2ecase.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -119,36 +117,14 @@ private:
         return QTest::qWaitFor([this] { return E2E::DocumentWindow(m_file) == nullptr; }, 20000);
     }
 
-    // A point of the page (points, y downwards) in viewport pixels.
-    QPoint ToViewport(int page, const QPointF& point) const
-    {
-        DisplayModule* display = Core()->GetDisplayModule();
-        const QPointF inPage =
-            display->PagePointToView(page, display->GetScale(), display->GetRotation(), point);
-        const QPointF doc =
-            inPage + display->GetPageLayoutRect(page).topLeft() - display->GetVisibleRect().topLeft();
-        return (doc / display->GetDevicePixelRatio()).toPoint();
-    }
-
     // Arms the highlight tool and drags the mouse over the hit from its left to its right end.
     bool DragHighlight(int page, const QRectF& hit)
     {
         m_view->SetCommentTool(kHighlightTool);
-        QWidget* viewport = m_view->viewport();
-        const QPoint from = ToViewport(page, QPointF(hit.left() + 0.5, hit.center().y()));
-        const QPoint to = ToViewport(page, QPointF(hit.right() - 0.5, hit.center().y()));
-        if (!viewport->rect().contains(from) || !viewport->rect().contains(to))
-            return false;
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 4; ++i) {
-            const QPoint at = from + (to - from) * i / 4;
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        const bool dragged = E2E::DragOnPage(m_view, page, QPointF(hit.left() + 0.5, hit.center().y()),
+                                             QPointF(hit.right() - 0.5, hit.center().y()));
         m_view->SetCommentTool(0);
-        return true;
+        return dragged;
     }
 
     QString m_path;

@@ -95,18 +95,9 @@ private slots:
     void closeWithUnsavedHighlight()
     {
         m_view->SetCommentTool(8); // highlight
-        QWidget* viewport = m_view->viewport();
-        const QRect r = viewport->rect();
-        const QPoint from(r.width() / 3, r.height() / 3);
-        const QPoint to(r.width() * 2 / 3, r.height() / 3);
-        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-        for (int i = 1; i <= 4; ++i) {
-            const QPoint at = from + (to - from) * i / 4;
-            QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(viewport, &move);
-        }
-        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        const QRect r = m_view->viewport()->rect();
+        E2E::DragInViewport(m_view, QPoint(r.width() / 3, r.height() / 3),
+                            QPoint(r.width() * 2 / 3, r.height() / 3));
         m_view->SetCommentTool(0);
         QTest::qWait(500);
         Shot("08-highlight");

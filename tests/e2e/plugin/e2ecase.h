@@ -46,6 +46,12 @@ bool ScreenShowsPage(CPdfWidget* view, int pageNo, QString* why);
 // counted from page 1) is the current one; answers its page and rectangle once the page box shows
 // that page.
 bool FindHit(MainBox* box, const QString& word, int hitIndex, int* page, QRectF* hit);
+// A point of a page (points, y downwards) in viewport pixels of the view.
+QPoint PagePointInViewport(CPdfWidget* view, int page, const QPointF& point);
+// Drags the left mouse button over the viewport from one point to another, through a few moves.
+void DragInViewport(CPdfWidget* view, const QPoint& from, const QPoint& to);
+// The same from one page point to another; false when either end lies outside the viewport.
+bool DragOnPage(CPdfWidget* view, int page, const QPointF& from, const QPointF& to);
 
 } // namespace E2E
 

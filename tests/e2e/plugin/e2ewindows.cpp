@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
@@ -166,6 +167,39 @@ bool FindHit(MainBox* box, const QString& word, int hitIndex, int* page, QRectF*
         return false;
     auto* pages = box->findChild<CPageEditor*>();
     return pages && QTest::qWaitFor([pages, page] { return pages->GetCurrentPage() == *page; }, 10000);
+}
+
+QPoint PagePointInViewport(CPdfWidget* view, int page, const QPointF& point)
+{
+    DisplayModule* display = view->GetPdfCore()->GetDisplayModule();
+    const QPointF inPage = display->PagePointToView(page, display->GetScale(), display->GetRotation(), point);
+    const QPointF doc =
+        inPage + display->GetPageLayoutRect(page).topLeft() - display->GetVisibleRect().topLeft();
+    return (doc / display->GetDevicePixelRatio()).toPoint();
+}
+
+void DragInViewport(CPdfWidget* view, const QPoint& from, const QPoint& to)
+{
+    QWidget* viewport = view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint at = from + (to - from) * i / 4;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+bool DragOnPage(CPdfWidget* view, int page, const QPointF& fromPoint, const QPointF& toPoint)
+{
+    const QPoint from = PagePointInViewport(view, page, fromPoint);
+    const QPoint to = PagePointInViewport(view, page, toPoint);
+    const QRect area = view->viewport()->rect();
+    if (!area.contains(from) || !area.contains(to))
+        return false;
+    DragInViewport(view, from, to);
+    return true;
 }
 
 } // namespace E2E

@@ -96,16 +96,13 @@ QString CommentModule::MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const
     CTextRender* text = m_pOwner->GetTextRender();
     if (!document || !text->IsPageCached(nPageNo))
         return QString();
-    // Quad points come four to a marked rectangle; a glyph belongs to the markup when its centre
-    // lies in one of them.
-    const std::vector<PDFCORE_POINT> quads = document->GetCommentQuadPoints(nPageNo - 1, id);
+    // The engine gives each marked rectangle as a pair of corners; a glyph belongs to the markup
+    // when its centre lies in one of them.
+    const std::vector<PDFCORE_POINT> corners = document->GetCommentQuadPoints(nPageNo - 1, id);
     QList<QRectF> areas;
-    for (size_t i = 0; i + 3 < quads.size(); i += 4) {
-        QPolygonF quad;
-        for (size_t k = i; k < i + 4; ++k)
-            quad << QPointF(quads[k].x, quads[k].y);
-        areas << quad.boundingRect();
-    }
+    for (size_t i = 0; i + 1 < corners.size(); i += 2)
+        areas << QRectF(QPointF(corners[i].x, corners[i].y), QPointF(corners[i + 1].x, corners[i + 1].y))
+                     .normalized();
     // An area highlight marks the text under its rectangle.
     PDFCORE_COMMENT_INFO info{};
     if (areas.isEmpty() && document->GetCommentInfo(nPageNo - 1, id, &info))
@@ -298,17 +295,20 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
 
     QList<QPair<int, PDFCORE_OBJECT_ID>> added;
     for (const CTextSelection* page : selection->GetSelections()) {
-        PointLists lists;
+        // One list of corner pairs, a pair per selected line: the engine marks one quad per pair.
+        QPolygonF corners;
         QRectF bounds;
         for (const QRectF& r : page->GetRects()) {
             const QRectF box = r.normalized();
             if (box.isEmpty())
                 continue;
-            lists.Add(QPolygonF(QVector<QPointF>{box.topLeft(), box.bottomRight()}));
+            corners << box.topLeft() << box.bottomRight();
             bounds = bounds.united(box);
         }
-        if (lists.storage.empty())
+        if (corners.isEmpty())
             continue;
+        PointLists lists;
+        lists.Add(corners);
         PDFCORE_COMMENT_INFO info{};
         info.type = type;
         info.rect = PDFCORE_RECT{float(bounds.left()), float(bounds.top()), float(bounds.right()),

@@ -265,10 +265,13 @@ void DisplayModule::SetDisplayMode(int mode, bool separateCover)
 
 void DisplayModule::SetZoomPercent(float zoom, const QPoint& anchor)
 {
-    if (zoom == m_zoom)
+    // Fit Page shows the current page whole, so it also brings back a page the user scrolled away
+    // from since.
+    const bool fitPage = ClampZoom(zoom) == FitPage;
+    if (zoom == m_zoom && !fitPage)
         return;
     m_zoom = ClampZoom(zoom);
-    LayoutPages(anchor, false);
+    LayoutPages(anchor, fitPage);
     Repaint();
 }
 
@@ -602,6 +605,29 @@ void DisplayModule::ScrollVerticalStep(bool back)
     if (m_vertical)
         m_vertical->triggerAction(back ? QAbstractSlider::SliderSingleStepSub
                                        : QAbstractSlider::SliderSingleStepAdd);
+}
+
+QRect DisplayModule::GetUncoveredVisibleRect() const
+{
+    QRect uncovered = m_visibleRect;
+    QWidget* area = m_viewport ? m_viewport->parentWidget() : nullptr;
+    if (!area)
+        return uncovered;
+    // Floating controls are the viewport's visible siblings over its lower half; the scroll bars lie
+    // beside it.
+    const QRect port = m_viewport->geometry();
+    int covered = 0;
+    for (QObject* child : area->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget == m_viewport || widget->isWindow() || !widget->isVisible())
+            continue;
+        const QRect over = widget->geometry().intersected(port);
+        if (over.isEmpty() || over.top() <= port.center().y())
+            continue;
+        covered = std::max(covered, port.bottom() + 1 - over.top());
+    }
+    uncovered.setBottom(uncovered.bottom() - int(covered * m_devicePixelRatio));
+    return uncovered;
 }
 
 bool DisplayModule::ScrollTo(int x, int y)

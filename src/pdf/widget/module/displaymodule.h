@@ -133,6 +133,9 @@ public:
     int GetCurrentPage() const { return m_currentPage; }
     int GetFirstVisiblePage() const { return m_firstVisiblePage; }
     QRect GetVisibleRect() const { return m_visibleRect; }
+    // The visible rectangle less the band at its bottom that controls floating over the viewport
+    // (the page toolbar) cover: what the user really sees of the document, in device pixels.
+    QRect GetUncoveredVisibleRect() const;
     QSize GetDocumentSize() const { return m_documentSize; }
     int GetPageGap() const;
     int GetPageMargin() const;

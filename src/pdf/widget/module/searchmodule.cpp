@@ -106,7 +106,8 @@ void SearchModule::Run(const RunInput& input)
         int hits = 0;
         if (!ScanPage(textRender, pageNo, input.text, page.get(), &hits))
             return; // the page texts were dropped: the document is gone, and so is this run
-        if (hits > 0 && pageNo == input.currentPage && current == -1)
+        // The search goes on from the page in view: its first hit there or on a later page.
+        if (hits > 0 && pageNo >= input.currentPage && current == -1)
             current = total;
         total += hits;
         page->moveToThread(guiThread);
@@ -294,7 +295,9 @@ void SearchModule::ShowCurrentResult()
     const QRect layout = display->GetPageLayoutRect(pageNo);
     const QRect placed(int(layout.x() + view.x()), int(layout.y() + view.y()), int(view.width()),
                        int(view.height()));
-    if (placed.intersects(display->GetVisibleRect())) {
+    // A hit is in view only when nothing covers it, the floating page toolbar included.
+    const QRect uncovered = display->GetUncoveredVisibleRect();
+    if (uncovered.contains(placed)) {
         display->Repaint();
         return;
     }
@@ -302,7 +305,7 @@ void SearchModule::ShowCurrentResult()
     // the view: a hit low on a page, or a page among several in view, would otherwise leave the
     // larger share of the view to the next page, which would then count as the current page.
     QRect target = view.toRect().adjusted(-4, -4, 4, 4);
-    const int fromTop = std::min(target.top(), target.bottom() + 1 - display->GetVisibleRect().height());
+    const int fromTop = std::min(target.top(), target.bottom() + 1 - uncovered.height());
     target.moveTop(std::max(0, fromTop));
     display->GotoPage(pageNo, target);
 }

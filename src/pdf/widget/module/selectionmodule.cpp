@@ -283,6 +283,7 @@ void SelectionModule::MouseRelease(int x, int y)
     }
     if (m_selecting) {
         m_selecting = false;
+        PublishPrimarySelection();
         emit SignalFinishSelectionDrag();
         return;
     }
@@ -345,6 +346,7 @@ void SelectionModule::SelectWord(int pageNo, float x, float y)
     selection->AddText(wordText);
     m_selections.append(selection);
     m_pOwner->GetDisplayModule()->Repaint();
+    PublishPrimarySelection();
 }
 
 bool SelectionModule::StartSelection(int pageNo, float x, float y)
@@ -477,24 +479,40 @@ CTextSelection* SelectionModule::GetPageSelection(int pageNo) const
     return nullptr;
 }
 
-QString SelectionModule::JoinSelection(const QString& lineSeparator) const
+QString SelectionModule::GetSelectedText() const
 {
     QString result;
     for (const CTextSelection* selection : m_selections)
-        result += selection->GetTexts().join(lineSeparator);
+        result += selection->GetTexts().join(QString());
     return result;
 }
 
-QString SelectionModule::GetSelectedText() const
+QString SelectionModule::GetCopyText() const
 {
-    return JoinSelection(QString());
+    // Every line ends in a line break, the last line of a page as well, so pages do not run together.
+    QStringList lines;
+    for (const CTextSelection* selection : m_selections)
+        lines << selection->GetTexts();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void SelectionModule::CopySelectedText() const
 {
-    const QString text = JoinSelection(QStringLiteral("\r"));
+    const QString text = GetCopyText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void SelectionModule::PublishPrimarySelection() const
+{
+    // The X11 primary selection follows what the user selected, for middle-click pasting elsewhere;
+    // a document that forbids copying gives nothing away this way either.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection() || !m_pOwner->CanCopy())
+        return;
+    const QString text = GetCopyText();
+    if (!text.isEmpty())
+        clipboard->setText(text, QClipboard::Selection);
 }
 
 PDFCORE_PAGE_ELEMENT SelectionModule::ElementAt(PdfDocument* document, int pageNo, float px, float py) const

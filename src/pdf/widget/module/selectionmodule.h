@@ -50,6 +50,8 @@ public:
     // The comment editor turns these into text-markup comments.
     const QList<CTextSelection*>& GetSelections() const { return m_selections; }
     QString GetSelectedText() const;
+    // The selected lines as they are copied: each line on a line of its own.
+    QString GetCopyText() const;
     void CopySelectedText() const;
 
     bool IsSelecting() const { return m_selecting; }
@@ -75,7 +77,8 @@ private:
     void SelectPageBand(int pageNo, const TextPosition* first, const TextPosition* last);
     void SelectWord(int pageNo, float x, float y);
 
-    QString JoinSelection(const QString& lineSeparator) const;
+    // Puts the selected text on the X11 primary selection where the platform has one.
+    void PublishPrimarySelection() const;
     PDFCORE_PAGE_ELEMENT ElementAt(PdfDocument* document, int pageNo, float px, float py) const;
     QRectF ClampToPage(int pageNo, const QRectF& box) const;
 

@@ -1,0 +1,7 @@
+#include "graphicssimplerectitem.h"
+
+namespace Graphics {
+
+GraphicsSimpleRectItem::GraphicsSimpleRectItem(QGraphicsItem* parent) : GraphicsRectItem(parent) {}
+
+} // namespace Graphics
