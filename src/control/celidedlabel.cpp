@@ -19,6 +19,8 @@ void CElidedLabel::InitSizing()
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setMinimumWidth(1);
+    // It paints its text as plain text; it measures it so too (names and titles from documents).
+    setTextFormat(Qt::PlainText);
 }
 
 void CElidedLabel::mousePressEvent(QMouseEvent* event)

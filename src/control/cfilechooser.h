@@ -20,6 +20,23 @@ public:
     static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter);
 
+    // The folder a dialog starts in: folder itself when it exists, else its nearest existing parent;
+    // empty stays empty (the dialog's own default). A dialog given a folder that does not exist
+    // would offer that folder's name as the file name.
+    static QString ExistingFolder(const QString& folder);
+    // A proposed file for a save dialog whose folder exists (see ExistingFolder); the name is kept.
+    static QString ExistingProposal(const QString& proposed);
+
+    // What the last request would show in a real dialog: its start (folder or proposed file, after
+    // the two functions above) and its filter. Tests read it; it is kept also when a test answers.
+    struct Request
+    {
+        QString caption;
+        QString start;
+        QString filter;
+    };
+    static Request LastRequest();
+
     // For tests only: while set, answers every request (caption, proposed path or folder) instead of
     // a dialog; an empty answer is a cancelled dialog.
     using PresetAnswer = std::function<QString(const QString& caption, const QString& proposed)>;

@@ -1,4 +1,5 @@
 #include "cstyletitlebar.h"
+#include "cwidgetutils.h"
 
 #include "celidedlabel.h"
 #include "cwindowgrip.h"
@@ -46,7 +47,7 @@ void CStyleTitleBar::SetTitle(const QString& title, bool toolTip)
         return;
     label->setText(title);
     if (toolTip)
-        label->setToolTip(title);
+        label->setToolTip(CWidgetUtils::PlainToolTip(title));
 }
 
 void CStyleTitleBar::AddToolButton(QPushButton* button)

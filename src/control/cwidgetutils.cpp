@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -193,6 +195,46 @@ QRect CWidgetUtils::GetScreenGeometry(int index, bool available)
     if (index < 0 || index >= screens.size())
         return QRect();
     return ScreenRect(screens.at(index), available);
+}
+
+QScreen* CWidgetUtils::ScreenAt(const QPoint& point)
+{
+    if (QScreen* screen = QGuiApplication::screenAt(point))
+        return screen;
+    QScreen* nearest = nullptr;
+    int best = -1;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+        const QRect area = candidate->geometry();
+        const int dx = std::max({area.left() - point.x(), 0, point.x() - area.right()});
+        const int dy = std::max({area.top() - point.y(), 0, point.y() - area.bottom()});
+        if (best < 0 || dx + dy < best) {
+            best = dx + dy;
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+QRect CWidgetUtils::FitRectInto(const QRect& rect, const QRect& area)
+{
+    if (area.isEmpty())
+        return rect;
+    QRect fitted(rect.topLeft(), rect.size().boundedTo(area.size()));
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left())
+        fitted.moveLeft(area.left());
+    if (fitted.top() < area.top())
+        fitted.moveTop(area.top());
+    return fitted;
+}
+
+QString CWidgetUtils::PlainToolTip(const QString& text)
+{
+    // Only text that Qt would take for markup is escaped; any other stays as it is.
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 QRect CWidgetUtils::GetAllScreenGeometry(bool available)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class QScreen;
 class QWidget;
 
 // Static helpers shared by every window of the system: style refresh after a dynamic property
@@ -56,6 +57,14 @@ public:
     static QRect GetAllScreenGeometry(bool available);
     static QPixmap GrabScreenPixMap(int index);
     static QPixmap GrabAllScreenPixMap();
+    // The screen under a global point, else the nearest one (the point lies in a gap between
+    // screens of different sizes, or off every screen); null without screens.
+    static QScreen* ScreenAt(const QPoint& point);
+    // rect moved, and shrunk where it is larger, so that it lies wholly inside area.
+    static QRect FitRectInto(const QRect& rect, const QRect& area);
+    // Text from outside the program (a document, a file name) as a tool tip that shows it as it is:
+    // Qt takes a tool tip that looks like markup for rich text.
+    static QString PlainToolTip(const QString& text);
     static QPoint MapToGlobal(const QPoint& point, bool& found);
     static QPoint MapToParent(const QPoint& point);
 };

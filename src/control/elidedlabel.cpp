@@ -1,5 +1,7 @@
 #include "elidedlabel.h"
 
+#include "cwidgetutils.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -11,7 +13,7 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent), m_dotsTimer(new QTim
 void ElidedLabel::setText(const QString& text)
 {
     m_text = text;
-    setToolTip(text);
+    setToolTip(CWidgetUtils::PlainToolTip(text));
     updateGeometry();
     update();
 }

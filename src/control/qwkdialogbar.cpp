@@ -1,4 +1,5 @@
 #include "qwkdialogbar.h"
+#include "cwidgetutils.h"
 
 #include "celidedlabel.h"
 #include "cwindowgrip.h"
@@ -57,7 +58,7 @@ void QWKDialogBar::SetTitle(const QString& title, bool toolTip)
         return;
     label->setText(title);
     if (toolTip)
-        label->setToolTip(title);
+        label->setToolTip(CWidgetUtils::PlainToolTip(title));
 }
 
 QWidget* QWKDialogBar::GetButton(const QString& name)

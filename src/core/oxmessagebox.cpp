@@ -77,11 +77,14 @@ void OxMessageBox::InitView()
     textColumn->setContentsMargins(20, 0, 20, 0);
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("box_text"));
+    // Messages carry file names and document text: shown as they are, never as markup.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setMinimumWidth(280);
     m_text->setWordWrap(true);
     m_tip = new QLabel(this);
     m_tip->setObjectName(QStringLiteral("label_tip"));
+    m_tip->setTextFormat(Qt::PlainText);
     m_tip->setAlignment(Qt::AlignCenter);
     m_tip->setWordWrap(true);
     textColumn->addWidget(m_text);

@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QDir>
 #include <QStyleFactory>
 
 #include <cassocutils.h>
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
     const QString bundleId = GetBundleId(kBrand, kRegion);
     qDebug() << "strBundleId" << bundleId;
     CSingleInstanceGuard guard(bundleId);
-    const QStringList arguments = GetCommandLineArgs(argc, argv);
+    const QStringList arguments = AbsoluteFileArguments(GetCommandLineArgs(argc, argv), QDir::currentPath());
     if (guard.IsRunning()) {
         guard.SendArguments(arguments);
         return 0;
@@ -126,6 +127,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Blank documents of earlier runs are gone with their windows; no window of this run exists yet.
+    CSettingManager::CleanBlankFolder();
     CMainViewManager* manager = CMainViewManager::getInstance();
     manager->StartListenThread(bundleId);
     QWidget* window = manager->CreateMainView(nullptr);

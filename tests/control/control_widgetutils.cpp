@@ -4,9 +4,11 @@
 #include "kvtest.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
@@ -53,6 +55,11 @@ private slots:
     void screenGeometry();
     void mapToGlobalRoundTrip();
     void scaledRect();
+    void fitRectInto_data();
+    void fitRectInto();
+    void screenAtFindsTheNearestScreen();
+    void plainToolTipShowsMarkupAsText_data();
+    void plainToolTipShowsMarkupAsText();
 };
 
 void TestWidgetUtils::toolTipWrap_data()
@@ -203,6 +210,65 @@ void TestWidgetUtils::scaledRect()
 {
     QCOMPARE(CWidgetUtils::ScaledRect(QRect(3, 5, 7, 9), 1.5), QRect(4, 7, 10, 13));
     QCOMPARE(CWidgetUtils::ScaledRect(QRect(-3, 5, 7, 9), 0.5), QRect(-1, 2, 3, 4));
+}
+
+void TestWidgetUtils::fitRectInto_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("expected");
+    const QRect screen(0, 0, 1600, 1000);
+    QTest::newRow("inside stays") << QRect(100, 100, 800, 600) << screen << QRect(100, 100, 800, 600);
+    QTest::newRow("past the right and bottom")
+        << QRect(1500, 950, 800, 600) << screen << QRect(800, 400, 800, 600);
+    QTest::newRow("past the left and top") << QRect(-300, -40, 800, 600) << screen << QRect(0, 0, 800, 600);
+    QTest::newRow("larger than the area shrinks")
+        << QRect(200, 300, 2000, 1200) << screen << QRect(0, 0, 1600, 1000);
+    QTest::newRow("second screen") << QRect(3000, 100, 800, 600) << QRect(1600, 0, 1280, 1024)
+                                   << QRect(2080, 100, 800, 600);
+    QTest::newRow("no area leaves it") << QRect(-5, -5, 10, 10) << QRect() << QRect(-5, -5, 10, 10);
+}
+
+void TestWidgetUtils::fitRectInto()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, area);
+    QFETCH(QRect, expected);
+    QCOMPARE(CWidgetUtils::FitRectInto(rect, area), expected);
+}
+
+void TestWidgetUtils::screenAtFindsTheNearestScreen()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QVERIFY(primary);
+    const QRect area = primary->geometry();
+    QCOMPARE(CWidgetUtils::ScreenAt(area.center()), primary);
+    // Far off every screen: the nearest one still answers.
+    QCOMPARE(CWidgetUtils::ScreenAt(area.bottomRight() + QPoint(5000, 5000)), primary);
+}
+
+void TestWidgetUtils::plainToolTipShowsMarkupAsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tag") << "<b>x</b>";
+    QTest::newRow("entity") << "a &amp; b";
+    QTest::newRow("image") << "<img src=\"file:///etc/passwd\">";
+    QTest::newRow("plain") << "report.pdf";
+}
+
+void TestWidgetUtils::plainToolTipShowsMarkupAsText()
+{
+    QFETCH(QString, text);
+    const QString tip = CWidgetUtils::PlainToolTip(text);
+    // What a tool tip shows: rich text when Qt takes it for markup, else the text itself.
+    QString shown = tip;
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        shown = document.toPlainText();
+    }
+    QCOMPARE(shown, text);
+    QVERIFY(CWidgetUtils::PlainToolTip(QString()).isEmpty());
 }
 
 KVTEST_MAIN(TestWidgetUtils)

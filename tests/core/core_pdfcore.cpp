@@ -103,7 +103,9 @@ void CorePdfCoreTest::openFailures_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("answer");
     QTest::newRow("missing file") << QByteArray() << int(PDFCORE_ERROR_FILE);
-    QTest::newRow("not a PDF") << QByteArray("hello, this is text\n") << int(PDFCORE_ERROR_FORMAT);
+    QTest::newRow("not a PDF") << QByteArray("hello, this is text\n") << int(PDFCORE_ERROR_NOT_PDF);
+    QTest::newRow("damaged PDF") << QByteArray("%PDF-1.7\nthis is no PDF body at all\n")
+                                 << int(PDFCORE_ERROR_FORMAT);
 }
 
 void CorePdfCoreTest::openFailures()

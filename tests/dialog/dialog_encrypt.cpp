@@ -19,10 +19,14 @@ struct Form
     {
         const auto checks = box.findChildren<QCheckBox*>(QStringLiteral("chk_box"));
         const auto edits = box.findChildren<QLineEdit*>(QStringLiteral("line_edit"));
+        const auto confirms = box.findChildren<QLineEdit*>(QStringLiteral("line_confirm"));
         const auto errors = box.findChildren<QLabel*>(QStringLiteral("label_err"));
         const auto combos = box.findChildren<QComboBox*>(QStringLiteral("combo_box"));
-        if (checks.size() != 3 || edits.size() != 2 || errors.size() != 2 || combos.size() != 2)
+        if (checks.size() != 3 || edits.size() != 2 || confirms.size() != 2 || errors.size() != 2 ||
+            combos.size() != 2)
             return;
+        openConfirm = confirms[0];
+        permissionConfirm = confirms[1];
         openCheck = checks[0];
         permissionCheck = checks[1];
         copyCheck = checks[2];
@@ -35,12 +39,25 @@ struct Form
         apply = box.findChild<QPushButton*>(QStringLiteral("button_ok"));
     }
     bool Complete() const { return openCheck && apply; }
+    // Types a password into a field and its confirmation, as a user does.
+    void TypeOpen(const QString& text) const
+    {
+        openEdit->setText(text);
+        openConfirm->setText(text);
+    }
+    void TypePermission(const QString& text) const
+    {
+        permissionEdit->setText(text);
+        permissionConfirm->setText(text);
+    }
 
     QCheckBox* openCheck = nullptr;
     QCheckBox* permissionCheck = nullptr;
     QCheckBox* copyCheck = nullptr;
     QLineEdit* openEdit = nullptr;
     QLineEdit* permissionEdit = nullptr;
+    QLineEdit* openConfirm = nullptr;
+    QLineEdit* permissionConfirm = nullptr;
     QLabel* openError = nullptr;
     QLabel* permissionError = nullptr;
     QComboBox* print = nullptr;
@@ -81,6 +98,9 @@ private slots:
     void toggleClearsTheMessage();
     void passwordsAreHidden();
     void cancelRejects();
+    void confirmationMustMatch_data();
+    void confirmationMustMatch();
+    void confirmationFollowsItsCheckBox();
 };
 
 void TestEncryptBox::unprotectedDocument()
@@ -186,7 +206,7 @@ void TestEncryptBox::choicesGiveTheirBits()
     QCOMPARE(form.print->currentIndex(), 0);
     QCOMPARE(form.changes->currentIndex(), 0);
     QVERIFY(!form.copyCheck->isChecked());
-    form.permissionEdit->setText(QStringLiteral("owner"));
+    form.TypePermission(QStringLiteral("owner"));
     form.print->setCurrentIndex(print);
     form.changes->setCurrentIndex(changes);
     form.copyCheck->setChecked(copy);
@@ -255,10 +275,10 @@ void TestEncryptBox::applyChecks()
     Form form(box);
     QVERIFY(form.Complete());
     form.openCheck->setChecked(true);
-    form.openEdit->setText(open);
+    form.TypeOpen(open);
     form.openCheck->setChecked(openOn);
     form.permissionCheck->setChecked(permissionOn);
-    form.permissionEdit->setText(permission);
+    form.TypePermission(permission);
     box.show();
     QVERIFY(QTest::qWaitForWindowActive(&box));
     form.apply->click();
@@ -341,6 +361,8 @@ void TestEncryptBox::passwordsAreHidden()
     QVERIFY(form.Complete());
     QCOMPARE(form.openEdit->echoMode(), QLineEdit::Password);
     QCOMPARE(form.permissionEdit->echoMode(), QLineEdit::Password);
+    QCOMPARE(form.openConfirm->echoMode(), QLineEdit::Password);
+    QCOMPARE(form.permissionConfirm->echoMode(), QLineEdit::Password);
 }
 
 void TestEncryptBox::cancelRejects()
@@ -351,6 +373,92 @@ void TestEncryptBox::cancelRejects()
     box.findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
     QCOMPARE(box.result(), int(QDialog::Rejected));
     QVERIFY(!box.isVisible());
+}
+
+// Each new password is typed twice; a confirmation that differs is refused under its own field and
+// the box stays open. A password the document has already counts as confirmed.
+void TestEncryptBox::confirmationMustMatch_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("openConfirm");
+    QTest::addColumn<QString>("permission");
+    QTest::addColumn<QString>("permissionConfirm");
+    QTest::addColumn<int>("refused"); // 0 none, 1 the open confirmation, 2 the permission one
+    QTest::newRow("both match") << "open"
+                                << "open"
+                                << "owner"
+                                << "owner" << 0;
+    QTest::newRow("open mistyped") << "open"
+                                   << "opne"
+                                   << "owner"
+                                   << "owner" << 1;
+    QTest::newRow("open confirmation empty") << "open"
+                                             << ""
+                                             << "owner"
+                                             << "owner" << 1;
+    QTest::newRow("permission mistyped") << "open"
+                                         << "open"
+                                         << "owner"
+                                         << "Owner" << 2;
+    QTest::newRow("blanks around do not count") << "open"
+                                                << " open "
+                                                << "owner"
+                                                << "owner" << 0;
+}
+
+void TestEncryptBox::confirmationMustMatch()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, openConfirm);
+    QFETCH(QString, permission);
+    QFETCH(QString, permissionConfirm);
+    QFETCH(int, refused);
+    EncryptBox box;
+    box.SetEncryptInfo(0, QString(), QString());
+    Form form(box);
+    QVERIFY(form.Complete());
+    form.openCheck->setChecked(true);
+    form.permissionCheck->setChecked(true);
+    form.openEdit->setText(open);
+    form.openConfirm->setText(openConfirm);
+    form.permissionEdit->setText(permission);
+    form.permissionConfirm->setText(permissionConfirm);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    form.apply->click();
+    const QString mismatch = QStringLiteral("The two passwords do not match. Type the same password twice.");
+    QCOMPARE(form.openError->text(), refused == 1 ? mismatch : QString());
+    QCOMPARE(form.permissionError->text(), refused == 2 ? mismatch : QString());
+    QCOMPARE(form.openConfirm->property("error").toBool(), refused == 1);
+    QCOMPARE(form.permissionConfirm->property("error").toBool(), refused == 2);
+    QCOMPARE(box.result(), refused == 0 ? int(QDialog::Accepted) : 0);
+    if (refused == 1)
+        QCOMPARE(box.focusWidget(), form.openConfirm);
+    else if (refused == 2)
+        QCOMPARE(box.focusWidget(), form.permissionConfirm);
+}
+
+void TestEncryptBox::confirmationFollowsItsCheckBox()
+{
+    EncryptBox box;
+    box.SetEncryptInfo(0x4, QStringLiteral("owner"), QString());
+    Form form(box);
+    QVERIFY(form.Complete());
+    QVERIFY(!form.openConfirm->isEnabled());
+    QVERIFY(form.permissionConfirm->isEnabled());
+    QCOMPARE(form.permissionConfirm->text(), QStringLiteral("owner"));
+    form.openCheck->setChecked(true);
+    QVERIFY(form.openConfirm->isEnabled());
+    // Changing the document's password asks for the new one twice.
+    form.permissionEdit->setText(QStringLiteral("new owner"));
+    form.TypeOpen(QStringLiteral("open"));
+    box.show();
+    form.apply->click();
+    QVERIFY(!form.permissionError->text().isEmpty());
+    QCOMPARE(box.result(), 0);
+    form.permissionConfirm->setText(QStringLiteral("new owner"));
+    form.apply->click();
+    QCOMPARE(box.result(), int(QDialog::Accepted));
 }
 
 KVTEST_MAIN(TestEncryptBox)

@@ -2,7 +2,7 @@
 // keys that must not close it.
 #include "kvtest.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "gotobox.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "ccoloreditor.h"
 #include "cfilechooser.h"
 #include "colorhelpers.h"
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "linkbox.h"
 #include "pageselectbox.h"

@@ -2,7 +2,7 @@
 // what Select sends and that the picker is gone after sliding away; the thumbnail rows behind it.
 #include "kvtest.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "pageselectbox.h"
 #include "pdffixtures.h"

@@ -3,7 +3,7 @@
 // the page management module, saved and reopened.
 #include "kvtest.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "pagedialogdoc.h"
 #include "pagemanagemodule.h"

@@ -7,6 +7,7 @@
 #include <kvtest.h>
 #include <pdffixtures.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,6 +23,11 @@ private slots:
         const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
         const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
         const QString password = QStringLiteral("k0rvan pw");
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("elsewhere/deeper")));
+        const QString relative = dir.filePath(QStringLiteral("elsewhere/relative.pdf"));
+        const QString fromUrl = dir.filePath(QStringLiteral("from url.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(relative, 1));
+        QVERIFY(PdfFixtures::WriteDocument(fromUrl, 1));
         QVERIFY(PdfFixtures::WriteDocument(first, 3));
         QVERIFY(PdfFixtures::WriteDocument(other, 2));
         PdfFixtures::Spec spec;
@@ -31,11 +37,15 @@ private slots:
         bad.write("%PDF-1.7\nthis is no PDF body at all\n");
         bad.close();
 
-        const E2ERunner::Result result = E2ERunner::Run(QStringLiteral("documents"), {first},
-                                                        {{QStringLiteral("OTHER"), other},
-                                                         {QStringLiteral("LOCKED"), locked},
-                                                         {QStringLiteral("DAMAGED"), damaged},
-                                                         {QStringLiteral("PASSWORD"), password}});
+        const E2ERunner::Result result = E2ERunner::Run(
+            QStringLiteral("documents"), {first},
+            {{QStringLiteral("OTHER"), other},
+             {QStringLiteral("LOCKED"), locked},
+             {QStringLiteral("DAMAGED"), damaged},
+             {QStringLiteral("PASSWORD"), password},
+             {QStringLiteral("RELATIVE"), QStringLiteral("../relative.pdf")},
+             {QStringLiteral("RELATIVE_DIR"), dir.filePath(QStringLiteral("elsewhere/deeper"))},
+             {QStringLiteral("URL_FILE"), fromUrl}});
         E2E_RUN_CASE(result);
     }
 };

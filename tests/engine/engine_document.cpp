@@ -118,7 +118,9 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("missing") << QStringLiteral("missing.pdf") << int(PDFCORE_ERROR_FILE);
         QTest::newRow("folder") << QString() << int(PDFCORE_ERROR_FILE);
-        QTest::newRow("not a pdf") << QStringLiteral("text.pdf") << int(PDFCORE_ERROR_FORMAT);
+        QTest::newRow("not a pdf") << QStringLiteral("text.pdf") << int(PDFCORE_ERROR_NOT_PDF);
+        QTest::newRow("damaged pdf") << QStringLiteral("damaged.pdf") << int(PDFCORE_ERROR_FORMAT);
+        QTest::newRow("header after some bytes") << QStringLiteral("late.pdf") << int(PDFCORE_ERROR_FORMAT);
     }
     void failedLoadsAnswerTheEngineCode()
     {
@@ -128,6 +130,15 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("this is plain text, not a document\n");
         text.close();
+        QFile damaged(Path("damaged.pdf"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("%PDF-1.7\nthis is no PDF body at all\n");
+        damaged.close();
+        // A header further into the first 1024 bytes still marks a PDF, as readers accept it.
+        QFile late(Path("late.pdf"));
+        QVERIFY(late.open(QIODevice::WriteOnly));
+        late.write(QByteArray(600, ' ') + "%PDF-1.4\nbroken\n");
+        late.close();
         PdfDocument doc(true);
         const QString path = name.isEmpty() ? m_dir.path() : Path(name);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), code);

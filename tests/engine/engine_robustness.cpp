@@ -62,7 +62,7 @@ private slots:
 
     void emptyFileAndFolderFailWithACode()
     {
-        QCOMPARE(Exercise(Write("empty.pdf", QByteArray())), int(PDFCORE_ERROR_FORMAT));
+        QCOMPARE(Exercise(Write("empty.pdf", QByteArray())), int(PDFCORE_ERROR_NOT_PDF));
         QCOMPARE(Exercise(m_dir.path()), int(PDFCORE_ERROR_FILE));
         QCOMPARE(Exercise(m_dir.filePath("absent.pdf")), int(PDFCORE_ERROR_FILE));
         QCOMPARE(Exercise(Write("header.pdf", "%PDF-1.7\n")), int(PDFCORE_ERROR_FORMAT));
@@ -95,7 +95,9 @@ private slots:
             }
             const QString path = Write(QStringLiteral("flip%1.pdf").arg(i), damaged);
             const int code = Exercise(path);
-            QVERIFY2(code == 0 || code == 1 || code == PDFCORE_ERROR_FORMAT,
+            // A flip inside "%PDF-" leaves a file without a header: no PDF any more.
+            QVERIFY2(code == 0 || code == 1 || code == PDFCORE_ERROR_FORMAT ||
+                         (code == PDFCORE_ERROR_NOT_PDF && !damaged.left(1024).contains("%PDF-")),
                      qPrintable(QString::number(code)));
         }
     }

@@ -125,6 +125,45 @@ private slots:
         QCOMPARE(page.GetRecentFileList(), QStringList{paths[0]});
     }
 
+    // The badge is text in the user's language, and a title as long as a translation makes it never
+    // runs under the badge.
+    void badgesAreTranslatedAndKeepClearOfTitles()
+    {
+        OxCheckBox::SetMarked(QStringLiteral("new_batch"), false);
+        HomePage page;
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        CToolItem* tile = Tiles(page)[1];
+        QVERIFY(tile->IsNewVisible());
+        auto* badge = tile->findChild<QLabel*>(QStringLiteral("label_new"));
+        auto* title = tile->findChild<QLabel*>(QStringLiteral("label_title"));
+        QCOMPARE(badge->text(), QStringLiteral("NEW"));
+
+        OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("German"));
+        QTRY_COMPARE(tile->GetTitle(), QStringLiteral("Stapelverarbeitung"));
+        QCOMPARE(badge->text(), QStringLiteral("NEU"));
+        // A word too long for the room left of the badge is elided, never cut off; the tile's tool
+        // tip holds the whole title.
+        QVERIFY(title->text() == tile->GetTitle() || title->text().endsWith(QChar(0x2026)));
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
+        if (title->text() != tile->GetTitle())
+            QCOMPARE(tile->toolTip(), tile->GetTitle());
+        // A badge wide enough for its word, inside the tile.
+        QVERIFY(badge->width() >= badge->fontMetrics().horizontalAdvance(badge->text()));
+        QVERIFY(tile->rect().contains(badge->geometry()));
+
+        tile->SetText(QStringLiteral("A title much longer than any tile is wide"), QStringLiteral("text"));
+        QTRY_VERIFY(title->isVisible());
+        const QRect text = title->contentsRect().translated(title->pos());
+        QVERIFY2(!text.intersects(badge->geometry()),
+                 qPrintable(QStringLiteral("title ends at %1, badge starts at %2")
+                                .arg(text.right())
+                                .arg(badge->geometry().left())));
+        OxApplication::getInstance()->SetCurrentLanguage(QStringLiteral("English"));
+        QTRY_COMPARE(badge->text(), QStringLiteral("NEW"));
+    }
+
     void languageChangeSetsTheTextsAgain()
     {
         HomePage page;

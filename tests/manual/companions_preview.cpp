@@ -4,7 +4,7 @@
 //   companions_preview icons <repo>/res/skin
 #include "cbannerwidget.h"
 #include "cflattabwidget.h"
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "cprogresspanel.h"
 #include "displaymodule.h"

@@ -1,5 +1,6 @@
 // Shows the rename, encrypt or remove-password dialog on a real display and saves a picture:
-//   protect_preview <Light|Dark> <rename|encrypt|encrypt_errors|decrypt|decrypt_remove> <out.png>
+//   protect_preview <Light|Dark> <rename|encrypt|encrypt_errors|encrypt_mismatch|decrypt|decrypt_remove>
+//   <out.png>
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "dialog/crenamebox.h"
 #include "dialog/decryptbox.h"
@@ -36,6 +37,14 @@ int main(int argc, char** argv)
         auto* box = new EncryptBox;
         box->SetEncryptInfo(0x4 | 0x800 | 0x10 | 0x20 | 0x100, QStringLiteral("owner"), QString());
         dialog.reset(box);
+        if (which == QLatin1String("encrypt_mismatch")) {
+            QTimer::singleShot(200, box, [box] {
+                box->findChildren<QCheckBox*>(QStringLiteral("chk_box")).first()->setChecked(true);
+                box->findChildren<QLineEdit*>(QStringLiteral("line_edit")).first()->setText(QStringLiteral("abc"));
+                box->findChildren<QLineEdit*>(QStringLiteral("line_confirm")).first()->setText(QStringLiteral("abd"));
+                box->findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+            });
+        }
         if (which == QLatin1String("encrypt_errors")) {
             QTimer::singleShot(200, box, [box] {
                 box->findChildren<QCheckBox*>(QStringLiteral("chk_box")).first()->setChecked(true);

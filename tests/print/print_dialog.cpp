@@ -3,7 +3,7 @@
 // jobs, the remembered printer, the progress popup and the margin box.
 #include "kvtest.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cprintrender.h"
 #include "marginbox.h"
 #include "pdfprintbox.h"

@@ -25,6 +25,7 @@ class SettingsStore : public QObject
     {
         delete CSettingManager::getInstance();
         QDir(CSettingManager::SettingDirPath()).removeRecursively();
+        CSettingManager::CleanBlankFolder(); // as the program's start-up does
     }
 
     void SetBlank(const QString& key, const QVariant& value)
@@ -239,9 +240,26 @@ private slots:
         QVERIFY2(!QFileInfo::exists(fallback), qPrintable(fallback));
         QCOMPARE(QFileInfo(fallback).absolutePath() + "/", dir);
 
+        // What a run left behind goes at the next start-up.
         RestartSettingStore();
+        CSettingManager::CleanBlankFolder();
         QVERIFY(QDir(dir).isEmpty());
         QCOMPARE(Store()->GetBlankFilePath(), dir + "Untitled_1.pdf");
+    }
+
+    // A store made again in the same run (its parent went away) must not take the files of blank
+    // documents that windows still show: only start-up cleans.
+    void blankFolderIsCleanedOnlyAtStartUp()
+    {
+        const QString open = Store()->GetBlankFilePath();
+        QVERIFY(WriteBytes(open, "%PDF")); // a window's unsaved blank document
+        RestartSettingStore();
+        const QString second = Store()->GetBlankFilePath();
+        QVERIFY(second != open);
+        QVERIFY(WriteBytes(second, "%PDF"));
+        RestartSettingStore();
+        QVERIFY(QFileInfo::exists(open));
+        QVERIFY(QFileInfo::exists(second));
     }
 
     void blankStemNeverLeavesTheFolder_data()

@@ -110,6 +110,44 @@ private slots:
             QCOMPARE(list.first().isNull(), expected.first().isNull());
     }
 
+    // A later start may run in another folder than the first instance, and file managers hand over
+    // file URLs: both are turned into absolute local paths before the list leaves the process.
+    void fileArgumentsBecomeAbsolute_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("expected");
+        const QString program = QStringLiteral("Korvan");
+        QTest::newRow("relative path") << QStringList{program, QStringLiteral("../docs/a.pdf")}
+                                       << QStringList{program, QStringLiteral("/work/docs/a.pdf")};
+        QTest::newRow("plain name") << QStringList{program, QStringLiteral("a b.pdf")}
+                                    << QStringList{program, QStringLiteral("/work/here/a b.pdf")};
+        QTest::newRow("absolute path kept") << QStringList{program, QStringLiteral("/tmp/./x/../a.pdf")}
+                                            << QStringList{program, QStringLiteral("/tmp/a.pdf")};
+        QTest::newRow("file URL") << QStringList{program, QStringLiteral("file:///tmp/a%20b%C3%A9.pdf")}
+                                  << QStringList{program, QStringLiteral("/tmp/a b\u00e9.pdf")};
+        QTest::newRow("file URL with host")
+            << QStringList{program, QStringLiteral("FILE://localhost/tmp/c.pdf")}
+            << QStringList{program, QStringLiteral("/tmp/c.pdf")};
+        QTest::newRow("options and their values kept")
+            << QStringList{program, QStringLiteral("--install"), QStringLiteral("1")}
+            << QStringList{program, QStringLiteral("--install"), QStringLiteral("1")};
+        QTest::newRow("option before a file")
+            << QStringList{program, QStringLiteral("--uninstall"), QStringLiteral("b.pdf")}
+            << QStringList{program, QStringLiteral("--uninstall"), QStringLiteral("/work/here/b.pdf")};
+        QTest::newRow("web URL kept") << QStringList{program, QStringLiteral("https://example.org/a.pdf")}
+                                      << QStringList{program, QStringLiteral("https://example.org/a.pdf")};
+        QTest::newRow("empty argument kept")
+            << QStringList{program, QString()} << QStringList{program, QString()};
+        QTest::newRow("program alone") << QStringList{program} << QStringList{program};
+    }
+
+    void fileArgumentsBecomeAbsolute()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, expected);
+        QCOMPARE(AbsoluteFileArguments(arguments, QStringLiteral("/work/here")), expected);
+    }
+
     void secondProcessHandsOverAndExits()
     {
         const QString key = UniqueKey("handover");

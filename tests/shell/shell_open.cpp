@@ -1,8 +1,10 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmainviewmanager.h>
@@ -47,14 +49,19 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("tip");
         QTest::newRow("empty path") << QString() << QByteArray() << -1 << QString();
-        QTest::newRow("missing file")
-            << "missing.pdf" << QByteArray() << -1 << "The file might have been moved, damaged, or deleted.";
+        QTest::newRow("missing file") << "missing.pdf" << QByteArray() << -1
+                                      << "The file does not exist. It might have been moved or deleted.";
         QTest::newRow("pdf.bak") << "copy.pdf.bak" << QByteArray("%PDF-1.4") << -1
                                  << "Unsupported file format.";
         QTest::newRow("no suffix") << "document" << QByteArray("%PDF-1.4") << -1
                                    << "Unsupported file format.";
-        QTest::newRow("damaged pdf") << "broken.pdf" << QByteArray("this is not a PDF at all") << 1
-                                     << "The file might have been moved, damaged, or deleted.";
+        QTest::newRow("not a pdf") << "words.pdf" << QByteArray("this is not a PDF at all") << 10
+                                   << "The file is not a PDF document.";
+        QTest::newRow("damaged pdf") << "broken.pdf" << QByteArray("%PDF-1.7\nthis is no PDF body at all\n")
+                                     << 3 << "The file is damaged and could not be repaired.";
+        QTest::newRow("folder named like a pdf")
+            << "folder.pdf" << QByteArray("<folder>") << 2
+            << "The file could not be read. Check that it still exists and that you may read it.";
     }
 
     void failureTable()
@@ -64,17 +71,16 @@ private slots:
         QFETCH(int, error);
         QFETCH(QString, tip);
         const QString path = name.isEmpty() ? QString() : m_dir.filePath(name);
-        if (!content.isEmpty()) {
+        if (content == "<folder>") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!content.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
         MainView window;
         const int result = Open(window, path);
-        if (error == 1)
-            QVERIFY2(result != 0 && result != -1 && result != 100, qPrintable(QString::number(result)));
-        else
-            QCOMPARE(result, error);
+        QCOMPARE(result, error);
         QCOMPARE(window.TabBar()->GetCount(), 0);
         QCOMPARE(ShellFixture::TakeMessageTips(), tip.isEmpty() ? QStringList() : QStringList{tip});
     }
@@ -183,6 +189,26 @@ private slots:
         QTRY_COMPARE(CRecentManager::getInstance()->IndexOfFile(b), -1);
         QVERIFY(CRecentManager::getInstance()->IndexOfFile(c) >= 0);
         QCOMPARE(CSettingManager::GetRecordValue(QStringLiteral("last_folder")).toString(), m_dir.path());
+    }
+
+    // With no folder remembered the dialog starts on the desktop; where no desktop folder exists, it
+    // starts in one that does, so the dialog does not offer "Desktop" as the file name.
+    void openDialogStartsInAFolderThatExists()
+    {
+        CSettingManager::SetRecordValue(QStringLiteral("last_folder"), QString());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)).removeRecursively();
+        QString offeredFolder;
+        QString offeredFilter;
+        MainView::SetFileChooser([&](QWidget*, const QString&, const QString& folder, const QString& filter) {
+            offeredFolder = folder;
+            offeredFilter = filter;
+            return QStringList();
+        });
+        MainView window;
+        window.SlotTabClickedAdd();
+        MainView::SetFileChooser({});
+        QVERIFY2(QFileInfo(offeredFolder).isDir(), qPrintable(offeredFolder));
+        QCOMPARE(offeredFilter, QStringLiteral("PDF Files (*.pdf);;All Files (*.*)"));
     }
 
     void blankDocumentOpensWithTheUnsavedMark()

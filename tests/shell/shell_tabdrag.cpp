@@ -1,9 +1,12 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QCursor>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -155,6 +158,28 @@ private slots:
         // The page reports to its new window only.
         emit box->SignalDocumentChanged(false);
         QVERIFY(!moved->TabBar()->IsTabDirty(0));
+    }
+
+    // Dropped near a screen corner, the new window opens wholly on that screen, never half off it.
+    void droppedNearTheScreenEdgeOpensWhollyOnTheScreen()
+    {
+        MainView* source = WindowWith({QStringLiteral("a"), QStringLiteral("b")});
+        QTRY_COMPARE(source->TabBar()->GetCount(), 2);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QRect area = screen->availableGeometry();
+        QCursor::setPos(area.bottomRight() - QPoint(3, 3));
+        QCOMPARE(QCursor::pos(), area.bottomRight() - QPoint(3, 3));
+        MainView::SetDragRunner([](QDrag*) {});
+        const int before = Manager()->WindowsCount();
+        source->SlotTabItemDragOut(1, QPoint(20, 8));
+        QTRY_COMPARE(Manager()->WindowsCount(), before + 1);
+        auto* moved = qobject_cast<MainView*>(Manager()->MainViews().last());
+        QVERIFY2(area.contains(moved->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(moved->frameGeometry().x())
+                                .arg(moved->frameGeometry().y())
+                                .arg(moved->frameGeometry().width())
+                                .arg(moved->frameGeometry().height())));
     }
 
     void newWindowKeepsFullScreenAndReadMode_data()

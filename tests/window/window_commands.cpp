@@ -314,6 +314,8 @@ void TestWindowCommands::saveAsOntoItselfSaves()
     QVERIFY(!core->IsDirty());
     QCOMPARE(window->GetDocumentFilePath(), m_dir.filePath(QStringLiteral("self.pdf")));
     QCOMPARE(chooser.proposals.first(), m_dir.filePath(QStringLiteral("self_Copy.pdf")));
+    // The dialog filters as a dialog does, in the user's language.
+    QCOMPARE(CFileChooser::LastRequest().filter, QStringLiteral("PDF Files (*.pdf)"));
 }
 
 void TestWindowCommands::saveAsMovesTheDocument()

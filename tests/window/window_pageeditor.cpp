@@ -2,7 +2,7 @@
 // width for the page count, and the owner's calls that never signal.
 #include "kvtest.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,16 +2,26 @@
 #include "kvtest.h"
 
 #include "cprogresspanel.h"
+#include "windowfixture.h"
+
+#include <oxapplication.h>
+#include <pdffixtures.h>
 
 #include <cshadowwidget.h>
 
 #include <QProgressBar>
+#include <QTemporaryDir>
 
 class WindowProgress : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+    }
+
     void startsAtHalf()
     {
         CProgressPanel panel;
@@ -47,7 +57,34 @@ private slots:
         QVERIFY(card);
         QTRY_COMPARE(card->geometry(), QRect(size.width() - 20 - 242, size.height() - 20 - 40, 242, 40));
     }
+
+    // The window's progress slot: a value shows the panel over the whole window, a negative value
+    // ends the progress and hides it.
+    void windowShowsAndHidesItsProgress()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("doc.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        auto parent = WindowFixture::MakeParent();
+        int error = -1;
+        MainBox* window = WindowFixture::Open(parent.get(), path, error);
+        QVERIFY(window);
+        window->SetPdfProgressValue(40);
+        auto* panel = window->findChild<CProgressPanel*>();
+        QVERIFY(panel);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), QRect(QPoint(0, 0), window->size()));
+        QCOMPARE(panel->findChild<QProgressBar*>()->value(), 40);
+
+        window->SetPdfProgressValue(-1);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(panel->findChild<QProgressBar*>()->value(), 0);
+
+        window->SetPdfProgressValue(70);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->findChild<QProgressBar*>()->value(), 70);
+    }
 };
 
-KVTEST_MAIN(WindowProgress)
+KVTEST_MAIN_APP(WindowProgress, OxApplication)
 #include "window_progress.moc"

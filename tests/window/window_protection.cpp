@@ -108,10 +108,13 @@ public:
                       checks[2]->isChecked()};
             if (!choice)
                 return 0;
+            const auto confirms = box->findChildren<QLineEdit*>(QStringLiteral("line_confirm"));
             checks[0]->setChecked(choice->open);
             edits[0]->setText(choice->openPassword);
+            confirms[0]->setText(choice->openPassword);
             checks[1]->setChecked(choice->permission);
             edits[1]->setText(choice->permissionPassword);
+            confirms[1]->setText(choice->permissionPassword);
             combos[0]->setCurrentIndex(choice->print);
             combos[1]->setCurrentIndex(choice->changes);
             checks[2]->setChecked(choice->copy);
@@ -344,7 +347,9 @@ void TestWindowProtection::encrypt()
     window->UiForTest().buttonEncrypt->click();
     QCOMPARE(box.shown, 1);
     QVERIFY(!noPrompt.Shown());
-    QVERIFY(boxes.shown.isEmpty());
+    // The user is told that the protection is in place.
+    QCOMPARE(boxes.shown,
+             QStringList{QStringLiteral("The password protection was applied and the document saved.")});
     // An unprotected document fills the box with nothing.
     QVERIFY(!box.filled.open && !box.filled.permission);
 
@@ -400,6 +405,7 @@ void TestWindowProtection::encryptAsksForThePermissionPasswordOnce()
     {
         ScriptedPasswords prompt({QStringLiteral("wrong"), kOwner});
         ScriptedEncrypt box(&choice);
+        MessageBoxes notice({3});
         window->UiForTest().buttonEncrypt->click();
         QCOMPARE(prompt.Tries(), 2);
         QCOMPARE(box.shown, 1);

@@ -100,7 +100,8 @@ void TestWindowTexts::languageChangeRetranslates()
     QCOMPARE(ui.buttonFile->text(), QStringLiteral("<File>"));
     QVERIFY(ui.highlightText->toolTip().startsWith(QStringLiteral("<Highlight>(")));
     QCOMPARE(ui.actionRotateLeft->text(), QStringLiteral("<Rotate View Left>"));
-    QCOMPARE(ui.buttonCvPpt->text(), QStringLiteral("<To Powerpoint>"));
+    QCOMPARE(ui.buttonCvPpt->text(), QStringLiteral("<To PPT>"));
+    QCOMPARE(ui.actionEditLink->text(), QStringLiteral("<Edit Link>"));
     QCOMPARE(ui.buttonFit->toolTip(), QStringLiteral("<Actual Size>"));
     QCOMPARE(ui.pageRange->lineEdit()->placeholderText(), QStringLiteral("<Enter page number>"));
 }

@@ -2,8 +2,8 @@
 // chooser kept on screen, the eye, edit modes, and the buttons that hand a job to the program.
 #include "kvtest.h"
 #include "modalguard.h"
-#include "panel/colorpropertypanel.h"
 #include "pagesplitbox.h"
+#include "panel/colorpropertypanel.h"
 #include "panel/stamppanel.h"
 #include "pdffixtures.h"
 #include "sidebar/cpagelistview.h"
@@ -66,6 +66,8 @@ private slots:
     void deleteAllLinksAsksFirst_data();
     void deleteAllLinksAsksFirst();
     void imagePathAnswer();
+    void unbuiltToolsTellTheUser_data();
+    void unbuiltToolsTellTheUser();
 
 private:
     MainBox* OpenWindow(const QString& name = QStringLiteral("doc.pdf"));
@@ -211,6 +213,11 @@ void TestWindowTools::stampPanelKeptOnScreen()
         m_parent->move(area.right() - button.x() - 20, area.bottom() - button.y() - 40);
     else
         m_parent->move(area.left() + 10, area.top() - button.y() - 300);
+    int notices = 0;
+    OxMessageBox::SetPresetAnswer([&notices](OxMessageBox*) {
+        ++notices;
+        return 3;
+    });
     window->UiForTest().buttonStamp->click();
     StampPanel* panel = window->StampPanelForTest();
     QVERIFY(panel);
@@ -223,6 +230,9 @@ void TestWindowTools::stampPanelKeptOnScreen()
         QCOMPARE(placed.y(), area.top());
     }
     panel->hide();
+    // The chooser offers no stamps yet: the user is told so.
+    QTRY_COMPARE(notices, 1);
+    OxMessageBox::SetPresetAnswer(nullptr);
 }
 
 void TestWindowTools::eyeReportsOnceAndDropsTool()
@@ -418,6 +428,69 @@ void TestWindowTools::imagePathAnswer()
     emit window->UiForTest().pdfWidget->SignalGetImagePath(path);
     QVERIFY(path.isEmpty());
     QCOMPARE(captions.first(), QStringLiteral("Open"));
+}
+
+// A tool whose drawing is not built yet answers a press on the page with a notice naming it, never
+// with silence: a press only writing the log looks like a broken program.
+void TestWindowTools::unbuiltToolsTellTheUser_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("area highlight") << "highlight_area"
+                                    << "Area Highlight";
+    QTest::newRow("pencil") << "button_pencil"
+                            << "Pencil";
+    QTest::newRow("eraser") << "button_eraser"
+                            << "Eraser";
+    QTest::newRow("typewriter") << "button_text"
+                                << "Typewriter";
+    QTest::newRow("shape") << "button_shape"
+                           << "Rectangle";
+    QTest::newRow("sticky note") << "button_note"
+                                 << "Sticky Note";
+    QTest::newRow("attachment") << "button_attach"
+                                << "Attachment";
+    QTest::newRow("stamp") << "button_stamp"
+                           << "Stamp";
+    QTest::newRow("add text") << "button_edit_text"
+                              << "Add Text";
+    QTest::newRow("add image") << "button_edit_image"
+                               << "Add Image";
+    QTest::newRow("add link") << "add_link"
+                              << "Add Link";
+}
+
+void TestWindowTools::unbuiltToolsTellTheUser()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, tool);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    if (button == QLatin1String("add_link")) {
+        ui.actionAddLink->trigger();
+    } else {
+        auto* choice = window->findChild<QPushButton*>(button);
+        QVERIFY(choice);
+        choice->click();
+    }
+    for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
+        popup->hide();
+    if (window->ColorPanelForTest())
+        window->ColorPanelForTest()->hide();
+    QStringList notices;
+    OxMessageBox::SetPresetAnswer([&notices](OxMessageBox* box) {
+        if (auto* text = box->findChild<QLabel*>(QStringLiteral("box_text")))
+            notices << text->text();
+        return 3;
+    });
+    QWidget* viewport = ui.pdfWidget->viewport();
+    const QPoint onPage(viewport->width() / 2, 200);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    QTRY_COMPARE(notices.size(), 1);
+    OxMessageBox::SetPresetAnswer(nullptr);
+    QCOMPARE(notices.first(), QStringLiteral("The tool \"%1\" is not available in this version.").arg(tool));
 }
 
 KVTEST_MAIN_APP(TestWindowTools, OxApplication)

@@ -4,6 +4,7 @@
 
 #include <cfileutils.h>
 #include <crecentmanager.h>
+#include <cwidgetutils.h>
 
 CFileListModel::CFileListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -49,7 +50,7 @@ QVariant CFileListModel::data(const QModelIndex& index, int role) const
         item->loaded = true;
     }
     if (role == Qt::ToolTipRole)
-        return item->map.value(QStringLiteral("fileName"));
+        return CWidgetUtils::PlainToolTip(item->map.value(QStringLiteral("fileName")).toString());
     return item->map;
 }
 

@@ -5,6 +5,8 @@
 #include <cfileutils.h>
 #include <oxapplication.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSize>
@@ -101,7 +103,16 @@ CSettingManager::CSettingManager(QObject* parent) : QObject(parent)
 {
     LoadSetting();
     LoadComment();
-    OxBase::CFileUtils::DeleteDirPath(BlankDirPath());
+    // Never emptied here: a store made again in this run would take the files of open windows.
+    OxBase::CFileUtils::MakeDirPath(BlankDirPath());
+}
+
+void CSettingManager::CleanBlankFolder()
+{
+    QDir folder(BlankDirPath());
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        QFile::remove(folder.filePath(name));
     OxBase::CFileUtils::MakeDirPath(BlankDirPath());
 }
 

@@ -50,6 +50,9 @@ public:
     int GetBlankPageCount() const;
     // A path in the blank-document folder under which no file exists yet.
     QString GetBlankFilePath() const;
+    // Removes what earlier runs left in the blank-document folder. Only the program's start-up
+    // calls it, before any window exists: later, the files there are open windows' documents.
+    static void CleanBlankFolder();
 
     // Folders and files the store uses, for the callers that show or test them.
     static QString SettingDirPath();

@@ -26,6 +26,9 @@ BubbleTipWidget::~BubbleTipWidget() = default;
 
 void BubbleTipWidget::SetText(const QString& text)
 {
-    if (auto* label = findChild<QLabel*>(QStringLiteral("label_text")))
+    // A tab's title is a file name: shown as it is, never as markup.
+    if (auto* label = findChild<QLabel*>(QStringLiteral("label_text"))) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
+    }
 }

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QThread>
+#include <QUrl>
 #include <QtEndian>
 
 #include <unistd.h>
@@ -133,4 +135,44 @@ QStringList GetCommandLineArgs(int argc, char** argv)
     for (int i = 0; i < argc && argv && argv[i]; ++i)
         arguments.append(QFile::decodeName(argv[i]));
     return arguments;
+}
+
+namespace {
+
+QString AbsoluteFileArgument(const QString& argument, const QDir& base)
+{
+    static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        QUrl url(argument);
+        // "localhost" is this machine; a file on another host is no local file to open.
+        if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+            url.setHost(QString());
+        const QString local = url.host().isEmpty() ? url.toLocalFile() : QString();
+        return local.isEmpty() ? argument : QDir::cleanPath(local);
+    }
+    if (kScheme.match(argument).hasMatch())
+        return argument;
+    return QDir::cleanPath(base.absoluteFilePath(argument));
+}
+
+} // namespace
+
+QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& workingDir)
+{
+    const QDir base(workingDir);
+    QStringList result = arguments;
+    for (int i = 1; i < result.size(); ++i) {
+        const QString& argument = result.at(i);
+        if (argument.isEmpty())
+            continue;
+        if (argument.startsWith(QLatin1Char('-'))) {
+            // "--install 1": the value belongs to the option, it names no file.
+            const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+            if (option == QLatin1String("install"))
+                ++i;
+            continue;
+        }
+        result[i] = AbsoluteFileArgument(argument, base);
+    }
+    return result;
 }

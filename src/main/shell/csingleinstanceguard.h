@@ -50,3 +50,9 @@ private:
 
 // The program's argument list: argv decoded the way Qt decodes file names.
 QStringList GetCommandLineArgs(int argc, char** argv);
+
+// The list with every file argument as an absolute, clean local path: relative paths are taken
+// from workingDir and file URLs become their local paths. The program name, options (and the value
+// of "install") and URLs of other schemes are left as they are. A later start applies it before the
+// hand-over, because the running instance works in a folder of its own.
+QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& workingDir);

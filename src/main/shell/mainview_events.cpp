@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include <crecentmanager.h>
 #include <csettingmanager.h>
 #include <csystemutils.h>
+#include <cwidgetutils.h>
 #include <homepage.h>
 #include <loggerobject.h>
 #include <mainbox.h>
@@ -508,7 +510,17 @@ void MainView::MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page
     if (!window)
         return;
     window->show();
-    window->move(pointer - offset);
+    // Wholly on the screen under the pointer (shrunk where larger): a window half off the screen
+    // cannot be reached.
+    QRect area;
+    if (QScreen* screen = CWidgetUtils::ScreenAt(pointer))
+        area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize margins = frame.size() - window->size();
+    const QRect placed = CWidgetUtils::FitRectInto(QRect(pointer - offset, frame.size()), area);
+    if (placed.size() != frame.size())
+        window->resize(placed.size() - margins);
+    window->move(placed.topLeft());
     window->AddTab(text, dirty, page);
     if (auto* box = qobject_cast<MainBox*>(page))
         window->SlotSetTitleBarVisible(!box->IsFullScreenReadModeEnable());

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cfilechooser.h>
 #include <cfileutils.h>
 #include <cgareportmanager.h>
 #include <crecentmanager.h>
@@ -69,7 +70,7 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
     if (path.isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
-        ShowOpenFailure(tr("The file might have been moved, damaged, or deleted."));
+        ShowOpenFailure(tr("The file does not exist. It might have been moved or deleted."));
         return;
     }
     if (!IsSupportedFile(path)) {
@@ -86,7 +87,7 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
     QWidget* box = MainBox::CreatePdfBox(this, path, documentOptions, error);
     if (!box) {
         if (error != 100)
-            ShowOpenFailure(tr("The file might have been moved, damaged, or deleted."));
+            ShowOpenFailure(MainBox::OpenFailureText(error));
         return;
     }
     error = 0;
@@ -111,6 +112,8 @@ void MainView::OpenFileByTool(int toolId)
     QString folder = CSettingManager::GetRecordValue(QStringLiteral("last_folder")).toString();
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // A folder that is gone (or a desktop folder never made) would show up as the file name.
+    folder = CFileChooser::ExistingFolder(folder);
     // Only the names are translated: the patterns are what the dialog filters by.
     const QString filter =
         QStringLiteral("%1 (%2);;%3 (*.*)").arg(tr("PDF Files"), QStringLiteral("*.pdf"), tr("All Files"));

@@ -3,6 +3,7 @@
 #include "pdfdocument.h"
 
 #include <celidedlabel.h>
+#include <cwidgetutils.h>
 #include <qwkdialogbar.h>
 
 #include <QGridLayout>
@@ -51,10 +52,12 @@ public:
         if (elided) {
             label = new CElidedLabel(value, m_widget);
             label->setMaximumWidth(kElidedWidth);
-            label->setToolTip(value);
+            label->setToolTip(CWidgetUtils::PlainToolTip(value));
         } else {
             label = new QLabel(value, m_widget);
         }
+        // Titles, authors and file names come from the document: shown as they are.
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_grid->addWidget(label, row, 1);
     }

@@ -80,6 +80,16 @@ CStyleEdit* MakeEdit(QWidget* parent)
     return edit;
 }
 
+// The second field of a password: a mistyped password would lock the user out of the document.
+CStyleEdit* MakeConfirm(QWidget* parent)
+{
+    auto* edit = new CStyleEdit(parent);
+    edit->setObjectName(QStringLiteral("line_confirm"));
+    edit->setPlaceholderText(QObject::tr("Enter the password again"));
+    edit->setFixedHeight(28);
+    return edit;
+}
+
 QLabel* MakeError(QWidget* parent)
 {
     auto* label = new QLabel(parent);
@@ -89,7 +99,8 @@ QLabel* MakeError(QWidget* parent)
 }
 
 // A panel's grid: its check box across the top, then the indented column that holds the rest.
-QGridLayout* MakePanelGrid(QWidget* panel, QCheckBox* check, CStyleEdit* edit, QLabel* error)
+QGridLayout* MakePanelGrid(QWidget* panel, QCheckBox* check, CStyleEdit* edit, CStyleEdit* confirm,
+                           QLabel* error)
 {
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(16, 16, 16, 16);
@@ -101,6 +112,7 @@ QGridLayout* MakePanelGrid(QWidget* panel, QCheckBox* check, CStyleEdit* edit, Q
     field->setSpacing(4);
     field->setContentsMargins(0, 0, 0, 0);
     field->addWidget(edit);
+    field->addWidget(confirm);
     field->addWidget(error);
     grid->addLayout(field, 1, 1);
     return grid;
@@ -127,8 +139,9 @@ QWidget* EncryptBox::CreateOpenPanel(QWidget* parent)
     panel->setObjectName(QStringLiteral("widget_panel"));
     m_openCheck = MakeCheck(QObject::tr("Open Password"), panel);
     m_openEdit = MakeEdit(panel);
+    m_openConfirm = MakeConfirm(panel);
     m_openError = MakeError(panel);
-    MakePanelGrid(panel, m_openCheck, m_openEdit, m_openError);
+    MakePanelGrid(panel, m_openCheck, m_openEdit, m_openConfirm, m_openError);
     return panel;
 }
 
@@ -138,8 +151,10 @@ QWidget* EncryptBox::CreatePermissionPanel(QWidget* parent)
     panel->setObjectName(QStringLiteral("widget_panel"));
     m_permissionCheck = MakeCheck(QObject::tr("Permission Password"), panel);
     m_permissionEdit = MakeEdit(panel);
+    m_permissionConfirm = MakeConfirm(panel);
     m_permissionError = MakeError(panel);
-    QGridLayout* grid = MakePanelGrid(panel, m_permissionCheck, m_permissionEdit, m_permissionError);
+    QGridLayout* grid =
+        MakePanelGrid(panel, m_permissionCheck, m_permissionEdit, m_permissionConfirm, m_permissionError);
 
     auto* printLabel = new QLabel(QObject::tr("Print Permissions"), panel);
     printLabel->setObjectName(QStringLiteral("label_gray"));
@@ -198,14 +213,19 @@ void EncryptBox::InitConnect()
 void EncryptBox::SetEncryptInfo(int permissions, const QString& permissionPassword,
                                 const QString& openPassword)
 {
+    // A password the document has is confirmed already; a changed one needs its confirmation.
     m_openCheck->setChecked(!openPassword.isEmpty());
     m_openEdit->setEnabled(!openPassword.isEmpty());
+    m_openConfirm->setEnabled(!openPassword.isEmpty());
     m_openEdit->setText(openPassword);
+    m_openConfirm->setText(openPassword);
 
     const bool owner = !permissionPassword.isEmpty();
     m_permissionCheck->setChecked(owner);
     m_permissionEdit->setEnabled(owner);
+    m_permissionConfirm->setEnabled(owner);
     m_permissionEdit->setText(permissionPassword);
+    m_permissionConfirm->setText(permissionPassword);
     m_printChoice->setEnabled(owner);
     m_changesChoice->setEnabled(owner);
     m_copyCheck->setEnabled(owner);
@@ -251,9 +271,12 @@ void EncryptBox::ClearError(CStyleEdit* edit, QLabel* error)
 {
     error->clear();
     CWidgetUtils::RefreshStyle(edit, "error", false);
+    // Both fields of the panel: either may have been the one refused.
+    CStyleEdit* confirm = edit == m_openEdit ? m_openConfirm : m_permissionConfirm;
+    CWidgetUtils::RefreshStyle(confirm, "error", false);
 }
 
-bool EncryptBox::CheckPassword(CStyleEdit* edit, QLabel* error)
+bool EncryptBox::CheckPassword(CStyleEdit* edit, CStyleEdit* confirm, QLabel* error)
 {
     const QString password = edit->text().trimmed();
     if (password.isEmpty()) {
@@ -265,18 +288,23 @@ bool EncryptBox::CheckPassword(CStyleEdit* edit, QLabel* error)
         ShowError(edit, error, QObject::tr("The password must be 1-127 characters long"));
         return false;
     }
+    if (confirm->text().trimmed() != password) {
+        ShowError(confirm, error,
+                  QObject::tr("The two passwords do not match. Type the same password twice."));
+        return false;
+    }
     return true;
 }
 
 void EncryptBox::SlotApplyClicked()
 {
     if (m_openCheck->isChecked()) {
-        if (!CheckPassword(m_openEdit, m_openError))
+        if (!CheckPassword(m_openEdit, m_openConfirm, m_openError))
             return;
         ClearError(m_openEdit, m_openError);
     }
     if (m_permissionCheck->isChecked()) {
-        if (!CheckPassword(m_permissionEdit, m_permissionError))
+        if (!CheckPassword(m_permissionEdit, m_permissionConfirm, m_permissionError))
             return;
         // Compared with whatever the open field holds, also while it is switched off: a password
         // typed there once is never the permission password.
@@ -293,6 +321,7 @@ void EncryptBox::SlotApplyClicked()
 void EncryptBox::SlotUserStateChanged(int state)
 {
     m_openEdit->setEnabled(state == Qt::Checked);
+    m_openConfirm->setEnabled(state == Qt::Checked);
     ClearError(m_openEdit, m_openError);
 }
 
@@ -300,6 +329,7 @@ void EncryptBox::SlotOwnerStateChanged(int state)
 {
     const bool enabled = state == Qt::Checked;
     m_permissionEdit->setEnabled(enabled);
+    m_permissionConfirm->setEnabled(enabled);
     m_printChoice->setEnabled(enabled);
     m_changesChoice->setEnabled(enabled);
     m_copyCheck->setEnabled(enabled);

@@ -46,16 +46,19 @@ private:
     void InitConnect();
     QWidget* CreateOpenPanel(QWidget* parent);
     QWidget* CreatePermissionPanel(QWidget* parent);
-    // Checks one checked password field; false (with its message shown) when it is refused.
-    bool CheckPassword(CStyleEdit* edit, QLabel* error);
+    // Checks one checked password field and its confirmation; false (with its message shown) when
+    // they are refused.
+    bool CheckPassword(CStyleEdit* edit, CStyleEdit* confirm, QLabel* error);
     void ShowError(CStyleEdit* edit, QLabel* error, const QString& text);
     void ClearError(CStyleEdit* edit, QLabel* error);
 
     QCheckBox* m_openCheck = nullptr;
     CStyleEdit* m_openEdit = nullptr;
+    CStyleEdit* m_openConfirm = nullptr;
     QLabel* m_openError = nullptr;
     QCheckBox* m_permissionCheck = nullptr;
     CStyleEdit* m_permissionEdit = nullptr;
+    CStyleEdit* m_permissionConfirm = nullptr;
     QLabel* m_permissionError = nullptr;
     QComboBox* m_printChoice = nullptr;
     QComboBox* m_changesChoice = nullptr;

@@ -1,6 +1,6 @@
 #include "gotobox.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "dialogparts.h"
 
 #include <qwkdialogbar.h>

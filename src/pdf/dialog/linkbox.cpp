@@ -3,7 +3,7 @@
 #include "ccoloreditor.h"
 #include "cfilechooser.h"
 #include "colorhelpers.h"
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "dialogparts.h"
 #include "pageselectbox.h"
 

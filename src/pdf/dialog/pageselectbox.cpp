@@ -1,6 +1,6 @@
 #include "pageselectbox.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "dialogparts.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"

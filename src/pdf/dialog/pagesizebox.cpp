@@ -1,6 +1,6 @@
 #include "pagesizebox.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "dialogparts.h"
 #include "pagerangecontrols.h"

@@ -91,6 +91,8 @@ void PswBox::SetBoxTitle(const QString& title)
 
 void PswBox::SetBoxText(const QString& text)
 {
+    // The text names the file: shown as it is, never as markup.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setText(text);
 }
 

@@ -22,6 +22,7 @@ NotePanel::NotePanel(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::Framel
     auto* header = new QHBoxLayout;
     m_author = new QLabel(frame);
     m_author->setObjectName(QStringLiteral("label_author"));
+    m_author->setTextFormat(Qt::PlainText); // the author is the document's text
     m_date = new QLabel(frame);
     m_date->setObjectName(QStringLiteral("label_date"));
     m_delete = new QPushButton(frame);

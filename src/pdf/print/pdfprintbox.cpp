@@ -1,7 +1,7 @@
 // The print dialog's window and controls, their enabling rules, and the settings record.
 #include "pdfprintbox.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cprintrender.h"
 #include "printprogresswidget.h"
 

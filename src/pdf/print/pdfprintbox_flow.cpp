@@ -95,8 +95,9 @@ void PdfPrintBox::SlotClickedPrint()
         const QFileInfo document(m_documentPath);
         const QString proposed =
             document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral("_print.pdf"));
-        const QString file = CFileChooser::GetSaveFileName(this, QObject::tr("Print to PDF File"), proposed,
-                                                           QStringLiteral("PDF (*.pdf)"));
+        const QString file =
+            CFileChooser::GetSaveFileName(this, QObject::tr("Print to PDF File"), proposed,
+                                          QObject::tr("PDF Files") + QStringLiteral(" (*.pdf)"));
         if (file.isEmpty())
             return;
         settings.outputFile = file;

@@ -1,7 +1,7 @@
 // The print dialog's page list, sheet list, preview and sheet navigation.
 #include "pdfprintbox.h"
 
-#include "cpageeditor.h"
+#include "common/cpageeditor.h"
 #include "cprintrender.h"
 #include "pagerange.h"
 #include "printlayout.h"

@@ -7,6 +7,7 @@
 #include "pdfhandles.h"
 #include "undomodule.h"
 
+#include <cwidgetutils.h>
 #include <loggerobject.h>
 
 #include <QMimeData>
@@ -153,7 +154,10 @@ QVariant COutlineModel::data(const QModelIndex& index, int role) const
         title = QString::fromStdString(doc->GetOutlineItemTitle(node->id));
         node->data.insert(QStringLiteral("title"), title);
     }
-    // A title may carry line breaks; a row shows one line. The editor gets the title as it is.
+    // A title may carry line breaks; a row shows one line. The editor gets the title as it is; the
+    // tool tip shows it as text, never as markup.
+    if (role == Qt::ToolTipRole)
+        return CWidgetUtils::PlainToolTip(title.simplified());
     return role == Qt::EditRole ? title : title.simplified();
 }
 

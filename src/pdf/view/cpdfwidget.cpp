@@ -447,8 +447,3 @@ void CPdfWidget::changeEvent(QEvent* event)
         UpdateStyle();
     QAbstractScrollArea::changeEvent(event);
 }
-
-void CPdfWidget::ReportUnavailable(const char* what) const
-{
-    OX_LOG_INFO(QStringLiteral("%1 is not available yet").arg(QLatin1String(what)));
-}

@@ -307,7 +307,6 @@ private:
     void HandleNativeGesture(QNativeGestureEvent* event);
     void ShowContextMenu(QContextMenuEvent* event);
 
-    void ReportUnavailable(const char* what) const;
     // Editing popups (cpdfwidget_popups.cpp).
     void PopupCommentToolbar();
     void PopupImageToolbar();

@@ -146,18 +146,22 @@ void CPdfWidget::SlotImageSaveAs()
 {
     if (!m_core)
         return;
-    const QString jpegFilter = QStringLiteral("JPG Image Files (*.jpg)");
+    const QString jpegFilter = QObject::tr("JPG Image Files") + QStringLiteral(" (*.jpg)");
     QString chosenFilter;
     QString path = CFileChooser::GetSaveFileName(
-        this, QStringLiteral("Save Image As"), SaveImageProposal(m_core->GetFilePath(true), GetCurrentPage()),
-        QStringLiteral("PNG Image Files (*.png);;") + jpegFilter, &chosenFilter);
+        this, QObject::tr("Save Image As"), SaveImageProposal(m_core->GetFilePath(true), GetCurrentPage()),
+        QObject::tr("PNG Image Files") + QStringLiteral(" (*.png);;") + jpegFilter, &chosenFilter);
     if (path.isEmpty())
         return;
     // A name typed without a suffix takes the chosen filter's, so the file says what it holds.
     if (QFileInfo(path).suffix().isEmpty())
         path += chosenFilter == jpegFilter ? QStringLiteral(".jpg") : QStringLiteral(".png");
-    if (!m_core->GetElementModule()->SaveSelectedImage(path, true))
+    if (!m_core->GetElementModule()->SaveSelectedImage(path, true)) {
         OX_LOG_INFO(QStringLiteral("The image could not be saved as %1").arg(path));
+        OxMessageBox::information(
+            true, this, window(), QString(), QObject::tr("The image could not be saved."),
+            QObject::tr("Choose a folder you may write to and try again."), QMessageBox::Ok, 332);
+    }
 }
 
 void CPdfWidget::SlotImageProperty()

@@ -117,6 +117,22 @@ void MainBox::DestroyPDF()
     CPdfCore::DestroyEngine();
 }
 
+QString MainBox::OpenFailureText(int error)
+{
+    switch (error) {
+    case PDFCORE_ERROR_NOT_PDF:
+        return QObject::tr("The file is not a PDF document.");
+    case PDFCORE_ERROR_FORMAT:
+    case PDFCORE_ERROR_UNKNOWN:
+        return QObject::tr("The file is damaged and could not be repaired.");
+    case PDFCORE_ERROR_FILE:
+        return QObject::tr(
+            "The file could not be read. Check that it still exists and that you may read it.");
+    default:
+        return QObject::tr("The file could not be opened.");
+    }
+}
+
 void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options)
 {
     m_ui.pdfWidget->SetupPdf(std::move(core), options);
@@ -265,10 +281,15 @@ void MainBox::OnCloseDocument()
 void MainBox::SetPdfProgressValue(int progress_value)
 {
 #if KORVAN_HAS_PROGRESSPANEL
-    if (!m_progressPanel) {
+    if (!m_progressPanel)
         m_progressPanel = std::make_unique<CProgressPanel>(this);
-        m_progressPanel->setGeometry(0, 0, width(), height());
+    // A negative value ends the progress.
+    if (progress_value < 0) {
+        m_progressPanel->SetValue(0);
+        m_progressPanel->hide();
+        return;
     }
+    m_progressPanel->setGeometry(0, 0, width(), height());
     m_progressPanel->SetValue(progress_value);
     m_progressPanel->show();
     m_progressPanel->raise();

@@ -107,8 +107,10 @@ QString MainBox::onSaveAs(const QString& path, const QString& suffix)
     const QString name = info.completeBaseName() + suffix;
     const QString proposed = extension.isEmpty() ? QStringLiteral("%1/%2").arg(folder, name)
                                                  : QStringLiteral("%1/%2.%3").arg(folder, name, extension);
-    const QString filter = QStringLiteral("Export File(*%1)")
-                               .arg(extension.isEmpty() ? QString() : QStringLiteral(".") + extension);
+    const bool pdf = extension.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+    const QString filter = QStringLiteral("%1 (%2)").arg(
+        pdf ? QObject::tr("PDF Files") : QObject::tr("All Files"),
+        extension.isEmpty() ? QStringLiteral("*") : QStringLiteral("*.") + extension);
     QString chosen = CFileChooser::GetSaveFileName(this, QObject::tr("Save As"), proposed, filter);
     // A name typed without an extension is saved under the document's own, as the filter shows.
     if (!chosen.isEmpty() && !extension.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) {

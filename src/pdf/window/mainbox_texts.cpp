@@ -193,13 +193,13 @@ void MainBox::UpdateText()
     m_ui.actionEditAll->setText(QObject::tr("Edit All"));
     m_ui.actionEditText->setText(QObject::tr("Edit Text"));
     m_ui.actionEditImage->setText(QObject::tr("Edit Image"));
-    m_ui.actionEditLink->setText(QObject::tr("Edit Links"));
+    m_ui.actionEditLink->setText(QObject::tr("Edit Link"));
     m_ui.buttonExit->SetButtonText(QObject::tr("Exit Editing Mode") + QStringLiteral("   "));
 
     // Convert strip: texts only.
     m_ui.buttonCvWord->setText(QObject::tr("To Word"));
     m_ui.buttonCvExcel->setText(QObject::tr("To Excel"));
-    m_ui.buttonCvPpt->setText(QObject::tr("To Powerpoint"));
+    m_ui.buttonCvPpt->setText(QObject::tr("To PPT"));
     m_ui.buttonCvImage->setText(QObject::tr("To Image"));
     m_ui.buttonCvOffice->setText(QObject::tr("Office to PDF"));
     m_ui.buttonCvImageTo->setText(QObject::tr("Image to PDF"));

@@ -2,6 +2,7 @@
 // hover timing, edit modes, links, the split menu and the buttons that hand a job to the program.
 #include "mainbox.h"
 
+#include "common/cunavailablenotice.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
@@ -15,10 +16,10 @@
 #include <choverbutton.h>
 #include <cimagebutton.h>
 #include <cshadowbutton.h>
+#include <cwidgetutils.h>
 #include <oxmessagebox.h>
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -83,19 +84,7 @@ QPoint MainBox::ClampPopupPosition(const QPoint& anchor, const QSize& size)
 {
     // The screen under the anchor, not the union of all screens: the union has gaps where screens of
     // different sizes meet, and a popup clamped into a gap is not seen.
-    QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (!screen) {
-        int best = -1;
-        for (QScreen* candidate : QGuiApplication::screens()) {
-            const QRect area = candidate->geometry();
-            const int dx = std::max({area.left() - anchor.x(), 0, anchor.x() - area.right()});
-            const int dy = std::max({area.top() - anchor.y(), 0, anchor.y() - area.bottom()});
-            if (best < 0 || dx + dy < best) {
-                best = dx + dy;
-                screen = candidate;
-            }
-        }
-    }
+    QScreen* screen = CWidgetUtils::ScreenAt(anchor);
     if (!screen)
         return anchor;
     return ClampPopupPosition(anchor, size, screen->geometry());
@@ -208,6 +197,8 @@ void MainBox::SlotAnnotateButtonClicked(QAbstractButton* button)
         SlotPopupShapeProperty();
     } else if (id == 11) {
         SlotPopupStampPanel();
+        // The chooser has no stamps to offer yet, so no stamp can be placed.
+        CUnavailableNotice::Show(this, QObject::tr("Stamp"));
     } else {
         m_ui.pdfWidget->SetCommentTool(kAnnotateTools[id].type);
     }

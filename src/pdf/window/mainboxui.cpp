@@ -429,7 +429,7 @@ QWidget* MainBoxUi::CreateConvertStrip(QWidget* window)
     };
     buttonCvWord = add("button_cv_2word", QObject::tr("To Word"), "pdf2word");
     buttonCvExcel = add("button_cv_2excel", QObject::tr("To Excel"), "pdf2excel");
-    buttonCvPpt = add("button_cv_2ppt", QObject::tr("To Powerpoint"), "pdf2ppt");
+    buttonCvPpt = add("button_cv_2ppt", QObject::tr("To PPT"), "pdf2ppt");
     buttonCvImage = add("button_cv_2image", QObject::tr("To Image"), "pdf2image");
     AddSeparator(layout, strip);
     buttonCvOffice = add("button_cv_office2", QObject::tr("Office to PDF"), "office2pdf");
@@ -699,7 +699,7 @@ void MainBoxUi::CreateEditMenus(QWidget* window)
     actionEditAll->setChecked(true);
     actionEditText = AddCheckable(editMenu, editGroup, QObject::tr("Edit Text"));
     actionEditImage = AddCheckable(editMenu, editGroup, QObject::tr("Edit Image"));
-    actionEditLink = AddCheckable(editMenu, editGroup, QObject::tr("Edit Links"));
+    actionEditLink = AddCheckable(editMenu, editGroup, QObject::tr("Edit Link"));
 
     linkMenu = new QMenu(window);
     actionAddLink = AddIconAction(linkMenu, QObject::tr("Add Link"));

@@ -6,9 +6,9 @@
 
 // The companion widgets are part of the library now. They are included plainly: a build cache
 // that remembers a header as missing would otherwise keep compiling the window without them.
+#include "common/cpageeditor.h"
 #include "window/cbannerwidget.h"
 #include "window/cflattabwidget.h"
-#include "window/cpageeditor.h"
 #include "window/cprogresspanel.h"
 #include "window/searchpanel.h"
 #define KORVAN_HAS_FLATTAB 1

@@ -34,7 +34,7 @@ enum PDFCORE_ERROR_CODE
     PDFCORE_OK = 0,
     PDFCORE_ERROR_UNKNOWN = 1,           /* failure without a more precise code; also "no pages" */
     PDFCORE_ERROR_FILE = 2,              /* the file cannot be opened or read */
-    PDFCORE_ERROR_FORMAT = 3,            /* not a PDF, or damaged beyond repair */
+    PDFCORE_ERROR_FORMAT = 3,            /* a PDF damaged beyond repair */
     PDFCORE_ERROR_WRITE = 4,             /* the target cannot be written; the original is untouched */
     PDFCORE_ERROR_ARGUMENT = 5,          /* a null or out-of-range argument */
     PDFCORE_ERROR_PASSWORD_TOO_LONG = 6, /* a password above 127 bytes: refused, never cut */
@@ -42,6 +42,7 @@ enum PDFCORE_ERROR_CODE
     PDFCORE_ERROR_EDITS_LOST = 8,        /* save: the file turned out damaged after the document was edited,
                                             and reading it again dropped the edits; nothing is written */
     PDFCORE_ERROR_IMAGE_TOO_LARGE = 9,   /* an image above PDFCORE_MAX_IMAGE_PIXELS: refused, nothing decoded */
+    PDFCORE_ERROR_NOT_PDF = 10,          /* the file has no PDF header in its first 1024 bytes */
     PDFCORE_ERROR_PASSWORD = 100         /* the document needs a password (none given, or a wrong one) */
 };
 

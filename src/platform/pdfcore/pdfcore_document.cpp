@@ -5,6 +5,7 @@
 #include "pdfcore_internal.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,26 @@ int OpenFailureCode(const char* path)
     if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode) || ::access(path, R_OK) != 0)
         return PDFCORE_ERROR_FILE;
     return PDFCORE_ERROR_FORMAT;
+}
+
+// A file the parser refused: damaged when it starts as a PDF does (the header may stand anywhere in
+// the first 1024 bytes), else no PDF at all.
+int ParseFailureCode(const char* path)
+{
+    const int code = OpenFailureCode(path);
+    if (code != PDFCORE_ERROR_FORMAT)
+        return code;
+    char head[1024];
+    std::size_t length = 0;
+    if (FILE* file = std::fopen(path, "rb")) {
+        length = std::fread(head, 1, sizeof head, file);
+        std::fclose(file);
+    }
+    static const char kHeader[] = "%PDF-";
+    const char* begin = head;
+    const char* end = head + length;
+    return std::search(begin, end, kHeader, kHeader + 5) == end ? PDFCORE_ERROR_NOT_PDF
+                                                                : PDFCORE_ERROR_FORMAT;
 }
 
 int EncryptMode(fz_context* ctx, pdf_crypt* crypt)
@@ -93,7 +114,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     }
     if (!pdf) {
         PDFCORE_LOG("the file is not a readable PDF document");
-        return OpenFailureCode(path);
+        return ParseFailureCode(path);
     }
     doc->pdf = pdf;
     doc->fzdoc = &doc->pdf->super;

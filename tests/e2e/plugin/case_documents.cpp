@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QtTest>
 
 #include <dialog/pswbox.h>
@@ -40,6 +41,21 @@ private slots:
         QCOMPARE(E2E::StartSecondInstance({E2E::Argument("OTHER")}), 0);
         QTRY_VERIFY_WITH_TIMEOUT(E2E::DocumentWindow(QStringLiteral("other.pdf")) != nullptr, 20000);
         QCOMPARE(E2E::DocumentWindows().size(), 2);
+    }
+
+    // The later start runs in a folder of its own: a relative path and a file manager's URL name the
+    // same files there as in that folder.
+    void secondStartFromAnotherFolderHandsOverAbsolutePaths()
+    {
+        const QString relative = E2E::Argument("RELATIVE");
+        const QString folder = E2E::Argument("RELATIVE_DIR");
+        QCOMPARE(E2E::StartSecondInstance({relative}, folder), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(E2E::DocumentWindow(QStringLiteral("relative.pdf")) != nullptr, 20000);
+
+        const QString url = QUrl::fromLocalFile(E2E::Argument("URL_FILE")).toString(QUrl::FullyEncoded);
+        QVERIFY(url.contains(QLatin1String("%20")));
+        QCOMPARE(E2E::StartSecondInstance({url}, folder), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(E2E::DocumentWindow(QStringLiteral("from url.pdf")) != nullptr, 20000);
     }
 
     void protectedDocumentAsksUntilTheRightPassword()

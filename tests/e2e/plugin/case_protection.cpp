@@ -188,12 +188,16 @@ private slots:
             ++shown;
             const auto checks = box->findChildren<QCheckBox*>(QStringLiteral("chk_box"));
             const auto edits = box->findChildren<QLineEdit*>(QStringLiteral("line_edit"));
+            const auto confirms = box->findChildren<QLineEdit*>(QStringLiteral("line_confirm"));
             const auto combos = box->findChildren<QComboBox*>(QStringLiteral("combo_box"));
-            // Open password, permission password, printing at low quality and nothing else.
+            // Open password, permission password (each typed twice), printing at low quality and
+            // nothing else.
             checks[0]->click();
             Type(edits[0], m_openPassword);
+            Type(confirms[0], m_openPassword);
             checks[1]->click();
             Type(edits[1], m_permissionPassword);
+            Type(confirms[1], m_permissionPassword);
             combos[0]->setCurrentIndex(1);
             typed = edits[0]->text() + QLatin1Char('|') + edits[1]->text();
             box->setResult(0);
@@ -212,7 +216,9 @@ private slots:
                  qPrintable(QStringLiteral("box shown %1 times, refused: %2").arg(shown).arg(refusal)));
         QCOMPARE(shown, 1);
         QCOMPARE(typed, m_openPassword + QLatin1Char('|') + m_permissionPassword);
-        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('\n'))));
+        // One notice: the protection is in place.
+        QTRY_COMPARE(messages.texts, QStringList{QStringLiteral(
+                                         "The password protection was applied and the document saved.")});
         QVERIFY2(unexpected.seen.isEmpty(), qPrintable(unexpected.seen.join(QLatin1Char(' '))));
 
         QVERIFY(Bytes(m_path) != plain);

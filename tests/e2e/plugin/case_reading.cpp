@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <common/cpageeditor.h>
 #include <cpdfcore.h>
 #include <displaymodule.h>
 #include <view/cpdfwidget.h>
-#include <window/cpageeditor.h>
 #include <window/mainbox.h>
 
 namespace {

@@ -47,13 +47,15 @@ bool BoxAnswerer::AnyHandles(QWidget* box)
     return false;
 }
 
-int StartSecondInstance(const QStringList& args)
+int StartSecondInstance(const QStringList& args, const QString& workingDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("KORVAN_TEST_PLUGIN"));
     QProcess second;
     second.setProcessEnvironment(env);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (!workingDir.isEmpty())
+        second.setWorkingDirectory(workingDir);
     second.start(QCoreApplication::applicationFilePath(), args);
     // The first instance keeps running its event loop meanwhile, so it can answer the hand-over.
     QEventLoop loop;

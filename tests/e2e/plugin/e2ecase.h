@@ -74,7 +74,8 @@ private:
     std::function<bool(QWidget*)> m_handler;
 };
 
-// Starts the program a second time with args (without the test driver) and answers its exit code.
-int StartSecondInstance(const QStringList& args);
+// Starts the program a second time with args (without the test driver), in workingDir when one is
+// given, and answers its exit code.
+int StartSecondInstance(const QStringList& args, const QString& workingDir = QString());
 
 } // namespace E2E

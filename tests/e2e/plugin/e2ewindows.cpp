@@ -12,12 +12,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <common/cpageeditor.h>
 #include <cpdfcore.h>
 #include <displaymodule.h>
 #include <pdfdocument.h>
 #include <searchmodule.h>
 #include <view/cpdfwidget.h>
-#include <window/cpageeditor.h>
 #include <window/mainbox.h>
 #include <window/searchpanel.h>
 

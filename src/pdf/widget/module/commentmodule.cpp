@@ -1,5 +1,6 @@
 #include "commentmodule.h"
 
+#include "common/cunavailablenotice.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "loggerobject.h"
@@ -187,7 +188,6 @@ void CommentModule::SetCommentTool(int type)
 {
     m_nCommentTool = type;
     m_eraser = false;
-    m_toolReported = false;
     // A markup tool keeps the selected text: choosing it marks that text.
     if (!IsTextMarkupType(type))
         m_pOwner->GetSelectionModule()->ClearSelection();
@@ -215,12 +215,44 @@ void CommentModule::SetupView(QWidget* viewport)
     m_overlay->hide();
 }
 
+QString CommentModule::ToolName(int type, bool eraser)
+{
+    if (eraser)
+        return QObject::tr("Eraser");
+    switch (type) {
+    case PDFCORE_COMMENT_AREA_HIGHLIGHT:
+        return QObject::tr("Area Highlight");
+    case PDFCORE_COMMENT_ELLIPSE:
+        return QObject::tr("Oval");
+    case PDFCORE_COMMENT_FILE_ATTACHMENT:
+        return QObject::tr("Attachment");
+    case PDFCORE_COMMENT_TYPEWRITER:
+        return QObject::tr("Typewriter");
+    case PDFCORE_COMMENT_PENCIL:
+        return QObject::tr("Pencil");
+    case PDFCORE_COMMENT_LINE:
+        return QObject::tr("Line");
+    case PDFCORE_COMMENT_ARROW:
+        return QObject::tr("Arrow");
+    case PDFCORE_COMMENT_POLYGON:
+        return QObject::tr("Polygon");
+    case PDFCORE_COMMENT_POLYLINE:
+        return QObject::tr("Connected Lines");
+    case PDFCORE_COMMENT_RECTANGLE:
+        return QObject::tr("Rectangle");
+    case PDFCORE_COMMENT_STAMP:
+        return QObject::tr("Stamp");
+    case PDFCORE_COMMENT_STICKY_NOTE:
+        return QObject::tr("Sticky Note");
+    default:
+        return QObject::tr("Shapes");
+    }
+}
+
+// Drawing comments with the mouse is not built yet: the user is told so on every press.
 void CommentModule::ReportToolUnavailable()
 {
-    if (m_toolReported)
-        return;
-    m_toolReported = true;
-    OX_LOG_INFO(QStringLiteral("Comment tool %1: drawing comments is not available yet").arg(m_nCommentTool));
+    CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), ToolName(m_nCommentTool, m_eraser));
 }
 
 void CommentModule::MousePress(int x, int y)

@@ -147,6 +147,8 @@ private:
     int ReadCommentType(int nPageNo, PDFCORE_OBJECT_ID id) const;
     bool CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const;
     void ReportToolUnavailable();
+    // The translated name of a drawing tool, as its button names it.
+    static QString ToolName(int type, bool eraser);
     void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
@@ -163,7 +165,6 @@ private:
     int m_nSelectedPage = 0;
     int m_nCommentTool = 0;
     bool m_eraser = false;
-    bool m_toolReported = false;
     QPointer<QWidget> m_overlay;
     // Names this module's copies on the clipboard, so a comment is pasted only into the document
     // it was copied from (its attachment and appearance refer to that document).

@@ -1,5 +1,6 @@
 #include "elementmodule.h"
 
+#include "common/cunavailablenotice.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "loggerobject.h"
@@ -148,7 +149,6 @@ PDFCORE_PAGE_ELEMENT ElementModule::GetHoveredElement(int* nPageNo) const
 void ElementModule::SetElementTool(int tool)
 {
     m_nAddTool = tool;
-    m_toolReported = false;
     if (tool == 0)
         m_pOwner->GetDisplayModule()->UnsetCursor();
 }
@@ -249,10 +249,11 @@ void ElementModule::SetupView(QWidget* viewport)
 void ElementModule::MousePress(int x, int y)
 {
     if (m_nAddTool != 0) {
-        if (!m_toolReported)
-            OX_LOG_INFO(
-                QStringLiteral("Element tool %1: adding page content is not available yet").arg(m_nAddTool));
-        m_toolReported = true;
+        // Adding page content with the mouse is not built yet: the user is told so on every press.
+        const QString name = m_nAddTool == 8   ? QObject::tr("Add Text")
+                             : m_nAddTool == 4 ? QObject::tr("Add Image")
+                                               : QObject::tr("Add Link");
+        CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), name);
         return;
     }
     if (const int grip = CropGripAt(QPointF(x, y))) {

@@ -204,7 +204,6 @@ private:
     QVariantMap m_linkCache;
     int m_linkPasteCount = 0;
     bool m_keepImageScale = true;
-    bool m_toolReported = false;
     QPointer<QWidget> m_overlay;
     bool m_cropping = false;
     QRectF m_cropImageRect;

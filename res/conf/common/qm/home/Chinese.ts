@@ -184,4 +184,11 @@
         <translation>确定要清除所有记录吗？</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
+    </message>
+</context>
 </TS>

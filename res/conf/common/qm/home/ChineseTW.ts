@@ -184,4 +184,11 @@
         <translation>確定要清除所有記錄嗎？</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
+    </message>
+</context>
 </TS>

@@ -184,4 +184,11 @@
         <translation>Voulez-vous vraiment effacer tout l'historique ?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NOUVEAU</translation>
+    </message>
+</context>
 </TS>

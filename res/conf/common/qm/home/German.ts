@@ -184,4 +184,11 @@
         <translation>Möchten Sie wirklich alle Einträge löschen?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NEU</translation>
+    </message>
+</context>
 </TS>

@@ -184,4 +184,11 @@
         <translation>Vuoi davvero cancellare tutti i record?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NUOVO</translation>
+    </message>
+</context>
 </TS>

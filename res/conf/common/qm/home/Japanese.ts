@@ -184,4 +184,11 @@
         <translation>すべての履歴を消去しますか?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>新機能</translation>
+    </message>
+</context>
 </TS>

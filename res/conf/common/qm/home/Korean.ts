@@ -184,4 +184,11 @@
         <translation>모든 기록을 지우시겠습니까?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>신규</translation>
+    </message>
+</context>
 </TS>

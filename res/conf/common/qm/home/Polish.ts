@@ -184,4 +184,11 @@
         <translation>Czy na pewno wyczyścić wszystkie wpisy?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NOWOŚĆ</translation>
+    </message>
+</context>
 </TS>

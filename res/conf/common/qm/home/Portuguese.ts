@@ -184,4 +184,11 @@
         <translation>Tem certeza de que deseja limpar todos os registros?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NOVO</translation>
+    </message>
+</context>
 </TS>

@@ -184,4 +184,11 @@
         <translation>Очистить весь список?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>НОВОЕ</translation>
+    </message>
+</context>
 </TS>

@@ -184,4 +184,11 @@
         <translation>¿Seguro que quieres borrar todos los registros?</translation>
     </message>
 </context>
+<context>
+    <name>CToolItem</name>
+    <message>
+        <source>NEW</source>
+        <translation>NUEVO</translation>
+    </message>
+</context>
 </TS>

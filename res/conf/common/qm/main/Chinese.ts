@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>该文件不存在，可能已被移动或删除。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

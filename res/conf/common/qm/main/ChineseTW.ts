@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>開啟</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>該檔案不存在，可能已被移動或刪除。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>Le fichier n&apos;existe pas. Il a peut-être été déplacé ou supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

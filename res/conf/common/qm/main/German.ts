@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>Die Datei existiert nicht. Sie wurde möglicherweise verschoben oder gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

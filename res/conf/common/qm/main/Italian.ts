@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Apri</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>Il file non esiste. Potrebbe essere stato spostato o eliminato.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

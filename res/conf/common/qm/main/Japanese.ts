@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>開く</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>ファイルが存在しません。移動または削除された可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

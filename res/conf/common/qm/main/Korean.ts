@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>열기</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>파일이 없습니다. 이동되었거나 삭제되었을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

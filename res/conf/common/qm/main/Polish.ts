@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Otwórz</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>Plik nie istnieje. Mógł zostać przeniesiony lub usunięty.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>O arquivo não existe. Ele pode ter sido movido ou excluído.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Открыть</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>Файл не существует. Возможно, он был перемещён или удалён.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

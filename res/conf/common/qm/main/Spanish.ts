@@ -83,6 +83,10 @@
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>The file does not exist. It might have been moved or deleted.</source>
+        <translation>El archivo no existe. Puede que se haya movido o eliminado.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

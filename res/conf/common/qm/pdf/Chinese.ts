@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>垂直反向 (从上到下，从右到左)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>该文件不是 PDF 文档。</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>该文件已损坏，无法修复。</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>无法读取该文件。请检查文件是否仍然存在，以及您是否有读取权限。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>无法打开该文件。</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>JPG 图像文件</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>PNG 图像文件</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>图像另存为</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>无法保存该图像。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>请选择您有写入权限的文件夹后重试。</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>转 PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>此版本尚未提供“%1”工具。</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>再次输入密码</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>两次输入的密码不一致，请输入相同的密码。</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>已应用密码保护，文档已保存。</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>已移除密码保护，文档已保存。</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>垂直反向 (由上至下，由右至左)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>該檔案不是 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>該檔案已損毀，無法修復。</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>無法讀取該檔案。請確認檔案仍然存在，且您有讀取權限。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>無法開啟該檔案。</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF 檔案</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有檔案</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>JPG 影像檔案</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>PNG 影像檔案</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>影像另存為</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>無法儲存該影像。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>請選擇您有寫入權限的資料夾後再試一次。</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>轉 PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>此版本尚未提供「%1」工具。</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>再次輸入密碼</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>兩次輸入的密碼不一致，請輸入相同的密碼。</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>已套用密碼保護，文件已儲存。</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>已移除密碼保護，文件已儲存。</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

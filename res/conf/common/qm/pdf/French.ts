@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical inversé (haut-bas-droite-gauche)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>Le fichier n&apos;est pas un document PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>Le fichier est endommagé et n&apos;a pas pu être réparé.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Impossible de lire le fichier. Vérifiez qu&apos;il existe toujours et que vous avez le droit de le lire.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Fichiers PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>Fichiers image JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>Fichiers image PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Enregistrer l&apos;image sous</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Choisissez un dossier dans lequel vous pouvez écrire et réessayez.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>Vers PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>L&apos;outil « %1 » n&apos;est pas disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Saisissez à nouveau le mot de passe</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Les deux mots de passe ne correspondent pas. Saisissez deux fois le même mot de passe.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>La protection par mot de passe a été appliquée et le document enregistré.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>La protection par mot de passe a été supprimée et le document enregistré.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

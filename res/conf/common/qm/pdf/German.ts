@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertikal umgekehrt (oben-unten-rechts-links)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>Die Datei ist kein PDF-Dokument.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>Die Datei ist beschädigt und konnte nicht repariert werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Die Datei konnte nicht gelesen werden. Prüfen Sie, ob sie noch vorhanden ist und ob Sie sie lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF-Dateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>JPG-Bilddateien</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>PNG-Bilddateien</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Wählen Sie einen Ordner, in den Sie schreiben dürfen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>In PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>Das Werkzeug „%1“ ist in dieser Version nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Kennwort erneut eingeben</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Die beiden Kennwörter stimmen nicht überein. Geben Sie zweimal dasselbe Kennwort ein.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>Der Kennwortschutz wurde angewendet und das Dokument gespeichert.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>Der Kennwortschutz wurde entfernt und das Dokument gespeichert.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Verticale invertito (alto-basso-destra-sinistra)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>Il file non è un documento PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>Il file è danneggiato e non è stato possibile ripararlo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Impossibile leggere il file. Verificare che esista ancora e di avere il permesso di leggerlo.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>File PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>File immagine JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>File immagine PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Salva immagine con nome</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Impossibile salvare l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Scegliere una cartella in cui si può scrivere e riprovare.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>In PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>Lo strumento &quot;%1&quot; non è disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Inserire di nuovo la password</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Le due password non corrispondono. Inserire due volte la stessa password.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>La protezione con password è stata applicata e il documento salvato.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>La protezione con password è stata rimossa e il documento salvato.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>縦方向・逆 (上から下、右から左)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>このファイルは PDF 文書ではありません。</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>ファイルが破損しており、修復できませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>ファイルを読み取れませんでした。ファイルが存在し、読み取り権限があることを確認してください。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF ファイル</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>JPG 画像ファイル</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>PNG 画像ファイル</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>名前を付けて画像を保存</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>画像を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>書き込み可能なフォルダーを選んで、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>PPT へ</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>「%1」ツールはこのバージョンでは使用できません。</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>パスワードをもう一度入力</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>2 つのパスワードが一致しません。同じパスワードを 2 回入力してください。</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>パスワード保護を適用し、文書を保存しました。</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>パスワード保護を解除し、文書を保存しました。</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

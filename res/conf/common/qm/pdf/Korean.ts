@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>세로 반대 (위-아래-오른쪽-왼쪽)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>이 파일은 PDF 문서가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>파일이 손상되어 복구할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>파일을 읽을 수 없습니다. 파일이 아직 있는지, 읽을 권한이 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>파일을 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF 파일</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>모든 파일</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>JPG 이미지 파일</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>PNG 이미지 파일</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>다른 이름으로 이미지 저장</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>이미지를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>쓰기 권한이 있는 폴더를 선택한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>PPT로</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>이 버전에서는 &quot;%1&quot; 도구를 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>비밀번호 다시 입력</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>두 비밀번호가 일치하지 않습니다. 같은 비밀번호를 두 번 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>비밀번호 보호가 적용되었고 문서가 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>비밀번호 보호가 제거되었고 문서가 저장되었습니다.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Pionowo odwrotnie (góra-dół-prawo-lewo)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>Plik nie jest dokumentem PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>Plik jest uszkodzony i nie udało się go naprawić.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Nie można odczytać pliku. Sprawdź, czy nadal istnieje i czy masz prawo go odczytać.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Nie można otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Pliki PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>Pliki obrazów JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>Pliki obrazów PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Zapisz obraz jako</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Nie można zapisać obrazu.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Wybierz folder, do którego możesz zapisywać, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>Do PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>Narzędzie „%1” nie jest dostępne w tej wersji.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Wprowadź hasło ponownie</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Hasła nie są zgodne. Wpisz dwa razy to samo hasło.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>Zastosowano ochronę hasłem i zapisano dokument.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>Usunięto ochronę hasłem i zapisano dokument.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

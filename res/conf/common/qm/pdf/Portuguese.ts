@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical invertido (cima-baixo-direita-esquerda)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>O arquivo não é um documento PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>O arquivo está danificado e não pôde ser reparado.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Não foi possível ler o arquivo. Verifique se ele ainda existe e se você tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Não foi possível abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Arquivos PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>Arquivos de imagem JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>Arquivos de imagem PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Salvar imagem como</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Não foi possível salvar a imagem.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Escolha uma pasta na qual você possa gravar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>Para PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>A ferramenta &quot;%1&quot; não está disponível nesta versão.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Digite a senha novamente</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>As duas senhas não coincidem. Digite a mesma senha duas vezes.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>A proteção por senha foi aplicada e o documento foi salvo.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>A proteção por senha foi removida e o documento foi salvo.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>По вертикали обратно (сверху вниз, справа налево)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>Файл не является документом PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>Файл повреждён, и восстановить его не удалось.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>Не удалось прочитать файл. Проверьте, что он существует и что у вас есть право на чтение.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>PDF-файлы</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Все файлы</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>Изображения JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>Изображения PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Сохранить изображение как</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>Не удалось сохранить изображение.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Выберите папку, в которую у вас есть право записи, и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>В PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>Инструмент «%1» недоступен в этой версии.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Введите пароль ещё раз</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Пароли не совпадают. Введите один и тот же пароль дважды.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>Защита паролем применена, документ сохранён.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>Защита паролем снята, документ сохранён.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>

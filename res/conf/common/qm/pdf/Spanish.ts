@@ -1487,6 +1487,72 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Vertical invertido (arriba-abajo-derecha-izquierda)</translation>
+        <source>The file is not a PDF document.</source>
+        <translation>El archivo no es un documento PDF.</translation>
+    </message>
+    <message>
+        <source>The file is damaged and could not be repaired.</source>
+        <translation>El archivo está dañado y no se pudo reparar.</translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that it still exists and that you may read it.</source>
+        <translation>No se pudo leer el archivo. Compruebe que todavía existe y que tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>PDF Files</source>
+        <translation>Archivos PDF</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>JPG Image Files</source>
+        <translation>Archivos de imagen JPG</translation>
+    </message>
+    <message>
+        <source>PNG Image Files</source>
+        <translation>Archivos de imagen PNG</translation>
+    </message>
+    <message>
+        <source>Save Image As</source>
+        <translation>Guardar imagen como</translation>
+    </message>
+    <message>
+        <source>The image could not be saved.</source>
+        <translation>No se pudo guardar la imagen.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you may write to and try again.</source>
+        <translation>Elija una carpeta en la que pueda escribir e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>To PPT</source>
+        <translation>A PPT</translation>
+    </message>
+    <message>
+        <source>The tool &quot;%1&quot; is not available in this version.</source>
+        <translation>La herramienta «%1» no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Enter the password again</source>
+        <translation>Vuelva a escribir la contraseña</translation>
+    </message>
+    <message>
+        <source>The two passwords do not match. Type the same password twice.</source>
+        <translation>Las dos contraseñas no coinciden. Escriba la misma contraseña dos veces.</translation>
+    </message>
+    <message>
+        <source>The password protection was applied and the document saved.</source>
+        <translation>Se aplicó la protección con contraseña y se guardó el documento.</translation>
+    </message>
+    <message>
+        <source>The password protection was removed and the document saved.</source>
+        <translation>Se quitó la protección con contraseña y se guardó el documento.</translation>
     </message>
     <message>
         <source>Zoom Out Thumbnails</source>
