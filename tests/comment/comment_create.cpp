@@ -48,15 +48,33 @@ QPointF Scene(CommentFixture& fixture, int pageNo, const QPointF& page)
     return fixture.Core().GetDisplayModule()->PagePointToScene(pageNo, page);
 }
 
-// The page as pdftoppm draws it at 72 dpi (one pixel a point); null when it fails.
-QImage Poppler(const QString& pdf, int pageNo, const QString& dir)
+// The page as another reader draws it at 72 dpi (one pixel a point): poppler's pdftoppm or
+// MuPDF's mutool; null when it fails.
+QImage OtherReader(const QString& tool, const QString& pdf, int pageNo, const QString& dir)
 {
-    const QString prefix = dir + QStringLiteral("/poppler");
+    const QString prefix = dir + QLatin1Char('/') + tool;
+    QStringList args;
+    if (tool == QLatin1String("pdftoppm"))
+        args = QStringList{QStringLiteral("-r"),
+                           QStringLiteral("72"),
+                           QStringLiteral("-f"),
+                           QString::number(pageNo),
+                           QStringLiteral("-l"),
+                           QString::number(pageNo),
+                           QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"),
+                           pdf,
+                           prefix};
+    else
+        args = QStringList{QStringLiteral("draw"),
+                           QStringLiteral("-r"),
+                           QStringLiteral("72"),
+                           QStringLiteral("-o"),
+                           prefix + QStringLiteral(".png"),
+                           pdf,
+                           QString::number(pageNo)};
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                               QString::number(pageNo), QStringLiteral("-l"),
-                                               QString::number(pageNo), QStringLiteral("-png"),
-                                               QStringLiteral("-singlefile"), pdf, prefix});
+    process.start(tool, args);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QImage();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
@@ -68,7 +86,8 @@ int InkPixels(const QImage& image, const QRectF& area)
     const QRect box = area.toAlignedRect().intersected(image.rect());
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x)
-            ink += qGray(image.pixel(x, y)) < 230 || qAbs(qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y))) > 40;
+            ink += qGray(image.pixel(x, y)) < 230 ||
+                   qAbs(qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y))) > 40;
     }
     return ink;
 }
@@ -179,7 +198,8 @@ void TestCommentCreate::drawSaveReopen()
     const QPointF a(150, 150), b(300, 260), c(180, 300);
     if (how == QLatin1String("release") || how == QLatin1String("picture")) {
         fixture.View().SetCommentTool(type);
-        const QPoint at = fixture.Core().GetDisplayModule()->PageRectToViewport(1, QRectF(a, b)).center().toPoint();
+        const QPoint at =
+            fixture.Core().GetDisplayModule()->PageRectToViewport(1, QRectF(a, b)).center().toPoint();
         module.MouseRelease(at.x(), at.y());
     } else {
         ArmOver(fixture, type, 1);
@@ -210,7 +230,8 @@ void TestCommentCreate::drawSaveReopen()
     const PDFCORE_COMMENT_INFO& after = read.first();
     QVERIFY2(NearRect(CommentTest::RectOf(after), CommentTest::RectOf(before), 0.01),
              qPrintable(RectText(CommentTest::RectOf(after))));
-    QCOMPARE(QString::fromStdString(reopened.Document().GetCommentUserName(0, after.id)), fixture.answers.author);
+    QCOMPARE(QString::fromStdString(reopened.Document().GetCommentUserName(0, after.id)),
+             fixture.answers.author);
     QVERIFY(Near(after.opacity, 1.0, 0.01));
     switch (type) {
     case PDFCORE_COMMENT_AREA_HIGHLIGHT:
@@ -244,12 +265,14 @@ void TestCommentCreate::drawSaveReopen()
             QCOMPARE(int(reopened.Document().GetCommentVerticesPoints(0, after.id).size()), 3);
         break;
     }
-    const QImage drawn = Poppler(saved, 1, fixture.Dir());
-    QVERIFY(!drawn.isNull());
     const QRectF area = CommentTest::RectOf(after).normalized();
-    QVERIFY2(InkPixels(drawn, area) > 20, qPrintable(RectText(area)));
-    // Nothing far from it.
-    QCOMPARE(InkPixels(drawn, QRectF(450, 600, 100, 100)), 0);
+    for (const QString& tool : {QStringLiteral("pdftoppm"), QStringLiteral("mutool")}) {
+        const QImage drawn = OtherReader(tool, saved, 1, fixture.Dir());
+        QVERIFY2(!drawn.isNull(), qPrintable(tool));
+        QVERIFY2(InkPixels(drawn, area) > 20, qPrintable(tool + RectText(area)));
+        // Nothing far from it.
+        QCOMPARE(InkPixels(drawn, QRectF(450, 600, 100, 100)), 0);
+    }
 }
 
 // Dragging the selected rectangle with Ctrl leaves it in place and adds a copy where it was dropped,
@@ -368,8 +391,8 @@ void TestCommentCreate::flatInkIsMovedNotScaled()
     // Simulate the flat rectangle the item reports when the stored one has no width.
     info.rect.right = info.rect.left;
     const QRectF target(old.left() + 30, old.top() + 10, 50, old.height());
-    module.SlotPencilCommentRectUpdated(fixture.Core().GetDisplayModule()->PagePolygonToScene(1, QPolygonF(target)),
-                                        false);
+    module.SlotPencilCommentRectUpdated(
+        fixture.Core().GetDisplayModule()->PagePolygonToScene(1, QPolygonF(target)), false);
     for (const auto& stroke : doc.GetCommentInkList(0, ink.id)) {
         for (const PDFCORE_POINT& p : stroke)
             QVERIFY(std::isfinite(p.x) && std::isfinite(p.y));

@@ -132,7 +132,8 @@ void TestCommentErase::partialWipeKeepsTheRestAndLeavesOthersAlone()
     QCOMPARE(int(left.size()), 3);
     for (const auto& stroke : left) {
         for (const PDFCORE_POINT& p : stroke)
-            QVERIFY2(qAbs(p.x - 200) > 5 || p.y > 150, qPrintable(QStringLiteral("%1, %2").arg(p.x).arg(p.y)));
+            QVERIFY2(qAbs(p.x - 200) > 5 || p.y > 150,
+                     qPrintable(QStringLiteral("%1, %2").arg(p.x).arg(p.y)));
     }
     // The other ink: exactly as stored.
     QVERIFY(Same(doc.GetCommentInkList(0, untouched), before));

@@ -22,7 +22,11 @@ namespace {
 
 QPoint ViewportPoint(CommentFixture& fixture, int pageNo, const QPointF& pagePoint)
 {
-    return fixture.Core().GetDisplayModule()->PageRectToViewport(pageNo, QRectF(pagePoint, QSizeF(0, 0))).topLeft().toPoint();
+    return fixture.Core()
+        .GetDisplayModule()
+        ->PageRectToViewport(pageNo, QRectF(pagePoint, QSizeF(0, 0)))
+        .topLeft()
+        .toPoint();
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
@@ -55,7 +59,8 @@ void TestCommentModule::pressSelectsAndShowsTheToolbar()
 {
     CommentFixture fixture;
     QVERIFY(fixture.Open(1));
-    const PDFCORE_OBJECT_ID id = CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
     CommentModule& module = fixture.Module();
     QSignalSpy toolbar(&module, &CommentModule::SignalPopupCommentToolbar);
     const QPoint at = ViewportPoint(fixture, 1, QPointF(101, 140));
@@ -84,7 +89,8 @@ void TestCommentModule::pressWithCommentsHiddenClearsTheSelection()
 {
     CommentFixture fixture;
     QVERIFY(fixture.Open(1));
-    const PDFCORE_OBJECT_ID id = CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
     CommentModule& module = fixture.Module();
     QVERIFY(module.SelectComment(1, id, false) != 0);
     fixture.Core().ShowComments(false);
@@ -200,7 +206,8 @@ void TestCommentModule::gotoCommentScrollsItIntoView()
 {
     CommentFixture fixture;
     QVERIFY(fixture.Open(3));
-    const PDFCORE_OBJECT_ID id = CommentTest::AddComment(fixture.Document(), 2, 20, QRectF(100, 600, 100, 80));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 2, 20, QRectF(100, 600, 100, 80));
     DisplayModule* display = fixture.Core().GetDisplayModule();
     QVERIFY(!display->IsPageVisible(3));
     fixture.Module().GotoComment(3, id, false);

@@ -271,8 +271,8 @@ void TestCommentOverlay::toolCursors()
     QCOMPARE(eraser.pixmap().size(), QSize(24, 24));
     QCOMPARE(eraser.hotSpot(), QPoint(12, 12));
     const QImage circle = eraser.pixmap().toImage();
-    QCOMPARE(qAlpha(circle.pixel(12, 12)), 0); // hollow
-    QCOMPARE(circle.pixelColor(12, 3).value(), 0); // the black inner ring, radius 9
+    QCOMPARE(qAlpha(circle.pixel(12, 12)), 0);       // hollow
+    QCOMPARE(circle.pixelColor(12, 3).value(), 0);   // the black inner ring, radius 9
     QVERIFY(circle.pixelColor(12, 1).value() > 200); // the white outer ring, radius 11
 
     view.SetCommentTool(PDFCORE_COMMENT_STICKY_NOTE);
@@ -341,9 +341,10 @@ void TestCommentOverlay::selectedItemTable()
     }
     PdfDocument& doc = fixture.Document();
     const QRectF where(100, 120, 120, 60);
-    const PDFCORE_OBJECT_ID id = type == PDFCORE_COMMENT_FILE_ATTACHMENT
-                                     ? CommentTest::AddAttachment(doc, 0, where.topLeft(), fixture.Dir() + "/notes.txt")
-                                     : CommentTest::AddComment(doc, 0, type, where);
+    const PDFCORE_OBJECT_ID id =
+        type == PDFCORE_COMMENT_FILE_ATTACHMENT
+            ? CommentTest::AddAttachment(doc, 0, where.topLeft(), fixture.Dir() + "/notes.txt")
+            : CommentTest::AddComment(doc, 0, type, where);
     QVERIFY(id.num > 0);
     CommentModule& module = fixture.Module();
     QSignalSpy manage(&module, &CommentModule::SignalManageComment);
@@ -394,7 +395,8 @@ void TestCommentOverlay::overlayTakesTheMouseOverTheItem()
 {
     CommentFixture fixture;
     QVERIFY(fixture.Open(1));
-    const PDFCORE_OBJECT_ID id = CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
     CommentModule& module = fixture.Module();
     DisplayModule* display = fixture.Core().GetDisplayModule();
     QVERIFY(module.SelectComment(1, id, false) != 0);

@@ -33,7 +33,8 @@ void TestCommentUndo::undoAndRedoOfADrawnRectangle()
     module.MouseMove(int(onPage.x()), int(onPage.y()));
     QCOMPARE(module.GetDrawingPage(), 2);
     ViewDriver driver(module.GetOverlay());
-    driver.drag(display->PagePointToScene(2, QPointF(40, 40)), display->PagePointToScene(2, QPointF(160, 120)));
+    driver.drag(display->PagePointToScene(2, QPointF(40, 40)),
+                display->PagePointToScene(2, QPointF(160, 120)));
     PdfDocument& doc = fixture.Document();
     const QList<PDFCORE_COMMENT_INFO> drawn = CommentTest::Comments(doc, 1, 20);
     QCOMPARE(drawn.size(), 1);

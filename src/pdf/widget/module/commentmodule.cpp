@@ -129,8 +129,9 @@ void CommentModule::ShowCommentNote(int nPageNo, PDFCORE_OBJECT_ID id)
         return;
     const int page = nPageNo - 1;
     // An attachment's note names its file.
-    const std::string text = info.type == PDFCORE_COMMENT_FILE_ATTACHMENT ? document->GetAttachmentName(info.attachment)
-                                                                          : document->GetCommentContents(page, id);
+    const std::string text = info.type == PDFCORE_COMMENT_FILE_ATTACHMENT
+                                 ? document->GetAttachmentName(info.attachment)
+                                 : document->GetCommentContents(page, id);
     if (text.empty() || info.type == PDFCORE_COMMENT_TYPEWRITER) {
         emit SignalShowCommentNote(QString(), QString());
         return;
@@ -256,8 +257,9 @@ void CommentModule::SetCommentTool(int type)
     switch (type) {
     case PDFCORE_COMMENT_FILE_ATTACHMENT:
     case PDFCORE_COMMENT_STICKY_NOTE: {
-        const QPixmap picture(GetCursorDirPath() + (type == PDFCORE_COMMENT_STICKY_NOTE ? QStringLiteral("note.cur")
-                                                                                        : QStringLiteral("link.cur")));
+        const QPixmap picture(GetCursorDirPath() + (type == PDFCORE_COMMENT_STICKY_NOTE
+                                                        ? QStringLiteral("note.cur")
+                                                        : QStringLiteral("link.cur")));
         display->SetCursor(QCursor(picture, picture.width() / 2, picture.height() / 2));
         selection->ClearSelection();
         break;
@@ -296,10 +298,10 @@ void CommentModule::SetEraserTool()
     CreateItem(ItemKindForTool(-1));
     if (!m_item || !m_overlay)
         return;
-    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::startWiping, this,
-            &CommentModule::SlotEraserStartWiping);
-    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::endWiping, this,
-            &CommentModule::SlotEraserEndWiping);
+    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::startWiping,
+            this, &CommentModule::SlotEraserStartWiping);
+    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::endWiping,
+            this, &CommentModule::SlotEraserEndWiping);
     m_overlay->show();
     UpdateOverlayGeometry();
     m_item->setCursor(EraserCursor());
@@ -438,7 +440,8 @@ void CommentModule::GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool open)
     DisplayModule* display = m_pOwner->GetDisplayModule();
     if (!open) {
         const QRectF rect(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
-        const QRectF local = display->PageRectToView(nPageNo, display->GetScale(), display->GetRotation(), rect);
+        const QRectF local =
+            display->PageRectToView(nPageNo, display->GetScale(), display->GetRotation(), rect);
         const QRect layout = display->GetPageLayoutRect(nPageNo);
         const QRect inLayout = local.translated(layout.topLeft()).toRect();
         if (!inLayout.intersects(display->GetVisibleRect()))

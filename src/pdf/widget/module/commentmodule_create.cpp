@@ -113,7 +113,9 @@ bool CommentModule::AddRecord(int nPageNo, PDFCORE_COMMENT_INFO& info)
     const QByteArray authorText = author.toUtf8();
     info.author = const_cast<char*>(authorText.constData());
     if (!document->AddComment(nPageNo - 1, &info)) {
-        OX_LOG_INFO(QStringLiteral("The engine refused a new comment of type %1 on page %2").arg(info.type).arg(nPageNo));
+        OX_LOG_INFO(QStringLiteral("The engine refused a new comment of type %1 on page %2")
+                        .arg(info.type)
+                        .arg(nPageNo));
         return false;
     }
     emit SignalCommentAdded(nPageNo, info.id);
@@ -384,7 +386,8 @@ void CommentModule::SlotPencilCommentRectUpdated(const QPolygonF& polygon, bool 
             for (const std::vector<PDFCORE_POINT>& stroke : document->GetCommentInkList(nPageNo - 1, id)) {
                 QPolygonF moved;
                 for (const PDFCORE_POINT& p : stroke)
-                    moved << QPointF(now.left() + (p.x - old.left()) * sx, now.top() + (p.y - old.top()) * sy);
+                    moved << QPointF(now.left() + (p.x - old.left()) * sx,
+                                     now.top() + (p.y - old.top()) * sy);
                 lists.Add(moved);
             }
             info.rect = EngineRect(now);
@@ -426,7 +429,8 @@ void CommentModule::SlotStampCommentUpdated(const QPolygonF& polygon, bool bCont
                                    return false;
                                const QRectF bounds = page.boundingRect();
                                const double height = bounds.width() * info.stampHeight / info.stampWidth;
-                               info.rect = EngineRect(QRectF(bounds.topLeft(), QSizeF(bounds.width(), height)));
+                               info.rect =
+                                   EngineRect(QRectF(bounds.topLeft(), QSizeF(bounds.width(), height)));
                                lists.Add(QPolygonF(QVector<QPointF>{bounds.topLeft()}));
                                return true;
                            });

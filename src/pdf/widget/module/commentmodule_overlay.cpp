@@ -42,7 +42,6 @@ enum ItemKind
 
 const QRect kParkedGeometry(0, 0, 100, 100);
 
-
 } // namespace
 
 void CommentModule::SetupView(QWidget* viewport)
@@ -196,8 +195,10 @@ void CommentModule::CreateItem(int kind)
     default:
         return;
     }
-    connect(m_item, &Graphics::BasicGraphicsItem::mouseDoubleClicked, this, &CommentModule::SlotCommentDoubleClicked);
-    connect(m_item, &Graphics::BasicGraphicsItem::mouseHoverLeave, this, &CommentModule::SlotCommentHoverLeave);
+    connect(m_item, &Graphics::BasicGraphicsItem::mouseDoubleClicked, this,
+            &CommentModule::SlotCommentDoubleClicked);
+    connect(m_item, &Graphics::BasicGraphicsItem::mouseHoverLeave, this,
+            &CommentModule::SlotCommentHoverLeave);
     connect(m_item, &Graphics::BasicGraphicsItem::prepareToChange, this,
             &CommentModule::SlotCommentPrepareToChange);
     connect(m_item, &Graphics::BasicGraphicsItem::getProperty, this, &CommentModule::SlotCommentGetProperty);
@@ -308,8 +309,9 @@ void CommentModule::ShowSelectedItem(int type)
     const QString contents =
         QString::fromStdString(document->GetCommentContents(m_nSelectedPage - 1, m_selectedId));
     if (!contents.isEmpty())
-        m_item->setToolTip(QString::fromStdString(document->GetCommentUserName(m_nSelectedPage - 1, m_selectedId)) +
-                           QLatin1Char('\n') + contents);
+        m_item->setToolTip(
+            QString::fromStdString(document->GetCommentUserName(m_nSelectedPage - 1, m_selectedId)) +
+            QLatin1Char('\n') + contents);
 }
 
 void CommentModule::RemoveItem()
@@ -349,7 +351,8 @@ void CommentModule::SyncItemFromComment()
     case kArrowItem:
     case kPolygonItem: {
         PdfDocument* document = m_pOwner->GetDocument();
-        const QPolygonF vertices = CommentPointLists::ToPolygon(document->GetCommentVerticesPoints(m_nSelectedPage - 1, m_selectedId));
+        const QPolygonF vertices = CommentPointLists::ToPolygon(
+            document->GetCommentVerticesPoints(m_nSelectedPage - 1, m_selectedId));
         m_item->setPolygon(display->PagePolygonToScene(m_nSelectedPage, vertices));
         break;
     }
