@@ -218,6 +218,7 @@ private:
     // The overlay and its item (elementmodule_overlay.cpp).
     void CreateOverlay(QWidget* viewport);
     void UpdateOverlayGeometry();
+    void SetSceneRect(const QRectF& rect);
     void UpdateItemGeometry();
     void CreateItem(int kind);
     void SetupItemForElementType(int elementType);
@@ -227,9 +228,6 @@ private:
     // Brings the text block's frame in line with the engine.
     void SyncTextItem();
     void ShowItem();
-    // Between page points and the page's overlay scene.
-    QRectF PageRectToScene(int nPageNo, const QRectF& rect) const;
-    QPolygonF ScenePolygonToPage(int nPageNo, const QPolygonF& polygon) const;
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);
     void UpdateLinkFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,

@@ -199,7 +199,8 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddLinkFromProperties(int nPageNo, const QPo
     document->GetPageId(nPageNo - 1, &info.pageId);
     // A rectangle drawn from right to left or bottom to top is the same rectangle.
     const QRectF rect = QRectF(points[0], points[1]).normalized();
-    info.rect = PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
+    info.rect =
+        PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
     FillLinkBorder(info, props);
     PdfActionPtr action(MakeLinkAction(document, props));
     if (!action)
@@ -267,7 +268,8 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddImageInRect(int nPageNo, const QPolygonF&
         return PDFCORE_PAGE_ELEMENT{};
     const qreal left = rect.left() + (rect.width() - size.width()) / 2;
     const qreal top = rect.top() + (rect.height() - size.height()) / 2;
-    const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()), float(top + size.height())};
+    const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()),
+                                 float(top + size.height())};
     return AddImageAt(nPageNo, image, path, placement);
 }
 
@@ -338,7 +340,7 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockAtPoint(int nPageNo, float x, fl
     QVariantMap style;
     emit SignalGetTypewriterProperty(style);
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{x, y}, StyleMapToRecord(style), &element))
+    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{x, y}, TextStyleMapToRecord(style), &element))
         return PDFCORE_PAGE_ELEMENT{};
     element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
     // The new block has the engine's text focus already: it is selected without finishing anything.
