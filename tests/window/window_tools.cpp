@@ -438,12 +438,6 @@ void TestWindowTools::unbuiltToolsTellTheUser_data()
     QTest::addColumn<QString>("tool");
     QTest::newRow("typewriter") << "button_text"
                                 << "Typewriter";
-    QTest::newRow("add text") << "button_edit_text"
-                              << "Add Text";
-    QTest::newRow("add image") << "button_edit_image"
-                               << "Add Image";
-    QTest::newRow("add link") << "add_link"
-                              << "Add Link";
 }
 
 void TestWindowTools::unbuiltToolsTellTheUser()
