@@ -4,6 +4,7 @@
 #include "mucontext.h"
 #include "outputstage.h"
 #include "plugincommandline.h"
+#include "qpdfpacker.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -309,8 +310,13 @@ void PdfCompressor::run(MuContext& mu, const PluginCommandLine& command, OutputS
     options.do_compress_images = 1;
     options.do_compress_fonts = 1;
     options.do_encrypt = PDF_ENCRYPT_KEEP;
+    const QString saved = stage.workDir() + QStringLiteral("/saved.pdf");
+    mu.savePdf(doc.get(), saved, options);
+    doc.reset();
+    // Object streams (which this MuPDF does not write) pack the many small objects of a text document.
     const QString staged = stage.stagedPath(QStringLiteral("compressed.pdf"));
-    mu.savePdf(doc.get(), staged, options);
+    if (!QpdfPacker::pack(saved, staged, command.password(0)) && !QFile::rename(saved, staged))
+        throw PluginError(QStringLiteral("Cannot write the compressed file."));
     if (QFileInfo(staged).size() >= QFileInfo(input).size()) {
         QFile::remove(staged);
         if (!QFile::copy(input, staged))

@@ -11,8 +11,9 @@ class PluginCommandLine;
 // largest page holds at 150 dpi (medium) or 96 dpi (high) is scaled down, and scaled or
 // photographic (JPEG) pictures are stored as JPEG of quality 70 (medium) or 50 (high), each only
 // where that makes it smaller. Picture masks, colour-key masked pictures and stencils are kept as
-// they are. An encrypted file stays encrypted with its own passwords. When the result would not be
-// smaller than the source, the output is a copy of the source.
+// they are. Last, qpdf packs the objects into compressed object streams. An encrypted file stays
+// encrypted with its own passwords. When the result would not be smaller than the source, the
+// output is a copy of the source.
 class PdfCompressor
 {
 public:
