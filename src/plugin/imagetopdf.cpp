@@ -6,11 +6,30 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 // The largest page side a PDF reader must accept, in points.
 constexpr float kMaxSide = 14400.0f;
+
+// Where the picture's own orientation (a camera's EXIF tag) puts its stored pixels: a map of the
+// unit square onto itself, flipped and turned counter-clockwise as the picture asks, in page space.
+fz_matrix orientation(int code, bool* turned)
+{
+    // MuPDF's codes: 1 to 4 turn by 0, 90, 180, 270 degrees; 5 to 8 mirror first, then turn likewise.
+    *turned = false;
+    if (code < 2 || code > 8)
+        return fz_identity;
+    fz_matrix m = fz_identity;
+    if (code >= 5)
+        m = fz_make_matrix(-1, 0, 0, 1, 1, 0);
+    const int quarter = (code - 1) % 4;
+    *turned = quarter % 2 == 1;
+    static const fz_matrix turns[4] = {
+        {1, 0, 0, 1, 0, 0}, {0, 1, -1, 0, 1, 0}, {-1, 0, 0, -1, 1, 1}, {0, -1, 1, 0, 0, 1}};
+    return fz_concat(m, turns[quarter]);
+}
 
 int readMillimetres(const PluginCommandLine& command, const QString& key)
 {
@@ -58,6 +77,13 @@ void ImageToPdf::run(MuContext& mu, const PluginCommandLine& command, OutputStag
         fz_image_resolution(image, &xres, &yres);
         float pictureW = float(image->w) * 72.0f / float(xres > 0 ? xres : 96);
         float pictureH = float(image->h) * 72.0f / float(yres > 0 ? yres : 96);
+        bool turned = false;
+        int code = 0;
+        mu.run(QStringLiteral("%1 is not a readable picture").arg(name),
+               [&] { code = fz_image_orientation(ctx, image); });
+        const fz_matrix orient = orientation(code, &turned);
+        if (turned)
+            std::swap(pictureW, pictureH);
         float pageW = original ? pictureW : float(widthMm) * 72.0f / 25.4f;
         float pageH = original ? pictureH : float(heightMm) * 72.0f / 25.4f;
         if (original && (pageW > kMaxSide || pageH > kMaxSide)) {
@@ -86,7 +112,9 @@ void ImageToPdf::run(MuContext& mu, const PluginCommandLine& command, OutputStag
                 pdf_obj* xobjects = pdf_dict_put_dict(ctx, resources, PDF_NAME(XObject), 1);
                 pdf_dict_puts_drop(ctx, xobjects, "Im0", ref);
                 contents = fz_new_buffer(ctx, 64);
-                fz_append_printf(ctx, contents, "q %g 0 0 %g %g %g cm /Im0 Do Q\n", drawW, drawH, x, y);
+                const fz_matrix m = fz_concat(orient, fz_make_matrix(drawW, 0, 0, drawH, x, y));
+                fz_append_printf(ctx, contents, "q %g %g %g %g %g %g cm /Im0 Do Q\n", m.a, m.b, m.c, m.d, m.e,
+                                 m.f);
                 page = pdf_add_page(ctx, doc.get(), fz_make_rect(0, 0, pageW, pageH), 0, resources, contents);
                 pdf_insert_page(ctx, doc.get(), -1, page);
             }

@@ -22,7 +22,11 @@ void OfficeToPdf::run(MuContext& mu, const PluginCommandLine& command, const Plu
     OfficeRunner office(settings, stage.workDir());
     const QString result = office.convert(input, QStringLiteral("pdf"), QStringLiteral("pdf"), component);
     // The suite sometimes writes a PDF for a file it could not read; such a PDF is no result.
-    PdfDocPtr check = mu.openPdf(result, QString());
-    check.reset();
+    try {
+        mu.openPdf(result, QString()).reset();
+    } catch (const PluginError&) {
+        throw PluginError(
+            QStringLiteral("LibreOffice could not convert %1.").arg(QFileInfo(input).fileName()));
+    }
     stage.commitFile(result);
 }

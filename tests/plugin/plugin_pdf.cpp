@@ -289,6 +289,44 @@ private slots:
         QCOMPARE(qGray(render.pixel(2, render.height() / 2)), 0);
     }
 
+    // A photo whose orientation tag says "turn 90 degrees clockwise" stands upright on its page.
+    void picturesToPdfFollowOrientation()
+    {
+        PluginHarness harness;
+        QImage stored(80, 40, QImage::Format_RGB32);
+        stored.fill(Qt::blue);
+        QPainter(&stored).fillRect(0, 0, 40, 40, Qt::red);
+        const QString plain = harness.path(QStringLiteral("plain.jpg"));
+        savePicture(stored, plain, 72, 95);
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray jpeg = file.readAll();
+        file.close();
+        // An EXIF block right after the start marker: one entry, Orientation (0x0112) = 6.
+        const QByteArray exif = QByteArray::fromHex("ffe10022457869660000"
+                                                    "4d4d002a00000008"
+                                                    "0001"
+                                                    "011200030000000100060000"
+                                                    "00000000");
+        jpeg.insert(2, exif);
+        const QString turned = harness.path(QStringLiteral("turned.jpg"));
+        QFile out(turned);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(jpeg);
+        out.close();
+
+        const QString output = harness.path(QStringLiteral("turned.pdf"));
+        const PluginRun run =
+            harness.run(PluginHarness::convert(turned, "image2pdf", "width=0;height=0"), output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageSize(output, 0), QSizeF(40, 80));
+        const QImage render = engineRender(output, 0, 72);
+        QCOMPARE(render.size(), QSize(40, 80));
+        // The stored left (red) half is on top.
+        QVERIFY(qRed(render.pixel(20, 15)) > 200 && qBlue(render.pixel(20, 15)) < 60);
+        QVERIFY(qBlue(render.pixel(20, 65)) > 200 && qRed(render.pixel(20, 65)) < 60);
+    }
+
     void picturesToPdfRefused_data()
     {
         QTest::addColumn<QString>("content");
