@@ -120,28 +120,47 @@ private slots:
         QVERIFY(!QFileInfo::exists(output));
     }
 
-    // A suite that does not finish is stopped at the time limit, with the helpers it started.
+    // A suite that does not finish is stopped at the time limit, with the helpers it started; so is
+    // one running when the caller asks the plug-in to stop (its cancel).
+    void hangingSuiteIsStopped_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("time limit") << false;
+        QTest::newRow("cancelled") << true;
+    }
     void hangingSuiteIsStopped()
     {
+        QFETCH(bool, cancel);
         QTemporaryDir fake;
         const QString program = fake.filePath(QStringLiteral("soffice"));
         const QString pids = fake.filePath(QStringLiteral("pids"));
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write(
-            QStringLiteral("#!/bin/sh\nsleep 600 &\necho $$ $! > '%1'\nsleep 600\n").arg(pids).toUtf8());
+            QStringLiteral("#!/bin/sh\nsleep 600 &\necho $$ $! > '%1.part'\nmv '%1.part' '%1'\nsleep 600\n")
+                .arg(pids)
+                .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        PluginHarness harness(
-            {QStringLiteral("office_program=") + program, QStringLiteral("office_timeout=3")});
+        PluginHarness harness({QStringLiteral("office_program=") + program,
+                               QStringLiteral("office_timeout=%1").arg(cancel ? 600 : 3)});
         const QString input = harness.path(QStringLiteral("in.docx"));
         QVERIFY(OfficeFixtures::WriteDocx(input, {QStringLiteral("x")}));
         const QString output = harness.path(QStringLiteral("in.pdf"));
-        const PluginRun run =
-            harness.run(PluginHarness::convert(input, "word2pdf", QString()), output, 120000);
-        QVERIFY(run.started && run.status == QProcess::NormalExit && run.exitCode != 0);
-        QVERIFY2(run.output.contains(QStringLiteral("3 seconds")), qPrintable(run.output));
+        QProcess plugin;
+        plugin.start(PluginHarness::program(),
+                     harness.arguments(PluginHarness::convert(input, "word2pdf", QString()), output));
+        QVERIFY(plugin.waitForStarted(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pids), 60000);
+        if (cancel)
+            plugin.terminate();
+        QVERIFY(plugin.waitForFinished(120000));
+        QVERIFY(plugin.exitStatus() != QProcess::NormalExit || plugin.exitCode() != 0);
+        if (!cancel) {
+            const QString said = QString::fromUtf8(plugin.readAllStandardOutput());
+            QVERIFY2(said.contains(QStringLiteral("3 seconds")), qPrintable(said));
+        }
         QVERIFY(!QFileInfo::exists(output));
         QFile list(pids);
         QVERIFY(list.open(QIODevice::ReadOnly));
