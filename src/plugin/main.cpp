@@ -2,6 +2,7 @@
 // Exit 0 on success; otherwise one line on standard output says why and nothing is left at the
 // output path.
 #include "officerunner.h"
+#include "outputstage.h"
 #include "plugincommandline.h"
 #include "pluginerror.h"
 #include "pluginrunner.h"
@@ -21,10 +22,11 @@ void say(const QString& line)
     fflush(stdout);
 }
 
-// A stop request also stops the office suite this run started.
+// A stop request also stops the office suite this run started and removes the work folder.
 void onTerminate(int)
 {
     OfficeRunner::stopRunning();
+    OutputStage::removeWorkDirFromSignal();
     _exit(143);
 }
 

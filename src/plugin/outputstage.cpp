@@ -5,12 +5,41 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+// The running stage's work folder, for removal from a signal handler.
+char g_workDir[4096];
+} // namespace
 
 OutputStage::OutputStage(const QString& outputPath)
     : m_output(outputPath), m_work(QDir::tempPath() + QStringLiteral("/pdf_tool-XXXXXX"))
 {
     if (!m_work.isValid() || !QDir(m_work.path()).mkpath(QStringLiteral("out")))
         throw PluginError(QStringLiteral("Cannot make a work folder in %1.").arg(QDir::tempPath()));
+    const QByteArray path = QFile::encodeName(m_work.path());
+    if (size_t(path.size()) < sizeof(g_workDir))
+        std::memcpy(g_workDir, path.constData(), size_t(path.size()) + 1);
+}
+
+OutputStage::~OutputStage()
+{
+    g_workDir[0] = '\0';
+}
+
+void OutputStage::removeWorkDirFromSignal()
+{
+    if (!g_workDir[0])
+        return;
+    if (fork() == 0) {
+        char rm[] = "/bin/rm";
+        char flags[] = "-rf";
+        char* const argv[] = {rm, flags, g_workDir, nullptr};
+        char* const env[] = {nullptr};
+        execve(rm, argv, env);
+        _exit(127);
+    }
 }
 
 QString OutputStage::stagedPath(const QString& name) const

@@ -10,6 +10,7 @@ class OutputStage
 {
 public:
     explicit OutputStage(const QString& outputPath);
+    ~OutputStage();
 
     const QString& outputPath() const { return m_output; }
     // A private folder for intermediate files (removed at the end of the run).
@@ -22,6 +23,10 @@ public:
     // Several results: the output path becomes (or stays) a folder and the staged files move into it
     // under their own names, replacing files of the same name.
     void commitFolder(const QStringList& staged);
+
+    // Has the work folder of the running stage removed by a child process, for a run ended by a
+    // signal; safe in a signal handler.
+    static void removeWorkDirFromSignal();
 
 private:
     static void moveInto(const QString& from, const QString& to);

@@ -148,7 +148,11 @@ private slots:
         const QString input = harness.path(QStringLiteral("in.docx"));
         QVERIFY(OfficeFixtures::WriteDocx(input, {QStringLiteral("x")}));
         const QString output = harness.path(QStringLiteral("in.pdf"));
+        QTemporaryDir temp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
         QProcess plugin;
+        plugin.setProcessEnvironment(environment);
         plugin.start(PluginHarness::program(),
                      harness.arguments(PluginHarness::convert(input, "word2pdf", QString()), output));
         QVERIFY(plugin.waitForStarted(60000));
@@ -168,6 +172,9 @@ private slots:
         QCOMPARE(started.size(), 2);
         for (const QByteArray& pid : started)
             QTRY_VERIFY_WITH_TIMEOUT(::kill(pid.toInt(), 0) != 0, 10000);
+        // No work folder is left behind.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), 10000);
     }
 };
 
