@@ -34,10 +34,15 @@ QWidget* CPopupWidget::contentWidget() const
 void CPopupWidget::setPopup(bool popup)
 {
     m_popup = popup;
-    if (popup)
+    if (popup) {
         setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    else
-        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    } else {
+        // A tool window, not a tool tip: it appears without taking the keyboard from the window
+        // under the pointer, and the window manager activates it when the user clicks into it, so its
+        // line edits can be typed into.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating, !popup);
 }
 
 void CPopupWidget::StartTimer(int msec)

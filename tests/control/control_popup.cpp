@@ -105,9 +105,17 @@ void TestControlPopup::popup_frameAndFlags()
     QCOMPARE(popup.windowType(), Qt::Popup);
     QVERIFY(popup.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
 
+    QVERIFY(!popup.testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // A stay-open popup is a window that can be activated (its edits take the keyboard) but does not
+    // take the activation when it appears.
     popup.setPopup(false);
-    QCOMPARE(popup.windowType(), Qt::ToolTip);
+    QCOMPARE(popup.windowType(), Qt::Tool);
     QVERIFY(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(popup.testAttribute(Qt::WA_ShowWithoutActivating));
+    popup.setPopup(true);
+    QCOMPARE(popup.windowType(), Qt::Popup);
+    QVERIFY(!popup.testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 void TestControlPopup::popup_hoverCloseTiming_data()

@@ -1562,5 +1562,53 @@
         <source>Zoom In Thumbnails</source>
         <translation>Ingrandisci le miniature</translation>
     </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Aziendali standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firmare qui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamici</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Allinea al centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Giustifica</translation>
+    </message>
 </context>
 </TS>

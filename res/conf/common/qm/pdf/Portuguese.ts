@@ -1562,5 +1562,53 @@
         <source>Zoom In Thumbnails</source>
         <translation>Ampliar miniaturas</translation>
     </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Comercial padrão</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Assine aqui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinâmico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuir tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
 </context>
 </TS>
