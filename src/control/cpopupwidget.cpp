@@ -1,6 +1,7 @@
 #include "cpopupwidget.h"
 
 #include "cshadowwidget.h"
+#include "cwindowcompositing.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -9,7 +10,10 @@
 CPopupWidget::CPopupWidget(QWidget* parent) : QWidget(parent)
 {
     setPopup(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where nothing blends translucent windows the shadow ring would show black: the popup is then
+    // opaque and its content frame reaches the window's edge.
+    if (CWindowCompositing::IsAvailable())
+        setAttribute(Qt::WA_TranslucentBackground);
     InitContent();
     m_hideOnClose = true;
 }
@@ -20,7 +24,8 @@ void CPopupWidget::InitContent()
 {
     auto* layout = new QVBoxLayout(this);
     // The transparent ring is where the content frame's shadow shows.
-    layout->setContentsMargins(12, 12, 12, 12);
+    const int ring = CWindowCompositing::IsAvailable() ? 12 : 0;
+    layout->setContentsMargins(ring, ring, ring, ring);
     m_contentWidget = new CShadowWidget(this);
     m_contentWidget->setObjectName(QStringLiteral("widget_content"));
     layout->addWidget(m_contentWidget, 0);

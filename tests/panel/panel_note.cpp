@@ -2,6 +2,7 @@
 // that reading a note changes nothing and an edited note goes once to the comment it was opened
 // for.
 #include "commentmodule.h"
+#include "cwindowcompositing.h"
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
 #include "kvtest.h"
@@ -77,6 +78,8 @@ private slots:
         // A window that can be activated, so the text box gets the keyboard.
         QCOMPARE(panel.windowType(), Qt::Tool);
         QVERIFY(panel.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(panel.findChild<QWidget*>(QStringLiteral("widget_content"))->styleSheet().contains(
+            QStringLiteral("border-radius:10px")));
         QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("note_close"))->size(), QSize(24, 24));
         QCOMPARE(panel.findChild<QPushButton*>(QStringLiteral("note_delete"))->size(), QSize(24, 24));
         QCOMPARE(Edit(panel)->size(), QSize(324, 142));
@@ -91,6 +94,18 @@ private slots:
         QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("label_user"))->text(), QStringLiteral("Ann <b>x</b>"));
         QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("label_user"))->textFormat(), Qt::PlainText);
         panel.hide();
+    }
+
+    void plainWithoutCompositing()
+    {
+        // Without a desktop that blends translucent windows the corners would show black.
+        CWindowCompositing::SetCheck([] { return false; });
+        NotePanel panel;
+        CWindowCompositing::SetCheck(nullptr);
+        QVERIFY(!panel.testAttribute(Qt::WA_TranslucentBackground));
+        const QString sheet = panel.findChild<QWidget*>(QStringLiteral("widget_content"))->styleSheet();
+        QVERIFY(sheet.contains(QStringLiteral("border-radius:0px")));
+        QVERIFY(sheet.contains(QStringLiteral("background:#fff066")));
     }
 
     void focusFollowsTheText_data()

@@ -1,5 +1,7 @@
 #include "notepanel.h"
 
+#include <cwindowcompositing.h>
+
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -12,12 +14,16 @@ NotePanel::NotePanel(QWidget* parent)
     // activated, so the user can type the note.
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Rounded corners need a desktop that blends translucent windows; elsewhere they would show
+    // black, so the note is a plain rectangle there.
+    const bool composited = CWindowCompositing::IsAvailable();
+    setAttribute(Qt::WA_TranslucentBackground, composited);
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("widget_content"));
     content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("QWidget#widget_content{border:none;border-radius:10px;background:%1;}")
-                               .arg(QColor(QStringLiteral("#FFF066")).name()));
+    content->setStyleSheet(QStringLiteral("QWidget#widget_content{border:none;border-radius:%2px;background:%1;}")
+                               .arg(QColor(QStringLiteral("#FFF066")).name())
+                               .arg(composited ? 10 : 0));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(content);

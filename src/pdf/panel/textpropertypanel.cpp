@@ -102,6 +102,9 @@ void TextPropertyPanel::InitView()
     m_family = new QFontComboBox(this);
     m_family->setObjectName(QStringLiteral("combo_box"));
     m_family->setFixedSize(134, 24);
+    // Chosen from the list only: a typed name that is no installed family would draw with a
+    // substitute the box could not show.
+    m_family->setEditable(false);
     m_family->setCurrentFont(QFont(QFontInfo(QFont(m_fontName)).family()));
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("combo_box"));
