@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -105,6 +106,10 @@ void TextPropertyPanel::InitView()
     // Chosen from the list only: a typed name that is no installed family would draw with a
     // substitute the box could not show.
     m_family->setEditable(false);
+    // The box polished itself as it was built, before it had its name: polish it again so that the
+    // skin's rules for "combo_box" reach it.
+    m_family->style()->unpolish(m_family);
+    m_family->style()->polish(m_family);
     m_family->setCurrentFont(QFont(QFontInfo(QFont(m_fontName)).family()));
     m_size = new QComboBox(this);
     m_size->setObjectName(QStringLiteral("combo_box"));
