@@ -16,6 +16,7 @@ Document::~Document()
     fz_context* ctx = ThreadContext(this);
     if (ctx) {
         pdf_drop_crypt(ctx, authCrypt);
+        ReleaseContentObjects(ctx, this);
         DropPages(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
@@ -38,10 +39,7 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, doc, id.num);
     if (!entry || entry->type == 0 || entry->type == 'f')
         return nullptr;
-    // An object inside an object stream always has generation 0; its entry's gen field holds its
-    // index within that stream, not a generation.
-    const int gen = entry->type == 'o' ? 0 : entry->gen;
-    if (gen != id.gen)
+    if (EntryGeneration(entry) != id.gen)
         return nullptr;
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }
@@ -202,6 +200,7 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
 bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoStep step, void (*call)(void*),
                       void* body)
 {
+    ContentBeforeOperation(ctx, doc);
     ApplyPendingClearUndo(ctx, doc);
     NoteEdit(ctx, doc);
     const bool ok = RunOperationSteps(ctx, doc, title, step, call, body);

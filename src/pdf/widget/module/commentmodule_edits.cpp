@@ -78,12 +78,10 @@ void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const 
         return;
     const bool selected = nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen;
     if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
-        if (document->DeleteComment(nPageNo - 1, id)) {
-            if (selected)
-                SelectComment(0, PDFCORE_OBJECT_ID{}, false);
-            emit SignalCommentDeleted(nPageNo, id);
-            m_pOwner->RefreshPage(nPageNo);
-        }
+        if (selected)
+            DeleteSelectedComment();
+        else
+            DeleteComment(nPageNo, id);
         return;
     }
     // An unchanged text writes nothing, so reading a note leaves the document as it was.
