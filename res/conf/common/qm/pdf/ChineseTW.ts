@@ -1565,6 +1565,54 @@
         <translation>放大縮圖</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>標準商務</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>在此簽名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動態</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗細</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>放大字型</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>縮小字型</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>左右對齊</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>檔案在修改後被發現已損壞，重新讀取時遺失了所做的變更。沒有儲存任何內容；磁碟上的檔案保持不變。請關閉文件且不儲存，重新開啟後再次進行變更。</translation>
     </message>

@@ -1565,6 +1565,54 @@
         <translation>Agrandir les miniatures</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Commerce standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Signer ici</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Augmenter la taille de police</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuer la taille de police</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifier</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Le fichier s’est révélé endommagé après sa modification, et sa relecture a fait perdre les modifications. Rien n’a été enregistré ; le fichier sur le disque est inchangé. Fermez le document sans l’enregistrer, rouvrez-le et refaites les modifications.</translation>
     </message>

@@ -1565,6 +1565,54 @@
         <translation>Miniaturen vergrößern</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Standardgeschäft</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Hier unterschreiben</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Schrift verkleinern</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Die Datei hat sich nach der Änderung als beschädigt erwiesen, und beim erneuten Lesen gingen die Änderungen verloren. Es wurde nichts gespeichert; die Datei auf dem Datenträger ist unverändert. Schließen Sie das Dokument ohne zu speichern, öffnen Sie es erneut und nehmen Sie die Änderungen noch einmal vor.</translation>
     </message>

@@ -1565,6 +1565,54 @@
         <translation>Ingrandisci le miniature</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Aziendali standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firmare qui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamici</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Allinea al centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Giustifica</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Il file si è rivelato danneggiato dopo la modifica e rileggendolo le modifiche sono andate perse. Non è stato salvato nulla; il file sul disco è invariato. Chiudi il documento senza salvare, riaprilo e ripeti le modifiche.</translation>
     </message>

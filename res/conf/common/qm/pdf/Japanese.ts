@@ -1565,6 +1565,54 @@
         <translation>サムネイルを拡大</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>標準ビジネス</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>ここに署名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>フォントサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>フォントサイズを小さく</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>ファイルは変更後に破損していることが判明し、再読み込みにより変更内容が失われました。何も保存されていません。ディスク上のファイルは変更されていません。保存せずに文書を閉じ、もう一度開いて変更をやり直してください。</translation>
     </message>

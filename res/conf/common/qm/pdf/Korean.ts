@@ -1565,6 +1565,54 @@
         <translation>썸네일 확대</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>표준 비즈니스</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>여기에 서명</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>동적</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>두께</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>글꼴 크기 크게</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>글꼴 크기 작게</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>양쪽 맞춤</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>파일이 변경된 후 손상된 것으로 확인되었으며, 다시 읽는 과정에서 변경 내용이 사라졌습니다. 아무것도 저장되지 않았으며 디스크의 파일은 그대로입니다. 저장하지 않고 문서를 닫은 다음 다시 열어 변경 작업을 다시 하십시오.</translation>
     </message>

@@ -1565,6 +1565,54 @@
         <translation>Powiększ miniatury</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Standardowe biznesowe</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Podpisz tutaj</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamiczne</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Zwiększ rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Zmniejsz rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Wyjustuj</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Plik okazał się uszkodzony po wprowadzeniu zmian, a ponowne odczytanie go spowodowało utratę zmian. Nic nie zostało zapisane; plik na dysku pozostał bez zmian. Zamknij dokument bez zapisywania, otwórz go ponownie i wprowadź zmiany jeszcze raz.</translation>
     </message>

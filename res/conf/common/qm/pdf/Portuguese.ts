@@ -1565,6 +1565,54 @@
         <translation>Ampliar miniaturas</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Comercial padrão</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Assine aqui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinâmico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuir tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>O ficheiro revelou-se danificado depois de ter sido alterado e, ao lê-lo de novo, as alterações perderam-se. Nada foi guardado; o ficheiro no disco não foi alterado. Feche o documento sem guardar, abra-o novamente e faça as alterações outra vez.</translation>
     </message>

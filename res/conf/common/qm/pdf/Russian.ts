@@ -1565,6 +1565,54 @@
         <translation>Увеличить миниатюры</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Стандартные деловые</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Подпишите здесь</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Динамические</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Увеличить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Уменьшить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>После изменения файл оказался повреждённым, и при повторном чтении изменения были потеряны. Ничего не сохранено; файл на диске не изменён. Закройте документ без сохранения, откройте его снова и внесите изменения ещё раз.</translation>
     </message>

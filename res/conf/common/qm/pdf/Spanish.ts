@@ -1565,6 +1565,54 @@
         <translation>Ampliar miniaturas</translation>
     </message>
     <message>
+        <source>Standard Business</source>
+        <translation>Empresarial estándar</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firme aquí</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Reducir tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>El archivo resultó estar dañado después de modificarlo y, al volver a leerlo, se perdieron los cambios. No se ha guardado nada; el archivo del disco no ha cambiado. Cierre el documento sin guardar, ábralo de nuevo y vuelva a hacer los cambios.</translation>
     </message>
