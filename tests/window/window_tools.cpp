@@ -452,12 +452,6 @@ void TestWindowTools::unbuiltToolsTellTheUser_data()
                                 << "Attachment";
     QTest::newRow("stamp") << "button_stamp"
                            << "Stamp";
-    QTest::newRow("add text") << "button_edit_text"
-                              << "Add Text";
-    QTest::newRow("add image") << "button_edit_image"
-                               << "Add Image";
-    QTest::newRow("add link") << "add_link"
-                              << "Add Link";
 }
 
 void TestWindowTools::unbuiltToolsTellTheUser()

@@ -8,6 +8,7 @@
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "selectionmodule.h"
+#include "textstylemap.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -28,11 +29,6 @@ QColor ToQColor(const PDFCORE_COLOR& c)
 {
     return QColor::fromRgbF(qBound(0.0, double(c.red), 1.0), qBound(0.0, double(c.green), 1.0),
                             qBound(0.0, double(c.blue), 1.0));
-}
-
-PDFCORE_COLOR ToPdfColor(const QColor& c)
-{
-    return PDFCORE_COLOR{float(c.redF()), float(c.greenF()), float(c.blueF())};
 }
 
 QPolygonF ToPolygon(const std::vector<PDFCORE_POINT>& points)
@@ -246,9 +242,9 @@ void CommentModule::PasteComment(int nPageNo)
     info.rect =
         PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
     info.borderWidth = borderWidth;
-    info.color = ToPdfColor(color);
+    info.color = ColorToFloatRgb(color);
     info.hasFill = hasFill;
-    info.fillColor = ToPdfColor(fillColor);
+    info.fillColor = ColorToFloatRgb(fillColor);
     info.opacity = opacity;
     info.flags = flags;
     info.icon = icon;
@@ -313,7 +309,7 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
         info.type = type;
         info.rect = PDFCORE_RECT{float(bounds.left()), float(bounds.top()), float(bounds.right()),
                                  float(bounds.bottom())};
-        info.color = ToPdfColor(color);
+        info.color = ColorToFloatRgb(color);
         info.opacity = 1;
         info.borderWidth = 1;
         info.author = const_cast<char*>(authorText.c_str());
