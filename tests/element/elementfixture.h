@@ -5,6 +5,7 @@
 
 #include "pdfdocument.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QPolygonF>

@@ -3,6 +3,8 @@
 
 #include "elementmodule.h"
 
+#include "graphicstexteditem.h"
+
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "linkpropertymap.h"
@@ -11,6 +13,7 @@
 #include "textstylemap.h"
 
 #include <QClipboard>
+#include <QGraphicsScene>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -338,7 +341,7 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockAtPoint(int nPageNo, float x, fl
     QVariantMap style;
     emit SignalGetTypewriterProperty(style);
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{x, y}, StyleMapToRecord(style), &element))
+    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{x, y}, TextStyleMapToRecord(style), &element))
         return PDFCORE_PAGE_ELEMENT{};
     element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
     // The new block has the engine's text focus already: it is selected without finishing anything.
@@ -368,6 +371,12 @@ PDFCORE_PAGE_ELEMENT ElementModule::PasteLink(int nPageNo, const QVariantMap& li
 
 bool ElementModule::PasteElement(int nPageNo)
 {
+    // While a text block is being edited, the clipboard's text goes into it.
+    if (m_item && m_item->type() == Graphics::GraphicsTextEditItem::Type && m_item->scene() &&
+        m_item->scene()->focusItem() == m_item) {
+        SendTypewriterShortcut(QStringLiteral("paste"));
+        return false;
+    }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data)
         return false;
