@@ -538,7 +538,8 @@ void EndTextSession(fz_context* ctx, Document* doc)
     EndEditStep(ctx, doc, s.journalBefore, std::move(step));
     // The page's text is read again from the content the session wrote (a new block left empty
     // is then gone).
-    doc->content->textPages.erase(s.pageNum);
+    if (s.written || s.added)
+        doc->content->textPages.erase(s.pageNum);
 }
 
 void ReleaseContentObjects(fz_context* ctx, Document* doc)
