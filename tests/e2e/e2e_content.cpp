@@ -23,9 +23,9 @@ private slots:
         QImage red(100, 100, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(picture));
-        const E2ERunner::Result result = E2ERunner::Run(
-            QStringLiteral("content"), {path},
-            {{QStringLiteral("FILE"), path}, {QStringLiteral("PICTURE"), picture}});
+        const E2ERunner::Result result =
+            E2ERunner::Run(QStringLiteral("content"), {path},
+                           {{QStringLiteral("FILE"), path}, {QStringLiteral("PICTURE"), picture}});
         E2E_RUN_CASE(result);
     }
 };

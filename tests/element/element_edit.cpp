@@ -68,9 +68,10 @@ QStringList Quarters(PdfDocument& doc, const QRectF& rect)
 {
     const QImage render = ElementFixture::Render(doc, 0);
     QStringList quarters;
-    for (const QPointF& at : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)})
+    for (const QPointF& at :
+         {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)})
         quarters << ColourName(render.pixelColor(
-                        QPointF(rect.left() + rect.width() * at.x(), rect.top() + rect.height() * at.y()).toPoint()));
+            QPointF(rect.left() + rect.width() * at.x(), rect.top() + rect.height() * at.y()).toPoint()));
     return quarters;
 }
 
@@ -81,7 +82,8 @@ QImage FourColours(QImage::Format format)
     picture.fill(Qt::transparent);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x)
-            picture.setPixelColor(x, y, y < 20 ? (x < 20 ? Qt::red : Qt::green) : (x < 20 ? Qt::blue : Qt::yellow));
+            picture.setPixelColor(x, y,
+                                  y < 20 ? (x < 20 ? Qt::red : Qt::green) : (x < 20 ? Qt::blue : Qt::yellow));
     return picture.convertToFormat(format);
 }
 
@@ -133,8 +135,9 @@ private slots:
         const QImage render(PDFCORE_GetBitmapData(page.get()), PDFCORE_GetBitmapWidth(page.get()),
                             PDFCORE_GetBitmapHeight(page.get()), PDFCORE_GetBitmapStride(page.get()),
                             QImage::Format_RGBA8888);
-        const QStringList shown{ColourName(render.pixelColor(287, 411)), ColourName(render.pixelColor(307, 411)),
-                                ColourName(render.pixelColor(287, 431)), ColourName(render.pixelColor(307, 431))};
+        const QStringList shown{
+            ColourName(render.pixelColor(287, 411)), ColourName(render.pixelColor(307, 411)),
+            ColourName(render.pixelColor(287, 431)), ColourName(render.pixelColor(307, 431))};
         QCOMPARE(shown, (QStringList{"red", "green", "blue", "yellow"}));
     }
 
@@ -195,7 +198,8 @@ private slots:
         };
         view.Drag(toViewport(QPointF(frame.right(), frame.center().y())),
                   toViewport(QPointF(frame.center().x(), frame.center().y())));
-        QVERIFY(NearRect(crop->cropRect(), QRectF(frame.topLeft(), QSizeF(frame.width() / 2, frame.height())), 1.5));
+        QVERIFY(NearRect(crop->cropRect(), QRectF(frame.topLeft(), QSizeF(frame.width() / 2, frame.height())),
+                         1.5));
         QCOMPARE(changed.count(), 0); // nothing changes while the frame moves
 
         if (escape)
@@ -210,9 +214,8 @@ private slots:
         const int32_t now = ElementFixture::ImageAt(doc, 0, kept.center());
         QVERIFY(now != 0);
         QVERIFY(NearRect(ImageRectOf(doc, now), kept, 1.5));
-        QCOMPARE(Quarters(doc, kept),
-                 escape ? (QStringList{"red", "green", "blue", "yellow"})
-                        : (QStringList{"red", "red", "blue", "blue"}));
+        QCOMPARE(Quarters(doc, kept), escape ? (QStringList{"red", "green", "blue", "yellow"})
+                                             : (QStringList{"red", "red", "blue", "blue"}));
     }
 
     // The crop is applied only when the crop frame is still up as the image is left: selecting the

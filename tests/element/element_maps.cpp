@@ -27,12 +27,9 @@ PDFCORE_PAGE_ELEMENT TextBlock(int index)
 
 QVariantMap WebLink(const QString& url)
 {
-    return QVariantMap{{QStringLiteral("action_type"), 18},
-                       {QStringLiteral("link_url"), url},
-                       {QStringLiteral("border_width"), 1},
-                       {QStringLiteral("border_style"), 0},
-                       {QStringLiteral("red"), 1.0},
-                       {QStringLiteral("green"), 0.0},
+    return QVariantMap{{QStringLiteral("action_type"), 18}, {QStringLiteral("link_url"), url},
+                       {QStringLiteral("border_width"), 1}, {QStringLiteral("border_style"), 0},
+                       {QStringLiteral("red"), 1.0},        {QStringLiteral("green"), 0.0},
                        {QStringLiteral("blue"), 0.0}};
 }
 
@@ -74,8 +71,9 @@ private slots:
         QCOMPARE(map.value(QStringLiteral("element_type")).toInt(), 2);
         QVERIFY2(std::abs(map.value(QStringLiteral("font_size")).toFloat() - 24.0f) < 0.5f,
                  qPrintable(map.value(QStringLiteral("font_size")).toString()));
-        QVERIFY(map.value(QStringLiteral("font_name")).toString().contains(QStringLiteral("Helvetica"),
-                                                                            Qt::CaseInsensitive));
+        QVERIFY(map.value(QStringLiteral("font_name"))
+                    .toString()
+                    .contains(QStringLiteral("Helvetica"), Qt::CaseInsensitive));
         for (const char* key : {"red", "green", "blue"})
             QCOMPARE(map.value(QLatin1String(key)).toFloat(), 0.0f);
         // Every key of a text style is there.
@@ -137,8 +135,8 @@ private slots:
         QTest::newRow("bottom right to top left") << QPointF(250, 640) << QPointF(50, 600) << web << true;
         QTest::newRow("bottom left to top right") << QPointF(50, 640) << QPointF(250, 600) << web << true;
         QTest::newRow("cancelled dialog") << QPointF(50, 600) << QPointF(250, 640) << QVariantMap() << false;
-        QTest::newRow("unknown action")
-            << QPointF(50, 600) << QPointF(250, 640) << QVariantMap{{QStringLiteral("action_type"), 3}} << false;
+        QTest::newRow("unknown action") << QPointF(50, 600) << QPointF(250, 640)
+                                        << QVariantMap{{QStringLiteral("action_type"), 3}} << false;
     }
 
     void addLinkFromProperties()
@@ -157,7 +155,8 @@ private slots:
         QCOMPARE(link.kind, int(PDFCORE_ELEMENT_LINK));
         QCOMPARE(LinkRect(view.Document(), link.id), QRectF(first, second).normalized());
         const QVariantMap back = MakeLinkPropertyMap(&view.Document(), 1, link.id);
-        QCOMPARE(back.value(QStringLiteral("link_url")).toString(), QStringLiteral("https://example.org/added"));
+        QCOMPARE(back.value(QStringLiteral("link_url")).toString(),
+                 QStringLiteral("https://example.org/added"));
         QCOMPARE(back.value(QStringLiteral("red")).toFloat(), 1.0f);
     }
 

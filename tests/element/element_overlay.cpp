@@ -111,9 +111,9 @@ private slots:
         QVERIFY(NearRect(QRectF(SceneToViewport(view, item->rect().topLeft()),
                                 SceneToViewport(view, item->rect().bottomRight())),
                          elements.GetSelectedElementRect(), 1.5));
-        QVERIFY(NearRect(overlay->geometry(), page.adjusted(-page.width() / 4, -page.height() / 4,
-                                                            page.width() / 4, page.height() / 4),
-                         2));
+        QVERIFY(NearRect(
+            overlay->geometry(),
+            page.adjusted(-page.width() / 4, -page.height() / 4, page.width() / 4, page.height() / 4), 2));
 
         // A zoom lays it again over the page and the frame follows the element.
         view.View().SetZoom(150);
@@ -163,16 +163,16 @@ private slots:
     // tool again.
     void drawnRectangleTakesAPicture_data()
     {
-        QTest::addColumn<QRectF>("drawn");    // page points
-        QTest::addColumn<QSize>("picture");   // pixels
+        QTest::addColumn<QRectF>("drawn");  // page points
+        QTest::addColumn<QSize>("picture"); // pixels
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QRectF>("expected"); // page points; empty: no image
         QTest::newRow("wide picture, square rectangle")
             << QRectF(300, 500, 100, 100) << QSize(400, 100) << "png" << QRectF(300, 537.5, 100, 25);
-        QTest::newRow("tall picture") << QRectF(300, 500, 100, 100) << QSize(50, 100) << "png"
-                                      << QRectF(325, 500, 50, 100);
-        QTest::newRow("TIFF through the pixels") << QRectF(300, 500, 200, 100) << QSize(100, 100) << "TIFF"
-                                                 << QRectF(350, 500, 100, 100);
+        QTest::newRow("tall picture")
+            << QRectF(300, 500, 100, 100) << QSize(50, 100) << "png" << QRectF(325, 500, 50, 100);
+        QTest::newRow("TIFF through the pixels")
+            << QRectF(300, 500, 200, 100) << QSize(100, 100) << "TIFF" << QRectF(350, 500, 100, 100);
         QTest::newRow("half a point wide") << QRectF(300, 500, 0.5, 20) << QSize(40, 40) << "png" << QRectF();
         QTest::newRow("no picture chosen") << QRectF(300, 500, 100, 100) << QSize() << "png" << QRectF();
     }
@@ -261,13 +261,14 @@ private slots:
         elements.SelectElement(1, ImageElement(id));
         elements.SetKeepImageScale(keep);
         QSignalSpy changed(&elements, &ElementModule::SignalElementChanged);
-        emit elements.GetItem()->shapeChanged(view.PageToScene(QRectF(ImageRect().topLeft(), outline)), false);
+        emit elements.GetItem()->shapeChanged(view.PageToScene(QRectF(ImageRect().topLeft(), outline)),
+                                              false);
         QCOMPARE(changed.count(), 1);
         QVERIFY(NearRect(ImageRectOf(view.Document(), id), QRectF(ImageRect().topLeft(), expected), 0.5));
         // The frame follows the image's new rectangle.
         auto* item = dynamic_cast<Graphics::GraphicsRectItem*>(elements.GetItem());
-        QVERIFY(NearRect(item->rect(), view.PageToScene(QRectF(ImageRect().topLeft(), expected)).boundingRect(),
-                         1));
+        QVERIFY(NearRect(item->rect(),
+                         view.PageToScene(QRectF(ImageRect().topLeft(), expected)).boundingRect(), 1));
     }
 
     // Moving the image with the mouse, and with Ctrl held at the drop a copy lands there and is
@@ -392,8 +393,9 @@ private slots:
         QCOMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_LINK));
         PDFCORE_LINK_INFO info{};
         QVERIFY(view.Document().GetLinkInfo(0, elements.GetSelectedElement().id, &info));
-        QVERIFY(NearRect(QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)),
-                         drawn, 2));
+        QVERIFY(NearRect(
+            QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)), drawn,
+            2));
         QCOMPARE(view.Core().GetLinkModule()->GetLinkUrl(1, elements.GetSelectedElement().id),
                  QStringLiteral("https://example.org/drawn"));
     }
@@ -422,14 +424,16 @@ private slots:
         QCOMPARE(now.num != original.num, control);
         PDFCORE_LINK_INFO info{};
         QVERIFY(view.Document().GetLinkInfo(0, now, &info));
-        QVERIFY(NearRect(QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)),
-                         LinkRect().translated(by), 2));
-        QCOMPARE(view.Core().GetLinkModule()->GetLinkUrl(1, now), QStringLiteral("https://example.org/start"));
+        QVERIFY(NearRect(
+            QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)),
+            LinkRect().translated(by), 2));
+        QCOMPARE(view.Core().GetLinkModule()->GetLinkUrl(1, now),
+                 QStringLiteral("https://example.org/start"));
         QVERIFY(view.Document().GetLinkInfo(0, original, &info));
         if (control)
-            QVERIFY(NearRect(QRectF(QPointF(info.rect.left, info.rect.top),
-                                    QPointF(info.rect.right, info.rect.bottom)),
-                             LinkRect(), 0.01));
+            QVERIFY(NearRect(
+                QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)),
+                LinkRect(), 0.01));
     }
 
     // A click with the add-text tool makes an empty text block at the point, selected in its frame,
@@ -484,20 +488,19 @@ private slots:
         view.View().SetElementTool(0);
         QVERIFY(!elements.GetItem());
 
-        // With an element selected the moves come here: the link under the pointer is hovered with its
-        // cursor and outlined.
-        view.Click(view.PageToViewport(ImageRect().center()));
-        QTRY_COMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_IMAGE));
-        view.MoveTo(view.PageToViewport(LinkRect().center()));
+        // With an element selected the moves come here: the image and the text under the pointer are
+        // hovered with their cursors and outlined.
+        view.Click(view.PageToViewport(LinkRect().center()));
+        QTRY_COMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_LINK));
+        view.MoveTo(view.PageToViewport(ImageRect().center()));
         cursor = view.Viewport()->cursor();
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
         QCOMPARE(cursor.hotSpot(), QPoint(0, 0));
-        QVERIFY(NearRect(elements.GetHoveredElementRect(1), LinkRect(), 0.01));
+        QVERIFY(NearRect(elements.GetHoveredElementRect(1), ImageRect(), 0.01));
         view.MoveTo(view.PageToViewport(ElementFixture::TextPoint()));
-        QVERIFY(!elements.GetHoveredElementRect(1).isEmpty());
         QVERIFY(elements.GetHoveredElementRect(1).contains(ElementFixture::TextPoint()));
-        // Over the selected image itself the overlay takes the mouse and nothing is hovered.
-        view.MoveTo(view.PageToViewport(ImageRect().center()));
+        // Over the selected link itself the overlay takes the mouse and nothing is hovered.
+        view.MoveTo(view.PageToViewport(LinkRect().center()));
         QVERIFY(elements.GetHoveredElementRect(1).isNull());
         QVERIFY(!elements.GetOverlay()->testAttribute(Qt::WA_TransparentForMouseEvents));
     }

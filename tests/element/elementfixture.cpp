@@ -104,6 +104,8 @@ bool ElementView::Open(const QString& path)
     m_view->resize(800, 600);
     m_view->show();
     m_view->SetupPdf(std::move(core), QVariantMap());
+    // The whole first page in the viewport.
+    m_view->SetZoom(50);
     m_view->SetEditMode(-1);
     return true;
 }
@@ -171,7 +173,8 @@ void ElementView::Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifie
     MoveTo(from);
     Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     for (int step = 1; step <= 4; ++step)
-        Send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton, releaseModifiers);
+        Send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton,
+             releaseModifiers);
     Send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, releaseModifiers);
 }
 

@@ -22,8 +22,8 @@ class QWidget;
 namespace ElementFixture {
 
 // Page points of what the first page holds.
-QRectF ImageRect(); // (100, 100) - (300, 200): a 2 x 2 picture red, green / blue, yellow
-QRectF LinkRect();  // (100, 400) - (300, 430): opens https://example.org/start
+QRectF ImageRect();  // (100, 100) - (300, 200): a 2 x 2 picture red, green / blue, yellow
+QRectF LinkRect();   // (100, 400) - (300, 430): opens https://example.org/start
 QPointF TextPoint(); // inside the line of text "Korvan page 1" (24 pt, 72 pt from the left)
 
 bool WriteDocument(const QString& path);
@@ -37,7 +37,8 @@ int32_t ImageAt(PdfDocument& doc, int page, const QPointF& at);
 class ElementView
 {
 public:
-    // Opens the file in a view of 800 x 600 with content editing on for every kind.
+    // Opens the file in a view of 800 x 600 at half size (the whole first page in sight) with content
+    // editing on for every kind.
     bool Open(const QString& path);
 
     CPdfWidget& View() { return *m_view; }

@@ -320,12 +320,26 @@ private slots:
             const QRectF frame = crop->cropRect();
             const QPoint from = overlay->mapFromScene(QPointF(frame.right(), frame.center().y()));
             const QPoint to = overlay->mapFromScene(frame.center());
-            QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(overlay->viewport(), &press);
-            QApplication::sendEvent(overlay->viewport(), &move);
-            QApplication::sendEvent(overlay->viewport(), &release);
+            // The pointer over the frame first: the overlay takes the mouse only then.
+            const QPoint over = overlay->viewport()->mapTo(fixture.View().viewport(), from);
+            QMouseEvent hover(QEvent::MouseMove, over, fixture.View().viewport()->mapToGlobal(over),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(fixture.View().viewport(), &hover);
+            QVERIFY(!overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+            // The scene finds its items by the global position.
+            QWidget* target = overlay->viewport();
+            QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            for (int step = 1; step <= 4; ++step) {
+                const QPoint at = from + (to - from) * step / 4;
+                QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(target, &move);
+            }
+            QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
             const QRectF kept = crop->cropRect();
             QVERIFY(qAbs(kept.right() - frame.center().x()) < 2);
             QCOMPARE(kept.left(), frame.left());

@@ -34,6 +34,8 @@ public:
 
     void Drag(const QPoint& from, const QPoint& to)
     {
+        // The window system drops a move that does not move; the pointer arrives from beside.
+        Move(from + QPoint(3, 3));
         Move(from);
         QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(from));
         for (int i = 1; i <= 6; ++i)
@@ -43,6 +45,7 @@ public:
 
     void Click(const QPoint& at)
     {
+        Move(at + QPoint(3, 3));
         Move(at);
         QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(at));
     }
@@ -87,8 +90,8 @@ private slots:
         const QString path = E2E::Argument("FILE");
         const QString picture = E2E::Argument("PICTURE");
         MainBox* box = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (box = E2E::DocumentWindow(QFileInfo(path).fileName())) != nullptr; },
-                                30000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (box = E2E::DocumentWindow(QFileInfo(path).fileName())) != nullptr; }, 30000));
         CPdfWidget* view = E2E::ViewOf(box);
         QVERIFY(view);
         ElementModule* elements = view->GetPdfCore()->GetElementModule();
@@ -123,7 +126,8 @@ private slots:
         E2E::BoxAnswerer answerer([](QWidget* w) {
             if (!w->inherits("LinkBox"))
                 return false;
-            const QList<QRadioButton*> radios = w->findChildren<QRadioButton*>(QStringLiteral("radio_button"));
+            const QList<QRadioButton*> radios =
+                w->findChildren<QRadioButton*>(QStringLiteral("radio_button"));
             const QList<QLineEdit*> fields = w->findChildren<QLineEdit*>(QStringLiteral("line_edit"));
             auto* apply = w->findChild<QPushButton*>(QStringLiteral("button_ok"));
             if (radios.size() < 2 || fields.isEmpty() || !apply)

@@ -355,7 +355,7 @@ void ElementModule::MouseMove(int x, int y)
     m_nOverlayPage = nPageNo;
     UpdateOverlayGeometry();
     if (m_item->isVisible() && m_overlay && m_overlay->isVisible()) {
-        const QRectF bounds = ScenePolygonToPage(nPageNo, QPolygonF(m_item->boundingRect())).boundingRect();
+        const QRectF bounds = display->SceneRectToPage(nPageNo, m_item->boundingRect());
         if (bounds.contains(QPointF(px, py))) {
             m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
@@ -380,8 +380,9 @@ void ElementModule::MouseMove(int x, int y)
     if (element.kind == PDFCORE_ELEMENT_LINK || element.kind == PDFCORE_ELEMENT_IMAGE) {
         SetHoveredElement(nPageNo, element);
         if (IsEditMode(element.kind))
-            display->SetCursor(ElementCursor(element.kind == PDFCORE_ELEMENT_LINK ? QStringLiteral("hover_link.cur")
-                                                                                : QStringLiteral("hover_image.cur"),
+            display->SetCursor(ElementCursor(element.kind == PDFCORE_ELEMENT_LINK
+                                                 ? QStringLiteral("hover_link.cur")
+                                                 : QStringLiteral("hover_image.cur"),
                                              0));
         else
             display->UnsetCursor();

@@ -233,6 +233,7 @@ private:
     // The overlay and its item (elementmodule_overlay.cpp).
     void CreateOverlay(QWidget* viewport);
     void UpdateOverlayGeometry();
+    void SetSceneRect(const QRectF& rect);
     void UpdateItemGeometry();
     void CreateItem(int kind);
     void SetupItemForElementType(int elementType);
@@ -254,9 +255,6 @@ private:
     // The selected lines of the edited block, each ended by a carriage return.
     QString SelectedTextLines() const;
     void ShowItem();
-    // Between page points and the page's overlay scene.
-    QRectF PageRectToScene(int nPageNo, const QRectF& rect) const;
-    QPolygonF ScenePolygonToPage(int nPageNo, const QPolygonF& polygon) const;
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);
     void UpdateLinkFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,

@@ -4,6 +4,7 @@
 #include "elementmodule.h"
 
 #include "cpdfcore.h"
+#include "displaymodule.h"
 #include "graphicscroprectitem.h"
 #include "imageview.h"
 #include "pdfdocument.h"
@@ -33,7 +34,7 @@ bool ElementModule::ApplyImageCrop(const QRectF& imageRect, const QRectF& cropRe
         return false;
     // The engine cuts the pixels under the page rectangle and draws what remains where it was,
     // turned and mirrored as before, as one undo step.
-    const QRectF page = ScenePolygonToPage(m_nSelectedPage, QPolygonF(cropRect)).boundingRect();
+    const QRectF page = m_pOwner->GetDisplayModule()->SceneRectToPage(m_nSelectedPage, cropRect);
     const PDFCORE_RECT crop{float(page.left()), float(page.top()), float(page.right()), float(page.bottom())};
     if (!document->CropImage(m_nSelectedPage - 1, &m_selected.index, crop))
         return false;

@@ -202,7 +202,8 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddLinkFromProperties(int nPageNo, const QPo
     document->GetPageId(nPageNo - 1, &info.pageId);
     // A rectangle drawn from right to left or bottom to top is the same rectangle.
     const QRectF rect = QRectF(points[0], points[1]).normalized();
-    info.rect = PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
+    info.rect =
+        PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
     FillLinkBorder(info, props);
     PdfActionPtr action(MakeLinkAction(document, props));
     if (!action)
@@ -270,7 +271,8 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddImageInRect(int nPageNo, const QPolygonF&
         return PDFCORE_PAGE_ELEMENT{};
     const qreal left = rect.left() + (rect.width() - size.width()) / 2;
     const qreal top = rect.top() + (rect.height() - size.height()) / 2;
-    const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()), float(top + size.height())};
+    const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()),
+                                 float(top + size.height())};
     return AddImageAt(nPageNo, image, path, placement);
 }
 

@@ -52,8 +52,8 @@ void ElementModule::CreateOverlay(QWidget* viewport)
     m_overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_overlay->setBackgroundBrush(Qt::NoBrush);
-    m_overlay->setSceneRect(0, 0, 100, 100);
-    m_overlay->scene()->setSceneRect(0, 0, 100, 100);
+    m_overlay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetSceneRect(QRectF(0, 0, 100, 100));
     m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_overlay->hide();
 }
@@ -74,34 +74,22 @@ void ElementModule::UpdateOverlayGeometry()
             return;
         const int w = r.width();
         const int h = r.height();
-        // The handles may reach a quarter of the page beyond it; the scene, centred in the larger
-        // overlay, puts its (0, 0) on the page's top-left corner.
-        m_overlay->setGeometry(r.adjusted(-w / 4, -h / 4, w / 4, h / 4));
-        m_overlay->setSceneRect(0, 0, w, h);
-        m_overlay->scene()->setSceneRect(0, 0, w, h);
+        // The handles may reach a quarter of the page beyond it. The scene covers the whole overlay
+        // from its top-left corner, so its (0, 0) falls exactly on the page's top-left corner (a
+        // scene centred in a larger view may land a pixel off).
+        const QRect area = r.adjusted(-w / 4, -h / 4, w / 4, h / 4);
+        m_overlay->setGeometry(area);
+        SetSceneRect(QRectF(-w / 4, -h / 4, area.width(), area.height()));
         return;
     }
     m_overlay->setGeometry(m_overlay->geometry().translated(0, -m_overlay->height()));
-    m_overlay->setSceneRect(0, 0, m_overlay->width(), m_overlay->height());
-    m_overlay->scene()->setSceneRect(0, 0, m_overlay->width(), m_overlay->height());
+    SetSceneRect(QRectF(0, 0, m_overlay->width(), m_overlay->height()));
 }
 
-QRectF ElementModule::PageRectToScene(int nPageNo, const QRectF& rect) const
+void ElementModule::SetSceneRect(const QRectF& rect)
 {
-    DisplayModule* display = m_pOwner->GetDisplayModule();
-    const qreal dpr = display->GetDevicePixelRatio() > 0 ? display->GetDevicePixelRatio() : 1.0;
-    const QRectF view = display->PageRectToView(nPageNo, display->GetScale(), display->GetRotation(), rect);
-    return QRectF(view.topLeft() / dpr, view.size() / dpr);
-}
-
-QPolygonF ElementModule::ScenePolygonToPage(int nPageNo, const QPolygonF& polygon) const
-{
-    DisplayModule* display = m_pOwner->GetDisplayModule();
-    const qreal dpr = display->GetDevicePixelRatio() > 0 ? display->GetDevicePixelRatio() : 1.0;
-    QPolygonF device;
-    for (const QPointF& point : polygon)
-        device << point * dpr;
-    return display->ViewPolygonToPage(nPageNo, display->GetScale(), display->GetRotation(), device);
+    m_overlay->setSceneRect(rect);
+    m_overlay->scene()->setSceneRect(rect);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -121,8 +109,7 @@ void ElementModule::RemoveItem()
     m_nOverlayPage = 0;
     if (m_overlay) {
         m_overlay->setGeometry(0, 0, 100, 100);
-        m_overlay->setSceneRect(0, 0, 100, 100);
-        m_overlay->scene()->setSceneRect(0, 0, 100, 100);
+        SetSceneRect(QRectF(0, 0, 100, 100));
         m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_overlay->hide();
     }
@@ -150,9 +137,11 @@ void ElementModule::CreateItem(int kind)
         return;
     }
     m_item = item;
-    connect(item, &Graphics::BasicGraphicsItem::mouseDoubleClicked, this, &ElementModule::SlotElementDoubleClicked);
+    connect(item, &Graphics::BasicGraphicsItem::mouseDoubleClicked, this,
+            &ElementModule::SlotElementDoubleClicked);
     connect(item, &Graphics::BasicGraphicsItem::mouseHoverLeave, this, &ElementModule::SlotElementHoverLeave);
-    connect(item, &Graphics::BasicGraphicsItem::prepareToChange, this, &ElementModule::SlotElementPrepareToChange);
+    connect(item, &Graphics::BasicGraphicsItem::prepareToChange, this,
+            &ElementModule::SlotElementPrepareToChange);
     connect(item, &Graphics::BasicGraphicsItem::shapeEscape, this, &ElementModule::SlotElementPressEscape);
     connect(item, &Graphics::BasicGraphicsItem::getProperty, this, &ElementModule::SlotElementGetProperty);
     if (m_overlay)
@@ -170,11 +159,13 @@ void ElementModule::SetupItemForElementType(int elementType)
     if (!m_item)
         return;
     connect(m_item, &Graphics::BasicGraphicsItem::shapeCreated, this, &ElementModule::SlotShapeElementAdded);
-    connect(m_item, &Graphics::BasicGraphicsItem::shapeChanged, this, &ElementModule::SlotShapeElementUpdated);
+    connect(m_item, &Graphics::BasicGraphicsItem::shapeChanged, this,
+            &ElementModule::SlotShapeElementUpdated);
     if (auto* rotated = qobject_cast<Graphics::GraphicsRotatedRectItem*>(m_item)) {
         connect(rotated, &Graphics::GraphicsRotatedRectItem::shapeRotated, this,
                 &ElementModule::SlotShapeElementRotated);
-        connect(rotated, &Graphics::BasicGraphicsItem::shapeActived, this, &ElementModule::SlotShapeElementActived);
+        connect(rotated, &Graphics::BasicGraphicsItem::shapeActived, this,
+                &ElementModule::SlotShapeElementActived);
     }
 }
 
@@ -203,7 +194,7 @@ void ElementModule::UpdateItemGeometry()
     if (page.isNull())
         return;
     if (auto* rect = dynamic_cast<Graphics::GraphicsRectItem*>(m_item))
-        rect->setRect(PageRectToScene(m_nSelectedPage, page));
+        rect->setRect(m_pOwner->GetDisplayModule()->PageRectToScene(m_nSelectedPage, page));
 }
 
 void ElementModule::SyncTextItem()
@@ -215,7 +206,8 @@ void ElementModule::SyncTextItem()
     PDFCORE_RECT r{};
     if (!document->GetTextBlockRectByIndex(m_nSelectedPage - 1, m_selected.index, &r))
         return;
-    text->setRect(PageRectToScene(m_nSelectedPage, FromEngineRect(r))
+    text->setRect(m_pOwner->GetDisplayModule()
+                      ->PageRectToScene(m_nSelectedPage, FromEngineRect(r))
                       .adjusted(-kTextFrameMargin, -kTextFrameMargin, kTextFrameMargin, kTextFrameMargin));
     SyncTextItemCaret();
     // The frame of an empty block only moves; there is nothing in it to edit yet.
@@ -312,7 +304,7 @@ void ElementModule::SlotShapeElementAdded(const QPolygonF& ply)
     if (ply.size() < 2 || !m_pOwner->GetDocument())
         return;
     const int nPageNo = m_nOverlayPage;
-    const QPolygonF points = ScenePolygonToPage(nPageNo, ply);
+    const QPolygonF points = m_pOwner->GetDisplayModule()->ScenePolygonToPage(nPageNo, ply);
     PDFCORE_PAGE_ELEMENT element{};
     if (nPageNo > 0 && m_nAddTool == PDFCORE_ELEMENT_IMAGE) {
         QString path;
@@ -338,7 +330,7 @@ void ElementModule::SlotShapeElementAdded(const QPolygonF& ply)
 
 void ElementModule::SlotShapeElementUpdated(const QPolygonF& ply, bool bControlModifier)
 {
-    const QPolygonF page = ScenePolygonToPage(m_nSelectedPage, ply);
+    const QPolygonF page = m_pOwner->GetDisplayModule()->ScenePolygonToPage(m_nSelectedPage, ply);
     if (m_selected.kind == PDFCORE_ELEMENT_IMAGE)
         UpdateImageFromItem(m_nSelectedPage, m_selected, page, bControlModifier);
     else if (m_selected.kind == PDFCORE_ELEMENT_LINK)
@@ -410,8 +402,8 @@ void ElementModule::UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT elemen
     UpdateItemGeometry();
 }
 
-void ElementModule::UpdateLinkFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
-                                       bool copy)
+void ElementModule::UpdateLinkFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element,
+                                       const QPolygonF& pagePolygon, bool copy)
 {
     PdfDocument* document = m_pOwner->GetDocument();
     PDFCORE_LINK_INFO info{};

@@ -1,7 +1,7 @@
 #include "elementpropertymap.h"
 
 #include "pdfdocument.h"
-
+#include "textstylemap.h"
 
 #include <QSizeF>
 
@@ -22,7 +22,7 @@ TextBlockPropertyMap MakeTextBlockPropertyMap(PdfDocument* doc, int nPageNo)
     TextCaretRecord caret{};
     if (!doc || nPageNo < 1 || !doc->GetTextBlockCursor(nPageNo - 1, &caret))
         return TextBlockPropertyMap();
-    TextBlockPropertyMap map;
+    TextBlockPropertyMap map = TextStyleRecordToMap(caret.style);
     map.insert(QStringLiteral("element_type"), 2);
     return map;
 }
