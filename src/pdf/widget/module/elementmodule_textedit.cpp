@@ -56,8 +56,7 @@ void ElementModule::ConnectTextItem()
 
 QPointF ElementModule::ScenePointToPage(const QPointF& point) const
 {
-    const QPolygonF page = ScenePolygonToPage(m_nSelectedPage, QPolygonF(QVector<QPointF>{point}));
-    return page.isEmpty() ? QPointF() : page.first();
+    return m_pOwner->GetDisplayModule()->ScenePointToPage(m_nSelectedPage, point);
 }
 
 void ElementModule::SetTextItemCaret(int nPageNo, const QPointF& first, const QPointF& second)
@@ -94,8 +93,8 @@ void ElementModule::SyncTextItemCaret()
     for (int line = 0; line < count; ++line) {
         PDFCORE_RECT r{};
         if (document->GetTextBlockSelectionLineRect(m_nSelectedPage - 1, line, &r))
-            lines.push_back(
-                PageRectToScene(m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom))));
+            lines.push_back(m_pOwner->GetDisplayModule()->PageRectToScene(
+                m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom))));
     }
     text->updateCursorSelection(lines);
 }
@@ -153,8 +152,7 @@ void ElementModule::SlotTypewriterElementUpdated(const QPolygonF& ply, bool)
     KV_NEED_TEXT_BLOCK();
     const QRectF scene =
         ply.boundingRect().adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
-    const QPolygonF corners = ScenePolygonToPage(m_nSelectedPage, QPolygonF(scene));
-    const QRectF rect = corners.boundingRect();
+    const QRectF rect = m_pOwner->GetDisplayModule()->SceneRectToPage(m_nSelectedPage, scene);
     if (!document->UpdateTextBlockRect(page, PDFCORE_RECT{float(rect.left()), float(rect.top()),
                                                           float(rect.right()), float(rect.bottom())}))
         return;
