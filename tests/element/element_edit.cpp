@@ -8,8 +8,10 @@
 #include "elementfixture.h"
 #include "elementmodule.h"
 #include "graphicscroprectitem.h"
+#include "graphicsrectitem.h"
 #include "graphicsrotatedrectitem.h"
 #include "kvtest.h"
+#include "undomodule.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -280,6 +282,85 @@ private slots:
         QVERIFY(!elements.HasSelectedElement());
         QVERIFY(!elements.GetItem());
         QCOMPARE(Quarters(doc, ImageRect()), (QStringList{"red", "green", "blue", "yellow"}));
+    }
+
+    // The context menu's hit test: the engine's image or link first; a comment over a text block hides
+    // the block; a text block alone is found.
+    void hitTestForTheContextMenu()
+    {
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        ElementModule& elements = view.Elements();
+        PdfDocument& doc = view.Document();
+        auto kindAt = [&](const QPointF& at) {
+            int page = 0;
+            const QPoint p = view.PageToViewport(at);
+            // The engine's hit test answers nothing while a renderer holds the document: asked again
+            // by QTRY_COMPARE.
+            return elements.GetElementAtPos(p.x(), p.y(), &page).kind;
+        };
+        QTRY_COMPARE(kindAt(ImageRect().center()), int(PDFCORE_ELEMENT_IMAGE));
+        QTRY_COMPARE(kindAt(ElementFixture::LinkRect().center()), int(PDFCORE_ELEMENT_LINK));
+        QTRY_COMPARE(kindAt(ElementFixture::TextPoint()), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        PDFCORE_COMMENT_INFO info{};
+        info.type = 20;
+        const QPointF t = ElementFixture::TextPoint();
+        info.rect = {float(t.x() - 20), float(t.y() - 20), float(t.x() + 20), float(t.y() + 20)};
+        info.opacity = 1.f;
+        info.borderWidth = 2.f;
+        info.color = {0.f, 0.f, 1.f};
+        std::vector<PDFCORE_POINT> corners{{info.rect.left, info.rect.top},
+                                           {info.rect.right, info.rect.top},
+                                           {info.rect.right, info.rect.bottom},
+                                           {info.rect.left, info.rect.bottom}};
+        PDFCORE_POINT_LIST list{corners.data(), int32_t(corners.size()), 0};
+        info.pointLists = &list;
+        info.pointListCount = 1;
+        QVERIFY(doc.AddComment(0, &info));
+        QTRY_COMPARE(kindAt(t), 0);
+    }
+
+    // An undone change of element content (type 2) brings the text frame in line with the engine
+    // before the page is redrawn; added and deleted content (0, 1) only redraws; any other type
+    // changes nothing.
+    void undoStepKindsOfContent_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("frameFollows");
+        QTest::newRow("added") << int(PDFCORE_UNDO_OP_ADDED) << true << false;
+        QTest::newRow("deleted") << int(PDFCORE_UNDO_OP_DELETED) << true << false;
+        QTest::newRow("changed") << int(PDFCORE_UNDO_OP_CHANGED) << true << true;
+        QTest::newRow("unknown") << 3 << false << false;
+    }
+
+    void undoStepKindsOfContent()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, announced);
+        QFETCH(bool, frameFollows);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        ElementModule& elements = view.Elements();
+        PdfDocument& doc = view.Document();
+        view.Click(view.PageToViewport(ElementFixture::TextPoint()));
+        QTRY_COMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        auto* frame = dynamic_cast<Graphics::GraphicsRectItem*>(elements.GetItem());
+        QVERIFY(frame);
+        const QRectF before = frame->rect();
+        // The block moves in the engine behind the frame's back, as an undo step moves it.
+        PDFCORE_RECT block{};
+        QVERIFY(doc.GetTextBlockRectByIndex(0, elements.GetSelectedElement().index, &block));
+        QVERIFY(doc.UpdateTextBlockRect(
+            0, PDFCORE_RECT{block.left, block.top + 200, block.right, block.bottom + 200}));
+        QSignalSpy undone(&elements, &ElementModule::SignalUndoElementChanged);
+        PDFCORE_OBJECT_ID pageId{};
+        QVERIFY(doc.GetPageId(0, &pageId));
+        emit view.Core().GetUndoModule()->SignalUndoOpElement(true, PDFCORE_UNDO_OP_TYPE(type), pageId);
+        QCOMPARE(undone.count(), announced ? 1 : 0);
+        if (announced)
+            QCOMPARE(undone.first().first().toInt(), 1);
+        QCOMPARE(frame->rect().top() > before.top() + 50, frameFollows);
     }
 };
 

@@ -231,8 +231,9 @@ PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) 
         *nPageNo = page;
     if (document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element) &&
         element.kind != PDFCORE_ELEMENT_NONE) {
-        // A comment over a text block hides it.
-        if (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK)
+        // A comment over a text block hides it; this engine names text blocks itself too.
+        if (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK &&
+            element.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
             element.kind = PDFCORE_ELEMENT_NONE;
         return element;
     }
