@@ -18,6 +18,10 @@
 #include <vector>
 
 class PdfDocument;
+class QPolygonF;
+namespace Graphics {
+class GraphicsTextEditItem;
+}
 
 // The annotation module of a document window. It keeps the selected comment (a page number and the
 // comment's id; page 0 and a zero id mean none) and ends the text editing of a typewriter comment when
@@ -67,8 +71,17 @@ public:
     void ManageSelectedComment();
     // Turns the current text selection into a markup comment of that type and clears the selection.
     void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);
-    // "copy", "cut" or "select_all" inside the typewriter comment being edited.
+    // "copy", "cut" or "select_all" inside the typewriter comment being edited, as if pressed in it.
     void SendTypewriterShortcut(const QVariant& command);
+
+    // Typewriter comments (commentmodule_typewriter.cpp). The engine holds the text, caret and
+    // selection of the comment being edited (the selected one); the text-edit item shows them.
+    // Adds a typewriter comment at a page point, selects it and puts the caret in it.
+    bool AddTypewriterComment(int nPageNo, float x, float y);
+    // Redraws the text-edit item's box, caret and selection from the engine.
+    void SyncTypewriterItem();
+    // Ends the typing in a comment losing the selection; one left without text is deleted.
+    void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     static const char* CommentMimeType() { return "application/comment_data"; }
 
     // The armed comment tool (a comment type, 0 none) and the eraser for pencil comments.
@@ -145,6 +158,18 @@ signals:
     void SignalGetTypewriterProperty(QVariantMap& mapStyle);
     void SignalGetAttachmentFilePath(QString& strPath);
 
+public slots:
+    // The text-edit item's reports, in scene coordinates.
+    void SlotTypewriterCommentUpdated(const QPolygonF& polygon, bool ctrl);
+    void SlotTypewriterCommentAddText(const QString& text);
+    void SlotTypewriterCommentAddReturnChar();
+    void SlotTypewriterCommentDeleteText(bool hasSelection, bool backspace);
+    void SlotTypewriterCommentCursorPress(const QPointF& pos);
+    void SlotTypewriterCommentCursorDoubleClick(const QPointF& pos);
+    void SlotTypewriterCommentSelectionChanged(const QPointF& posStart, const QPointF& posEnd);
+    void SlotTypewriterCommentPressDirection(int key);
+    void SlotTypewriterCommentPressShortcut(const QVariant& shortcut);
+
 private slots:
     void SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
                            PDFCORE_OBJECT_ID id);
@@ -155,12 +180,17 @@ private:
     void ReportToolUnavailable();
     // The translated name of a drawing tool, as its button names it.
     static QString ToolName(int type, bool eraser);
-    void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
     QString MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const;
     void CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id);
     QString TypewriterSelectionText(int nPageNo) const;
+    Graphics::GraphicsTextEditItem* TypewriterItem() const;
+    // Runs an editing call of the engine on the selected typewriter comment (page index, id) with the
+    // caret in it; false without a selection or when the engine refused.
+    bool EditTypewriter(const std::function<bool(PdfDocument*, int, const PDFCORE_OBJECT_ID&)>& call);
+    bool FocusTypewriter(PdfDocument* document);
+    void TypewriterTextChanged();
     // Rewrites the selected comment's record when its type passes the test.
     void UpdateSelectedComment(const std::function<bool(int type)>& accepts,
                                const std::function<void(PDFCORE_COMMENT_INFO&)>& change);

@@ -5,6 +5,7 @@
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicstexteditem.h"
 #include "pdfdocument.h"
 
 namespace {
@@ -120,8 +121,13 @@ void CommentModule::EditSelectedTypewriter(
     if (!document || m_nSelectedPage < 1 ||
         ReadCommentType(m_nSelectedPage, m_selectedId) != PDFCORE_COMMENT_TYPEWRITER)
         return;
-    if (edit(document, m_nSelectedPage - 1, m_selectedId))
-        AnnounceSelectedChanged();
+    if (!edit(document, m_nSelectedPage - 1, m_selectedId))
+        return;
+    SyncTypewriterItem();
+    AnnounceSelectedChanged();
+    // The typing goes on in the comment after a style change from the text toolbar.
+    if (Graphics::GraphicsTextEditItem* item = TypewriterItem())
+        item->setFocus(Qt::OtherFocusReason);
 }
 
 void CommentModule::SetTypewriterProperty(const QVariantMap& style)
