@@ -7,13 +7,9 @@
 #include "displaymodule.h"
 #include "graphicstexteditem.h"
 #include "pdfdocument.h"
+#include "textstylemap.h"
 
 namespace {
-
-PDFCORE_COLOR ToEngineColor(const QColor& color)
-{
-    return PDFCORE_COLOR{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
-}
 
 bool IsShapeType(int type)
 {
@@ -89,7 +85,7 @@ void CommentModule::SetSelectedCommentContents(const QString& text)
 void CommentModule::SetTextCommentProperty(const QColor& color)
 {
     UpdateSelectedComment([](int type) { return IsTextMarkupType(type); },
-                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ToEngineColor(color); });
+                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ColorToFloatRgb(color); });
 }
 
 void CommentModule::SetPencilCommentProperty(float width, float opacity, const QColor& color)
@@ -98,7 +94,7 @@ void CommentModule::SetPencilCommentProperty(float width, float opacity, const Q
                           [&](PDFCORE_COMMENT_INFO& info) {
                               info.borderWidth = width;
                               info.opacity = opacity;
-                              info.color = ToEngineColor(color);
+                              info.color = ColorToFloatRgb(color);
                           });
 }
 
@@ -108,8 +104,8 @@ void CommentModule::SetShapeCommentProperty(float width, float opacity, const QC
     UpdateSelectedComment(IsShapeType, [&](PDFCORE_COMMENT_INFO& info) {
         info.borderWidth = width;
         info.opacity = opacity;
-        info.color = ToEngineColor(border);
-        info.fillColor = ToEngineColor(fill);
+        info.color = ColorToFloatRgb(border);
+        info.fillColor = ColorToFloatRgb(fill);
         info.hasFill = isFill ? 1 : 0;
     });
 }
@@ -137,9 +133,10 @@ void CommentModule::SetTypewriterProperty(const QVariantMap& style)
     if (style.contains(QStringLiteral("font_size")))
         SetTypewriterFontSize(style.value(QStringLiteral("font_size")).toFloat());
     if (style.contains(QStringLiteral("red")))
-        SetTypewriterFontColor(QColor(style.value(QStringLiteral("red")).toInt(),
-                                      style.value(QStringLiteral("green")).toInt(),
-                                      style.value(QStringLiteral("blue")).toInt()));
+        SetTypewriterFontColor(
+            QColor::fromRgbF(qBound(0.0, style.value(QStringLiteral("red")).toDouble(), 1.0),
+                             qBound(0.0, style.value(QStringLiteral("green")).toDouble(), 1.0),
+                             qBound(0.0, style.value(QStringLiteral("blue")).toDouble(), 1.0)));
     if (style.contains(QStringLiteral("bold")))
         SetTypewriterBold(style.value(QStringLiteral("bold")).toBool());
     if (style.contains(QStringLiteral("italic")))
@@ -167,7 +164,7 @@ void CommentModule::SetTypewriterFontSize(float size)
 
 void CommentModule::SetTypewriterFontColor(const QColor& color)
 {
-    const PDFCORE_COLOR engine = ToEngineColor(color);
+    const PDFCORE_COLOR engine = ColorToFloatRgb(color);
     EditSelectedTypewriter([engine](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
         return doc->SetCommentFontColor(page, id, engine);
     });

@@ -8,6 +8,7 @@
 #include "linkpropertymap.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
+#include "textstylemap.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -53,31 +54,6 @@ PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, QSize size)
     const int left = (bounds.width() - size.width()) / 2;
     const int top = (bounds.height() - size.height()) / 2;
     return PDFCORE_RECT{float(left), float(top), float(left + size.width()), float(top + size.height())};
-}
-
-// TextStyleMap colours are 0..255 components; the engine takes 0..1.
-TextStyleRecord StyleMapToRecord(const QVariantMap& style)
-{
-    TextStyleRecord record{};
-    const QByteArray font =
-        style.value(QStringLiteral("font_name"), QStringLiteral("Arial")).toString().toUtf8();
-    qstrncpy(record.fontName, font.constData(), sizeof record.fontName);
-    const QByteArray local = style.value(QStringLiteral("font_local_name")).toString().toUtf8();
-    qstrncpy(record.localFontName, local.constData(), sizeof record.localFontName);
-    record.fontSize = style.value(QStringLiteral("font_size"), 12.0f).toFloat();
-    record.red = style.value(QStringLiteral("red")).toFloat() / 255.0f;
-    record.green = style.value(QStringLiteral("green")).toFloat() / 255.0f;
-    record.blue = style.value(QStringLiteral("blue")).toFloat() / 255.0f;
-    record.bold = style.value(QStringLiteral("bold")).toBool();
-    record.italic = style.value(QStringLiteral("italic")).toBool();
-    record.underline = style.value(QStringLiteral("underline")).toBool();
-    record.strikethrough = style.value(QStringLiteral("strikethrough")).toBool();
-    record.charScale = style.value(QStringLiteral("char_scale"), 100.0f).toFloat();
-    record.charSpacing = style.value(QStringLiteral("char_spacing")).toFloat();
-    record.alignment = style.value(QStringLiteral("alignment")).toInt();
-    record.lineGap = style.value(QStringLiteral("line_gap")).toFloat();
-    record.paragraphGap = style.value(QStringLiteral("para_gap")).toFloat();
-    return record;
 }
 
 bool IsImageFile(const QString& path)
@@ -287,7 +263,7 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QStr
     const PDFCORE_PAGE_SIZE page = document->GetPageSize(nPageNo - 1);
     PDFCORE_PAGE_ELEMENT element{};
     if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{8.0f, page.height / 2},
-                                     StyleMapToRecord(style), &element))
+                                     TextStyleMapToRecord(style), &element))
         return PDFCORE_PAGE_ELEMENT{};
     std::vector<int32_t> codes;
     for (const uint code : text.toUcs4())
@@ -375,7 +351,7 @@ void ElementModule::SetTextBlockFontSize(float size)
 
 void ElementModule::SetTextBlockFontColor(const QColor& color)
 {
-    const PDFCORE_COLOR engine{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
+    const PDFCORE_COLOR engine = ColorToFloatRgb(color);
     EditSelectedTextBlock(
         [engine](PdfDocument* doc, int page) { return doc->SetTextBlockFontColor(page, engine); });
 }
