@@ -4,6 +4,7 @@
 #include "commandview.h"
 #include "commentmodule.h"
 #include "cpdfcore.h"
+#include "displaymodule.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -262,6 +263,11 @@ private slots:
 
     // The text toolbar's setters restyle the comment being edited and report the change; the styles
     // a typewriter comment does not have change nothing.
+    void addedCommentTakesTheTyping();
+    void wholeStyleThroughTheRecord();
+    void finishedSelectionShowsTheToolbar();
+    void pressAndMoveInSceneCoordinates();
+
     void styleSetters_data()
     {
         QTest::addColumn<QString>("setter");
@@ -327,6 +333,123 @@ private slots:
         QCOMPARE(Text(document, editing.id), QStringLiteral("ab\nc!d"));
     }
 };
+
+// Added at a page point: announced, selected with the caret in it and the tool put away; its style
+// is the one the text toolbar gives.
+void CommentTypewriter::addedCommentTakesTheTyping()
+{
+    CommandView view;
+    QVERIFY(view.Open(m_path));
+    CommentModule& comments = view.Comments();
+    connect(&comments, &CommentModule::SignalGetTypewriterProperty, this, [](QVariantMap& style) {
+        style = {{"font_name", "Helvetica"},
+                 {"font_size", 20},
+                 {"bold", true},
+                 {"blue", 1.0},
+                 {"char_scale", 1.0}};
+    });
+    comments.SetCommentTool(PDFCORE_COMMENT_TYPEWRITER);
+    QSignalSpy added(&comments, &CommentModule::SignalCommentAdded);
+    QVERIFY(comments.AddTypewriterComment(1, 120, 200));
+    QCOMPARE(added.count(), 1);
+    const PDFCORE_OBJECT_ID id = added.first().at(1).value<PDFCORE_OBJECT_ID>();
+    int pageNo = 0;
+    PDFCORE_OBJECT_ID selected{};
+    comments.GetSelectedComment(pageNo, selected);
+    QCOMPARE(pageNo, 1);
+    QCOMPARE(selected.num, id.num);
+    QCOMPARE(comments.GetCommentTool(), 0);
+    PdfDocument& document = view.Document();
+    TextCaretRecord caret{};
+    QVERIFY(document.GetCommentCursor(0, &caret));
+    QVERIFY(qAbs(caret.caretStart.x - 120) < 10 && caret.caretStart.y >= 199 && caret.caretEnd.y < 240);
+    QCOMPARE(caret.style.fontSize, 20.0f);
+    QCOMPARE(caret.style.bold, 1);
+    QCOMPARE(caret.style.blue, 1.0f);
+    comments.SlotTypewriterCommentAddText(QStringLiteral("typed"));
+    QCOMPARE(Text(document, id), QStringLiteral("typed"));
+}
+
+// The whole style from the text toolbar goes through the comment's record; the text stays.
+void CommentTypewriter::wholeStyleThroughTheRecord()
+{
+    Editing editing;
+    QVERIFY(Start(editing, QStringLiteral("styled")));
+    CommentModule& comments = editing.view.Comments();
+    PdfDocument& document = editing.view.Document();
+    QSignalSpy changed(&comments, &CommentModule::SignalCommentChanged);
+    comments.SetTypewriterProperty({{"font_name", "Courier"},
+                                    {"font_size", 18},
+                                    {"italic", 1},
+                                    {"underline", true},
+                                    {"red", 0.0},
+                                    {"green", 0.5},
+                                    {"blue", 1.0},
+                                    {"char_scale", 1.0}});
+    QCOMPARE(changed.count(), 1);
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(document.GetCommentInfo(0, editing.id, &info));
+    QCOMPARE(QString::fromLatin1(info.textStyle.fontName), QStringLiteral("Courier"));
+    QCOMPARE(info.textStyle.fontSize, 18.0f);
+    QCOMPARE(info.textStyle.italic, 1);
+    QCOMPARE(info.textStyle.underline, 1);
+    QCOMPARE(info.textStyle.bold, 0);
+    QCOMPARE(info.textStyle.blue, 1.0f);
+    QCOMPARE(Text(document, editing.id), QStringLiteral("styled"));
+}
+
+// A finished selection shows the text toolbar over it, in viewport coordinates, with the caret's
+// style; a finished press without a selection shows nothing.
+void CommentTypewriter::finishedSelectionShowsTheToolbar()
+{
+    Editing editing;
+    QVERIFY(Start(editing, QStringLiteral("ab")));
+    CommentModule& comments = editing.view.Comments();
+    QSignalSpy popup(&comments, &CommentModule::SignalPopupTypewriterProperty);
+    comments.SlotTypewriterCommentFinishCursorMove(false, QRectF(10, 10, 40, 20));
+    QCOMPARE(popup.count(), 0);
+    comments.SlotTypewriterCommentCursorDoubleClick(QPointF());
+    comments.SlotTypewriterCommentFinishCursorMove(true, QRectF(10, 10, 40, 20));
+    QCOMPARE(popup.count(), 1);
+    const QRectF page = editing.view.Core().GetDisplayModule()->GetPageViewportRect(1);
+    QVERIFY(page.isValid());
+    QCOMPARE(popup.first().at(0).toRectF(), QRectF(10, 10, 40, 20).translated(page.topLeft()));
+    const QVariantMap style = popup.first().at(1).toMap();
+    QCOMPARE(style.value("font_name").toString(), QStringLiteral("Helvetica"));
+    QCOMPARE(style.value("font_size").toFloat(), 14.0f);
+}
+
+// A press places the caret at the scene point's place in the text; dragging the box moves the
+// comment to the frame less its margin.
+void CommentTypewriter::pressAndMoveInSceneCoordinates()
+{
+    Editing editing;
+    QVERIFY(Start(editing, QStringLiteral("abcdef")));
+    CommentModule& comments = editing.view.Comments();
+    PdfDocument& document = editing.view.Document();
+    DisplayModule* display = editing.view.Core().GetDisplayModule();
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(document.GetCommentInfo(0, editing.id, &info));
+    // Left of the text's middle, on its line: the caret goes before "d" or thereabouts, not at the end.
+    const QPointF inside((info.rect.left + info.rect.right) / 2, (info.rect.top + info.rect.bottom) / 2);
+    comments.SlotTypewriterCommentCursorPress(display->PagePointToScene(1, inside));
+    comments.SlotTypewriterCommentAddText(QStringLiteral("|"));
+    const QString text = Text(document, editing.id);
+    QVERIFY2(text.size() == 7 && !text.startsWith(QLatin1Char('|')) && !text.endsWith(QLatin1Char('|')),
+             qPrintable(text));
+
+    QSignalSpy changed(&comments, &CommentModule::SignalCommentChanged);
+    const QRectF box =
+        QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
+    const QRectF moved = box.translated(30, 40);
+    const QRectF frame = display->PageRectToScene(1, moved).adjusted(-4, -4, 4, 4);
+    comments.SlotTypewriterCommentUpdated(QPolygonF(frame), false);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(document.GetCommentInfo(0, editing.id, &info));
+    QVERIFY2(qAbs(info.rect.left - moved.left()) < 0.5 && qAbs(info.rect.top - moved.top()) < 0.5,
+             qPrintable(QStringLiteral("%1 %2").arg(info.rect.left).arg(info.rect.top)));
+    QCOMPARE(Text(document, editing.id), text);
+}
 
 KVTEST_MAIN(CommentTypewriter)
 #include "comment_typewriter.moc"

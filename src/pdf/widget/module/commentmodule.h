@@ -169,6 +169,7 @@ public slots:
     void SlotTypewriterCommentSelectionChanged(const QPointF& posStart, const QPointF& posEnd);
     void SlotTypewriterCommentPressDirection(int key);
     void SlotTypewriterCommentPressShortcut(const QVariant& shortcut);
+    void SlotTypewriterCommentFinishCursorMove(bool hasSelection, const QRectF& selRect);
 
 private slots:
     void SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
@@ -186,6 +187,8 @@ private:
     void CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id);
     QString TypewriterSelectionText(int nPageNo) const;
     Graphics::GraphicsTextEditItem* TypewriterItem() const;
+    // Shows the selected typewriter comment's text-edit item on the overlay with the keyboard focus.
+    void ShowTypewriterItem();
     // Runs an editing call of the engine on the selected typewriter comment (page index, id) with the
     // caret in it; false without a selection or when the engine refused.
     bool EditTypewriter(const std::function<bool(PdfDocument*, int, const PDFCORE_OBJECT_ID&)>& call);

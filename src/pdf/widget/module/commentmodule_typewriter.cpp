@@ -9,6 +9,7 @@
 #include "graphicstexteditem.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
+#include "textstylemap.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,33 +35,6 @@ int CaretDirection(int key)
     }
 }
 
-// Scene coordinates of the overlay: logical pixels with (0, 0) on the page's top-left corner.
-QPointF PageToScene(DisplayModule* display, int pageNo, const QPointF& point)
-{
-    return display->PagePointToView(pageNo, display->GetScale(), display->GetRotation(), point) /
-           display->GetDevicePixelRatio();
-}
-
-QRectF PageToScene(DisplayModule* display, int pageNo, const QRectF& rect)
-{
-    const QRectF view = display->PageRectToView(pageNo, display->GetScale(), display->GetRotation(), rect);
-    const qreal ratio = display->GetDevicePixelRatio();
-    return QRectF(view.topLeft() / ratio, view.size() / ratio);
-}
-
-QPointF SceneToPage(DisplayModule* display, int pageNo, const QPointF& point)
-{
-    return display->ViewPointToPage(pageNo, display->GetScale(), display->GetRotation(),
-                                    point * display->GetDevicePixelRatio());
-}
-
-QRectF SceneToPage(DisplayModule* display, int pageNo, const QRectF& rect)
-{
-    const qreal ratio = display->GetDevicePixelRatio();
-    return display->ViewRectToPage(pageNo, display->GetScale(), display->GetRotation(),
-                                   QRectF(rect.topLeft() * ratio, rect.size() * ratio));
-}
-
 PDFCORE_POINT ToEnginePoint(const QPointF& p)
 {
     return PDFCORE_POINT{float(p.x()), float(p.y())};
@@ -73,10 +47,50 @@ QRectF FromEngineRect(const PDFCORE_RECT& r)
 
 } // namespace
 
+bool CommentModule::AddTypewriterComment(int nPageNo, float x, float y)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document)
+        return false;
+    QString author;
+    emit SignalGetUserName(author);
+    QVariantMap style;
+    emit SignalGetTypewriterProperty(style);
+    const std::string authorText = author.toStdString();
+
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_TYPEWRITER;
+    info.opacity = 1;
+    info.author = const_cast<char*>(authorText.c_str());
+    PDFCORE_POINT anchor{x, y};
+    PDFCORE_POINT_LIST anchorList{&anchor, 1, 0};
+    info.pointLists = &anchorList;
+    info.pointListCount = 1;
+    info.textStyle = TextStyleMapToRecord(style);
+    if (!document->AddComment(nPageNo - 1, &info)) {
+        OX_LOG_INFO(QStringLiteral("The engine refused a typewriter comment on page %1").arg(nPageNo));
+        return false;
+    }
+    emit SignalCommentAdded(nPageNo, info.id);
+    // The new comment is the selected one at once, with the caret in it, so typing goes there.
+    EndTypewriterEditing(m_nSelectedPage, m_selectedId);
+    StoreSelection(nPageNo, info.id);
+    FocusTypewriter(document);
+    ShowTypewriterItem();
+    SetCommentTool(0);
+    m_pOwner->GetDisplayModule()->UnsetCursor();
+    return true;
+}
+
 Graphics::GraphicsTextEditItem* CommentModule::TypewriterItem() const
 {
     // The overlay holds no drawing items yet.
     return nullptr;
+}
+
+void CommentModule::ShowTypewriterItem()
+{
+    // The overlay holds no drawing items yet.
 }
 
 void CommentModule::SyncTypewriterItem()
@@ -90,14 +104,14 @@ void CommentModule::SyncTypewriterItem()
     PDFCORE_COMMENT_INFO info{};
     if (!document->GetCommentInfo(page, m_selectedId, &info))
         return;
-    item->setRect(PageToScene(display, m_nSelectedPage, FromEngineRect(info.rect))
+    item->setRect(display->PageRectToScene(m_nSelectedPage, FromEngineRect(info.rect))
                       .adjusted(-kFrameMargin, -kFrameMargin, kFrameMargin, kFrameMargin));
     TextCaretRecord caret{};
     if (!document->GetCommentCursor(page, &caret))
         return;
     item->updateCursorPosition(
-        PageToScene(display, m_nSelectedPage, QPointF(caret.caretStart.x, caret.caretStart.y)),
-        PageToScene(display, m_nSelectedPage, QPointF(caret.caretEnd.x, caret.caretEnd.y)));
+        display->PagePointToScene(m_nSelectedPage, QPointF(caret.caretStart.x, caret.caretStart.y)),
+        display->PagePointToScene(m_nSelectedPage, QPointF(caret.caretEnd.x, caret.caretEnd.y)));
     if (caret.hasSelection == 0) {
         item->clearCursorSelection();
         emit SignalHideTypewriterProperty();
@@ -105,7 +119,7 @@ void CommentModule::SyncTypewriterItem()
     }
     std::vector<QRectF> lines;
     for (const PDFCORE_RECT& line : document->GetCommentSelectionLineRects(page))
-        lines.push_back(PageToScene(display, m_nSelectedPage, FromEngineRect(line)));
+        lines.push_back(display->PageRectToScene(m_nSelectedPage, FromEngineRect(line)));
     item->updateCursorSelection(lines);
 }
 
@@ -190,7 +204,7 @@ void CommentModule::SlotTypewriterCommentDeleteText(bool hasSelection, bool back
 
 void CommentModule::SlotTypewriterCommentCursorPress(const QPointF& pos)
 {
-    const QPointF at = SceneToPage(m_pOwner->GetDisplayModule(), m_nSelectedPage, pos);
+    const QPointF at = m_pOwner->GetDisplayModule()->ScenePointToPage(m_nSelectedPage, pos);
     if (!EditTypewriter([&at](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
             return doc->SetCommentFocus(page, id, ToEnginePoint(at));
         }))
@@ -214,8 +228,8 @@ void CommentModule::SlotTypewriterCommentCursorDoubleClick(const QPointF&)
 void CommentModule::SlotTypewriterCommentSelectionChanged(const QPointF& posStart, const QPointF& posEnd)
 {
     DisplayModule* display = m_pOwner->GetDisplayModule();
-    const QPointF start = SceneToPage(display, m_nSelectedPage, posStart);
-    const QPointF end = SceneToPage(display, m_nSelectedPage, posEnd);
+    const QPointF start = display->ScenePointToPage(m_nSelectedPage, posStart);
+    const QPointF end = display->ScenePointToPage(m_nSelectedPage, posEnd);
     if (EditTypewriter([&](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
             return doc->UpdateCommentSelection(page, id, ToEnginePoint(start), ToEnginePoint(end));
         }))
@@ -276,6 +290,19 @@ void CommentModule::SlotTypewriterCommentPressShortcut(const QVariant& shortcut)
         SlotTypewriterCommentDeleteText(true, false);
 }
 
+void CommentModule::SlotTypewriterCommentFinishCursorMove(bool hasSelection, const QRectF& selRect)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!hasSelection || !document || m_nSelectedPage < 1)
+        return;
+    TextCaretRecord caret{};
+    if (!document->GetCommentCursor(m_nSelectedPage - 1, &caret))
+        return;
+    // The text toolbar goes over the selection, in the viewport's coordinates.
+    const QRectF page = m_pOwner->GetDisplayModule()->GetPageViewportRect(m_nSelectedPage);
+    emit SignalPopupTypewriterProperty(selRect.translated(page.topLeft()), TextStyleRecordToMap(caret.style));
+}
+
 void CommentModule::SlotTypewriterCommentUpdated(const QPolygonF& polygon, bool)
 {
     PdfDocument* document = m_pOwner->GetDocument();
@@ -283,7 +310,7 @@ void CommentModule::SlotTypewriterCommentUpdated(const QPolygonF& polygon, bool)
         return;
     const QRectF frame =
         polygon.boundingRect().adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
-    const QRectF box = SceneToPage(m_pOwner->GetDisplayModule(), m_nSelectedPage, frame);
+    const QRectF box = m_pOwner->GetDisplayModule()->SceneRectToPage(m_nSelectedPage, frame);
     PDFCORE_COMMENT_INFO info{};
     if (!document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, &info))
         return;
