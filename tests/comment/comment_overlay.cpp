@@ -7,7 +7,17 @@
 #include "commentmodule.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicseraseritem.h"
+#include "graphicspolygonitem.h"
+#include "graphicsrectitem.h"
+#include "imageview.h"
 #include "pdfdocument.h"
+
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -30,6 +40,15 @@ class TestCommentOverlay : public QObject
 private slots:
     void pageSceneViewMapping_data();
     void pageSceneViewMapping();
+    void overlayCoversItsPageAndFollowsScrolling();
+    void armingTable_data();
+    void armingTable();
+    void toolCursors();
+    void selectedItemTable_data();
+    void selectedItemTable();
+    void overlayTakesTheMouseOverTheItem();
+    void polygonBeingDrawnKeepsItsPage();
+    void removingTheItemParksTheOverlay();
 };
 
 void TestCommentOverlay::pageSceneViewMapping_data()
@@ -123,6 +142,320 @@ void TestCommentOverlay::pageSceneViewMapping()
         QVERIFY2(Near(QPointF(px, py), page, (0.5 * ratio + 1) / s + 0.01),
                  qPrintable(Text(QPointF(px, py)) + " != " + Text(page)));
     }
+}
+
+// A page of 1000 x 800 logical pixels: the overlay is 1500 x 1200 from 250 left and 200 above the
+// page, its scene (0, 0, 1000, 800). Scrolled out of sight it moves up by its own height on every
+// change of the visible parts, and back over the page when the page shows again.
+void TestCommentOverlay::overlayCoversItsPageAndFollowsScrolling()
+{
+    CommentFixture fixture;
+    // At 100 % a point is dpi / 72 logical pixels.
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    QVERIFY(fixture.Open(3, QSizeF(1000, 800) * 72 / dpi, QSize(1400, 1100)));
+    CPdfWidget& view = fixture.View();
+    view.SetZoom(100);
+    DisplayModule* display = fixture.Core().GetDisplayModule();
+    CommentModule& module = fixture.Module();
+    view.SetCommentTool(PDFCORE_COMMENT_RECTANGLE);
+    Graphics::ImageView* overlay = module.GetOverlay();
+    QVERIFY(overlay && overlay->isVisible());
+
+    const QRectF page = display->GetPageViewportRect(1);
+    QVERIFY2(qAbs(page.width() - 1000) < 0.01 && qAbs(page.height() - 800) < 0.01,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+    module.MouseMove(int(page.center().x()), int(page.center().y()));
+    QCOMPARE(module.GetDrawingPage(), 1);
+    const QRect expected(qRound(page.left()) - 250, qRound(page.top()) - 200, 1500, 1200);
+    QCOMPARE(overlay->geometry(), expected);
+    QCOMPARE(overlay->scene()->sceneRect(), QRectF(0, 0, 1000, 800));
+    // Scene (0, 0) lies on the page's corner.
+    QCOMPARE(overlay->mapFromScene(QPointF(0, 0)), QPoint(250, 200));
+
+    // Page 1 leaves the screen: each change moves the overlay up by its height.
+    QScrollBar* vertical = view.verticalScrollBar();
+    vertical->setValue(vertical->maximum());
+    QTRY_VERIFY(!display->IsPageVisible(1));
+    const int top = overlay->geometry().top();
+    QVERIFY2(top < 0 && top <= expected.top() - 1200, qPrintable(QString::number(top)));
+    QCOMPARE(overlay->scene()->sceneRect(), QRectF(0, 0, 1500, 1200));
+    emit display->SignalVisiblePartsChanged();
+    QCOMPARE(overlay->geometry().top(), top - 1200);
+
+    // Back: the overlay snaps over the page where the page now lies.
+    vertical->setValue(0);
+    QTRY_VERIFY(display->IsPageVisible(1));
+    const QRectF again = display->GetPageViewportRect(1);
+    QCOMPARE(overlay->geometry(), QRect(qRound(again.left()) - 250, qRound(again.top()) - 200, 1500, 1200));
+    QCOMPARE(overlay->scene()->sceneRect(), QRectF(0, 0, 1000, 800));
+}
+
+void TestCommentOverlay::armingTable_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("kind");
+    // -1 is the eraser.
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("area highlight") << 1 << 3;
+    QTest::newRow("ellipse") << 3 << 5;
+    QTest::newRow("attachment") << 4 << 0;
+    QTest::newRow("typewriter") << 7 << 0;
+    QTest::newRow("highlight") << 8 << 0;
+    QTest::newRow("pencil") << 9 << 12;
+    QTest::newRow("line") << 10 << 1;
+    QTest::newRow("arrow") << 11 << 2;
+    QTest::newRow("polygon") << 13 << 7;
+    QTest::newRow("polyline") << 16 << 7;
+    QTest::newRow("rectangle") << 20 << 3;
+    QTest::newRow("squiggly") << 21 << 0;
+    QTest::newRow("stamp") << 22 << 0;
+    QTest::newRow("strikeout") << 23 << 0;
+    QTest::newRow("sticky note") << 24 << 0;
+    QTest::newRow("underline") << 25 << 0;
+    QTest::newRow("eraser") << -1 << 13;
+}
+
+// Each tool arms the item that draws its comment on a shown overlay, or none; the current tool is
+// the tool (the eraser works on pencil comments).
+void TestCommentOverlay::armingTable()
+{
+    QFETCH(int, tool);
+    QFETCH(int, kind);
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    CommentModule& module = fixture.Module();
+    // Whatever was armed before goes.
+    fixture.View().SetCommentTool(PDFCORE_COMMENT_RECTANGLE);
+    if (tool == -1)
+        fixture.View().StartEraser();
+    else
+        fixture.View().SetCommentTool(tool);
+    QCOMPARE(module.GetCommentTool(), tool == -1 ? 9 : tool);
+    QCOMPARE(CommentModule::ItemKindForTool(tool), kind);
+    if (kind == 0) {
+        QVERIFY(!module.GetItem());
+        QVERIFY(module.GetOverlay()->isHidden());
+        return;
+    }
+    QVERIFY(module.GetItem());
+    QCOMPARE(module.GetItem()->type(), kind);
+    QVERIFY(module.GetItem()->isCreating());
+    QCOMPARE(module.GetItem()->scene(), module.GetOverlay()->scene());
+    QVERIFY(module.GetOverlay()->isVisible());
+    QCOMPARE(module.IsEraser(), tool == -1);
+    if (kind == 7) {
+        auto* polygon = qobject_cast<Graphics::GraphicsPolygonItem*>(module.GetItem());
+        QCOMPARE(polygon->isConnect(), tool == PDFCORE_COMMENT_POLYGON);
+    }
+}
+
+void TestCommentOverlay::toolCursors()
+{
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    CPdfWidget& view = fixture.View();
+    CommentModule& module = fixture.Module();
+    QWidget* viewport = view.viewport();
+
+    view.SetCommentTool(PDFCORE_COMMENT_RECTANGLE);
+    QCOMPARE(module.GetItem()->cursor().shape(), Qt::CrossCursor);
+
+    view.SetCommentTool(PDFCORE_COMMENT_PENCIL);
+    const QCursor pencil = module.GetItem()->cursor();
+    QCOMPARE(pencil.shape(), Qt::BitmapCursor);
+    QVERIFY(!pencil.pixmap().isNull());
+    QCOMPARE(pencil.hotSpot(), QPoint(0, 16));
+
+    view.StartEraser();
+    const QCursor eraser = module.GetItem()->cursor();
+    QCOMPARE(eraser.pixmap().size(), QSize(24, 24));
+    QCOMPARE(eraser.hotSpot(), QPoint(12, 12));
+    const QImage circle = eraser.pixmap().toImage();
+    QCOMPARE(qAlpha(circle.pixel(12, 12)), 0);       // hollow
+    QCOMPARE(circle.pixelColor(12, 3).value(), 0);   // the black inner ring, radius 9
+    QVERIFY(circle.pixelColor(12, 1).value() > 200); // the white outer ring, radius 11
+
+    view.SetCommentTool(PDFCORE_COMMENT_STICKY_NOTE);
+    QCOMPARE(viewport->cursor().shape(), Qt::BitmapCursor);
+    const QPixmap note = viewport->cursor().pixmap();
+    QVERIFY(!note.isNull());
+    QCOMPARE(viewport->cursor().hotSpot(), QPoint(note.width() / 2, note.height() / 2));
+
+    view.SetCommentTool(PDFCORE_COMMENT_TYPEWRITER);
+    QCOMPARE(viewport->cursor().shape(), Qt::IBeamCursor);
+
+    // A stamp picture of 200 x 100 gives a cursor of 100 x 50 held in its middle.
+    QImage picture(200, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString path = fixture.Dir() + QStringLiteral("/stamp.png");
+    QVERIFY(picture.save(path));
+    view.SetCommentTool(PDFCORE_COMMENT_STAMP);
+    module.SetStampTool(path);
+    QCOMPARE(module.GetCommentTool(), int(PDFCORE_COMMENT_STAMP));
+    QCOMPARE(viewport->cursor().pixmap().size(), QSize(100, 50));
+    QCOMPARE(viewport->cursor().hotSpot(), QPoint(50, 25));
+
+    // No tool: no cursor of the view or the overlay is left set.
+    view.SetCommentTool(0);
+    QVERIFY(!viewport->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!module.GetOverlay()->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(module.GetOverlay()->isHidden());
+    QVERIFY(!module.GetItem());
+}
+
+void TestCommentOverlay::selectedItemTable_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("movable");
+    QTest::newRow("area highlight") << 1 << 4 << false;
+    QTest::newRow("ellipse") << 3 << 5 << true;
+    QTest::newRow("attachment") << 4 << 4 << true;
+    QTest::newRow("typewriter") << 7 << 14 << true;
+    QTest::newRow("highlight") << 8 << 4 << false;
+    QTest::newRow("pencil") << 9 << 3 << true;
+    QTest::newRow("line") << 10 << 1 << true;
+    QTest::newRow("arrow shows a line") << 11 << 1 << true;
+    QTest::newRow("polygon") << 13 << 7 << true;
+    QTest::newRow("polyline") << 16 << 7 << true;
+    QTest::newRow("rectangle") << 20 << 3 << true;
+    QTest::newRow("squiggly") << 21 << 4 << false;
+    QTest::newRow("stamp") << 22 << 3 << true;
+    QTest::newRow("strikeout") << 23 << 4 << false;
+    QTest::newRow("sticky note") << 24 << 4 << true;
+    QTest::newRow("underline") << 25 << 4 << false;
+}
+
+// The selected comment shows as an item of its kind, selected, on the shown overlay, at the
+// comment's place; reselecting it changes nothing and says nothing.
+void TestCommentOverlay::selectedItemTable()
+{
+    QFETCH(int, type);
+    QFETCH(int, kind);
+    QFETCH(bool, movable);
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    if (type == PDFCORE_COMMENT_FILE_ATTACHMENT) {
+        QFile file(fixture.Dir() + QStringLiteral("/notes.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("attached") == 8);
+    }
+    PdfDocument& doc = fixture.Document();
+    const QRectF where(100, 120, 120, 60);
+    const PDFCORE_OBJECT_ID id =
+        type == PDFCORE_COMMENT_FILE_ATTACHMENT
+            ? CommentTest::AddAttachment(doc, 0, where.topLeft(), fixture.Dir() + "/notes.txt")
+            : CommentTest::AddComment(doc, 0, type, where);
+    QVERIFY(id.num > 0);
+    CommentModule& module = fixture.Module();
+    QSignalSpy manage(&module, &CommentModule::SignalManageComment);
+    QCOMPARE(module.SelectComment(1, id, false), type);
+    QCOMPARE(manage.count(), 1);
+    Graphics::BasicGraphicsItem* item = module.GetItem();
+    QVERIFY(item);
+    QCOMPARE(item->type(), kind);
+    QCOMPARE(item->isItemMovable(), movable);
+    QVERIFY(item->isSelected());
+    QVERIFY(module.GetOverlay()->isVisible());
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(doc.GetCommentInfo(0, id, &info));
+    const QRectF scene = fixture.Core().GetDisplayModule()->PageRectToScene(1, CommentTest::RectOf(info));
+    if (kind == 3 || kind == 4 || kind == 5) {
+        const QRectF shown = static_cast<Graphics::GraphicsRectItem*>(item)->rect();
+        QVERIFY2(qAbs(shown.left() - scene.left()) < 0.01 && qAbs(shown.width() - scene.width()) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2").arg(shown.left()).arg(shown.width())));
+    } else if (kind == 14) {
+        const QRectF shown = static_cast<Graphics::GraphicsRectItem*>(item)->rect();
+        QCOMPARE(shown, scene.adjusted(-4, -4, 4, 4));
+    } else {
+        QVERIFY(!item->polygon().isEmpty());
+        QVERIFY(scene.adjusted(-1, -1, 1, 1).contains(item->polygon().boundingRect()));
+    }
+
+    QSignalSpy toolbar(&module, &CommentModule::SignalPopupCommentToolbar);
+    QSignalSpy hide(&module, &CommentModule::SignalHideTypewriterProperty);
+    QCOMPARE(module.SelectComment(1, id, false), type);
+    QCOMPARE(manage.count(), 1);
+    QCOMPARE(toolbar.count(), 0);
+    QCOMPARE(hide.count(), 0);
+    QCOMPARE(module.GetItem(), item);
+
+    // Clearing: no item, hidden toolbars, nothing selected.
+    QCOMPARE(module.SelectComment(0, PDFCORE_OBJECT_ID{}, false), 0);
+    QVERIFY(!module.GetItem());
+    QVERIFY(module.GetOverlay()->isHidden());
+    QVERIFY(!module.HasSelectedComment());
+    QCOMPARE(toolbar.count(), 1);
+    QCOMPARE(toolbar.first().first().toBool(), false);
+    QCOMPARE(hide.count(), 1);
+}
+
+// The overlay lets the mouse through to the view until the pointer is over the item; when the item
+// reports the pointer left it, the view has the mouse again.
+void TestCommentOverlay::overlayTakesTheMouseOverTheItem()
+{
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    CommentModule& module = fixture.Module();
+    DisplayModule* display = fixture.Core().GetDisplayModule();
+    QVERIFY(module.SelectComment(1, id, false) != 0);
+    Graphics::ImageView* overlay = module.GetOverlay();
+    QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QPointF outside = display->PageRectToViewport(1, QRectF(400, 500, 1, 1)).topLeft();
+    module.MouseMove(int(outside.x()), int(outside.y()));
+    QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QPointF inside = display->PageRectToViewport(1, QRectF(150, 140, 1, 1)).topLeft();
+    module.MouseMove(int(inside.x()), int(inside.y()));
+    QVERIFY(!overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    emit module.GetItem()->mouseHoverLeave();
+    QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestCommentOverlay::polygonBeingDrawnKeepsItsPage()
+{
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(2, QSizeF(300, 200)));
+    CPdfWidget& view = fixture.View();
+    view.SetZoom(100);
+    DisplayModule* display = fixture.Core().GetDisplayModule();
+    QVERIFY(display->IsPageVisible(1) && display->IsPageVisible(2));
+    CommentModule& module = fixture.Module();
+    view.SetCommentTool(PDFCORE_COMMENT_POLYGON);
+    const QPointF onFirst = display->GetPageViewportRect(1).center();
+    const QPointF onSecond = display->GetPageViewportRect(2).center();
+    module.MouseMove(int(onFirst.x()), int(onFirst.y()));
+    QCOMPARE(module.GetDrawingPage(), 1);
+    // An empty polygon still follows the pointer.
+    module.MouseMove(int(onSecond.x()), int(onSecond.y()));
+    QCOMPARE(module.GetDrawingPage(), 2);
+    module.MouseMove(int(onFirst.x()), int(onFirst.y()));
+    module.GetItem()->setPolygon(QPolygonF(QVector<QPointF>{QPointF(10, 10), QPointF(40, 30)}));
+    module.MouseMove(int(onSecond.x()), int(onSecond.y()));
+    QCOMPARE(module.GetDrawingPage(), 1);
+    QCOMPARE(module.GetOverlay()->geometry().center(), display->GetPageViewportRect(1).toRect().center());
+}
+
+void TestCommentOverlay::removingTheItemParksTheOverlay()
+{
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    CommentModule& module = fixture.Module();
+    fixture.View().SetCommentTool(PDFCORE_COMMENT_ELLIPSE);
+    const QPointF onPage = fixture.Core().GetDisplayModule()->GetPageViewportRect(1).center();
+    module.MouseMove(int(onPage.x()), int(onPage.y()));
+    QVERIFY(module.GetDrawingPage() == 1 && module.GetItem());
+    module.RemoveItem();
+    QVERIFY(!module.GetItem());
+    QCOMPARE(module.GetDrawingPage(), 0);
+    QCOMPARE(module.GetOverlay()->geometry(), QRect(0, 0, 100, 100));
+    QCOMPARE(module.GetOverlay()->scene()->sceneRect(), QRectF(0, 0, 100, 100));
+    QVERIFY(module.GetOverlay()->isHidden());
+    // A kind without an item removes the old one and makes none.
+    fixture.View().SetCommentTool(PDFCORE_COMMENT_ELLIPSE);
+    module.CreateItem(6);
+    QVERIFY(!module.GetItem());
+    QVERIFY(module.GetOverlay()->isHidden());
 }
 
 KVTEST_MAIN(TestCommentOverlay)

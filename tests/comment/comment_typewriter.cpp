@@ -5,6 +5,7 @@
 #include "commentmodule.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicstexteditem.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -143,8 +144,8 @@ private slots:
         QTest::newRow("Up, Down, type") << QStringList{"up", "down", "text:X"} << "ab\ncdX";
         QTest::newRow("Right at the end, type") << QStringList{"right", "text:X"} << "ab\ncdX";
         QTest::newRow("double click, type") << QStringList{"double", "text:X"} << "X";
-        QTest::newRow("double click, Backspace") << QStringList{"double", "backspace selection"} << "";
-        QTest::newRow("double click, Delete") << QStringList{"double", "delete selection"} << "";
+        QTest::newRow("double click, Backspace") << QStringList{"double", "backspace"} << "";
+        QTest::newRow("double click, Delete") << QStringList{"double", "delete"} << "";
         QTest::newRow("paste with CR LF") << QStringList{"paste:1\r\n2\r3"} << "ab\ncd1\n2\n3";
     }
 
@@ -155,35 +156,35 @@ private slots:
         Editing editing;
         QVERIFY(Start(editing, QStringLiteral("ab\ncd")));
         CommentModule& comments = editing.view.Comments();
+        auto* item = qobject_cast<Graphics::GraphicsTextEditItem*>(comments.GetItem());
+        QVERIFY(item);
+        QWidget* overlay = comments.GetOverlay();
+        QVERIFY(overlay && overlay->isVisible());
+        const QMap<QString, Qt::Key> keys{{"return", Qt::Key_Return}, {"backspace", Qt::Key_Backspace},
+                                          {"delete", Qt::Key_Delete}, {"left", Qt::Key_Left},
+                                          {"right", Qt::Key_Right},   {"up", Qt::Key_Up},
+                                          {"down", Qt::Key_Down}};
         for (const QString& step : steps) {
-            if (step == QLatin1String("return"))
-                comments.SlotTypewriterCommentAddReturnChar();
-            else if (step == QLatin1String("backspace"))
-                comments.SlotTypewriterCommentDeleteText(false, true);
-            else if (step == QLatin1String("delete"))
-                comments.SlotTypewriterCommentDeleteText(false, false);
-            else if (step == QLatin1String("backspace selection"))
-                comments.SlotTypewriterCommentDeleteText(true, true);
-            else if (step == QLatin1String("delete selection"))
-                comments.SlotTypewriterCommentDeleteText(true, false);
-            else if (step == QLatin1String("left"))
-                comments.SlotTypewriterCommentPressDirection(Qt::Key_Left);
-            else if (step == QLatin1String("right"))
-                comments.SlotTypewriterCommentPressDirection(Qt::Key_Right);
-            else if (step == QLatin1String("up"))
-                comments.SlotTypewriterCommentPressDirection(Qt::Key_Up);
-            else if (step == QLatin1String("down"))
-                comments.SlotTypewriterCommentPressDirection(Qt::Key_Down);
-            else if (step == QLatin1String("double"))
-                comments.SlotTypewriterCommentCursorDoubleClick(QPointF());
-            else if (step.startsWith(QLatin1String("text:")))
-                comments.SlotTypewriterCommentAddText(step.mid(5));
-            else if (step.startsWith(QLatin1String("paste:"))) {
+            if (keys.contains(step)) {
+                QTest::keyClick(overlay, keys.value(step));
+            } else if (step == QLatin1String("double")) {
+                emit item->cursorInnerDoubleClick(item->rect().center());
+                QVERIFY(item->hasCursorSelection());
+            } else if (step.startsWith(QLatin1String("text:"))) {
+                QTest::keyClicks(overlay, step.mid(5));
+            } else if (step.startsWith(QLatin1String("paste:"))) {
                 QGuiApplication::clipboard()->setText(step.mid(6));
-                comments.SlotTypewriterCommentPressShortcut(QStringLiteral("paste"));
+                QTest::keySequence(overlay, QKeySequence::Paste);
             }
         }
         QCOMPARE(Text(editing.view.Document(), editing.id), expected);
+        // The item shows the engine's caret where the engine has it.
+        TextCaretRecord caret{};
+        QVERIFY(editing.view.Document().GetCommentCursor(0, &caret));
+        DisplayModule* display = editing.view.Core().GetDisplayModule();
+        const QPointF top = display->PagePointToScene(1, QPointF(caret.caretStart.x, caret.caretStart.y));
+        QVERIFY2(QLineF(item->cursorLine().p1(), top).length() < 0.01, "caret drawn where the engine has it");
+        QVERIFY(!item->hasCursorSelection());
     }
 
     // Copy takes the selected lines with a line feed between them; cut takes them out as well.

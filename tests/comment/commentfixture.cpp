@@ -1,9 +1,12 @@
 #include "commentfixture.h"
 
 #include "commentmodule.h"
+#include "cpagerender.h"
 #include "cpdfcore.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+
+#include <QtTest>
 
 #include <vector>
 
@@ -29,7 +32,14 @@ bool CommentFixture::OpenFile(const QString& path, const QSize& viewSize)
     m_view->show();
     m_view->SetupPdf(std::move(core), QVariantMap());
     Answer();
-    return true;
+    return WaitForRenders();
+}
+
+bool CommentFixture::WaitForRenders()
+{
+    // The hit test under the pointer answers "nothing" while a renderer holds the document.
+    CPageRender* render = Core().GetPageRender();
+    return QTest::qWaitFor([render] { return !render->IsBusy(); }, 30000);
 }
 
 CPdfCore& CommentFixture::Core()
@@ -130,6 +140,26 @@ PDFCORE_OBJECT_ID AddComment(PdfDocument& doc, int page, int type, const QRectF&
     PDFCORE_POINT_LIST list{points.data(), int32_t(points.size()), 0};
     info.pointLists = &list;
     info.pointListCount = 1;
+    static char author[] = "Fixture";
+    info.author = author;
+    if (!doc.AddComment(page, &info))
+        return PDFCORE_OBJECT_ID{0, 0};
+    return info.id;
+}
+
+PDFCORE_OBJECT_ID AddAttachment(PdfDocument& doc, int page, const QPointF& at, const QString& path)
+{
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_FILE_ATTACHMENT;
+    info.icon = 1;
+    info.opacity = 1;
+    info.color = PDFCORE_COLOR{1.0f, 0.6f, 0.3f};
+    PDFCORE_POINT point{float(at.x()), float(at.y())};
+    PDFCORE_POINT_LIST list{&point, 1, 0};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    const QByteArray file = path.toUtf8();
+    info.filePath = const_cast<char*>(file.constData());
     static char author[] = "Fixture";
     info.author = author;
     if (!doc.AddComment(page, &info))

@@ -49,6 +49,9 @@ public:
     // Opens an existing file the same way.
     bool OpenFile(const QString& path, const QSize& viewSize = QSize(900, 700));
 
+    // Waits until the page renderer is idle; false when it stays busy.
+    bool WaitForRenders();
+
     CPdfWidget& View() { return *m_view; }
     CPdfCore& Core();
     CommentModule& Module();
@@ -71,6 +74,8 @@ namespace CommentTest {
 // answers its id (zero when the engine refused). Shapes get their outline as points, notes,
 // attachments and stamps their top-left anchor.
 PDFCORE_OBJECT_ID AddComment(PdfDocument& doc, int page, int type, const QRectF& rect);
+// A file attachment comment embedding the file at path, its icon's corner at the page point.
+PDFCORE_OBJECT_ID AddAttachment(PdfDocument& doc, int page, const QPointF& at, const QString& path);
 // The page's comments of the type (0 for all).
 QList<PDFCORE_COMMENT_INFO> Comments(PdfDocument& doc, int page, int type = 0);
 QRectF RectOf(const PDFCORE_COMMENT_INFO& info);

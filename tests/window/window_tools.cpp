@@ -68,6 +68,7 @@ private slots:
     void imagePathAnswer();
     void unbuiltToolsTellTheUser_data();
     void unbuiltToolsTellTheUser();
+    void typewriterToolTypesWhereClicked();
 
 private:
     MainBox* OpenWindow(const QString& name = QStringLiteral("doc.pdf"));
@@ -436,22 +437,6 @@ void TestWindowTools::unbuiltToolsTellTheUser_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tool");
-    QTest::newRow("area highlight") << "highlight_area"
-                                    << "Area Highlight";
-    QTest::newRow("pencil") << "button_pencil"
-                            << "Pencil";
-    QTest::newRow("eraser") << "button_eraser"
-                            << "Eraser";
-    QTest::newRow("typewriter") << "button_text"
-                                << "Typewriter";
-    QTest::newRow("shape") << "button_shape"
-                           << "Rectangle";
-    QTest::newRow("sticky note") << "button_note"
-                                 << "Sticky Note";
-    QTest::newRow("attachment") << "button_attach"
-                                << "Attachment";
-    QTest::newRow("stamp") << "button_stamp"
-                           << "Stamp";
     QTest::newRow("add text") << "button_edit_text"
                               << "Add Text";
     QTest::newRow("add image") << "button_edit_image"
@@ -491,6 +476,36 @@ void TestWindowTools::unbuiltToolsTellTheUser()
     QTRY_COMPARE(notices.size(), 1);
     OxMessageBox::SetPresetAnswer(nullptr);
     QCOMPARE(notices.first(), QStringLiteral("The tool \"%1\" is not available in this version.").arg(tool));
+}
+
+// The typewriter button arms the tool; a click on the page puts a comment there that takes the keys
+// typed next, and the tool is put away.
+void TestWindowTools::typewriterToolTypesWhereClicked()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    QApplication::setActiveWindow(window->window());
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+    const MainBoxUi& ui = window->UiForTest();
+    auto* choice = window->findChild<QPushButton*>(QStringLiteral("button_text"));
+    QVERIFY(choice);
+    choice->click();
+    for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
+        popup->hide();
+    QWidget* viewport = ui.pdfWidget->viewport();
+    const QPoint onPage(viewport->width() / 2, 200);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    PdfDocument* document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    QTRY_COMPARE(document->GetCommentCount(0), 1);
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClicks(typing, QStringLiteral("Hi"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, QStringLiteral("there"));
+    const PDFCORE_OBJECT_ID id = document->GetCommentInfoList(0).front().id;
+    QCOMPARE(QString::fromStdString(document->GetCommentContents(0, id)), QStringLiteral("Hi\nthere"));
 }
 
 KVTEST_MAIN_APP(TestWindowTools, OxApplication)

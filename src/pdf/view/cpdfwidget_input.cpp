@@ -497,7 +497,7 @@ void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
         m_contextMenu.PopupImageExMenu(this, global, canCopy, m_core->CanModify(), m_core->GetEditRights());
         return;
     }
-    const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y(), true);
+    const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y());
     if (type != 0)
         m_contextMenu.PopupCommentMenu(this, global, canCopy, CommentMenuMask(type));
     else if (m_core->GetSelectionModule()->HasSelection())

@@ -85,16 +85,13 @@ QString AttachmentModule::OpenFileName(const QString& name)
     return base;
 }
 
-void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
+QString AttachmentModule::SaveCopyForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id)
 {
-    PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!doc || id.num <= 0)
-        return;
+        return QString();
     const QString name = OpenFileName(QString::fromStdString(doc->GetAttachmentName(id)));
-    if (name.isEmpty()) {
-        emit SignalOpenAttachment(QString());
-        return;
-    }
+    if (name.isEmpty())
+        return QString();
     const QString folder = OpenFolder();
     OxBase::CFileUtils::MakeDirPath(folder);
     const QString path = folder + name;
@@ -103,10 +100,17 @@ void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
     if (QFileInfo(path).absolutePath() != QDir(folder).absolutePath() ||
         !doc->SaveAttachmentToFile(id, path.toUtf8().constData())) {
         OX_LOG_ERROR(QStringLiteral("cannot save the attachment for opening"));
-        emit SignalOpenAttachment(QString());
-        return;
+        return QString();
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
-    emit SignalOpenAttachment(path);
+    return path;
+}
+
+void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
+{
+    PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    if (!doc || id.num <= 0)
+        return;
+    emit SignalOpenAttachment(SaveCopyForOpening(doc, id));
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class PdfDocument;
+
 // Adds, deletes, saves and opens the files attached to the document. Opening saves a copy under the
 // application data folder and asks the listeners to open that copy.
 class OXPDF_EXPORT AttachmentModule : public PdfBaseModule
@@ -26,6 +28,9 @@ public:
     // An attachment's file name as it is saved for opening: at most its last 160 bytes, never a
     // path, a hidden name or a control character; empty when nothing usable is left.
     static QString OpenFileName(const QString& name);
+    // Saves the embedded file into the open folder under its plain name for opening or copying; the
+    // path, or empty when it has no usable name or could not be written.
+    static QString SaveCopyForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id);
 
 signals:
     void SignalAttachmentAdded(PDFCORE_OBJECT_ID object_id);

@@ -192,8 +192,3 @@ void CommentModule::SetTypewriterAlignment(int alignment)
         return doc->SetCommentAlignment(page, id, alignment);
     });
 }
-
-void CommentModule::SetStampTool(const QString& stampImage)
-{
-    m_stampImage = stampImage;
-}

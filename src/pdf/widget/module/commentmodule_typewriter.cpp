@@ -76,21 +76,35 @@ bool CommentModule::AddTypewriterComment(int nPageNo, float x, float y)
     EndTypewriterEditing(m_nSelectedPage, m_selectedId);
     StoreSelection(nPageNo, info.id);
     FocusTypewriter(document);
-    ShowTypewriterItem();
-    SetCommentTool(0);
+    ShowSelectedItem(PDFCORE_COMMENT_TYPEWRITER);
+    // The tool is put away without taking the new comment's item with it.
+    m_nCommentTool = 0;
     m_pOwner->GetDisplayModule()->UnsetCursor();
     return true;
 }
 
 Graphics::GraphicsTextEditItem* CommentModule::TypewriterItem() const
 {
-    // The overlay holds no drawing items yet.
-    return nullptr;
+    return qobject_cast<Graphics::GraphicsTextEditItem*>(m_item);
 }
 
-void CommentModule::ShowTypewriterItem()
+void CommentModule::ConnectTypewriterItem()
 {
-    // The overlay holds no drawing items yet.
+    auto* item = TypewriterItem();
+    if (!item)
+        return;
+    using Item = Graphics::GraphicsTextEditItem;
+    connect(item, &Item::shapeChanged, this, &CommentModule::SlotTypewriterCommentUpdated);
+    connect(item, &Item::onAddText, this, &CommentModule::SlotTypewriterCommentAddText);
+    connect(item, &Item::onAddReturnChar, this, &CommentModule::SlotTypewriterCommentAddReturnChar);
+    connect(item, &Item::onPressBackspace, this, &CommentModule::SlotTypewriterCommentDeleteText);
+    connect(item, &Item::cursorInnerPress, this, &CommentModule::SlotTypewriterCommentCursorPress);
+    connect(item, &Item::cursorInnerDoubleClick, this,
+            &CommentModule::SlotTypewriterCommentCursorDoubleClick);
+    connect(item, &Item::cursorInnerMove, this, &CommentModule::SlotTypewriterCommentSelectionChanged);
+    connect(item, &Item::onPressDirection, this, &CommentModule::SlotTypewriterCommentPressDirection);
+    connect(item, &Item::onPressShortcut, this, &CommentModule::SlotTypewriterCommentPressShortcut);
+    connect(item, &Item::finishCursorMove, this, &CommentModule::SlotTypewriterCommentFinishCursorMove);
 }
 
 void CommentModule::SyncTypewriterItem()
