@@ -1487,6 +1487,8 @@
     <message>
         <source>Vertical Reversed (Top-Bottom-Right-Left)</source>
         <translation>Pionowo odwrotnie (góra-dół-prawo-lewo)</translation>
+    </message>
+    <message>
         <source>The file is not a PDF document.</source>
         <translation>Plik nie jest dokumentem PDF.</translation>
     </message>
@@ -1561,6 +1563,10 @@
     <message>
         <source>Zoom In Thumbnails</source>
         <translation>Powiększ miniatury</translation>
+    </message>
+    <message>
+        <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
+        <translation>Plik okazał się uszkodzony po wprowadzeniu zmian, a ponowne odczytanie go spowodowało utratę zmian. Nic nie zostało zapisane; plik na dysku pozostał bez zmian. Zamknij dokument bez zapisywania, otwórz go ponownie i wprowadź zmiany jeszcze raz.</translation>
     </message>
 </context>
 </TS>
