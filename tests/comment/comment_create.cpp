@@ -48,15 +48,33 @@ QPointF Scene(CommentFixture& fixture, int pageNo, const QPointF& page)
     return fixture.Core().GetDisplayModule()->PagePointToScene(pageNo, page);
 }
 
-// The page as pdftoppm draws it at 72 dpi (one pixel a point); null when it fails.
-QImage Poppler(const QString& pdf, int pageNo, const QString& dir)
+// The page as another reader draws it at 72 dpi (one pixel a point): poppler's pdftoppm or
+// MuPDF's mutool; null when it fails.
+QImage OtherReader(const QString& tool, const QString& pdf, int pageNo, const QString& dir)
 {
-    const QString prefix = dir + QStringLiteral("/poppler");
+    const QString prefix = dir + QLatin1Char('/') + tool;
+    QStringList args;
+    if (tool == QLatin1String("pdftoppm"))
+        args = QStringList{QStringLiteral("-r"),
+                           QStringLiteral("72"),
+                           QStringLiteral("-f"),
+                           QString::number(pageNo),
+                           QStringLiteral("-l"),
+                           QString::number(pageNo),
+                           QStringLiteral("-png"),
+                           QStringLiteral("-singlefile"),
+                           pdf,
+                           prefix};
+    else
+        args = QStringList{QStringLiteral("draw"),
+                           QStringLiteral("-r"),
+                           QStringLiteral("72"),
+                           QStringLiteral("-o"),
+                           prefix + QStringLiteral(".png"),
+                           pdf,
+                           QString::number(pageNo)};
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(pageNo),
-                   QStringLiteral("-l"), QString::number(pageNo), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, prefix});
+    process.start(tool, args);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QImage();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
@@ -247,12 +265,14 @@ void TestCommentCreate::drawSaveReopen()
             QCOMPARE(int(reopened.Document().GetCommentVerticesPoints(0, after.id).size()), 3);
         break;
     }
-    const QImage drawn = Poppler(saved, 1, fixture.Dir());
-    QVERIFY(!drawn.isNull());
     const QRectF area = CommentTest::RectOf(after).normalized();
-    QVERIFY2(InkPixels(drawn, area) > 20, qPrintable(RectText(area)));
-    // Nothing far from it.
-    QCOMPARE(InkPixels(drawn, QRectF(450, 600, 100, 100)), 0);
+    for (const QString& tool : {QStringLiteral("pdftoppm"), QStringLiteral("mutool")}) {
+        const QImage drawn = OtherReader(tool, saved, 1, fixture.Dir());
+        QVERIFY2(!drawn.isNull(), qPrintable(tool));
+        QVERIFY2(InkPixels(drawn, area) > 20, qPrintable(tool + RectText(area)));
+        // Nothing far from it.
+        QCOMPARE(InkPixels(drawn, QRectF(450, 600, 100, 100)), 0);
+    }
 }
 
 // Dragging the selected rectangle with Ctrl leaves it in place and adds a copy where it was dropped,
