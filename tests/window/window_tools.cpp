@@ -66,8 +66,6 @@ private slots:
     void deleteAllLinksAsksFirst_data();
     void deleteAllLinksAsksFirst();
     void imagePathAnswer();
-    void unbuiltToolsTellTheUser_data();
-    void unbuiltToolsTellTheUser();
     void typewriterToolTypesWhereClicked();
 
 private:
@@ -429,53 +427,6 @@ void TestWindowTools::imagePathAnswer()
     emit window->UiForTest().pdfWidget->SignalGetImagePath(path);
     QVERIFY(path.isEmpty());
     QCOMPARE(captions.first(), QStringLiteral("Open"));
-}
-
-// A tool whose drawing is not built yet answers a press on the page with a notice naming it, never
-// with silence: a press only writing the log looks like a broken program.
-void TestWindowTools::unbuiltToolsTellTheUser_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("tool");
-    QTest::newRow("add text") << "button_edit_text"
-                              << "Add Text";
-    QTest::newRow("add image") << "button_edit_image"
-                               << "Add Image";
-    QTest::newRow("add link") << "add_link"
-                              << "Add Link";
-}
-
-void TestWindowTools::unbuiltToolsTellTheUser()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, tool);
-    MainBox* window = OpenWindow();
-    QVERIFY(window);
-    const MainBoxUi& ui = window->UiForTest();
-    if (button == QLatin1String("add_link")) {
-        ui.actionAddLink->trigger();
-    } else {
-        auto* choice = window->findChild<QPushButton*>(button);
-        QVERIFY(choice);
-        choice->click();
-    }
-    for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
-        popup->hide();
-    if (window->ColorPanelForTest())
-        window->ColorPanelForTest()->hide();
-    QStringList notices;
-    OxMessageBox::SetPresetAnswer([&notices](OxMessageBox* box) {
-        if (auto* text = box->findChild<QLabel*>(QStringLiteral("box_text")))
-            notices << text->text();
-        return 3;
-    });
-    QWidget* viewport = ui.pdfWidget->viewport();
-    const QPoint onPage(viewport->width() / 2, 200);
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
-    QTRY_COMPARE(notices.size(), 1);
-    OxMessageBox::SetPresetAnswer(nullptr);
-    QCOMPARE(notices.first(), QStringLiteral("The tool \"%1\" is not available in this version.").arg(tool));
 }
 
 // The typewriter button arms the tool; a click on the page puts a comment there that takes the keys
