@@ -5,6 +5,7 @@
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicstexteditem.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
 
@@ -129,29 +130,22 @@ void CommentModule::EditSelectedTypewriter(
     if (!document || m_nSelectedPage < 1 ||
         ReadCommentType(m_nSelectedPage, m_selectedId) != PDFCORE_COMMENT_TYPEWRITER)
         return;
-    if (edit(document, m_nSelectedPage - 1, m_selectedId))
-        AnnounceSelectedChanged();
+    if (!edit(document, m_nSelectedPage - 1, m_selectedId))
+        return;
+    SyncTypewriterItem();
+    AnnounceSelectedChanged();
+    // The typing goes on in the comment after a style change from the text toolbar.
+    if (Graphics::GraphicsTextEditItem* item = TypewriterItem())
+        item->setFocus(Qt::OtherFocusReason);
 }
 
 void CommentModule::SetTypewriterProperty(const QVariantMap& style)
 {
-    if (style.contains(QStringLiteral("font_name")))
-        SetTypewriterFontName(style.value(QStringLiteral("font_name")).toString());
-    if (style.contains(QStringLiteral("font_size")))
-        SetTypewriterFontSize(style.value(QStringLiteral("font_size")).toFloat());
-    if (style.contains(QStringLiteral("red")))
-        SetTypewriterFontColor(
-            QColor::fromRgbF(qBound(0.0, style.value(QStringLiteral("red")).toDouble(), 1.0),
-                             qBound(0.0, style.value(QStringLiteral("green")).toDouble(), 1.0),
-                             qBound(0.0, style.value(QStringLiteral("blue")).toDouble(), 1.0)));
-    if (style.contains(QStringLiteral("bold")))
-        SetTypewriterBold(style.value(QStringLiteral("bold")).toBool());
-    if (style.contains(QStringLiteral("italic")))
-        SetTypewriterItalic(style.value(QStringLiteral("italic")).toBool());
-    if (style.contains(QStringLiteral("underline")))
-        SetTypewriterUnderline(style.value(QStringLiteral("underline")).toBool());
-    if (style.contains(QStringLiteral("strikethrough")))
-        SetTypewriterStrikethrough(style.value(QStringLiteral("strikethrough")).toBool());
+    // The whole style at once, through the comment's record; the text stays as the engine holds it.
+    const TextStyleRecord record = TextStyleMapToRecord(style);
+    UpdateSelectedComment([](int type) { return type == PDFCORE_COMMENT_TYPEWRITER; },
+                          [&record](PDFCORE_COMMENT_INFO& info) { info.textStyle = record; });
+    SyncTypewriterItem();
 }
 
 void CommentModule::SetTypewriterFontName(const QString& name)
