@@ -15,6 +15,9 @@ KORVAN_PACKAGES=(
   xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
   libcups2-dev cups-daemon printer-driver-cups-pdf
+  libtiff-dev libqpdf-dev
+  # The converter plug-in's office conversions (LibreOffice without its desktop parts).
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
 )
 
 korvan_install_packages() {
