@@ -22,14 +22,16 @@ AttachmentModule::AttachmentModule(QObject* parent) : PdfBaseModule(parent) {}
 
 AttachmentModule::~AttachmentModule() = default;
 
-void AttachmentModule::AddAttachment(const QString& filePath, const QString& description)
+bool AttachmentModule::AddAttachment(const QString& filePath, const QString& description)
 {
     PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!doc)
-        return;
+        return false;
     PDFCORE_OBJECT_ID id{0, 0};
-    if (doc->AddAttachment(filePath.toUtf8().constData(), "", description.toUtf8().constData(), &id))
-        emit SignalAttachmentAdded(id);
+    if (!doc->AddAttachment(filePath.toUtf8().constData(), "", description.toUtf8().constData(), &id))
+        return false;
+    emit SignalAttachmentAdded(id);
+    return true;
 }
 
 void AttachmentModule::DeleteAttachment(PDFCORE_OBJECT_ID id)
@@ -47,11 +49,10 @@ void AttachmentModule::DeleteAttachment(PDFCORE_OBJECT_ID id)
         m_pOwner->RefreshPage(pageNo);
 }
 
-void AttachmentModule::SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path)
+bool AttachmentModule::SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path)
 {
     PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (doc)
-        doc->SaveAttachmentToFile(id, path.toUtf8().constData());
+    return doc && doc->SaveAttachmentToFile(id, path.toUtf8().constData());
 }
 
 QString AttachmentModule::OpenFolder()
@@ -85,16 +86,13 @@ QString AttachmentModule::OpenFileName(const QString& name)
     return base;
 }
 
-void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
+QString AttachmentModule::SaveForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id)
 {
-    PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!doc || id.num <= 0)
-        return;
+        return QString();
     const QString name = OpenFileName(QString::fromStdString(doc->GetAttachmentName(id)));
-    if (name.isEmpty()) {
-        emit SignalOpenAttachment(QString());
-        return;
-    }
+    if (name.isEmpty())
+        return QString();
     const QString folder = OpenFolder();
     OxBase::CFileUtils::MakeDirPath(folder);
     const QString path = folder + name;
@@ -103,10 +101,17 @@ void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
     if (QFileInfo(path).absolutePath() != QDir(folder).absolutePath() ||
         !doc->SaveAttachmentToFile(id, path.toUtf8().constData())) {
         OX_LOG_ERROR(QStringLiteral("cannot save the attachment for opening"));
-        emit SignalOpenAttachment(QString());
-        return;
+        return QString();
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
-    emit SignalOpenAttachment(path);
+    return path;
+}
+
+void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
+{
+    PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    if (!doc || id.num <= 0)
+        return;
+    emit SignalOpenAttachment(SaveForOpening(doc, id));
 }

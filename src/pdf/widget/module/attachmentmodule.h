@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class PdfDocument;
+
 // Adds, deletes, saves and opens the files attached to the document. Opening saves a copy under the
 // application data folder and asks the listeners to open that copy.
 class OXPDF_EXPORT AttachmentModule : public PdfBaseModule
@@ -16,9 +18,10 @@ public:
     explicit AttachmentModule(QObject* parent = nullptr);
     ~AttachmentModule() override;
 
-    void AddAttachment(const QString& filePath, const QString& description);
+    // Both answer whether the engine did it.
+    bool AddAttachment(const QString& filePath, const QString& description);
     void DeleteAttachment(PDFCORE_OBJECT_ID id);
-    void SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path);
+    bool SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path);
     void OpenAttachment(PDFCORE_OBJECT_ID id);
 
     // The folder that opened attachments are saved in during this run (with a trailing slash).
@@ -26,6 +29,10 @@ public:
     // An attachment's file name as it is saved for opening: at most its last 160 bytes, never a
     // path, a hidden name or a control character; empty when nothing usable is left.
     static QString OpenFileName(const QString& name);
+    // Saves an attachment of the document as OpenFileName of its name under OpenFolder for opening;
+    // answers the saved file's path, or an empty path when the name is unusable or the file could
+    // not be written.
+    static QString SaveForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id);
 
 signals:
     void SignalAttachmentAdded(PDFCORE_OBJECT_ID object_id);

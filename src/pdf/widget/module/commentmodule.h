@@ -59,6 +59,11 @@ public:
     void DeleteSelectedComment();
     void PasteComment(int nPageNo);
     void ManageSelectedComment();
+    // For the side lists: brings a comment into view (page 1 or more, a comment the engine knows);
+    // with bOpen, a file-attachment comment's file is saved for opening and offered to the window.
+    void GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool bOpen);
+    // Deletes a comment without asking; announces it on success.
+    void DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id);
     // Turns the current text selection into a markup comment of that type and clears the selection.
     void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);
     // "copy", "cut" or "select_all" inside the typewriter comment being edited.

@@ -206,13 +206,7 @@ void CommentModule::DeleteSelectedComment()
     PDFCORE_OBJECT_ID id{};
     GetSelectedComment(nPageNo, id);
     // The selection goes first, so no toolbar or editor stays on a comment that no longer exists.
-    SelectComment(0, PDFCORE_OBJECT_ID{}, true);
-    if (!document->DeleteComment(nPageNo - 1, id)) {
-        OX_LOG_INFO(QStringLiteral("The engine refused to delete a comment on page %1").arg(nPageNo));
-        return;
-    }
-    m_pOwner->RefreshPage(nPageNo);
-    emit SignalCommentDeleted(nPageNo, id);
+    DeleteComment(nPageNo, id);
 }
 
 void CommentModule::PasteComment(int nPageNo)

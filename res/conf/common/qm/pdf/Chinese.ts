@@ -1562,5 +1562,61 @@
         <source>Zoom In Thumbnails</source>
         <translation>放大缩略图</translation>
     </message>
+    <message>
+        <source>No annotations</source>
+        <translation>没有注释</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>文件中的注释将在此处列出</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>添加附件</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>打开附件</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>保存附件</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>删除附件</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>清除所有附件</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>没有附件</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>文件中的附件将在此处列出</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>无法将附件保存到“%1”。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>附件列表中已存在名为“%1”的文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>无法附加文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>确定要清除此文件中的所有附件吗？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>请先选择一个对象</translation>
+    </message>
 </context>
 </TS>

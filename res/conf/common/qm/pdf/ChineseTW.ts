@@ -1562,5 +1562,61 @@
         <source>Zoom In Thumbnails</source>
         <translation>放大縮圖</translation>
     </message>
+    <message>
+        <source>No annotations</source>
+        <translation>沒有註解</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>檔案中的註解將在此處列出</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>新增附件</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>開啟附件</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>儲存附件</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>刪除附件</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>清除所有附件</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>沒有附件</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>檔案中的附件將在此處列出</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>無法將附件儲存到「%1」。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>附件清單中已有名為「%1」的檔案。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>無法附加檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>確定要清除此檔案中的所有附件嗎？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>請先選擇一個物件</translation>
+    </message>
 </context>
 </TS>

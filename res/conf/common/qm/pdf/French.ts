@@ -1562,5 +1562,61 @@
         <source>Zoom In Thumbnails</source>
         <translation>Agrandir les miniatures</translation>
     </message>
+    <message>
+        <source>No annotations</source>
+        <translation>Aucune annotation</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Les annotations du fichier seront répertoriées ici</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Ouvrir la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Supprimer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Supprimer toutes les pièces jointes</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Les pièces jointes du fichier seront répertoriées ici</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossible d'enregistrer la pièce jointe dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>La liste des pièces jointes contient déjà un fichier nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Impossible de joindre le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les pièces jointes de ce fichier ?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Veuillez d'abord sélectionner un objet</translation>
+    </message>
 </context>
 </TS>

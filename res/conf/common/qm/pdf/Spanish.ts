@@ -1562,5 +1562,61 @@
         <source>Zoom In Thumbnails</source>
         <translation>Ampliar miniaturas</translation>
     </message>
+    <message>
+        <source>No annotations</source>
+        <translation>No hay anotaciones</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Las anotaciones del archivo aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Añadir adjunto</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Abrir adjunto</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Guardar adjunto</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Eliminar adjunto</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Borrar todos los adjuntos</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>No hay adjuntos</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Los adjuntos del archivo aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>No se pudo guardar el adjunto en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>La lista de adjuntos ya contiene un archivo llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>No se pudo adjuntar el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>¿Seguro que desea borrar todos los adjuntos de este archivo?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Seleccione primero un objeto</translation>
+    </message>
 </context>
 </TS>
