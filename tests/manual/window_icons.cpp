@@ -239,7 +239,8 @@ const Icon kIcons[] = {
      "0 "
      "0 0 2 2L16 10a3 3 0 0 0-4.2-4.2L7.5 10a4.5 4.5 0 0 0 6.4 6.4' stroke='A' stroke-width='0.8'/>",
      false},
-    // The Annotations side page: empty state, section marks and the icon of each annotation type.
+    // The Annotations side page: empty state, section marks and the icons of the annotation types
+    // that no tool panel draws (panel_icons draws the others).
     {"mainbox/side", "annotate_empty",
      "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M8 15h8M8 18h5' "
      "stroke-width='0.8'/><path d='M8 6h8v6h-4l-2 2v-2H8z' stroke='A' stroke-width='0.8'/>",
@@ -257,28 +258,17 @@ const Icon kIcons[] = {
      "<path d='M16 8l-6.5 6.5a2 2 0 0 0 3 3L19 11a4 4 0 0 0-6-6l-7 7a6 6 0 0 0 8.5 8.5L19 16'/>", false},
     {"mainbox/side", "icon_higharea",
      "<rect x='4' y='6' width='16' height='12' rx='1' fill='A' fill-opacity='0.5'/>", false},
-    {"mainbox/side", "icon_oval", "<ellipse cx='12' cy='12' rx='8' ry='6'/>", false},
     {"mainbox/side", "icon_text",
      "<rect x='4' y='4' width='16' height='16' rx='1'/><path d='M8 8h8M12 8v9'/>", false},
     {"mainbox/side", "icon_hightext",
      "<path d='M5 19h14' stroke='A' stroke-width='3'/><path d='M8 15l4-10 4 10M9.5 11.5h5'/>", false},
     {"mainbox/side", "icon_pencil", "<path d='M5 19l1-4L16 5l3 3L9 18z'/><path d='M14 7l3 3'/>", false},
-    {"mainbox/side", "icon_line", "<path d='M5 19L19 5'/>", false},
-    {"mainbox/side", "icon_arrow", "<path d='M5 19L19 5M11 5h8v8'/>", false},
-    {"mainbox/side", "icon_polygon", "<path d='M12 4l8 6-3 9H7l-3-9z'/>", false},
-    {"mainbox/side", "icon_lines", "<path d='M4 18l5-9 5 6 6-10'/>", false},
-    {"mainbox/side", "icon_rect", "<rect x='4' y='6' width='16' height='12' rx='1'/>", false},
     {"mainbox/side", "icon_squiggly",
      "<path d='M8 15l4-11 4 11M9.5 11.5h5'/><path d='M4 20l2-2 2 2 2-2 2 2 2-2 2 2 2-2 2 2' stroke='A'/>",
      false},
     {"mainbox/side", "icon_stamp",
      "<path d='M9 4h6v5l2 3H7l2-3z'/><rect x='5' y='12' width='14' height='4' rx='1'/><path d='M5 20h14'/>",
      false},
-    {"mainbox/side", "icon_strike", "<path d='M8 18l4-12 4 12M9.5 14h5'/><path d='M4 12h16' stroke='A'/>",
-     false},
-    {"mainbox/side", "icon_note", "<path d='M4 5h16v11H10l-4 4v-4H4z'/><path d='M8 9h8M8 12h5'/>", false},
-    {"mainbox/side", "icon_underline",
-     "<path d='M8 16l4-11 4 11M9.5 12.5h5'/><path d='M5 20h14' stroke='A'/>", false},
     // Shared.
     {"core", "menu_down", "<path d='M7 10l5 5 5-5'/>", false},
     {"core", "more_normal", "<path d='M7 10l5 5 5-5'/>", false},

@@ -374,7 +374,10 @@ void TestSidebarAttachments::openGoesThroughTheOpener()
     window.List()->setCurrentIndex(window.Model()->index(1));
     window.List()->OpenAttachment();
     QTRY_COMPARE(boxes.shown.size(), 2);
-    QVERIFY2(boxes.shown[1].contains(AttachmentModule::OpenFolder() + QStringLiteral("notes.txt")),
+    // Long paths are broken into lines in the box.
+    QVERIFY2(QString(boxes.shown[1])
+                 .remove(QLatin1Char('\n'))
+                 .contains(AttachmentModule::OpenFolder() + QStringLiteral("notes.txt")),
              qPrintable(boxes.shown[1]));
 }
 

@@ -7,10 +7,12 @@
 
 #include "cpdfcore.h"
 #include "elementmodule.h"
+#include "panel/ccoloreditor.h"
 #include "pdfdocument.h"
 #include "sidebar/baseproperty.h"
 #include "sidebar/imageproperty.h"
 #include "sidebar/propertypage.h"
+#include "sidebar/textblockproperty.h"
 #include "undomodule.h"
 #include "view/cpdfwidget.h"
 #include "window/mainbox.h"
@@ -18,12 +20,17 @@
 
 #include <oxapplication.h>
 
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -95,6 +102,48 @@ struct PropertyWindow : Window
     }
 };
 
+// Counts every signal a panel declares itself (not those of its bases).
+struct PanelSignals
+{
+    explicit PanelSignals(QObject* panel)
+    {
+        const QMetaObject* meta = panel->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                spies.emplace_back(
+                    std::make_unique<QSignalSpy>(panel, ("2" + method.methodSignature()).constData()));
+        }
+    }
+    int Total() const
+    {
+        int total = 0;
+        for (const auto& spy : spies)
+            total += spy->count();
+        return total;
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+};
+
+QVariantMap TextMap(float size, float r, float g, float b, float scale)
+{
+    return QVariantMap{
+        {QStringLiteral("element_type"), 2},   {QStringLiteral("font_name"), QStringLiteral("Arial")},
+        {QStringLiteral("font_size"), size},   {QStringLiteral("red"), r},
+        {QStringLiteral("green"), g},          {QStringLiteral("blue"), b},
+        {QStringLiteral("bold"), 1},           {QStringLiteral("italic"), 0},
+        {QStringLiteral("underline"), 1},      {QStringLiteral("strikethrough"), 0},
+        {QStringLiteral("superscript"), 1},    {QStringLiteral("subscript"), 1},
+        {QStringLiteral("alignment"), 2},      {QStringLiteral("line_gap"), 1.5f},
+        {QStringLiteral("para_gap"), 2.0f},    {QStringLiteral("char_scale"), scale},
+        {QStringLiteral("char_spacing"), 0.5f}};
+}
+
+QPushButton* Button(QWidget& panel, const char* name)
+{
+    return panel.findChild<QPushButton*>(QLatin1String(name));
+}
+
 } // namespace
 
 class TestSidebarProperties : public QObject
@@ -114,6 +163,14 @@ private slots:
     void opacityEditIsClamped();
     void sliderReportsOnRelease();
     void eachFinishedChangeIsOneUndoStep();
+    void textShowsTheStyleSilently();
+    void textSizeSteps_data();
+    void textSizeSteps();
+    void textCharacterScaleSteps_data();
+    void textCharacterScaleSteps();
+    void textButtonsReportTheirState();
+    void textSpacingIsReportedWhenCommitted();
+    void textColourEditorOpensBelowTheButton();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -377,6 +434,194 @@ void TestSidebarProperties::eachFinishedChangeIsOneUndoStep()
     window.Elements()->SelectElement(0, PDFCORE_PAGE_ELEMENT{});
     QVERIFY(window.SelectImage());
     QTRY_COMPARE(shownSize(), QSizeF(200, 100));
+}
+
+void TestSidebarProperties::textShowsTheStyleSilently()
+{
+    TextBlockProperty panel;
+    QCOMPARE(panel.GetElementType(), 2);
+    QComboBox* sizes = nullptr;
+    for (QComboBox* combo : panel.findChildren<QComboBox*>(QStringLiteral("combo_box")))
+        if (!qobject_cast<QFontComboBox*>(combo))
+            sizes = combo;
+    QVERIFY(sizes);
+    QCOMPARE(sizes->currentText(), QStringLiteral("12"));
+    PanelSignals spies(&panel);
+    QCOMPARE(int(spies.spies.size()), 15);
+    panel.SetProperty(TextMap(28.0f, 1.0f, 0.5f, 0.0f, 1.05f));
+    QCOMPARE(spies.Total(), 0);
+    QCOMPARE(sizes->currentText(), QStringLiteral("28"));
+    QVERIFY(panel.findChild<QLabel*>(QStringLiteral("label_a"))
+                ->styleSheet()
+                .contains(QStringLiteral("#ff7f00")));
+    const QList<QSpinBox*> scale = panel.findChildren<QSpinBox*>(QStringLiteral("spin_box"));
+    QCOMPARE(scale.size(), 1);
+    QCOMPARE(scale.first()->value(), 104); // 1.05 x 100 in single precision, truncated
+    QVERIFY(Button(panel, "button_bold")->isChecked());
+    QVERIFY(!Button(panel, "button_italicize")->isChecked());
+    QVERIFY(Button(panel, "button_underline")->isChecked());
+    QVERIFY(Button(panel, "button_sup")->isChecked());
+    QVERIFY(Button(panel, "button_sub")->isChecked());
+    QVERIFY(Button(panel, "button_align_right")->isChecked());
+    QVERIFY(!Button(panel, "button_align_left")->isChecked());
+    const QList<QDoubleSpinBox*> gaps = panel.findChildren<QDoubleSpinBox*>(QStringLiteral("spin_box"));
+    QCOMPARE(gaps.size(), 3);
+    QCOMPARE(gaps[0]->value(), 1.5);
+    QCOMPARE(gaps[1]->value(), 2.0);
+    QCOMPARE(gaps[2]->value(), 0.5);
+    // A size without an entry keeps the entry shown; an alignment out of range keeps the buttons.
+    QVariantMap odd = TextMap(10.5f, 0, 0, 0, 1.5f);
+    odd.insert(QStringLiteral("alignment"), 7);
+    panel.SetProperty(odd);
+    QCOMPARE(sizes->currentText(), QStringLiteral("28"));
+    QCOMPARE(scale.first()->value(), 150);
+    QVERIFY(Button(panel, "button_align_right")->isChecked());
+    QCOMPARE(spies.Total(), 0);
+    QCOMPARE(
+        Button(panel, "button_bold")->toolTip(),
+        QStringLiteral("Bold(%1)").arg(QKeySequence(QKeySequence::Bold).toString(QKeySequence::NativeText)));
+}
+
+void TestSidebarProperties::textSizeSteps_data()
+{
+    QTest::addColumn<float>("shown");
+    QTest::addColumn<bool>("increase");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("reported"); // 0: nothing
+    QTest::newRow("12 up") << 12.0f << true << "13" << 13;
+    QTest::newRow("14 up skips to 16") << 14.0f << true << "16" << 16;
+    QTest::newRow("15 has no entry: from 12") << 15.0f << true << "13" << 13;
+    QTest::newRow("72 up") << 72.0f << true << "72" << 0;
+    QTest::newRow("5 down") << 5.0f << false << "5" << 0;
+    QTest::newRow("28 down") << 28.0f << false << "20" << 20;
+}
+
+void TestSidebarProperties::textSizeSteps()
+{
+    QFETCH(float, shown);
+    QFETCH(bool, increase);
+    QFETCH(QString, after);
+    QFETCH(int, reported);
+    TextBlockProperty panel;
+    panel.SetProperty(TextMap(shown, 0, 0, 0, 1.0f));
+    QSignalSpy size(&panel, &TextBlockProperty::SignalFontSizeChanged);
+    Button(panel, increase ? "button_increase" : "button_decrease")->click();
+    QComboBox* sizes = nullptr;
+    for (QComboBox* combo : panel.findChildren<QComboBox*>(QStringLiteral("combo_box")))
+        if (!qobject_cast<QFontComboBox*>(combo))
+            sizes = combo;
+    QCOMPARE(sizes->currentText(), after);
+    QCOMPARE(size.count(), reported ? 1 : 0);
+    if (reported)
+        QCOMPARE(size.first().at(0).toFloat(), float(reported));
+}
+
+void TestSidebarProperties::textCharacterScaleSteps_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("100 up") << 100 << true << QList<int>{150, 200, 200};
+    QTest::newRow("100 down") << 100 << false << QList<int>{50, 33, 33};
+    QTest::newRow("33 up") << 33 << true << QList<int>{83, 133, 183, 200};
+}
+
+void TestSidebarProperties::textCharacterScaleSteps()
+{
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(QList<int>, values);
+    TextBlockProperty panel;
+    panel.SetProperty(TextMap(12.0f, 0, 0, 0, start / 100.0f));
+    auto* scale = panel.findChild<QSpinBox*>(QStringLiteral("spin_box"));
+    QCOMPARE(scale->value(), start);
+    QSignalSpy reported(&panel, &TextBlockProperty::SignalCharScaleChanged);
+    QList<int> seen;
+    for (int i = 0; i < values.size(); ++i) {
+        scale->stepBy(up ? 1 : -1);
+        seen << scale->value();
+    }
+    QCOMPARE(seen, values);
+    // One report per real step, the percent as a fraction.
+    QVERIFY(reported.count() >= 1);
+    QVERIFY(qAbs(reported.last().at(0).toFloat() - values.last() / 100.0f) < 1e-6f);
+}
+
+void TestSidebarProperties::textButtonsReportTheirState()
+{
+    TextBlockProperty panel;
+    QVariantMap map = TextMap(12.0f, 0, 0, 0, 1.0f);
+    map.insert(QStringLiteral("superscript"), 0);
+    panel.SetProperty(map);
+    QSignalSpy sup(&panel, &TextBlockProperty::SignalSuperscriptChanged);
+    QSignalSpy sub(&panel, &TextBlockProperty::SignalSubscriptChanged);
+    Button(panel, "button_sup")->click();
+    QCOMPARE(sup.count(), 1);
+    QCOMPARE(sup.first().at(0).toBool(), true);
+    QVERIFY(!Button(panel, "button_sub")->isChecked());
+    QCOMPARE(sub.count(), 0);
+
+    QSignalSpy bold(&panel, &TextBlockProperty::SignalBoldChanged);
+    Button(panel, "button_bold")->click();
+    QCOMPARE(bold.count(), 1);
+    QCOMPARE(bold.first().at(0).toBool(), false);
+    QSignalSpy align(&panel, &TextBlockProperty::SignalAlignmentChanged);
+    Button(panel, "button_align_center")->click();
+    QCOMPARE(align.count(), 1);
+    QCOMPARE(align.first().at(0).toInt(), 1);
+    QVERIFY(!Button(panel, "button_align_right")->isChecked());
+    QSignalSpy indent(&panel, &TextBlockProperty::SignalIndentChanged);
+    Button(panel, "button_de_indent")->click();
+    Button(panel, "button_in_indent")->click();
+    Button(panel, "button_in_indent")->click();
+    QCOMPARE(indent.count(), 3);
+    QCOMPARE(indent.at(0).at(0).toFloat(), -1.0f);
+    QCOMPARE(indent.at(2).at(0).toFloat(), 1.0f);
+}
+
+void TestSidebarProperties::textSpacingIsReportedWhenCommitted()
+{
+    TextBlockProperty panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy lineGap(&panel, &TextBlockProperty::SignalLineGapChanged);
+    auto* box = panel.findChildren<QDoubleSpinBox*>(QStringLiteral("spin_box")).first();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("2.75"));
+    // Half-typed values are no change of the document.
+    QCOMPARE(lineGap.count(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(lineGap.count(), 1);
+    QCOMPARE(lineGap.first().at(0).toFloat(), 2.75f);
+    // An arrow step is one change.
+    box->stepBy(1);
+    QCOMPARE(lineGap.count(), 2);
+    QCOMPARE(lineGap.last().at(0).toFloat(), 3.25f);
+}
+
+void TestSidebarProperties::textColourEditorOpensBelowTheButton()
+{
+    TextBlockProperty panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QPushButton* colour = Button(panel, "button_a");
+    QSignalSpy colours(&panel, &TextBlockProperty::SignalFontColorChanged);
+    colour->click();
+    auto* editor = panel.findChild<CColorEditor*>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->pos(), panel.mapToGlobal(colour->pos()) + QPoint(-130, 32));
+    // Loading a style into the editor reports nothing; the user's choice reports once.
+    panel.SetProperty(TextMap(12.0f, 0, 0, 1.0f, 1.0f));
+    QTest::qWait(600);
+    QCOMPARE(colours.count(), 0);
+    editor->setCurrentColor(QColor(Qt::red), false, true);
+    QTRY_COMPARE(colours.count(), 1);
+    QCOMPARE(colours.first().at(0).value<QColor>(), QColor(Qt::red));
+    QVERIFY(panel.findChild<QLabel*>(QStringLiteral("label_a"))
+                ->styleSheet()
+                .contains(QStringLiteral("#ff0000")));
 }
 
 KVTEST_MAIN_APP(TestSidebarProperties, OxApplication)

@@ -3,6 +3,7 @@
 #include "baseproperty.h"
 #include "imageproperty.h"
 #include "sidepageframe.h"
+#include "textblockproperty.h"
 #include "view/cpdfwidget.h"
 
 #include <QEvent>
@@ -69,6 +70,34 @@ void PropertyPage::SetupPdf(CPdfWidget* view)
     connect(image, &ImageProperty::SignalSizeChanged, view, &CPdfWidget::SlotImageSizeChanged);
     connect(image, &ImageProperty::SignalOpacityChanged, view, &CPdfWidget::SlotImageOpacityChanged);
     connect(image, &ImageProperty::SignalKeepScale, view, &CPdfWidget::SlotImageKeepScale);
+
+    auto* text = new TextBlockProperty(this);
+    m_stack->addWidget(text);
+    connect(text, &TextBlockProperty::SignalFontNameChanged, view,
+            &CPdfWidget::SlotTypewriterFontNameChanged);
+    connect(text, &TextBlockProperty::SignalFontSizeChanged, view,
+            &CPdfWidget::SlotTypewriterFontSizeChanged);
+    connect(text, &TextBlockProperty::SignalFontColorChanged, view,
+            &CPdfWidget::SlotTypewriterFontColorChanged);
+    connect(text, &TextBlockProperty::SignalBoldChanged, view, &CPdfWidget::SlotTypewriterBoldChanged);
+    connect(text, &TextBlockProperty::SignalItalicChanged, view, &CPdfWidget::SlotTypewriterItalicChanged);
+    connect(text, &TextBlockProperty::SignalUnderlineChanged, view,
+            &CPdfWidget::SlotTypewriterUnderlineChanged);
+    connect(text, &TextBlockProperty::SignalStrikeChanged, view, &CPdfWidget::SlotTypewriterStrikeChanged);
+    connect(text, &TextBlockProperty::SignalAlignmentChanged, view,
+            &CPdfWidget::SlotTypewriterAlignmentChanged);
+    connect(text, &TextBlockProperty::SignalSuperscriptChanged, view,
+            &CPdfWidget::SlotTypewriterSuperscriptChanged);
+    connect(text, &TextBlockProperty::SignalSubscriptChanged, view,
+            &CPdfWidget::SlotTypewriterSubscriptChanged);
+    connect(text, &TextBlockProperty::SignalIndentChanged, view, &CPdfWidget::SlotTypewriterIndentChanged);
+    connect(text, &TextBlockProperty::SignalLineGapChanged, view, &CPdfWidget::SlotTypewriterLineGapChanged);
+    connect(text, &TextBlockProperty::SignalParagraphGapChanged, view,
+            &CPdfWidget::SlotTypewriterParagraphGapChanged);
+    connect(text, &TextBlockProperty::SignalCharScaleChanged, view,
+            &CPdfWidget::SlotTypewriterCharScaleChanged);
+    connect(text, &TextBlockProperty::SignalCharSpacingChanged, view,
+            &CPdfWidget::SlotTypewriterCharSpacingChanged);
 }
 
 void PropertyPage::UpdateProperty()

@@ -11,8 +11,8 @@ class QPushButton;
 class QStackedWidget;
 
 // The "Properties" side page: the panel of the page element selected in the document view (an
-// image's size and opacity), or an empty state while nothing with a panel is selected. Every change
-// made in a panel goes to the matching slot of the document view.
+// image's size and opacity, a text block's style), or an empty state while nothing with a panel is
+// selected. Every change made in a panel goes to the matching slot of the document view.
 class OXPDF_EXPORT PropertyPage : public QWidget
 {
     Q_OBJECT

@@ -86,7 +86,7 @@ QString AttachmentModule::OpenFileName(const QString& name)
     return base;
 }
 
-QString AttachmentModule::SaveForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id)
+QString AttachmentModule::SaveCopyForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id)
 {
     if (!doc || id.num <= 0)
         return QString();
@@ -113,5 +113,5 @@ void AttachmentModule::OpenAttachment(PDFCORE_OBJECT_ID id)
     PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!doc || id.num <= 0)
         return;
-    emit SignalOpenAttachment(SaveForOpening(doc, id));
+    emit SignalOpenAttachment(SaveCopyForOpening(doc, id));
 }

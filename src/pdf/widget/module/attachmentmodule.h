@@ -29,10 +29,9 @@ public:
     // An attachment's file name as it is saved for opening: at most its last 160 bytes, never a
     // path, a hidden name or a control character; empty when nothing usable is left.
     static QString OpenFileName(const QString& name);
-    // Saves an attachment of the document as OpenFileName of its name under OpenFolder for opening;
-    // answers the saved file's path, or an empty path when the name is unusable or the file could
-    // not be written.
-    static QString SaveForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id);
+    // Saves the embedded file into the open folder under its plain name for opening or copying; the
+    // path, or empty when it has no usable name or could not be written.
+    static QString SaveCopyForOpening(PdfDocument* doc, PDFCORE_OBJECT_ID id);
 
 signals:
     void SignalAttachmentAdded(PDFCORE_OBJECT_ID object_id);

@@ -48,6 +48,9 @@ public:
     // The shown comment under a viewport point, selected when select is true; 0 when there is none or
     // comments are hidden.
     int SelectCommentAtPos(int x, int y, bool select);
+    // Shows a comment of the lists: scrolls it into view, or (open) saves an attachment's file into
+    // the attachment folder and asks the window to open it.
+    void GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool open);
 
     // The clipboard and deletion of the selected comment. A text markup copies the document text it
     // marks (which needs the copy permission); typewriter and stamp comments copy nothing; others go
@@ -59,10 +62,7 @@ public:
     void DeleteSelectedComment();
     void PasteComment(int nPageNo);
     void ManageSelectedComment();
-    // For the side lists: brings a comment into view (page 1 or more, a comment the engine knows);
-    // with bOpen, a file-attachment comment's file is saved for opening and offered to the window.
-    void GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool bOpen);
-    // Deletes a comment without asking; announces it on success.
+    // Deletes a comment of the lists without asking; announces it on success.
     void DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id);
     // Turns the current text selection into a markup comment of that type and clears the selection.
     void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);

@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>请先选择一个对象</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上标</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下标</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>两端对齐</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>减少缩进</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>增加缩进</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落间距</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>字符缩放</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>字符间距</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>增大字号</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>减小字号</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>Veuillez d'abord sélectionner un objet</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifier</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Diminuer le retrait</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Augmenter le retrait</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espacement des paragraphes</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Échelle des caractères</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espacement des caractères</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Augmenter la taille de police</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuer la taille de police</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>Seleziona prima un oggetto</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Apice</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Pedice</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Allinea al centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Giustifica</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Riduci rientro</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumenta rientro</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlinea</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Spaziatura paragrafo</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Scala caratteri</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Spaziatura caratteri</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione carattere</translation>
+    </message>
 </context>
 </TS>

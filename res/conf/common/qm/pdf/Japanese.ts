@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>最初にオブジェクトを選択してください</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上付き</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下付き</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>インデントを減らす</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>インデントを増やす</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落の間隔</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>文字の拡大率</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>文字間隔</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>フォントサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>フォントサイズを小さく</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>먼저 개체를 선택하세요</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>위 첨자</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>아래 첨자</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>양쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>내어쓰기</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>들여쓰기</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>줄 간격</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>단락 간격</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>문자 배율</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>문자 간격</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>글꼴 크기 늘리기</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>글꼴 크기 줄이기</translation>
+    </message>
 </context>
 </TS>

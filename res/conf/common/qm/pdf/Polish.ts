@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>Najpierw wybierz obiekt</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Indeks górny</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Indeks dolny</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Wyjustuj</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Zmniejsz wcięcie</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Zwiększ wcięcie</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlinia</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Odstęp między akapitami</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Skala znaków</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Odstęp między znakami</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Zwiększ rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Zmniejsz rozmiar czcionki</translation>
+    </message>
 </context>
 </TS>

@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>Selecione um objeto primeiro</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Sobrescrito</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Subscrito</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Diminuir recuo</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumentar recuo</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Espaçamento entre linhas</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espaçamento entre parágrafos</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Escala de caracteres</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espaçamento entre caracteres</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuir tamanho da fonte</translation>
+    </message>
 </context>
 </TS>

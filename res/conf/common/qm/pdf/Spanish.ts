@@ -1618,5 +1618,61 @@
         <source>Please select an object first</source>
         <translation>Seleccione primero un objeto</translation>
     </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Superíndice</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Subíndice</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Reducir sangría</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espaciado de párrafo</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Escala de caracteres</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espaciado entre caracteres</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Reducir tamaño de fuente</translation>
+    </message>
 </context>
 </TS>
