@@ -495,6 +495,40 @@ private slots:
         QCOMPARE(PageText(reread, 0), texts[0]);
     }
 
+    void pagesFoundInAnObjectStreamWhenTheTreeIsGone()
+    {
+        // The catalog's page tree is gone (its object is null), so the pages are found by reading
+        // every object of the file; they sit inside an object stream after another object. Their
+        // generation is 0 whatever their place in the stream: read wrongly, the rebuilt tree points
+        // at generations that do not exist and the saved file has no pages.
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>"
+                << "null"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        for (int i = 0; i < 3; ++i) {
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " +
+                           Ref(TreeDoc::PageObject(i) + 1) + " /Resources << /Font << /F1 3 0 R >> >> >>";
+            objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+        }
+        const QString path = Path(QStringLiteral("objstm-no-tree.pdf"));
+        QVERIFY(WriteBytes(path, AssembleWithObjectStream(objects, {3, 4, 6, 8})));
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 3);
+        const QString saved = Path(QStringLiteral("objstm-no-tree-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        if (!Qpdf().isEmpty()) {
+            QString check;
+            QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        }
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(PageText(reread, i), QStringLiteral("Page %1").arg(i + 1));
+    }
+
     void flatTreeOfManyPagesOpensQuickly()
     {
         // One Kids array of 20,000 pages, as some writers make them; every page shares one content.

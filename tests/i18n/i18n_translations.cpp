@@ -70,14 +70,31 @@ QHash<QString, Message> ReadTs(const QString& path, QString* error)
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
+    int sources = 0;
+    int translations = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        // A message holds one text and its translation. Two texts in one message (what a line-wise
+        // merge of two branches leaves) compile, but the tools keep only one of them: the other
+        // shows untranslated.
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("message") &&
+            (sources != 1 || translations != 1) && error->isEmpty())
+            *error = QStringLiteral("line %1: a message with %2 texts and %3 translations")
+                         .arg(xml.lineNumber())
+                         .arg(sources)
+                         .arg(translations);
+        if (token != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("message")) {
+            sources = 0;
+            translations = 0;
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
+            ++sources;
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
+            ++translations;
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             messages.insert(context + QChar(0x1f) + source,
                             {xml.readElementText(QXmlStreamReader::IncludeChildElements), type});

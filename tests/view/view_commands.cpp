@@ -255,7 +255,8 @@ private slots:
         QCOMPARE(CommentCount(fixture, 2), 1);
         const std::vector<PDFCORE_COMMENT_INFO> pasted = fixture.Core().GetDocument()->GetCommentInfoList(1);
         QCOMPARE(pasted.front().type, int(PDFCORE_COMMENT_RECTANGLE));
-        QCOMPARE(pasted.front().rect.left, 300.0f);
+        // The first paste after a copy lands 10 units right and down of the copied square.
+        QCOMPARE(pasted.front().rect.left, 310.0f);
         QCOMPARE(CommentCount(fixture, 1), 1);
 
         QVERIFY(view.CanUndo());

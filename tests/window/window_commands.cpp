@@ -1,6 +1,7 @@
 // The document window's file commands: save and save as (also when a close asked for them), what a
 // document may open (links, attachments, linked files) and the mail to send a document.
 #include "kvtest.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -11,6 +12,7 @@
 #include <oxmessagebox.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -86,6 +88,7 @@ private slots:
     void cancelledSaveAsEndsTheClose();
     void saveAsOntoItselfSaves();
     void saveAsMovesTheDocument();
+    void editsLostToARepairAreReported();
 
 private:
     MainBox* OpenCopy(QWidget* parent, const QString& name);
@@ -336,6 +339,54 @@ void TestWindowCommands::saveAsMovesTheDocument()
     // Announced even though the document had no unsaved changes.
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toBool(), false);
+}
+
+
+void TestWindowCommands::editsLostToARepairAreReported()
+{
+    // The file is overwritten in place by another program after the user added a page; reaching
+    // the overwritten object makes the engine read the whole file again, without the new page.
+    // The save must say so, write nothing and keep the document unsaved, never report success.
+    auto parent = MakeParent();
+    const QString path = m_dir.filePath(QStringLiteral("spoiled.pdf"));
+    QVERIFY(PdfFixtures::WriteDocument(path, 60));
+    int error = -1;
+    MainBox* window = Open(parent.get(), path, error);
+    QVERIFY(window);
+    CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
+    PdfDocument* doc = core->GetDocument();
+    QVERIFY(doc->AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+    core->SetDirty();
+    emit window->UiForTest().pdfWidget->SignalCommentChanged();
+    QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
+
+    // Objects: catalog, page tree, font, then a page and its content per page: the last page's
+    // content is object 5 + 2 * 59. Nothing has shown that page yet.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray bytes = file.readAll();
+        const int at = bytes.indexOf("\n123 0 obj");
+        QVERIFY(at > 0);
+        QVERIFY(file.seek(at + 1));
+        QCOMPARE(file.write("x"), qint64(1));
+    }
+    QFile spoiled(path);
+    QVERIFY(spoiled.open(QIODevice::ReadOnly));
+    const QByteArray before = spoiled.readAll();
+    spoiled.close();
+    doc->RenderPageBitmap(59, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
+
+    ScriptedBoxes boxes(3);
+    window->UiForTest().buttonSave->click();
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY2(boxes.shown.first().contains(QStringLiteral("Nothing was saved")), qPrintable(boxes.shown.first()));
+    QVERIFY(core->IsDirty());
+    QVERIFY(window->UiForTest().buttonSave->isEnabled());
+    QVERIFY(spoiled.open(QIODevice::ReadOnly));
+    QCOMPARE(spoiled.readAll(), before);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("spoiled*")}, QDir::Files),
+             QStringList{QStringLiteral("spoiled.pdf")});
 }
 
 KVTEST_MAIN_APP(TestWindowCommands, OxApplication)

@@ -15,6 +15,8 @@
 #include <oxapplication.h>
 
 #include <QAction>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -158,19 +160,26 @@ void TestWindowSidePages::thumbnailsWaitForTheViewsFirstPage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     view->SetupPdf(std::move(core), QVariantMap());
     CPdfCore* shown = view->GetPdfCore();
+    QElapsedTimer held;
+    held.start();
     page->SetModel(shown);
     QTRY_VERIFY(shown->GetPageRender()->IsBusy());
 
-    // While the first page is being drawn the list has no rows and no thumbnail is asked for or drawn.
-    QTest::qWait(100);
-    QVERIFY(!page->GetListView()->model());
-    QCOMPARE(shown->GetThumbRender()->GetCachedThumbCount(), 0);
-    QCOMPARE(shown->GetThumbRender()->GetQueuedRequests().size(), size_t(0));
-
-    // Once the page is delivered the list fills in.
-    gate->Open();
-    QTRY_VERIFY(page->GetListView()->model());
+    // While the first page is being drawn the list has no rows and no thumbnail is asked for or
+    // drawn. A first page that never comes holds the list back for a second (a coarse timer may
+    // end up to 5 % early), then the list fills in anyway.
+    QDeadlineTimer limit(10000);
+    while (!page->GetListView()->model() && !limit.hasExpired()) {
+        QCOMPARE(shown->GetThumbRender()->GetCachedThumbCount(), 0);
+        QCOMPARE(shown->GetThumbRender()->GetQueuedRequests().size(), size_t(0));
+        QTest::qWait(10);
+    }
+    QVERIFY(page->GetListView()->model());
+    QVERIFY2(held.elapsed() >= 950, qPrintable(QString::number(held.elapsed())));
     QCOMPARE(page->GetListView()->model()->rowCount(), 5);
+
+    // The thumbnails come from their own renderer, whether or not the view's page arrives.
+    gate->Open();
     QTRY_VERIFY(!page->GetListView()
                      ->model()
                      ->index(0, 0)

@@ -154,6 +154,18 @@ void MainBox::ReportSaveFailure(int code)
         FinishClose(true);
         return;
     }
+    if (code == PDFCORE_ERROR_EDITS_LOST) {
+        // Saving under another name cannot help: what is open is the file as read again, without
+        // the changes. Nothing was written, and the file on disk is as it was.
+        OxMessageBox::information(
+            true, this, window(), QString(),
+            QObject::tr("The file turned out to be damaged after it was changed, and reading it again lost "
+                        "the changes. Nothing was saved; the file on disk is unchanged. Close the document "
+                        "without saving, open it again and make the changes once more."),
+            QString(), QMessageBox::Ok, 332);
+        FinishClose(false);
+        return;
+    }
     const int answer = OxMessageBox::information(
         true, this, window(), QString(),
         QObject::tr(

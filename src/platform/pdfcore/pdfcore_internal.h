@@ -89,6 +89,12 @@ void Log(const char* function, int line, const char* message);
 PDFCORE_OBJECT_ID ObjectId(fz_context* ctx, pdf_obj* obj);
 // The indirect reference named by an id (caller drops it), or null when the document has no such
 // object or its generation differs. Throws a MuPDF error (use inside fz_try or Mu).
+// The generation of an object as its references name it. An object inside an object stream always
+// has generation 0; its entry's gen field holds its index within that stream.
+inline int EntryGeneration(const pdf_xref_entry* entry)
+{
+    return entry->type == 'o' ? 0 : entry->gen;
+}
 pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id);
 inline bool IsValidId(PDFCORE_OBJECT_ID id)
 {

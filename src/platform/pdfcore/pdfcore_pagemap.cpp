@@ -118,7 +118,7 @@ int PageGeneration(fz_context* ctx, pdf_document* pdf, int num)
     {
         pdf_obj* obj = pdf_load_object(ctx, pdf, num);
         if (pdf_is_dict(ctx, obj) && pdf_name_eq(ctx, pdf_dict_get(ctx, obj, PDF_NAME(Type)), PDF_NAME(Page)))
-            gen = pdf_get_xref_entry_no_null(ctx, pdf, num)->gen;
+            gen = EntryGeneration(pdf_get_xref_entry_no_null(ctx, pdf, num));
         pdf_drop_obj(ctx, obj);
     }
     fz_catch(ctx)

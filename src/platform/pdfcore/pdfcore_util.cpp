@@ -38,10 +38,7 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     pdf_xref_entry* entry = pdf_get_xref_entry_no_null(ctx, doc, id.num);
     if (!entry || entry->type == 0 || entry->type == 'f')
         return nullptr;
-    // An object inside an object stream always has generation 0; its entry's gen field holds its
-    // index within that stream, not a generation.
-    const int gen = entry->type == 'o' ? 0 : entry->gen;
-    if (gen != id.gen)
+    if (EntryGeneration(entry) != id.gen)
         return nullptr;
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }

@@ -312,18 +312,3 @@ void CommentModule::GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool open)
     if (open && info.type == PDFCORE_COMMENT_FILE_ATTACHMENT)
         emit SignalOpenAttachment(AttachmentModule::SaveCopyForOpening(document, info.attachment));
 }
-
-void CommentModule::DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id)
-{
-    PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (!document || nPageNo < 1)
-        return;
-    if (nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen)
-        SelectComment(0, PDFCORE_OBJECT_ID{}, true);
-    if (!document->DeleteComment(nPageNo - 1, id)) {
-        OX_LOG_INFO(QStringLiteral("The engine refused to delete a comment on page %1").arg(nPageNo));
-        return;
-    }
-    m_pOwner->RefreshPage(nPageNo);
-    emit SignalCommentDeleted(nPageNo, id);
-}

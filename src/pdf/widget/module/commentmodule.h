@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class PdfDocument;
 
@@ -54,16 +56,18 @@ public:
 
     // The clipboard and deletion of the selected comment. A text markup copies the document text it
     // marks (which needs the copy permission); typewriter and stamp comments copy nothing; others go
-    // to the clipboard as "application/comment_data", which only this module pastes. Every change
-    // needs the annotate permission: without it the module emits SignalPopupPswBox and changes
-    // nothing, whichever command asked.
+    // into this module's copy buffer, and the clipboard gets a mark under "application/comment_data"
+    // (page and id of the copied comment). A paste adds the buffer's comment, each paste after a copy
+    // 10 units further right and down. Every change needs the annotate permission: without it the
+    // module emits SignalPopupPswBox and changes nothing, whichever command asked.
     void CopySelectedComment();
     void CutSelectedComment();
     void DeleteSelectedComment();
+    // Deletes a comment by id (the annotation list, a typewriter comment left empty); the selection
+    // stays as it is.
+    void DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id);
     void PasteComment(int nPageNo);
     void ManageSelectedComment();
-    // Deletes a comment of the lists without asking; announces it on success.
-    void DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id);
     // Turns the current text selection into a markup comment of that type and clears the selection.
     void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);
     // "copy", "cut" or "select_all" inside the typewriter comment being edited.
@@ -158,7 +162,7 @@ private:
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
     QString MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const;
-    QByteArray CommentData(int nPageNo, PDFCORE_OBJECT_ID id) const;
+    void CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id);
     QString TypewriterSelectionText(int nPageNo) const;
     // Rewrites the selected comment's record when its type passes the test.
     void UpdateSelectedComment(const std::function<bool(int type)>& accepts,
@@ -171,8 +175,17 @@ private:
     int m_nCommentTool = 0;
     bool m_eraser = false;
     QPointer<QWidget> m_overlay;
-    // Names this module's copies on the clipboard, so a comment is pasted only into the document
-    // it was copied from (its attachment and appearance refer to that document).
-    QString m_clipboardToken;
+    // The comment last copied in this document window; the clipboard only marks that one was copied,
+    // so a comment is pasted only into the document it was copied from.
+    struct CopyBuffer
+    {
+        PDFCORE_COMMENT_INFO record{};
+        std::vector<std::vector<PDFCORE_POINT>> pointLists;
+        std::string contents;
+        // Where a copied file attachment's file was saved; empty when it was not.
+        std::string attachmentPath;
+        int pasteCount = 0;
+    };
+    CopyBuffer m_copyBuffer;
     QString m_stampImage;
 };

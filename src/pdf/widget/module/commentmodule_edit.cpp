@@ -2,6 +2,8 @@
 // request, text-markup comments from the text selection and the typewriter editing shortcuts.
 #include "commentmodule.h"
 
+#include "attachmentmodule.h"
+#include "cfileutils.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "ctextselection.h"
@@ -15,19 +17,31 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPolygonF>
-#include <QUuid>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Version of the clipboard record; a record of another version is not pasted.
-constexpr qint32 kCommentDataVersion = 1;
+// How far the glyphs copied from a text markup may reach beyond its marked rectangles.
+constexpr double kMarkupMargin = 2.5;
+// Each paste after a copy lands this much further right and down, in page units.
+constexpr float kPasteStep = 10;
 
-QColor ToQColor(const PDFCORE_COLOR& c)
+// Saves the embedded file of a copied file attachment where a paste embeds it from; empty when it
+// could not be saved (the paste then shares the embedded file of the copied comment).
+std::string SaveAttachmentCopy(PdfDocument* document, PDFCORE_OBJECT_ID attachment)
 {
-    return QColor::fromRgbF(qBound(0.0, double(c.red), 1.0), qBound(0.0, double(c.green), 1.0),
-                            qBound(0.0, double(c.blue), 1.0));
+    const QString name =
+        AttachmentModule::OpenFileName(QString::fromStdString(document->GetAttachmentName(attachment)));
+    if (name.isEmpty())
+        return std::string();
+    const QString folder = AttachmentModule::OpenFolder();
+    OxBase::CFileUtils::MakeDirPath(folder);
+    const QByteArray path = (folder + name).toUtf8();
+    if (!document->SaveAttachmentToFile(attachment, path.constData()))
+        return std::string();
+    return path.toStdString();
 }
 
 PDFCORE_COLOR ToPdfColor(const QColor& c)
@@ -96,8 +110,8 @@ QString CommentModule::MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const
     CTextRender* text = m_pOwner->GetTextRender();
     if (!document || !text->IsPageCached(nPageNo))
         return QString();
-    // The engine gives each marked rectangle as a pair of corners; a glyph belongs to the markup
-    // when its centre lies in one of them.
+    // The engine gives each marked rectangle as a pair of corners. The rectangles hug the words, so
+    // they are grown a little to take in glyphs whose boxes reach just beyond them.
     const std::vector<PDFCORE_POINT> corners = document->GetCommentQuadPoints(nPageNo - 1, id);
     QList<QRectF> areas;
     for (size_t i = 0; i + 1 < corners.size(); i += 2)
@@ -108,52 +122,48 @@ QString CommentModule::MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const
     if (areas.isEmpty() && document->GetCommentInfo(nPageNo - 1, id, &info))
         areas << QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom))
                      .normalized();
+    for (QRectF& area : areas)
+        area.adjust(-kMarkupMargin, -kMarkupMargin, kMarkupMargin, kMarkupMargin);
     QStringList lines;
     for (int line = 0; line < text->GetLineCount(nPageNo); ++line) {
         QString marked;
         for (int glyph = 0; glyph < text->GetLineGlyphCount(nPageNo, line); ++glyph) {
             QString letters;
             const QRectF box = text->GetGlyph(nPageNo, line, glyph, &letters);
-            for (const QRectF& area : areas) {
-                if (area.contains(box.center())) {
-                    marked += letters;
-                    break;
-                }
-            }
+            if (std::any_of(areas.cbegin(), areas.cend(),
+                            [&box](const QRectF& area) { return area.contains(box); }))
+                marked += letters;
         }
-        // The marked rectangles reach a little beyond the words, over the blanks beside them.
-        marked = marked.trimmed();
         if (!marked.isEmpty())
             lines << marked;
     }
+    // Lines apart, as a line feed between them: a copied word pastes as the word alone.
     return lines.join(QLatin1Char('\n'));
 }
 
-QByteArray CommentModule::CommentData(int nPageNo, PDFCORE_OBJECT_ID id) const
+void CommentModule::CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id)
 {
+    m_copyBuffer = CopyBuffer{};
+    QByteArray mark;
+    QDataStream out(&mark, QIODevice::WriteOnly);
+    out << qint32(nPageNo) << qint32(id.num) << qint32(id.gen);
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(CommentMimeType()), mark);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+
     PdfDocument* document = m_pOwner->GetDocument();
-    PDFCORE_COMMENT_INFO info{};
-    if (!document || !document->GetCommentInfo(nPageNo - 1, id, &info))
-        return QByteArray();
-    QList<QPolygonF> shapes;
-    if (info.type == PDFCORE_COMMENT_PENCIL) {
-        for (const std::vector<PDFCORE_POINT>& stroke : document->GetCommentInkList(nPageNo - 1, id))
-            shapes << ToPolygon(stroke);
-    } else if (info.type == PDFCORE_COMMENT_STICKY_NOTE || info.type == PDFCORE_COMMENT_FILE_ATTACHMENT) {
-        shapes << QPolygonF(QVector<QPointF>{QPointF(info.rect.left, info.rect.top)});
+    const int page = nPageNo - 1;
+    if (nPageNo < 1 || id.num < 1 || !document || !document->GetCommentInfo(page, id, &m_copyBuffer.record))
+        return;
+    const PDFCORE_COMMENT_INFO& record = m_copyBuffer.record;
+    if (record.type == PDFCORE_COMMENT_PENCIL) {
+        m_copyBuffer.pointLists = document->GetCommentInkList(page, id);
     } else {
-        shapes << ToPolygon(document->GetCommentVerticesPoints(nPageNo - 1, id));
+        m_copyBuffer.pointLists.push_back(document->GetCommentVerticesPoints(page, id));
+        if (record.type == PDFCORE_COMMENT_FILE_ATTACHMENT)
+            m_copyBuffer.attachmentPath = SaveAttachmentCopy(document, record.attachment);
     }
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    out << kCommentDataVersion << m_clipboardToken << qint32(info.type)
-        << QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom))
-        << info.borderWidth << ToQColor(info.color) << qint32(info.hasFill) << ToQColor(info.fillColor)
-        << info.opacity << qint32(info.flags) << qint32(info.icon) << qint32(info.lineEnding)
-        << qint32(info.attachment.num) << qint32(info.attachment.gen)
-        << QString::fromStdString(document->GetCommentContents(nPageNo - 1, id))
-        << QString::fromStdString(document->GetCommentUserName(nPageNo - 1, id)) << shapes;
-    return data;
+    m_copyBuffer.contents = document->GetCommentContents(page, id);
 }
 
 void CommentModule::CopySelectedComment()
@@ -173,16 +183,8 @@ void CommentModule::CopySelectedComment()
             QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
         return;
     }
-    if (!CopiesAsRecord(type))
-        return;
-    if (m_clipboardToken.isEmpty())
-        m_clipboardToken = QUuid::createUuid().toString();
-    const QByteArray data = CommentData(nPageNo, id);
-    if (data.isEmpty())
-        return;
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(CommentMimeType()), data);
-    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+    if (CopiesAsRecord(type))
+        CopyToBuffer(nPageNo, id);
 }
 
 void CommentModule::CutSelectedComment()
@@ -193,6 +195,19 @@ void CommentModule::CutSelectedComment()
         return;
     CopySelectedComment();
     DeleteSelectedComment();
+}
+
+void CommentModule::DeleteComment(int nPageNo, PDFCORE_OBJECT_ID id)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1 || id.num < 1)
+        return;
+    if (!document->DeleteComment(nPageNo - 1, id)) {
+        OX_LOG_INFO(QStringLiteral("The engine refused to delete a comment on page %1").arg(nPageNo));
+        return;
+    }
+    emit SignalCommentDeleted(nPageNo, id);
+    m_pOwner->RefreshPage(nPageNo);
 }
 
 void CommentModule::DeleteSelectedComment()
@@ -206,6 +221,7 @@ void CommentModule::DeleteSelectedComment()
     PDFCORE_OBJECT_ID id{};
     GetSelectedComment(nPageNo, id);
     // The selection goes first, so no toolbar or editor stays on a comment that no longer exists.
+    SelectComment(0, PDFCORE_OBJECT_ID{}, true);
     DeleteComment(nPageNo, id);
 }
 
@@ -213,55 +229,51 @@ void CommentModule::PasteComment(int nPageNo)
 {
     PdfDocument* document = m_pOwner->GetDocument();
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!document || !mime || !mime->hasFormat(QLatin1String(CommentMimeType())) || nPageNo < 1 ||
-        nPageNo > document->GetPageCount())
+    if (!mime || !mime->hasFormat(QLatin1String(CommentMimeType())))
         return;
+    // The mark names the comment copied; the comment itself comes from this window's buffer.
     QDataStream in(mime->data(QLatin1String(CommentMimeType())));
-    qint32 version = 0;
-    QString token;
-    in >> version >> token;
-    if (version != kCommentDataVersion || token.isEmpty() || token != m_clipboardToken)
+    qint32 markPage = 0, markNum = 0, markGen = 0;
+    in >> markPage >> markNum >> markGen;
+    // Another window's copy leaves this one's buffer empty.
+    if (!document || m_copyBuffer.record.type == PDFCORE_COMMENT_NONE || nPageNo < 1 ||
+        nPageNo > document->GetPageCount())
         return;
     if (!CheckAnnotate())
         return;
-    qint32 type = 0, hasFill = 0, flags = 0, icon = 0, lineEnding = 0, attachNum = 0, attachGen = 0;
-    QRectF rect;
-    float borderWidth = 0, opacity = 1;
-    QColor color, fillColor;
-    QString contents, author;
-    QList<QPolygonF> shapes;
-    in >> type >> rect >> borderWidth >> color >> hasFill >> fillColor >> opacity >> flags >> icon >>
-        lineEnding >> attachNum >> attachGen >> contents >> author >> shapes;
-    if (in.status() != QDataStream::Ok || !CopiesAsRecord(type))
-        return;
-
-    PDFCORE_COMMENT_INFO info{};
-    info.type = type;
-    info.rect =
-        PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
-    info.borderWidth = borderWidth;
-    info.color = ToPdfColor(color);
-    info.hasFill = hasFill;
-    info.fillColor = ToPdfColor(fillColor);
-    info.opacity = opacity;
-    info.flags = flags;
-    info.icon = icon;
-    info.lineEnding = lineEnding;
-    info.attachment = PDFCORE_OBJECT_ID{attachNum, attachGen};
-    PointLists lists;
-    for (const QPolygonF& shape : shapes)
-        lists.Add(shape);
-    lists.Attach(info);
-    const std::string contentsText = contents.toStdString();
+    ++m_copyBuffer.pasteCount;
+    QString author;
+    emit SignalGetUserName(author);
     const std::string authorText = author.toStdString();
-    info.contents = const_cast<char*>(contentsText.c_str());
+
+    PDFCORE_COMMENT_INFO info = m_copyBuffer.record;
+    info.id = PDFCORE_OBJECT_ID{};
+    info.pageId = PDFCORE_OBJECT_ID{};
     info.author = const_cast<char*>(authorText.c_str());
+    info.contents = const_cast<char*>(m_copyBuffer.contents.c_str());
+    info.filePath = m_copyBuffer.attachmentPath.empty()
+                        ? nullptr
+                        : const_cast<char*>(m_copyBuffer.attachmentPath.c_str());
+    const float offset = kPasteStep * m_copyBuffer.pasteCount;
+    PointLists lists;
+    for (const std::vector<PDFCORE_POINT>& points : m_copyBuffer.pointLists) {
+        QPolygonF moved = ToPolygon(points);
+        moved.translate(offset, offset);
+        lists.Add(moved);
+        if (info.type != PDFCORE_COMMENT_PENCIL)
+            break;
+    }
+    lists.Attach(info);
     if (!document->AddComment(nPageNo - 1, &info)) {
         OX_LOG_INFO(QStringLiteral("The engine refused to paste a comment on page %1").arg(nPageNo));
         return;
     }
-    m_pOwner->RefreshPage(nPageNo);
     emit SignalCommentAdded(nPageNo, info.id);
+    m_pOwner->RefreshPage(nPageNo);
+    SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+    SetCommentTool(0);
+    if (m_overlay)
+        m_overlay->unsetCursor();
 }
 
 void CommentModule::ManageSelectedComment()

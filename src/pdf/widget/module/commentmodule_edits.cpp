@@ -74,11 +74,7 @@ void CommentModule::SetSelectedCommentContents(const QString& text)
     const int nPageNo = m_nSelectedPage;
     const PDFCORE_OBJECT_ID id = m_selectedId;
     if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
-        if (document->DeleteComment(nPageNo - 1, id)) {
-            SelectComment(0, PDFCORE_OBJECT_ID{}, false);
-            emit SignalCommentDeleted(nPageNo, id);
-            m_pOwner->RefreshPage(nPageNo);
-        }
+        DeleteSelectedComment();
         return;
     }
     if (QString::fromStdString(document->GetCommentContents(nPageNo - 1, id)) == text)

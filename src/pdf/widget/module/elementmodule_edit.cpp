@@ -174,10 +174,8 @@ void ElementModule::SendTypewriterShortcut(const QVariant& command)
         if (text.isEmpty())
             return;
         document->DeleteTextBlockSelection(nPageNo - 1);
-        QVector<int32_t> codes;
-        for (const uint code : text.toUcs4())
-            codes.append(code == '\r' ? int32_t('\n') : int32_t(code));
-        changed = document->AddTextLinesInTextBlock(nPageNo - 1, codes.constData(), codes.size());
+        const std::vector<int32_t> codes = CTextRender::TypedTextToCodePoints(text);
+        changed = document->AddTextLinesInTextBlock(nPageNo - 1, codes.data(), int(codes.size()));
     } else if (name == QLatin1String("delete")) {
         changed = document->DeleteTextBlockSelection(nPageNo - 1) ||
                   document->DeleteCharInTextBlock(nPageNo - 1, true);
