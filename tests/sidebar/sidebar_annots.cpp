@@ -49,7 +49,7 @@ struct AnnotWindow : Window
     void Show() const { Ui().buttonComment->click(); }
 
     // The visible rows as "P1(2)|Alice|<b>x</b>|P3(1)|Bob": a section as its page and count, an
-    // annotation row as its author.
+    // annotation row as its author ("?" when it has none).
     QString Rows() const
     {
         QStringList rows;
@@ -60,6 +60,8 @@ struct AnnotWindow : Window
                 rows << QStringLiteral("P%1(%2)")
                             .arg(map.value(QStringLiteral("page_no")).toInt())
                             .arg(map.value(QStringLiteral("comment_count")).toInt());
+            else if (map.value(QStringLiteral("user_name")).toString().isEmpty())
+                rows << QStringLiteral("?"); // a pasted copy: its author is the current user
             else
                 rows << map.value(QStringLiteral("user_name")).toString();
         }
@@ -242,17 +244,17 @@ void TestSidebarAnnots::addingThroughTheModuleAndUndo()
     QVERIFY(comments->SelectComment(1, window.IdOf(QStringLiteral("Alice")), true) != 0);
     comments->CopySelectedComment();
     comments->PasteComment(2);
-    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Alice|P3(1)|Bob"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|?|P3(1)|Bob"));
     // On page 3 it goes to the end of the section.
     comments->PasteComment(3);
-    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Alice|P3(2)|Bob|Alice"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|?|P3(2)|Bob|?"));
 
     window.Core()->GetUndoModule()->Undo();
-    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Alice|P3(1)|Bob"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|?|P3(1)|Bob"));
     window.Core()->GetUndoModule()->Undo();
     QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P3(1)|Bob"));
     window.Core()->GetUndoModule()->Redo();
-    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Alice|P3(1)|Bob"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|?|P3(1)|Bob"));
 }
 
 void TestSidebarAnnots::collapsingHidesTheSectionsRows()
@@ -270,9 +272,9 @@ void TestSidebarAnnots::collapsingHidesTheSectionsRows()
     QVERIFY(comments->SelectComment(3, window.IdOf(QStringLiteral("Bob")), true) != 0);
     comments->CopySelectedComment();
     comments->PasteComment(1);
-    QCOMPARE(window.Rows(), QStringLiteral("P1(3)|Bob|P3(1)|Bob"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(3)|?|P3(1)|Bob"));
     QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, Qt::NoModifier, section.center());
-    QCOMPARE(window.Rows(), QStringLiteral("P1(3)|Alice|<b>x</b>|Bob|P3(1)|Bob"));
+    QCOMPARE(window.Rows(), QStringLiteral("P1(3)|Alice|<b>x</b>|?|P3(1)|Bob"));
 }
 
 void TestSidebarAnnots::clickGoesToTheComment()

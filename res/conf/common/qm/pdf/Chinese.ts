@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>减小字号</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>文件在修改后被发现已损坏，重新读取时丢失了所做的更改。没有保存任何内容；磁盘上的文件保持不变。请关闭文档且不保存，重新打开后再次进行更改。</translation>
     </message>

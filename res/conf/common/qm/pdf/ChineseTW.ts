@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>縮小字型</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>檔案在修改後被發現已損壞，重新讀取時遺失了所做的變更。沒有儲存任何內容；磁碟上的檔案保持不變。請關閉文件且不儲存，重新開啟後再次進行變更。</translation>
     </message>

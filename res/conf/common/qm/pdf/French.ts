@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Diminuer la taille de police</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Le fichier s’est révélé endommagé après sa modification, et sa relecture a fait perdre les modifications. Rien n’a été enregistré ; le fichier sur le disque est inchangé. Fermez le document sans l’enregistrer, rouvrez-le et refaites les modifications.</translation>
     </message>

@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Schrift verkleinern</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Die Datei hat sich nach der Änderung als beschädigt erwiesen, und beim erneuten Lesen gingen die Änderungen verloren. Es wurde nichts gespeichert; die Datei auf dem Datenträger ist unverändert. Schließen Sie das Dokument ohne zu speichern, öffnen Sie es erneut und nehmen Sie die Änderungen noch einmal vor.</translation>
     </message>

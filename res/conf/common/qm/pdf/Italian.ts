@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Riduci dimensione carattere</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Il file si è rivelato danneggiato dopo la modifica e rileggendolo le modifiche sono andate perse. Non è stato salvato nulla; il file sul disco è invariato. Chiudi il documento senza salvare, riaprilo e ripeti le modifiche.</translation>
     </message>

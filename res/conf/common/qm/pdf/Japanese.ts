@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>フォントサイズを小さく</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>ファイルは変更後に破損していることが判明し、再読み込みにより変更内容が失われました。何も保存されていません。ディスク上のファイルは変更されていません。保存せずに文書を閉じ、もう一度開いて変更をやり直してください。</translation>
     </message>

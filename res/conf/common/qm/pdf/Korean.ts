@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>글꼴 크기 줄이기</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>파일이 변경된 후 손상된 것으로 확인되었으며, 다시 읽는 과정에서 변경 내용이 사라졌습니다. 아무것도 저장되지 않았으며 디스크의 파일은 그대로입니다. 저장하지 않고 문서를 닫은 다음 다시 열어 변경 작업을 다시 하십시오.</translation>
     </message>

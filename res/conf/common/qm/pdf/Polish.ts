@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Zmniejsz rozmiar czcionki</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Plik okazał się uszkodzony po wprowadzeniu zmian, a ponowne odczytanie go spowodowało utratę zmian. Nic nie zostało zapisane; plik na dysku pozostał bez zmian. Zamknij dokument bez zapisywania, otwórz go ponownie i wprowadź zmiany jeszcze raz.</translation>
     </message>

@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Diminuir tamanho da fonte</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>O ficheiro revelou-se danificado depois de ter sido alterado e, ao lê-lo de novo, as alterações perderam-se. Nada foi guardado; o ficheiro no disco não foi alterado. Feche o documento sem guardar, abra-o novamente e faça as alterações outra vez.</translation>
     </message>

@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Уменьшить размер шрифта</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>После изменения файл оказался повреждённым, и при повторном чтении изменения были потеряны. Ничего не сохранено; файл на диске не изменён. Закройте документ без сохранения, откройте его снова и внесите изменения ещё раз.</translation>
     </message>

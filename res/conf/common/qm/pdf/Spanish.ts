@@ -1675,6 +1675,8 @@
     <message>
         <source>Decrease Font Size</source>
         <translation>Reducir tamaño de fuente</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>El archivo resultó estar dañado después de modificarlo y, al volver a leerlo, se perdieron los cambios. No se ha guardado nada; el archivo del disco no ha cambiado. Cierre el documento sin guardar, ábralo de nuevo y vuelva a hacer los cambios.</translation>
     </message>
