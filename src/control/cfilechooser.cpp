@@ -80,6 +80,27 @@ QString CFileChooser::GetOpenFileName(QWidget* parent, const QString& caption, c
     return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 
+QStringList CFileChooser::GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                           const QString& filter)
+{
+    const QString start = ExistingFolder(folder);
+    Remember(caption, start, filter);
+    if (Preset()) {
+        const QString answer = Preset()(caption, folder);
+        return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
+    }
+    return QFileDialog::getOpenFileNames(parent, caption, start, filter);
+}
+
+QString CFileChooser::GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder)
+{
+    const QString start = ExistingFolder(folder);
+    Remember(caption, start, QString());
+    if (Preset())
+        return Preset()(caption, folder);
+    return QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly);
+}
+
 void CFileChooser::SetPresetAnswer(PresetAnswer answer)
 {
     Preset() = std::move(answer);

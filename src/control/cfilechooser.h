@@ -19,6 +19,10 @@ public:
                                    const QString& filter, QString* selectedFilter);
     static QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter);
+    // Several files; a test's answer names them one a line.
+    static QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& folder,
+                                        const QString& filter);
+    static QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 
     // The folder a dialog starts in: folder itself when it exists, else its nearest existing parent;
     // empty stays empty (the dialog's own default). A dialog given a folder that does not exist

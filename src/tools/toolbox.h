@@ -1,14 +1,24 @@
 #pragma once
-// The converter window. The converter plug-in and its tool pages are not part of this version:
-// the window says so plainly and takes no file, so no tool ever pretends to run.
+// The converter tools window: a side bar of tools, a page per tool, and the plug-in install page
+// in front of them while the converter plug-in is missing or outdated. It routes files to pages,
+// shows which tools run, keeps its geometry between runs and refuses to close while one runs.
 
 #include "kvtools_global.h"
 
+#include <QButtonGroup>
+#include <QMainWindow>
 #include <QVariant>
 
 #include <qwkmainwindow.h>
 
-class QLabel;
+class BasePDFTool;
+class CImageButton;
+class CToolTab;
+class HomeTool;
+class PluginPage;
+class QAbstractButton;
+class QCheckBox;
+class QStackedWidget;
 
 class KVTOOLS_EXPORT ToolBox : public QWKMainWindow
 {
@@ -18,23 +28,66 @@ public:
     static ToolBox* CreateToolBox(QWidget* parent);
     ~ToolBox() override;
 
-    // Selects the tool named by the key and adds the file to it; here it tells the user that
-    // the converter tools are not available and logs the request.
-    void AddOperateFile(const QString& path, const QString& password, const QVariant& tool);
+    void MoveToCenter();
     void BringToFront();
+    void AddOperateFile(const QString& path, const QString& password, const QVariant& operation);
 
-    QString CurrentTool() const { return m_tool; }
+    static QVariant GetRecordValue(const QString& key);
+    static void SetRecordValue(const QString& key, const QVariant& value);
+
+    // The operation key of the last request handed to the window.
+    QString CurrentTool() const { return m_operation; }
+    // Reached by tests and by the window's own code alike.
+    PluginPage* GetPluginPage() const { return m_pluginPage; }
+    QStackedWidget* CentralStack() const { return m_central; }
+    QStackedWidget* ToolStack() const { return m_toolStack; }
+    BasePDFTool* GetBaseTool(int id) const;
+    CToolTab* GetToolTab(int id) const;
+    HomeTool* GetHomeTool() const { return m_homePage; }
+    int CheckedToolId() const { return m_group.checkedId(); }
 
 signals:
+    void SignalToolBoxClosed();
     void SignalToolBoxOpenPDF(QString path, QString password);
 
 protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private slots:
+    void SlotClickedFrom();
+    void SlotClickedTo();
+    void SlotClickedOther();
+    void SlotClickedTools(QAbstractButton* button);
+    void SlotClickedToolButton(int id);
+    void SlotPluginInstallFinished();
+    void SlotToolBoxProcessStarted();
+    void SlotToolBoxProcessFinished();
 
 private:
     explicit ToolBox(QWidget* parent);
+    void InitView();
+    void InitTitleBar();
+    void InitConnect();
     void UpdateText();
+    void UpdateStyle() {}
+    bool IsSomeoneProcessing();
+    BasePDFTool* GetCurrentTool();
+    void loadWindowGeometry();
+    void saveWindowGeometry();
+    void SetFolded(QCheckBox* box, int first, int last);
 
-    QLabel* m_notice = nullptr;
-    QString m_tool;
+    QStackedWidget* m_central = nullptr;
+    PluginPage* m_pluginPage = nullptr;
+    CImageButton* m_homeButton = nullptr;
+    QList<QCheckBox*> m_folds;
+    QList<CToolTab*> m_tabs;
+    QStackedWidget* m_toolStack = nullptr;
+    HomeTool* m_homePage = nullptr;
+    QList<BasePDFTool*> m_tools;
+    QButtonGroup m_group;
+    QString m_operation;
 };

@@ -1,5 +1,6 @@
 #include "kvtest.h"
 #include "localhttpserver.h"
+#include "zipfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,48 +17,7 @@ using namespace OxBase;
 
 namespace {
 
-quint32 Crc32(const QByteArray& data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A stored (uncompressed) archive with the given entries (name to content), written byte by byte
-// so that names a careful writer would refuse can be tested.
-bool MakeZip(const QString& path, const QList<QPair<QString, QByteArray>>& entries)
-{
-    QByteArray body;
-    QByteArray directory;
-    QDataStream out(&body, QIODevice::WriteOnly);
-    QDataStream dir(&directory, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    dir.setByteOrder(QDataStream::LittleEndian);
-    for (const auto& entry : entries) {
-        const QByteArray name = entry.first.toUtf8();
-        const quint32 offset = quint32(body.size());
-        const quint32 crc = Crc32(entry.second);
-        const quint32 size = quint32(entry.second.size());
-        out << quint32(0x04034b50) << quint16(20) << quint16(0) << quint16(0) << quint16(0) << quint16(0x21)
-            << crc << size << size << quint16(name.size()) << quint16(0);
-        out.writeRawData(name.constData(), name.size());
-        out.writeRawData(entry.second.constData(), entry.second.size());
-        dir << quint32(0x02014b50) << quint16(20) << quint16(20) << quint16(0) << quint16(0) << quint16(0)
-            << quint16(0x21) << crc << size << size << quint16(name.size()) << quint16(0) << quint16(0)
-            << quint16(0) << quint16(0) << quint32(0) << offset;
-        dir.writeRawData(name.constData(), name.size());
-    }
-    const quint32 directoryOffset = quint32(body.size());
-    out.writeRawData(directory.constData(), directory.size());
-    out << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(entries.size())
-        << quint16(entries.size()) << quint32(directory.size()) << directoryOffset << quint16(0);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(body) == body.size();
-}
+using ZipFixture::MakeZip;
 
 // Names of the files an archive holds, unpacked into a fresh folder.
 QStringList ZipNames(const QString& path)

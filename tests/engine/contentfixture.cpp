@@ -161,14 +161,15 @@ int32_t ImageAt(PdfDocument& doc, int page, QPointF point)
     return element.index;
 }
 
-QVector<Glyph> Glyphs(PdfDocument& doc, int page)
+QVector<QVector<Glyph>> GlyphLines(PdfDocument& doc, int page)
 {
-    QVector<Glyph> out;
+    QVector<QVector<Glyph>> out;
     PdfPageTextPtr text = doc.CreatePageText(page);
     if (!text)
         return out;
     const int lines = PDFCORE_GetPageTextLineCount(text.get());
     for (int line = 0; line < lines; ++line) {
+        QVector<Glyph> glyphs;
         const int n = PDFCORE_GetPageTextLineGlyphCount(text.get(), line);
         for (int i = 0; i < n; ++i) {
             PDFCORE_TEXT_GLYPH g{};
@@ -179,9 +180,18 @@ QVector<Glyph> Glyphs(PdfDocument& doc, int page)
                 if (c > 0)
                     glyph.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
             glyph.box = QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom));
-            out << glyph;
+            glyphs << glyph;
         }
+        out << glyphs;
     }
+    return out;
+}
+
+QVector<Glyph> Glyphs(PdfDocument& doc, int page)
+{
+    QVector<Glyph> out;
+    for (const QVector<Glyph>& line : GlyphLines(doc, page))
+        out << line;
     return out;
 }
 

@@ -67,6 +67,8 @@ struct Glyph
     QRectF box;
 };
 QVector<Glyph> Glyphs(PdfDocument& doc, int page);
+// The same, line by line as the page's text gives them.
+QVector<QVector<Glyph>> GlyphLines(PdfDocument& doc, int page);
 // Empty when both lists hold the same glyphs at the same places (tolerance in points), ignoring
 // the glyphs whose centre lies in one of the areas; else the first difference.
 QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tolerance,

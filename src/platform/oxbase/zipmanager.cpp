@@ -12,6 +12,7 @@
 #ifdef OXBASE_HAVE_QUAZIP
 #include <quazip.h>
 #include <quazipfile.h>
+#include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 #endif
 
@@ -31,8 +32,19 @@ QString EntryTarget(const QString& root, const QString& name)
     return target.startsWith(root + QLatin1Char('/')) ? target : QString();
 }
 
+// The entry's permission bits when the archive was made on a system that keeps them (so a
+// program stays executable); otherwise none, and the file keeps its default permissions.
+QFile::Permissions EntryPermissions(QuaZip& archive)
+{
+    QuaZipFileInfo64 info;
+    if (!archive.getCurrentFileInfo(&info) || (info.externalAttr >> 16) == 0)
+        return QFile::Permissions();
+    return info.getPermissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+}
+
 bool ExtractCurrent(QuaZip& archive, const QString& target)
 {
+    const QFile::Permissions permissions = EntryPermissions(archive);
     QuaZipFile entry(&archive);
     if (!entry.open(QIODevice::ReadOnly))
         return false;
@@ -47,7 +59,9 @@ bool ExtractCurrent(QuaZip& archive, const QString& target)
         out.write(chunk);
     }
     entry.close();
-    return entry.getZipError() == UNZ_OK && out.commit();
+    if (entry.getZipError() != UNZ_OK || !out.commit())
+        return false;
+    return permissions == QFile::Permissions() || QFile::setPermissions(target, permissions);
 }
 
 } // namespace

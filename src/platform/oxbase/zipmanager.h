@@ -13,7 +13,8 @@ class OXBASE_EXPORT ZipManager
 {
 public:
     // Extracts every entry into folder (created when missing). False, with nothing written, for
-    // an unreadable archive or an entry that leaves the folder; false on a write failure.
+    // an unreadable archive or an entry that leaves the folder; false on a write failure. Files keep
+    // the permission bits the archive records for them.
     static bool UnzipFile(const QString& zip, QString folder);
     // Writes the files of folder matching filters (such as "*.log") into folder + "/log.zip",
     // replacing it only when the new archive is complete.

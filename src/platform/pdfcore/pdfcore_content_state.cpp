@@ -78,6 +78,11 @@ void ContentBeforeJournalMove(fz_context* ctx, Document* doc)
     EndCommentSession(ctx, doc);
 }
 
+void ContentBeforeOperation(fz_context* ctx, Document* doc)
+{
+    EndTextSession(ctx, doc);
+}
+
 void ContentAfterJournalMove(fz_context*, Document* doc)
 {
     // The journal brings back older streams under numbers that may be handed out again: nothing

@@ -19,6 +19,14 @@ struct PageImages
     std::vector<int32_t> ids;     // engine image id of each draw (same order)
 };
 
+// One glyph of a block as the page's text showed it: its origin (page coordinates) and character.
+struct GlyphMark
+{
+    float x = 0;
+    float y = 0;
+    char32_t c = 0;
+};
+
 // A block of text of the page's own content, as the engine edits it.
 struct TextBlock
 {
@@ -26,10 +34,11 @@ struct TextBlock
     fz_matrix frame = fz_identity; // the text's own frame (x along the lines, y down) to page coordinates
     float wrap = 0;                // frame width the lines are broken at
     float indent = 0;
-    std::u32string text;             // lines separated by '\n'
-    TextStyleRecord style{};         // the paragraph's settings (alignment, gaps) and the block's first style
-    CharStyles chars;                // the style of each character (at least one style)
-    fz_rect removal = fz_empty_rect; // page coordinates: the glyphs whose centre lies here are the block's
+    std::u32string text;           // lines separated by '\n'
+    TextStyleRecord style{};       // the paragraph's settings (alignment, gaps) and the block's first style
+    CharStyles chars;              // the style of each character (at least one style)
+    TextPins pins;                 // where the characters read from the page stood
+    std::vector<GlyphMark> glyphs; // the glyphs the block was read from, by x: what an edit takes out
 };
 
 struct TextPage
@@ -52,6 +61,8 @@ struct TextSession
     bool written = false; // the page content holds the block's new text
     int baseContents = 0; // the page's content without the block (object number)
     int baseResources = 0;
+    fz_buffer* base = nullptr;  // that content, made at focus and written with the first change
+    pdf_obj* baseRes = nullptr; // and its resources
     TextLayout layout;
 };
 
@@ -76,6 +87,7 @@ struct ContentState
     int32_t nextImageId = 1;                     // ids are never reused within a session
     std::unordered_map<int, TextPage> textPages; // by page object number
     TextSession session;
+    FontCache sessionFonts; // the fonts of the text block session (dropped when it ends)
     CommentEdit comment;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
 };

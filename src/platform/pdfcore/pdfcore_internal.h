@@ -133,6 +133,12 @@ void DestroyContentState(ContentState* state);
 // kept of page content is dropped after it.
 void ContentBeforeJournalMove(fz_context* ctx, Document* doc);
 void ContentAfterJournalMove(fz_context* ctx, Document* doc);
+// Before any other change of the document: a text block session ends first, so that the change
+// (a page deleted or moved under it, say) is a step of its own and the session never writes on
+// into a page it no longer stands on.
+void ContentBeforeOperation(fz_context* ctx, Document* doc);
+// Drops what the content families hold of MuPDF; called as the document dies. Never throws.
+void ReleaseContentObjects(fz_context* ctx, Document* doc);
 
 struct Document
 {

@@ -42,75 +42,178 @@ void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
     fz_strlcpy(out, plus && plus - name == 6 ? plus + 1 : name, size);
 }
 
-struct BlockRead
+// The page-font object of each font met while reading a page (a font is looked up once).
+struct FontObjects
 {
-    fz_rect rect;
-    fz_point dir;
-    TextStyleRecord style;
+    std::vector<std::pair<fz_font*, int>> known;
 };
+
+int FontObjectOf(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_font* font, FontObjects* seen)
+{
+    for (const auto& entry : seen->known)
+        if (entry.first == font)
+            return entry.second;
+    int object = 0;
+    Mu(ctx, [&] { object = PageFontObject(ctx, doc->pdf, pageObj, font); });
+    seen->known.emplace_back(font, object);
+    return object;
+}
+
+// The style of one character as the page shows it.
+TextStyleRecord StyleOf(fz_context* ctx, const fz_stext_char* ch)
+{
+    TextStyleRecord st{};
+    FontNameOf(ctx, ch->font, st.fontName, sizeof st.fontName);
+    st.fontSize = ch->size;
+    st.red = float((ch->color >> 16) & 255) / 255.f;
+    st.green = float((ch->color >> 8) & 255) / 255.f;
+    st.blue = float(ch->color & 255) / 255.f;
+    st.bold = ch->font && fz_font_is_bold(ctx, ch->font) ? 1 : 0;
+    st.italic = ch->font && fz_font_is_italic(ctx, ch->font) ? 1 : 0;
+    st.charScale = 1;
+    return SaneStyle(st);
+}
+
+// The palette index of a character style (with the page font it was read in), added when new;
+// the palette keeps only styles in use.
+uint16_t Intern(CharStyles& chars, const TextStyleRecord& style, int pageFont)
+{
+    for (size_t k = 0; k < chars.styles.size(); ++k)
+        if (chars.PageFontOf(k) == pageFont && SameStyle(chars.styles[k], style))
+            return uint16_t(k);
+    chars.styles.push_back(style);
+    chars.pageFonts.resize(chars.styles.size(), 0);
+    chars.pageFonts.back() = pageFont;
+    return uint16_t(chars.styles.size() - 1);
+}
+
+// Lines of a block whose starts or ends agree: the alignment the block was set in (0 left,
+// 1 centred, 2 right). Lines starting at different places stay where they start (indents).
+int AlignmentOf(const std::vector<float>& starts, const std::vector<float>& ends)
+{
+    if (starts.size() < 2)
+        return 0;
+    auto same = [](const std::vector<float>& v, float tolerance) {
+        for (float x : v)
+            if (std::fabs(x - v[0]) > tolerance)
+                return false;
+        return true;
+    };
+    if (same(starts, 1))
+        return 0;
+    if (same(ends, 1))
+        return 2;
+    std::vector<float> centres;
+    for (size_t i = 0; i < starts.size(); ++i)
+        centres.push_back((starts[i] + ends[i]) / 2);
+    return same(centres, 1) ? 1 : 0;
+}
+
+// One block as read: its text, the style and page font of each character, the places of the
+// characters in the block's frame, and its glyphs. Plain data, filled inside the MuPDF frame.
+void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox, const fz_stext_block* b,
+               FontObjects* fontObjects, TextBlock* out)
+{
+    TextBlock& block = *out;
+    block.rect = b->bbox;
+    float width = 0;
+    block.frame = FrameFor(b->bbox, b->u.t.first_line->dir, &width);
+    const fz_matrix toFrame = fz_invert_matrix(block.frame);
+    std::vector<float> starts, ends, baselines;
+    for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+        if (!line->first_char)
+            continue;
+        const fz_point first = fz_transform_point(line->first_char->origin, toFrame);
+        if (!block.text.empty()) {
+            block.text += U'\n';
+            block.chars.styleOf.push_back(block.chars.styleOf.back());
+            CharPin pin;
+            pin.indent = first.x;
+            pin.gap = first.y - baselines.back();
+            block.pins.chars.push_back(pin);
+        } else {
+            block.pins.firstIndent = first.x;
+            block.pins.firstBaseline = first.y;
+        }
+        baselines.push_back(first.y);
+        starts.push_back(first.x);
+        float end = first.x;
+        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+            block.text += char32_t(ch->c);
+            const int pageFont = ch->font ? FontObjectOf(ctx, doc, pageObj, ch->font, fontObjects) : 0;
+            block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
+            const fz_point at = fz_transform_point(ch->origin, toFrame);
+            CharPin pin;
+            if (ch->next) {
+                pin.advance = fz_transform_point(ch->next->origin, toFrame).x - at.x;
+            } else {
+                const fz_point l = fz_transform_point(ch->quad.ll, toFrame);
+                const fz_point r = fz_transform_point(ch->quad.lr, toFrame);
+                pin.advance = std::fabs(r.x - l.x);
+            }
+            end = at.x + pin.advance;
+            block.pins.chars.push_back(pin);
+            block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c)});
+        }
+        ends.push_back(end);
+    }
+    // The distance between the lines that most lines keep, for lines the text gains.
+    std::vector<float> gaps;
+    for (size_t i = 1; i < baselines.size(); ++i)
+        if (baselines[i] - baselines[i - 1] > 0.5f)
+            gaps.push_back(baselines[i] - baselines[i - 1]);
+    std::sort(gaps.begin(), gaps.end());
+    block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+    block.style = block.chars.styles.empty() ? SaneStyle(TextStyleRecord{}) : block.chars.styles[0];
+    block.style.alignment = AlignmentOf(starts, ends);
+    if (block.style.alignment != 0) {
+        // Centred and right-aligned lines are placed by the alignment, not by their starts.
+        block.pins.firstIndent = 0;
+        for (size_t i = 0; i < block.text.size(); ++i)
+            if (block.text[i] == U'\n')
+                block.pins.chars[i].indent = 0;
+    }
+    // Lines break where the block is as wide as it is; a block of one line grows up to the page's
+    // margin.
+    const fz_rect page = fz_transform_rect(pageBox, toFrame);
+    block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
+    if (block.chars.styles.empty())
+        block.chars.styles.push_back(block.style);
+    std::sort(block.glyphs.begin(), block.glyphs.end(),
+              [](const GlyphMark& a, const GlyphMark& c) { return a.x < c.x; });
+}
 
 // Reads the page's text blocks. Throws EngineError.
 void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>* out)
 {
     fz_stext_page* volatile text = nullptr;
-    std::vector<BlockRead> reads;
-    std::vector<std::u32string> texts;
-    // Counting first keeps C++ allocations out of the MuPDF frame.
+    fz_rect bounds = fz_empty_rect;
+    pdf_obj* pageObj = nullptr;
     Mu(ctx, [&] {
         fz_stext_options options{};
         options.flags = FZ_STEXT_MEDIABOX_CLIP;
-        text = fz_new_stext_page_from_page(ctx, LoadPage(ctx, doc, page), &options);
+        fz_page* loaded = LoadPage(ctx, doc, page);
+        bounds = fz_bound_page(ctx, loaded);
+        pageObj = pdf_page_from_fz_page(ctx, loaded)->obj;
+        text = fz_new_stext_page_from_page(ctx, loaded, &options);
     });
+    std::vector<TextBlock> blocks;
     try {
+        FontObjects fontObjects;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
                 continue;
-            BlockRead read{};
-            read.rect = b->bbox;
-            read.dir = b->u.t.first_line->dir;
-            std::u32string s;
-            const fz_stext_char* first = nullptr;
-            for (fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
-                if (!s.empty())
-                    s += U'\n';
-                for (fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-                    if (!first && ch->c > 32)
-                        first = ch;
-                    s += char32_t(ch->c);
-                }
-            }
-            TextStyleRecord& st = read.style;
-            if (first) {
-                FontNameOf(ctx, first->font, st.fontName, sizeof st.fontName);
-                st.fontSize = first->size;
-                st.red = float((first->color >> 16) & 255) / 255.f;
-                st.green = float((first->color >> 8) & 255) / 255.f;
-                st.blue = float(first->color & 255) / 255.f;
-                st.bold = first->font && fz_font_is_bold(ctx, first->font) ? 1 : 0;
-                st.italic = first->font && fz_font_is_italic(ctx, first->font) ? 1 : 0;
-            }
-            st.charScale = 1;
-            reads.push_back(read);
-            texts.push_back(std::move(s));
+            blocks.emplace_back();
+            ReadBlock(ctx, doc, pageObj, bounds, b, &fontObjects, &blocks.back());
+            if (blocks.back().text.empty())
+                blocks.pop_back();
         }
     } catch (...) {
         fz_drop_stext_page(ctx, text);
         throw;
     }
     fz_drop_stext_page(ctx, text);
-    out->clear();
-    for (size_t i = 0; i < reads.size(); ++i) {
-        TextBlock block;
-        block.rect = reads[i].rect;
-        block.removal = reads[i].rect;
-        float width = 0;
-        block.frame = FrameFor(reads[i].rect, reads[i].dir, &width);
-        block.wrap = 0; // the lines stay as the page has them until the block is resized
-        block.style = SaneStyle(reads[i].style);
-        block.chars.styles.assign(1, block.style);
-        block.text = std::move(texts[i]);
-        out->push_back(std::move(block));
-    }
+    *out = std::move(blocks);
 }
 
 struct PageInfo
@@ -150,32 +253,57 @@ TextPage& Blocks(fz_context* ctx, Document* doc, int page, PageInfo* info)
 
 // ---- Removing a block's glyphs ---------------------------------------------------------------------
 
+// The block's own glyphs, known by their origin and character: glyphs of other blocks that lie
+// in the block's area (text over symbols, overlapping lines) stay.
 struct RemovalFilter
 {
-    fz_rect region; // PDF user space
+    const std::vector<GlyphMark>* glyphs; // sorted by x, page coordinates
+    fz_matrix toPage;                     // PDF user space to page coordinates
     int removed;
 };
 
-int RemoveInRegion(fz_context*, void* opaque, int*, int, fz_matrix trm, fz_matrix ctm, fz_rect bbox)
+bool SameCharacter(char32_t read, const int* ucs, int count)
+{
+    if (count < 1)
+        return false;
+    const int c = ucs[0];
+    if (int(read) == c)
+        return true;
+    // The page's text expands ligatures and shows every kind of space as a space.
+    if (c >= 0xFB00 && c <= 0xFB06)
+        return true;
+    return read == U' ' && (c == 0x09 || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000);
+}
+
+int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix trm, fz_matrix ctm, fz_rect)
 {
     auto* f = static_cast<RemovalFilter*>(opaque);
-    const fz_rect r = fz_transform_rect(bbox, fz_concat(trm, ctm));
-    const fz_point c = fz_make_point((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    if (c.x >= f->region.x0 && c.x <= f->region.x1 && c.y >= f->region.y0 && c.y <= f->region.y1) {
-        ++f->removed;
-        return 1;
+    const fz_point origin =
+        fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
+    constexpr float kTolerance = 0.25f;
+    const std::vector<GlyphMark>& marks = *f->glyphs;
+    size_t lo = 0, hi = marks.size();
+    while (lo < hi) {
+        const size_t mid = (lo + hi) / 2;
+        if (marks[mid].x < origin.x - kTolerance)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
+    for (size_t i = lo; i < marks.size() && marks[i].x <= origin.x + kTolerance; ++i)
+        if (std::fabs(marks[i].y - origin.y) <= kTolerance && SameCharacter(marks[i].c, ucs, count)) {
+            ++f->removed;
+            return 1;
+        }
     return 0;
 }
 
-// The page content with the glyphs whose centre lies in region (page coordinates) taken out:
-// the content into buf, the resources it uses into newRes. Answers the glyphs removed. Throws
-// EngineError.
-int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, fz_rect region, fz_buffer* buf,
-               pdf_obj* newRes)
+// The page content with the block's glyphs taken out: the content into buf, the resources it uses
+// into newRes. Answers the glyphs removed. Throws EngineError.
+int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::vector<GlyphMark>& glyphs,
+               fz_buffer* buf, pdf_obj* newRes)
 {
-    RemovalFilter filter{
-        fz_is_empty_rect(region) ? fz_empty_rect : fz_transform_rect(region, fz_invert_matrix(info.ctm)), 0};
+    RemovalFilter filter{&glyphs, info.ctm, 0};
     Rewriter norm;
     norm.normaliseTextStart = true;
     Mu(ctx, [&] {
@@ -187,7 +315,7 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, fz_rect reg
         {
             pdf_filter_options options{};
             options.opaque = &filter;
-            options.text_filter = RemoveInRegion;
+            options.text_filter = RemoveBlockGlyphs;
             options.sanitize = 1;
             out = pdf_new_buffer_processor(ctx, buf, 0);
             pdf_obj* res = pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
@@ -218,10 +346,33 @@ TextSession& Session(Document* doc)
     return ContentOf(doc).session;
 }
 
-bool SessionOn(Document* doc, int page)
+// The page at that index is the session's page: the session follows the page object, so a call
+// that names an index where another page now stands changes nothing.
+bool SessionOn(fz_context* ctx, Document* doc, int page)
 {
     const TextSession& s = Session(doc);
-    return s.open && s.page == page;
+    if (!s.open)
+        return false;
+    int num = 0;
+    try {
+        Mu(ctx, [&] {
+            if (page >= 0 && page < pdf_count_pages(ctx, doc->pdf))
+                num = pdf_to_num(ctx, pdf_lookup_page_obj(ctx, doc->pdf, page));
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+    return num == s.pageNum;
+}
+
+// Drops the page content made at focus for the first change (the change never came, or it is
+// written).
+void DropBase(fz_context* ctx, TextSession& s)
+{
+    fz_drop_buffer(ctx, s.base);
+    pdf_drop_obj(ctx, s.baseRes);
+    s.base = nullptr;
+    s.baseRes = nullptr;
 }
 
 // Begins the journal operation of a session on the page's block.
@@ -243,16 +394,50 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
     return true;
 }
 
+// The block's fonts, from the session's cache. Throws EngineError.
+void BlockFonts(fz_context* ctx, Document* doc, const TextBlock& block, FontSet* fonts)
+{
+    LoadFonts(ctx, block.text, block.chars, fonts, doc, &ContentOf(doc).sessionFonts);
+}
+
 // Lays the focused block out again (after its text or style changed).
-void Relayout(fz_context* ctx, Document* doc, TextBlock& block)
+void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* loaded = nullptr)
 {
     TextSession& s = Session(doc);
-    FontSet fonts;
-    LoadFonts(ctx, block.text, block.chars, &fonts);
-    LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout);
+    FontSet own;
+    if (!loaded)
+        BlockFonts(ctx, doc, block, &own);
+    const FontSet& fonts = loaded ? *loaded : own;
+    LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout,
+           &block.pins);
     const float w = std::max(block.wrap, s.layout.width);
     const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
-    block.rect = fz_transform_rect(fz_make_rect(0, 0, w, h), block.frame);
+    block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);
+}
+
+// The page content without the block's glyphs, with its resources. Throws EngineError.
+void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBlock& block, fz_buffer** buf,
+              pdf_obj** res, int* removed)
+{
+    Mu(ctx, [&] {
+        *buf = fz_new_buffer(ctx, 4096);
+        fz_try(ctx)* res = pdf_new_dict(ctx, doc->pdf, 4);
+        fz_catch(ctx)
+        {
+            fz_drop_buffer(ctx, *buf);
+            *buf = nullptr;
+            fz_rethrow(ctx);
+        }
+    });
+    try {
+        *removed = FilterPage(ctx, doc, info, block.glyphs, *buf, *res);
+    } catch (...) {
+        fz_drop_buffer(ctx, *buf);
+        pdf_drop_obj(ctx, *res);
+        *buf = nullptr;
+        *res = nullptr;
+        throw;
+    }
 }
 
 // Writes the focused block: its glyphs out of the page content (once per session), its text in
@@ -260,35 +445,25 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block)
 void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
 {
     TextSession& s = Session(doc);
-    Relayout(ctx, doc, block);
+    FontSet fonts;
+    BlockFonts(ctx, doc, block, &fonts);
+    Relayout(ctx, doc, block, &fonts);
     if (!s.written) {
-        fz_buffer* buf = nullptr;
-        pdf_obj* newRes = nullptr;
-        Mu(ctx, [&] {
-            buf = fz_new_buffer(ctx, 4096);
-            newRes = pdf_new_dict(ctx, doc->pdf, 4);
-        });
-        try {
-            FilterPage(ctx, doc, info, block.removal, buf, newRes);
-            Mu(ctx, [&] {
-                pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
-                pdf_obj* res = pdf_add_object(ctx, doc->pdf, newRes);
-                s.baseContents = pdf_to_num(ctx, stream);
-                s.baseResources = pdf_to_num(ctx, res);
-                pdf_drop_obj(ctx, stream);
-                pdf_drop_obj(ctx, res);
-            });
-        } catch (...) {
-            fz_drop_buffer(ctx, buf);
-            pdf_drop_obj(ctx, newRes);
-            throw;
+        if (!s.base) {
+            int removed = 0;
+            MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &removed);
         }
-        fz_drop_buffer(ctx, buf);
-        pdf_drop_obj(ctx, newRes);
+        Mu(ctx, [&] {
+            pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, s.base, nullptr, 0);
+            pdf_obj* res = pdf_add_object(ctx, doc->pdf, s.baseRes);
+            s.baseContents = pdf_to_num(ctx, stream);
+            s.baseResources = pdf_to_num(ctx, res);
+            pdf_drop_obj(ctx, stream);
+            pdf_drop_obj(ctx, res);
+        });
+        DropBase(ctx, s);
         s.written = true;
     }
-    FontSet fonts;
-    LoadFonts(ctx, block.text, block.chars, &fonts);
     FontNames names(fonts.fonts.size());
     const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
     fz_buffer* buf = nullptr;
@@ -298,9 +473,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             pdf_obj* res = pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0);
             fz_try(ctx)
             {
-                for (size_t k = 0; k < fonts.fonts.size(); ++k)
-                    AddFontResource(ctx, doc, res, fonts.fonts[k], fonts.chosen[k].simple, names[k].name,
-                                    sizeof names[k].name);
+                AddFontResources(ctx, doc, res, fonts, &names);
                 fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
                                  toPdf.e, toPdf.f);
             }
@@ -325,8 +498,6 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     fz_drop_buffer(ctx, buf);
     DropPages(ctx, doc, s.page);
     NoteSessionChange(doc);
-    // Later writes grow the region so that they take out what this one wrote.
-    block.removal = fz_union_rect(block.removal, block.rect);
 }
 
 } // namespace
@@ -357,6 +528,8 @@ void EndTextSession(fz_context* ctx, Document* doc)
         return;
     TextSession s = doc->content->session;
     doc->content->session = TextSession{};
+    DropBase(ctx, s);
+    ReleaseFonts(ctx, &doc->content->sessionFonts);
     UndoStep step;
     step.title = "Edit text";
     step.opType = s.added ? PDFCORE_UNDO_OP_ADDED : PDFCORE_UNDO_OP_CHANGED;
@@ -366,6 +539,14 @@ void EndTextSession(fz_context* ctx, Document* doc)
     // The page's text is read again from the content the session wrote.
     if (s.written)
         doc->content->textPages.erase(s.pageNum);
+}
+
+void ReleaseContentObjects(fz_context* ctx, Document* doc)
+{
+    if (!doc->content)
+        return;
+    DropBase(ctx, doc->content->session);
+    ReleaseFonts(ctx, &doc->content->sessionFonts);
 }
 
 } // namespace pdfcore
@@ -381,7 +562,7 @@ template <class Fn> int WithFocus(PDFCORE_DOCUMENT* handle, int page, Fn&& fn)
     if (!call)
         return 0;
     DocLock lock(call.doc->lock);
-    if (!SessionOn(call.doc, page))
+    if (!SessionOn(call.ctx, call.doc, page))
         return 0;
     try {
         PageInfo info;
@@ -389,6 +570,7 @@ template <class Fn> int WithFocus(PDFCORE_DOCUMENT* handle, int page, Fn&& fn)
         TextSession& s = Session(call.doc);
         if (s.block < 0 || size_t(s.block) >= tp.blocks.size())
             return 0;
+        s.page = page; // pages before it may have moved
         return fn(call, info, tp.blocks[size_t(s.block)], s);
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -405,31 +587,37 @@ int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, co
 {
     if (text.empty())
         return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
-    InsertText(block.text, s.cursor, text, &block.chars.styleOf);
+    InsertText(block.text, s.cursor, text, &block.chars.styleOf, &block.pins.chars);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
-}
-
-// The palette index of a character style, added when new; the palette keeps only styles in use.
-uint16_t Intern(CharStyles& chars, const TextStyleRecord& style)
-{
-    for (size_t k = 0; k < chars.styles.size(); ++k)
-        if (SameStyle(chars.styles[k], style))
-            return uint16_t(k);
-    chars.styles.push_back(style);
-    return uint16_t(chars.styles.size() - 1);
 }
 
 void Compact(CharStyles& chars)
 {
     if (chars.styleOf.empty()) {
         chars.styles.resize(1);
+        chars.pageFonts.resize(1, 0);
         return;
     }
     CharStyles out;
-    for (uint16_t& k : chars.styleOf)
-        k = Intern(out, chars.styles[k < chars.styles.size() ? k : 0]);
+    for (uint16_t& k : chars.styleOf) {
+        const size_t from = k < chars.styles.size() ? k : 0;
+        k = Intern(out, chars.styles[from], chars.PageFontOf(from));
+    }
     chars.styles = std::move(out.styles);
+    chars.pageFonts = std::move(out.pageFonts);
+}
+
+// A change of the field leaves the glyphs of the page font behind (another face) or moves the
+// characters (another size, scale or spacing).
+bool ChangesFace(StyleField field)
+{
+    return field == StyleField::FontName || field == StyleField::Bold || field == StyleField::Italic;
+}
+
+bool ChangesPlaces(StyleField field)
+{
+    return field != StyleField::Color && field != StyleField::Underline && field != StyleField::Strikethrough;
 }
 
 // A style change of the focused block, written at once: the paragraph's settings apply to the
@@ -441,21 +629,48 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
         if (!ApplyStyle(para, field, value))
             return 0;
         CharStyles& chars = block.chars;
-        if (IsParagraphField(field) || !HasSelection(s.cursor)) {
+        if (chars.styleOf.size() != block.text.size())
+            chars.styleOf.assign(block.text.size(), 0);
+        chars.pageFonts.resize(chars.styles.size(), 0);
+        std::vector<CharPin>& pins = block.pins.chars;
+        if (IsParagraphField(field)) {
+            // The lines are placed anew: by the alignment, or by the gaps now asked for.
             block.style = SaneStyle(para);
             for (TextStyleRecord& st : chars.styles) {
                 ApplyStyle(st, field, value);
                 st = SaneStyle(st);
             }
+            if (field == StyleField::Alignment) {
+                block.pins.firstIndent = NAN;
+                for (CharPin& pin : pins)
+                    pin.indent = NAN;
+            } else {
+                block.pins.firstBaseline = NAN;
+                block.pins.pitch = 0;
+                for (CharPin& pin : pins)
+                    pin.gap = NAN;
+            }
         } else {
-            if (chars.styleOf.size() != block.text.size())
-                chars.styleOf.assign(block.text.size(), 0);
-            const int from = std::min(s.cursor.caret, s.cursor.anchor);
-            const int to = std::min(int(block.text.size()), std::max(s.cursor.caret, s.cursor.anchor));
-            for (int i = std::max(0, from); i < to; ++i) {
-                TextStyleRecord st = chars.styles[chars.styleOf[size_t(i)]];
+            const bool all = !HasSelection(s.cursor);
+            const int from = all ? 0 : std::max(0, std::min(s.cursor.caret, s.cursor.anchor));
+            const int to = all ? int(block.text.size())
+                               : std::min(int(block.text.size()), std::max(s.cursor.caret, s.cursor.anchor));
+            if (all)
+                block.style = SaneStyle(para);
+            for (int i = from; i < to; ++i) {
+                const size_t k = chars.styleOf[size_t(i)];
+                TextStyleRecord st = chars.styles[k];
                 ApplyStyle(st, field, value);
-                chars.styleOf[size_t(i)] = Intern(chars, SaneStyle(st));
+                chars.styleOf[size_t(i)] =
+                    Intern(chars, SaneStyle(st), ChangesFace(field) ? 0 : chars.PageFontOf(k));
+                if (ChangesPlaces(field) && size_t(i) < pins.size())
+                    pins[size_t(i)].advance = NAN;
+            }
+            if (ChangesPlaces(field) && from > 0 && size_t(from - 1) < pins.size())
+                pins[size_t(from - 1)].advance = NAN; // the character before ends where it is
+            if (all && chars.styleOf.empty()) {
+                chars.styles.assign(1, block.style);
+                chars.pageFonts.assign(1, 0);
             }
             // The first character's style stands for the block where one style is asked for.
             if (!chars.styleOf.empty()) {
@@ -557,10 +772,8 @@ extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, con
     try {
         PageInfo info;
         TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
-        PDFCORE_PAGE_SIZE size{};
-        fz_rect bounds = fz_transform_rect(fz_unit_rect, fz_identity);
+        fz_rect bounds = fz_unit_rect;
         Mu(call.ctx, [&] { bounds = fz_bound_page(call.ctx, LoadPage(call.ctx, call.doc, page)); });
-        (void)size;
         TextBlock block;
         block.style = SaneStyle(*style);
         block.chars.styles.assign(1, block.style);
@@ -569,7 +782,6 @@ extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, con
         block.wrap = std::max(block.style.fontSize * 4, bounds.x1 - point->x - 36);
         block.rect =
             fz_make_rect(point->x, point->y, point->x + block.wrap, point->y + block.style.fontSize * 1.2f);
-        block.removal = fz_empty_rect;
         tp.blocks.push_back(block);
         const int index = int(tp.blocks.size()) - 1;
         if (!BeginSession(call.ctx, call.doc, page, info, index, true)) {
@@ -600,7 +812,7 @@ extern "C" int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* handle, int page, int i
         TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
         if (index < 0 || size_t(index) >= tp.blocks.size())
             return 0;
-        const fz_rect region = tp.blocks[size_t(index)].removal;
+        const std::vector<GlyphMark> glyphs = tp.blocks[size_t(index)].glyphs;
         UndoStep step;
         step.opType = PDFCORE_UNDO_OP_DELETED;
         step.target = PDFCORE_UNDO_TARGET_ELEMENT;
@@ -615,7 +827,7 @@ extern "C" int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* handle, int page, int i
                 newRes = pdf_new_dict(call.ctx, call.doc->pdf, 4);
             });
             try {
-                removed = FilterPage(call.ctx, call.doc, info, region, buf, newRes);
+                removed = FilterPage(call.ctx, call.doc, info, glyphs, buf, newRes);
                 if (!removed)
                     throw EngineError("the block's text is not in the page's own content");
                 Mu(call.ctx, [&] {
@@ -700,33 +912,24 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
         if (index < 0)
             return 0;
         TextSession& s = Session(call.doc);
-        if (!(s.open && s.page == page && s.block == index)) {
+        if (!(SessionOn(call.ctx, call.doc, page) && s.block == index)) {
             EndTextSession(call.ctx, call.doc);
             TextPage& fresh = Blocks(call.ctx, call.doc, page, &info);
             if (size_t(index) >= fresh.blocks.size())
                 return 0;
-            // Text the engine cannot reach (inside a form) is not editable.
-            const TextBlock& block = fresh.blocks[size_t(index)];
-            fz_buffer* probe = nullptr;
-            pdf_obj* res = nullptr;
-            Mu(call.ctx, [&] {
-                probe = fz_new_buffer(call.ctx, 4096);
-                res = pdf_new_dict(call.ctx, call.doc->pdf, 4);
-            });
+            // Text the engine cannot reach (inside a form) is not editable. The page without the
+            // block is kept for the first change.
+            fz_buffer* base = nullptr;
+            pdf_obj* baseRes = nullptr;
             int found = 0;
-            try {
-                found = FilterPage(call.ctx, call.doc, info, block.removal, probe, res);
-            } catch (...) {
-                fz_drop_buffer(call.ctx, probe);
-                pdf_drop_obj(call.ctx, res);
-                throw;
+            MakeBase(call.ctx, call.doc, info, fresh.blocks[size_t(index)], &base, &baseRes, &found);
+            if (!found || !BeginSession(call.ctx, call.doc, page, info, index, false)) {
+                fz_drop_buffer(call.ctx, base);
+                pdf_drop_obj(call.ctx, baseRes);
+                return 0;
             }
-            fz_drop_buffer(call.ctx, probe);
-            pdf_drop_obj(call.ctx, res);
-            if (!found)
-                return 0;
-            if (!BeginSession(call.ctx, call.doc, page, info, index, false))
-                return 0;
+            s.base = base;
+            s.baseRes = baseRes;
         }
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())
@@ -747,7 +950,7 @@ extern "C" int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, in
         return 0;
     DocLock lock(call.doc->lock);
     const TextSession& s = Session(call.doc);
-    if (!s.open || s.page != page || (index >= 0 && s.block != index))
+    if (!SessionOn(call.ctx, call.doc, page) || (index >= 0 && s.block != index))
         return 0;
     EndTextSession(call.ctx, call.doc);
     return 1;
@@ -781,7 +984,7 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf))
+        if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
@@ -791,7 +994,7 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
-        if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf))
+        if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;

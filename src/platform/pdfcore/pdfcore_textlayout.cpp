@@ -154,7 +154,40 @@ FontSet::~FontSet()
         fz_drop_font(ctx, font);
 }
 
-void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out)
+namespace {
+
+// The font for the text: with a cache, a font file the session loaded already that has every
+// character (asking fontconfig again at each keystroke would cost milliseconds).
+ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
+                        FontCache* cache)
+{
+    bool latin = true;
+    for (char32_t c : text)
+        if (c != U'\n' && fz_windows_1252_from_unicode(int(c)) < 0)
+            latin = false;
+    if (!cache || latin)
+        return ChooseFont(style, text);
+    for (const auto& entry : cache->loaded) {
+        if (entry.first.empty() || entry.first[0] != '/')
+            continue; // a standard font
+        bool covers = true;
+        for (char32_t c : text)
+            if (c != U'\n' && c != U' ' && fz_encode_character(ctx, entry.second, int(c)) == 0)
+                covers = false;
+        if (covers) {
+            ChosenFont chosen;
+            chosen.simple = false;
+            chosen.file = entry.first;
+            return chosen;
+        }
+    }
+    return ChooseFont(style, text);
+}
+
+} // namespace
+
+void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out, Document* doc,
+               FontCache* cache)
 {
     out->ctx = ctx;
     const size_t count = cs.styles.size();
@@ -162,60 +195,157 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
     for (size_t i = 0; i < text.size(); ++i)
         used[size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0] += text[i];
     out->chosen.clear();
-    for (size_t k = 0; k < count; ++k)
-        out->chosen.push_back(ChooseFont(cs.styles[k], used[k]));
-    out->fonts.assign(count, nullptr);
+    out->fontOf.clear();
+    // The styles read in a page font: that font where it can show the character, else a
+    // substitute chosen for the characters it lacks (one more font per such style).
+    std::vector<int> fallbackOf(count, -1);
+    for (size_t k = 0; k < count; ++k) {
+        const PageFont* page = nullptr;
+        if (doc && cache && cs.PageFontOf(k) > 0)
+            page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
+        if (!page) {
+            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache));
+            continue;
+        }
+        ChosenFont own;
+        own.simple = page->codeBytes == 1;
+        own.page = page;
+        out->chosen.push_back(own);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        if (!out->chosen[k].page)
+            continue;
+        std::u32string missing;
+        for (char32_t c : used[k])
+            if (c != U'\n' && c != U' ' && !out->chosen[k].page->Find(c))
+                missing += c;
+        if (missing.empty())
+            continue;
+        fallbackOf[k] = int(out->chosen.size());
+        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache));
+    }
+    if (out->chosen.size() > count) {
+        out->fontOf.resize(text.size());
+        for (size_t i = 0; i < text.size(); ++i) {
+            const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
+            const bool lacking = fallbackOf[k] >= 0 && text[i] != U'\n' && text[i] != U' ' &&
+                                 !out->chosen[k].page->Find(text[i]);
+            out->fontOf[i] = uint16_t(lacking ? size_t(fallbackOf[k]) : k);
+        }
+    }
+    const size_t total = out->chosen.size();
+    out->fonts.assign(total, nullptr);
+    for (size_t k = 0; k < total; ++k) {
+        const ChosenFont& chosen = out->chosen[k];
+        if (chosen.page) {
+            out->fonts[k] = fz_keep_font(ctx, chosen.page->desc->font);
+        } else if (cache) {
+            fz_font* font =
+                CachedFont(ctx, cache, chosen.simple ? chosen.base14 : chosen.file, chosen.simple);
+            out->fonts[k] = fz_keep_font(ctx, font);
+        }
+    }
     fz_font** fonts = out->fonts.data();
     const ChosenFont* chosen = out->chosen.data();
     Mu(ctx, [&] {
-        for (size_t k = 0; k < count; ++k)
-            fonts[k] = LoadChosenFont(ctx, chosen[k]);
+        for (size_t k = 0; k < total; ++k)
+            if (!fonts[k])
+                fonts[k] = LoadChosenFont(ctx, chosen[k]);
     });
 }
 
+namespace {
+
+// The advance of a character in its font, for a 1-point size; false when the font shows it with
+// nothing (a page font without a space).
+bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, char32_t c, float* advance,
+                    int* code)
+{
+    if (chosen.page) {
+        const PageFont::Code* found = chosen.page->Find(c);
+        if (!found) {
+            *advance = 0;
+            return false;
+        }
+        *advance = found->width;
+        *code = found->code;
+        return true;
+    }
+    const int gid = fz_encode_character(ctx, font, int(c));
+    *advance = fz_advance_glyph(ctx, font, gid, 0);
+    if (chosen.simple) {
+        const int byte = fz_windows_1252_from_unicode(int(c));
+        *code = byte < 0 ? '?' : byte;
+    } else {
+        *code = gid & 0xffff;
+    }
+    return true;
+}
+
+} // namespace
+
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& cs,
-            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out)
+            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out, const TextPins* pins)
 {
     const size_t n = text.size();
     const size_t count = cs.styles.size();
+    const size_t fontCount = fonts.fonts.size();
     std::vector<float> advance(n, 0.f);
-    std::vector<float> asc(count, 0.8f), desc(count, -0.2f);
+    std::vector<float> asc(fontCount, 0.8f), desc(fontCount, -0.2f);
     float* adv = advance.data();
     float* ascs = asc.data();
     float* descs = desc.data();
     fz_font* const* f = fonts.fonts.data();
+    const ChosenFont* chosen = fonts.chosen.data();
     const char32_t* chars = text.data();
-    const uint16_t* styleOf = cs.styleOf.size() >= n ? cs.styleOf.data() : nullptr;
+    std::vector<uint16_t> fontIndex(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        fontIndex[i] = uint16_t(fonts.FontAt(i, cs));
+    const uint16_t* fontOf = fontIndex.data();
     Mu(ctx, [&] {
-        for (size_t k = 0; k < count; ++k) {
+        for (size_t k = 0; k < fontCount; ++k) {
             ascs[k] = fz_font_ascender(ctx, f[k]);
             descs[k] = fz_font_descender(ctx, f[k]);
         }
         for (size_t i = 0; i < n; ++i) {
-            fz_font* font = f[styleOf && styleOf[i] < count ? styleOf[i] : 0];
-            if (chars[i] != U'\n')
-                adv[i] = fz_advance_glyph(ctx, font, fz_encode_character(ctx, font, int(chars[i])), 0);
+            if (chars[i] == U'\n')
+                continue;
+            int code = 0;
+            if (!NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code))
+                adv[i] = 0.25f; // a space the page font does not have
         }
     });
-    for (size_t k = 0; k < count; ++k) {
-        if (asc[k] <= 0 || asc[k] > 2)
-            asc[k] = 0.8f;
-        if (desc[k] >= 0 || desc[k] < -1)
-            desc[k] = -0.2f;
-        asc[k] *= cs.styles[k].fontSize;
-        desc[k] *= -cs.styles[k].fontSize;
-    }
     auto styleAt = [&](size_t i) { return size_t(cs.At(i)) < count ? size_t(cs.At(i)) : size_t(0); };
+    // Metrics by font, sized by the style of the character.
+    auto ascentAt = [&](size_t i) {
+        const float a = asc[fontOf[i]];
+        return (a <= 0 || a > 2 ? 0.8f : a) * cs.styles[styleAt(i)].fontSize;
+    };
+    auto descentAt = [&](size_t i) {
+        const float d = desc[fontOf[i]];
+        return -(d >= 0 || d < -1 ? -0.2f : d) * cs.styles[styleAt(i)].fontSize;
+    };
+    const bool pinned = pins && pins->chars.size() == n;
     for (size_t i = 0; i < n; ++i) {
         const TextStyleRecord& s = cs.styles[styleAt(i)];
-        advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;
+        if (pinned && std::isfinite(pins->chars[i].advance))
+            advance[i] = pins->chars[i].advance;
+        else
+            advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;
     }
+    const float emptyAscent =
+        n ? ascentAt(0) : (asc[0] <= 0 || asc[0] > 2 ? 0.8f : asc[0]) * cs.styles[0].fontSize;
+    const float emptyDescent =
+        n ? descentAt(0) : -(desc[0] >= 0 || desc[0] < -1 ? -0.2f : desc[0]) * cs.styles[0].fontSize;
     out->lines.clear();
     out->width = 0;
     out->ascent = 0;
     out->descent = 0;
+    out->top = 0;
     float top = 0; // frame y of the next line's top
     size_t start = 0;
+    float paraIndent = pins && std::isfinite(pins->firstIndent) ? pins->firstIndent : indent;
+    const bool pitchPinned = pins && pins->pitch > 0;
     while (true) {
         // One paragraph: [start, stop).
         size_t stop = text.find(U'\n', start);
@@ -224,7 +354,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         size_t lineStart = start;
         do {
             // Greedy: take characters while they fit; break after the last space that fits.
-            float x = indent;
+            float x = paraIndent;
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
                 if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f)
@@ -242,14 +372,25 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             line.wrapped = end < stop;
             // The line is as tall as its tallest character; an empty line as its line break.
             const size_t probe = n == 0 ? 0 : std::min(lineStart, n - 1);
-            line.ascent = n ? asc[styleAt(probe)] : asc[0];
-            line.descent = n ? desc[styleAt(probe)] : desc[0];
+            line.ascent = n ? ascentAt(probe) : emptyAscent;
+            line.descent = n ? descentAt(probe) : emptyDescent;
             for (size_t i = lineStart; i < end; ++i) {
-                line.ascent = std::max(line.ascent, asc[styleAt(i)]);
-                line.descent = std::max(line.descent, desc[styleAt(i)]);
+                line.ascent = std::max(line.ascent, ascentAt(i));
+                line.descent = std::max(line.descent, descentAt(i));
             }
-            line.baseline = top + line.ascent;
-            float at = indent;
+            // A line read from the page stands where it stood, the others follow the one before.
+            const bool first = out->lines.empty();
+            const bool opensParagraph = lineStart == start;
+            const float gap = first || !opensParagraph || !pinned ? NAN : pins->chars[start - 1].gap;
+            if (first && pins && std::isfinite(pins->firstBaseline))
+                line.baseline = pins->firstBaseline;
+            else if (!first && std::isfinite(gap))
+                line.baseline = out->lines.back().baseline + gap;
+            else if (!first && pitchPinned)
+                line.baseline = out->lines.back().baseline + pins->pitch;
+            else
+                line.baseline = top + line.ascent;
+            float at = paraIndent;
             line.xs.push_back(at);
             for (size_t i = lineStart; i < end; ++i) {
                 at += advance[i];
@@ -258,6 +399,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             out->width = std::max(out->width, at);
             out->ascent = std::max(out->ascent, line.ascent);
             out->descent = std::max(out->descent, line.descent);
+            out->top = std::min(out->top, line.baseline - line.ascent);
             top = line.baseline + line.descent + para.lineGap;
             out->lines.push_back(std::move(line));
             lineStart = end;
@@ -266,8 +408,13 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             break;
         top += para.paragraphGap;
         start = stop + 1;
+        // The next paragraph's indent: its own where it was read, else the one before's.
+        if (pinned && std::isfinite(pins->chars[stop].indent))
+            paraIndent = pins->chars[stop].indent;
     }
-    out->height = out->lines.empty() ? 0 : out->lines.back().baseline + out->lines.back().descent;
+    out->height = 0;
+    for (const LaidLine& line : out->lines)
+        out->height = std::max(out->height, line.baseline + line.descent);
     // Alignment within the wrap width (or the widest line).
     const float box = std::max(wrapWidth, out->width);
     for (LaidLine& line : out->lines) {
@@ -314,12 +461,24 @@ int IndexAt(const TextLayout& layout, fz_point p)
 {
     if (layout.lines.empty())
         return 0;
+    // The line whose band holds the point (lines read from a page may share a baseline: then the
+    // one nearest along the line); between lines, the first one below the point.
     size_t pick = layout.lines.size() - 1;
-    for (size_t i = 0; i < layout.lines.size(); ++i)
-        if (p.y <= layout.lines[i].baseline + layout.lines[i].descent) {
+    float best = INFINITY;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const LaidLine& line = layout.lines[i];
+        const float top = line.baseline - line.ascent, bottom = line.baseline + line.descent;
+        if (p.y > bottom)
+            continue;
+        const float dy = p.y < top ? top - p.y : 0;
+        const float x0 = line.xs.front(), x1 = line.xs.back();
+        const float dx = p.x < x0 ? x0 - p.x : p.x > x1 ? p.x - x1 : 0;
+        const float score = dy * 1000 + dx;
+        if (score < best) {
+            best = score;
             pick = i;
-            break;
         }
+    }
     const LaidLine& line = layout.lines[pick];
     for (int i = 0; i < line.end - line.start; ++i)
         if (p.x < (line.xs[size_t(i)] + line.xs[size_t(i) + 1]) / 2)
@@ -342,44 +501,58 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
 }
 
 void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
-               const std::u32string& text, const CharStyles& cs, const TextStyleRecord& para,
+               const std::u32string& text, const CharStyles& cs, const TextStyleRecord&,
                const TextLayout& layout)
 {
     const size_t count = cs.styles.size();
     auto styleAt = [&](int i) {
         return size_t(cs.At(size_t(i))) < count ? size_t(cs.At(size_t(i))) : size_t(0);
     };
+    auto fontAt = [&](int i) { return fonts.FontAt(size_t(i), cs); };
     // The text state is set in full: the content before ours may have left any in force.
     fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
-    size_t current = SIZE_MAX;
+    size_t currentStyle = SIZE_MAX, currentFont = SIZE_MAX;
     for (const LaidLine& line : layout.lines) {
-        for (int i = line.start; i < line.end; ++i) {
-            const size_t k = styleAt(i);
-            // A new piece at every change of style, and after each space of a justified text.
-            const bool piece = i == line.start || k != styleAt(i - 1) ||
-                               (para.alignment == 3 && text[size_t(i - 1)] == U' ');
+        for (int i = line.start; i < line.end;) {
+            // One piece: a run of characters in one style and one font, each put at its place by
+            // the adjustments of one TJ array.
+            const size_t k = styleAt(i), f = fontAt(i);
+            int j = i + 1;
+            while (j < line.end && styleAt(j) == k && fontAt(j) == f)
+                ++j;
             const TextStyleRecord& s = cs.styles[k];
-            if (piece) {
-                if (i > line.start)
-                    fz_append_string(ctx, buf, "> Tj\n");
-                if (k != current) {
-                    fz_append_printf(ctx, buf, "%g %g %g rg /%s %g Tf %g Tz %g Tc\n", s.red, s.green, s.blue,
-                                     names[k].name, GlyphSize(s), s.charScale * 100, s.charSpacing);
-                    current = k;
+            const float size = GlyphSize(s);
+            const float scale = s.charScale;
+            if (k != currentStyle || f != currentFont) {
+                fz_append_printf(ctx, buf, "%g %g %g rg /%s %g Tf %g Tz %g Tc\n", s.red, s.green, s.blue,
+                                 names[f].name, size, scale * 100, s.charSpacing);
+                currentStyle = k;
+                currentFont = f;
+            }
+            const ChosenFont& chosen = fonts.chosen[f];
+            const bool twoBytes = !chosen.simple;
+            float pen = line.xs[size_t(i - line.start)];
+            fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline - Rise(s));
+            bool open = false;
+            for (int m = i; m < j; ++m) {
+                float natural = 0;
+                int code = 0;
+                if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code))
+                    continue; // a space the font lacks is left out; the next character is placed
+                const float x = line.xs[size_t(m - line.start)];
+                if (std::fabs(x - pen) > 0.0005f) {
+                    fz_append_printf(ctx, buf, "%s%g", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
+                    open = false;
                 }
-                fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm <", line.xs[size_t(i - line.start)],
-                                 line.baseline - Rise(s));
+                if (!open)
+                    fz_append_byte(ctx, buf, '<');
+                open = true;
+                fz_append_printf(ctx, buf, twoBytes ? "%04x" : "%02x", code);
+                pen = x + (natural * size + s.charSpacing) * scale;
             }
-            const int c = int(text[size_t(i)]);
-            if (fonts.chosen[k].simple) {
-                const int code = fz_windows_1252_from_unicode(c);
-                fz_append_printf(ctx, buf, "%02x", code < 0 ? '?' : code);
-            } else {
-                fz_append_printf(ctx, buf, "%04x", fz_encode_character(ctx, fonts.fonts[k], c) & 0xffff);
-            }
+            fz_append_string(ctx, buf, open ? ">] TJ\n" : "] TJ\n");
+            i = j;
         }
-        if (line.end > line.start)
-            fz_append_string(ctx, buf, "> Tj\n");
     }
     fz_append_string(ctx, buf, "ET\n");
     // Underline and strike-through are thin filled bars under and through each run of a line.
@@ -506,6 +679,38 @@ void AddFontResource(fz_context* ctx, Document* owner, pdf_obj* resources, fz_fo
     pdf_dict_puts_drop(ctx, fonts, name, ref);
 }
 
+void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
+                      FontNames* names)
+{
+    for (size_t k = 0; k < fonts.fonts.size() && k < names->size(); ++k) {
+        FontName& name = (*names)[k];
+        const PageFont* page = fonts.chosen[k].page;
+        if (!page) {
+            AddFontResource(ctx, doc, resources, fonts.fonts[k], fonts.chosen[k].simple, name.name,
+                            sizeof name.name);
+            continue;
+        }
+        // The page's own font object, under the name it already has here or a fresh one.
+        pdf_obj* dict = pdf_dict_get(ctx, resources, PDF_NAME(Font));
+        if (!pdf_is_dict(ctx, dict))
+            dict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 2);
+        name.name[0] = 0;
+        const int n = pdf_dict_len(ctx, dict);
+        for (int i = 0; i < n && !name.name[0]; ++i)
+            if (pdf_is_indirect(ctx, pdf_dict_get_val(ctx, dict, i)) &&
+                pdf_to_num(ctx, pdf_dict_get_val(ctx, dict, i)) == page->object)
+                fz_strlcpy(name.name, pdf_to_name(ctx, pdf_dict_get_key(ctx, dict, i)), sizeof name.name);
+        if (name.name[0])
+            continue;
+        for (int i = 1;; ++i) {
+            fz_snprintf(name.name, sizeof name.name, "OxF%d", i);
+            if (!pdf_dict_gets(ctx, dict, name.name))
+                break;
+        }
+        pdf_dict_puts_drop(ctx, dict, name.name, pdf_new_indirect(ctx, doc->pdf, page->object, 0));
+    }
+}
+
 bool HasSelection(const TextCursor& c)
 {
     return c.anchor >= 0 && c.anchor != c.caret;
@@ -596,7 +801,8 @@ int CaretStyle(const TextCursor& c, const std::vector<uint16_t>& styleOf)
     return styleOf[size_t(std::max(0, std::min(last, c.caret - 1)))];
 }
 
-bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* styleOf)
+bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* styleOf,
+                    std::vector<CharPin>* pins)
 {
     if (!HasSelection(c)) {
         c.anchor = -1;
@@ -606,27 +812,35 @@ bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* 
     text.erase(size_t(from), size_t(to - from));
     if (styleOf && styleOf->size() >= size_t(to))
         styleOf->erase(styleOf->begin() + from, styleOf->begin() + to);
+    if (pins && pins->size() >= size_t(to))
+        pins->erase(pins->begin() + from, pins->begin() + to);
     c.caret = from;
     c.anchor = -1;
     return true;
 }
 
 void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add,
-                std::vector<uint16_t>* styleOf)
+                std::vector<uint16_t>* styleOf, std::vector<CharPin>* pins)
 {
     const int style = styleOf ? CaretStyle(c, *styleOf) : 0;
-    EraseSelection(text, c, styleOf);
+    EraseSelection(text, c, styleOf, pins);
     c.caret = std::max(0, std::min(c.caret, int(text.size())));
     text.insert(size_t(c.caret), add);
     if (styleOf && !styleOf->empty())
         styleOf->insert(styleOf->begin() + std::min(c.caret, int(styleOf->size())), add.size(),
                         uint16_t(style));
+    if (pins && !pins->empty()) {
+        // The characters before keep their places, the ones after move on by the typed text.
+        const size_t at = size_t(std::min(c.caret, int(pins->size())));
+        pins->insert(pins->begin() + long(at), add.size(), CharPin{});
+    }
     c.caret += int(add.size());
 }
 
-bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vector<uint16_t>* styleOf)
+bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vector<uint16_t>* styleOf,
+                   std::vector<CharPin>* pins)
 {
-    if (EraseSelection(text, c, styleOf))
+    if (EraseSelection(text, c, styleOf, pins))
         return true;
     const int at = forward ? c.caret : c.caret - 1;
     if (at < 0 || size_t(at) >= text.size())
@@ -634,6 +848,8 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vecto
     text.erase(size_t(at), 1);
     if (styleOf && size_t(at) < styleOf->size())
         styleOf->erase(styleOf->begin() + at);
+    if (pins && size_t(at) < pins->size())
+        pins->erase(pins->begin() + at);
     c.caret = at;
     return true;
 }
@@ -655,16 +871,30 @@ void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor&
 
 bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
 {
-    auto isWord = [&text](int i) {
-        return i >= 0 && size_t(i) < text.size() && text[size_t(i)] != U' ' && text[size_t(i)] != U'\n';
+    // A word is a run of letters and digits (any character outside ASCII counts as a letter), or
+    // else a run of the same other marks; spaces and line breaks are no word.
+    auto kind = [&text](int i) {
+        if (i < 0 || size_t(i) >= text.size())
+            return 0;
+        const char32_t ch = text[size_t(i)];
+        if (ch == U' ' || ch == U'\n' || ch == U'\t')
+            return 0;
+        if (ch >= 128 || (ch >= U'0' && ch <= U'9') || (ch >= U'a' && ch <= U'z') ||
+            (ch >= U'A' && ch <= U'Z') || ch == U'_')
+            return 1;
+        return 2;
     };
-    int from = index, to = index;
-    while (isWord(from - 1))
-        --from;
-    while (isWord(to))
-        ++to;
-    if (from == to)
+    // The character under the point, or the one before it at a word's end.
+    if (kind(index) == 0 && kind(index - 1) != 0)
+        --index;
+    const int want = kind(index);
+    if (want == 0)
         return false;
+    int from = index, to = index;
+    while (kind(from - 1) == want)
+        --from;
+    while (kind(to) == want)
+        ++to;
     c.anchor = from;
     c.caret = to;
     return true;

@@ -4,19 +4,23 @@
 // down), caret and selection geometry, and the content operators that draw the result.
 
 #include "pdfcore_internal.h"
+#include "pdfcore_pagefont.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 namespace pdfcore {
 
 // The font the text is written in: a standard font when every character has a WinAnsi code,
-// else a font file found through fontconfig that covers the characters (embedded as Type0).
+// else a font file found through fontconfig that covers the characters (embedded as Type0), or
+// the page's own font the text was read in.
 struct ChosenFont
 {
     bool simple = true;
-    std::string base14; // simple: the standard font's name
-    std::string file;   // embedded: the font file
+    std::string base14;             // simple: the standard font's name
+    std::string file;               // embedded: the font file
+    const PageFont* page = nullptr; // the page's own font (its codes and widths), borrowed
 };
 ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text);
 
@@ -41,30 +45,64 @@ struct TextLayout
     float height = 0; // down to the last line's descent
     float ascent = 0; // the largest of the lines'
     float descent = 0;
+    float top = 0; // the highest line's top (below 0 only where pinned lines stand higher)
 };
 
 // The style of each character: styles[styleOf[i]] (an empty styleOf: every character has
-// styles[0]). Paragraph settings (alignment, gaps) are not taken from here.
+// styles[0]). Paragraph settings (alignment, gaps) are not taken from here. A style read from the
+// page keeps the object number of the page font it was drawn in (pageFonts, beside styles; 0 or
+// missing: none), so that its characters are written in that font again.
 struct CharStyles
 {
     std::vector<TextStyleRecord> styles;
     std::vector<uint16_t> styleOf;
+    std::vector<int> pageFonts;
     int At(size_t i) const { return i < styleOf.size() ? styleOf[i] : 0; }
+    int PageFontOf(size_t k) const { return k < pageFonts.size() ? pageFonts[k] : 0; }
 };
 
-// The fonts of a text, one per character style (dropped with the set).
+// Where the text read from a page stood, so that laying it out again puts every character that
+// was not edited where it was. Per character (beside the text): the distance to the next
+// character of its line; for a line break, the indent of the line it starts and the distance of
+// that line's baseline from the one before. Unset values (NaN) are laid out as usual. Edits keep
+// the list one entry a character; typed characters have no pins.
+struct CharPin
+{
+    float advance = NAN;
+    float indent = NAN;
+    float gap = NAN;
+};
+struct TextPins
+{
+    std::vector<CharPin> chars;
+    float firstIndent = NAN;   // the first line's indent
+    float firstBaseline = NAN; // the first line's baseline (frame y)
+    float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
+};
+
+// The fonts of a text, one per character style, then one for the characters of each page font
+// that the font cannot show (dropped with the set).
 struct FontSet
 {
     fz_context* ctx = nullptr;
     std::vector<ChosenFont> chosen;
     std::vector<fz_font*> fonts;
+    std::vector<uint16_t> fontOf; // the font of each character (empty: the font of its style)
+    size_t FontAt(size_t i, const CharStyles& styles) const
+    {
+        const size_t k = i < fontOf.size() ? fontOf[i] : size_t(styles.At(i));
+        return k < fonts.size() ? k : 0;
+    }
     FontSet() = default;
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
     ~FontSet();
 };
-// Chooses and loads a font for each style, for the characters written in it. Throws EngineError.
-void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out);
+// Chooses and loads a font for each style, for the characters written in it. With a document
+// and a cache, styles read from the page are written in their page font wherever it can show the
+// characters, and fonts are taken from the cache. Throws EngineError.
+void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out,
+               Document* doc = nullptr, FontCache* cache = nullptr);
 
 // The resource name of each font of a set.
 struct FontName
@@ -77,9 +115,10 @@ using FontNames = std::vector<FontName>;
 fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen);
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
-// gaps taken from para. Throws EngineError.
+// gaps taken from para, and the places pinned where pins give them. Throws EngineError.
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& styles,
-            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out);
+            const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out,
+            const TextPins* pins = nullptr);
 
 // The character index nearest to a frame point.
 int IndexAt(const TextLayout& layout, fz_point frame);
@@ -98,6 +137,9 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
 // An embedded font is noted in the document's content state, so that a save cuts it down. Throws.
 void AddFontResource(fz_context* ctx, Document* doc, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size);
+// Adds every font of the set (a page font under its own object). Throws.
+void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
+                      FontNames* names);
 
 // One field of a text style, as the style setters name it.
 enum class StyleField
@@ -168,15 +210,17 @@ struct TextCursor
 bool HasSelection(const TextCursor& cursor);
 // The editing calls below keep styleOf (when given and not empty) one entry a character: typed
 // text takes the style of the first selected character, else of the one before the caret.
+// Pins (when given and not empty) are kept one entry a character as well.
 // Takes the selection out of the text; false when there was none.
-bool EraseSelection(std::u32string& text, TextCursor& cursor, std::vector<uint16_t>* styleOf = nullptr);
+bool EraseSelection(std::u32string& text, TextCursor& cursor, std::vector<uint16_t>* styleOf = nullptr,
+                    std::vector<CharPin>* pins = nullptr);
 // Types the text at the caret, in place of the selection.
 void InsertText(std::u32string& text, TextCursor& cursor, const std::u32string& add,
-                std::vector<uint16_t>* styleOf = nullptr);
+                std::vector<uint16_t>* styleOf = nullptr, std::vector<CharPin>* pins = nullptr);
 // Deletes the selection, else one character after (forward) or before the caret; false when
 // nothing was there.
 bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
-                   std::vector<uint16_t>* styleOf = nullptr);
+                   std::vector<uint16_t>* styleOf = nullptr, std::vector<CharPin>* pins = nullptr);
 // The style index typing at the caret would use.
 int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
 // Direction codes: 0 left, 1 up, 2 right, 3 down.

@@ -16,6 +16,7 @@ Document::~Document()
     fz_context* ctx = ThreadContext(this);
     if (ctx) {
         pdf_drop_crypt(ctx, authCrypt);
+        ReleaseContentObjects(ctx, this);
         DropPages(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
@@ -199,6 +200,7 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
 bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoStep step, void (*call)(void*),
                       void* body)
 {
+    ContentBeforeOperation(ctx, doc);
     ApplyPendingClearUndo(ctx, doc);
     NoteEdit(ctx, doc);
     const bool ok = RunOperationSteps(ctx, doc, title, step, call, body);

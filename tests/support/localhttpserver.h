@@ -1,6 +1,6 @@
 #pragma once
-// A tiny HTTP/1.0 peer on 127.0.0.1 for the request tests: answers every request with a fixed
-// body, or keeps silent so the caller runs into its time-out.
+// A tiny HTTP/1.0 peer on 127.0.0.1 for the tests of requests and downloads: answers every request with a
+// fixed body, or keeps silent so the caller runs into its time-out.
 
 #include <QByteArray>
 #include <QHash>

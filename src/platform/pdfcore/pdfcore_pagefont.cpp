@@ -1,0 +1,171 @@
+// Reading a page font for writing edited text in it.
+
+#include "pdfcore_pagefont.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+namespace pdfcore {
+
+namespace {
+
+// The font dictionary as MuPDF loads it for the page; null when it cannot.
+pdf_font_desc* TryLoadFont(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* ref)
+{
+    pdf_font_desc* volatile desc = nullptr;
+    fz_try(ctx) desc = pdf_load_font(ctx, doc, res, ref);
+    fz_catch(ctx) desc = nullptr;
+    return desc;
+}
+
+bool IsSpace(int c)
+{
+    return c == 0x20 || c == 0xA0;
+}
+
+// Whether the embedded font program has a drawing for the glyph (a subset keeps only the glyphs
+// the page used; the others are empty or missing).
+bool HasDrawing(fz_context* ctx, FT_Face face, int gid)
+{
+    if (gid <= 0 || !face || gid >= face->num_glyphs)
+        return false;
+    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    const FT_Error error = FT_Load_Glyph(face, FT_UInt(gid), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING);
+    const bool drawn =
+        !error && (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_contours > 0);
+    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    return drawn;
+}
+
+} // namespace
+
+const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, FontCache* cache)
+{
+    auto found = cache->pageFonts.find(object);
+    if (found != cache->pageFonts.end())
+        return found->second;
+    cache->pageFonts[object] = nullptr; // not reusable unless read below
+    pdf_font_desc* desc = nullptr;
+    int count = 0, bytes = 0;
+    Mu(ctx, [&] {
+        pdf_obj* ref = pdf_new_indirect(ctx, doc, object, 0);
+        fz_try(ctx) desc = pdf_load_font(ctx, doc, nullptr, ref);
+        fz_always(ctx) pdf_drop_obj(ctx, ref);
+        fz_catch(ctx) fz_rethrow(ctx);
+        const pdf_cmap* enc = desc->encoding;
+        auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
+        if (!face || desc->wmode != 0 || !enc || strncmp(enc->cmap_name, "Identity", 8) != 0 ||
+            enc->codespace_len != 1 || enc->codespace[0].n < 1 || enc->codespace[0].n > 2)
+            return;
+        bytes = enc->codespace[0].n;
+        if (bytes == 1)
+            count = 256;
+        else
+            count = int(std::min<size_t>(65536, desc->cid_to_gid_len ? desc->cid_to_gid_len
+                                                                     : size_t(face->num_glyphs)));
+    });
+    if (count == 0) {
+        pdf_drop_font(ctx, desc);
+        return nullptr;
+    }
+    std::vector<int32_t> unicode(size_t(count), 0);
+    std::vector<float> widths(size_t(count), 0.f);
+    int32_t* uni = unicode.data();
+    float* w = widths.data();
+    try {
+        Mu(ctx, [&] {
+            auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
+            for (int cid = 0; cid < count; ++cid) {
+                int buf[8];
+                int c = 0;
+                const int n = desc->to_unicode ? pdf_lookup_cmap_full(desc->to_unicode, cid, buf) : 0;
+                if (n == 1)
+                    c = buf[0];
+                else if (n == 0 && size_t(cid) < desc->cid_to_ucs_len)
+                    c = desc->cid_to_ucs[cid];
+                if (c <= 0 || c == 0xFFFD || (c < 32 && c != 9))
+                    continue;
+                // A font that is not embedded is drawn by a substitute that has every character.
+                if (desc->is_embedded && !IsSpace(c) &&
+                    !HasDrawing(ctx, face, pdf_font_cid_to_gid(ctx, desc, cid)))
+                    continue;
+                uni[cid] = c;
+                w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
+            }
+        });
+    } catch (...) {
+        pdf_drop_font(ctx, desc);
+        throw;
+    }
+    auto* font = new PageFont;
+    font->object = object;
+    font->desc = desc;
+    font->codeBytes = bytes;
+    for (int cid = 0; cid < count; ++cid)
+        if (unicode[size_t(cid)] > 0)
+            font->codes.emplace(char32_t(unicode[size_t(cid)]),
+                                PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+    cache->pageFonts[object] = font;
+    return font;
+}
+
+int PageFontObject(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, fz_font* font)
+{
+    if (!font)
+        return 0;
+    pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+    pdf_obj* fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
+    const int n = pdf_dict_len(ctx, fonts);
+    int byName = 0;
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
+        if (!pdf_is_indirect(ctx, ref) || !pdf_is_dict(ctx, ref))
+            continue;
+        pdf_font_desc* desc = TryLoadFont(ctx, doc, res, ref); // a broken font is simply not reused
+        if (!desc)
+            continue;
+        const bool same = desc->font == font;
+        const bool sameName = !byName && !strcmp(fz_font_name(ctx, desc->font), fz_font_name(ctx, font));
+        const int num = pdf_to_num(ctx, ref);
+        pdf_drop_font(ctx, desc);
+        if (same)
+            return num;
+        if (sameName)
+            byName = num;
+    }
+    return byName;
+}
+
+fz_font* CachedFont(fz_context* ctx, FontCache* cache, const std::string& key, bool standard)
+{
+    auto found = cache->loaded.find(key);
+    if (found != cache->loaded.end())
+        return found->second;
+    fz_font* font = nullptr;
+    const char* name = key.c_str();
+    Mu(ctx, [&] {
+        font = standard ? fz_new_base14_font(ctx, name) : fz_new_font_from_file(ctx, nullptr, name, 0, 0);
+    });
+    try {
+        cache->loaded[key] = font;
+    } catch (...) {
+        fz_drop_font(ctx, font);
+        throw;
+    }
+    return font;
+}
+
+void ReleaseFonts(fz_context* ctx, FontCache* cache)
+{
+    for (auto& entry : cache->pageFonts)
+        if (entry.second) {
+            pdf_drop_font(ctx, entry.second->desc);
+            delete entry.second;
+        }
+    for (auto& entry : cache->loaded)
+        fz_drop_font(ctx, entry.second);
+    cache->pageFonts.clear();
+    cache->loaded.clear();
+}
+
+} // namespace pdfcore

@@ -1,0 +1,59 @@
+#include "basepdfitem.h"
+
+#include <QFileInfo>
+
+namespace {
+QStringList Patterns(const QStringList& suffixes, bool patterns)
+{
+    if (!patterns)
+        return suffixes;
+    QStringList out;
+    for (const QString& suffix : suffixes)
+        out << QStringLiteral("*.%1").arg(suffix);
+    return out;
+}
+} // namespace
+
+BasePDFItem::BasePDFItem(QWidget* parent) : QWidget(parent) {}
+
+void BasePDFItem::SetSourceFile(const QString& path)
+{
+    const QFileInfo info(path);
+    m_filePath = info.absoluteFilePath();
+    m_fileName = info.fileName();
+    m_addTime = QDateTime::currentDateTime();
+    m_modifyTime = info.lastModified();
+    m_fileSize = info.size();
+}
+
+QStringList BasePDFItem::WordSuffixes(bool patterns)
+{
+    static const QStringList list{"doc", "docx", "rtf", "docm", "dotx", "dotm", "dot", "odt"};
+    return Patterns(list, patterns);
+}
+
+QStringList BasePDFItem::ExcelSuffixes(bool patterns)
+{
+    static const QStringList list{"xls", "xlsx", "csv", "xlsm", "xlsb", "xlam", "xltx", "xltm", "xlt", "ods"};
+    return Patterns(list, patterns);
+}
+
+QStringList BasePDFItem::PowerPointSuffixes(bool patterns)
+{
+    static const QStringList list{"ppt",   "pptx", "pptm", "pptsx", "pps",
+                                  "pptsm", "potx", "pot",  "potm",  "odp"};
+    return Patterns(list, patterns);
+}
+
+QStringList BasePDFItem::OfficeSuffixes(bool patterns)
+{
+    static const QStringList list = WordSuffixes(false) + ExcelSuffixes(false) + PowerPointSuffixes(false);
+    return Patterns(list, patterns);
+}
+
+QStringList BasePDFItem::ImageSuffixes(bool patterns)
+{
+    static const QStringList list{"heic", "heif", "bmp",  "wbmp", "jpg", "jp2", "jpeg", "jpc",
+                                  "png",  "tif",  "tiff", "ico",  "gif", "dib", "jfif"};
+    return Patterns(list, patterns);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The common base of the file rows of the list-based tool pages: the source file's facts, the
+// row states, the row signals and the supported-suffix lists.
+
+#include "kvtools_global.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+
+class KVTOOLS_EXPORT BasePDFItem : public QWidget
+{
+    Q_OBJECT
+public:
+    enum ItemState
+    {
+        kState_Unknown,
+        kState_Waiting,
+        kState_Processing,
+        kState_Faild,
+        kState_Success
+    };
+    Q_ENUM(ItemState)
+
+    explicit BasePDFItem(QWidget* parent);
+
+    virtual int State() = 0;
+    virtual void SetState(int state) = 0;
+    virtual bool IsChecked() = 0;
+    virtual void SetChecked(bool checked) = 0;
+    // Starts the row's plug-in run; the end comes once through SignalProcessFinished.
+    virtual bool Start(const QVariantMap& options) = 0;
+    virtual bool Cancel() = 0;
+
+    QString GetFilePath() const { return m_filePath; }
+    QString GetFileName() const { return m_fileName; }
+    QDateTime GetAddTime() const { return m_addTime; }
+    QDateTime GetModifyTime() const { return m_modifyTime; }
+    qint64 GetFileSize() const { return m_fileSize; }
+    QString GetOutputPath() const { return m_outputPath; }
+    void SetOutputPath(const QString& path) { m_outputPath = path; }
+
+    static QStringList WordSuffixes(bool patterns);
+    static QStringList ExcelSuffixes(bool patterns);
+    static QStringList PowerPointSuffixes(bool patterns);
+    static QStringList OfficeSuffixes(bool patterns);
+    static QStringList ImageSuffixes(bool patterns);
+
+signals:
+    void SignalClickedCheckBox();
+    void SignalClickedOpenFile();
+    void SignalClickedOpenFolder();
+    void SignalClickedDelete();
+    void SignalProcessFinished(bool bSuccess, bool bAbort);
+
+protected:
+    // Fills the source facts from the file at path (now as the add time).
+    void SetSourceFile(const QString& path);
+
+    QString m_outputPath;
+    QString m_filePath;
+    QString m_fileName;
+    QDateTime m_addTime;
+    QDateTime m_modifyTime;
+    qint64 m_fileSize = 0;
+};

@@ -1,0 +1,70 @@
+#include "toolpageparts.h"
+
+#include "cprocessbox.h"
+
+#include <cerrorwidget.h>
+#include <cfileutils.h>
+#include <cwidgetutils.h>
+
+#include <QLineEdit>
+
+void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide)
+{
+    if (!tip) {
+        tip = new CErrorWidget(page);
+        tip->SetWidgetMaxWidth(480);
+    }
+    if (tip->isVisible())
+        return;
+    if (text.isEmpty()) {
+        tip->hide();
+        return;
+    }
+    tip->SetErrText(text);
+    tip->ShowAnimation(autoHide);
+    tip->move((page->width() - tip->width()) / 2, 20);
+}
+
+bool CheckToolFileName(QWidget* page, QLineEdit* field, CErrorWidget*& tip)
+{
+    const QString name = field->text().trimmed();
+    if (name.isEmpty()) {
+        ShowToolErrorTip(page, tip, QObject::tr("The file name cannot be empty"), true);
+        CWidgetUtils::RefreshStyle(field, "error", true);
+        return false;
+    }
+    // The name becomes a file in the chosen folder: a separator or ".." would put it elsewhere.
+    if (OxBase::CFileUtils::CheckFileNameValid(name)) {
+        CWidgetUtils::RefreshStyle(field, "error", false);
+        return true;
+    }
+    ShowToolErrorTip(page, tip, QObject::tr("Invalid file name"), true);
+    CWidgetUtils::RefreshStyle(field, "error", true);
+    return false;
+}
+
+void ShowToolProcessBox(QWidget* panel, CProcessBox*& box, bool show)
+{
+    if (!box) {
+        box = new CProcessBox(panel);
+        box->SetText(QObject::tr("Converting, please wait..."));
+    }
+    if (show)
+        box->Start();
+    else
+        box->Stop();
+    box->FitToParent();
+}
+
+QString SortOrderText(int key, bool descending)
+{
+    static const char* const ascending[] = {
+        QT_TRANSLATE_NOOP("QObject", "First Added First"), QT_TRANSLATE_NOOP("QObject", "Oldest First"),
+        QT_TRANSLATE_NOOP("QObject", "A to Z"), QT_TRANSLATE_NOOP("QObject", "Smallest First")};
+    static const char* const descendingTexts[] = {
+        QT_TRANSLATE_NOOP("QObject", "Last Added First"), QT_TRANSLATE_NOOP("QObject", "Newest First"),
+        QT_TRANSLATE_NOOP("QObject", "Z to A"), QT_TRANSLATE_NOOP("QObject", "Largest First")};
+    if (key < 0 || key > 3)
+        return QString();
+    return QObject::tr(descending ? descendingTexts[key] : ascending[key]);
+}

@@ -1,0 +1,274 @@
+// Editing one word of a text block on real pages: every other glyph of the page keeps its
+// character and place, the block keeps the fonts it is set in, and a typing session never writes
+// into a page other than its own. The pages: text over symbols that cross it (music), code set
+// in a monospace font with indented lines, and pages of a real book.
+
+#include "contentfixture.h"
+#include "kvtest.h"
+#include "pdffixtures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace ContentFixture;
+
+namespace {
+
+const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
+
+QByteArray Stream(const QByteArray& data)
+{
+    return "<< /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
+}
+
+// Page 0: a line of lyrics in Helvetica, crossed by a column of symbols and a label that runs
+// up the page (a block of its own laid over the lyrics), and a second verse further down.
+// Page 1: code in Courier, its lines indented by their start positions, over a line of prose.
+bool WriteOverlapDocument(const QString& path)
+{
+    const QByteArray music = "BT /F1 11 Tf 72 500 Td (Glo - ri - a in ex - cel - sis De - o) Tj ET\n"
+                             "BT /F2 16 Tf 0 1 -1 0 112 470 Tm (lnlnl) Tj /F1 11 Tf ( Soprano voice) Tj ET\n"
+                             "BT /F1 11 Tf 72 300 Td (Another verse below the staff) Tj ET\n";
+    const QByteArray code = "BT /F3 10 Tf 72 700 Td (int main\\(\\)) Tj ET\n"
+                            "BT /F3 10 Tf 72 688 Td ({) Tj ET\n"
+                            "BT /F3 10 Tf 96 676 Td (if \\(ready\\)) Tj ET\n"
+                            "BT /F3 10 Tf 120 664 Td (run\\(\\);) Tj ET\n"
+                            "BT /F3 10 Tf 96 652 Td (return 0;) Tj ET\n"
+                            "BT /F3 10 Tf 72 640 Td (}) Tj ET\n"
+                            "BT /F1 11 Tf 72 500 Td (Plain prose under the code) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 /MediaBox [0 0 612 792] /Resources 5 0 R >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 6 0 R >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 7 0 R >>"
+            << "<< /Font << /F1 8 0 R /F2 9 0 R /F3 10 0 R >> >>" << Stream(music) << Stream(code)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Where a word starts: its line and first glyph; false when the page does not show it.
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first)
+{
+    for (int l = 0; l < lines.size(); ++l) {
+        QString text;
+        for (const Glyph& g : lines[l])
+            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
+        const int at = text.indexOf(word);
+        if (at >= 0) {
+            *line = l;
+            *first = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+QRectF WordBox(const QVector<Glyph>& line, int first, int length)
+{
+    QRectF box;
+    for (int i = first; i < first + length && i < line.size(); ++i)
+        box |= line[i].box;
+    return box;
+}
+
+PDFCORE_POINT At(const QPointF& p)
+{
+    return PDFCORE_POINT{float(p.x()), float(p.y())};
+}
+
+// The name of the font the text at the point is set in, as the page's content says.
+QString FontAt(PdfDocument& doc, int page, const QPointF& p)
+{
+    if (!doc.SetTextBlockFocus(page, At(p)))
+        return QString();
+    TextCaretRecord caret{};
+    const bool ok = doc.GetTextBlockCursor(page, &caret);
+    doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+    return ok ? QString::fromUtf8(caret.style.fontName) : QString();
+}
+
+// Empty when every glyph of kept is in after with its character and place (multiset, within
+// tolerance); else the first one missing.
+QString MissingGlyph(const QVector<Glyph>& kept, QVector<Glyph> after, double tolerance)
+{
+    for (const Glyph& g : kept) {
+        int found = -1;
+        for (int i = 0; i < after.size() && found < 0; ++i)
+            if (after[i].text == g.text && std::abs(after[i].box.left() - g.box.left()) <= tolerance &&
+                std::abs(after[i].box.top() - g.box.top()) <= tolerance &&
+                std::abs(after[i].box.right() - g.box.right()) <= tolerance &&
+                std::abs(after[i].box.bottom() - g.box.bottom()) <= tolerance)
+                found = i;
+        if (found < 0)
+            return QStringLiteral("'%1' at (%2, %3) - (%4, %5) is gone")
+                .arg(g.text)
+                .arg(g.box.left())
+                .arg(g.box.top())
+                .arg(g.box.right())
+                .arg(g.box.bottom());
+        after.remove(found);
+    }
+    return QString();
+}
+
+} // namespace
+
+class EngineTextEditsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void oneWordEditKeepsTheRest_data();
+    void oneWordEditKeepsTheRest();
+    void sessionFollowsItsPage_data();
+    void sessionFollowsItsPage();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_overlap;
+};
+
+void EngineTextEditsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    m_overlap = m_dir.filePath(QStringLiteral("overlap.pdf"));
+    QVERIFY(WriteOverlapDocument(m_overlap));
+}
+
+void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
+{
+    QTest::addColumn<bool>("book");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("fontWord"); // a word of another line of the block, in its own font
+    QTest::newRow("lyrics under symbols")
+        << false << 0 << QStringLiteral("cel") << QStringLiteral("CEL") << QStringLiteral("sis");
+    QTest::newRow("label over lyrics")
+        << false << 0 << QStringLiteral("Soprano") << QStringLiteral("Alto") << QStringLiteral("voice");
+    QTest::newRow("indented monospace code")
+        << false << 1 << QStringLiteral("ready") << QStringLiteral("done") << QStringLiteral("return");
+    QTest::newRow("book code") << true << 35 << QStringLiteral("Hello") << QStringLiteral("Howdy")
+                               << QStringLiteral("main");
+    QTest::newRow("book prose") << true << 35 << QStringLiteral("albeit") << QStringLiteral("still")
+                                << QStringLiteral("compilers");
+}
+
+void EngineTextEditsTest::oneWordEditKeepsTheRest()
+{
+    QFETCH(bool, book);
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(QString, fontWord);
+    if (book && !QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(book ? kBook : m_overlap.toUtf8().constData(), ""), 0);
+    const PDFCORE_PAGE_SIZE pageSize = doc.GetPageSize(page);
+    QVERIFY(pageSize.width > 0);
+
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1, otherLine = -1, otherFirst = -1;
+    QVERIFY(FindWord(before, word, &line, &first));
+    QVERIFY(FindWord(before, fontWord, &otherLine, &otherFirst));
+    const QRectF wordBox = WordBox(before[line], first, word.size());
+    const QPointF otherPoint = WordBox(before[otherLine], otherFirst, fontWord.size()).center();
+    const QString wordFont = FontAt(doc, page, wordBox.center());
+    const QString otherFont = FontAt(doc, page, otherPoint);
+    QVERIFY(!wordFont.isEmpty());
+    QVERIFY(!otherFont.isEmpty());
+
+    // Double click on the word and type the replacement over it.
+    QVERIFY(doc.SetTextBlockFocus(page, At(wordBox.center())));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(wordBox.center())));
+    const std::vector<int32_t> selected = doc.GetTextBlockSelectionLineUnicode(page, 0);
+    QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t*>(selected.data()), int(selected.size())),
+             word);
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    std::vector<int32_t> codes;
+    for (QChar c : replacement)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+
+    // Only the edited line from the word on may move; everything else keeps character and place.
+    QVector<Glyph> kept, after;
+    for (int l = 0; l < before.size(); ++l)
+        for (int i = 0; i < before[l].size(); ++i)
+            if (!(l == line && i >= first) && !before[l][i].text.trimmed().isEmpty())
+                kept << before[l][i];
+    after = Glyphs(doc, page);
+    const QString missing = MissingGlyph(kept, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QString flat;
+    for (const Glyph& g : after) {
+        flat += g.text;
+        QVERIFY2(g.box.right() <= pageSize.width + 0.5,
+                 qPrintable(QStringLiteral("'%1' ends at %2, past the page").arg(g.text).arg(g.box.right())));
+    }
+    QVERIFY2(flat.contains(replacement), qPrintable(flat.left(400)));
+
+    // The block is still set in its own fonts, on the edited line and on the others.
+    const QPointF typedStart = wordBox.topLeft() + QPointF(1, wordBox.height() / 2);
+    QCOMPARE(FontAt(doc, page, typedStart + QPointF(1, 0)), wordFont);
+    QCOMPARE(FontAt(doc, page, otherPoint), otherFont);
+}
+
+void EngineTextEditsTest::sessionFollowsItsPage_data()
+{
+    QTest::addColumn<bool>("deletePage");
+    QTest::newRow("page deleted") << true;
+    QTest::newRow("page moved") << false;
+}
+
+void EngineTextEditsTest::sessionFollowsItsPage()
+{
+    QFETCH(bool, deletePage);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_overlap.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("Another"), &line, &first));
+    const QPointF inside = WordBox(lines[line], first, 7).center();
+    QVERIFY(doc.SetTextBlockFocus(0, At(inside)));
+    QVERIFY(doc.AddCharInTextBlock(0, 'X'));
+
+    int32_t index = 0;
+    PdfPageRange range{};
+    range.from = range.to = -1;
+    range.indexes = &index;
+    range.count = 1;
+    if (deletePage)
+        QVERIFY(doc.DeletePages(range));
+    else
+        QVERIFY(doc.MovePages(range, 2));
+    const int pages = doc.GetPageCount();
+    QVector<QString> texts;
+    for (int p = 0; p < pages; ++p)
+        texts << PageString(doc, p);
+
+    // Index 0 now holds another page: the keystrokes that follow change nothing anywhere.
+    QVERIFY(!doc.AddCharInTextBlock(0, 'Y'));
+    const std::vector<int32_t> codes{'Z', 'Z'};
+    QVERIFY(!doc.AddTextLinesInTextBlock(0, codes.data(), 2));
+    QVERIFY(!doc.DeleteCharInTextBlock(0, 0));
+    QVERIFY(!doc.SetTextBlockBold(0, 1));
+    for (int p = 0; p < pages; ++p)
+        QCOMPARE(PageString(doc, p), texts[p]);
+    // The typing before the page went is a step of its own, under the page operation's.
+    QVERIFY(doc.Undo());
+    QVERIFY(doc.Undo());
+    QVERIFY(!PageString(doc, 0).contains(QLatin1Char('X')));
+}
+
+KVTEST_MAIN(EngineTextEditsTest)
+#include "engine_textedits.moc"

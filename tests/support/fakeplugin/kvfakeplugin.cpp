@@ -1,0 +1,148 @@
+// A stand-in for the converter plug-in in the converter window's tests. It reads the command line
+// the way the real plug-in does (settings file after -jar, Base64 paths, the -sign check against
+// the settings file's "sign_key"), appends what it received as one JSON line to the file named by
+// KV_FAKE_PLUGIN_LOG, and then follows a scenario: KV_FAKE_PLUGIN_SCENARIO when set, else a word
+// in an input's file name ("crash", "fail", "hang", "slow"), else "ok".
+//   ok    writes a small output and exits 0
+//   fail  writes a partial output and exits 3
+//   crash writes a partial output and aborts
+//   hang  ignores SIGTERM and sleeps until killed
+//   slow  sleeps KV_FAKE_PLUGIN_SLEEP_MS (default two seconds), then as ok
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+QString Decode(const QString& text)
+{
+    return QString::fromUtf8(QByteArray::fromBase64(text.toLatin1()));
+}
+
+QString SettingValue(const QString& file, const QString& key)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0 && QString::fromUtf8(line.left(eq)).trimmed() == key)
+            return QString::fromUtf8(line.mid(eq + 1)).trimmed();
+    }
+    return QString();
+}
+
+void WriteOutput(const QString& output, const QString& kind, bool partial)
+{
+    const QByteArray text = (partial ? "partial " : "fake ") + kind.toUtf8() + " output\n";
+    if (output.endsWith(QLatin1String("_Splitted")) || QFileInfo(output).suffix().isEmpty()) {
+        QDir().mkpath(output);
+        QFile part(output + QStringLiteral("/part_1.pdf"));
+        if (part.open(QIODevice::WriteOnly))
+            part.write(text);
+        return;
+    }
+    QFile file(output);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    QString settings, kind, outputText, sign;
+    QStringList inputs, options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const QString next = i + 1 < args.size() ? args[i + 1] : QString();
+        if (arg == QLatin1String("-jar"))
+            settings = next, ++i;
+        else if (arg == QLatin1String("-i"))
+            inputs << Decode(next), ++i;
+        else if (arg == QLatin1String("-convert") || arg == QLatin1String("-operate"))
+            kind = next, ++i;
+        else if (arg == QLatin1String("-options"))
+            options << next, ++i;
+        else if (arg == QLatin1String("-o"))
+            outputText = next, ++i;
+        else if (arg == QLatin1String("-sign"))
+            sign = next, ++i;
+    }
+    const QString output = Decode(outputText);
+
+    QString scenario = QString::fromLocal8Bit(qgetenv("KV_FAKE_PLUGIN_SCENARIO"));
+    if (scenario.isEmpty()) {
+        scenario = QStringLiteral("ok");
+        for (const QString& input : inputs) {
+            const QString name = QFileInfo(input).fileName();
+            for (const char* word : {"crash", "fail", "hang", "slow"}) {
+                if (name.contains(QLatin1String(word)))
+                    scenario = QLatin1String(word);
+            }
+        }
+    }
+    if (scenario == QLatin1String("hang"))
+        std::signal(SIGTERM, SIG_IGN);
+
+    const QString key = SettingValue(settings, QStringLiteral("sign_key"));
+    const QString expected = QString::fromLatin1(
+        QCryptographicHash::hash((key + outputText + key).toUtf8(), QCryptographicHash::Md5).toHex());
+    const bool signOk = !key.isEmpty() && sign == expected;
+
+    const QString logPath = QString::fromLocal8Bit(qgetenv("KV_FAKE_PLUGIN_LOG"));
+    if (!logPath.isEmpty()) {
+        QJsonObject record{{"args", QJsonArray::fromStringList(args)},
+                           {"inputs", QJsonArray::fromStringList(inputs)},
+                           {"kind", kind},
+                           {"options", QJsonArray::fromStringList(options)},
+                           {"output", output},
+                           {"signOk", signOk},
+                           {"scenario", scenario}};
+        QFile log(logPath);
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+            log.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n");
+    }
+
+    if (!signOk) {
+        std::printf("refused: the signature does not match\n");
+        return 2;
+    }
+    if (scenario == QLatin1String("hang")) {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+    if (scenario == QLatin1String("slow")) {
+        const int ms = qEnvironmentVariableIsSet("KV_FAKE_PLUGIN_SLEEP_MS")
+                           ? qEnvironmentVariableIntValue("KV_FAKE_PLUGIN_SLEEP_MS")
+                           : 2000;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    if (scenario == QLatin1String("fail") || scenario == QLatin1String("crash")) {
+        WriteOutput(output, kind, true);
+        std::printf("failed on purpose\n");
+        std::fflush(stdout);
+        if (scenario == QLatin1String("crash"))
+            std::abort();
+        return 3;
+    }
+    WriteOutput(output, kind, false);
+    std::printf("done\n");
+    return 0;
+}

@@ -1,0 +1,327 @@
+// The common tool page: adding files (passwords, refused files, duplicates), options per tool,
+// runs row by row in list order, cancelling, merging with each input's password and a refused
+// merge name.
+#include "kvtest.h"
+#include "modalguard.h"
+#include "pdffixtures.h"
+#include "scriptedboxes.h"
+#include "toolsfixture.h"
+
+#include <basepdfitem.h>
+#include <cfilelistbox.h>
+#include <commonpdfitem.h>
+#include <commonpdftool.h>
+#include <toollistwidget.h>
+
+#include <cclearedit.h>
+#include <cfilechooser.h>
+#include <oxapplication.h>
+#include <pswbox.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+// Answers the failed-files box, keeping the names it listed.
+QStringList AnswerFileListBoxWhile(const std::function<void()>& action)
+{
+    QStringList listed;
+    KvTest::ModalsAnsweredByTest answering;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget())) {
+            listed = box->Items();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    action();
+    return listed;
+}
+
+QString Option(const QJsonObject& run, int index)
+{
+    return run.value(QStringLiteral("options")).toArray().at(index).toString();
+}
+
+} // namespace
+
+class ToolsPageTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString Pdf(const QString& name, int pages = 2)
+    {
+        const QString path = Path(name);
+        if (!QFile::exists(path))
+            PdfFixtures::WriteDocument(path, pages);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        ToolsFixture::UseEditionValues();
+        PdfFixtures::Spec spec;
+        spec.pageCount = 3;
+        QVERIFY(PdfFixtures::WriteProtectedDocument(Path(QStringLiteral("encrypted.pdf")), spec,
+                                                    QStringLiteral("secret"), QString(), -1));
+        QFile notes(Path(QStringLiteral("notes.txt")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a pdf");
+    }
+    void init() { ToolsFixture::InstallFakePlugin(); }
+    void cleanup()
+    {
+        ToolsFixture::SetScenario(QString());
+        PswBox::SetPresetAnswer(nullptr);
+    }
+
+    void addingFilesAsksPasswordsAndListsFailures()
+    {
+        int prompts = 0;
+        PswBox::SetPresetAnswer([&prompts](PswBox* box) {
+            ++prompts;
+            if (box->ConfirmForTest(QStringLiteral("wrong")))
+                return 1;
+            return box->ConfirmForTest(QStringLiteral("secret")) ? 1 : 0;
+        });
+        CommonPDFTool page(BasePDFTool::kTool_PDF2Word, nullptr);
+        const QStringList listed = AnswerFileListBoxWhile([&] {
+            page.AddFiles({Pdf(QStringLiteral("a.pdf")), Pdf(QStringLiteral("b.pdf")),
+                           Path(QStringLiteral("notes.txt")), Path(QStringLiteral("encrypted.pdf"))});
+        });
+        QCOMPARE(prompts, 1);
+        QCOMPARE(page.ListWidget()->count(), 3);
+        QCOMPARE(listed, QStringList{QStringLiteral("notes.txt")});
+        bool found = false;
+        for (int i = 0; i < 3; ++i) {
+            auto* row = qobject_cast<CommonPDFItem*>(page.ItemAt(i));
+            if (row->GetFileName() == QLatin1String("encrypted.pdf")) {
+                found = true;
+                QCOMPARE(row->GetPassword(), QStringLiteral("secret"));
+                QCOMPARE(row->GetPageCount(), 3);
+            }
+        }
+        QVERIFY(found);
+        // A file already listed is not added again and is no failure.
+        QVERIFY(page.AddFile(Path(QStringLiteral("a.pdf")), QString(), true));
+        QCOMPARE(page.ListWidget()->count(), 3);
+        // A cancelled password makes the file a failure.
+        PswBox::SetPresetAnswer([](PswBox*) { return 0; });
+        CommonPDFTool other(BasePDFTool::kTool_CompressPDF, nullptr);
+        QVERIFY(!other.AddFile(Path(QStringLiteral("encrypted.pdf")), QString(), true));
+        QCOMPARE(other.ListWidget()->count(), 0);
+    }
+
+    void optionsPerTool_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QVariantMap>("expected");
+        const QVariantMap common{{"fileName", QString()}, {"outputPath", QString()}};
+        QVariantMap word = common;
+        word.insert("format", "docx");
+        QVariantMap image = common;
+        image.insert("format", "png");
+        image.insert("method", 1);
+        image.insert("dpi", 96);
+        QVariantMap compress = common;
+        compress.insert("level", "medium");
+        QTest::newRow("to Word") << int(BasePDFTool::kTool_PDF2Word) << word;
+        QTest::newRow("to image") << int(BasePDFTool::kTool_PDF2Image) << image;
+        QTest::newRow("compress") << int(BasePDFTool::kTool_CompressPDF) << compress;
+        QTest::newRow("split") << int(BasePDFTool::kTool_SplitPDF) << common;
+    }
+    void optionsPerTool()
+    {
+        QFETCH(int, tool);
+        QFETCH(QVariantMap, expected);
+        CommonPDFTool page(tool, nullptr);
+        page.MergeNameEdit()->setText(QStringLiteral("hidden name"));
+        QCOMPARE(page.GetOptions(), expected);
+    }
+
+    void mergePageAlwaysWritesToTheFolder()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QVERIFY(page.FolderEdit()->isEnabled());
+        page.AddFile(Pdf(QStringLiteral("report.pdf")), QString(), true);
+        QCOMPARE(page.MergeNameEdit()->text(), QStringLiteral("report_Merged"));
+        page.AddFile(Pdf(QStringLiteral("second.pdf")), QString(), true);
+        QCOMPARE(page.MergeNameEdit()->text(), QStringLiteral("report_Merged"));
+        const QVariantMap options = page.GetOptions();
+        QCOMPARE(options.value("outputPath").toString(), page.FolderEdit()->text());
+        QCOMPARE(options.value("fileName").toString(), QStringLiteral("report_Merged"));
+    }
+
+    // Three checked rows run one after another in list order; the unchecked row is skipped; the
+    // page reports one start and one end.
+    void checkedRowsRunInListOrder()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_PDF2Excel, nullptr);
+        for (const char* name : {"r1.pdf", "r2.pdf", "r3.pdf", "r4.pdf"})
+            QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        page.ItemAt(1)->SetChecked(false);
+        QSignalSpy started(&page, &BasePDFTool::SignalProcessStarted);
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(started.count(), 1);
+        QVERIFY(page.IsProcessing());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!page.IsProcessing());
+        QStringList order;
+        for (const QJsonObject& run : ToolsFixture::Runs())
+            order << QFileInfo(run.value("inputs").toArray().at(0).toString()).fileName();
+        QStringList expected;
+        for (int i : {0, 2, 3})
+            expected << page.ItemAt(i)->GetFileName();
+        QCOMPARE(order, expected);
+        QCOMPARE(page.ItemAt(0)->State(), int(BasePDFItem::kState_Success));
+        QCOMPARE(page.ItemAt(1)->State(), int(BasePDFItem::kState_Unknown));
+    }
+
+    // A failed row does not stop the run; a cancelled one fails itself and every queued row.
+    void failureGoesOnCancelStops()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_CompressPDF, nullptr);
+        for (const char* name : {"c1.pdf", "c2 fail.pdf", "c3.pdf"})
+            QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(finished.wait(30000));
+        int failed = 0;
+        for (int i = 0; i < 3; ++i)
+            failed += page.ItemAt(i)->State() == BasePDFItem::kState_Faild;
+        QCOMPARE(failed, 1);
+        QCOMPARE(ToolsFixture::Runs().size(), 3);
+
+        CommonPDFTool slow(BasePDFTool::kTool_PDF2PPT, nullptr);
+        for (const char* name : {"s1 hang.pdf", "s2.pdf", "s3.pdf"})
+            QVERIFY(slow.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        ToolsFixture::ClearRuns();
+        QSignalSpy slowFinished(&slow, &BasePDFTool::SignalProcessFinished);
+        slow.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 20000);
+        {
+            ScriptedBoxes answer(1);
+            slow.findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
+            QCOMPARE(answer.shown.size(), 1);
+        }
+        QVERIFY(slowFinished.wait(30000));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(slow.ItemAt(i)->State(), int(BasePDFItem::kState_Faild));
+        QCOMPARE(ToolsFixture::Runs().size(), 1);
+        QVERIFY(!slow.IsProcessing());
+    }
+
+    // One plug-in run over the checked rows, each input with its own password.
+    void mergePassesEachInputsPassword()
+    {
+        PswBox::SetPresetAnswer(
+            [](PswBox* box) { return box->ConfirmForTest(QStringLiteral("secret")) ? 1 : 0; });
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QTemporaryDir out;
+        page.FolderEdit()->setText(out.path());
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("m1.pdf")), QString(), true));
+        QVERIFY(page.AddFile(Path(QStringLiteral("encrypted.pdf")), QString(), true));
+        page.MergeNameEdit()->setText(QStringLiteral("Zusammen"));
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(page.IsProcessing());
+        QVERIFY(finished.wait(30000));
+        const QList<QJsonObject> runs = ToolsFixture::Runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].value("kind").toString(), QStringLiteral("merge"));
+        QStringList passwords;
+        for (int i = 0; i < 2; ++i)
+            passwords << Option(runs[0], i);
+        QStringList expected;
+        for (int i = 0; i < 2; ++i)
+            expected << QStringLiteral("psw=%1").arg(
+                qobject_cast<CommonPDFItem*>(page.ItemAt(i))->GetPassword());
+        QCOMPARE(passwords, expected);
+        QVERIFY(passwords.contains(QStringLiteral("psw=secret")));
+        QCOMPARE(runs[0].value("output").toString(), out.filePath(QStringLiteral("Zusammen.pdf")));
+        QCOMPARE(page.ItemAt(0)->State(), int(BasePDFItem::kState_Success));
+        QCOMPARE(page.ItemAt(0)->GetOutputPath(), out.filePath(QStringLiteral("Zusammen.pdf")));
+        QVERIFY(!page.IsProcessing());
+    }
+
+    void mergeNameThatLeavesItsFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << "../escaped";
+        QTest::newRow("separator") << "sub/name";
+        QTest::newRow("back slash") << "sub\\name";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("blank") << "   ";
+    }
+    void mergeNameThatLeavesItsFolderIsRefused()
+    {
+        QFETCH(QString, name);
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QTemporaryDir out;
+        page.FolderEdit()->setText(out.path());
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("n1.pdf")), QString(), true));
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("n2.pdf")), QString(), true));
+        page.MergeNameEdit()->setText(name);
+        QSignalSpy started(&page, &BasePDFTool::SignalProcessStarted);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!page.IsProcessing());
+        QCOMPARE(page.MergeNameEdit()->property("error").toBool(), true);
+        QVERIFY(ToolsFixture::Runs().isEmpty());
+    }
+
+    void startWithoutEnoughCheckedRowsSaysSo()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("only.pdf")), QString(), true));
+        ScriptedBoxes boxes(3);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown[0].contains(QStringLiteral("Please select at least 2 files to continue.")));
+        CommonPDFTool word(BasePDFTool::kTool_PDF2Word, nullptr);
+        QVERIFY(word.AddFile(Pdf(QStringLiteral("only.pdf")), QString(), true));
+        word.ItemAt(0)->SetChecked(false);
+        word.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY(boxes.shown[1].contains(QStringLiteral("Please select at least a file.")));
+        QVERIFY(ToolsFixture::Runs().isEmpty());
+    }
+
+    void sortingByNameAndMoving()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_PDF2Word, nullptr);
+        for (const char* name : {"b.pdf", "a.pdf", "B2.pdf"})
+            QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        page.ListWidget()->SetSortType(ToolListWidget::kType_Name);
+        page.ListWidget()->sortItems(Qt::AscendingOrder);
+        QStringList names;
+        for (int i = 0; i < 3; ++i)
+            names << page.ItemAt(i)->GetFileName();
+        QCOMPARE(names, (QStringList{"B2.pdf", "a.pdf", "b.pdf"}));
+        page.ListWidget()->setSortingEnabled(false);
+        page.MoveDown(page.ListWidget()->item(0));
+        QCOMPARE(page.ItemAt(1)->GetFileName(), QStringLiteral("B2.pdf"));
+        page.MoveDown(page.ListWidget()->item(2));
+        QCOMPARE(page.ItemAt(2)->GetFileName(), QStringLiteral("b.pdf"));
+        page.MoveUp(page.ListWidget()->item(0));
+        QCOMPARE(page.ItemAt(0)->GetFileName(), QStringLiteral("a.pdf"));
+    }
+};
+
+KVTEST_MAIN_APP(ToolsPageTest, OxApplication)
+#include "tools_page.moc"

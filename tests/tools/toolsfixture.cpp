@@ -1,0 +1,84 @@
+#include "toolsfixture.h"
+
+#include <pluginpage.h>
+
+#include <oxapplication.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace ToolsFixture {
+
+namespace {
+QString LogPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+           QStringLiteral("/kv_fake_plugin_runs.log");
+}
+} // namespace
+
+QString EditionSignKey()
+{
+    QFile file(QStringLiteral(":/res/conf/kv_overseas/product.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("PluginSignKey")).toString();
+}
+
+void UseEditionValues()
+{
+    OxApplication::getInstance()->SetAppValue(QStringLiteral("PluginSignKey"), EditionSignKey());
+}
+
+void InstallFakePlugin(const QString& version)
+{
+    const QString dir = PluginPage::PluginDirPath();
+    QDir().mkpath(dir + QStringLiteral("bin"));
+    QFile::remove(PluginPage::JavaPath());
+    QFile::copy(QStringLiteral(KV_FAKE_PLUGIN), PluginPage::JavaPath());
+    QFile::setPermissions(PluginPage::JavaPath(), QFile::permissions(QStringLiteral(KV_FAKE_PLUGIN)));
+    QFile manifest(dir + QStringLiteral("plugin.json"));
+    manifest.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    manifest.write(QStringLiteral("{\"version\": \"%1\"}").arg(version).toUtf8());
+    manifest.close();
+    QFile settings(PluginPage::JarPath());
+    settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    settings.write("sign_key=" + EditionSignKey().toUtf8() + "\n");
+    settings.close();
+    qputenv("KV_FAKE_PLUGIN_LOG", QFile::encodeName(LogPath()));
+    ClearRuns();
+}
+
+void RemovePlugin()
+{
+    QDir(PluginPage::PluginDirPath()).removeRecursively();
+}
+
+QList<QJsonObject> Runs()
+{
+    QList<QJsonObject> runs;
+    QFile file(LogPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            runs << QJsonDocument::fromJson(line).object();
+    }
+    return runs;
+}
+
+void ClearRuns()
+{
+    QFile::remove(LogPath());
+}
+
+void SetScenario(const QString& scenario)
+{
+    if (scenario.isEmpty())
+        qunsetenv("KV_FAKE_PLUGIN_SCENARIO");
+    else
+        qputenv("KV_FAKE_PLUGIN_SCENARIO", scenario.toUtf8());
+}
+
+} // namespace ToolsFixture
