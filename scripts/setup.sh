@@ -8,13 +8,16 @@ KORVAN_BUILD="${KORVAN_BUILD:-$KORVAN_ROOT/build}"
 
 KORVAN_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libmupdf-dev mupdf-tools libfreetype-dev libharfbuzz-dev libjpeg-dev libopenjp2-7-dev
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
   libquazip1-qt5-dev libcurl4-openssl-dev libunwind-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
   libcups2-dev cups-daemon printer-driver-cups-pdf
+  libtiff-dev libqpdf-dev
+  # The converter plug-in's office conversions (LibreOffice without its desktop parts).
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
 )
 
 korvan_install_packages() {

@@ -7,6 +7,10 @@
 #include <kvtest.h>
 #include <pdffixtures.h>
 
+#include <cpdfcore.h>
+#include <pdfdocument.h>
+
+#include <QProcess>
 #include <QTemporaryDir>
 
 class E2EEditing : public QObject
@@ -21,6 +25,34 @@ private slots:
         const E2ERunner::Result result =
             E2ERunner::Run(QStringLiteral("editing"), {path}, {{QStringLiteral("FILE"), path}});
         E2E_RUN_CASE(result);
+    }
+
+    // A rectangle and a pencil stroke drawn with the mouse and saved are in the file: the engine reads
+    // both back, and MuPDF's own tool lists them among the page's annotations.
+    void drawRectangleAndPencilStroke()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("drawn.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        const E2ERunner::Result result =
+            E2ERunner::Run(QStringLiteral("drawing"), {path}, {{QStringLiteral("FILE"), path}});
+        E2E_RUN_CASE(result);
+
+        CPdfCore core;
+        QCOMPARE(core.Open(path, QString()), 0);
+        QList<int> types;
+        for (const PDFCORE_COMMENT_INFO& info : core.GetDocument()->GetCommentInfoList(0))
+            types << info.type;
+        std::sort(types.begin(), types.end());
+        QCOMPARE(types, (QList<int>{PDFCORE_COMMENT_PENCIL, PDFCORE_COMMENT_RECTANGLE}));
+
+        QProcess mutool;
+        mutool.start(QStringLiteral("mutool"),
+                     {QStringLiteral("show"), path, QStringLiteral("pages/1/Annots/*/Subtype")});
+        QVERIFY(mutool.waitForFinished(60000));
+        const QString subtypes = QString::fromUtf8(mutool.readAllStandardOutput());
+        QVERIFY2(subtypes.contains(QStringLiteral("/Square")) && subtypes.contains(QStringLiteral("/Ink")),
+                 qPrintable(subtypes));
     }
 
     void markupOverSeveralLines()

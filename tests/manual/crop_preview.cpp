@@ -1,15 +1,18 @@
-// The image crop frame of the document view in the light and the dark skin: a picture is added to
-// the first page of FILE.pdf (in memory only), selected, put in crop mode and its frame narrowed.
-// Saves OUT_PREFIX_<skin>_crop.png.
+// The element overlay of the document view in the light and the dark skin: a picture is added to the
+// first page of FILE.pdf (in memory only) and selected (its frame with the resize and turn handles),
+// then put in crop mode and its crop frame narrowed with the mouse.
+// Saves OUT_PREFIX_<skin>_selected.png and OUT_PREFIX_<skin>_crop.png.
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
 #include "elementmodule.h"
+#include "graphicscroprectitem.h"
 #include "oxapplication.h"
 #include "pdfdocument.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextStream>
 #include <QThread>
@@ -38,6 +41,23 @@ QImage Picture()
     painter.setBrush(Qt::white);
     painter.drawEllipse(QPoint(150, 90), 50, 50);
     return image;
+}
+
+// A drag of the left button over a widget, with the global positions the graphics scene looks at.
+void Drag(QWidget* target, const QPoint& from, const QPoint& to)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
 }
 
 } // namespace
@@ -73,14 +93,19 @@ int main(int argc, char** argv)
         ElementModule* elements = view.GetPdfCore()->GetElementModule();
         elements->SetEditMode(-1);
         elements->SelectElement(1, image);
+        Settle(view, 500);
+        const QString selected = QStringLiteral("%1_%2_selected.png").arg(prefix, skin);
+        QTextStream(stdout) << selected << (view.grab().save(selected) ? " written\n" : " FAILED\n");
         QMetaObject::invokeMethod(&view, "SlotImageCrop");
-        const QRectF frame = elements->GetSelectedElementRect();
-        elements->MousePress(int(frame.right()), int(frame.center().y()));
-        elements->MouseMove(int(frame.right() - frame.width() / 3), int(frame.center().y()));
-        elements->MouseRelease(int(frame.right() - frame.width() / 3), int(frame.center().y()));
-        elements->MousePress(int(frame.left()), int(frame.top()));
-        elements->MouseMove(int(frame.left() + 30), int(frame.top() + 20));
-        elements->MouseRelease(int(frame.left() + 30), int(frame.top() + 20));
+        auto* crop = dynamic_cast<Graphics::GraphicsCropRectItem*>(elements->GetItem());
+        if (!crop)
+            return 1;
+        Graphics::ImageView* overlay = elements->GetOverlay();
+        const QRectF frame = crop->cropRect();
+        Drag(overlay->viewport(), overlay->mapFromScene(QPointF(frame.right(), frame.center().y())),
+             overlay->mapFromScene(QPointF(frame.right() - frame.width() / 3, frame.center().y())));
+        Drag(overlay->viewport(), overlay->mapFromScene(frame.topLeft()),
+             overlay->mapFromScene(frame.topLeft() + QPointF(30, 20)));
         Settle(view, 500);
         const QString out = QStringLiteral("%1_%2_crop.png").arg(prefix, skin);
         QTextStream(stdout) << out << (view.grab().save(out) ? " written\n" : " FAILED\n");

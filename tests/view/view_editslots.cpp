@@ -7,6 +7,7 @@
 #include "commentmodule.h"
 #include "cpdfcore.h"
 #include "elementmodule.h"
+#include "graphicscroprectitem.h"
 #include "imagetoolbar.h"
 #include "kvtest.h"
 #include "oxmessagebox.h"
@@ -291,7 +292,6 @@ private slots:
         QTest::addColumn<QString>("finish"); // how the crop ends
         QTest::addColumn<bool>("applied");
         QTest::newRow("leaving the image") << "deselect" << true;
-        QTest::newRow("Return") << "return" << true;
         QTest::newRow("Escape") << "escape" << false;
     }
 
@@ -313,27 +313,42 @@ private slots:
             QVERIFY(elements->IsCropping());
             QVERIFY(fixture.View().GetElementProperty().isEmpty());
 
-            // Drag the frame's right edge to the middle of the image.
-            const QRectF frame = elements->GetSelectedElementRect();
-            QWidget* viewport = fixture.View().viewport();
-            const QPoint from(qRound(frame.right()), qRound(frame.center().y()));
-            const QPoint to(qRound(frame.center().x()), from.y());
-            QMouseEvent press(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-            QMouseEvent release(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(viewport, &press);
-            QApplication::sendEvent(viewport, &move);
-            QApplication::sendEvent(viewport, &release);
-            const QRectF kept = elements->GetCropRect();
-            QVERIFY(qAbs(kept.right() - ViewEditFixture::ImageRect().center().x()) < 2);
-            QCOMPARE(kept.left(), ViewEditFixture::ImageRect().left());
+            // Drag the crop frame's right edge to the middle of the image, on the element overlay.
+            auto* crop = dynamic_cast<Graphics::GraphicsCropRectItem*>(elements->GetItem());
+            QVERIFY(crop);
+            Graphics::ImageView* overlay = elements->GetOverlay();
+            const QRectF frame = crop->cropRect();
+            const QPoint from = overlay->mapFromScene(QPointF(frame.right(), frame.center().y()));
+            const QPoint to = overlay->mapFromScene(frame.center());
+            // The pointer over the frame first: the overlay takes the mouse only then.
+            const QPoint over = overlay->viewport()->mapTo(fixture.View().viewport(), from);
+            QMouseEvent hover(QEvent::MouseMove, over, fixture.View().viewport()->mapToGlobal(over),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(fixture.View().viewport(), &hover);
+            QVERIFY(!overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+            // The scene finds its items by the global position.
+            QWidget* target = overlay->viewport();
+            QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            for (int step = 1; step <= 4; ++step) {
+                const QPoint at = from + (to - from) * step / 4;
+                QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(target, &move);
+            }
+            QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &release);
+            const QRectF kept = crop->cropRect();
+            QVERIFY(qAbs(kept.right() - frame.center().x()) < 2);
+            QCOMPARE(kept.left(), frame.left());
             QCOMPARE(changed.count(), 0); // nothing changes while the frame is moved
 
             if (finish == QLatin1String("deselect"))
                 elements->SelectElement(0, PDFCORE_PAGE_ELEMENT{});
             else
-                QTest::keyClick(&fixture.View(),
-                                finish == QLatin1String("escape") ? Qt::Key_Escape : Qt::Key_Return);
+                QTest::keyClick(overlay->viewport(), Qt::Key_Escape);
             QVERIFY(!elements->IsCropping());
             QCOMPARE(changed.count(), applied ? 1 : 0);
             QCOMPARE(fixture.View().CanUndo(), applied);

@@ -436,28 +436,8 @@ void TestWindowTools::unbuiltToolsTellTheUser_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("tool");
-    QTest::newRow("area highlight") << "highlight_area"
-                                    << "Area Highlight";
-    QTest::newRow("pencil") << "button_pencil"
-                            << "Pencil";
-    QTest::newRow("eraser") << "button_eraser"
-                            << "Eraser";
     QTest::newRow("typewriter") << "button_text"
                                 << "Typewriter";
-    QTest::newRow("shape") << "button_shape"
-                           << "Rectangle";
-    QTest::newRow("sticky note") << "button_note"
-                                 << "Sticky Note";
-    QTest::newRow("attachment") << "button_attach"
-                                << "Attachment";
-    QTest::newRow("stamp") << "button_stamp"
-                           << "Stamp";
-    QTest::newRow("add text") << "button_edit_text"
-                              << "Add Text";
-    QTest::newRow("add image") << "button_edit_image"
-                               << "Add Image";
-    QTest::newRow("add link") << "add_link"
-                              << "Add Link";
 }
 
 void TestWindowTools::unbuiltToolsTellTheUser()

@@ -1,5 +1,7 @@
 #include "textpropertypanel.h"
 
+#include "textstylemap.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -106,16 +108,16 @@ QVariantMap TextPropertyPanel::GetDefaultTextStyle()
     return QVariantMap{{QStringLiteral("font_name"), QStringLiteral("Arial")},
                        {QStringLiteral("font_local_name"), QStringLiteral("Arial")},
                        {QStringLiteral("font_size"), 12.0f},
-                       {QStringLiteral("red"), 0},
-                       {QStringLiteral("green"), 0},
-                       {QStringLiteral("blue"), 0},
+                       {QStringLiteral("red"), 0.0f},
+                       {QStringLiteral("green"), 0.0f},
+                       {QStringLiteral("blue"), 0.0f},
                        {QStringLiteral("bold"), false},
                        {QStringLiteral("italic"), false},
                        {QStringLiteral("underline"), false},
                        {QStringLiteral("strikethrough"), false},
                        {QStringLiteral("superscript"), false},
                        {QStringLiteral("subscript"), false},
-                       {QStringLiteral("char_scale"), 100.0f},
+                       {QStringLiteral("char_scale"), 1.0f},
                        {QStringLiteral("char_spacing"), 0.0f},
                        {QStringLiteral("alignment"), 0},
                        {QStringLiteral("line_gap"), 0.0f},
@@ -129,9 +131,11 @@ QVariantMap TextPropertyPanel::GetTextStyle() const
     style[QStringLiteral("font_name")] = m_font->currentFont().family();
     style[QStringLiteral("font_local_name")] = m_font->currentFont().family();
     style[QStringLiteral("font_size")] = float(m_size->value());
-    style[QStringLiteral("red")] = m_color.red();
-    style[QStringLiteral("green")] = m_color.green();
-    style[QStringLiteral("blue")] = m_color.blue();
+    // Colour channels travel as 0.0 to 1.0, the engine's own scale.
+    const PDFCORE_COLOR rgb = ColorToFloatRgb(m_color);
+    style[QStringLiteral("red")] = rgb.red;
+    style[QStringLiteral("green")] = rgb.green;
+    style[QStringLiteral("blue")] = rgb.blue;
     style[QStringLiteral("bold")] = m_bold->isChecked();
     style[QStringLiteral("italic")] = m_italic->isChecked();
     style[QStringLiteral("underline")] = m_underline->isChecked();
@@ -148,9 +152,9 @@ void TextPropertyPanel::SetTextStyle(const QVariantMap& style)
         m_style[it.key()] = it.value();
     m_font->setCurrentFont(QFont(m_style.value(QStringLiteral("font_name")).toString()));
     m_size->setValue(m_style.value(QStringLiteral("font_size")).toDouble());
-    m_color =
-        QColor(m_style.value(QStringLiteral("red")).toInt(), m_style.value(QStringLiteral("green")).toInt(),
-               m_style.value(QStringLiteral("blue")).toInt());
+    m_color = QColor::fromRgbF(qBound(0.0, m_style.value(QStringLiteral("red")).toDouble(), 1.0),
+                               qBound(0.0, m_style.value(QStringLiteral("green")).toDouble(), 1.0),
+                               qBound(0.0, m_style.value(QStringLiteral("blue")).toDouble(), 1.0));
     ShowColor();
     m_bold->setChecked(m_style.value(QStringLiteral("bold")).toBool());
     m_italic->setChecked(m_style.value(QStringLiteral("italic")).toBool());

@@ -295,7 +295,6 @@ private:
     void PaintTextSelection(QPainter& painter, int pageNo);
     void PaintSearchResults(QPainter& painter, int pageNo);
     void PaintHoveredElement(QPainter& painter, int pageNo);
-    void PaintImageCrop(QPainter& painter, int pageNo);
     // A page rectangle (points) in the viewport's logical pixels.
     QRectF PageRectToViewport(int pageNo, const QRectF& pageRect) const;
 

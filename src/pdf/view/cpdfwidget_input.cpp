@@ -411,16 +411,6 @@ void CPdfWidget::HandleNativeGesture(QNativeGestureEvent* event)
 
 void CPdfWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (m_core && m_core->GetElementModule()->IsCropping()) {
-        // Escape drops the crop frame; Return keeps what lies inside it.
-        const int key = event->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_core->GetElementModule()->FinishCrop(key == Qt::Key_Escape);
-            SlotPopupImageToolbar(true);
-            event->accept();
-            return;
-        }
-    }
     if (m_core) {
         if (event->matches(QKeySequence::Copy))
             SlotShortcutActivatedCopy();
@@ -497,7 +487,7 @@ void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
         m_contextMenu.PopupImageExMenu(this, global, canCopy, m_core->CanModify(), m_core->GetEditRights());
         return;
     }
-    const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y(), true);
+    const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y());
     if (type != 0)
         m_contextMenu.PopupCommentMenu(this, global, canCopy, CommentMenuMask(type));
     else if (m_core->GetSelectionModule()->HasSelection())

@@ -73,7 +73,6 @@ void CPdfWidget::PaintPages(const QRect& dirty)
         PaintTextSelection(painter, page);
         PaintSearchResults(painter, page);
         PaintHoveredElement(painter, page);
-        PaintImageCrop(painter, page);
     }
 }
 
@@ -196,35 +195,6 @@ void CPdfWidget::PaintHoveredElement(QPainter& painter, int pageNo)
     painter.setPen(QPen(kHoverFrameColor, 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(PageRectToViewport(pageNo, rect).toRect().adjusted(-4, -4, 4, 4));
-}
-
-// The crop frame: the image outside it dimmed, the frame with a grip on each corner and edge.
-void CPdfWidget::PaintImageCrop(QPainter& painter, int pageNo)
-{
-    ElementModule* elements = m_core->GetElementModule();
-    if (!elements || !elements->IsCropping() || elements->GetSelectedElementPage() != pageNo)
-        return;
-    const QRectF image = PageRectToViewport(pageNo, elements->GetCropImageRect());
-    const QRectF frame = PageRectToViewport(pageNo, elements->GetCropRect());
-    QPainterPath outside;
-    outside.setFillRule(Qt::OddEvenFill);
-    outside.addRect(image);
-    outside.addRect(frame);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 110));
-    painter.drawPath(outside);
-    painter.setPen(QPen(kHoverFrameColor, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    painter.setBrush(Qt::white);
-    const qreal xs[] = {frame.left(), frame.center().x(), frame.right()};
-    const qreal ys[] = {frame.top(), frame.center().y(), frame.bottom()};
-    for (qreal x : xs)
-        for (qreal y : ys)
-            if (x != frame.center().x() || y != frame.center().y())
-                painter.drawRect(QRectF(x - 3, y - 3, 6, 6));
-    painter.restore();
 }
 
 void CPdfWidget::resizeEvent(QResizeEvent* event)

@@ -3,17 +3,33 @@
 #include "attachmentmodule.h"
 #include "common/cunavailablenotice.h"
 #include "cpdfcore.h"
+#include "ctextrender.h"
 #include "displaymodule.h"
+#include "graphicseraseritem.h"
+#include "imageview.h"
+#include "linkmodule.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "selectionmodule.h"
 #include "undomodule.h"
 
-#include <QWidget>
+#include <QPixmap>
+
+namespace {
+
+const PDFCORE_OBJECT_ID kNoId{0, 0};
+
+} // namespace
 
 CommentModule::CommentModule(QObject* parent) : PdfBaseModule(parent) {}
 
-CommentModule::~CommentModule() = default;
+CommentModule::~CommentModule()
+{
+    // The item lives in the overlay's scene, which the viewport may already have destroyed.
+    if (m_overlay)
+        delete m_item;
+    m_item = nullptr;
+}
 
 void CommentModule::SetOwner(CPdfCore* core)
 {
@@ -46,14 +62,24 @@ bool CommentModule::IsSupportedCommentType(int type)
     }
 }
 
+bool CommentModule::IsTextMarkupType(int type)
+{
+    return type == PDFCORE_COMMENT_HIGHLIGHT || type == PDFCORE_COMMENT_SQUIGGLY ||
+           type == PDFCORE_COMMENT_STRIKEOUT || type == PDFCORE_COMMENT_UNDERLINE;
+}
+
 bool CommentModule::HasSelectedComment() const
 {
     return m_nSelectedPage >= 0 && m_selectedId.num > 0;
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Selection
+
 int CommentModule::SelectComment(int nPageNo, PDFCORE_OBJECT_ID id, bool bHideToolbar)
 {
     if (nPageNo < 1 || id.num < 1) {
+        RemoveItem();
         EndTypewriterEditing(m_nSelectedPage, m_selectedId);
         StoreSelection(nPageNo, id);
         emit SignalPopupCommentToolbar(false);
@@ -69,10 +95,24 @@ int CommentModule::SelectComment(int nPageNo, PDFCORE_OBJECT_ID id, bool bHideTo
     const int type = ReadCommentType(nPageNo, id);
     if (!IsSupportedCommentType(type) || !m_pOwner->IsCommentsVisible() || !m_pOwner->CanAnnotate())
         return 0;
+    ShowSelectedItem(type);
+    emit SignalManageComment(nPageNo, id);
     emit SignalHideTypewriterProperty();
     if (bHideToolbar)
         emit SignalPopupCommentToolbar(false);
     return type;
+}
+
+int CommentModule::SelectCommentAtPos(int x, int y)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_pOwner->GetDisplayModule()->GetPageCount() <= 0)
+        return 0;
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    if (!CommentAtPos(x, y, &nPageNo, &id) || ReadCommentType(nPageNo, id) == 0)
+        return 0;
+    return SelectComment(nPageNo, id, false);
 }
 
 void CommentModule::ShowCommentNote(int nPageNo, PDFCORE_OBJECT_ID id)
@@ -84,19 +124,20 @@ void CommentModule::ShowCommentNote(int nPageNo, PDFCORE_OBJECT_ID id)
     PdfDocument* document = m_pOwner->GetDocument();
     if (nPageNo == 0 || !document)
         return;
-    const int type = ReadCommentType(nPageNo, id);
-    if (!IsSupportedCommentType(type))
+    PDFCORE_COMMENT_INFO info{};
+    if (!document->GetCommentInfo(nPageNo - 1, id, &info) || !IsSupportedCommentType(info.type))
         return;
     const int page = nPageNo - 1;
-    const std::string contents = type == PDFCORE_COMMENT_FILE_ATTACHMENT
-                                     ? document->GetCommentFilePath(page, id)
-                                     : document->GetCommentContents(page, id);
-    if (contents.empty() || type == PDFCORE_COMMENT_TYPEWRITER) {
+    // An attachment's note names its file.
+    const std::string text = info.type == PDFCORE_COMMENT_FILE_ATTACHMENT
+                                 ? document->GetAttachmentName(info.attachment)
+                                 : document->GetCommentContents(page, id);
+    if (text.empty() || info.type == PDFCORE_COMMENT_TYPEWRITER) {
         emit SignalShowCommentNote(QString(), QString());
         return;
     }
     emit SignalShowCommentNote(QString::fromStdString(document->GetCommentUserName(page, id)),
-                               QString::fromStdString(contents));
+                               QString::fromStdString(text));
 }
 
 int CommentModule::ReadCommentType(int nPageNo, PDFCORE_OBJECT_ID id) const
@@ -106,6 +147,13 @@ int CommentModule::ReadCommentType(int nPageNo, PDFCORE_OBJECT_ID id) const
     if (!document || !document->GetCommentInfo(nPageNo - 1, id, &info))
         return 0;
     return info.type;
+}
+
+bool CommentModule::ReadSelected(PDFCORE_COMMENT_INFO* info) const
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    return document && m_nSelectedPage > 0 && m_selectedId.num > 0 &&
+           document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, info);
 }
 
 void CommentModule::EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id)
@@ -128,26 +176,10 @@ void CommentModule::StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id)
     m_selectedId = id;
 }
 
-void CommentModule::SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
-                                      PDFCORE_OBJECT_ID id)
-{
-    PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || type < PDFCORE_UNDO_OP_ADDED || type > PDFCORE_UNDO_OP_CHANGED)
-        return;
-    const int nPageNo = document->GetPageIndex(page_id) + 1;
-    m_pOwner->RefreshPage(nPageNo);
-    emit SignalUndoCommentChanged(nPageNo);
-}
-
-bool CommentModule::IsTextMarkupType(int type)
-{
-    return type == PDFCORE_COMMENT_HIGHLIGHT || type == PDFCORE_COMMENT_SQUIGGLY ||
-           type == PDFCORE_COMMENT_STRIKEOUT || type == PDFCORE_COMMENT_UNDERLINE;
-}
-
 int CommentModule::GetSelectedCommentType() const
 {
-    return HasSelectedComment() ? ReadCommentType(m_nSelectedPage, m_selectedId) : 0;
+    PDFCORE_COMMENT_INFO info{};
+    return ReadSelected(&info) ? info.type : 0;
 }
 
 void CommentModule::GetSelectedComment(int& nPageNo, PDFCORE_OBJECT_ID& id) const
@@ -171,144 +203,261 @@ bool CommentModule::CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* 
     return true;
 }
 
-int CommentModule::SelectCommentAtPos(int x, int y, bool select)
+// ---------------------------------------------------------------------------------------------------
+// Undo and redo
+
+void CommentModule::SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
+                                      PDFCORE_OBJECT_ID id)
 {
-    int nPageNo = 0;
-    PDFCORE_OBJECT_ID id{};
-    if (!CommentAtPos(x, y, &nPageNo, &id))
-        return 0;
-    const int type = ReadCommentType(nPageNo, id);
-    if (!IsSupportedCommentType(type))
-        return 0;
-    if (select)
-        SelectComment(nPageNo, id, false);
-    return type;
+    Q_UNUSED(undo)
+    Q_UNUSED(id)
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || type < PDFCORE_UNDO_OP_ADDED || type > PDFCORE_UNDO_OP_CHANGED)
+        return;
+    const int nPageNo = document->GetPageIndex(page_id) + 1;
+    // A typewriter comment being edited stays selected through undo: its caret follows the engine.
+    if (type == PDFCORE_UNDO_OP_CHANGED)
+        SyncTypewriterItem();
+    m_pOwner->RefreshPage(nPageNo);
+    emit SignalUndoCommentChanged(nPageNo);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Tools
 
 void CommentModule::SetCommentTool(int type)
 {
     m_nCommentTool = type;
-    m_eraser = false;
-    // A markup tool keeps the selected text: choosing it marks that text.
-    if (!IsTextMarkupType(type))
-        m_pOwner->GetSelectionModule()->ClearSelection();
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    SelectionModule* selection = m_pOwner->GetSelectionModule();
+    const int kind = ItemKindForTool(type);
     if (type == 0) {
-        if (m_overlay)
+        RemoveItem();
+        m_nDrawingPage = 0;
+        if (m_overlay) {
             m_overlay->hide();
-        m_pOwner->GetDisplayModule()->UnsetCursor();
+            m_overlay->unsetCursor();
+        }
+        display->UnsetCursor();
+        return;
     }
+    if (kind != 0) {
+        CreateItemForType(type);
+        if (m_overlay && m_item) {
+            m_overlay->show();
+            UpdateOverlayGeometry();
+            if (type == PDFCORE_COMMENT_PENCIL)
+                m_item->setCursor(QCursor(QPixmap(GetCursorDirPath() + QStringLiteral("pencil.cur")), 0, 16));
+            else
+                m_item->setCursor(Qt::CrossCursor);
+        }
+        selection->ClearSelection();
+        return;
+    }
+    switch (type) {
+    case PDFCORE_COMMENT_FILE_ATTACHMENT:
+    case PDFCORE_COMMENT_STICKY_NOTE: {
+        const QPixmap picture(GetCursorDirPath() + (type == PDFCORE_COMMENT_STICKY_NOTE
+                                                        ? QStringLiteral("note.cur")
+                                                        : QStringLiteral("link.cur")));
+        display->SetCursor(QCursor(picture, picture.width() / 2, picture.height() / 2));
+        selection->ClearSelection();
+        break;
+    }
+    case PDFCORE_COMMENT_TYPEWRITER:
+        display->SetCursor(Qt::IBeamCursor);
+        selection->ClearSelection();
+        break;
+    default:
+        // The text-markup tools keep the text selection (choosing one marks it); the stamp tool gets
+        // its cursor from SetStampTool.
+        break;
+    }
+}
+
+void CommentModule::SetStampTool(const QString& stampImage)
+{
+    m_stampImage = stampImage;
+    m_pOwner->GetDisplayModule()->SetCursor(StampCursor(stampImage));
+    m_nCommentTool = PDFCORE_COMMENT_STAMP;
+}
+
+QCursor CommentModule::StampCursor(const QString& imagePath)
+{
+    const QPixmap picture(imagePath);
+    if (picture.isNull())
+        return QCursor(Qt::CrossCursor);
+    const QPixmap half = picture.scaled(qRound(picture.width() / 2.0), qRound(picture.height() / 2.0),
+                                        Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return QCursor(half, half.width() / 2, half.height() / 2);
 }
 
 void CommentModule::SetEraserTool()
 {
-    SetCommentTool(PDFCORE_COMMENT_PENCIL);
-    m_eraser = true;
-}
-
-void CommentModule::SetupView(QWidget* viewport)
-{
-    if (m_overlay || !viewport)
+    m_nCommentTool = PDFCORE_COMMENT_PENCIL;
+    CreateItem(ItemKindForTool(-1));
+    if (!m_item || !m_overlay)
         return;
-    m_overlay = new QWidget(viewport);
-    m_overlay->setObjectName(QStringLiteral("comment_overlay"));
-    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
-    m_overlay->hide();
+    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::startWiping,
+            this, &CommentModule::SlotEraserStartWiping);
+    connect(static_cast<Graphics::GraphicsEraserItem*>(m_item), &Graphics::GraphicsEraserItem::endWiping,
+            this, &CommentModule::SlotEraserEndWiping);
+    m_overlay->show();
+    UpdateOverlayGeometry();
+    m_item->setCursor(EraserCursor());
 }
 
-QString CommentModule::ToolName(int type, bool eraser)
+bool CommentModule::IsEraser() const
 {
-    if (eraser)
-        return QObject::tr("Eraser");
-    switch (type) {
-    case PDFCORE_COMMENT_AREA_HIGHLIGHT:
-        return QObject::tr("Area Highlight");
-    case PDFCORE_COMMENT_ELLIPSE:
-        return QObject::tr("Oval");
-    case PDFCORE_COMMENT_FILE_ATTACHMENT:
-        return QObject::tr("Attachment");
-    case PDFCORE_COMMENT_TYPEWRITER:
-        return QObject::tr("Typewriter");
-    case PDFCORE_COMMENT_PENCIL:
-        return QObject::tr("Pencil");
-    case PDFCORE_COMMENT_LINE:
-        return QObject::tr("Line");
-    case PDFCORE_COMMENT_ARROW:
-        return QObject::tr("Arrow");
-    case PDFCORE_COMMENT_POLYGON:
-        return QObject::tr("Polygon");
-    case PDFCORE_COMMENT_POLYLINE:
-        return QObject::tr("Connected Lines");
-    case PDFCORE_COMMENT_RECTANGLE:
-        return QObject::tr("Rectangle");
-    case PDFCORE_COMMENT_STAMP:
-        return QObject::tr("Stamp");
-    case PDFCORE_COMMENT_STICKY_NOTE:
-        return QObject::tr("Sticky Note");
-    default:
-        return QObject::tr("Shapes");
-    }
+    return m_item && m_item->type() == Graphics::GraphicsEraserItem::Type;
 }
 
-// Drawing comments with the mouse is not built yet: the user is told so on every press.
-void CommentModule::ReportToolUnavailable()
+void CommentModule::ReportToolUnavailable(int tool)
 {
-    CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), ToolName(m_nCommentTool, m_eraser));
+    Q_UNUSED(tool)
+    CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), QObject::tr("Typewriter"));
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Mouse input over the view
 
 void CommentModule::MousePress(int x, int y)
 {
-    if (m_nCommentTool != 0) {
-        ReportToolUnavailable();
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (display->GetPageCount() <= 0 || !document || m_nCommentTool != 0)
+        return;
+    display->SetFocus();
+    int nPageNo = 0;
+    float px = 0, py = 0;
+    if (!display->MapViewPosToPage(x, y, &nPageNo, &px, &py)) {
+        SelectComment(0, kNoId, false);
         return;
     }
-    // A press with a comment selected selects the comment under the point, or clears the selection.
-    int nPageNo = 0;
-    PDFCORE_OBJECT_ID id{};
-    if (CommentAtPos(x, y, &nPageNo, &id) && SelectComment(nPageNo, id, false) != 0) {
+    PDFCORE_PAGE_ELEMENT element{};
+    document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
+    if (element.kind == PDFCORE_ELEMENT_LINK) {
+        SelectComment(0, kNoId, false);
+        m_pOwner->GetLinkModule()->ActivateLink(nPageNo, element.id);
+        return;
+    }
+    if (element.kind == PDFCORE_ELEMENT_COMMENT && m_pOwner->IsCommentsVisible() &&
+        SelectComment(nPageNo, element.id, false) != 0) {
         emit SignalPopupCommentToolbar(true);
         return;
     }
-    SelectComment(0, PDFCORE_OBJECT_ID{}, false);
-}
-
-void CommentModule::MouseMove(int x, int y)
-{
-    int nPageNo = 0;
-    PDFCORE_OBJECT_ID id{};
-    if (m_nCommentTool == 0 && CommentAtPos(x, y, &nPageNo, &id))
-        ShowCommentNote(nPageNo, id);
-    else
-        ShowCommentNote(-1, PDFCORE_OBJECT_ID{});
+    SelectComment(0, kNoId, false);
 }
 
 void CommentModule::MouseRelease(int x, int y)
 {
-    Q_UNUSED(x)
-    Q_UNUSED(y)
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (display->GetPageCount() <= 0 || HasSelectedComment())
+        return;
+    int nPageNo = 0;
+    float px = 0, py = 0;
+    if (!display->MapViewPosToPage(x, y, &nPageNo, &px, &py))
+        return;
+    switch (m_nCommentTool) {
+    case PDFCORE_COMMENT_STICKY_NOTE:
+        AddNoteComment(nPageNo, px, py);
+        break;
+    case PDFCORE_COMMENT_FILE_ATTACHMENT:
+        AddAttachmentComment(nPageNo, px, py);
+        break;
+    case PDFCORE_COMMENT_STAMP:
+        AddStampComment(nPageNo, px, py);
+        break;
+    case PDFCORE_COMMENT_TYPEWRITER:
+        AddTypewriterComment(nPageNo, px, py);
+        break;
+    default:
+        break;
+    }
+}
+
+void CommentModule::MouseMove(int x, int y)
+{
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    switch (m_nCommentTool) {
+    case PDFCORE_COMMENT_FILE_ATTACHMENT:
+    case PDFCORE_COMMENT_TYPEWRITER:
+    case PDFCORE_COMMENT_STAMP:
+    case PDFCORE_COMMENT_STICKY_NOTE:
+        return;
+    default:
+        break;
+    }
+    int nPageNo = 0;
+    float px = 0, py = 0;
+    if (display->GetPageCount() <= 0 || !m_item || !display->MapViewPosToPage(x, y, &nPageNo, &px, &py))
+        return;
+    // A polygon being drawn keeps its page; otherwise the overlay follows the pointer's page.
+    const bool drawingPolygon = m_item->type() == 7 && !m_item->polygon().isEmpty();
+    if (!drawingPolygon) {
+        m_nDrawingPage = nPageNo;
+        UpdateOverlayGeometry();
+    }
+    if (m_overlay && IsOverItem(nPageNo, QPointF(px, py)))
+        m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document)
+        return;
+    PDFCORE_PAGE_ELEMENT element{};
+    document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
+    if (element.kind == PDFCORE_ELEMENT_LINK) {
+        m_pOwner->GetLinkModule()->ShowLinkText(nPageNo, element.id);
+        display->SetCursor(Qt::PointingHandCursor);
+    } else if (element.kind == PDFCORE_ELEMENT_COMMENT && m_pOwner->IsCommentsVisible()) {
+        display->SetCursor(Qt::ArrowCursor);
+        ShowCommentNote(nPageNo, element.id);
+    } else {
+        ShowCommentNote(-1, kNoId);
+        const float point[2] = {px, py};
+        display->SetCursor(m_pOwner->GetTextRender()->HitTestGlyph(nPageNo, point, nullptr, nullptr)
+                               ? Qt::IBeamCursor
+                               : Qt::ArrowCursor);
+    }
 }
 
 void CommentModule::MouseDoubleClick(int x, int y)
 {
-    int nPageNo = 0;
-    PDFCORE_OBJECT_ID id{};
-    if (m_nCommentTool != 0 || !CommentAtPos(x, y, &nPageNo, &id))
-        return;
-    const int type = SelectComment(nPageNo, id, true);
-    if (type != 0 && type != PDFCORE_COMMENT_TYPEWRITER)
-        emit SignalPopupCommentNote(nPageNo, id);
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    SlotCommentDoubleClicked();
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Going to a comment from the lists
 
 void CommentModule::GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool open)
 {
-    PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    PdfDocument* document = m_pOwner->GetDocument();
     PDFCORE_COMMENT_INFO info{};
-    if (!document || nPageNo < 1 || id.num < 1 || !document->GetCommentInfo(nPageNo - 1, id, &info))
+    if (nPageNo < 1 || id.num < 1 || !document || !document->GetCommentInfo(nPageNo - 1, id, &info))
         return;
-    const QRectF rect =
-        QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom))
-            .normalized();
-    m_pOwner->GetDisplayModule()->ShowPageRect(nPageNo, rect);
-    if (open && info.type == PDFCORE_COMMENT_FILE_ATTACHMENT)
-        emit SignalOpenAttachment(AttachmentModule::SaveCopyForOpening(document, info.attachment));
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (!open) {
+        const QRectF rect(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
+        const QRectF local =
+            display->PageRectToView(nPageNo, display->GetScale(), display->GetRotation(), rect);
+        const QRect layout = display->GetPageLayoutRect(nPageNo);
+        const QRect inLayout = local.translated(layout.topLeft()).toRect();
+        if (!inLayout.intersects(display->GetVisibleRect()))
+            display->GotoPage(nPageNo, local.toRect().adjusted(-4, -4, 4, 4));
+        else
+            display->Repaint();
+        return;
+    }
+    if (info.type != PDFCORE_COMMENT_FILE_ATTACHMENT)
+        return;
+    // Empty when the file has no usable name or could not be written: a stale file of the same name
+    // is never offered in its place, and the window tells the user it cannot open it.
+    emit SignalOpenAttachment(SaveAttachment(info));
+}
+
+QString CommentModule::SaveAttachment(const PDFCORE_COMMENT_INFO& info)
+{
+    return AttachmentModule::SaveCopyForOpening(m_pOwner->GetDocument(), info.attachment);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "imageview.h"
 #include "pdfbasemodule.h"
 
 #include <pdfcore.h>
 
 #include <QColor>
+#include <QCursor>
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -17,11 +23,17 @@
 #include <string>
 #include <vector>
 
+class CommentPointLists;
 class PdfDocument;
+
+namespace Graphics {
+class BasicGraphicsItem;
+} // namespace Graphics
 
 // The annotation module of a document window. It keeps the selected comment (a page number and the
 // comment's id; page 0 and a zero id mean none) and ends the text editing of a typewriter comment when
-// the selection moves away from it.
+// the selection moves away from it. New comments are drawn, and the selected one moved or resized,
+// through one drawing item at a time on a transparent overlay laid over the item's page.
 class OXPDF_EXPORT CommentModule : public PdfBaseModule
 {
     Q_OBJECT
@@ -47,9 +59,9 @@ public:
     // The text-markup tools work on a text selection instead of drawing.
     static bool IsTextMarkupType(int type);
 
-    // The shown comment under a viewport point, selected when select is true; 0 when there is none or
+    // Selects the shown comment under a viewport point and answers its type; 0 when there is none or
     // comments are hidden.
-    int SelectCommentAtPos(int x, int y, bool select);
+    int SelectCommentAtPos(int x, int y);
     // Shows a comment of the lists: scrolls it into view, or (open) saves an attachment's file into
     // the attachment folder and asks the window to open it.
     void GotoComment(int nPageNo, PDFCORE_OBJECT_ID id, bool open);
@@ -78,11 +90,43 @@ public:
     int GetCommentTool() const { return m_nCommentTool; }
     void SetCommentTool(int type);
     void SetEraserTool();
-    bool IsEraser() const { return m_eraser; }
+    bool IsEraser() const;
 
-    // The transparent overlay on the viewport that drawing tools paint their shapes on.
+    // The transparent overlay on the viewport that the drawing item lives on (commentmodule_overlay.cpp).
     void SetupView(QWidget* viewport);
-    QWidget* GetOverlay() const { return m_overlay; }
+    Graphics::ImageView* GetOverlay() const { return m_overlay; }
+    Graphics::BasicGraphicsItem* GetItem() const { return m_item; }
+    // The page the overlay covers while no comment is selected; 0 none.
+    int GetDrawingPage() const { return m_nDrawingPage; }
+    void CreateOverlay(QWidget* viewport);
+    // Places the overlay over its page, a quarter of the page's size beyond each edge.
+    void UpdateOverlayGeometry();
+    // Replaces the item by a new one of the kind (1 line, 2 arrow, 3 rectangle, 4 simple rectangle,
+    // 5 ellipse, 7 polygon, 12 pencil, 13 eraser, 14 text edit); another kind leaves none.
+    void CreateItem(int kind);
+    // The item that draws or edits a comment of the type, connected to the type's slots.
+    void CreateItemForType(int type);
+    void RemoveItem();
+    // Gives the item the geometry of the selected comment as stored.
+    void SyncItemFromComment();
+    // The item kind that draws a new comment of the tool, 0 when the tool acts on a click (or a text
+    // selection) instead; the eraser is kind 13.
+    static int ItemKindForTool(int tool);
+    // The item kind that shows a selected comment of the type for editing.
+    static int ItemKindForSelected(int type);
+    // A circle of white around black, centred on the pointer.
+    static QCursor EraserCursor();
+    // A stamp picture at half its size, hot spot in the middle.
+    static QCursor StampCursor(const QString& imagePath);
+
+    // Comments added at a click of the note, attachment, stamp and typewriter tools (page point);
+    // true when one was added (commentmodule_create.cpp).
+    bool AddNoteComment(int nPageNo, float x, float y);
+    bool AddAttachmentComment(int nPageNo, float x, float y);
+    bool AddStampComment(int nPageNo, float x, float y);
+    bool AddTypewriterComment(int nPageNo, float x, float y);
+    // Shows the engine's caret and selection of the selected typewriter comment on its item.
+    void SyncTypewriterItem();
 
     // Mouse input over the view, in viewport coordinates, while a tool is armed or a comment selected.
     void MousePress(int x, int y);
@@ -118,7 +162,7 @@ public:
     void SetTypewriterParagraphGap(float) {}
     void SetTypewriterCharScale(float) {}
     void SetTypewriterCharSpacing(float) {}
-    // Arms the stamp tool with the stamp's picture.
+    // Arms the stamp tool with the stamp's picture as the cursor.
     void SetStampTool(const QString& stampImage);
     QString GetStampImage() const { return m_stampImage; }
 
@@ -148,16 +192,51 @@ signals:
     void SignalGetTypewriterProperty(QVariantMap& mapStyle);
     void SignalGetAttachmentFilePath(QString& strPath);
 
-private slots:
+public slots:
+    // The overlay follows its page through scrolls, zooms and turns.
+    void SlotVisiblePartsChanged();
+    void SlotCommentHoverLeave();
+    void SlotCommentPrepareToChange();
+    void SlotShapeCommentActived();
+    // What the drawing item reports (commentmodule_create.cpp); shapes in scene coordinates.
+    void SlotCommentDoubleClicked();
+    void SlotCommentGetProperty(QVariantMap& mapStyle);
+    void SlotAreaHighlightCommentAdded(const QPolygonF& polygon);
+    void SlotShapeCommentAdded(const QPolygonF& polygon);
+    void SlotShapeCommentUpdated(const QPolygonF& polygon, bool bControl);
+    void SlotPencilCommentAdded(const QPolygonF& polygon);
+    void SlotPencilCommentRectUpdated(const QPolygonF& polygon, bool bControl);
+    void SlotEraserStartWiping();
+    void SlotEraserEndWiping();
+    void SlotNoteCommentUpdated(const QPolygonF& polygon, bool bControl);
+    void SlotAttachmentCommentUpdated(const QPolygonF& polygon, bool bControl);
+    void SlotStampCommentUpdated(const QPolygonF& polygon, bool bControl);
     void SlotUndoOpComment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
                            PDFCORE_OBJECT_ID id);
 
 private:
     int ReadCommentType(int nPageNo, PDFCORE_OBJECT_ID id) const;
+    // The selected comment's record; false without a document or when the engine cannot read it.
+    bool ReadSelected(PDFCORE_COMMENT_INFO* info) const;
+    // Connects the typewriter item's editing signals (commentmodule_typewriter.cpp).
+    void ConnectTypewriterItem();
+    // The item of the selected comment, selected and focused on a shown overlay.
+    void ShowSelectedItem(int type);
+    // Whether the pointer at a page point is over the item, so the overlay should take the mouse.
+    bool IsOverItem(int nPageNo, const QPointF& pagePoint) const;
+    // Saves an attachment comment's file into the attachment folder under its plain name; the path,
+    // empty when it has no usable name or could not be written.
+    QString SaveAttachment(const PDFCORE_COMMENT_INFO& info);
+    // A creation or move: common steps of commentmodule_create.cpp.
+    bool AddRecord(int nPageNo, PDFCORE_COMMENT_INFO& info);
+    // Converts the item's shape to the selected comment's page, lets change rewrite the record (false
+    // stops), then updates the comment, or adds a copy where it was dropped when Ctrl was held and
+    // copies are allowed (the copy becomes the selected comment).
+    void UpdateSelectedGeometry(
+        const QPolygonF& polygon, bool bControl, bool allowCopy,
+        const std::function<bool(PDFCORE_COMMENT_INFO&, const QPolygonF&, CommentPointLists&)>& change);
+    void ReportToolUnavailable(int tool);
     bool CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const;
-    void ReportToolUnavailable();
-    // The translated name of a drawing tool, as its button names it.
-    static QString ToolName(int type, bool eraser);
     void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
@@ -172,9 +251,14 @@ private:
 
     PDFCORE_OBJECT_ID m_selectedId{};
     int m_nSelectedPage = 0;
+    int m_nDrawingPage = 0;
     int m_nCommentTool = 0;
-    bool m_eraser = false;
-    QPointer<QWidget> m_overlay;
+    QPointer<Graphics::ImageView> m_overlay;
+    Graphics::BasicGraphicsItem* m_item = nullptr;
+    // The ink strokes handed to the eraser when a wipe started (scene coordinates), by id, and
+    // their page.
+    QMap<QPair<int, int>, QList<QPolygonF>> m_eraserInks;
+    int m_eraserPage = 0;
     // The comment last copied in this document window; the clipboard only marks that one was copied,
     // so a comment is pasted only into the document it was copied from.
     struct CopyBuffer

@@ -10,6 +10,7 @@
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "selectionmodule.h"
+#include "textstylemap.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -42,11 +43,6 @@ std::string SaveAttachmentCopy(PdfDocument* document, PDFCORE_OBJECT_ID attachme
     if (!document->SaveAttachmentToFile(attachment, path.constData()))
         return std::string();
     return path.toStdString();
-}
-
-PDFCORE_COLOR ToPdfColor(const QColor& c)
-{
-    return PDFCORE_COLOR{float(c.redF()), float(c.greenF()), float(c.blueF())};
 }
 
 QPolygonF ToPolygon(const std::vector<PDFCORE_POINT>& points)
@@ -319,7 +315,7 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
         info.type = type;
         info.rect = PDFCORE_RECT{float(bounds.left()), float(bounds.top()), float(bounds.right()),
                                  float(bounds.bottom())};
-        info.color = ToPdfColor(color);
+        info.color = ColorToFloatRgb(color);
         info.opacity = 1;
         info.borderWidth = 1;
         info.author = const_cast<char*>(authorText.c_str());

@@ -6,13 +6,9 @@
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "pdfdocument.h"
+#include "textstylemap.h"
 
 namespace {
-
-PDFCORE_COLOR ToEngineColor(const QColor& color)
-{
-    return PDFCORE_COLOR{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
-}
 
 bool IsShapeType(int type)
 {
@@ -88,7 +84,7 @@ void CommentModule::SetSelectedCommentContents(const QString& text)
 void CommentModule::SetTextCommentProperty(const QColor& color)
 {
     UpdateSelectedComment([](int type) { return IsTextMarkupType(type); },
-                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ToEngineColor(color); });
+                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ColorToFloatRgb(color); });
 }
 
 void CommentModule::SetPencilCommentProperty(float width, float opacity, const QColor& color)
@@ -97,7 +93,7 @@ void CommentModule::SetPencilCommentProperty(float width, float opacity, const Q
                           [&](PDFCORE_COMMENT_INFO& info) {
                               info.borderWidth = width;
                               info.opacity = opacity;
-                              info.color = ToEngineColor(color);
+                              info.color = ColorToFloatRgb(color);
                           });
 }
 
@@ -107,8 +103,8 @@ void CommentModule::SetShapeCommentProperty(float width, float opacity, const QC
     UpdateSelectedComment(IsShapeType, [&](PDFCORE_COMMENT_INFO& info) {
         info.borderWidth = width;
         info.opacity = opacity;
-        info.color = ToEngineColor(border);
-        info.fillColor = ToEngineColor(fill);
+        info.color = ColorToFloatRgb(border);
+        info.fillColor = ColorToFloatRgb(fill);
         info.hasFill = isFill ? 1 : 0;
     });
 }
@@ -131,9 +127,10 @@ void CommentModule::SetTypewriterProperty(const QVariantMap& style)
     if (style.contains(QStringLiteral("font_size")))
         SetTypewriterFontSize(style.value(QStringLiteral("font_size")).toFloat());
     if (style.contains(QStringLiteral("red")))
-        SetTypewriterFontColor(QColor(style.value(QStringLiteral("red")).toInt(),
-                                      style.value(QStringLiteral("green")).toInt(),
-                                      style.value(QStringLiteral("blue")).toInt()));
+        SetTypewriterFontColor(
+            QColor::fromRgbF(qBound(0.0, style.value(QStringLiteral("red")).toDouble(), 1.0),
+                             qBound(0.0, style.value(QStringLiteral("green")).toDouble(), 1.0),
+                             qBound(0.0, style.value(QStringLiteral("blue")).toDouble(), 1.0)));
     if (style.contains(QStringLiteral("bold")))
         SetTypewriterBold(style.value(QStringLiteral("bold")).toBool());
     if (style.contains(QStringLiteral("italic")))
@@ -161,7 +158,7 @@ void CommentModule::SetTypewriterFontSize(float size)
 
 void CommentModule::SetTypewriterFontColor(const QColor& color)
 {
-    const PDFCORE_COLOR engine = ToEngineColor(color);
+    const PDFCORE_COLOR engine = ColorToFloatRgb(color);
     EditSelectedTypewriter([engine](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
         return doc->SetCommentFontColor(page, id, engine);
     });
@@ -200,9 +197,4 @@ void CommentModule::SetTypewriterAlignment(int alignment)
     EditSelectedTypewriter([alignment](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
         return doc->SetCommentAlignment(page, id, alignment);
     });
-}
-
-void CommentModule::SetStampTool(const QString& stampImage)
-{
-    m_stampImage = stampImage;
 }

@@ -791,11 +791,64 @@ QRectF DisplayModule::PageRectToView(int pageNo, float scale, int rotation, cons
 
 QRectF DisplayModule::PageRectToViewport(int pageNo, const QRectF& rect) const
 {
+    return PageRectToScene(pageNo, rect).translated(GetPageViewportRect(pageNo).topLeft());
+}
+
+namespace {
+
+// Device pixels per logical pixel; a ratio not yet known counts as 1.
+qreal Ratio(float devicePixelRatio)
+{
+    return devicePixelRatio > 0 ? qreal(devicePixelRatio) : 1.0;
+}
+
+// Page-local device pixels to logical pixels, and back.
+QTransform DeviceToLogical(float devicePixelRatio)
+{
+    const qreal ratio = Ratio(devicePixelRatio);
+    return QTransform::fromScale(1.0 / ratio, 1.0 / ratio);
+}
+
+} // namespace
+
+QPointF DisplayModule::PagePointToScene(int pageNo, const QPointF& point) const
+{
+    return DeviceToLogical(m_devicePixelRatio).map(PagePointToView(pageNo, m_scale, m_rotation, point));
+}
+
+QRectF DisplayModule::PageRectToScene(int pageNo, const QRectF& rect) const
+{
+    return DeviceToLogical(m_devicePixelRatio).mapRect(PageRectToView(pageNo, m_scale, m_rotation, rect));
+}
+
+QPolygonF DisplayModule::PagePolygonToScene(int pageNo, const QPolygonF& polygon) const
+{
+    return DeviceToLogical(m_devicePixelRatio).map(PagePolygonToView(pageNo, m_scale, m_rotation, polygon));
+}
+
+QPointF DisplayModule::ScenePointToPage(int pageNo, const QPointF& point) const
+{
+    return ViewPointToPage(pageNo, m_scale, m_rotation, point * Ratio(m_devicePixelRatio));
+}
+
+QRectF DisplayModule::SceneRectToPage(int pageNo, const QRectF& rect) const
+{
+    const qreal ratio = Ratio(m_devicePixelRatio);
+    return ViewRectToPage(pageNo, m_scale, m_rotation, QRectF(rect.topLeft() * ratio, rect.size() * ratio));
+}
+
+QPolygonF DisplayModule::ScenePolygonToPage(int pageNo, const QPolygonF& polygon) const
+{
+    const qreal ratio = Ratio(m_devicePixelRatio);
+    return ViewPolygonToPage(pageNo, m_scale, m_rotation, QTransform::fromScale(ratio, ratio).map(polygon));
+}
+
+QRectF DisplayModule::GetPageViewportRect(int pageNo) const
+{
     const QRect page = GetPageVisibleRect(pageNo);
-    const QRectF device =
-        PageRectToView(pageNo, GetScale(), GetRotation(), rect).translated(page.left(), page.top());
-    const qreal dpr = GetDevicePixelRatio() > 0 ? GetDevicePixelRatio() : 1.0;
-    return QRectF(device.topLeft() / dpr, device.size() / dpr);
+    if (page.isEmpty())
+        return QRectF();
+    return DeviceToLogical(m_devicePixelRatio).mapRect(QRectF(page));
 }
 
 QPointF DisplayModule::PagePointToView(int pageNo, float scale, int rotation, const QPointF& point) const

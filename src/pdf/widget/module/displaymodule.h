@@ -157,6 +157,17 @@ public:
     QPolygonF ViewPolygonToPage(int pageNo, float scale, int rotation, const QPolygonF& polygon) const;
     // A page rectangle (points) in the viewport's logical pixels at the current scale and rotation.
     QRectF PageRectToViewport(int pageNo, const QRectF& rect) const;
+    // The drawing overlays' coordinates of a page: logical pixels at the current scale, rotation and
+    // device pixel ratio, with (0, 0) on the page's top-left corner as the view shows it.
+    QPointF PagePointToScene(int pageNo, const QPointF& point) const;
+    QRectF PageRectToScene(int pageNo, const QRectF& rect) const;
+    QPolygonF PagePolygonToScene(int pageNo, const QPolygonF& polygon) const;
+    QPointF ScenePointToPage(int pageNo, const QPointF& point) const;
+    QRectF SceneRectToPage(int pageNo, const QRectF& rect) const;
+    QPolygonF ScenePolygonToPage(int pageNo, const QPolygonF& polygon) const;
+    // The page's whole rectangle in the viewport's logical pixels, where its scene (0, 0) lies;
+    // empty when the page is not visible.
+    QRectF GetPageViewportRect(int pageNo) const;
 
     // Hit testing and the visible area.
     int GetPageAtViewPos(int x, int y) const;

@@ -1,12 +1,16 @@
 #include "elementmodule.h"
 
-#include "common/cunavailablenotice.h"
+#include "basicgraphicsitem.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "elementpropertymap.h"
+#include "imageview.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
+#include "selectionmodule.h"
 #include "undomodule.h"
 
+#include <QCursor>
 #include <QSizeF>
 #include <QWidget>
 
@@ -82,10 +86,11 @@ bool ElementModule::IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int 
 
 void ElementModule::SelectElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element)
 {
-    // Leaving the image being cropped applies the crop.
-    if (m_cropping && !IsSameElement(nPageNo, element, m_nSelectedPage, m_selected))
-        FinishCrop(false);
     if (!IsValidElement(element)) {
+        const int page = m_nSelectedPage;
+        const PDFCORE_PAGE_ELEMENT previous = m_selected;
+        FinishElement(page, previous, false);
+        RemoveItem();
         m_nSelectedPage = 0;
         m_selected = PDFCORE_PAGE_ELEMENT{};
         emit SignalPopupImageToolbar(false);
@@ -93,10 +98,13 @@ void ElementModule::SelectElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& eleme
         emit SignalElementSelected();
         return;
     }
-    if (IsSameElement(nPageNo, element, m_nSelectedPage, m_selected))
+    if (!m_pOwner->GetDocument() || IsSameElement(nPageNo, element, m_nSelectedPage, m_selected))
         return;
+    FinishElement(m_nSelectedPage, m_selected, false);
     m_nSelectedPage = nPageNo;
     m_selected = element;
+    SetupItemForElementType(element.kind);
+    ShowItem();
     emit SignalElementSelected();
     SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
 }
@@ -106,7 +114,11 @@ void ElementModule::SetTextBlockFocus(const QPointF& point)
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
         return;
-    document->SetTextBlockFocus(m_nSelectedPage - 1, PDFCORE_POINT{float(point.x()), float(point.y())});
+    if (!document->SetTextBlockFocus(m_nSelectedPage - 1, PDFCORE_POINT{float(point.x()), float(point.y())}))
+        return;
+    if (m_item)
+        m_item->setFocus(Qt::OtherFocusReason);
+    SyncTextItem();
 }
 
 void ElementModule::SetHoveredElement(int nPageNo, PDFCORE_PAGE_ELEMENT element)
@@ -129,12 +141,13 @@ void ElementModule::Repaint()
 
 void ElementModule::SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id)
 {
+    Q_UNUSED(undo)
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || type < PDFCORE_UNDO_OP_ADDED || type > PDFCORE_UNDO_OP_CHANGED)
         return;
-    // The frame was made for the image as it was.
-    FinishCrop(true);
     const int nPageNo = document->GetPageIndex(page_id) + 1;
+    if (type == PDFCORE_UNDO_OP_CHANGED)
+        SyncTextItem();
     m_pOwner->RefreshPage(nPageNo);
     emit SignalUndoElementChanged(nPageNo);
 }
@@ -146,45 +159,90 @@ PDFCORE_PAGE_ELEMENT ElementModule::GetHoveredElement(int* nPageNo) const
     return m_hovered;
 }
 
+QCursor ElementModule::ElementCursor(const QString& fileName, int hotSpot)
+{
+    static QHash<QString, QCursor> cursors;
+    auto it = cursors.find(fileName);
+    if (it == cursors.end()) {
+        const QPixmap pixmap(GetCursorDirPath() + fileName);
+        // A missing picture must not leave an invisible cursor behind.
+        it = cursors.insert(fileName, pixmap.isNull() ? QCursor(Qt::ArrowCursor)
+                                                      : QCursor(pixmap.scaled(32, 32, Qt::KeepAspectRatio,
+                                                                              Qt::SmoothTransformation),
+                                                                hotSpot, hotSpot));
+    }
+    return *it;
+}
+
 void ElementModule::SetElementTool(int tool)
 {
     m_nAddTool = tool;
-    if (tool == 0)
-        m_pOwner->GetDisplayModule()->UnsetCursor();
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (tool == 0) {
+        RemoveItem();
+        m_nOverlayPage = 0;
+        if (m_overlay) {
+            m_overlay->hide();
+            m_overlay->unsetCursor();
+        }
+        display->UnsetCursor();
+        return;
+    }
+    SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+    m_pOwner->GetSelectionModule()->ClearSelection();
+    if (tool == PDFCORE_ELEMENT_TEXT_BLOCK) {
+        display->SetCursor(ElementCursor(QStringLiteral("add_text.cur"), 6));
+        return;
+    }
+    display->UnsetCursor();
+    SetupItemForElementType(tool);
+    if (!m_overlay || !m_item)
+        return;
+    m_overlay->show();
+    UpdateOverlayGeometry();
+    m_item->setCursor(ElementCursor(
+        tool == PDFCORE_ELEMENT_LINK ? QStringLiteral("add_link.cur") : QStringLiteral("add_image.cur"), 6));
 }
 
 void ElementModule::SetEditMode(int mode)
 {
-    if (m_cropping && mode != -1 && mode != PDFCORE_ELEMENT_IMAGE)
-        FinishCrop(false);
     m_nEditMode = mode;
     if (mode == 0) {
-        m_nAddTool = 0;
         SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+        if (m_nAddTool != 0)
+            SetElementTool(0);
     }
-    if (m_overlay)
-        m_overlay->setVisible(false);
 }
 
 PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) const
 {
     PDFCORE_PAGE_ELEMENT element{};
     PdfDocument* document = m_pOwner->GetDocument();
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (!document || display->GetPageCount() <= 0)
+        return element;
     int page = 0;
     float px = 0, py = 0;
-    if (!document || !m_pOwner->GetDisplayModule()->MapViewPosToPage(x, y, &page, &px, &py))
+    if (nPageNo)
+        *nPageNo = 0;
+    if (!display->MapViewPosToPage(x, y, &page, &px, &py))
         return element;
     if (nPageNo)
         *nPageNo = page;
-    int block = -1;
-    if (GetTextBlockAtPos(page, QPointF(px, py), &block) && IsEditMode(PDFCORE_ELEMENT_TEXT_BLOCK)) {
-        element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
-        element.index = block;
+    if (document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element) &&
+        element.kind != PDFCORE_ELEMENT_NONE) {
+        // A comment over a text block hides it; this engine names text blocks itself too.
+        if (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK &&
+            element.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
+            element.kind = PDFCORE_ELEMENT_NONE;
         return element;
     }
-    if (!document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element) ||
-        (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK))
-        element = PDFCORE_PAGE_ELEMENT{};
+    element = PDFCORE_PAGE_ELEMENT{};
+    int block = -1;
+    if (GetTextBlockAtPos(page, QPointF(px, py), &block)) {
+        element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        element.index = block;
+    }
     return element;
 }
 
@@ -226,73 +284,124 @@ void ElementModule::GetSelectedElementProperty(QVariantMap& out) const
 {
     out.clear();
     PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || m_selected.kind != PDFCORE_ELEMENT_IMAGE || m_cropping)
+    if (!document || m_nSelectedPage < 1 || !HasSelectedElement())
         return;
-    const QRectF rect = ElementRect(m_nSelectedPage, m_selected);
-    out.insert(QStringLiteral("element_type"), 1);
-    out.insert(QStringLiteral("image_size"), rect.size());
-    out.insert(QStringLiteral("image_opacity"),
-               document->GetImageOpacity(m_nSelectedPage - 1, &m_selected.index));
+    if (m_selected.kind == PDFCORE_ELEMENT_TEXT_BLOCK)
+        out = MakeTextBlockPropertyMap(document, m_nSelectedPage);
+    else if (m_selected.kind == PDFCORE_ELEMENT_IMAGE && !IsCropping())
+        out = MakeImagePropertyMap(document, m_nSelectedPage, m_selected);
 }
 
 void ElementModule::SetupView(QWidget* viewport)
 {
     if (m_overlay || !viewport)
         return;
-    m_overlay = new QWidget(viewport);
-    m_overlay->setObjectName(QStringLiteral("element_overlay"));
-    m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_overlay->setAttribute(Qt::WA_NoSystemBackground);
-    m_overlay->hide();
+    CreateOverlay(viewport);
+    connect(m_pOwner->GetDisplayModule(), &DisplayModule::SignalVisiblePartsChanged, this,
+            &ElementModule::SlotVisiblePartsChanged);
 }
 
 void ElementModule::MousePress(int x, int y)
 {
-    if (m_nAddTool != 0) {
-        // Adding page content with the mouse is not built yet: the user is told so on every press.
-        const QString name = m_nAddTool == 8   ? QObject::tr("Add Text")
-                             : m_nAddTool == 4 ? QObject::tr("Add Image")
-                                               : QObject::tr("Add Link");
-        CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), name);
+    PdfDocument* document = m_pOwner->GetDocument();
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    // An add tool's press belongs to the drawing item on the overlay.
+    if (display->GetPageCount() <= 0 || !document || m_nAddTool != 0)
         return;
-    }
-    if (const int grip = CropGripAt(QPointF(x, y))) {
-        m_cropGrip = grip;
-        m_cropPress = QPointF(x, y);
-        m_cropStart = SelectedPageToViewport(m_cropRect);
-        return;
-    }
+    display->SetFocus();
     int nPageNo = 0;
-    const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
-    if (!IsValidElement(element) || !IsEditMode(element.kind)) {
+    float px = 0, py = 0;
+    if (!display->MapViewPosToPage(x, y, &nPageNo, &px, &py)) {
         SelectElement(0, PDFCORE_PAGE_ELEMENT{});
         return;
     }
-    SelectElement(nPageNo, element);
-    if (element.kind == PDFCORE_ELEMENT_IMAGE)
+    int block = -1;
+    if (GetTextBlockAtPos(nPageNo, QPointF(px, py), &block) && IsEditMode(PDFCORE_ELEMENT_TEXT_BLOCK)) {
+        emit SignalPopupImageToolbar(false);
+        PDFCORE_PAGE_ELEMENT text{};
+        text.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        text.index = block;
+        SelectElement(nPageNo, text);
+        SetTextBlockFocus(QPointF(px, py));
+        return;
+    }
+    PDFCORE_PAGE_ELEMENT element{};
+    if (!document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
+        element = PDFCORE_PAGE_ELEMENT{};
+    if (element.kind == PDFCORE_ELEMENT_LINK && IsEditMode(PDFCORE_ELEMENT_LINK)) {
+        emit SignalPopupImageToolbar(false);
+        SelectElement(nPageNo, element);
+        return;
+    }
+    if (element.kind == PDFCORE_ELEMENT_IMAGE && IsEditMode(PDFCORE_ELEMENT_IMAGE)) {
+        SelectElement(nPageNo, element);
         emit SignalPopupImageToolbar(true);
+        return;
+    }
+    emit SignalPopupImageToolbar(false);
+    SelectElement(0, PDFCORE_PAGE_ELEMENT{});
 }
 
 void ElementModule::MouseMove(int x, int y)
 {
-    if (m_cropping) {
-        if (m_cropGrip)
-            DragCrop(QPointF(x, y));
-        else
-            ShowCropCursor(CropGripAt(QPointF(x, y)));
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (display->GetPageCount() <= 0 || m_nAddTool == PDFCORE_ELEMENT_TEXT_BLOCK || !m_item)
+        return;
+    int nPageNo = 0;
+    float px = 0, py = 0;
+    if (!display->MapViewPosToPage(x, y, &nPageNo, &px, &py)) {
+        display->UnsetCursor();
         return;
     }
-    int nPageNo = 0;
-    const PDFCORE_PAGE_ELEMENT element = GetElementAtPos(x, y, &nPageNo);
-    if (IsValidElement(element) && IsEditMode(element.kind))
+    m_nOverlayPage = nPageNo;
+    UpdateOverlayGeometry();
+    if (m_item->isVisible() && m_overlay && m_overlay->isVisible()) {
+        const QRectF bounds = display->SceneRectToPage(nPageNo, m_item->boundingRect());
+        if (bounds.contains(QPointF(px, py))) {
+            m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+            SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+            return;
+        }
+    }
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document)
+        return;
+    int block = -1;
+    if (GetTextBlockAtPos(nPageNo, QPointF(px, py), &block) && IsEditMode(PDFCORE_ELEMENT_TEXT_BLOCK)) {
+        PDFCORE_PAGE_ELEMENT text{};
+        text.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+        text.index = block;
+        SetHoveredElement(nPageNo, text);
+        display->SetCursor(ElementCursor(QStringLiteral("hover_text.cur"), 0));
+        return;
+    }
+    PDFCORE_PAGE_ELEMENT element{};
+    if (!document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
+        element = PDFCORE_PAGE_ELEMENT{};
+    if (element.kind == PDFCORE_ELEMENT_LINK || element.kind == PDFCORE_ELEMENT_IMAGE) {
         SetHoveredElement(nPageNo, element);
-    else
-        SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+        if (IsEditMode(element.kind))
+            display->SetCursor(ElementCursor(element.kind == PDFCORE_ELEMENT_LINK
+                                                 ? QStringLiteral("hover_link.cur")
+                                                 : QStringLiteral("hover_image.cur"),
+                                             0));
+        else
+            display->UnsetCursor();
+        return;
+    }
+    SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+    display->UnsetCursor();
 }
 
 void ElementModule::MouseRelease(int x, int y)
 {
-    if (m_cropGrip)
-        DragCrop(QPointF(x, y));
-    m_cropGrip = 0;
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    if (display->GetPageCount() <= 0 || HasSelectedElement())
+        return;
+    int nPageNo = 0;
+    float px = 0, py = 0;
+    if (!display->MapViewPosToPage(x, y, &nPageNo, &px, &py))
+        return;
+    if (m_nAddTool == PDFCORE_ELEMENT_TEXT_BLOCK)
+        AddTextBlockAtPoint(nPageNo, px, py);
 }

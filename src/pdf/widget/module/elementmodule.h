@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imageview.h"
 #include "pdfbasemodule.h"
 
 #include <pdfcore.h>
@@ -15,13 +16,20 @@
 #include <functional>
 
 class PdfDocument;
+class QCursor;
 class QImage;
 class QPolygonF;
 class QSizeF;
 
+namespace Graphics {
+class BasicGraphicsItem;
+} // namespace Graphics
+
 // The page-content editing module (text blocks, images, links). It keeps the selected and the hovered
 // element and the edit mode: 0 not editing, -1 every kind, or one kind (8 text blocks, 5 links,
-// 4 images).
+// 4 images). The selected element, and the rectangle an add tool draws, are one drawing item on a
+// transparent overlay laid over the element's page: scene (0, 0) is the page's top-left corner and
+// scene units are the viewport's logical pixels.
 class OXPDF_EXPORT ElementModule : public PdfBaseModule
 {
     Q_OBJECT
@@ -66,9 +74,14 @@ public:
     void SetKeepImageScale(bool keep) { m_keepImageScale = keep; }
     bool IsKeepImageScale() const { return m_keepImageScale; }
 
-    // The transparent overlay on the viewport that the element editors work on.
+    // Builds the overlay on the viewport and follows the view's scrolling and zooming.
     void SetupView(QWidget* viewport);
-    QWidget* GetOverlay() const { return m_overlay; }
+    Graphics::ImageView* GetOverlay() const { return m_overlay; }
+    // The drawing item on the overlay (an add tool's rectangle, the selected element's frame, the
+    // crop frame or the text frame); null when none.
+    Graphics::BasicGraphicsItem* GetItem() const { return m_item; }
+    // Takes the item off the overlay and hides the overlay.
+    void RemoveItem();
 
     // Mouse input over the view, in viewport coordinates, while an add tool is armed or an element is
     // selected.
@@ -98,17 +111,13 @@ public:
     // selection of the right kind; on success it announces the change and refreshes the page.
     // The selected element's rectangle in the viewport's logical pixels; empty when none.
     QRectF GetSelectedElementRect() const;
-    // Crop mode of the selected image: a frame over the image that the mouse narrows. Leaving the
-    // image (another selection, none, the end of content editing) applies the crop as one step;
-    // FinishCrop(true) drops it.
+    // Crop mode of the selected image: a crop frame over the image that the mouse narrows. Leaving the
+    // image (another selection, none) applies the crop as one step; Escape drops it.
     void CropSelectedImage();
-    bool IsCropping() const { return m_cropping; }
-    // While cropping: the image's box and the frame, both in page coordinates.
-    QRectF GetCropImageRect() const { return m_cropImageRect; }
-    QRectF GetCropRect() const { return m_cropRect; }
-    void FinishCrop(bool cancel);
-    // Keeps the part of the selected image inside the page rectangle; true when the image changed.
-    bool ApplyImageCrop(const QRectF& cropRect);
+    bool IsCropping() const;
+    // Keeps the part of the selected image inside the crop rectangle; both rectangles in overlay
+    // scene coordinates (the image's and the crop frame's). True when the image changed.
+    bool ApplyImageCrop(const QRectF& imageRect, const QRectF& cropRect);
     // 1 mirrors along that axis.
     void FlipSelectedImage(int x, int y);
     void RotateSelectedImage(float degrees);
@@ -134,9 +143,16 @@ public:
     // was added.
     PDFCORE_PAGE_ELEMENT AddLinkFromProperties(int nPageNo, const QPolygonF& points,
                                                const QVariantMap& props);
+    // An image fitted into the rectangle from the first to the second page point, centred, keeping its
+    // proportions; all zero when nothing was added.
+    PDFCORE_PAGE_ELEMENT AddImageInRect(int nPageNo, const QPolygonF& points, const QString& path);
+    // A picture centred on the page at one point per pixel, scaled down to fit when it is larger.
     PDFCORE_PAGE_ELEMENT AddImageFromQImage(int nPageNo, const QImage& image);
     PDFCORE_PAGE_ELEMENT AddImageFromFile(int nPageNo, const QString& path);
     PDFCORE_PAGE_ELEMENT AddTextBlockWithText(int nPageNo, const QString& text);
+    // A new, empty text block at the page point in the text toolbar's style, selected with its frame
+    // and the keyboard focus; the add tool ends.
+    PDFCORE_PAGE_ELEMENT AddTextBlockAtPoint(int nPageNo, float x, float y);
     // Style changes of the text block holding the engine's text focus on the selected block's page.
     // A whole style is not applied to text blocks, only single values.
     void SetTypewriterProperty(const QVariantMap& style) { Q_UNUSED(style) }
@@ -174,6 +190,16 @@ signals:
 
 private slots:
     void SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id);
+    void SlotVisiblePartsChanged();
+    void SlotElementDoubleClicked();
+    void SlotElementHoverLeave();
+    void SlotElementPrepareToChange();
+    void SlotElementPressEscape();
+    void SlotElementGetProperty(QVariantMap& mapStyle);
+    void SlotShapeElementAdded(const QPolygonF& ply);
+    void SlotShapeElementRotated(double angle);
+    void SlotShapeElementActived();
+    void SlotShapeElementUpdated(const QPolygonF& ply, bool bControlModifier);
 
 private:
     static bool IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int pageB,
@@ -188,12 +214,30 @@ private:
     void EditSelectedImage(const std::function<bool(PdfDocument*, int, const int32_t*)>& edit);
     void EditSelectedTextBlock(const std::function<bool(PdfDocument*, int)>& edit);
     void AnnounceChanged(int nPageNo, const PDFCORE_PAGE_ELEMENT& element);
-    // The crop frame's edges under a viewport point (CropGrip flags), 0 when none.
-    int CropGripAt(const QPointF& point) const;
-    void DragCrop(const QPointF& point);
-    void ShowCropCursor(int grip);
-    QRectF SelectedPageToViewport(const QRectF& rect) const;
-    QRectF ViewportToSelectedPage(const QRectF& rect) const;
+
+    // The overlay and its item (elementmodule_overlay.cpp).
+    void CreateOverlay(QWidget* viewport);
+    void UpdateOverlayGeometry();
+    void SetSceneRect(const QRectF& rect);
+    void UpdateItemGeometry();
+    void CreateItem(int kind);
+    void SetupItemForElementType(int elementType);
+    // Ends work on the element that was selected: focus out, the text block's focus ended, a pending
+    // crop applied (dropped when cancel is set).
+    void FinishElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element, bool cancel);
+    // Brings the text block's frame in line with the engine.
+    void SyncTextItem();
+    void ShowItem();
+    void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
+                             bool copy);
+    void UpdateLinkFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
+                            bool copy);
+    // Adds a picture at a page rectangle: from the file itself, or through its pixels for a TIFF file
+    // or a picture without a file (an empty path).
+    PDFCORE_PAGE_ELEMENT AddImageAt(int nPageNo, const QImage& image, const QString& path,
+                                    const PDFCORE_RECT& placement);
+    // The cursor of a tool or hover picture, 32 x 32, with its hot spot.
+    static QCursor ElementCursor(const QString& fileName, int hotSpot);
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
@@ -203,12 +247,8 @@ private:
     int m_nEditMode = 0;
     QVariantMap m_linkCache;
     int m_linkPasteCount = 0;
-    bool m_keepImageScale = true;
-    QPointer<QWidget> m_overlay;
-    bool m_cropping = false;
-    QRectF m_cropImageRect;
-    QRectF m_cropRect;
-    int m_cropGrip = 0;
-    QPointF m_cropPress;
-    QRectF m_cropStart; // the frame in the viewport when the drag began
+    bool m_keepImageScale = false;
+    int m_nOverlayPage = 0;
+    QPointer<Graphics::ImageView> m_overlay;
+    Graphics::BasicGraphicsItem* m_item = nullptr;
 };

@@ -1,148 +1,43 @@
-// ElementModule: crop mode of the selected image. The frame lives in page coordinates so that it
-// follows scrolling and zooming; the mouse moves its edges in the viewport.
+// ElementModule: crop mode of the selected image. The crop frame is a drawing item on the overlay; the
+// crop is applied when the image is left and dropped on Escape.
 
 #include "elementmodule.h"
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicscroprectitem.h"
+#include "imageview.h"
 #include "pdfdocument.h"
-
-#include <QCursor>
-
-namespace {
-
-enum CropGrip
-{
-    kGripLeft = 1,
-    kGripTop = 2,
-    kGripRight = 4,
-    kGripBottom = 8,
-    kGripMove = 16
-};
-
-// How near an edge (logical pixels) a press takes it, and the smallest frame the mouse leaves.
-constexpr qreal kGripReach = 6;
-constexpr qreal kMinFrame = 4;
-
-} // namespace
-
-QRectF ElementModule::SelectedPageToViewport(const QRectF& rect) const
-{
-    return m_pOwner->GetDisplayModule()->PageRectToViewport(m_nSelectedPage, rect);
-}
-
-QRectF ElementModule::ViewportToSelectedPage(const QRectF& rect) const
-{
-    DisplayModule* display = m_pOwner->GetDisplayModule();
-    const qreal dpr = display->GetDevicePixelRatio() > 0 ? display->GetDevicePixelRatio() : 1.0;
-    const QRect page = display->GetPageVisibleRect(m_nSelectedPage);
-    const QRectF device =
-        QRectF(rect.topLeft() * dpr, rect.size() * dpr).translated(-page.left(), -page.top());
-    return display->ViewRectToPage(m_nSelectedPage, display->GetScale(), display->GetRotation(), device)
-        .normalized();
-}
 
 void ElementModule::CropSelectedImage()
 {
-    PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_IMAGE ||
+    if (!m_pOwner->GetDocument() || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_IMAGE ||
         !IsValidElement(m_selected))
         return;
-    const QRectF box = ElementRect(m_nSelectedPage, m_selected);
-    if (box.isEmpty())
-        return;
-    m_cropping = true;
-    m_cropImageRect = box;
-    m_cropRect = box;
-    m_cropGrip = 0;
-    Repaint();
+    CreateItem(Graphics::GraphicsCropRectItem::Type);
+    ShowItem();
 }
 
-void ElementModule::FinishCrop(bool cancel)
+bool ElementModule::IsCropping() const
 {
-    if (!m_cropping)
-        return;
-    const QRectF crop = m_cropRect;
-    m_cropping = false;
-    m_cropGrip = 0;
-    m_pOwner->GetDisplayModule()->UnsetCursor();
-    Repaint();
-    if (!cancel)
-        ApplyImageCrop(crop);
+    return m_item && m_item->type() == Graphics::GraphicsCropRectItem::Type;
 }
 
-bool ElementModule::ApplyImageCrop(const QRectF& cropRect)
+bool ElementModule::ApplyImageCrop(const QRectF& imageRect, const QRectF& cropRect)
 {
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_IMAGE ||
-        !IsValidElement(m_selected) || cropRect.isEmpty())
+        !IsValidElement(m_selected) || cropRect.isEmpty() || imageRect.isEmpty())
         return false;
-    const PDFCORE_RECT crop{float(cropRect.left()), float(cropRect.top()), float(cropRect.right()),
-                            float(cropRect.bottom())};
+    // A frame left as the whole image changes nothing.
+    if (cropRect.contains(imageRect))
+        return false;
+    // The engine cuts the pixels under the page rectangle and draws what remains where it was,
+    // turned and mirrored as before, as one undo step.
+    const QRectF page = m_pOwner->GetDisplayModule()->SceneRectToPage(m_nSelectedPage, cropRect);
+    const PDFCORE_RECT crop{float(page.left()), float(page.top()), float(page.right()), float(page.bottom())};
     if (!document->CropImage(m_nSelectedPage - 1, &m_selected.index, crop))
         return false;
     AnnounceChanged(m_nSelectedPage, m_selected);
     return true;
-}
-
-int ElementModule::CropGripAt(const QPointF& point) const
-{
-    if (!m_cropping)
-        return 0;
-    const QRectF frame = SelectedPageToViewport(m_cropRect);
-    if (!frame.adjusted(-kGripReach, -kGripReach, kGripReach, kGripReach).contains(point))
-        return 0;
-    int grip = 0;
-    if (qAbs(point.x() - frame.left()) <= kGripReach)
-        grip |= kGripLeft;
-    else if (qAbs(point.x() - frame.right()) <= kGripReach)
-        grip |= kGripRight;
-    if (qAbs(point.y() - frame.top()) <= kGripReach)
-        grip |= kGripTop;
-    else if (qAbs(point.y() - frame.bottom()) <= kGripReach)
-        grip |= kGripBottom;
-    return grip ? grip : kGripMove;
-}
-
-void ElementModule::DragCrop(const QPointF& point)
-{
-    const QRectF bounds = SelectedPageToViewport(m_cropImageRect);
-    const QPointF delta = point - m_cropPress;
-    QRectF frame = m_cropStart;
-    if (m_cropGrip == kGripMove) {
-        frame.translate(delta);
-        frame.moveLeft(qBound(bounds.left(), frame.left(), bounds.right() - frame.width()));
-        frame.moveTop(qBound(bounds.top(), frame.top(), bounds.bottom() - frame.height()));
-    } else {
-        // Each edge stays inside the image and keeps the frame at least kMinFrame wide.
-        if (m_cropGrip & kGripLeft)
-            frame.setLeft(qBound(bounds.left(), frame.left() + delta.x(), frame.right() - kMinFrame));
-        if (m_cropGrip & kGripRight)
-            frame.setRight(qBound(frame.left() + kMinFrame, frame.right() + delta.x(), bounds.right()));
-        if (m_cropGrip & kGripTop)
-            frame.setTop(qBound(bounds.top(), frame.top() + delta.y(), frame.bottom() - kMinFrame));
-        if (m_cropGrip & kGripBottom)
-            frame.setBottom(qBound(frame.top() + kMinFrame, frame.bottom() + delta.y(), bounds.bottom()));
-    }
-    m_cropRect = ViewportToSelectedPage(frame).intersected(m_cropImageRect);
-    Repaint();
-}
-
-void ElementModule::ShowCropCursor(int grip)
-{
-    DisplayModule* display = m_pOwner->GetDisplayModule();
-    const bool falling = grip == (kGripLeft | kGripTop) || grip == (kGripRight | kGripBottom);
-    const bool rising = grip == (kGripRight | kGripTop) || grip == (kGripLeft | kGripBottom);
-    if (falling)
-        display->SetCursor(QCursor(Qt::SizeFDiagCursor));
-    else if (rising)
-        display->SetCursor(QCursor(Qt::SizeBDiagCursor));
-    else if (grip == kGripLeft || grip == kGripRight)
-        display->SetCursor(QCursor(Qt::SizeHorCursor));
-    else if (grip == kGripTop || grip == kGripBottom)
-        display->SetCursor(QCursor(Qt::SizeVerCursor));
-    else if (grip == kGripMove)
-        display->SetCursor(QCursor(Qt::SizeAllCursor));
-    else
-        display->UnsetCursor();
 }

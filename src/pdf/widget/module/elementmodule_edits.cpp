@@ -8,6 +8,7 @@
 #include "linkpropertymap.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
+#include "textstylemap.h"
 
 #include <QClipboard>
 #include <QFileInfo>
@@ -38,46 +39,44 @@ QImage BitmapToImage(PDFCORE_BITMAP* bitmap)
     return QImage(data, width, height, PDFCORE_GetBitmapStride(bitmap), format).copy();
 }
 
+// The engine reads red, green, blue and a fourth byte per pixel; a picture in any other layout (a
+// 32-bit ARGB picture is blue first in memory, a grey or palette picture has fewer bytes) is brought
+// to that order first. Pictures with transparency keep it.
 PdfBitmapPtr ImageToBitmap(const QImage& image)
 {
-    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    return PdfBitmapPtr(PDFCORE_CreateBitmapFromData(rgba.width(), rgba.height(), PDFCORE_BITMAP_RGBA,
-                                                     rgba.constBits(), rgba.bytesPerLine()));
+    const bool alpha = image.format() == QImage::Format_RGBA8888 || image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    return PdfBitmapPtr(PDFCORE_CreateBitmapFromData(pixels.width(), pixels.height(),
+                                                     alpha ? PDFCORE_BITMAP_RGBA : PDFCORE_BITMAP_RGBX,
+                                                     pixels.constBits(), pixels.width() * 4));
 }
 
-PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, QSize size)
+bool IsTiffPath(const QString& path)
 {
-    const QSize bounds(int(page.width), int(page.height));
+    return QFileInfo(path).suffix().contains(QLatin1String("tif"), Qt::CaseInsensitive);
+}
+
+PDFCORE_PAGE_ELEMENT ImageElement(int32_t imageId)
+{
+    PDFCORE_PAGE_ELEMENT element{};
+    if (imageId == 0)
+        return element;
+    element.kind = PDFCORE_ELEMENT_IMAGE;
+    element.index = imageId;
+    return element;
+}
+
+// One point per pixel, centred on the page; a picture larger than the page is scaled down to fit,
+// keeping its proportions. Worked in fractions: a fitted picture may end between whole points.
+PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, const QSize& pixels)
+{
+    const QSizeF bounds(page.width, page.height);
+    QSizeF size(pixels);
     if (size.width() > bounds.width() || size.height() > bounds.height())
         size = size.scaled(bounds, Qt::KeepAspectRatio);
-    const int left = (bounds.width() - size.width()) / 2;
-    const int top = (bounds.height() - size.height()) / 2;
+    const qreal left = (bounds.width() - size.width()) / 2;
+    const qreal top = (bounds.height() - size.height()) / 2;
     return PDFCORE_RECT{float(left), float(top), float(left + size.width()), float(top + size.height())};
-}
-
-// TextStyleMap colours are 0..255 components; the engine takes 0..1.
-TextStyleRecord StyleMapToRecord(const QVariantMap& style)
-{
-    TextStyleRecord record{};
-    const QByteArray font =
-        style.value(QStringLiteral("font_name"), QStringLiteral("Arial")).toString().toUtf8();
-    qstrncpy(record.fontName, font.constData(), sizeof record.fontName);
-    const QByteArray local = style.value(QStringLiteral("font_local_name")).toString().toUtf8();
-    qstrncpy(record.localFontName, local.constData(), sizeof record.localFontName);
-    record.fontSize = style.value(QStringLiteral("font_size"), 12.0f).toFloat();
-    record.red = style.value(QStringLiteral("red")).toFloat() / 255.0f;
-    record.green = style.value(QStringLiteral("green")).toFloat() / 255.0f;
-    record.blue = style.value(QStringLiteral("blue")).toFloat() / 255.0f;
-    record.bold = style.value(QStringLiteral("bold")).toBool();
-    record.italic = style.value(QStringLiteral("italic")).toBool();
-    record.underline = style.value(QStringLiteral("underline")).toBool();
-    record.strikethrough = style.value(QStringLiteral("strikethrough")).toBool();
-    record.charScale = style.value(QStringLiteral("char_scale"), 100.0f).toFloat();
-    record.charSpacing = style.value(QStringLiteral("char_spacing")).toFloat();
-    record.alignment = style.value(QStringLiteral("alignment")).toInt();
-    record.lineGap = style.value(QStringLiteral("line_gap")).toFloat();
-    record.paragraphGap = style.value(QStringLiteral("para_gap")).toFloat();
-    return record;
 }
 
 bool IsImageFile(const QString& path)
@@ -121,8 +120,11 @@ void ElementModule::FlipSelectedImage(int x, int y)
 
 void ElementModule::RotateSelectedImage(float degrees)
 {
-    EditSelectedImage([degrees](PdfDocument* doc, int page, const int32_t* id) {
-        return doc->RotateImage(page, id, degrees);
+    EditSelectedImage([this, degrees](PdfDocument* doc, int page, const int32_t* id) {
+        if (!doc->RotateImage(page, id, degrees))
+            return false;
+        UpdateItemGeometry();
+        return true;
     });
 }
 
@@ -130,11 +132,14 @@ void ElementModule::SetSelectedImageSize(const QSizeF& size)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return;
-    EditSelectedImage([size](PdfDocument* doc, int page, const int32_t* id) {
+    EditSelectedImage([this, size](PdfDocument* doc, int page, const int32_t* id) {
         PDFCORE_RECT rect = doc->GetImageRect(page, id);
         rect.right = rect.left + float(size.width());
         rect.bottom = rect.top + float(size.height());
-        return doc->SetImageRect(page, id, rect);
+        if (!doc->SetImageRect(page, id, rect))
+            return false;
+        UpdateItemGeometry();
+        return true;
     });
 }
 
@@ -192,8 +197,10 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddLinkFromProperties(int nPageNo, const QPo
         return PDFCORE_PAGE_ELEMENT{};
     PDFCORE_LINK_INFO info{};
     document->GetPageId(nPageNo - 1, &info.pageId);
+    // A rectangle drawn from right to left or bottom to top is the same rectangle.
+    const QRectF rect = QRectF(points[0], points[1]).normalized();
     info.rect =
-        PDFCORE_RECT{float(points[0].x()), float(points[0].y()), float(points[1].x()), float(points[1].y())};
+        PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
     FillLinkBorder(info, props);
     PdfActionPtr action(MakeLinkAction(document, props));
     if (!action)
@@ -244,37 +251,58 @@ void ElementModule::EditSelectedLink()
         AnnounceChanged(nPageNo, link);
 }
 
+PDFCORE_PAGE_ELEMENT ElementModule::AddImageInRect(int nPageNo, const QPolygonF& points, const QString& path)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (path.isEmpty() || !document || nPageNo < 1 || points.size() < 2)
+        return PDFCORE_PAGE_ELEMENT{};
+    const QImage image(path);
+    if (image.isNull())
+        return PDFCORE_PAGE_ELEMENT{};
+    const QRectF rect(points[0], points[1]);
+    if (rect.width() < 1 || rect.height() < 1)
+        return PDFCORE_PAGE_ELEMENT{};
+    // Fitted into the drawn rectangle and centred in it.
+    const QSize size = image.size().scaled(rect.size().toSize(), Qt::KeepAspectRatio);
+    if (size.width() < 1 || size.height() < 1)
+        return PDFCORE_PAGE_ELEMENT{};
+    const qreal left = rect.left() + (rect.width() - size.width()) / 2;
+    const qreal top = rect.top() + (rect.height() - size.height()) / 2;
+    const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()),
+                                 float(top + size.height())};
+    return AddImageAt(nPageNo, image, path, placement);
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddImageAt(int nPageNo, const QImage& image, const QString& path,
+                                               const PDFCORE_RECT& placement)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    // The engine reads TIFF files through their pixels; other files it takes as they are.
+    if (path.isEmpty() || IsTiffPath(path)) {
+        PdfBitmapPtr bitmap = ImageToBitmap(image);
+        return ImageElement(bitmap ? document->AddImage(nPageNo - 1, bitmap.get(), placement) : 0);
+    }
+    return ImageElement(document->AddImageFromFile(nPageNo - 1, path.toUtf8().constData(), placement));
+}
+
 PDFCORE_PAGE_ELEMENT ElementModule::AddImageFromQImage(int nPageNo, const QImage& image)
 {
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || nPageNo < 1 || image.isNull())
         return PDFCORE_PAGE_ELEMENT{};
-    const PDFCORE_RECT placement = CentredOnPage(document->GetPageSize(nPageNo - 1), image.size());
-    PdfBitmapPtr bitmap = ImageToBitmap(image);
-    PDFCORE_PAGE_ELEMENT element{};
-    if (bitmap)
-        element.index = document->AddImage(nPageNo - 1, bitmap.get(), placement);
-    if (element.index == 0)
-        return PDFCORE_PAGE_ELEMENT{};
-    element.kind = PDFCORE_ELEMENT_IMAGE;
-    return element;
+    return AddImageAt(nPageNo, image, QString(),
+                      CentredOnPage(document->GetPageSize(nPageNo - 1), image.size()));
 }
 
 PDFCORE_PAGE_ELEMENT ElementModule::AddImageFromFile(int nPageNo, const QString& path)
 {
     PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1 || path.isEmpty())
+        return PDFCORE_PAGE_ELEMENT{};
     const QImage image(path);
-    if (!document || nPageNo < 1 || path.isEmpty() || image.isNull())
+    if (image.isNull())
         return PDFCORE_PAGE_ELEMENT{};
-    if (QFileInfo(path).suffix().contains(QLatin1String("tif"), Qt::CaseInsensitive))
-        return AddImageFromQImage(nPageNo, image);
-    const PDFCORE_RECT placement = CentredOnPage(document->GetPageSize(nPageNo - 1), image.size());
-    PDFCORE_PAGE_ELEMENT element{};
-    element.index = document->AddImageFromFile(nPageNo - 1, path.toUtf8().constData(), placement);
-    if (element.index == 0)
-        return PDFCORE_PAGE_ELEMENT{};
-    element.kind = PDFCORE_ELEMENT_IMAGE;
-    return element;
+    return AddImageAt(nPageNo, image, path, CentredOnPage(document->GetPageSize(nPageNo - 1), image.size()));
 }
 
 PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QString& text)
@@ -287,7 +315,7 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QStr
     const PDFCORE_PAGE_SIZE page = document->GetPageSize(nPageNo - 1);
     PDFCORE_PAGE_ELEMENT element{};
     if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{8.0f, page.height / 2},
-                                     StyleMapToRecord(style), &element))
+                                     TextStyleMapToRecord(style), &element))
         return PDFCORE_PAGE_ELEMENT{};
     std::vector<int32_t> codes;
     for (const uint code : text.toUcs4())
@@ -301,6 +329,31 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QStr
     if (!added)
         return PDFCORE_PAGE_ELEMENT{};
     element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+    return element;
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockAtPoint(int nPageNo, float x, float y)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (nPageNo < 1 || !document)
+        return PDFCORE_PAGE_ELEMENT{};
+    QVariantMap style;
+    emit SignalGetTypewriterProperty(style);
+    PDFCORE_PAGE_ELEMENT element{};
+    if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{x, y}, TextStyleMapToRecord(style), &element))
+        return PDFCORE_PAGE_ELEMENT{};
+    element.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+    // The new block has the engine's text focus already: it is selected without finishing anything.
+    FinishElement(m_nSelectedPage, m_selected, false);
+    m_nSelectedPage = nPageNo;
+    m_selected = element;
+    emit SignalElementAdded(nPageNo, element);
+    SetupItemForElementType(PDFCORE_ELEMENT_TEXT_BLOCK);
+    ShowItem();
+    emit SignalElementSelected();
+    m_nAddTool = 0;
+    m_pOwner->GetDisplayModule()->UnsetCursor();
+    // Nothing to redraw: the block is empty.
     return element;
 }
 
@@ -375,7 +428,7 @@ void ElementModule::SetTextBlockFontSize(float size)
 
 void ElementModule::SetTextBlockFontColor(const QColor& color)
 {
-    const PDFCORE_COLOR engine{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
+    const PDFCORE_COLOR engine = ColorToFloatRgb(color);
     EditSelectedTextBlock(
         [engine](PdfDocument* doc, int page) { return doc->SetTextBlockFontColor(page, engine); });
 }

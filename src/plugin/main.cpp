@@ -1,0 +1,66 @@
+// The converter plug-in: one conversion per run, named on the command line, signed by the caller.
+// Exit 0 on success; otherwise one line on standard output says why and nothing is left at the
+// output path.
+#include "officerunner.h"
+#include "outputstage.h"
+#include "plugincommandline.h"
+#include "pluginerror.h"
+#include "pluginrunner.h"
+#include "pluginsettings.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line)
+{
+    const QByteArray text = line.simplified().toUtf8() + '\n';
+    fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    fflush(stdout);
+}
+
+// A stop request also stops the office suite this run started and removes the work folder.
+void onTerminate(int)
+{
+    OfficeRunner::stopRunning();
+    OutputStage::removeWorkDirFromSignal();
+    _exit(143);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::signal(SIGTERM, onTerminate);
+    std::signal(SIGINT, onTerminate);
+
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    PluginCommandLine command;
+    QString error;
+    if (!command.parse(arguments, &error)) {
+        say(error);
+        return 2;
+    }
+    PluginSettings settings;
+    settings.load(command.settingsPath());
+    if (!command.signatureMatches(settings.signKey)) {
+        say(QStringLiteral("The run is refused: its signature does not match."));
+        return 3;
+    }
+    try {
+        PluginRunner::run(command, settings);
+    } catch (const PluginError& e) {
+        say(e.message());
+        return 1;
+    } catch (const std::exception& e) {
+        say(QStringLiteral("The conversion failed: %1").arg(QString::fromLocal8Bit(e.what())));
+        return 1;
+    }
+    return 0;
+}
