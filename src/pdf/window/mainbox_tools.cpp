@@ -112,6 +112,7 @@ void MainBox::PopupColorProperty(bool popup, int type, const QPoint& position, c
         // The view keeps these slots to itself; its meta-object reaches them.
         connect(m_colorPanel.get(), SIGNAL(SignalClickedCopy()), view, SLOT(SlotCopySelectedComment()));
         connect(m_colorPanel.get(), SIGNAL(SignalClickedDelete()), view, SLOT(SlotDeleteSelectedComment()));
+        connect(m_colorPanel.get(), SIGNAL(SignalClickedNote()), view, SLOT(SlotPopupCommentNote()));
         connect(m_colorPanel.get(), &ColorPropertyPanel::SignalColorChanged, view,
                 &CPdfWidget::SlotTextCommentPropertyChanged);
         connect(m_colorPanel.get(), &ColorPropertyPanel::SignalColorChanged, this,

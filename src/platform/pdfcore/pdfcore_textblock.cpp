@@ -536,8 +536,9 @@ void EndTextSession(fz_context* ctx, Document* doc)
     step.target = PDFCORE_UNDO_TARGET_ELEMENT;
     step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{PDFCORE_OBJECT_ID{0, 0}, s.pageId});
     EndEditStep(ctx, doc, s.journalBefore, std::move(step));
-    // The page's text is read again from the content the session wrote.
-    if (s.written)
+    // The page's text is read again from the content the session wrote (a new block left empty
+    // is then gone).
+    if (s.written || s.added)
         doc->content->textPages.erase(s.pageNum);
 }
 

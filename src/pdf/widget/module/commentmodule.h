@@ -141,6 +141,8 @@ public:
     QRectF GetSelectedCommentRect() const;
     // An empty text on a sticky note deletes the note.
     void SetSelectedCommentContents(const QString& text);
+    // The same for any comment; nothing is written when the text is the comment's own.
+    void SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const QString& text);
     void SetTextCommentProperty(const QColor& color);
     void SetPencilCommentProperty(float width, float opacity, const QColor& color);
     void SetShapeCommentProperty(float width, float opacity, const QColor& border, const QColor& fill,

@@ -64,21 +64,34 @@ void CommentModule::UpdateSelectedComment(const std::function<bool(int type)>& a
 
 void CommentModule::SetSelectedCommentContents(const QString& text)
 {
+    SetCommentContents(m_nSelectedPage, m_selectedId, text);
+}
+
+void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const QString& text)
+{
     PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || m_nSelectedPage < 1)
+    if (!document || nPageNo < 1)
         return;
-    const int nPageNo = m_nSelectedPage;
-    const PDFCORE_OBJECT_ID id = m_selectedId;
+    const bool selected = nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen;
     if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
-        DeleteSelectedComment();
+        if (selected)
+            DeleteSelectedComment();
+        else
+            DeleteComment(nPageNo, id);
         return;
     }
+    // An unchanged text writes nothing, so reading a note leaves the document as it was.
     if (QString::fromStdString(document->GetCommentContents(nPageNo - 1, id)) == text)
         return;
+    PDFCORE_COMMENT_INFO info{};
+    if (!document->GetCommentInfo(nPageNo - 1, id, &info))
+        return;
     const QByteArray utf8 = text.toUtf8();
-    UpdateSelectedComment(
-        [](int) { return true; },
-        [&utf8](PDFCORE_COMMENT_INFO& info) { info.contents = const_cast<char*>(utf8.constData()); });
+    info.contents = const_cast<char*>(utf8.constData());
+    if (document->UpdateComment(nPageNo - 1, info)) {
+        emit SignalCommentChanged(nPageNo, id);
+        m_pOwner->RefreshPage(nPageNo);
+    }
 }
 
 void CommentModule::SetTextCommentProperty(const QColor& color)

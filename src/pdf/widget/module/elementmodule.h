@@ -153,6 +153,10 @@ public:
     // A new, empty text block at the page point in the text toolbar's style, selected with its frame
     // and the keyboard focus; the add tool ends.
     PDFCORE_PAGE_ELEMENT AddTextBlockAtPoint(int nPageNo, float x, float y);
+    // Puts the text item's caret between two page points.
+    void SetTextItemCaret(int nPageNo, const QPointF& first, const QPointF& second);
+    // Deletes one element of a page (text block, image or link); announces and refreshes on success.
+    bool DeleteElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element);
     // Style changes of the text block holding the engine's text focus on the selected block's page.
     // A whole style is not applied to text blocks, only single values.
     void SetTypewriterProperty(const QVariantMap& style) { Q_UNUSED(style) }
@@ -200,6 +204,17 @@ private slots:
     void SlotShapeElementRotated(double angle);
     void SlotShapeElementActived();
     void SlotShapeElementUpdated(const QPolygonF& ply, bool bControlModifier);
+    // The text item's signals while a text block is edited (elementmodule_textedit.cpp).
+    void SlotTypewriterElementUpdated(const QPolygonF& ply, bool bControlModifier);
+    void SlotTypewriterElementAddText(const QString& text);
+    void SlotTypewriterElementAddReturnChar();
+    void SlotTypewriterElementDeleteText(bool hasSelection, bool backspace);
+    void SlotTypewriterElementCursorPress(const QPointF& pos);
+    void SlotTypewriterElementCursorDoubleClick(const QPointF& pos);
+    void SlotTypewriterElementSelectionChanged(const QPointF& posStart, const QPointF& posEnd);
+    void SlotTypewriterElementPressDirection(int key);
+    void SlotTypewriterElementPressShortcut(const QVariant& command);
+    void SlotTypewriterElementFinishCursorMove(bool hasSelection, const QRectF& selRect);
 
 private:
     static bool IsSameElement(int pageA, const PDFCORE_PAGE_ELEMENT& a, int pageB,
@@ -227,6 +242,18 @@ private:
     void FinishElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element, bool cancel);
     // Brings the text block's frame in line with the engine.
     void SyncTextItem();
+    // The text item: its signals connected, its caret and selection from the engine
+    // (elementmodule_textedit.cpp).
+    void ConnectTextItem();
+    void SyncTextItemCaret();
+    // A scene point of the overlay as a page point of the selected page.
+    QPointF ScenePointToPage(const QPointF& point) const;
+    // Sends typed codes to the focused block; true when the engine took them.
+    bool TypeCodes(const QVector<int>& codes);
+    // After a text change of the edited block: the item follows, the change is announced and shown.
+    void AfterTextEdit(bool hideToolbar);
+    // The selected lines of the edited block, each ended by a carriage return.
+    QString SelectedTextLines() const;
     void ShowItem();
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);

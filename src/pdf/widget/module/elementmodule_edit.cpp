@@ -4,6 +4,7 @@
 
 #include "cpdfcore.h"
 #include "ctextrender.h"
+#include "graphicstexteditem.h"
 #include "linkmodule.h"
 #include "linkpropertymap.h"
 #include "loggerobject.h"
@@ -113,28 +114,12 @@ void ElementModule::DeleteSelectedElement()
         return;
     if (!CheckPermission(m_pOwner->CanModify()))
         return;
-    bool deleted = false;
-    switch (element.kind) {
-    case PDFCORE_ELEMENT_IMAGE:
-        deleted = document->DeleteImage(nPageNo - 1, &element.index);
-        break;
-    case PDFCORE_ELEMENT_LINK:
-        deleted = document->DeleteLink(nPageNo - 1, element.id);
-        break;
-    case PDFCORE_ELEMENT_TEXT_BLOCK:
-        deleted = document->DeleteTextBlock(nPageNo - 1, element.index);
-        break;
-    default:
-        return;
-    }
-    if (!deleted) {
+    if (!DeleteElement(nPageNo, element)) {
         OX_LOG_INFO(QStringLiteral("The engine refused to delete page content on page %1").arg(nPageNo));
         return;
     }
     SelectElement(0, PDFCORE_PAGE_ELEMENT{});
     SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
-    m_pOwner->RefreshPage(nPageNo);
-    emit SignalElementDeleted(nPageNo, element);
 }
 
 QString ElementModule::TextBlockSelectionText(int nPageNo) const
@@ -154,6 +139,15 @@ void ElementModule::SendTypewriterShortcut(const QVariant& command)
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK || m_nSelectedPage < 1)
         return;
+    // The text item turns the command into its own signals, which edit the block.
+    if (auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item)) {
+        const QString name = command.toString();
+        if ((name == QLatin1String("cut") || name == QLatin1String("paste") || name == QLatin1String("delete")) &&
+            !CheckPermission(m_pOwner->CanModify()))
+            return;
+        text->animatePressShortcut(command);
+        return;
+    }
     const int nPageNo = m_nSelectedPage;
     const QString name = command.toString();
     const bool changes =

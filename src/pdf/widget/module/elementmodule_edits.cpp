@@ -3,6 +3,8 @@
 
 #include "elementmodule.h"
 
+#include "graphicstexteditem.h"
+
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "linkpropertymap.h"
@@ -11,6 +13,7 @@
 #include "textstylemap.h"
 
 #include <QClipboard>
+#include <QGraphicsScene>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -370,6 +373,12 @@ PDFCORE_PAGE_ELEMENT ElementModule::PasteLink(int nPageNo, const QVariantMap& li
 
 bool ElementModule::PasteElement(int nPageNo)
 {
+    // While a text block is being edited, the clipboard's text goes into it.
+    if (m_item && m_item->type() == Graphics::GraphicsTextEditItem::Type && m_item->scene() &&
+        m_item->scene()->focusItem() == m_item) {
+        SendTypewriterShortcut(QStringLiteral("paste"));
+        return false;
+    }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data)
         return false;

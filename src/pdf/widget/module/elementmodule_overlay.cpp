@@ -152,6 +152,7 @@ void ElementModule::SetupItemForElementType(int elementType)
 {
     if (elementType == PDFCORE_ELEMENT_TEXT_BLOCK) {
         CreateItem(kItemTextEdit);
+        ConnectTextItem();
         return;
     }
     CreateItem(elementType == PDFCORE_ELEMENT_IMAGE ? kItemRotatedRect : kItemRect);
@@ -208,6 +209,7 @@ void ElementModule::SyncTextItem()
     text->setRect(m_pOwner->GetDisplayModule()
                       ->PageRectToScene(m_nSelectedPage, FromEngineRect(r))
                       .adjusted(-kTextFrameMargin, -kTextFrameMargin, kTextFrameMargin, kTextFrameMargin));
+    SyncTextItemCaret();
     // The frame of an empty block only moves; there is nothing in it to edit yet.
     text->setItemEditable(!document->IsTextBlockEmpty(m_nSelectedPage - 1, m_selected.index));
 }
@@ -222,7 +224,13 @@ void ElementModule::FinishElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& eleme
         return;
     emit SignalElementFocusOut(nPageNo, element);
     if (element.kind == PDFCORE_ELEMENT_TEXT_BLOCK) {
+        const bool empty = document->IsTextBlockEmpty(nPageNo - 1, element.index);
         document->KillTextBlockFocus(nPageNo - 1, element.index, 0);
+        // A block left without text is gone with the end of its editing.
+        if (empty) {
+            emit SignalElementDeleted(nPageNo, element);
+            m_pOwner->RefreshPage(nPageNo);
+        }
         m_pOwner->GetTextRender()->RemovePage(nPageNo);
         m_pOwner->GetTextRender()->RequestPage(nPageNo);
         emit SignalHideTypewriterProperty();

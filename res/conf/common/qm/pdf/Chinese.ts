@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>下标</translation>
+        <source>Standard Business</source>
+        <translation>标准商务</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>在此签名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>增大字号</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>减小字号</translation>
     </message>
     <message>
         <source>Align Left</source>

@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>下標</translation>
+        <source>Standard Business</source>
+        <translation>標準商務</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>在此簽名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動態</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗細</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>放大字型</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>縮小字型</translation>
     </message>
     <message>
         <source>Align Left</source>

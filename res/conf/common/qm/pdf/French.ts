@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Indice</translation>
+        <source>Standard Business</source>
+        <translation>Commerce standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Signer ici</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Augmenter la taille de police</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuer la taille de police</translation>
     </message>
     <message>
         <source>Align Left</source>

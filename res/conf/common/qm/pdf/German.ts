@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Tiefgestellt</translation>
+        <source>Standard Business</source>
+        <translation>Standardgeschäft</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Hier unterschreiben</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Schrift verkleinern</translation>
     </message>
     <message>
         <source>Align Left</source>

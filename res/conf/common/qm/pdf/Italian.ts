@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Pedice</translation>
+        <source>Standard Business</source>
+        <translation>Aziendali standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firmare qui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamici</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione carattere</translation>
     </message>
     <message>
         <source>Align Left</source>

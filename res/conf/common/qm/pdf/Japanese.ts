@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>下付き</translation>
+        <source>Standard Business</source>
+        <translation>標準ビジネス</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>ここに署名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>フォントサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>フォントサイズを小さく</translation>
     </message>
     <message>
         <source>Align Left</source>

@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>아래 첨자</translation>
+        <source>Standard Business</source>
+        <translation>표준 비즈니스</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>여기에 서명</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>동적</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>두께</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>글꼴 크기 크게</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>글꼴 크기 작게</translation>
     </message>
     <message>
         <source>Align Left</source>

@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Indeks dolny</translation>
+        <source>Standard Business</source>
+        <translation>Standardowe biznesowe</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Podpisz tutaj</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamiczne</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Zwiększ rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Zmniejsz rozmiar czcionki</translation>
     </message>
     <message>
         <source>Align Left</source>

@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Subscrito</translation>
+        <source>Standard Business</source>
+        <translation>Comercial padrão</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Assine aqui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinâmico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuir tamanho da fonte</translation>
     </message>
     <message>
         <source>Align Left</source>

@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Подстрочный</translation>
+        <source>Standard Business</source>
+        <translation>Стандартные деловые</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Подпишите здесь</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Динамические</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Увеличить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Уменьшить размер шрифта</translation>
     </message>
     <message>
         <source>Align Left</source>

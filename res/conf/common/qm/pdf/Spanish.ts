@@ -1627,6 +1627,36 @@
     <message>
         <source>Subscript</source>
         <translation>Subíndice</translation>
+        <source>Standard Business</source>
+        <translation>Empresarial estándar</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firme aquí</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Reducir tamaño de fuente</translation>
     </message>
     <message>
         <source>Align Left</source>

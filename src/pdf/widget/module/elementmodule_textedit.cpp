@@ -1,0 +1,297 @@
+// ElementModule: editing a text block of the page where it stands. The engine holds the text, the
+// caret and the selection; the text item on the overlay only shows them and reports keys and presses,
+// which become engine calls on the selected page, each followed by the item brought in line again.
+
+#include "elementmodule.h"
+
+#include "cpdfcore.h"
+#include "ctextrender.h"
+#include "displaymodule.h"
+#include "graphicstexteditem.h"
+#include "pdfdocument.h"
+#include "textstylemap.h"
+#include "texttocodes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// The room a text block's frame keeps around its text, in logical pixels.
+constexpr qreal kFrameMargin = 4;
+
+PDFCORE_POINT ToEnginePoint(const QPointF& point)
+{
+    return PDFCORE_POINT{float(point.x()), float(point.y())};
+}
+
+} // namespace
+
+void ElementModule::ConnectTextItem()
+{
+    auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
+    if (!text)
+        return;
+    connect(text, &Graphics::BasicGraphicsItem::shapeChanged, this,
+            &ElementModule::SlotTypewriterElementUpdated);
+    connect(text, &Graphics::GraphicsTextEditItem::onAddText, this,
+            &ElementModule::SlotTypewriterElementAddText);
+    connect(text, &Graphics::GraphicsTextEditItem::onAddReturnChar, this,
+            &ElementModule::SlotTypewriterElementAddReturnChar);
+    connect(text, &Graphics::GraphicsTextEditItem::onPressBackspace, this,
+            &ElementModule::SlotTypewriterElementDeleteText);
+    connect(text, &Graphics::GraphicsTextEditItem::cursorInnerPress, this,
+            &ElementModule::SlotTypewriterElementCursorPress, Qt::UniqueConnection);
+    connect(text, &Graphics::GraphicsTextEditItem::cursorInnerDoubleClick, this,
+            &ElementModule::SlotTypewriterElementCursorDoubleClick);
+    connect(text, &Graphics::GraphicsTextEditItem::cursorInnerMove, this,
+            &ElementModule::SlotTypewriterElementSelectionChanged);
+    connect(text, &Graphics::GraphicsTextEditItem::onPressDirection, this,
+            &ElementModule::SlotTypewriterElementPressDirection);
+    connect(text, &Graphics::GraphicsTextEditItem::onPressShortcut, this,
+            &ElementModule::SlotTypewriterElementPressShortcut);
+    connect(text, &Graphics::GraphicsTextEditItem::finishCursorMove, this,
+            &ElementModule::SlotTypewriterElementFinishCursorMove);
+}
+
+QPointF ElementModule::ScenePointToPage(const QPointF& point) const
+{
+    return m_pOwner->GetDisplayModule()->ScenePointToPage(m_nSelectedPage, point);
+}
+
+void ElementModule::SetTextItemCaret(int nPageNo, const QPointF& first, const QPointF& second)
+{
+    auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
+    if (!text || nPageNo < 1)
+        return;
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    const qreal dpr = display->GetDevicePixelRatio() > 0 ? display->GetDevicePixelRatio() : 1.0;
+    const QPointF a =
+        display->PagePointToView(nPageNo, display->GetScale(), display->GetRotation(), first) / dpr;
+    const QPointF b =
+        display->PagePointToView(nPageNo, display->GetScale(), display->GetRotation(), second) / dpr;
+    text->updateCursorPosition(a, b);
+}
+
+void ElementModule::SyncTextItemCaret()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
+    if (!text || !document || m_nSelectedPage < 1)
+        return;
+    TextCaretRecord caret{};
+    if (!document->GetTextBlockCursor(m_nSelectedPage - 1, &caret))
+        return;
+    SetTextItemCaret(m_nSelectedPage, QPointF(caret.caretStart.x, caret.caretStart.y),
+                     QPointF(caret.caretEnd.x, caret.caretEnd.y));
+    if (!caret.hasSelection) {
+        text->clearCursorSelection();
+        return;
+    }
+    std::vector<QRectF> lines;
+    const int count = document->GetTextBlockSelectionLineCount(m_nSelectedPage - 1);
+    for (int line = 0; line < count; ++line) {
+        PDFCORE_RECT r{};
+        if (document->GetTextBlockSelectionLineRect(m_nSelectedPage - 1, line, &r))
+            lines.push_back(m_pOwner->GetDisplayModule()->PageRectToScene(
+                m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom))));
+    }
+    text->updateCursorSelection(lines);
+}
+
+bool ElementModule::TypeCodes(const QVector<int>& codes)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || codes.isEmpty())
+        return false;
+    if (codes.size() == 1)
+        return document->AddCharInTextBlock(m_nSelectedPage - 1, codes.first());
+    const std::vector<int32_t> all(codes.cbegin(), codes.cend());
+    return document->AddTextLinesInTextBlock(m_nSelectedPage - 1, all.data(), int(all.size()));
+}
+
+void ElementModule::AfterTextEdit(bool hideToolbar)
+{
+    const int nPageNo = m_nSelectedPage;
+    const PDFCORE_PAGE_ELEMENT element = m_selected;
+    SyncTextItem();
+    emit SignalElementChanged(nPageNo, element);
+    m_pOwner->RefreshPage(nPageNo);
+    if (hideToolbar)
+        emit SignalHideTypewriterProperty();
+}
+
+QString ElementModule::SelectedTextLines() const
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    QString text;
+    const int count = document->GetTextBlockSelectionLineCount(m_nSelectedPage - 1);
+    for (int line = 0; line < count; ++line) {
+        const std::vector<int32_t> codes =
+            document->GetTextBlockSelectionLineUnicode(m_nSelectedPage - 1, line);
+        std::vector<int32_t> shown;
+        for (int32_t code : codes)
+            if (code > 0)
+                shown.push_back(code);
+        text += CTextRender::CodePointsToString(shown.data(), int(shown.size()));
+        text += QLatin1Char('\r');
+    }
+    return text;
+}
+
+// Each slot needs the edited block: a selected page, a valid element and a document.
+#define KV_NEED_TEXT_BLOCK()                                                                                 \
+    PdfDocument* document = m_pOwner->GetDocument();                                                         \
+    if (!document || m_nSelectedPage < 1 || !IsValidElement(m_selected))                                     \
+        return;                                                                                              \
+    const int page = m_nSelectedPage - 1;                                                                    \
+    Q_UNUSED(page)
+
+void ElementModule::SlotTypewriterElementUpdated(const QPolygonF& ply, bool)
+{
+    KV_NEED_TEXT_BLOCK();
+    const QRectF scene =
+        ply.boundingRect().adjusted(kFrameMargin, kFrameMargin, -kFrameMargin, -kFrameMargin);
+    const QRectF rect = m_pOwner->GetDisplayModule()->SceneRectToPage(m_nSelectedPage, scene);
+    if (!document->UpdateTextBlockRect(page, PDFCORE_RECT{float(rect.left()), float(rect.top()),
+                                                          float(rect.right()), float(rect.bottom())}))
+        return;
+    AfterTextEdit(false);
+}
+
+void ElementModule::SlotTypewriterElementAddText(const QString& text)
+{
+    KV_NEED_TEXT_BLOCK();
+    if (TypeCodes(TextToCodes(text)))
+        AfterTextEdit(true);
+}
+
+void ElementModule::SlotTypewriterElementAddReturnChar()
+{
+    KV_NEED_TEXT_BLOCK();
+    if (document->AddCharInTextBlock(page, 13))
+        AfterTextEdit(true);
+}
+
+void ElementModule::SlotTypewriterElementDeleteText(bool hasSelection, bool backspace)
+{
+    KV_NEED_TEXT_BLOCK();
+    const bool done = hasSelection ? document->DeleteTextBlockSelection(page)
+                                   : document->DeleteCharInTextBlock(page, !backspace);
+    if (done)
+        AfterTextEdit(true);
+}
+
+void ElementModule::SlotTypewriterElementCursorPress(const QPointF& pos)
+{
+    KV_NEED_TEXT_BLOCK();
+    const QPointF point = ScenePointToPage(pos);
+    TextCaretRecord before{};
+    document->GetTextBlockCursor(page, &before);
+    if (!document->SetTextBlockFocus(page, ToEnginePoint(point)))
+        return;
+    TextCaretRecord after{};
+    document->GetTextBlockCursor(page, &after);
+    if (after.blockIndex == m_selected.index) {
+        SyncTextItem();
+        emit SignalHideTypewriterProperty();
+        return;
+    }
+    // The press landed in another block of the page: that block is edited from here on.
+    PDFCORE_PAGE_ELEMENT other{};
+    other.kind = PDFCORE_ELEMENT_TEXT_BLOCK;
+    other.index = after.blockIndex;
+    SelectElement(m_nSelectedPage, other);
+    SetTextBlockFocus(point);
+}
+
+void ElementModule::SlotTypewriterElementCursorDoubleClick(const QPointF& pos)
+{
+    KV_NEED_TEXT_BLOCK();
+    if (document->UpdateTextBlockSelectionAtPos(page, ToEnginePoint(ScenePointToPage(pos))))
+        SyncTextItem();
+}
+
+void ElementModule::SlotTypewriterElementSelectionChanged(const QPointF& posStart, const QPointF& posEnd)
+{
+    KV_NEED_TEXT_BLOCK();
+    if (document->UpdateTextBlockSelection(page, ToEnginePoint(ScenePointToPage(posStart)),
+                                           ToEnginePoint(ScenePointToPage(posEnd))))
+        SyncTextItem();
+}
+
+void ElementModule::SlotTypewriterElementPressDirection(int key)
+{
+    KV_NEED_TEXT_BLOCK();
+    // The engine's direction codes: 0 left, 1 up, 2 right, 3 down.
+    const int direction = key == Qt::Key_Up ? 1 : key == Qt::Key_Right ? 2 : key == Qt::Key_Down ? 3 : 0;
+    if (document->MoveTextBlockCursor(page, direction)) {
+        SyncTextItem();
+        emit SignalHideTypewriterProperty();
+    }
+}
+
+void ElementModule::SlotTypewriterElementFinishCursorMove(bool hasSelection, const QRectF& selRect)
+{
+    KV_NEED_TEXT_BLOCK();
+    TextCaretRecord caret{};
+    if (!hasSelection || !document->GetTextBlockCursor(page, &caret))
+        return;
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    const qreal dpr = display->GetDevicePixelRatio() > 0 ? display->GetDevicePixelRatio() : 1.0;
+    const QPointF origin = QPointF(display->GetPageVisibleRect(m_nSelectedPage).topLeft()) / dpr;
+    emit SignalPopupTypewriterProperty(selRect.translated(origin), TextStyleRecordToMap(caret.style));
+}
+
+void ElementModule::SlotTypewriterElementPressShortcut(const QVariant& command)
+{
+    KV_NEED_TEXT_BLOCK();
+    const QString name = command.toString();
+    if (name == QLatin1String("escape")) {
+        SlotElementPressEscape();
+        return;
+    }
+    if (name == QLatin1String("paste")) {
+        const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+        if (!text.isEmpty())
+            SlotTypewriterElementAddText(text);
+        return;
+    }
+    if (!m_pOwner->CanCopy()) {
+        emit SignalPopupPswBox();
+        return;
+    }
+    const QString text = SelectedTextLines();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    if (name == QLatin1String("cut"))
+        SlotTypewriterElementDeleteText(true, true);
+}
+
+#undef KV_NEED_TEXT_BLOCK
+
+bool ElementModule::DeleteElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& element)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || nPageNo < 1)
+        return false;
+    bool deleted = false;
+    switch (element.kind) {
+    case PDFCORE_ELEMENT_TEXT_BLOCK:
+        deleted = document->DeleteTextBlock(nPageNo - 1, element.index);
+        break;
+    case PDFCORE_ELEMENT_IMAGE:
+        deleted = document->DeleteImage(nPageNo - 1, &element.index);
+        break;
+    case PDFCORE_ELEMENT_LINK:
+        deleted = document->DeleteLink(nPageNo - 1, element.id);
+        break;
+    default:
+        return false;
+    }
+    if (!deleted)
+        return false;
+    emit SignalElementDeleted(nPageNo, element);
+    m_pOwner->RefreshPage(nPageNo);
+    return true;
+}

@@ -1,0 +1,173 @@
+// The element clipboard and deletion on a view shown offscreen with the real engine: Ctrl+V while a
+// text block is edited pastes the clipboard's text into that block and adds nothing; a copied link
+// pastes again and again, each copy 10 page units further along both axes; one element of each kind
+// is deleted by page and element.
+#include "cpdfcore.h"
+#include "cpdfwidget.h"
+#include "elementfixture.h"
+#include "elementmodule.h"
+#include "graphicstexteditem.h"
+#include "kvtest.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QString PageText(PdfDocument& doc)
+{
+    QString s;
+    PdfPageTextPtr text = doc.CreatePageText(0);
+    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line)
+        for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
+            PDFCORE_TEXT_GLYPH g{};
+            if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g))
+                for (int c : g.codes)
+                    if (c > 32)
+                        s += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        }
+    return s;
+}
+
+QRectF LinkRectOf(const PDFCORE_LINK_INFO& info)
+{
+    return QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
+}
+
+} // namespace
+
+class TestElementClipboard : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    QString NewDocument()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("doc%1.pdf").arg(++m_files));
+        return ElementFixture::WriteDocument(path) ? path : QString();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void pasteGoesIntoTheEditedBlock()
+    {
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        const size_t blocks = doc.GetTextBlockRectList(0).size();
+        view.Click(view.PageToViewport(ElementFixture::TextPoint()));
+        QVERIFY(dynamic_cast<Graphics::GraphicsTextEditItem*>(view.Elements().GetItem()));
+        QSignalSpy added(&view.Elements(), &ElementModule::SignalElementAdded);
+        QSignalSpy changed(&view.Elements(), &ElementModule::SignalElementChanged);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pasted"));
+        QVERIFY(QMetaObject::invokeMethod(&view.View(), "SlotShortcutActivatedPaste"));
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(doc.GetTextBlockRectList(0).size(), blocks);
+        const QString text = PageText(doc);
+        QVERIFY2(text.contains(QStringLiteral("Pasted")) && text.contains(QStringLiteral("page1")),
+                 qPrintable(text));
+        // Without a block being edited the same text becomes a block of its own.
+        view.Elements().SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QVERIFY(QMetaObject::invokeMethod(&view.View(), "SlotShortcutActivatedPaste"));
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(doc.GetTextBlockRectList(0).size(), blocks + 1);
+    }
+
+    void linkPastesMoveOn()
+    {
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        ElementModule& elements = view.Elements();
+        view.Click(view.PageToViewport(ElementFixture::LinkRect().center()));
+        QCOMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_LINK));
+        elements.CopySelectedElement();
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(
+            QLatin1String(ElementModule::LinkMimeType())));
+        const QRectF copied = LinkRectOf(doc.GetLinkInfoList(0).front());
+        auto pasteAndFindShift = [&](qreal* shift) {
+            const size_t before = doc.GetLinkInfoList(0).size();
+            elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+            if (!elements.PasteElement(1))
+                return false;
+            const std::vector<PDFCORE_LINK_INFO> links = doc.GetLinkInfoList(0);
+            if (links.size() != before + 1)
+                return false;
+            // The new link is the one no other link stands at.
+            qreal best = -1;
+            for (const PDFCORE_LINK_INFO& info : links) {
+                const QRectF r = LinkRectOf(info);
+                const qreal dx = r.left() - copied.left(), dy = r.top() - copied.top();
+                if (qAbs(dx - dy) < 0.5 && qAbs(r.width() - copied.width()) < 0.5)
+                    best = std::max(best, dx);
+            }
+            *shift = best;
+            return true;
+        };
+        for (int n = 1; n <= 3; ++n) {
+            qreal shift = 0;
+            QVERIFY(pasteAndFindShift(&shift));
+            QVERIFY2(qAbs(shift - 10 * n) < 0.5, qPrintable(QString::number(shift)));
+        }
+        // A new copy starts again at 10 from the link copied.
+        PDFCORE_PAGE_ELEMENT original{};
+        original.kind = PDFCORE_ELEMENT_LINK;
+        original.id = doc.GetLinkInfoList(0).front().id;
+        elements.SelectElement(1, original);
+        elements.CopySelectedElement();
+        const size_t before = doc.GetLinkInfoList(0).size();
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QVERIFY(elements.PasteElement(1));
+        QCOMPARE(doc.GetLinkInfoList(0).size(), before + 1);
+    }
+
+    void deleteElementByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("text block") << int(PDFCORE_ELEMENT_TEXT_BLOCK);
+        QTest::newRow("image") << int(PDFCORE_ELEMENT_IMAGE);
+        QTest::newRow("link") << int(PDFCORE_ELEMENT_LINK);
+        QTest::newRow("no element") << int(PDFCORE_ELEMENT_NONE);
+    }
+    void deleteElementByKind()
+    {
+        QFETCH(int, kind);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        PDFCORE_PAGE_ELEMENT element{};
+        element.kind = kind;
+        auto count = [&]() -> size_t {
+            switch (kind) {
+            case PDFCORE_ELEMENT_TEXT_BLOCK:
+                return doc.GetTextBlockRectList(0).size();
+            case PDFCORE_ELEMENT_IMAGE:
+                return ElementFixture::ImageAt(doc, 0, ElementFixture::ImageRect().center()) ? 1 : 0;
+            default:
+                return doc.GetLinkInfoList(0).size();
+            }
+        };
+        if (kind == PDFCORE_ELEMENT_TEXT_BLOCK)
+            QVERIFY(view.Elements().GetTextBlockAtPos(1, ElementFixture::TextPoint(), &element.index));
+        else if (kind == PDFCORE_ELEMENT_IMAGE)
+            element.index = ElementFixture::ImageAt(doc, 0, ElementFixture::ImageRect().center());
+        else if (kind == PDFCORE_ELEMENT_LINK)
+            element.id = doc.GetLinkInfoList(0).front().id;
+        const size_t before = count();
+        QSignalSpy deleted(&view.Elements(), &ElementModule::SignalElementDeleted);
+        const bool done = view.Elements().DeleteElement(1, element);
+        QCOMPARE(done, kind != PDFCORE_ELEMENT_NONE);
+        QCOMPARE(deleted.count(), done ? 1 : 0);
+        QCOMPARE(count(), done ? before - 1 : before);
+        QVERIFY(!view.Elements().DeleteElement(0, element)); // no page 0
+    }
+};
+
+KVTEST_MAIN(TestElementClipboard)
+#include "element_clipboard.moc"

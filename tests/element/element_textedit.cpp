@@ -1,0 +1,289 @@
+// Editing a text block where it stands, on a view shown offscreen with the real engine: a click into
+// the text gives the block's frame a caret; what the text item reports (typed and pasted text, Enter,
+// Backspace and Delete, arrows, presses and double clicks) changes the block's text as the page then
+// shows it; a press into another block edits that block; a new block left empty is gone when its
+// editing ends.
+#include "cpdfcore.h"
+#include "cpdfwidget.h"
+#include "elementfixture.h"
+#include "elementmodule.h"
+#include "graphicstexteditem.h"
+#include "imageview.h"
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "texttocodes.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Page points inside the two blocks of the test page (A4).
+const QPointF kFirstStart(72.3, 138); // before the F of "First block text"
+const QPointF kFirstWord(115, 138);   // inside "block"
+const QPointF kSecondWord(90, 438);   // inside "Second"
+
+bool WriteTwoBlocks(const QString& path)
+{
+    const QByteArray content = "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                               "BT /F1 14 Tf 72 400 Td (Second words here) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << "
+               "/F1 5 0 R >> >> >>"
+            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// The page's text, line by line, spaces left out.
+QStringList PageLines(PdfDocument& doc)
+{
+    QStringList lines;
+    PdfPageTextPtr text = doc.CreatePageText(0);
+    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
+        QString s;
+        for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
+            PDFCORE_TEXT_GLYPH g{};
+            if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g))
+                for (int c : g.codes)
+                    if (c > 32)
+                        s += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+        }
+        lines << s;
+    }
+    return lines;
+}
+
+QString Ucs4(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+} // namespace
+
+class TestElementTextEdit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+    std::unique_ptr<ElementView> m_view;
+
+    // A view of a fresh two-block page with the first block clicked at the point.
+    Graphics::GraphicsTextEditItem* EditFirstBlock(const QPointF& at)
+    {
+        const QString path = m_dir.filePath(QStringLiteral("blocks%1.pdf").arg(++m_files));
+        if (!WriteTwoBlocks(path))
+            return nullptr;
+        m_view = std::make_unique<ElementView>();
+        if (!m_view->Open(path))
+            return nullptr;
+        m_view->Click(m_view->PageToViewport(at));
+        return dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+    }
+
+    // Scene point of a page point of page 1.
+    QPointF Scene(const QPointF& page) { return m_view->PageToScene(QRectF(page, QSizeF(0, 0))).first(); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { m_view.reset(); }
+
+    void textToCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVector<int>>("codes");
+        QTest::newRow("letter") << QStringLiteral("a") << QVector<int>{97};
+        QTest::newRow("CR LF is one break") << QStringLiteral("ab\r\nc") << QVector<int>{97, 98, 10, 99};
+        QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << QVector<int>{97, 10, 98, 10, 99};
+        QTest::newRow("two breaks") << QStringLiteral("\r\n\r\n") << QVector<int>{10, 10};
+        QTest::newRow("beyond the basic plane") << Ucs4(U'\U0001F600') << QVector<int>{0xD83D, 0xDE00};
+        QTest::newRow("empty") << QString() << QVector<int>{};
+    }
+    void textToCodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVector<int>, codes);
+        QCOMPARE(TextToCodes(text), codes);
+    }
+
+    void clickShowsCaret()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstWord);
+        QVERIFY(item);
+        QCOMPARE(m_view->Elements().GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        // The caret stands inside the frame, a line about as tall as the text.
+        const QLineF caret = item->cursorLine();
+        QVERIFY(!caret.isNull());
+        QVERIFY(item->rect().contains(caret.p1()) && item->rect().contains(caret.p2()));
+        QVERIFY(caret.length() > 5);
+        QVERIFY(m_view->Elements().GetOverlay()->isVisible());
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a letter") << "text" << QStringLiteral("a") << QStringList{"aFirstblocktext"};
+        QTest::newRow("pasted CR LF")
+            << "text" << QStringLiteral("ab\r\nc") << QStringList{"ab", "cFirstblocktext"};
+        QTest::newRow("Enter") << "return" << QString() << QStringList{"", "Firstblocktext"};
+        QTest::newRow("beyond the basic plane")
+            << "text" << Ucs4(U'\U0001F600') << QStringList{Ucs4(U'\U0001F600') + "Firstblocktext"};
+        QTest::newRow("clipboard paste")
+            << "paste" << QStringLiteral("x\r\ny") << QStringList{"x", "yFirstblocktext"};
+    }
+    void typing()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        QSignalSpy changed(&m_view->Elements(), &ElementModule::SignalElementChanged);
+        if (signal == QLatin1String("text")) {
+            emit item->onAddText(text);
+        } else if (signal == QLatin1String("return")) {
+            emit item->onAddReturnChar();
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            emit item->onPressShortcut(QStringLiteral("paste"));
+        }
+        QCOMPARE(changed.count(), 1);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        if (lines.first().isEmpty())
+            lines.removeFirst(); // an empty line shows no text
+        QCOMPARE(shown, lines);
+        // The item follows the engine: editable, its caret after the typed text.
+        QVERIFY(item->isItemEditable());
+        QVERIFY(item->cursorLine().p1().x() > Scene(kFirstStart).x() || signal == QLatin1String("return"));
+    }
+
+    void deleting_data()
+    {
+        QTest::addColumn<bool>("hasSelection");
+        QTest::addColumn<bool>("backspace");
+        QTest::addColumn<QString>("line");
+        // "block" selected by a double click, then the caret one step right of it (after the space).
+        QTest::newRow("selection, Backspace") << true << true << QStringLiteral("Firsttext");
+        QTest::newRow("selection, Delete") << true << false << QStringLiteral("Firsttext");
+        QTest::newRow("Backspace") << false << true << QStringLiteral("Firstblocktext");
+        QTest::newRow("Delete") << false << false << QStringLiteral("Firstblockext");
+    }
+    void deleting()
+    {
+        QFETCH(bool, hasSelection);
+        QFETCH(bool, backspace);
+        QFETCH(QString, line);
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstWord);
+        QVERIFY(item);
+        emit item->cursorInnerDoubleClick(Scene(kFirstWord));
+        QVERIFY(item->hasCursorSelection());
+        if (!hasSelection) {
+            emit item->onPressDirection(Qt::Key_Right);
+            QVERIFY(!item->hasCursorSelection());
+        }
+        emit item->onPressBackspace(hasSelection, backspace);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        QCOMPARE(shown, QStringList{line});
+    }
+
+    void arrowsMoveTheCaret()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        const qreal start = item->cursorLine().p1().x();
+        emit item->onPressDirection(Qt::Key_Right);
+        const qreal right = item->cursorLine().p1().x();
+        QVERIFY(right > start + 3);
+        emit item->onPressDirection(Qt::Key_Left);
+        QVERIFY(qAbs(item->cursorLine().p1().x() - start) < 0.5);
+    }
+
+    void dragSelectsAndCopies()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        QSignalSpy popup(&m_view->Elements(), &ElementModule::SignalPopupTypewriterProperty);
+        emit item->cursorInnerMove(Scene(kFirstStart), Scene(QPointF(108, 138)));
+        QVERIFY(item->hasCursorSelection());
+        emit item->finishCursorMove(true, QRectF(Scene(kFirstStart), Scene(QPointF(108, 142))));
+        QCOMPARE(popup.count(), 1);
+        QCOMPARE(popup.first().at(1).toMap().value(QStringLiteral("font_size")).toDouble(), 14.0);
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        emit item->onPressShortcut(QStringLiteral("copy"));
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(QStringLiteral("First b")) && copied.endsWith(QLatin1Char('\r')),
+                 qPrintable(copied));
+        emit item->onPressShortcut(QStringLiteral("cut"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        QString rest = QStringLiteral("First block text").mid(copied.size() - 1);
+        rest.remove(QLatin1Char(' '));
+        QCOMPARE(shown, QStringList{rest});
+        // Nothing selected: the clipboard stays as it is.
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        emit item->onPressShortcut(QStringLiteral("copy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    }
+
+    void pressInAnotherBlockSelectsIt()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstWord);
+        QVERIFY(item);
+        const int first = m_view->Elements().GetSelectedElement().index;
+        emit item->cursorInnerPress(Scene(kSecondWord));
+        QCOMPARE(m_view->Elements().GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        QVERIFY(m_view->Elements().GetSelectedElement().index != first);
+        auto* second = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(second);
+        // Typing now goes into the second block.
+        emit second->onAddText(QStringLiteral("Z"));
+        const QStringList lines = PageLines(m_view->Document());
+        QVERIFY2(lines.contains(QStringLiteral("Firstblocktext")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.join(QString()).contains(QStringLiteral("Zwordshere")) ||
+                     lines.join(QString()).contains(QStringLiteral("SZecond")) ||
+                     lines.join(QString()).contains(QStringLiteral("SeZcond")) ||
+                     lines.join(QString()).contains(QStringLiteral("SecZond")),
+                 qPrintable(lines.join('|')));
+    }
+
+    void emptyNewBlockIsGoneAfterFinishing()
+    {
+        QVERIFY(EditFirstBlock(kFirstWord));
+        ElementModule& elements = m_view->Elements();
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        const size_t before = m_view->Document().GetTextBlockRectList(0).size();
+        QSignalSpy deleted(&elements, &ElementModule::SignalElementDeleted);
+        const PDFCORE_PAGE_ELEMENT added = elements.AddTextBlockAtPoint(1, 200, 600);
+        QCOMPARE(added.kind, int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(elements.GetItem());
+        QVERIFY(item);
+        QVERIFY(!item->isItemEditable()); // nothing in it yet
+        emit item->onPressShortcut(QStringLiteral("escape"));
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(m_view->Document().GetTextBlockRectList(0).size(), before);
+        // A block that got text stays.
+        elements.AddTextBlockAtPoint(1, 200, 600);
+        item = dynamic_cast<Graphics::GraphicsTextEditItem*>(elements.GetItem());
+        QVERIFY(item);
+        emit item->onAddText(QStringLiteral("kept"));
+        QVERIFY(item->isItemEditable());
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QCOMPARE(m_view->Document().GetTextBlockRectList(0).size(), before + 1);
+        QVERIFY(PageLines(m_view->Document()).contains(QStringLiteral("kept")));
+    }
+};
+
+KVTEST_MAIN(TestElementTextEdit)
+#include "element_textedit.moc"
