@@ -1627,6 +1627,8 @@
     <message>
         <source>Subscript</source>
         <translation>下標</translation>
+    </message>
+    <message>
         <source>Standard Business</source>
         <translation>標準商務</translation>
     </message>
@@ -1697,14 +1699,6 @@
     <message>
         <source>Character Spacing</source>
         <translation>字元間距</translation>
-    </message>
-    <message>
-        <source>Increase Font Size</source>
-        <translation>放大字型</translation>
-    </message>
-    <message>
-        <source>Decrease Font Size</source>
-        <translation>縮小字型</translation>
     </message>
     <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
