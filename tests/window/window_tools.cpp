@@ -229,8 +229,9 @@ void TestWindowTools::stampPanelKeptOnScreen()
         QCOMPARE(placed.y(), area.top());
     }
     panel->hide();
-    // The chooser offers no stamps yet: the user is told so.
-    QTRY_COMPARE(notices, 1);
+    // The chooser offers its stamps: nothing tells the user the tool is missing.
+    QCoreApplication::processEvents();
+    QCOMPARE(notices, 0);
     OxMessageBox::SetPresetAnswer(nullptr);
 }
 

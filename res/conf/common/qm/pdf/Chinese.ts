@@ -1565,6 +1565,70 @@
         <translation>放大缩略图</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>没有注释</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>文件中的注释将在此处列出</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>添加附件</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>打开附件</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>保存附件</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>删除附件</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>清除所有附件</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>没有附件</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>文件中的附件将在此处列出</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>无法将附件保存到“%1”。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>附件列表中已存在名为“%1”的文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>无法附加文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>确定要清除此文件中的所有附件吗？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>请先选择一个对象</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上标</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下标</translation>
+    </message>
+    <message>
         <source>Standard Business</source>
         <translation>标准商务</translation>
     </message>
@@ -1611,6 +1675,30 @@
     <message>
         <source>Justify</source>
         <translation>两端对齐</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>减少缩进</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>增加缩进</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落间距</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>字符缩放</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>字符间距</translation>
     </message>
     <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
