@@ -1,7 +1,6 @@
 #include "commentmodule.h"
 
 #include "attachmentmodule.h"
-#include "common/cunavailablenotice.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "displaymodule.h"
@@ -296,12 +295,6 @@ void CommentModule::SetEraserTool()
 bool CommentModule::IsEraser() const
 {
     return m_item && m_item->type() == Graphics::GraphicsEraserItem::Type;
-}
-
-void CommentModule::ReportToolUnavailable(int tool)
-{
-    Q_UNUSED(tool)
-    CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), QObject::tr("Typewriter"));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -259,7 +259,6 @@ private:
     void UpdateSelectedGeometry(
         const QPolygonF& polygon, bool bControl, bool allowCopy,
         const std::function<bool(PDFCORE_COMMENT_INFO&, const QPolygonF&, CommentPointLists&)>& change);
-    void ReportToolUnavailable(int tool);
     bool CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const;
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
