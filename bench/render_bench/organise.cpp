@@ -116,6 +116,7 @@ void RunModule(const QString& file, std::mt19937& random)
            }));
     Report("module", "delete one page",
            Time([&](int) { return pages->DeletePages(ListSet({any(pageCount())})); }));
+    Report("module", "reverse every page", Time([&](int) { return pages->ReversePages({{"all", true}}); }));
 }
 
 int RunOrganise(const BenchOptions& options)

@@ -625,11 +625,17 @@ extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_P
     return ok;
 }
 
-extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE* sizes, int count)
+namespace {
+
+// Fills out[0 .. count-1] with read(page object) for the first pages of the document, all found
+// in one walk of the tree (looking each up by index walks it again); a page that cannot be read
+// gets empty. Answers how many were filled: min(count, page count), or 0 on failure.
+template <typename T, typename Read>
+int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read read)
 {
     Document* doc = FromHandle(handle);
     fz_context* ctx = ThreadContext(doc);
-    if (!doc || !ctx || !sizes || count <= 0)
+    if (!doc || !ctx || !out || count <= 0)
         return 0;
     DocLock lock(doc->lock);
     volatile int total = 0;
@@ -642,7 +648,6 @@ extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE*
         total = 0;
     }
     const int pages = std::min(count, int(total));
-    // One walk of the tree finds every page; looking each up by index walks the tree again.
     std::vector<pdfcore_pages::PageSlot> slots;
     bool walked = false;
     try {
@@ -651,19 +656,29 @@ extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE*
         PDFCORE_LOG(e.what());
     }
     for (int i = 0; i < pages; ++i) {
-        PDFCORE_PAGE_SIZE size{0, 0};
         pdf_obj* page = walked ? slots[size_t(i)].page : nullptr;
-        fz_try(ctx)
-        {
-            size = page ? ShownPageSize(ctx, page) : ShownPageSize(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i));
+        T value = empty;
+        try {
+            Mu(ctx, [&] { value = read(ctx, page ? page : pdf_lookup_page_obj(ctx, doc->pdf, i)); });
+        } catch (const std::exception&) {
+            value = empty;
         }
-        fz_catch(ctx)
-        {
-            size = PDFCORE_PAGE_SIZE{0, 0};
-        }
-        sizes[i] = size;
+        out[i] = value;
     }
     return pages;
+}
+
+} // namespace
+
+extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE* sizes, int count)
+{
+    return ReadEveryPage(handle, sizes, count, PDFCORE_PAGE_SIZE{0, 0}, ShownPageSize);
+}
+
+extern "C" int PDFCORE_GetPageIds(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_ID* ids, int count)
+{
+    return ReadEveryPage(handle, ids, count, PDFCORE_OBJECT_ID{},
+                         [](fz_context* ctx, pdf_obj* page) { return ObjectId(ctx, page); });
 }
 
 extern "C" int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* handle, int32_t version[2])
