@@ -1,6 +1,7 @@
 #include "cpopupwidget.h"
 
 #include "cshadowwidget.h"
+#include "cwindowcompositing.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -9,7 +10,10 @@
 CPopupWidget::CPopupWidget(QWidget* parent) : QWidget(parent)
 {
     setPopup(true);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Where nothing blends translucent windows the shadow ring would show black: the popup is then
+    // opaque and its content frame reaches the window's edge.
+    if (CWindowCompositing::IsAvailable())
+        setAttribute(Qt::WA_TranslucentBackground);
     InitContent();
     m_hideOnClose = true;
 }
@@ -20,7 +24,8 @@ void CPopupWidget::InitContent()
 {
     auto* layout = new QVBoxLayout(this);
     // The transparent ring is where the content frame's shadow shows.
-    layout->setContentsMargins(12, 12, 12, 12);
+    const int ring = CWindowCompositing::IsAvailable() ? 12 : 0;
+    layout->setContentsMargins(ring, ring, ring, ring);
     m_contentWidget = new CShadowWidget(this);
     m_contentWidget->setObjectName(QStringLiteral("widget_content"));
     layout->addWidget(m_contentWidget, 0);
@@ -34,10 +39,15 @@ QWidget* CPopupWidget::contentWidget() const
 void CPopupWidget::setPopup(bool popup)
 {
     m_popup = popup;
-    if (popup)
+    if (popup) {
         setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
-    else
-        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    } else {
+        // A tool window, not a tool tip: it appears without taking the keyboard from the window
+        // under the pointer, and the window manager activates it when the user clicks into it, so its
+        // line edits can be typed into.
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating, !popup);
 }
 
 void CPopupWidget::StartTimer(int msec)

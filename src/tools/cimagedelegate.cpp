@@ -14,13 +14,13 @@ CImageDelegate::CImageDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 void CImageDelegate::SetIconPath(const QString& path)
 {
     m_iconPath = path;
-    const char* const buttons[] = {"btn_delete.png", "btn_view.png", "icon_folder.png", "icon_file.png"};
+    const char* const buttons[] = {"btn_delete.svg", "btn_view.svg", "icon_folder.svg", "icon_file.svg"};
     for (int i = 0; i < 4; ++i)
         m_buttons[i].icon.load(path + QLatin1String(buttons[i]));
-    m_pdfIcon.load(path + QStringLiteral("icon_pdf.png"));
-    m_imageIcon.load(path + QStringLiteral("icon_img.png"));
-    m_failedIcon.load(path + QStringLiteral("icon_failed.png"));
-    m_successIcon.load(path + QStringLiteral("icon_success.png"));
+    m_pdfIcon.load(path + QStringLiteral("icon_pdf.svg"));
+    m_imageIcon.load(path + QStringLiteral("icon_img.svg"));
+    m_failedIcon.load(path + QStringLiteral("icon_failed.svg"));
+    m_successIcon.load(path + QStringLiteral("icon_success.svg"));
 }
 
 QSize CImageDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -7,6 +7,7 @@
 #include "displaymodule.h"
 #include "pdfdocument.h"
 
+#include <QApplication>
 #include <QTest>
 
 bool CommandView::Open(const QString& path)
@@ -18,7 +19,9 @@ bool CommandView::Open(const QString& path)
     m_view->resize(800, 600);
     m_view->show();
     m_view->SetupPdf(std::move(core), QVariantMap());
-    return true;
+    // Keys reach a drawing item only in the active window.
+    QApplication::setActiveWindow(m_view.get());
+    return QTest::qWaitForWindowActive(m_view.get());
 }
 
 CPdfCore& CommandView::Core()

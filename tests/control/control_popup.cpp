@@ -5,6 +5,7 @@
 #include "bubblewidget.h"
 #include "cpopupbox.h"
 #include "cpopupwidget.h"
+#include "cwindowcompositing.h"
 #include "cshadowbutton.h"
 #include "cshadowwidget.h"
 #include "cskinmgr.h"
@@ -105,9 +106,25 @@ void TestControlPopup::popup_frameAndFlags()
     QCOMPARE(popup.windowType(), Qt::Popup);
     QVERIFY(popup.windowFlags().testFlag(Qt::NoDropShadowWindowHint));
 
+    QVERIFY(!popup.testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // A stay-open popup is a window that can be activated (its edits take the keyboard) but does not
+    // take the activation when it appears.
     popup.setPopup(false);
-    QCOMPARE(popup.windowType(), Qt::ToolTip);
+    QCOMPARE(popup.windowType(), Qt::Tool);
     QVERIFY(popup.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(popup.testAttribute(Qt::WA_ShowWithoutActivating));
+    popup.setPopup(true);
+    QCOMPARE(popup.windowType(), Qt::Popup);
+    QVERIFY(!popup.testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // Without a desktop that blends translucent windows the ring would show black: the popup is
+    // opaque and its frame fills it.
+    CWindowCompositing::SetCheck([] { return false; });
+    CPopupWidget plain;
+    CWindowCompositing::SetCheck(nullptr);
+    QVERIFY(!plain.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(plain.layout()->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
 void TestControlPopup::popup_hoverCloseTiming_data()

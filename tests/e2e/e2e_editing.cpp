@@ -1,6 +1,7 @@
-// Marking text in the built program on a real X server (see tests/e2e/plugin/case_editing.cpp and
-// case_markup.cpp): a highlight undone leaves the file untouched; a highlight saved is there after
-// reopening; a selection over several lines copies line by line and a highlight marks each line.
+// Marking text in the built program on a real X server (see tests/e2e/plugin/case_editing.cpp,
+// case_markup.cpp and case_typewriter.cpp): a highlight undone leaves the file untouched; a highlight
+// saved is there after reopening; a selection over several lines copies line by line and a highlight
+// marks each line; two lines typed into a typewriter comment are in the saved file.
 
 #include "e2erunner.h"
 
@@ -69,6 +70,16 @@ private slots:
         const E2ERunner::Result result = E2ERunner::Run(
             QStringLiteral("markup"), {path},
             {{QStringLiteral("FILE"), path}, {QStringLiteral("LINES"), lines.join(QLatin1Char('|'))}});
+        E2E_RUN_CASE(result);
+    }
+
+    void typewriterTwoLinesSaved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("typed.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 1));
+        const E2ERunner::Result result =
+            E2ERunner::Run(QStringLiteral("typewriter"), {path}, {{QStringLiteral("FILE"), path}});
         E2E_RUN_CASE(result);
     }
 };

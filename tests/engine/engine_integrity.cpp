@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSizeF>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -527,6 +528,75 @@ private slots:
         QCOMPARE(reread.GetPageCount(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(PageText(reread, i), QStringLiteral("Page %1").arg(i + 1));
+    }
+
+    void pagesMovedAcrossNodesKeepWhatTheyInherit_data()
+    {
+        // Pages 1-2 hang from a node of 300 x 200; pages 3-4 from one of 250 x 400 turned a quarter
+        // (400 x 250 as shown). The pages say nothing of their size themselves.
+        QTest::addColumn<QList<int>>("moved");
+        QTest::addColumn<int>("destination"); // -2: reverse the moved pages
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("first to the end") << QList<int>{0} << 4 << QStringList{"2", "3", "4", "1"};
+        QTest::newRow("last to the front") << QList<int>{3} << 0 << QStringList{"4", "1", "2", "3"};
+        QTest::newRow("two across") << QList<int>{2, 3} << 0 << QStringList{"3", "4", "1", "2"};
+        QTest::newRow("reverse all") << QList<int>{0, 1, 2, 3} << -2 << QStringList{"4", "3", "2", "1"};
+        QTest::newRow("reverse the middle") << QList<int>{1, 2} << -2 << QStringList{"1", "3", "2", "4"};
+    }
+
+    void pagesMovedAcrossNodesKeepWhatTheyInherit()
+    {
+        QFETCH(QList<int>, moved);
+        QFETCH(int, destination);
+        QFETCH(QStringList, order);
+        // Objects: 1 catalog, 2 root node, 3 font, 4 and 5 the nodes, then each page and its content.
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>"
+                << "<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 4 /Resources << /Font << /F1 3 0 R >> >> >>"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"
+                << "<< /Type /Pages /Parent 2 0 R /Kids [6 0 R 8 0 R] /Count 2 /MediaBox [0 0 300 200] >>"
+                << "<< /Type /Pages /Parent 2 0 R /Kids [10 0 R 12 0 R] /Count 2 /MediaBox [0 0 250 400] "
+                   "/Rotate 90 >>";
+        for (int i = 0; i < 4; ++i) {
+            objects << "<< /Type /Page /Parent " + Ref(i < 2 ? 4 : 5) + " /Contents " + Ref(7 + 2 * i) + " >>";
+            objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+        }
+        const QString path = Path(QStringLiteral("two-nodes.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+        const auto sizeOf = [](const QString& page) {
+            return page.toInt() <= 2 ? QSizeF(300, 200) : QSizeF(400, 250);
+        };
+        const auto check = [&](PdfDocument& doc, const QStringList& expected) {
+            QCOMPARE(doc.GetPageCount(), expected.size());
+            for (int i = 0; i < expected.size(); ++i) {
+                QCOMPARE(PageText(doc, i), QStringLiteral("Page ") + expected[i]);
+                const PDFCORE_PAGE_SIZE size = doc.GetPageSize(i);
+                QCOMPARE(QSizeF(size.width, size.height), sizeOf(expected[i]));
+            }
+        };
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        std::vector<int32_t> indexes(moved.begin(), moved.end());
+        QVERIFY(destination == -2 ? doc.ReversePages(Pages(indexes)) : doc.MovePages(Pages(indexes), destination));
+        check(doc, order);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString saved = Path(QStringLiteral("two-nodes-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        if (!Qpdf().isEmpty()) {
+            QString report;
+            QVERIFY2(QpdfAccepts(saved, &report), qPrintable(report));
+        }
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        check(reread, order);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(doc.Undo() != nullptr);
+        check(doc, {"1", "2", "3", "4"});
     }
 
     void flatTreeOfManyPagesOpensQuickly()

@@ -103,9 +103,9 @@ int main(int argc, char** argv)
         comments->MouseMove(int(onPage.x()), int(onPage.y()));
         QWidget* surface = comments->GetOverlay()->viewport();
         const QPoint from =
-            comments->GetOverlay()->mapFromScene(display->PagePointToScene(1, QPointF(320, 520)));
+            comments->GetOverlay()->mapFromScene(display->PagePointToScene(1, QPointF(340, 160)));
         const QPoint to =
-            comments->GetOverlay()->mapFromScene(display->PagePointToScene(1, QPointF(480, 600)));
+            comments->GetOverlay()->mapFromScene(display->PagePointToScene(1, QPointF(520, 260)));
         Mouse(surface, QEvent::MouseButtonPress, from, Qt::LeftButton);
         Mouse(surface, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
         Mouse(surface, QEvent::MouseMove, to, Qt::LeftButton);

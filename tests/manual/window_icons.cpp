@@ -223,6 +223,52 @@ const Icon kIcons[] = {
      "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M8 14h8M8 17h5' "
      "stroke-width='0.8'/><path d='M10 3v7l2-1.5 2 1.5V3' stroke='A' stroke-width='0.8'/>",
      false},
+    // The Attachments side page: its tool row and empty state.
+    {"mainbox/side", "attach_add",
+     "<path d='M14 8l-5.5 5.5a2 2 0 0 0 3 3L17 11a4 4 0 0 0-6-6l-6 6a6 6 0 0 0 8.5 8.5'/><path "
+     "d='M19 15v6M16 18h6'/>",
+     true},
+    {"mainbox/side", "attach_open",
+     "<path d='M13 4h7v7'/><path d='M20 4l-9 9'/><path d='M18 14v5a1 1 0 0 1-1 1H5a1 1 0 0 1-1-1V7a1 1 0 0 1 "
+     "1-1h5'/>",
+     true},
+    {"mainbox/side", "save",
+     "<path d='M5 4h11l3 3v13H5z'/><path d='M8 4v5h7V4'/><rect x='8' y='13' width='8' height='7'/>", true},
+    {"mainbox/side", "attch_empty",
+     "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M14 8l-4.5 4.5a1.5 1.5 "
+     "0 "
+     "0 0 2 2L16 10a3 3 0 0 0-4.2-4.2L7.5 10a4.5 4.5 0 0 0 6.4 6.4' stroke='A' stroke-width='0.8'/>",
+     false},
+    // The Annotations side page: empty state, section marks and the icons of the annotation types
+    // that no tool panel draws (panel_icons draws the others).
+    {"mainbox/side", "annotate_empty",
+     "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M8 15h8M8 18h5' "
+     "stroke-width='0.8'/><path d='M8 6h8v6h-4l-2 2v-2H8z' stroke='A' stroke-width='0.8'/>",
+     false},
+    {"mainbox/side", "property_empty",
+     "<rect x='5' y='3' width='14' height='18' rx='1.5' stroke-width='0.8'/><path d='M8 8h5M15.5 8H16M8 "
+     "13h1M11.5 "
+     "13H16M8 18h4' stroke-width='0.8'/><circle cx='14.2' cy='8' r='1.2' stroke='A' "
+     "stroke-width='0.8'/><circle "
+     "cx='10.2' cy='13' r='1.2' stroke='A' stroke-width='0.8'/>",
+     false},
+    {"mainbox/side", "page_checked", "<path d='M6 9l6 6 6-6'/>", false},
+    {"mainbox/side", "page_unchecked", "<path d='M9 6l6 6-6 6'/>", false},
+    {"mainbox/side", "icon_attach",
+     "<path d='M16 8l-6.5 6.5a2 2 0 0 0 3 3L19 11a4 4 0 0 0-6-6l-7 7a6 6 0 0 0 8.5 8.5L19 16'/>", false},
+    {"mainbox/side", "icon_higharea",
+     "<rect x='4' y='6' width='16' height='12' rx='1' fill='A' fill-opacity='0.5'/>", false},
+    {"mainbox/side", "icon_text",
+     "<rect x='4' y='4' width='16' height='16' rx='1'/><path d='M8 8h8M12 8v9'/>", false},
+    {"mainbox/side", "icon_hightext",
+     "<path d='M5 19h14' stroke='A' stroke-width='3'/><path d='M8 15l4-10 4 10M9.5 11.5h5'/>", false},
+    {"mainbox/side", "icon_pencil", "<path d='M5 19l1-4L16 5l3 3L9 18z'/><path d='M14 7l3 3'/>", false},
+    {"mainbox/side", "icon_squiggly",
+     "<path d='M8 15l4-11 4 11M9.5 11.5h5'/><path d='M4 20l2-2 2 2 2-2 2 2 2-2 2 2 2-2 2 2' stroke='A'/>",
+     false},
+    {"mainbox/side", "icon_stamp",
+     "<path d='M9 4h6v5l2 3H7l2-3z'/><rect x='5' y='12' width='14' height='4' rx='1'/><path d='M5 20h14'/>",
+     false},
     // Shared.
     {"core", "menu_down", "<path d='M7 10l5 5 5-5'/>", false},
     {"core", "more_normal", "<path d='M7 10l5 5 5-5'/>", false},
@@ -283,14 +329,17 @@ int main(int argc, char** argv)
                                             QLatin1String(icon.folder));
             QDir().mkpath(folder);
             const QString base = folder + QLatin1Char('/') + QLatin1String(icon.name);
-            const bool suffixed = (QByteArray(icon.folder).startsWith("mainbox/tool") ||
-                                   QByteArray(icon.folder).startsWith("mainbox/side")) &&
-                                  !QByteArray(icon.name).startsWith("side_") &&
-                                  !QByteArray(icon.name).startsWith("page_") &&
-                                  !QByteArray(icon.name).startsWith("mark_");
+            const bool suffixed =
+                (QByteArray(icon.folder).startsWith("mainbox/tool") ||
+                 QByteArray(icon.folder).startsWith("mainbox/side")) &&
+                !QByteArray(icon.name).startsWith("side_") && !QByteArray(icon.name).startsWith("page_") &&
+                !QByteArray(icon.name).startsWith("mark_") && !QByteArray(icon.name).startsWith("icon_") &&
+                !QByteArray(icon.name).endsWith("_empty");
             const QString normalName = suffixed ? base + "_normal.png" : base + ".png";
-            // The empty-state picture is shown at 96 x 96 logical pixels.
-            const int side = QByteArray(icon.name).startsWith("mark_") ? 192 : 48;
+            // The empty-state pictures are shown at 96 x 96 logical pixels.
+            const bool empty =
+                QByteArray(icon.name).startsWith("mark_") || QByteArray(icon.name).endsWith("_empty");
+            const int side = empty ? 192 : 48;
             if (!Render(Svg(icon, skin.normal, skin.accent), normalName, side))
                 return 1;
             ++written;

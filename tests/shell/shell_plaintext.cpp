@@ -60,7 +60,7 @@ QMap<QString, Case> Cases()
          [](const QString& text) {
              NotePanel panel;
              panel.SetNote(text, QStringLiteral("01/02/2026 10:00:00"), QStringLiteral("note"));
-             return QStringList{Shown(panel.findChild<QLabel*>(QStringLiteral("label_author")))};
+             return QStringList{Shown(panel.findChild<QLabel*>(QStringLiteral("label_user")))};
          }},
         {QStringLiteral("password prompt file name"),
          [](const QString& text) {

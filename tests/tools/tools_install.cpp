@@ -101,11 +101,13 @@ private slots:
         QFETCH(bool, installed);
         const QString zip = m_dir.filePath(QStringLiteral("archive.zip"));
         QVERIFY(ZipFixture::MakeZip(zip, entries));
-        QByteArray bytes = ReadAll(zip);
-        SetValue("PluginSha256", Sha(bytes));
-        if (tampered)
-            bytes.replace("exit 0", "exit 9");
-        m_server.SetReply(bytes);
+        SetValue("PluginSha256", Sha(ReadAll(zip)));
+        if (tampered) {
+            // A whole, readable archive, only not the one the edition's digest names.
+            entries[0].data = "#!/bin/sh\nexit 9\n";
+            QVERIFY(ZipFixture::MakeZip(zip, entries));
+        }
+        m_server.SetReply(ReadAll(zip));
         InstallOldPlugin();
 
         PluginPage page(nullptr);

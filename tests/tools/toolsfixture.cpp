@@ -12,10 +12,12 @@
 namespace ToolsFixture {
 
 namespace {
+// In the suite's own data folder: suites run side by side, each with its own runs.
 QString LogPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-           QStringLiteral("/kv_fake_plugin_runs.log");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(folder);
+    return folder + QStringLiteral("/kv_fake_plugin_runs.log");
 }
 } // namespace
 

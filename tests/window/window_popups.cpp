@@ -165,7 +165,8 @@ void TestWindowPopups::shapePopupForAToolKeepsItsSettings()
     ui.buttonShape->click();
     ShapePropertyPanel* panel = window->ShapePanelForTest();
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->windowType(), Qt::ToolTip);
+    // A stay-open popup: a tool window, which takes the keyboard once the user clicks into it.
+    QCOMPARE(panel->windowType(), Qt::Tool);
     float width = 0;
     float opacity = 0;
     QColor border;

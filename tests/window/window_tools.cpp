@@ -66,8 +66,7 @@ private slots:
     void deleteAllLinksAsksFirst_data();
     void deleteAllLinksAsksFirst();
     void imagePathAnswer();
-    void unbuiltToolsTellTheUser_data();
-    void unbuiltToolsTellTheUser();
+    void typewriterToolTypesWhereClicked();
 
 private:
     MainBox* OpenWindow(const QString& name = QStringLiteral("doc.pdf"));
@@ -230,8 +229,9 @@ void TestWindowTools::stampPanelKeptOnScreen()
         QCOMPARE(placed.y(), area.top());
     }
     panel->hide();
-    // The chooser offers no stamps yet: the user is told so.
-    QTRY_COMPARE(notices, 1);
+    // The chooser offers its stamps: nothing tells the user the tool is missing.
+    QCoreApplication::processEvents();
+    QCOMPARE(notices, 0);
     OxMessageBox::SetPresetAnswer(nullptr);
 }
 
@@ -430,47 +430,34 @@ void TestWindowTools::imagePathAnswer()
     QCOMPARE(captions.first(), QStringLiteral("Open"));
 }
 
-// A tool whose drawing is not built yet answers a press on the page with a notice naming it, never
-// with silence: a press only writing the log looks like a broken program.
-void TestWindowTools::unbuiltToolsTellTheUser_data()
+// The typewriter button arms the tool; a click on the page puts a comment there that takes the keys
+// typed next, and the tool is put away.
+void TestWindowTools::typewriterToolTypesWhereClicked()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("tool");
-    QTest::newRow("typewriter") << "button_text"
-                                << "Typewriter";
-}
-
-void TestWindowTools::unbuiltToolsTellTheUser()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, tool);
     MainBox* window = OpenWindow();
     QVERIFY(window);
+    QApplication::setActiveWindow(window->window());
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
     const MainBoxUi& ui = window->UiForTest();
-    if (button == QLatin1String("add_link")) {
-        ui.actionAddLink->trigger();
-    } else {
-        auto* choice = window->findChild<QPushButton*>(button);
-        QVERIFY(choice);
-        choice->click();
-    }
+    auto* choice = window->findChild<QPushButton*>(QStringLiteral("button_text"));
+    QVERIFY(choice);
+    choice->click();
     for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
         popup->hide();
-    if (window->ColorPanelForTest())
-        window->ColorPanelForTest()->hide();
-    QStringList notices;
-    OxMessageBox::SetPresetAnswer([&notices](OxMessageBox* box) {
-        if (auto* text = box->findChild<QLabel*>(QStringLiteral("box_text")))
-            notices << text->text();
-        return 3;
-    });
     QWidget* viewport = ui.pdfWidget->viewport();
     const QPoint onPage(viewport->width() / 2, 200);
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
-    QTRY_COMPARE(notices.size(), 1);
-    OxMessageBox::SetPresetAnswer(nullptr);
-    QCOMPARE(notices.first(), QStringLiteral("The tool \"%1\" is not available in this version.").arg(tool));
+    PdfDocument* document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    QTRY_COMPARE(document->GetCommentCount(0), 1);
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClicks(typing, QStringLiteral("Hi"));
+    QTest::keyClick(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, QStringLiteral("there"));
+    const PDFCORE_OBJECT_ID id = document->GetCommentInfoList(0).front().id;
+    QCOMPARE(QString::fromStdString(document->GetCommentContents(0, id)), QStringLiteral("Hi\nthere"));
 }
 
 KVTEST_MAIN_APP(TestWindowTools, OxApplication)

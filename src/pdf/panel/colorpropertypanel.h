@@ -4,12 +4,21 @@
 
 #include <cpopupwidget.h>
 
+#include <QButtonGroup>
 #include <QColor>
-#include <QMap>
 #include <QVariantMap>
 
-// The colour popup of the text-markup tools (highlight, area highlight, strikeout, underline,
-// squiggly). The stored colour configuration is shared by every document window of the process.
+#include <memory>
+
+class CColorEditor;
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+
+// The colour popup of the text-markup tools (8 highlight, 1 area highlight, 23 strikeout,
+// 25 underline, 21 squiggly): five preset colours and a custom colour from the colour editor, one
+// colour kept per markup type. Copy, Sticky Note and Delete buttons are offered when a markup comment
+// is selected. The stored colour configuration is shared by every document window of the process.
 class OXPDF_EXPORT ColorPropertyPanel : public CPopupWidget
 {
     Q_OBJECT
@@ -18,6 +27,7 @@ public:
     explicit ColorPropertyPanel(QWidget* parent = nullptr);
     ~ColorPropertyPanel() override;
 
+    // Makes type the current markup type and shows and keeps color as its colour; reports nothing.
     void SetColor(int type, const QColor& color);
     QColor GetColor(int type) const;
     QVariantMap GetConfig() const;
@@ -32,10 +42,27 @@ public:
 
 signals:
     void SignalClickedCopy();
+    void SignalClickedNote();
     void SignalClickedDelete();
     void SignalColorChanged(const QColor& color);
 
+private slots:
+    void SlotColorButtonToggled(QAbstractButton* btn, bool bChecked);
+    void SlotClickedCustom();
+    void SlotEditColorChanged(const QColor& color);
+
 private:
-    QMap<int, QColor> m_colors;
-    int m_type = 8;
+    void InitView(QWidget* content);
+    void StoreColor(int type, const QColor& color);
+
+    QPushButton* m_copy = nullptr;
+    QPushButton* m_note = nullptr;
+    QPushButton* m_delete = nullptr;
+    QLabel* m_separator = nullptr;
+    QPushButton* m_presets[5] = {};
+    QPushButton* m_custom = nullptr;
+    QLabel* m_swatch = nullptr;
+    QButtonGroup m_group;
+    std::unique_ptr<CColorEditor> m_colorEditor;
+    int m_type = 0;
 };

@@ -2,57 +2,69 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
-CommentToolbar::CommentToolbar(QWidget* parent) : QWidget(parent)
+CommentToolbar::CommentToolbar(QWidget* parent) : CShadowWidget(parent)
 {
-    setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(2);
-    auto add = [this, layout](const char* name, void (CommentToolbar::*signal)()) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, signal] {
-            hide();
-            emit(this->*signal)();
-        });
-        return button;
-    };
-    m_copy = add("button_copy", &CommentToolbar::SignalClickedCopy);
-    m_copyText = add("button_copy_text", &CommentToolbar::SignalClickedCopy);
-    m_note = add("button_note", &CommentToolbar::SignalClickedNote);
-    m_delete = add("button_delete", &CommentToolbar::SignalClickedDelete);
-    m_property = add("button_property", &CommentToolbar::SignalClickedProperty);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    m_separator = new QLabel(this);
+    m_separator->setObjectName(QStringLiteral("label_line"));
+    m_separator->setFixedSize(1, 12);
+    m_copy = AddButton("button_copy", &CommentToolbar::SignalClickedCopy, true);
+    m_copyText = AddButton("button_copy", &CommentToolbar::SignalClickedCopy, false);
+    m_note = AddButton("button_note", &CommentToolbar::SignalClickedNote, true);
+    m_delete = AddButton("button_delete", &CommentToolbar::SignalClickedDelete, true);
+    m_property = AddButton("tool_property", &CommentToolbar::SignalClickedProperty, true);
+    layout->addWidget(m_copy);
+    layout->addWidget(m_copyText);
+    layout->addWidget(m_note);
+    layout->addWidget(m_delete);
+    layout->addWidget(m_separator);
+    layout->addWidget(m_property);
     UpdateText();
 }
 
 CommentToolbar::~CommentToolbar() = default;
 
-void CommentToolbar::SetButtonsVisible(int mask)
+QPushButton* CommentToolbar::AddButton(const char* name, void (CommentToolbar::*signal)(), bool hides)
 {
-    m_copy->setVisible(mask & kCopy);
-    m_copyText->setVisible(mask & kCopyText);
-    m_note->setVisible(mask & kNote);
-    m_delete->setVisible(mask & kDelete);
-    m_property->setVisible(mask & kProperty);
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFixedSize(24, 24);
+    button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, signal);
+    if (hides)
+        connect(button, &QPushButton::clicked, this, &QWidget::hide);
+    return button;
+}
+
+void CommentToolbar::SetButtonsVisible(int flags)
+{
+    m_copy->setVisible(flags & kCopy);
+    m_copyText->setVisible(flags & kCopyText);
+    m_note->setVisible(flags & kNote);
+    m_delete->setVisible(flags & kDelete);
+    m_separator->setVisible(flags & kProperty);
+    m_property->setVisible(flags & kProperty);
     adjustSize();
 }
 
 void CommentToolbar::UpdateText()
 {
-    m_copy->setText(QObject::tr("Copy"));
-    m_copyText->setText(QObject::tr("Copy Text"));
-    m_note->setText(QObject::tr("Sticky Note"));
-    m_delete->setText(QObject::tr("Delete"));
-    m_property->setText(QObject::tr("Properties"));
+    m_copy->setToolTip(QObject::tr("Copy"));
+    m_copyText->setToolTip(QObject::tr("Copy Text"));
+    m_note->setToolTip(QObject::tr("Sticky Note"));
+    m_delete->setToolTip(QObject::tr("Delete"));
+    m_property->setToolTip(QObject::tr("Properties"));
 }
 
 void CommentToolbar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         UpdateText();
-    QWidget::changeEvent(event);
+    CShadowWidget::changeEvent(event);
 }

@@ -2,13 +2,15 @@
 
 #include "oxpdf_global.h"
 
-#include <QWidget>
+#include <cshadowwidget.h>
 
+class QLabel;
 class QPushButton;
 
-// The floating toolbar over a selected comment: copy (or copy text), sticky note, delete, properties.
-// Every click also hides the toolbar.
-class OXPDF_EXPORT CommentToolbar : public QWidget
+// The floating bar over a selected comment: Copy, Copy Text, Sticky Note, Delete and, after a
+// separator, Properties. Every button but Copy Text hides the bar once it has reported its click;
+// Copy Text keeps it, so the user can copy again or go on to another command.
+class OXPDF_EXPORT CommentToolbar : public CShadowWidget
 {
     Q_OBJECT
 
@@ -19,13 +21,13 @@ public:
         kCopyText = 2,
         kNote = 4,
         kDelete = 8,
-        kProperty = 16,
+        kProperty = 16, // with the separator before it
     };
 
     explicit CommentToolbar(QWidget* parent = nullptr);
     ~CommentToolbar() override;
 
-    void SetButtonsVisible(int mask);
+    void SetButtonsVisible(int flags);
 
 signals:
     void SignalClickedCopy();
@@ -37,8 +39,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QPushButton* AddButton(const char* name, void (CommentToolbar::*signal)(), bool hides);
     void UpdateText();
 
+    QLabel* m_separator = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_copyText = nullptr;
     QPushButton* m_note = nullptr;

@@ -28,4 +28,20 @@ void ICombination::setRange(double min, double max)
     m_max = max;
 }
 
+QColor ICombination::WithHue(const QColor& base, int hue)
+{
+    int h = 0;
+    int s = 0;
+    int v = 0;
+    base.getHsv(&h, &s, &v);
+    return QColor::fromHsv(h < 0 ? -1 : hue, s, v, 255);
+}
+
+QVector<QColor> ICombination::BothSides(const QColor& base) const
+{
+    const int h = base.hsvHue();
+    const int f = int(m_factor);
+    return {WithHue(base, (h + f) % 360), WithHue(base, (h - f + 360) % 360)};
+}
+
 } // namespace colorcombo

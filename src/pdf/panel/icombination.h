@@ -31,6 +31,13 @@ public:
     void setFactor(double factor) { m_factor = factor; }
     void setInt1(int value) { m_int1 = value; }
 
+protected:
+    // The base colour's integer saturation and value with another hue (0 to 359), opaque. A base
+    // without hue (a grey) stays that grey.
+    static QColor WithHue(const QColor& base, int hue);
+    // The hues factor degrees to either side of the base's: (h + f) and (h - f), f truncated.
+    QVector<QColor> BothSides(const QColor& base) const;
+
 private:
     double m_min = 0.0;
     double m_max = 1.0;

@@ -2,12 +2,14 @@
 
 #include "oxpdf_global.h"
 
-#include <QWidget>
+#include <cshadowwidget.h>
 
 class QPushButton;
 
-// The floating toolbar over a selected image in content editing.
-class OXPDF_EXPORT ImageToolbar : public QWidget
+// The floating column of buttons beside an image selected for editing. It keeps no state: each
+// button reports its click, and Opacity, Resize and Properties all ask for the property side page,
+// where size and opacity are edited.
+class OXPDF_EXPORT ImageToolbar : public CShadowWidget
 {
     Q_OBJECT
 
@@ -29,7 +31,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void InitView();
     void UpdateText();
+    void UpdateStyle() {}
 
     QList<QPushButton*> m_buttons;
 };

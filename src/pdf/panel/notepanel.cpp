@@ -1,45 +1,63 @@
 #include "notepanel.h"
 
+#include <cwindowcompositing.h>
+
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-NotePanel::NotePanel(QWidget* parent) : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+NotePanel::NotePanel(QWidget* parent)
+    // A tool window rather than a tool tip: window managers give it the keyboard when it is
+    // activated, so the user can type the note.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    auto* frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("widget_content"));
-    frame->setAttribute(Qt::WA_StyledBackground);
+    // Rounded corners need a desktop that blends translucent windows; elsewhere they would show
+    // black, so the note is a plain rectangle there.
+    const bool composited = CWindowCompositing::IsAvailable();
+    setAttribute(Qt::WA_TranslucentBackground, composited);
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("widget_content"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("QWidget#widget_content{border:none;border-radius:%2px;background:%1;}")
+                               .arg(QColor(QStringLiteral("#FFF066")).name())
+                               .arg(composited ? 10 : 0));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
+    outer->addWidget(content);
 
-    auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(8, 8, 8, 8);
-    auto* header = new QHBoxLayout;
-    m_author = new QLabel(frame);
-    m_author->setObjectName(QStringLiteral("label_author"));
-    m_author->setTextFormat(Qt::PlainText); // the author is the document's text
-    m_date = new QLabel(frame);
+    m_close = new QPushButton(content);
+    m_close->setObjectName(QStringLiteral("note_close"));
+    m_close->setFixedSize(24, 24);
+    m_close->setAttribute(Qt::WA_LayoutUsesWidgetRect);
+    m_author = new QLabel(QStringLiteral("Author"), content);
+    m_author->setObjectName(QStringLiteral("label_user"));
+    m_author->setTextFormat(Qt::PlainText); // the author comes from the document
+    m_date = new QLabel(QStringLiteral("12/23/2024 11:12:45"), content);
     m_date->setObjectName(QStringLiteral("label_date"));
-    m_delete = new QPushButton(frame);
-    m_delete->setObjectName(QStringLiteral("button_delete"));
-    m_delete->setFocusPolicy(Qt::NoFocus);
-    header->addWidget(m_author);
-    header->addStretch();
-    header->addWidget(m_date);
-    header->addWidget(m_delete);
-    layout->addLayout(header);
-    m_edit = new QPlainTextEdit(frame);
-    m_edit->setObjectName(QStringLiteral("edit_note"));
-    layout->addWidget(m_edit);
-    resize(260, 180);
+    m_date->setTextFormat(Qt::PlainText);
+    m_edit = new QPlainTextEdit(content);
+    m_edit->setFixedSize(324, 142);
+    m_delete = new QPushButton(content);
+    m_delete->setObjectName(QStringLiteral("note_delete"));
+    m_delete->setFixedSize(24, 24);
+    m_delete->setAttribute(Qt::WA_LayoutUsesWidgetRect);
 
-    connect(m_delete, &QPushButton::clicked, this, [this] { Finish(true); });
-    UpdateText();
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(m_author, 0, 0, 1, 6);
+    grid->addWidget(m_close, 0, 6);
+    grid->addWidget(m_date, 1, 0, 1, 6);
+    grid->addWidget(m_edit, 2, 0, 1, 7);
+    grid->addWidget(m_delete, 3, 0);
+    setFixedWidth(348);
+
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_delete, &QPushButton::clicked, this, &NotePanel::SlotClickedDelete);
 }
 
 NotePanel::~NotePanel() = default;
@@ -49,6 +67,10 @@ void NotePanel::SetNote(const QString& author, const QString& date, const QStrin
     m_author->setText(author);
     m_date->setText(date);
     m_edit->setPlainText(text);
+    if (text.isEmpty())
+        m_edit->setFocus();
+    else
+        m_close->setFocus();
 }
 
 QString NotePanel::GetText() const
@@ -56,42 +78,29 @@ QString NotePanel::GetText() const
     return m_edit->toPlainText();
 }
 
-void NotePanel::Finish(bool deleted)
+void NotePanel::SlotClickedDelete()
 {
-    if (m_finishing || !isVisible())
-        return;
-    m_finishing = true;
-    if (deleted)
-        m_edit->clear();
-    hide();
-    emit SignalNoteChanged(m_edit->toPlainText());
-    emit SignalPopupClose();
-    m_finishing = false;
+    m_edit->clear();
+    close();
 }
 
 bool NotePanel::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate)
-        Finish(false);
+    // A click anywhere outside takes the activation away: that closes the note and reports it. A
+    // hidden panel is not activated, so it reports nothing more.
+    if (event->type() == QEvent::WindowDeactivate && isVisible())
+        close();
     return QWidget::event(event);
 }
 
 void NotePanel::closeEvent(QCloseEvent* event)
 {
-    // Closing only hides: the view keeps one editor and reuses it.
+    // Closing only hides: the view keeps one editor and shows it again for the next note.
     event->ignore();
-    Finish(false);
-}
-
-void NotePanel::UpdateText()
-{
-    m_delete->setText(QObject::tr("Delete"));
-    m_edit->setPlaceholderText(QObject::tr("Add a note"));
-}
-
-void NotePanel::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        UpdateText();
-    QWidget::changeEvent(event);
+    if (!isVisible())
+        return;
+    hide();
+    emit SignalPopupClose();
+    m_edit->clearFocus();
+    emit SignalNoteChanged(m_edit->toPlainText());
 }

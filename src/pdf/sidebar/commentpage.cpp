@@ -1,28 +1,98 @@
 #include "commentpage.h"
 
-CommentPage::CommentPage(QWidget* parent) : CSidePage(parent)
+#include "ccommentlistmodel.h"
+#include "ccommentlistview.h"
+#include "sidepageframe.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+CommentPage::CommentPage(QWidget* parent) : QWidget(parent)
 {
+    InitView();
+    InitConnect();
     UpdateText();
 }
 
 CommentPage::~CommentPage() = default;
 
+void CommentPage::InitView()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->setContentsMargins(10, 10, 10, 10);
+    const SidePageFrame::TitleRow title = SidePageFrame::AddTitleRow(this, layout);
+    m_title = title.title;
+    m_close = title.close;
+
+    m_stack = new QStackedWidget(this);
+    m_listView = new CCommentListView(m_stack);
+    const SidePageFrame::EmptyState empty =
+        SidePageFrame::MakeEmptyState(m_stack, "annotate_empty", true, QMargins(6, 0, 6, 0));
+    m_deep = empty.headline;
+    m_text = empty.text;
+    m_stack->addWidget(empty.widget);
+    m_stack->addWidget(m_listView);
+    layout->addWidget(m_stack, 1);
+}
+
+void CommentPage::InitConnect()
+{
+    connect(m_close, &QPushButton::clicked, this, &CommentPage::SignaleClickedClose);
+}
+
+void CommentPage::UpdateText()
+{
+    m_title->setText(QObject::tr("Annotations"));
+    m_close->setToolTip(QObject::tr("Close"));
+    m_deep->setText(QObject::tr("No annotations"));
+    m_text->setText(QObject::tr("Annotations on the file will be listed here"));
+}
+
+void CommentPage::UpdateStyle() {}
+
+void CommentPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateText();
+    else if (event->type() == QEvent::StyleChange)
+        UpdateStyle();
+    QWidget::changeEvent(event);
+}
+
 void CommentPage::SetModel(CPdfCore* core)
 {
-    m_core = core;
+    if (m_listView->model() || !core)
+        return;
+    auto* model = new CCommentListModel(this);
+    connect(model, &CCommentListModel::SignalSelectItem, m_listView, &CCommentListView::SlotSelectItem);
+    connect(model, &CCommentListModel::SignalRowCountChanged, this, &CommentPage::SlotCommentCountChanged);
+    connect(model, &CCommentListModel::SignalBlockViewSignals, this, &CommentPage::BlockViewSignals);
+    model->SetupPdf(core);
+    auto* proxy = new QSortFilterProxyModel(m_listView);
+    proxy->setSourceModel(model);
+    proxy->setFilterRole(CCommentListModel::kItemVisible);
+    proxy->setFilterRegExp(QRegExp(QStringLiteral("true")));
+    m_listView->setModel(proxy);
+    SlotCommentCountChanged();
 }
 
 void CommentPage::SetEditable(bool editable)
 {
-    m_editable = editable;
+    m_listView->SetEditable(editable);
 }
 
-QString CommentPage::TitleText() const
+void CommentPage::BlockViewSignals(bool block)
 {
-    return QObject::tr("Annotations");
+    m_listView->blockSignals(block);
 }
 
-QString CommentPage::NoticeText() const
+void CommentPage::SlotCommentCountChanged()
 {
-    return QObject::tr("The annotation list is not available in this version.");
+    const int rows = m_listView->model() ? m_listView->model()->rowCount() : 0;
+    m_stack->setCurrentIndex(rows >= 1 ? 1 : 0);
 }

@@ -1,26 +1,118 @@
 #include "propertypage.h"
 
-PropertyPage::PropertyPage(QWidget* parent) : CSidePage(parent)
+#include "baseproperty.h"
+#include "imageproperty.h"
+#include "sidepageframe.h"
+#include "textblockproperty.h"
+#include "view/cpdfwidget.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+PropertyPage::PropertyPage(QWidget* parent) : QWidget(parent)
 {
+    InitView();
+    InitConnect();
     UpdateText();
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 PropertyPage::~PropertyPage() = default;
 
+void PropertyPage::InitView()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->setContentsMargins(10, 10, 10, 10);
+    const SidePageFrame::TitleRow title = SidePageFrame::AddTitleRow(this, layout);
+    m_title = title.title;
+    m_close = title.close;
+    m_stack = new QStackedWidget(this);
+    const SidePageFrame::EmptyState empty = SidePageFrame::MakeEmptyState(m_stack, "property_empty", false);
+    m_text = empty.text;
+    m_stack->addWidget(empty.widget);
+    layout->addWidget(m_stack, 0);
+}
+
+void PropertyPage::InitConnect()
+{
+    connect(m_close, &QPushButton::clicked, this, &PropertyPage::SignaleClickedClose);
+}
+
+void PropertyPage::UpdateText()
+{
+    m_title->setText(QObject::tr("Properties"));
+    m_close->setToolTip(QObject::tr("Close"));
+    m_text->setText(QObject::tr("Please select an object first"));
+}
+
+void PropertyPage::UpdateStyle() {}
+
+void PropertyPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        UpdateText();
+    else if (event->type() == QEvent::StyleChange)
+        UpdateStyle();
+    QWidget::changeEvent(event);
+}
+
 void PropertyPage::SetupPdf(CPdfWidget* view)
 {
+    if (m_view || !view)
+        return;
     m_view = view;
+    auto* image = new ImageProperty(this);
+    m_stack->addWidget(image);
+    connect(image, &ImageProperty::SignalSizeChanged, view, &CPdfWidget::SlotImageSizeChanged);
+    connect(image, &ImageProperty::SignalOpacityChanged, view, &CPdfWidget::SlotImageOpacityChanged);
+    connect(image, &ImageProperty::SignalKeepScale, view, &CPdfWidget::SlotImageKeepScale);
+
+    auto* text = new TextBlockProperty(this);
+    m_stack->addWidget(text);
+    connect(text, &TextBlockProperty::SignalFontNameChanged, view,
+            &CPdfWidget::SlotTypewriterFontNameChanged);
+    connect(text, &TextBlockProperty::SignalFontSizeChanged, view,
+            &CPdfWidget::SlotTypewriterFontSizeChanged);
+    connect(text, &TextBlockProperty::SignalFontColorChanged, view,
+            &CPdfWidget::SlotTypewriterFontColorChanged);
+    connect(text, &TextBlockProperty::SignalBoldChanged, view, &CPdfWidget::SlotTypewriterBoldChanged);
+    connect(text, &TextBlockProperty::SignalItalicChanged, view, &CPdfWidget::SlotTypewriterItalicChanged);
+    connect(text, &TextBlockProperty::SignalUnderlineChanged, view,
+            &CPdfWidget::SlotTypewriterUnderlineChanged);
+    connect(text, &TextBlockProperty::SignalStrikeChanged, view, &CPdfWidget::SlotTypewriterStrikeChanged);
+    connect(text, &TextBlockProperty::SignalAlignmentChanged, view,
+            &CPdfWidget::SlotTypewriterAlignmentChanged);
+    connect(text, &TextBlockProperty::SignalSuperscriptChanged, view,
+            &CPdfWidget::SlotTypewriterSuperscriptChanged);
+    connect(text, &TextBlockProperty::SignalSubscriptChanged, view,
+            &CPdfWidget::SlotTypewriterSubscriptChanged);
+    connect(text, &TextBlockProperty::SignalIndentChanged, view, &CPdfWidget::SlotTypewriterIndentChanged);
+    connect(text, &TextBlockProperty::SignalLineGapChanged, view, &CPdfWidget::SlotTypewriterLineGapChanged);
+    connect(text, &TextBlockProperty::SignalParagraphGapChanged, view,
+            &CPdfWidget::SlotTypewriterParagraphGapChanged);
+    connect(text, &TextBlockProperty::SignalCharScaleChanged, view,
+            &CPdfWidget::SlotTypewriterCharScaleChanged);
+    connect(text, &TextBlockProperty::SignalCharSpacingChanged, view,
+            &CPdfWidget::SlotTypewriterCharSpacingChanged);
 }
 
-void PropertyPage::UpdateProperty() {}
-
-QString PropertyPage::TitleText() const
+void PropertyPage::UpdateProperty()
 {
-    return QObject::tr("Properties");
-}
-
-QString PropertyPage::NoticeText() const
-{
-    return QObject::tr("Select an image or a text block in content editing to see its properties here. "
-                       "Editing them is not available in this version.");
+    if (!m_view)
+        return;
+    const QVariantMap map = m_view->GetElementProperty();
+    if (map.isEmpty()) {
+        m_stack->setCurrentIndex(0);
+        return;
+    }
+    const int type = map.value(QStringLiteral("element_type")).toInt();
+    if (type < 0 || type >= m_stack->count())
+        return;
+    m_stack->setCurrentIndex(type);
+    if (auto* panel = qobject_cast<BaseProperty*>(m_stack->widget(type)))
+        panel->SetProperty(map);
 }

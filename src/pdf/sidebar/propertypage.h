@@ -1,12 +1,19 @@
 #pragma once
 
-#include "csidepage.h"
+#include "oxpdf_global.h"
+
+#include <QWidget>
 
 class CPdfWidget;
+class ImageProperty;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
 
-// The "Properties" side page for the selected image or text block. Until the property panels are part
-// of the program it says so plainly.
-class OXPDF_EXPORT PropertyPage : public CSidePage
+// The "Properties" side page: the panel of the page element selected in the document view (an
+// image's size and opacity, a text block's style), or an empty state while nothing with a panel is
+// selected. Every change made in a panel goes to the matching slot of the document view.
+class OXPDF_EXPORT PropertyPage : public QWidget
 {
     Q_OBJECT
 
@@ -17,10 +24,23 @@ public:
     void SetupPdf(CPdfWidget* view);
     void UpdateProperty();
 
+    QStackedWidget* GetStack() const { return m_stack; }
+
+signals:
+    void SignaleClickedClose();
+
 protected:
-    QString TitleText() const override;
-    QString NoticeText() const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void InitView();
+    void InitConnect();
+    void UpdateText();
+    void UpdateStyle();
+
+    QLabel* m_title = nullptr;
+    QPushButton* m_close = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QLabel* m_text = nullptr;
     CPdfWidget* m_view = nullptr;
 };

@@ -321,6 +321,9 @@ private:
     ContextMenu m_contextMenu;
     std::unique_ptr<CommentToolbar> m_commentToolbar;
     std::unique_ptr<NotePanel> m_notePanel;
+    // The comment the note editor shows (page 0: none).
+    int m_notePage = 0;
+    PDFCORE_OBJECT_ID m_noteId{};
     std::unique_ptr<TextPropertyPanel> m_textPropertyPanel;
     std::unique_ptr<ImageToolbar> m_imageToolbar;
     QTimer* m_renderTimer = nullptr;

@@ -266,6 +266,9 @@ void CPdfWidget::SlotPopupCommentNote()
         m_notePanel = std::make_unique<NotePanel>(nullptr);
         connect(m_notePanel.get(), &NotePanel::SignalNoteChanged, this, &CPdfWidget::SlotCommentNoteChanged);
     }
+    // The text goes back to this comment, whichever is selected when the editor closes.
+    m_notePage = nPageNo;
+    m_noteId = info.id;
     m_notePanel->SetNote(author, DateTimeToString(info.date), text);
     const QPoint anchor = SelectedCommentAnchor();
     QScreen* screen = QGuiApplication::screenAt(anchor);
@@ -286,8 +289,13 @@ void CPdfWidget::SlotPopupCommentNote(int nPageNo, PDFCORE_OBJECT_ID object_id)
 
 void CPdfWidget::SlotCommentNoteChanged(const QString& str)
 {
-    if (m_core)
+    if (!m_core)
+        return;
+    if (m_notePage >= 1)
+        m_core->GetCommentModule()->SetCommentContents(m_notePage, m_noteId, str);
+    else
         m_core->GetCommentModule()->SetSelectedCommentContents(str);
+    m_notePage = 0;
 }
 
 void CPdfWidget::SlotPopupCommentProperty()

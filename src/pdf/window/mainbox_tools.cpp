@@ -2,7 +2,6 @@
 // hover timing, edit modes, links, the split menu and the buttons that hand a job to the program.
 #include "mainbox.h"
 
-#include "common/cunavailablenotice.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
@@ -112,6 +111,7 @@ void MainBox::PopupColorProperty(bool popup, int type, const QPoint& position, c
         // The view keeps these slots to itself; its meta-object reaches them.
         connect(m_colorPanel.get(), SIGNAL(SignalClickedCopy()), view, SLOT(SlotCopySelectedComment()));
         connect(m_colorPanel.get(), SIGNAL(SignalClickedDelete()), view, SLOT(SlotDeleteSelectedComment()));
+        connect(m_colorPanel.get(), SIGNAL(SignalClickedNote()), view, SLOT(SlotPopupCommentNote()));
         connect(m_colorPanel.get(), &ColorPropertyPanel::SignalColorChanged, view,
                 &CPdfWidget::SlotTextCommentPropertyChanged);
         connect(m_colorPanel.get(), &ColorPropertyPanel::SignalColorChanged, this,
@@ -196,9 +196,8 @@ void MainBox::SlotAnnotateButtonClicked(QAbstractButton* button)
     } else if (id == 8) {
         SlotPopupShapeProperty();
     } else if (id == 11) {
+        // A stamp chosen in the chooser arms the tool.
         SlotPopupStampPanel();
-        // The chooser has no stamps to offer yet, so no stamp can be placed.
-        CUnavailableNotice::Show(this, QObject::tr("Stamp"));
     } else {
         m_ui.pdfWidget->SetCommentTool(kAnnotateTools[id].type);
     }

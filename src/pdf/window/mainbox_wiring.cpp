@@ -167,10 +167,9 @@ void MainBox::InitConnect()
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPopupPswBox, this,
             &MainBox::SlotEncryptBannerClickedButton, Qt::QueuedConnection);
     connect(m_ui.bookmarkPage, &BookmarkPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
-    for (CSidePage* page :
-         {static_cast<CSidePage*>(m_ui.commentPage), static_cast<CSidePage*>(m_ui.attachmentPage)})
-        connect(page, &CSidePage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
-    connect(m_ui.propertyPage, &CSidePage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
+    connect(m_ui.commentPage, &CommentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+    connect(m_ui.attachmentPage, &AttachmentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+    connect(m_ui.propertyPage, &PropertyPage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
 
     // The view's state.
     connect(view, &CPdfWidget::SignalZoomPercentChanged, this, &MainBox::SlotPdfWidgetZoomChanged);

@@ -287,6 +287,10 @@ PDFCORE_API int PDFCORE_GetPermissions(PDFCORE_DOCUMENT* doc);
 PDFCORE_API int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* doc);
 /* Size of the page as shown (crop box, /Rotate applied), in points. */
 PDFCORE_API int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_PAGE_SIZE* size);
+/* Sizes of pages 0 .. count-1 as PDFCORE_GetPageSize gives them, read in one pass (far cheaper than
+ * one call per page on a large document). Answers how many were filled: min(count, page count), or
+ * 0 on failure; a page whose size cannot be read gets 0 x 0. */
+PDFCORE_API int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* doc, PDFCORE_PAGE_SIZE* sizes, int count);
 /* version[0] major, version[1] minor. */
 PDFCORE_API int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* doc, int32_t version[2]);
 

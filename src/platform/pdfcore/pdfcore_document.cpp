@@ -3,6 +3,7 @@
 #include "pdfcore_contentcheck.h"
 #include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
+#include "pdfcore_pages_internal.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -589,6 +590,21 @@ extern "C" int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* handle)
     return count;
 }
 
+namespace {
+
+// The size of a page as shown, from the page object alone: loading every page to size it
+// would cost far more. Throws a MuPDF error.
+PDFCORE_PAGE_SIZE ShownPageSize(fz_context* ctx, pdf_obj* obj)
+{
+    fz_rect box;
+    fz_matrix ctm;
+    pdf_page_obj_transform(ctx, obj, &box, &ctm);
+    const fz_rect shown = fz_transform_rect(box, ctm);
+    return PDFCORE_PAGE_SIZE{shown.x1 - shown.x0, shown.y1 - shown.y0};
+}
+
+} // namespace
+
 extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_PAGE_SIZE* size)
 {
     Document* doc = FromHandle(handle);
@@ -599,14 +615,7 @@ extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_P
     volatile int ok = 0;
     fz_try(ctx)
     {
-        // From the page object alone: loading every page to size it would cost far more.
-        pdf_obj* obj = pdf_lookup_page_obj(ctx, doc->pdf, page);
-        fz_rect box;
-        fz_matrix ctm;
-        pdf_page_obj_transform(ctx, obj, &box, &ctm);
-        const fz_rect shown = fz_transform_rect(box, ctm);
-        size->width = shown.x1 - shown.x0;
-        size->height = shown.y1 - shown.y0;
+        *size = ShownPageSize(ctx, pdf_lookup_page_obj(ctx, doc->pdf, page));
         ok = 1;
     }
     fz_catch(ctx)
@@ -614,6 +623,47 @@ extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_P
         ok = 0;
     }
     return ok;
+}
+
+extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE* sizes, int count)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext(doc);
+    if (!doc || !ctx || !sizes || count <= 0)
+        return 0;
+    DocLock lock(doc->lock);
+    volatile int total = 0;
+    fz_try(ctx)
+    {
+        total = pdf_count_pages(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        total = 0;
+    }
+    const int pages = std::min(count, int(total));
+    // One walk of the tree finds every page; looking each up by index walks the tree again.
+    std::vector<pdfcore_pages::PageSlot> slots;
+    bool walked = false;
+    try {
+        walked = pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+    for (int i = 0; i < pages; ++i) {
+        PDFCORE_PAGE_SIZE size{0, 0};
+        pdf_obj* page = walked ? slots[size_t(i)].page : nullptr;
+        fz_try(ctx)
+        {
+            size = page ? ShownPageSize(ctx, page) : ShownPageSize(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i));
+        }
+        fz_catch(ctx)
+        {
+            size = PDFCORE_PAGE_SIZE{0, 0};
+        }
+        sizes[i] = size;
+    }
+    return pages;
 }
 
 extern "C" int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* handle, int32_t version[2])

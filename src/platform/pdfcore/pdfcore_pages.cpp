@@ -71,6 +71,7 @@ int PageCountOf(fz_context* ctx, Document* doc)
 std::vector<PDFCORE_UNDO_PAGE_INFO> PageInfos(fz_context* ctx, Document* doc, const std::vector<int>& pages)
 {
     std::vector<PDFCORE_UNDO_PAGE_INFO> infos;
+    infos.reserve(pages.size());
     for (int index : pages) {
         PDFCORE_UNDO_PAGE_INFO info{};
         Mu(ctx, [&] { info.pageId = ObjectId(ctx, pdf_lookup_page_obj(ctx, doc->pdf, index)); });

@@ -54,6 +54,19 @@ bool ReversePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pa
 // inherited; a damaged tree is left as it is.
 void BalancePageTree(fz_context* ctx, pdf_document* doc);
 
+// Where each page hangs: its node (the indirect reference), its index in the node's Kids and the
+// page's own reference, all borrowed from the tree. In page order.
+struct PageSlot
+{
+    pdf_obj* node = nullptr;
+    int index = 0;
+    pdf_obj* page = nullptr;
+};
+// Every page's slot, from one walk of the tree; false (slots untouched) when the tree is not
+// sound (a cycle, a kid that is neither a node nor a page, deeper than the walk goes) or its
+// pages do not add up to the document's page count.
+bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& slots);
+
 // Where each listed page ends up when the pages are taken out and placed back: the pure part of
 // moving and reversing, in (final index, page index before the edit) pairs, ascending by final
 // index. Only listed pages appear; every other page keeps its relative order.

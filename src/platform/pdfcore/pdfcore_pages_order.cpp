@@ -7,6 +7,19 @@
 namespace pdfcore_pages {
 namespace {
 
+// Makes the page look the same under any node: copies onto it what it inherits, and states the
+// defaults it relied on (no turn; the crop box equal to the media box), which a node that lends a
+// /Rotate or /CropBox of its own would otherwise change. Runs inside Mu or fz_try.
+void MakeSelfContained(fz_context* ctx, pdf_obj* page)
+{
+    pdf_flatten_inheritable_page_items(ctx, page);
+    if (!pdf_dict_get(ctx, page, PDF_NAME(Rotate)))
+        pdf_dict_put_int(ctx, page, PDF_NAME(Rotate), 0);
+    pdf_obj* media = pdf_dict_get(ctx, page, PDF_NAME(MediaBox));
+    if (!pdf_dict_get(ctx, page, PDF_NAME(CropBox)) && pdf_is_array(ctx, media))
+        pdf_dict_put_drop(ctx, page, PDF_NAME(CropBox), pdf_copy_array(ctx, media));
+}
+
 // Kept references to page objects; dropped together whatever way the edit ends.
 class PageRefs
 {
@@ -20,8 +33,7 @@ public:
     PageRefs(const PageRefs&) = delete;
     PageRefs& operator=(const PageRefs&) = delete;
 
-    // Looks the page up and keeps its reference; inherited attributes are copied onto the page so
-    // that it looks the same under any node of the page tree.
+    // Looks the page up and keeps its reference, made to look the same under any node.
     pdf_obj* Take(pdf_document* doc, int index)
     {
         m_refs.push_back(nullptr);
@@ -29,7 +41,7 @@ public:
         fz_context* ctx = m_ctx;
         Mu(ctx, [&] {
             *slot = pdf_keep_obj(ctx, pdf_lookup_page_obj(ctx, doc, index));
-            pdf_flatten_inheritable_page_items(ctx, *slot);
+            MakeSelfContained(ctx, *slot);
         });
         return *slot;
     }
@@ -45,9 +57,55 @@ std::vector<int> Descending(std::vector<int> pages)
     return pages;
 }
 
-// Moves the listed pages to their final indexes one page at a time: each is taken out and put
-// back at once, so the tree never runs empty (MuPDF loses an object when a tree is emptied and
-// filled again). The pages not listed keep their order in the free places.
+// Puts each page straight into the slot of its final index: the tree keeps its shape (every node
+// keeps its number of kids, so no count changes and the tree never runs empty), and only slots
+// whose page changes are written. A page that lands under another node first takes on what it
+// inherited from the old one. order[k] is the current index of the page that ends at index k.
+void RewriteSlots(fz_context* ctx, const std::vector<PageSlot>& slots, const std::vector<int>& order)
+{
+    const size_t count = slots.size();
+    // The Kids arrays are written over: keep every page that moves until all are placed.
+    std::vector<pdf_obj*> kept;
+    kept.reserve(count);
+    const char* failure = nullptr;
+    fz_var(failure);
+    fz_try(ctx)
+    {
+        for (size_t k = 0; k < count; ++k) {
+            const PageSlot& from = slots[size_t(order[k])];
+            if (order[k] == int(k))
+                continue;
+            kept.push_back(pdf_keep_obj(ctx, from.page));
+            if (pdf_to_num(ctx, from.node) != pdf_to_num(ctx, slots[k].node))
+                MakeSelfContained(ctx, from.page);
+        }
+        for (size_t k = 0; k < count; ++k) {
+            if (order[k] == int(k))
+                continue;
+            const PageSlot& from = slots[size_t(order[k])];
+            const PageSlot& to = slots[k];
+            pdf_array_put(ctx, pdf_dict_get(ctx, to.node, PDF_NAME(Kids)), to.index, from.page);
+            if (pdf_to_num(ctx, from.node) != pdf_to_num(ctx, to.node))
+                pdf_dict_put(ctx, from.page, PDF_NAME(Parent), to.node);
+        }
+    }
+    fz_always(ctx)
+    {
+        for (pdf_obj* page : kept)
+            pdf_drop_obj(ctx, page);
+    }
+    fz_catch(ctx)
+    {
+        failure = fz_caught_message(ctx);
+    }
+    if (failure)
+        throw pdfcore::EngineError(failure);
+}
+
+// Moves the listed pages to their final indexes. The pages not listed keep their order in the
+// free places. On a tree that cannot be walked whole, each page is taken out and put back at
+// once, one at a time, so the tree never runs empty (MuPDF loses an object when a tree is emptied
+// and filled again).
 bool Rearrange(fz_context* ctx, pdf_document* doc, const std::vector<Placement>& placements)
 {
     bool moves = false;
@@ -74,6 +132,11 @@ bool Rearrange(fz_context* ctx, pdf_document* doc, const std::vector<Placement>&
         while (listed[size_t(next)])
             ++next;
         from = next++;
+    }
+    std::vector<PageSlot> slots;
+    if (ScanPageSlots(ctx, doc, slots)) {
+        RewriteSlots(ctx, slots, order);
+        return true;
     }
     std::vector<int> current(order.size());
     for (int i = 0; i < count; ++i)

@@ -20,6 +20,7 @@ constexpr int kMaxDepth = 64;
 struct TreeScan
 {
     std::vector<pdf_obj*> pages; // borrowed kid references, in page order
+    std::vector<PageSlot> slots; // each page's node and place in its Kids, in page order
     bool wide = false;
     bool sound = true;
 };
@@ -39,8 +40,10 @@ void Scan(fz_context* ctx, pdf_obj* node, int depth, TreeScan& scan, std::unorde
         if (pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Pages)))
             Scan(ctx, kid, depth + 1, scan, nodes);
         else if (pdf_is_indirect(ctx, kid) &&
-                 pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Page)))
+                 pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Page))) {
             scan.pages.push_back(kid);
+            scan.slots.push_back(PageSlot{node, i});
+        }
         else
             scan.sound = false;
     }
@@ -90,6 +93,29 @@ void DropAll(fz_context* ctx, const std::vector<std::vector<pdf_obj*>>& made)
 }
 
 } // namespace
+
+bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& slots)
+{
+    TreeScan scan;
+    std::unordered_set<int> nodes;
+    int count = 0;
+    Mu(ctx, [&] {
+        pdf_obj* root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+        count = pdf_count_pages(ctx, doc);
+        scan.pages.reserve(size_t(count > 0 ? count : 0));
+        scan.slots.reserve(scan.pages.capacity());
+        if (pdf_is_indirect(ctx, root))
+            Scan(ctx, root, 0, scan, nodes);
+        else
+            scan.sound = false;
+    });
+    if (!scan.sound || int(scan.slots.size()) != count)
+        return false;
+    for (size_t i = 0; i < scan.slots.size(); ++i)
+        scan.slots[i].page = scan.pages[i];
+    slots = std::move(scan.slots);
+    return true;
+}
 
 void BalancePageTree(fz_context* ctx, pdf_document* doc)
 {

@@ -22,14 +22,16 @@ AttachmentModule::AttachmentModule(QObject* parent) : PdfBaseModule(parent) {}
 
 AttachmentModule::~AttachmentModule() = default;
 
-void AttachmentModule::AddAttachment(const QString& filePath, const QString& description)
+bool AttachmentModule::AddAttachment(const QString& filePath, const QString& description)
 {
     PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!doc)
-        return;
+        return false;
     PDFCORE_OBJECT_ID id{0, 0};
-    if (doc->AddAttachment(filePath.toUtf8().constData(), "", description.toUtf8().constData(), &id))
-        emit SignalAttachmentAdded(id);
+    if (!doc->AddAttachment(filePath.toUtf8().constData(), "", description.toUtf8().constData(), &id))
+        return false;
+    emit SignalAttachmentAdded(id);
+    return true;
 }
 
 void AttachmentModule::DeleteAttachment(PDFCORE_OBJECT_ID id)
@@ -47,11 +49,10 @@ void AttachmentModule::DeleteAttachment(PDFCORE_OBJECT_ID id)
         m_pOwner->RefreshPage(pageNo);
 }
 
-void AttachmentModule::SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path)
+bool AttachmentModule::SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path)
 {
     PdfDocument* doc = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (doc)
-        doc->SaveAttachmentToFile(id, path.toUtf8().constData());
+    return doc && doc->SaveAttachmentToFile(id, path.toUtf8().constData());
 }
 
 QString AttachmentModule::OpenFolder()

@@ -18,9 +18,10 @@ public:
     explicit AttachmentModule(QObject* parent = nullptr);
     ~AttachmentModule() override;
 
-    void AddAttachment(const QString& filePath, const QString& description);
+    // Both answer whether the engine did it.
+    bool AddAttachment(const QString& filePath, const QString& description);
     void DeleteAttachment(PDFCORE_OBJECT_ID id);
-    void SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path);
+    bool SaveAttachment(PDFCORE_OBJECT_ID id, const QString& path);
     void OpenAttachment(PDFCORE_OBJECT_ID id);
 
     // The folder that opened attachments are saved in during this run (with a trailing slash).

@@ -1,7 +1,6 @@
 #include "commentmodule.h"
 
 #include "attachmentmodule.h"
-#include "common/cunavailablenotice.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "displaymodule.h"
@@ -156,20 +155,6 @@ bool CommentModule::ReadSelected(PDFCORE_COMMENT_INFO* info) const
            document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, info);
 }
 
-void CommentModule::EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id)
-{
-    if (nPageNo < 1 || id.num < 1 || ReadCommentType(nPageNo, id) != PDFCORE_COMMENT_TYPEWRITER)
-        return;
-    PdfDocument* document = m_pOwner->GetDocument();
-    // Leaving a comment that was only selected, or focused without typing, changes nothing: the
-    // window must not take it for an edit (it would mark the document as changed).
-    const bool wasDirty = document->IsDocDirty();
-    if (!document->KillCommentFocus(nPageNo - 1, id))
-        m_pOwner->RefreshPage(nPageNo);
-    if (wasDirty || document->IsDocDirty())
-        emit SignalCommentChanged(nPageNo, id);
-}
-
 void CommentModule::StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id)
 {
     m_nSelectedPage = nPageNo;
@@ -310,12 +295,6 @@ void CommentModule::SetEraserTool()
 bool CommentModule::IsEraser() const
 {
     return m_item && m_item->type() == Graphics::GraphicsEraserItem::Type;
-}
-
-void CommentModule::ReportToolUnavailable(int tool)
-{
-    Q_UNUSED(tool)
-    CUnavailableNotice::Show(m_pOwner->GetDisplayModule()->GetViewport(), QObject::tr("Typewriter"));
 }
 
 // ---------------------------------------------------------------------------------------------------

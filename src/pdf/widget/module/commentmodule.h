@@ -25,6 +25,10 @@
 
 class CommentPointLists;
 class PdfDocument;
+class QPolygonF;
+namespace Graphics {
+class GraphicsTextEditItem;
+}
 
 namespace Graphics {
 class BasicGraphicsItem;
@@ -82,8 +86,13 @@ public:
     void ManageSelectedComment();
     // Turns the current text selection into a markup comment of that type and clears the selection.
     void AddTextMarkupComment(PDFCORE_COMMENT_TYPE type);
-    // "copy", "cut" or "select_all" inside the typewriter comment being edited.
+    // "copy", "cut" or "select_all" inside the typewriter comment being edited, as if pressed in it.
     void SendTypewriterShortcut(const QVariant& command);
+
+    // Typewriter comments (commentmodule_typewriter.cpp): the engine holds the text, caret and
+    // selection of the comment being edited (the selected one); the text-edit item shows them.
+    // Ends the typing in a comment losing the selection; one left without text is deleted.
+    void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     static const char* CommentMimeType() { return "application/comment_data"; }
 
     // The armed comment tool (a comment type, 0 none) and the eraser for pencil comments.
@@ -124,8 +133,9 @@ public:
     bool AddNoteComment(int nPageNo, float x, float y);
     bool AddAttachmentComment(int nPageNo, float x, float y);
     bool AddStampComment(int nPageNo, float x, float y);
+    // A typewriter comment is selected at once with the caret in it.
     bool AddTypewriterComment(int nPageNo, float x, float y);
-    // Shows the engine's caret and selection of the selected typewriter comment on its item.
+    // Shows the engine's box, caret and selection of the selected typewriter comment on its item.
     void SyncTypewriterItem();
 
     // Mouse input over the view, in viewport coordinates, while a tool is armed or a comment selected.
@@ -141,6 +151,8 @@ public:
     QRectF GetSelectedCommentRect() const;
     // An empty text on a sticky note deletes the note.
     void SetSelectedCommentContents(const QString& text);
+    // The same for any comment; nothing is written when the text is the comment's own.
+    void SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const QString& text);
     void SetTextCommentProperty(const QColor& color);
     void SetPencilCommentProperty(float width, float opacity, const QColor& color);
     void SetShapeCommentProperty(float width, float opacity, const QColor& border, const QColor& fill,
@@ -193,6 +205,18 @@ signals:
     void SignalGetAttachmentFilePath(QString& strPath);
 
 public slots:
+    // The text-edit item's reports, in scene coordinates.
+    void SlotTypewriterCommentUpdated(const QPolygonF& polygon, bool ctrl);
+    void SlotTypewriterCommentAddText(const QString& text);
+    void SlotTypewriterCommentAddReturnChar();
+    void SlotTypewriterCommentDeleteText(bool hasSelection, bool backspace);
+    void SlotTypewriterCommentCursorPress(const QPointF& pos);
+    void SlotTypewriterCommentCursorDoubleClick(const QPointF& pos);
+    void SlotTypewriterCommentSelectionChanged(const QPointF& posStart, const QPointF& posEnd);
+    void SlotTypewriterCommentPressDirection(int key);
+    void SlotTypewriterCommentPressShortcut(const QVariant& shortcut);
+    void SlotTypewriterCommentFinishCursorMove(bool hasSelection, const QRectF& selRect);
+
     // The overlay follows its page through scrolls, zooms and turns.
     void SlotVisiblePartsChanged();
     void SlotCommentHoverLeave();
@@ -235,14 +259,18 @@ private:
     void UpdateSelectedGeometry(
         const QPolygonF& polygon, bool bControl, bool allowCopy,
         const std::function<bool(PDFCORE_COMMENT_INFO&, const QPolygonF&, CommentPointLists&)>& change);
-    void ReportToolUnavailable(int tool);
     bool CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* id) const;
-    void EndTypewriterEditing(int nPageNo, PDFCORE_OBJECT_ID id);
     void StoreSelection(int nPageNo, PDFCORE_OBJECT_ID id);
     bool CheckAnnotate();
     QString MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const;
     void CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id);
     QString TypewriterSelectionText(int nPageNo) const;
+    Graphics::GraphicsTextEditItem* TypewriterItem() const;
+    // Runs an editing call of the engine on the selected typewriter comment (page index, id) with the
+    // caret in it; false without a selection or when the engine refused.
+    bool EditTypewriter(const std::function<bool(PdfDocument*, int, const PDFCORE_OBJECT_ID&)>& call);
+    bool FocusTypewriter(PdfDocument* document);
+    void TypewriterTextChanged();
     // Rewrites the selected comment's record when its type passes the test.
     void UpdateSelectedComment(const std::function<bool(int type)>& accepts,
                                const std::function<void(PDFCORE_COMMENT_INFO&)>& change);

@@ -85,11 +85,6 @@ struct PointLists
     }
 };
 
-QString CodesToString(const std::vector<int32_t>& codes)
-{
-    return CTextRender::CodePointsToString(codes.data(), int(codes.size()));
-}
-
 } // namespace
 
 bool CommentModule::CheckAnnotate()
@@ -329,48 +324,5 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
     for (const auto& [nPageNo, id] : added) {
         m_pOwner->RefreshPage(nPageNo);
         emit SignalCommentAdded(nPageNo, id);
-    }
-}
-
-QString CommentModule::TypewriterSelectionText(int nPageNo) const
-{
-    PdfDocument* document = m_pOwner->GetDocument();
-    QStringList lines;
-    const int count = int(document->GetCommentSelectionLineRects(nPageNo - 1).size());
-    for (int line = 0; line < count; ++line)
-        lines << CodesToString(document->GetCommentSelectionLineUnicode(nPageNo - 1, line));
-    return lines.join(QLatin1Char('\n'));
-}
-
-void CommentModule::SendTypewriterShortcut(const QVariant& command)
-{
-    PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || GetSelectedCommentType() != PDFCORE_COMMENT_TYPEWRITER)
-        return;
-    const int nPageNo = m_nSelectedPage;
-    const QString name = command.toString();
-    if (name == QLatin1String("copy") || name == QLatin1String("cut")) {
-        const QString text = TypewriterSelectionText(nPageNo);
-        if (text.isEmpty())
-            return;
-        if (!m_pOwner->CanCopy()) {
-            emit SignalPopupPswBox();
-            return;
-        }
-        if (name == QLatin1String("cut") && !CheckAnnotate())
-            return;
-        QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-        if (name == QLatin1String("cut") && document->DeleteCommentSelection(nPageNo - 1, m_selectedId)) {
-            m_pOwner->RefreshPage(nPageNo);
-            emit SignalCommentChanged(nPageNo, m_selectedId);
-        }
-    } else if (name == QLatin1String("select_all")) {
-        PDFCORE_COMMENT_INFO info{};
-        if (!document->GetCommentInfo(nPageNo - 1, m_selectedId, &info))
-            return;
-        const PDFCORE_POINT start{info.rect.left, info.rect.top};
-        const PDFCORE_POINT end{info.rect.right, info.rect.bottom};
-        if (document->UpdateCommentSelection(nPageNo - 1, m_selectedId, start, end))
-            m_pOwner->RefreshPage(nPageNo);
     }
 }

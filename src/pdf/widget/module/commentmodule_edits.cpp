@@ -5,6 +5,7 @@
 
 #include "cpdfcore.h"
 #include "displaymodule.h"
+#include "graphicstexteditem.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
 
@@ -64,21 +65,34 @@ void CommentModule::UpdateSelectedComment(const std::function<bool(int type)>& a
 
 void CommentModule::SetSelectedCommentContents(const QString& text)
 {
+    SetCommentContents(m_nSelectedPage, m_selectedId, text);
+}
+
+void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const QString& text)
+{
     PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || m_nSelectedPage < 1)
+    if (!document || nPageNo < 1)
         return;
-    const int nPageNo = m_nSelectedPage;
-    const PDFCORE_OBJECT_ID id = m_selectedId;
+    const bool selected = nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen;
     if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
-        DeleteSelectedComment();
+        if (selected)
+            DeleteSelectedComment();
+        else
+            DeleteComment(nPageNo, id);
         return;
     }
+    // An unchanged text writes nothing, so reading a note leaves the document as it was.
     if (QString::fromStdString(document->GetCommentContents(nPageNo - 1, id)) == text)
         return;
+    PDFCORE_COMMENT_INFO info{};
+    if (!document->GetCommentInfo(nPageNo - 1, id, &info))
+        return;
     const QByteArray utf8 = text.toUtf8();
-    UpdateSelectedComment(
-        [](int) { return true; },
-        [&utf8](PDFCORE_COMMENT_INFO& info) { info.contents = const_cast<char*>(utf8.constData()); });
+    info.contents = const_cast<char*>(utf8.constData());
+    if (document->UpdateComment(nPageNo - 1, info)) {
+        emit SignalCommentChanged(nPageNo, id);
+        m_pOwner->RefreshPage(nPageNo);
+    }
 }
 
 void CommentModule::SetTextCommentProperty(const QColor& color)
@@ -116,29 +130,22 @@ void CommentModule::EditSelectedTypewriter(
     if (!document || m_nSelectedPage < 1 ||
         ReadCommentType(m_nSelectedPage, m_selectedId) != PDFCORE_COMMENT_TYPEWRITER)
         return;
-    if (edit(document, m_nSelectedPage - 1, m_selectedId))
-        AnnounceSelectedChanged();
+    if (!edit(document, m_nSelectedPage - 1, m_selectedId))
+        return;
+    SyncTypewriterItem();
+    AnnounceSelectedChanged();
+    // The typing goes on in the comment after a style change from the text toolbar.
+    if (Graphics::GraphicsTextEditItem* item = TypewriterItem())
+        item->setFocus(Qt::OtherFocusReason);
 }
 
 void CommentModule::SetTypewriterProperty(const QVariantMap& style)
 {
-    if (style.contains(QStringLiteral("font_name")))
-        SetTypewriterFontName(style.value(QStringLiteral("font_name")).toString());
-    if (style.contains(QStringLiteral("font_size")))
-        SetTypewriterFontSize(style.value(QStringLiteral("font_size")).toFloat());
-    if (style.contains(QStringLiteral("red")))
-        SetTypewriterFontColor(
-            QColor::fromRgbF(qBound(0.0, style.value(QStringLiteral("red")).toDouble(), 1.0),
-                             qBound(0.0, style.value(QStringLiteral("green")).toDouble(), 1.0),
-                             qBound(0.0, style.value(QStringLiteral("blue")).toDouble(), 1.0)));
-    if (style.contains(QStringLiteral("bold")))
-        SetTypewriterBold(style.value(QStringLiteral("bold")).toBool());
-    if (style.contains(QStringLiteral("italic")))
-        SetTypewriterItalic(style.value(QStringLiteral("italic")).toBool());
-    if (style.contains(QStringLiteral("underline")))
-        SetTypewriterUnderline(style.value(QStringLiteral("underline")).toBool());
-    if (style.contains(QStringLiteral("strikethrough")))
-        SetTypewriterStrikethrough(style.value(QStringLiteral("strikethrough")).toBool());
+    // The whole style at once, through the comment's record; the text stays as the engine holds it.
+    const TextStyleRecord record = TextStyleMapToRecord(style);
+    UpdateSelectedComment([](int type) { return type == PDFCORE_COMMENT_TYPEWRITER; },
+                          [&record](PDFCORE_COMMENT_INFO& info) { info.textStyle = record; });
+    SyncTypewriterItem();
 }
 
 void CommentModule::SetTypewriterFontName(const QString& name)

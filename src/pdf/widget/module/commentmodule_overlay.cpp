@@ -403,28 +403,3 @@ QCursor CommentModule::EraserCursor()
     painter.end();
     return QCursor(picture, 12, 12);
 }
-
-// ---------------------------------------------------------------------------------------------------
-// Typewriter comments: the text box is shown at the comment; typing into it comes with the
-// typewriter editing.
-
-void CommentModule::ConnectTypewriterItem() {}
-
-void CommentModule::SyncTypewriterItem()
-{
-    PDFCORE_COMMENT_INFO info{};
-    auto* box = qobject_cast<Graphics::GraphicsTextEditItem*>(m_item);
-    if (!box || !ReadSelected(&info))
-        return;
-    const QRectF rect(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
-    box->setRect(m_pOwner->GetDisplayModule()->PageRectToScene(m_nSelectedPage, rect).adjusted(-4, -4, 4, 4));
-}
-
-bool CommentModule::AddTypewriterComment(int nPageNo, float x, float y)
-{
-    Q_UNUSED(nPageNo)
-    Q_UNUSED(x)
-    Q_UNUSED(y)
-    ReportToolUnavailable(PDFCORE_COMMENT_TYPEWRITER);
-    return false;
-}

@@ -679,6 +679,29 @@ void DisplayModule::GotoPage(int pageNo, const QRect& posInPage)
         Repaint();
 }
 
+void DisplayModule::ShowPageRect(int pageNo, const QRectF& rect)
+{
+    if (!IsValidPage(pageNo))
+        return;
+    const QRectF view = PageRectToView(pageNo, GetScale(), GetRotation(), rect);
+    const QRect layout = GetPageLayoutRect(pageNo);
+    const QRect placed(int(layout.x() + view.x()), int(layout.y() + view.y()), int(view.width()),
+                       int(view.height()));
+    // A rectangle is in view only when nothing covers it, the floating page toolbar included.
+    const QRect uncovered = GetUncoveredVisibleRect();
+    if (uncovered.contains(placed)) {
+        Repaint();
+        return;
+    }
+    // Brought in with the least scrolling from its page's top, not pushed to the top of the view: a
+    // rectangle low on a page, or a page among several in view, would otherwise leave the larger
+    // share of the view to the next page, which would then count as the current page.
+    QRect target = view.toRect().adjusted(-4, -4, 4, 4);
+    const int fromTop = std::min(target.top(), target.bottom() + 1 - uncovered.height());
+    target.moveTop(std::max(0, fromTop));
+    GotoPage(pageNo, target);
+}
+
 void DisplayModule::SetCursor(const QCursor& cursor)
 {
     if (m_viewport)

@@ -112,6 +112,9 @@ public:
     void SetZoomPercent(float zoom, const QPoint& anchor);
     void SetRotation(int degrees);
     void GotoPage(int pageNo, const QRect& posInPage);
+    // Scrolls a rectangle of a page (page coordinates) into the part of the view nothing covers, with
+    // the least scrolling from its page's top; only repaints when it is in view already.
+    void ShowPageRect(int pageNo, const QRectF& rect);
     void SetCursor(const QCursor& cursor);
     void UnsetCursor();
     void SetFocus();

@@ -290,22 +290,5 @@ void SearchModule::ShowCurrentResult()
     QRectF rect;
     if (!GetCurrentResult(&pageNo, &rect))
         return;
-    DisplayModule* display = m_pOwner->GetDisplayModule();
-    const QRectF view = display->PageRectToView(pageNo, display->GetScale(), display->GetRotation(), rect);
-    const QRect layout = display->GetPageLayoutRect(pageNo);
-    const QRect placed(int(layout.x() + view.x()), int(layout.y() + view.y()), int(view.width()),
-                       int(view.height()));
-    // A hit is in view only when nothing covers it, the floating page toolbar included.
-    const QRect uncovered = display->GetUncoveredVisibleRect();
-    if (uncovered.contains(placed)) {
-        display->Repaint();
-        return;
-    }
-    // The hit is brought in with the least scrolling from its page's top, not pushed to the top of
-    // the view: a hit low on a page, or a page among several in view, would otherwise leave the
-    // larger share of the view to the next page, which would then count as the current page.
-    QRect target = view.toRect().adjusted(-4, -4, 4, 4);
-    const int fromTop = std::min(target.top(), target.bottom() + 1 - uncovered.height());
-    target.moveTop(std::max(0, fromTop));
-    display->GotoPage(pageNo, target);
+    m_pOwner->GetDisplayModule()->ShowPageRect(pageNo, rect);
 }

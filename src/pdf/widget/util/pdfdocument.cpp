@@ -211,12 +211,8 @@ bool PdfDocument::RebuildPageSizeCache()
     auto sizes = std::make_shared<std::vector<PDFCORE_PAGE_SIZE>>();
     const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
     if (count > 0) {
-        sizes->reserve(size_t(count));
-        for (int i = 0; i < count; ++i) {
-            PDFCORE_PAGE_SIZE size{0, 0};
-            PDFCORE_GetPageSize(m_handle, i, &size);
-            sizes->push_back(size);
-        }
+        sizes->assign(size_t(count), PDFCORE_PAGE_SIZE{0, 0});
+        PDFCORE_GetPageSizes(m_handle, sizes->data(), count);
     }
     std::atomic_store(&m_pageSizes, std::shared_ptr<const std::vector<PDFCORE_PAGE_SIZE>>(std::move(sizes)));
     return count > 0;

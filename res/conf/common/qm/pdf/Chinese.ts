@@ -1565,6 +1565,142 @@
         <translation>放大缩略图</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>没有注释</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>文件中的注释将在此处列出</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>添加附件</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>打开附件</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>保存附件</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>删除附件</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>清除所有附件</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>没有附件</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>文件中的附件将在此处列出</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>无法将附件保存到“%1”。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>附件列表中已存在名为“%1”的文件。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>无法附加文件“%1”。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>确定要清除此文件中的所有附件吗？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>请先选择一个对象</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上标</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下标</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>标准商务</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>在此签名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗细</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>增大字号</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>减小字号</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>两端对齐</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>减少缩进</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>增加缩进</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落间距</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>字符缩放</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>字符间距</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>文件在修改后被发现已损坏，重新读取时丢失了所做的更改。没有保存任何内容；磁盘上的文件保持不变。请关闭文档且不保存，重新打开后再次进行更改。</translation>
     </message>

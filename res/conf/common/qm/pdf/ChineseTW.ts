@@ -1565,6 +1565,142 @@
         <translation>放大縮圖</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>沒有註解</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>檔案中的註解將在此處列出</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>新增附件</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>開啟附件</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>儲存附件</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>刪除附件</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>清除所有附件</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>沒有附件</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>檔案中的附件將在此處列出</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>無法將附件儲存到「%1」。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>附件清單中已有名為「%1」的檔案。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>無法附加檔案「%1」。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>確定要清除此檔案中的所有附件嗎？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>請先選擇一個物件</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上標</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下標</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>標準商務</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>在此簽名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動態</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>粗細</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>放大字型</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>縮小字型</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>左右對齊</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>減少縮排</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>增加縮排</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行距</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落間距</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>字元縮放</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>字元間距</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>檔案在修改後被發現已損壞，重新讀取時遺失了所做的變更。沒有儲存任何內容；磁碟上的檔案保持不變。請關閉文件且不儲存，重新開啟後再次進行變更。</translation>
     </message>

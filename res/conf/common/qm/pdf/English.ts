@@ -16,5 +16,53 @@
         <source>Delete the spliting line</source>
         <translation>Delete the splitting line</translation>
     </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Standard Business</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Sign Here</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Increase Font Size</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Decrease Font Size</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Align Left</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Align Center</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Align Right</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justify</translation>
+    </message>
 </context>
 </TS>

@@ -1565,6 +1565,142 @@
         <translation>Agrandir les miniatures</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Aucune annotation</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Les annotations du fichier seront répertoriées ici</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Ajouter une pièce jointe</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Ouvrir la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Enregistrer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Supprimer la pièce jointe</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Supprimer toutes les pièces jointes</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Aucune pièce jointe</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Les pièces jointes du fichier seront répertoriées ici</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossible d'enregistrer la pièce jointe dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>La liste des pièces jointes contient déjà un fichier nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Impossible de joindre le fichier « %1 ».</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les pièces jointes de ce fichier ?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Veuillez d'abord sélectionner un objet</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Exposant</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Commerce standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Signer ici</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Augmenter la taille de police</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuer la taille de police</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justifier</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Diminuer le retrait</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Augmenter le retrait</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interligne</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espacement des paragraphes</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Échelle des caractères</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espacement des caractères</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Le fichier s’est révélé endommagé après sa modification, et sa relecture a fait perdre les modifications. Rien n’a été enregistré ; le fichier sur le disque est inchangé. Fermez le document sans l’enregistrer, rouvrez-le et refaites les modifications.</translation>
     </message>

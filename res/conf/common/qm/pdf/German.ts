@@ -1565,6 +1565,142 @@
         <translation>Miniaturen vergrößern</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Keine Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Die Anmerkungen der Datei werden hier aufgeführt</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Anhang öffnen</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Anhang speichern</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Anhang löschen</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Alle Anhänge entfernen</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Keine Anhänge</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Die Anhänge der Datei werden hier aufgeführt</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Der Anhang konnte nicht unter „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>Die Anhangsliste enthält bereits eine Datei namens „%1“.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Die Datei „%1“ konnte nicht angehängt werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Möchten Sie wirklich alle Anhänge dieser Datei entfernen?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Bitte wählen Sie zuerst ein Objekt aus</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Hochgestellt</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Tiefgestellt</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Standardgeschäft</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Hier unterschreiben</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamisch</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Schrift verkleinern</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Einzug verkleinern</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Einzug vergrößern</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Zeilenabstand</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Absatzabstand</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Zeichenskalierung</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Die Datei hat sich nach der Änderung als beschädigt erwiesen, und beim erneuten Lesen gingen die Änderungen verloren. Es wurde nichts gespeichert; die Datei auf dem Datenträger ist unverändert. Schließen Sie das Dokument ohne zu speichern, öffnen Sie es erneut und nehmen Sie die Änderungen noch einmal vor.</translation>
     </message>

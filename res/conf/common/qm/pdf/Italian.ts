@@ -1565,6 +1565,142 @@
         <translation>Ingrandisci le miniature</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Nessuna annotazione</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Le annotazioni del file verranno elencate qui</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Aggiungi allegato</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Apri allegato</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Salva allegato</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Elimina allegato</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Rimuovi tutti gli allegati</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Nessun allegato</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Gli allegati del file verranno elencati qui</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Impossibile salvare l'allegato in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>L'elenco degli allegati contiene già un file denominato &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Impossibile allegare il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Rimuovere tutti gli allegati da questo file?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Seleziona prima un oggetto</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Apice</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Pedice</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Aziendali standard</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firmare qui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinamici</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Spessore</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Riempimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione carattere</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Allinea al centro</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Giustifica</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Riduci rientro</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumenta rientro</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlinea</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Spaziatura paragrafo</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Scala caratteri</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Spaziatura caratteri</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Il file si è rivelato danneggiato dopo la modifica e rileggendolo le modifiche sono andate perse. Non è stato salvato nulla; il file sul disco è invariato. Chiudi il documento senza salvare, riaprilo e ripeti le modifiche.</translation>
     </message>

@@ -1565,6 +1565,142 @@
         <translation>サムネイルを拡大</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>注釈はありません</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>ファイルの注釈がここに一覧表示されます</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>添付ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>添付ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>添付ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>添付ファイルを削除</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>すべての添付ファイルを削除</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>添付ファイルはありません</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>ファイルの添付ファイルがここに一覧表示されます</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>添付ファイルを「%1」に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>添付ファイルの一覧には「%1」という名前のファイルがすでにあります。</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>ファイル「%1」を添付できませんでした。</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>このファイルのすべての添付ファイルを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>最初にオブジェクトを選択してください</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>上付き</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>下付き</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>標準ビジネス</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>ここに署名</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>動的</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>太さ</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>フォントサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>フォントサイズを小さく</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>インデントを減らす</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>インデントを増やす</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>行間</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>段落の間隔</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>文字の拡大率</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>文字間隔</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>ファイルは変更後に破損していることが判明し、再読み込みにより変更内容が失われました。何も保存されていません。ディスク上のファイルは変更されていません。保存せずに文書を閉じ、もう一度開いて変更をやり直してください。</translation>
     </message>

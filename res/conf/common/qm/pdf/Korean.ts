@@ -1565,6 +1565,142 @@
         <translation>썸네일 확대</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>주석 없음</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>파일의 주석이 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>첨부 파일 추가</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>첨부 파일 열기</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>첨부 파일 저장</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>첨부 파일 삭제</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>모든 첨부 파일 지우기</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>첨부 파일 없음</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>파일의 첨부 파일이 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>첨부 파일을 &quot;%1&quot;에 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>첨부 파일 목록에 &quot;%1&quot;(이)라는 파일이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>&quot;%1&quot; 파일을 첨부할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>이 파일의 모든 첨부 파일을 지우시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>먼저 개체를 선택하세요</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>위 첨자</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>아래 첨자</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>표준 비즈니스</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>여기에 서명</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>동적</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>두께</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>글꼴 크기 크게</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>글꼴 크기 작게</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>가운데 맞춤</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>양쪽 맞춤</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>내어쓰기</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>들여쓰기</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>줄 간격</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>단락 간격</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>문자 배율</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>문자 간격</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>파일이 변경된 후 손상된 것으로 확인되었으며, 다시 읽는 과정에서 변경 내용이 사라졌습니다. 아무것도 저장되지 않았으며 디스크의 파일은 그대로입니다. 저장하지 않고 문서를 닫은 다음 다시 열어 변경 작업을 다시 하십시오.</translation>
     </message>

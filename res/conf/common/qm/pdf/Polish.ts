@@ -1565,6 +1565,142 @@
         <translation>Powiększ miniatury</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Brak adnotacji</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Adnotacje z pliku będą wyświetlane tutaj</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Dodaj załącznik</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Otwórz załącznik</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Zapisz załącznik</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Usuń załącznik</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Usuń wszystkie załączniki</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Brak załączników</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Załączniki pliku będą wyświetlane tutaj</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Nie można zapisać załącznika w „%1”.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>Lista załączników zawiera już plik o nazwie „%1”.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Nie można dołączyć pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Czy na pewno usunąć wszystkie załączniki z tego pliku?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Najpierw wybierz obiekt</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Indeks górny</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Indeks dolny</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Standardowe biznesowe</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Podpisz tutaj</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dynamiczne</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Inne</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grubość</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Wypełnienie</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Zwiększ rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Zmniejsz rozmiar czcionki</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Wyrównaj do lewej</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Wyśrodkuj</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Wyrównaj do prawej</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Wyjustuj</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Zmniejsz wcięcie</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Zwiększ wcięcie</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlinia</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Odstęp między akapitami</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Skala znaków</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Odstęp między znakami</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Plik okazał się uszkodzony po wprowadzeniu zmian, a ponowne odczytanie go spowodowało utratę zmian. Nic nie zostało zapisane; plik na dysku pozostał bez zmian. Zamknij dokument bez zapisywania, otwórz go ponownie i wprowadź zmiany jeszcze raz.</translation>
     </message>

@@ -1565,6 +1565,142 @@
         <translation>Ampliar miniaturas</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Sem anotações</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>As anotações do arquivo serão listadas aqui</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Adicionar anexo</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Abrir anexo</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Salvar anexo</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Excluir anexo</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Limpar todos os anexos</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Sem anexos</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Os anexos do arquivo serão listados aqui</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Não foi possível salvar o anexo em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>A lista de anexos já contém um arquivo chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Não foi possível anexar o arquivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Tem certeza de que deseja limpar todos os anexos deste arquivo?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Selecione um objeto primeiro</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Sobrescrito</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Subscrito</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Comercial padrão</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Assine aqui</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinâmico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Preenchimento</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuir tamanho da fonte</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centralizar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Diminuir recuo</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumentar recuo</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Espaçamento entre linhas</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espaçamento entre parágrafos</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Escala de caracteres</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espaçamento entre caracteres</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>O ficheiro revelou-se danificado depois de ter sido alterado e, ao lê-lo de novo, as alterações perderam-se. Nada foi guardado; o ficheiro no disco não foi alterado. Feche o documento sem guardar, abra-o novamente e faça as alterações outra vez.</translation>
     </message>

@@ -1565,6 +1565,142 @@
         <translation>Увеличить миниатюры</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>Нет аннотаций</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Здесь будут перечислены аннотации файла</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Добавить вложение</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Открыть вложение</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Сохранить вложение</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Удалить вложение</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Удалить все вложения</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>Нет вложений</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Здесь будут перечислены вложения файла</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>Не удалось сохранить вложение в «%1».</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>В списке вложений уже есть файл с именем «%1».</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>Не удалось прикрепить файл «%1».</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>Удалить все вложения из этого файла?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Сначала выберите объект</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Надстрочный</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Подстрочный</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Стандартные деловые</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Подпишите здесь</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Динамические</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Заливка</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Увеличить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Уменьшить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Уменьшить отступ</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Увеличить отступ</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Межстрочный интервал</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Интервал между абзацами</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Масштаб символов</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Межзнаковый интервал</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>После изменения файл оказался повреждённым, и при повторном чтении изменения были потеряны. Ничего не сохранено; файл на диске не изменён. Закройте документ без сохранения, откройте его снова и внесите изменения ещё раз.</translation>
     </message>

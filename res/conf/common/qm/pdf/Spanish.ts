@@ -1565,6 +1565,142 @@
         <translation>Ampliar miniaturas</translation>
     </message>
     <message>
+        <source>No annotations</source>
+        <translation>No hay anotaciones</translation>
+    </message>
+    <message>
+        <source>Annotations on the file will be listed here</source>
+        <translation>Las anotaciones del archivo aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>Add Attachment</source>
+        <translation>Añadir adjunto</translation>
+    </message>
+    <message>
+        <source>Open Attachment</source>
+        <translation>Abrir adjunto</translation>
+    </message>
+    <message>
+        <source>Save Attachment</source>
+        <translation>Guardar adjunto</translation>
+    </message>
+    <message>
+        <source>Delete Attachment</source>
+        <translation>Eliminar adjunto</translation>
+    </message>
+    <message>
+        <source>Clear All Attachments</source>
+        <translation>Borrar todos los adjuntos</translation>
+    </message>
+    <message>
+        <source>No attachments</source>
+        <translation>No hay adjuntos</translation>
+    </message>
+    <message>
+        <source>The attachments on the file will be listed here</source>
+        <translation>Los adjuntos del archivo aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>The attachment could not be saved to &quot;%1&quot;.</source>
+        <translation>No se pudo guardar el adjunto en &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The attachment list already contains a file named &quot;%1&quot;.</source>
+        <translation>La lista de adjuntos ya contiene un archivo llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be attached.</source>
+        <translation>No se pudo adjuntar el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Are you sure to clear all attachments on this file?</source>
+        <translation>¿Seguro que desea borrar todos los adjuntos de este archivo?</translation>
+    </message>
+    <message>
+        <source>Please select an object first</source>
+        <translation>Seleccione primero un objeto</translation>
+    </message>
+    <message>
+        <source>Superscript</source>
+        <translation>Superíndice</translation>
+    </message>
+    <message>
+        <source>Subscript</source>
+        <translation>Subíndice</translation>
+    </message>
+    <message>
+        <source>Standard Business</source>
+        <translation>Empresarial estándar</translation>
+    </message>
+    <message>
+        <source>Sign Here</source>
+        <translation>Firme aquí</translation>
+    </message>
+    <message>
+        <source>Dynamic</source>
+        <translation>Dinámico</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Reducir tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Justify</source>
+        <translation>Justificar</translation>
+    </message>
+    <message>
+        <source>Decrease Indent</source>
+        <translation>Reducir sangría</translation>
+    </message>
+    <message>
+        <source>Increase Indent</source>
+        <translation>Aumentar sangría</translation>
+    </message>
+    <message>
+        <source>Line Spacing</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Paragraph Spacing</source>
+        <translation>Espaciado de párrafo</translation>
+    </message>
+    <message>
+        <source>Character Scale</source>
+        <translation>Escala de caracteres</translation>
+    </message>
+    <message>
+        <source>Character Spacing</source>
+        <translation>Espaciado entre caracteres</translation>
+    </message>
+    <message>
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>El archivo resultó estar dañado después de modificarlo y, al volver a leerlo, se perdieron los cambios. No se ha guardado nada; el archivo del disco no ha cambiado. Cierre el documento sin guardar, ábralo de nuevo y vuelva a hacer los cambios.</translation>
     </message>

@@ -1,0 +1,5 @@
+#include "baseproperty.h"
+
+BaseProperty::BaseProperty(QWidget* parent) : QWidget(parent) {}
+
+BaseProperty::~BaseProperty() = default;
