@@ -88,6 +88,22 @@ bool OxApplication::HasDevData()
     return QFile::exists(AppDirPath() + QStringLiteral("/dev.data"));
 }
 
+QUrl OxApplication::ServiceUrl(const QString& path)
+{
+    QString base = HasDevData() ? GetAppValue(QStringLiteral("TestServer")) : QString();
+    if (base.isEmpty())
+        base = GetAppValue(QStringLiteral("FormalServer"));
+    base = base.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QUrl url(base + (path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path));
+    const QString scheme = url.scheme().toLower();
+    if (base.isEmpty() || !url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
 QString OxApplication::GetAppValue(const QString& key) const
 {
     if (key.isEmpty())

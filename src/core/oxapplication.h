@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 class OXCORE_EXPORT OxApplication : public QApplication
@@ -29,6 +30,10 @@ public:
     bool IsPellamProduct() const;
     QString GetInstallUrl() const;
     bool HasDevData();
+    // The online services' address for a request path: "TestServer" when the development marker
+    // exists, else "FormalServer", followed by the path. Empty when the edition names no usable
+    // http(s) server, and then the services send nothing.
+    QUrl ServiceUrl(const QString& path);
 
     QString GetAppValue(const QString& key) const;
     void SetAppValue(const QString& key, const QVariant& value);

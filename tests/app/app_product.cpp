@@ -66,6 +66,32 @@ private slots:
         QCOMPARE(App()->GetAppValue(QStringLiteral("Answer")), QString());
     }
 
+    void serviceUrlJoinsTheServerAndThePath_data()
+    {
+        QTest::addColumn<QString>("formal");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "https://api.test" << "/app/message" << "https://api.test/app/message";
+        QTest::newRow("slash at the end") << "http://127.0.0.1:9/" << "/cloud/v2/upgrade"
+                                          << "http://127.0.0.1:9/cloud/v2/upgrade";
+        QTest::newRow("path without slash") << "https://api.test" << "x" << "https://api.test/x";
+        QTest::newRow("no server") << "" << "/app/message" << "";
+        QTest::newRow("not http") << "file:///etc" << "/passwd" << "";
+        QTest::newRow("no host") << "https://" << "/a" << "";
+    }
+
+    void serviceUrlJoinsTheServerAndThePath()
+    {
+        QFETCH(QString, formal);
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        const QString saved = App()->GetAppValue(QStringLiteral("FormalServer"));
+        App()->SetAppValue(QStringLiteral("FormalServer"), formal);
+        const QUrl url = App()->ServiceUrl(path);
+        App()->SetAppValue(QStringLiteral("FormalServer"), saved);
+        QCOMPARE(url.toString(), expected);
+    }
+
     void cacheFolderComesBackWhenDeleted()
     {
         const QString cache = App()->AppCacheDirPath();
