@@ -45,17 +45,16 @@ private slots:
         QWidget* viewport = view->viewport();
         QWindow* window = viewport->window()->windowHandle();
         const QPoint at = viewport->mapTo(viewport->window(), E2E::PagePointInViewport(view, page, word));
-        // A click that comes while the window is still settling (the page drawn, the edit tools
-        // shown) may go unanswered: the user clicks again.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QTest::mouseMove(window, at);
-                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-                return QTest::qWaitFor(
-                    [&] { return elements->GetSelectedElementKind() == int(PDFCORE_ELEMENT_TEXT_BLOCK); },
-                    1000);
-            },
-            20000));
+        // The pointer over the line marks its block, as the user sees it before clicking; then one
+        // click edits the block.
+        QTest::mouseMove(window, at + QPoint(2, 2));
+        QTest::mouseMove(window, at);
+        int hoveredPage = 0;
+        QTRY_VERIFY2(elements->GetHoveredElement(&hoveredPage).kind == PDFCORE_ELEMENT_TEXT_BLOCK &&
+                         hoveredPage == page,
+                     "the pointer over the line does not mark its text block");
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE(elements->GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
         // The pointer over the frame hands the mouse to the overlay.
         QTest::mouseMove(window, at + QPoint(1, 0));
         QTest::mouseMove(window, at);
