@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QSizeF>
 #include <QTemporaryDir>
 
@@ -743,6 +744,66 @@ private slots:
         QVERIFY(doc.Undo() != nullptr);
         QVERIFY(doc.Undo() != nullptr);
         QCOMPARE(ShownTurns(doc, probes), (QList<int>{0, 90, 0, 0, 0, 0}));
+    }
+
+    void pageSizeTableMatchesEachPagesSize()
+    {
+        // Sizes read for every page at once must be the sizes each page gives alone, whatever the
+        // page holds itself and what its nodes lend: boxes, turns, units, empty and odd values,
+        // and more page shapes than the table measures once.
+        QList<QByteArray> pageKeys{"",
+                                   "/CropBox [0 0 100 50]",
+                                   "/Rotate 0 /UserUnit 2.0",
+                                   "/MediaBox [0 0 500 400]",
+                                   "/Rotate 45",
+                                   "/UserUnit 3",
+                                   "/MediaBox [0 0 0 0]",
+                                   "/CropBox [0 0 5000 5000]",
+                                   "/Rotate -90",
+                                   "/MediaBox [400 300 0 0] /CropBox [50 50 20 20]"};
+        for (int i = 0; i < 20; ++i)
+            pageKeys << "/MediaBox [0 0 " + QByteArray::number(100 + i) + " 200]";
+        const int count = int(pageKeys.size()) * 2;
+        // Objects: 1 catalog, 2 root node, 3 content, 4 node lending a turn and a crop box, 5 plain
+        // node; then the pages, the first half under node 4.
+        QByteArray kidsA, kidsB;
+        for (int i = 0; i < count; ++i)
+            (i < count / 2 ? kidsA : kidsB) += Ref(6 + i) + ' ';
+        QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                  "<< /Type /Pages /Kids [4 0 R 5 0 R] /Count " + QByteArray::number(count) +
+                                      " /MediaBox [0 0 300 200] /Resources << >> >>",
+                                  StreamObject("0 g 10 150 30 30 re f"),
+                                  "<< /Type /Pages /Parent 2 0 R /Kids [" + kidsA + "] /Count " +
+                                      QByteArray::number(count / 2) +
+                                      " /Rotate 90 /CropBox [10 10 250 190] >>",
+                                  "<< /Type /Pages /Parent 2 0 R /Kids [" + kidsB + "] /Count " +
+                                      QByteArray::number(count / 2) + " >>"};
+        for (int i = 0; i < count; ++i)
+            objects << "<< /Type /Page /Parent " + Ref(i < count / 2 ? 4 : 5) + " /Contents 3 0 R " +
+                           pageKeys[i % pageKeys.size()] + " >>";
+        const QString path = Path(QStringLiteral("page-shapes.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+
+        int error = 0;
+        PDFCORE_DOCUMENT* doc = PDFCORE_LoadFile(Utf8(path).constData(), "", &error);
+        QVERIFY(doc);
+        std::vector<PDFCORE_PAGE_SIZE> sizes(size_t(count), PDFCORE_PAGE_SIZE{-1, -1});
+        QCOMPARE(PDFCORE_GetPageSizes(doc, sizes.data(), count), count);
+        QSet<QByteArray> shapes;
+        for (int i = 0; i < count; ++i) {
+            PDFCORE_PAGE_SIZE alone{-1, -1};
+            QVERIFY(PDFCORE_GetPageSize(doc, i, &alone));
+            QVERIFY2(sizes[size_t(i)].width == alone.width && sizes[size_t(i)].height == alone.height,
+                     qPrintable(QStringLiteral("page %1: %2 x %3, alone %4 x %5")
+                                    .arg(i)
+                                    .arg(sizes[size_t(i)].width)
+                                    .arg(sizes[size_t(i)].height)
+                                    .arg(alone.width)
+                                    .arg(alone.height)));
+            shapes << QByteArray::number(alone.width) + 'x' + QByteArray::number(alone.height);
+        }
+        QVERIFY(shapes.size() > 20);
+        PDFCORE_CloseDoc(doc);
     }
 
     void flatTreeOfManyPagesOpensQuickly()
