@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>La mise à jour téléchargée ne correspond pas au paquet publié et a été supprimée. Veuillez réessayer.</translation>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Échec du chargement</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Tout marquer comme lu</translation>
     </message>
 </context>
 </TS>

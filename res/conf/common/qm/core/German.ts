@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>Das heruntergeladene Update stimmt nicht mit dem veröffentlichten Paket überein und wurde gelöscht. Bitte versuchen Sie es erneut.</translation>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Alle als gelesen markieren</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>L&apos;aggiornamento scaricato non corrisponde al pacchetto pubblicato ed è stato eliminato. Riprova.</translation>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Segna tutti come letti</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>ダウンロードしたアップデートは公開されたパッケージと一致しなかったため、削除しました。もう一度お試しください。</translation>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>すべて既読にする</translation>
     </message>
 </context>
 </TS>

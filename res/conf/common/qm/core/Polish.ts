@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>Pobrana aktualizacja nie zgadzała się z opublikowanym pakietem i została usunięta. Spróbuj ponownie.</translation>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Nie udało się wczytać</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Oznacz wszystkie jako przeczytane</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>A atualização transferida não corresponde ao pacote publicado e foi eliminada. Tente novamente.</translation>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Falha ao carregar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todas como lidas</translation>
     </message>
 </context>
 </TS>

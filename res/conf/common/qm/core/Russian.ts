@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>Загруженное обновление не совпало с опубликованным пакетом и было удалено. Попробуйте ещё раз.</translation>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Отметить все как прочитанные</translation>
     </message>
 </context>
 </TS>

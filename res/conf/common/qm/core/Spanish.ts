@@ -114,6 +114,16 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>La actualización descargada no coincidía con el paquete publicado y se eliminó. Inténtelo de nuevo.</translation>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Error al cargar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todo como leído</translation>
     </message>
 </context>
 </TS>
