@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>下载的更新与发布的软件包不一致，已被删除。请重试。</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>加载中...</translation>
     </message>

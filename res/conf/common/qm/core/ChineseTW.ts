@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>下載的更新與發佈的套件不一致，已被刪除。請重試。</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>載入中...</translation>
     </message>

@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>La mise à jour téléchargée ne correspond pas au paquet publié et a été supprimée. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
     </message>

@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>Das heruntergeladene Update stimmt nicht mit dem veröffentlichten Paket überein und wurde gelöscht. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>

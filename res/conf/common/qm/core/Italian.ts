@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>L&apos;aggiornamento scaricato non corrisponde al pacchetto pubblicato ed è stato eliminato. Riprova.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>

@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>ダウンロードしたアップデートは公開されたパッケージと一致しなかったため、削除しました。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>

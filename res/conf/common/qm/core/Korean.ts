@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>다운로드한 업데이트가 게시된 패키지와 일치하지 않아 삭제했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>

@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>Pobrana aktualizacja nie zgadzała się z opublikowanym pakietem i została usunięta. Spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>

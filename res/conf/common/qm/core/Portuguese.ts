@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>A atualização transferida não corresponde ao pacote publicado e foi eliminada. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Carregando...</translation>
     </message>

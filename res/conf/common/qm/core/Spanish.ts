@@ -114,6 +114,8 @@
     <message>
         <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
         <translation>La actualización descargada no coincidía con el paquete publicado y se eliminó. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
