@@ -241,10 +241,17 @@ void ToolBox::AddOperateFile(const QString& path, const QString& password, const
     m_operation = operation.toString();
     const int check = PluginPage::CheckPlugin();
     if (check == 1 || check == 2) {
+        // Carried out once the plug-in is installed, so the user need not ask again.
+        m_pending = true;
+        m_pendingPath = path;
+        m_pendingPassword = password;
         m_pluginPage->SetMode(check);
         m_central->setCurrentIndex(0);
         return;
     }
+    m_pending = false;
+    m_pendingPath.clear();
+    m_pendingPassword.clear();
     m_central->setCurrentIndex(1);
     int id = 0;
     for (int i = 0; i < 9; ++i) {
@@ -322,6 +329,12 @@ void ToolBox::SlotToolBoxProcessFinished()
 void ToolBox::SlotPluginInstallFinished()
 {
     m_central->setCurrentIndex(1);
+    if (!m_pending)
+        return;
+    // Copies: the request's own fields are cleared on the way.
+    const QString path = m_pendingPath;
+    const QString password = m_pendingPassword;
+    AddOperateFile(path, password, m_operation);
 }
 
 QVariant ToolBox::GetRecordValue(const QString& key)

@@ -90,4 +90,8 @@ private:
     QList<BasePDFTool*> m_tools;
     QButtonGroup m_group;
     QString m_operation;
+    // The request that found the plug-in missing or outdated, while it waits for the install.
+    bool m_pending = false;
+    QString m_pendingPath;
+    QString m_pendingPassword;
 };

@@ -411,22 +411,6 @@ private slots:
         QCOMPARE(CColorPicker::SourceRect(cursor, dpr), source);
     }
 
-    void pickerAvailability_data()
-    {
-        QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("available");
-        QTest::newRow("X11") << "xcb" << true;
-        QTest::newRow("Wayland") << "wayland" << false;
-        QTest::newRow("Wayland with EGL") << "wayland-egl" << false;
-    }
-
-    void pickerAvailability()
-    {
-        QFETCH(QString, platform);
-        QFETCH(bool, available);
-        QCOMPARE(CColorPicker::CanPickOn(platform), available);
-    }
-
     void pickerReportsThePixelUnderThePointer_data()
     {
         QTest::addColumn<int>("scale"); // device pixels per desktop pixel
@@ -478,14 +462,6 @@ private slots:
         QCOMPARE(selected.count(), 0);
     }
 
-    void pickerWithoutAScreenShowsNothing()
-    {
-        InjectedScreen screen{QPixmap()};
-        auto picker = std::make_unique<CColorPicker>();
-        QVERIFY(!picker->startPick());
-        QVERIFY(!picker->isVisible());
-    }
-
     // The editor and its owner step aside while the user picks and come back afterwards, with the
     // picked colour or without one.
     void editorPicksFromTheScreen_data()
@@ -494,14 +470,13 @@ private slots:
         QTest::addColumn<QColor>("expected");
         QTest::newRow("picked") << "pick" << QColor(Qt::green);
         QTest::newRow("cancelled") << "escape" << QColor("#000090");
-        QTest::newRow("unreadable screen") << "none" << QColor("#000090");
     }
 
     void editorPicksFromTheScreen()
     {
         QFETCH(QString, how);
         QFETCH(QColor, expected);
-        InjectedScreen screen(how == QLatin1String("none") ? QPixmap() : Bands(200, 100));
+        InjectedScreen screen(Bands(200, 100));
         QWidget owner;
         owner.resize(300, 200);
         owner.show();

@@ -94,6 +94,12 @@ private slots:
         QCOMPARE(box->GetPluginPage()->Mode(), mode);
         auto* page = qobject_cast<CommonPDFTool*>(box->GetBaseTool(BasePDFTool::kTool_CompressPDF));
         QCOMPARE(page->ListWidget()->count(), 0);
+        // Once the plug-in is in place, the waiting request is carried out.
+        ToolsFixture::InstallFakePlugin();
+        emit box->GetPluginPage()->SignalPluginInstallFinished();
+        QCOMPARE(box->CentralStack()->currentIndex(), 1);
+        QTRY_COMPARE(box->CheckedToolId(), int(BasePDFTool::kTool_CompressPDF));
+        QCOMPARE(page->ListWidget()->count(), 1);
     }
 
     void operationKeySelectsItsTool_data()

@@ -6,6 +6,8 @@
 #include "colorlineedit.h"
 #include "gradientslider.h"
 
+#include <oxmessagebox.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -104,12 +107,7 @@ CColorEditor::CColorEditor(QWidget* parent) : CPopupWidget(parent)
     m_pickerButton->setFixedSize(24, 24);
     m_pickerButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     m_pickerButton->setFocusPolicy(Qt::NoFocus);
-    if (CColorPicker::CanPick()) {
-        m_pickerButton->setToolTip(QObject::tr("Pick a colour from the screen"));
-    } else {
-        m_pickerButton->setEnabled(false);
-        m_pickerButton->setToolTip(QObject::tr("This desktop session does not let programs read the screen"));
-    }
+    m_pickerButton->setToolTip(QObject::tr("Pick a colour from the screen"));
     hexRow->addWidget(m_pickerButton);
     grid->addLayout(hexRow, 3, 0, 1, 6);
 
@@ -223,18 +221,37 @@ void CColorEditor::onPickerClicked()
     // Under a modal dialog only its own windows take input, so the picker belongs to it then.
     QPointer<CColorPicker> picker = new CColorPicker(QApplication::activeModalWidget());
     auto picked = std::make_shared<bool>(false);
+    auto unavailable = std::make_shared<bool>(false);
     connect(picker, &CColorPicker::colorSelected, this, [this, picked](const QColor& color) {
         *picked = true;
         EndPick(color);
     });
-    // A pick that ends without a colour still brings the windows back.
-    connect(picker, &QObject::destroyed, this, [this, picked] {
-        if (!*picked)
+    connect(picker, &CColorPicker::pickUnavailable, this, [unavailable] { *unavailable = true; });
+    // A pick that ends without a colour still brings the windows back; one that could not be made
+    // says so first.
+    connect(picker, &QObject::destroyed, this, [this, picked, unavailable] {
+        if (*picked)
+            return;
+        if (!*unavailable) {
             EndPick(QColor());
+            return;
+        }
+        // Not from inside the picker's destruction: the box runs an event loop of its own.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                OxMessageBox::information(true, parentWidget() ? parentWidget()->window() : nullptr, nullptr,
+                                          QString(),
+                                          QObject::tr("The colour cannot be picked from the screen on this "
+                                                      "desktop."),
+                                          QString(), QMessageBox::Ok, 332);
+                EndPick(QColor());
+            },
+            Qt::QueuedConnection);
     });
     QTimer::singleShot(kGrabDelayMs, picker, [picker] {
-        if (picker && !picker->startPick())
-            picker->close();
+        if (picker)
+            picker->startPick();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ccolorpicker.h"
 
 #include <cwidgetutils.h>
+#include <portalcolorpicker.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -46,16 +47,6 @@ CColorPicker::CColorPicker(QWidget* parent) : TransparentWidget(parent)
 
 CColorPicker::~CColorPicker() = default;
 
-bool CColorPicker::CanPick()
-{
-    return InjectedGrab() || CanPickOn(QGuiApplication::platformName());
-}
-
-bool CColorPicker::CanPickOn(const QString& platformName)
-{
-    return !platformName.startsWith(QLatin1String("wayland"));
-}
-
 void CColorPicker::SetGrabFunction(GrabFunction grab)
 {
     InjectedGrab() = std::move(grab);
@@ -65,8 +56,10 @@ bool CColorPicker::startPick()
 {
     QRect area;
     m_screenshot = InjectedGrab() ? InjectedGrab()(&area) : GrabScreenUnderCursor(&area);
-    if (m_screenshot.isNull() || area.isEmpty())
+    if (m_screenshot.isNull() || area.isEmpty()) {
+        PickThroughPortal();
         return false;
+    }
     m_pixels = m_screenshot.toImage();
     m_dpr = qreal(m_screenshot.width()) / area.width();
     move(area.topLeft());
@@ -77,6 +70,26 @@ bool CColorPicker::startPick()
     activateWindow();
     raise();
     return true;
+}
+
+// Wayland gives programs no picture of the screen: the desktop's own picker asks the user.
+void CColorPicker::PickThroughPortal()
+{
+    m_screenshot = QPixmap();
+    if (m_portal)
+        return;
+    m_portal = new OxBase::PortalColorPicker(this);
+    connect(m_portal, &OxBase::PortalColorPicker::SignalPicked, this, [this](const QColor& color) {
+        m_picked = color;
+        emit colorSelected(color);
+        close();
+    });
+    connect(m_portal, &OxBase::PortalColorPicker::SignalCancelled, this, &QWidget::close);
+    connect(m_portal, &OxBase::PortalColorPicker::SignalUnavailable, this, [this] {
+        emit pickUnavailable();
+        close();
+    });
+    m_portal->Start();
 }
 
 void CColorPicker::placeOnFirstScreen()

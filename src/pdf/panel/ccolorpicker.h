@@ -10,10 +10,15 @@
 
 #include <functional>
 
+namespace OxBase {
+class PortalColorPicker;
+}
+
 // Takes a colour from the screen: the picker covers the screen under the pointer with a frozen
 // picture of it, follows the mouse with a round magnifier that shows the pixels around the pointer
 // at twice their size, and reports the pixel under the pointer on a left click. A right click,
-// Escape, Return or Enter end the pick without a colour. It deletes itself when it closes.
+// Escape, Return or Enter end the pick without a colour. Where the screen cannot be read (Wayland)
+// the desktop portal's own colour pick takes over. It deletes itself when it closes.
 class OXPDF_EXPORT CColorPicker : public TransparentWidget
 {
     Q_OBJECT
@@ -26,8 +31,9 @@ public:
     explicit CColorPicker(QWidget* parent = nullptr);
     ~CColorPicker() override;
 
-    // Grabs the screen under the pointer and shows the picker over it; false, with nothing shown,
-    // when the screen cannot be read.
+    // Grabs the screen under the pointer and shows the picker over it (true). When the screen
+    // cannot be read, asks the desktop portal for a pick instead and shows nothing (false): its
+    // answer comes as colorSelected, as a close without a colour, or as pickUnavailable.
     bool startPick();
     void placeOnFirstScreen();
     QColor pickedColor() const { return m_picked; }
@@ -37,14 +43,13 @@ public:
     static QRect MagnifierRect(const QPoint& cursor);
     static QRect SourceRect(const QPoint& cursor, qreal dpr);
 
-    // False where this desktop session does not let a program read the screen (Wayland).
-    static bool CanPick();
-    static bool CanPickOn(const QString& platformName);
     // For tests only: reads the screen in place of the windowing system.
     static void SetGrabFunction(GrabFunction grab);
 
 signals:
     void colorSelected(const QColor& color);
+    // Neither the screen nor the desktop portal could give a colour; the picker closes next.
+    void pickUnavailable();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,10 +61,12 @@ protected:
 private:
     void SetCursorPos(const QPoint& pos);
     QPixmap Magnifier() const;
+    void PickThroughPortal();
 
     QPixmap m_screenshot;
     QImage m_pixels;
     qreal m_dpr = 1.0;
     QColor m_picked;
     QPoint m_cursor;
+    OxBase::PortalColorPicker* m_portal = nullptr;
 };

@@ -1277,8 +1277,8 @@
         <translation>从屏幕取色</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>此桌面会话不允许程序读取屏幕</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>在此桌面上无法从屏幕取色。</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

@@ -1277,8 +1277,8 @@
         <translation>從螢幕取色</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>此桌面工作階段不允許程式讀取螢幕</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>在此桌面上無法從螢幕取色。</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

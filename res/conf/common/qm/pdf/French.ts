@@ -1277,8 +1277,8 @@
         <translation>Prélever une couleur à l'écran</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Cette session de bureau ne permet pas aux programmes de lire l'écran</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>Sur ce bureau, la couleur ne peut pas être prélevée à l&apos;écran.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

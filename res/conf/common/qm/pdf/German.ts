@@ -1277,8 +1277,8 @@
         <translation>Farbe vom Bildschirm aufnehmen</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Diese Desktop-Sitzung erlaubt Programmen nicht, den Bildschirm zu lesen</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>Auf diesem Desktop kann die Farbe nicht vom Bildschirm aufgenommen werden.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

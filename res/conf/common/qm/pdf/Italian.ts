@@ -1277,8 +1277,8 @@
         <translation>Preleva un colore dallo schermo</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Questa sessione desktop non consente ai programmi di leggere lo schermo</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>Su questo desktop non è possibile prelevare il colore dallo schermo.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

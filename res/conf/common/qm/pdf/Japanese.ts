@@ -1277,8 +1277,8 @@
         <translation>画面から色を取得</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>このデスクトップ セッションではプログラムが画面を読み取ることができません</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>このデスクトップでは画面から色を取得できません。</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

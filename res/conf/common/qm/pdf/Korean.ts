@@ -1277,8 +1277,8 @@
         <translation>화면에서 색 선택</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>이 데스크톱 세션에서는 프로그램이 화면을 읽을 수 없습니다</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>이 데스크톱에서는 화면에서 색을 선택할 수 없습니다.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

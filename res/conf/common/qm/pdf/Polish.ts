@@ -1277,8 +1277,8 @@
         <translation>Pobierz kolor z ekranu</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Ta sesja pulpitu nie pozwala programom odczytywać ekranu</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>Na tym pulpicie nie można pobrać koloru z ekranu.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

@@ -1277,8 +1277,8 @@
         <translation>Capturar uma cor da tela</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Esta sessão da área de trabalho não permite que programas leiam a tela</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>Nesta área de trabalho não é possível capturar a cor da tela.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

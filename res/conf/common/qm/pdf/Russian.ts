@@ -1277,8 +1277,8 @@
         <translation>Взять цвет с экрана</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>В этом сеансе рабочего стола программы не могут считывать экран</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>На этом рабочем столе нельзя взять цвет с экрана.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>

@@ -1277,8 +1277,8 @@
         <translation>Tomar un color de la pantalla</translation>
     </message>
     <message>
-        <source>This desktop session does not let programs read the screen</source>
-        <translation>Esta sesión de escritorio no permite que los programas lean la pantalla</translation>
+        <source>The colour cannot be picked from the screen on this desktop.</source>
+        <translation>En este escritorio no se puede tomar el color de la pantalla.</translation>
     </message>
     <message>
         <source>All Pages in Range</source>
