@@ -11,4 +11,7 @@ function(korvan_add_library name dir)
   add_library(${name} SHARED ${_src})
   target_include_directories(${name} PUBLIC ${dir})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
+  # Calls and vtables inside the library bind to its own functions when the library is linked, not
+  # by name lookups when every program starts: fewer symbol relocations before main().
+  target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()

@@ -456,14 +456,7 @@ QImage CThumbRender::RenderWithEngine(PdfDocument* document, int pageIndex, floa
     if (!(size.width > 0) || !(size.height > 0))
         return QImage();
     const PDFCORE_RECT area{0, 0, size.width, size.height};
-    const PdfBitmapPtr bitmap =
-        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr);
-    if (!bitmap)
-        return QImage();
-    const unsigned char* data = PDFCORE_GetBitmapData(bitmap.get());
-    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
-    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
-    if (!data || width <= 0 || height <= 0)
-        return QImage();
-    return QImage(data, width, height, PDFCORE_GetBitmapStride(bitmap.get()), QImage::Format_RGBX8888).copy();
+    return TakeBitmapImage(
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr),
+        QImage::Format_RGBX8888);
 }
