@@ -282,7 +282,8 @@ QImage CThumbRender::GetThumb(const PDFCORE_OBJECT_ID& pageId) const
 {
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     const int i = FindThumb(pageId);
-    return i < 0 ? QImage() : m_cache[size_t(i)]->image.copy();
+    // Cached pictures are never drawn on in place, so the shared image is handed out as it is.
+    return i < 0 ? QImage() : m_cache[size_t(i)]->image;
 }
 
 void CThumbRender::DropThumb(const PDFCORE_OBJECT_ID& pageId)
