@@ -10,6 +10,7 @@
 //   first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N] [--settle MS] [--timeout S]
 //              [--baseline PATH]   (another Korvan build, taking its turns too, to compare builds)
 //              [--shots DIR]   (the settled screen of each run as a PNG, to check what was measured)
+//              [--changes]   (every change of the screen in each run, with the processor time then)
 //              [--load N]   (every run is made twice: on the machine as it is, then beside N busy
 //                            threads of this program's own, to show the figures on a busy machine)
 //
@@ -59,6 +60,7 @@ struct Options
     std::string shots;
     int runs = 3;
     int load = 0;
+    bool changes = false;
     int settleMs = 1500;
     int timeoutS = 30;
     int width = 1600;
@@ -244,11 +246,18 @@ ProcessCost ReadProcessCost(pid_t pid)
     return cost;
 }
 
+struct ScreenChange
+{
+    double atMs = 0;
+    double cpuMs = 0;
+};
+
 struct RunResult
 {
     std::optional<double> paintedMs;
     std::string note;
     ProcessCost cost;
+    std::vector<ScreenChange> changes;
 };
 
 void SaveScreen(::Display* x, Window root, const Options& opt, const std::string& path)
@@ -336,6 +345,8 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             last = h;
             lastChange = MsSince(t0);
             result.cost = ReadProcessCost(viewer);
+            if (opt.changes)
+                result.changes.push_back({lastChange, result.cost.cpuMs});
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
             result.paintedMs = lastChange;
@@ -401,6 +412,12 @@ void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers)
                 const std::string label =
                     conditions > 1 ? viewer.label + "-" + ConditionName(condition) : viewer.label;
                 RunResult r = MeasureOnce(opt, label, run + 1, viewer.argv, viewer.homeFiles);
+                if (!r.changes.empty()) {
+                    std::printf("%-16s run %d: screen changes at", label.c_str(), run + 1);
+                    for (const ScreenChange& change : r.changes)
+                        std::printf(" %.0f (CPU %.0f)", change.atMs, change.cpuMs);
+                    std::printf(" ms\n");
+                }
                 if (r.paintedMs) {
                     std::printf("%-16s run %d: %8.1f ms   CPU %6.0f ms   %d libraries\n", label.c_str(),
                                 run + 1, *r.paintedMs, r.cost.cpuMs, r.cost.libraries);
@@ -454,7 +471,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N]\n"
                          "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n"
-                         "                  [--load N]\n");
+                         "                  [--load N] [--changes]\n");
     return 2;
 }
 
@@ -477,6 +494,8 @@ int main(int argc, char** argv)
             opt.runs = std::max(1, std::atoi(v));
         else if (a == "--settle" && (v = value()))
             opt.settleMs = std::max(100, std::atoi(v));
+        else if (a == "--changes")
+            opt.changes = true;
         else if (a == "--load" && (v = value()))
             opt.load = std::max(0, std::atoi(v));
         else if (a == "--shots" && (v = value()))
