@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -10,16 +13,27 @@ using ShowDialogFunction = void (*)(const QString&, const QString&, QWidget*, in
 
 QString g_lastError;
 
-// The library next to the program first; then by name, which also finds it when the running program
-// was linked with it (the tests).
+// The folder of this library, where the print library is built and installed beside it.
+QString OwnFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&PrintModuleLoader::LastError), &info) == 0 || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+}
+
+// Beside this library first, then beside the program, then by name (a program linked with it).
 ShowDialogFunction Resolve()
 {
     static ShowDialogFunction function = nullptr;
     if (function)
         return function;
-    const QStringList candidates = {
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libOxPrint.so")),
-        QStringLiteral("OxPrint")};
+    const QString fileName = QStringLiteral("libOxPrint.so");
+    QStringList candidates;
+    if (!OwnFolder().isEmpty())
+        candidates << QDir(OwnFolder()).filePath(fileName);
+    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(fileName)
+               << QStringLiteral("OxPrint");
     QStringList errors;
     for (const QString& name : candidates) {
         QLibrary library(name);
