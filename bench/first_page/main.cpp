@@ -10,6 +10,9 @@
 //   first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N] [--settle MS] [--timeout S]
 //              [--baseline PATH]   (another Korvan build, taking its turns too, to compare builds)
 //              [--shots DIR]   (the settled screen of each run as a PNG, to check what was measured)
+//              [--changes]   (every change of the screen in each run, with the processor time then)
+//              [--load N]   (every run is made twice: on the machine as it is, then beside N busy
+//                            threads of this program's own, to show the figures on a busy machine)
 //
 // Besides the wall time, each run reports the viewer's processor time (user + system, all its
 // threads) and the shared libraries it had mapped when the screen last changed: on a shared,
@@ -22,7 +25,9 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +59,8 @@ struct Options
     std::string reference = "mupdf";
     std::string shots;
     int runs = 3;
+    int load = 0;
+    bool changes = false;
     int settleMs = 1500;
     int timeoutS = 30;
     int width = 1600;
@@ -64,6 +71,36 @@ double MsSince(Clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
+
+// N threads that keep a processor each busy until the load is dropped, so the viewers compete for
+// processors as they do on a machine busy with builds.
+class BusyLoad
+{
+public:
+    explicit BusyLoad(int threads)
+    {
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this, i] {
+                double x = 1.0 + i;
+                while (!m_stop.load(std::memory_order_relaxed)) {
+                    for (int k = 0; k < 10000; ++k)
+                        x = std::sqrt(x * x + 1.0);
+                    m_sink.store(x, std::memory_order_relaxed);
+                }
+            });
+    }
+    ~BusyLoad()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<double> m_sink{0};
+    std::vector<std::thread> m_threads;
+};
 
 std::string ProgramFolder()
 {
@@ -209,11 +246,18 @@ ProcessCost ReadProcessCost(pid_t pid)
     return cost;
 }
 
+struct ScreenChange
+{
+    double atMs = 0;
+    double cpuMs = 0;
+};
+
 struct RunResult
 {
     std::optional<double> paintedMs;
     std::string note;
     ProcessCost cost;
+    std::vector<ScreenChange> changes;
 };
 
 void SaveScreen(::Display* x, Window root, const Options& opt, const std::string& path)
@@ -301,6 +345,8 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             last = h;
             lastChange = MsSince(t0);
             result.cost = ReadProcessCost(viewer);
+            if (opt.changes)
+                result.changes.push_back({lastChange, result.cost.cpuMs});
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
             result.paintedMs = lastChange;
@@ -335,33 +381,53 @@ struct Viewer
     std::string label;
     std::vector<std::string> argv;
     std::vector<HomeFile> homeFiles;
-    std::vector<double> times;
-    std::vector<double> cpu;
+    // Per condition (index 0 idle, 1 loaded): the runs' wall and processor times.
+    std::vector<double> times[2];
+    std::vector<double> cpu[2];
 
-    std::optional<Figures> Result() const
+    std::optional<Figures> Result(int condition) const
     {
-        if (times.empty())
+        if (times[condition].empty())
             return std::nullopt;
-        return Figures{Median(times), Median(cpu)};
+        return Figures{Median(times[condition]), Median(cpu[condition])};
     }
 };
 
-// The viewers take turns run by run, so a change of the machine's load during the run falls on
-// all of them alike.
+const char* ConditionName(int condition)
+{
+    return condition == 0 ? "idle" : "loaded";
+}
+
+// The viewers take turns run by run, and with a load each run measures both conditions, so a change
+// of the machine's own load during the run falls on all of them alike.
 void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers)
 {
+    const int conditions = opt.load > 0 ? 2 : 1;
     for (int run = 0; run < opt.runs; ++run) {
-        for (Viewer& viewer : viewers) {
-            RunResult r = MeasureOnce(opt, viewer.label, run + 1, viewer.argv, viewer.homeFiles);
-            if (r.paintedMs) {
-                std::printf("%-10s run %d: %8.1f ms   CPU %6.0f ms   %d libraries\n", viewer.label.c_str(),
-                            run + 1, *r.paintedMs, r.cost.cpuMs, r.cost.libraries);
-                viewer.times.push_back(*r.paintedMs);
-                viewer.cpu.push_back(r.cost.cpuMs);
-            } else {
-                std::printf("%-10s run %d: failed (%s)\n", viewer.label.c_str(), run + 1, r.note.c_str());
+        for (int condition = 0; condition < conditions; ++condition) {
+            std::optional<BusyLoad> load;
+            if (condition == 1)
+                load.emplace(opt.load);
+            for (Viewer& viewer : viewers) {
+                const std::string label =
+                    conditions > 1 ? viewer.label + "-" + ConditionName(condition) : viewer.label;
+                RunResult r = MeasureOnce(opt, label, run + 1, viewer.argv, viewer.homeFiles);
+                if (!r.changes.empty()) {
+                    std::printf("%-16s run %d: screen changes at", label.c_str(), run + 1);
+                    for (const ScreenChange& change : r.changes)
+                        std::printf(" %.0f (CPU %.0f)", change.atMs, change.cpuMs);
+                    std::printf(" ms\n");
+                }
+                if (r.paintedMs) {
+                    std::printf("%-16s run %d: %8.1f ms   CPU %6.0f ms   %d libraries\n", label.c_str(),
+                                run + 1, *r.paintedMs, r.cost.cpuMs, r.cost.libraries);
+                    viewer.times[condition].push_back(*r.paintedMs);
+                    viewer.cpu[condition].push_back(r.cost.cpuMs);
+                } else {
+                    std::printf("%-16s run %d: failed (%s)\n", label.c_str(), run + 1, r.note.c_str());
+                }
+                std::fflush(stdout);
             }
-            std::fflush(stdout);
         }
     }
 }
@@ -375,10 +441,37 @@ std::string Describe(const std::optional<Figures>& figures)
     return text;
 }
 
+// The medians of one condition and Korvan's ratios to the reference; false when either viewer has
+// no successful run in it.
+bool Report(const Options& opt, const std::vector<Viewer>& viewers, int condition)
+{
+    std::printf("\n");
+    if (opt.load > 0)
+        std::printf("%s (%s):\n", ConditionName(condition),
+                    condition == 0 ? "no load of the bench's own"
+                                   : (std::to_string(opt.load) + " busy threads").c_str());
+    for (const Viewer& viewer : viewers)
+        std::printf("median %s: %s\n", viewer.label.c_str(), Describe(viewer.Result(condition)).c_str());
+    const std::optional<Figures> ours = viewers[0].Result(condition);
+    const std::optional<Figures> ref = viewers[1].Result(condition);
+    if (ours && ref && ref->wallMs > 0)
+        std::printf("Korvan / %s: %.2f\n", opt.reference.c_str(), ours->wallMs / ref->wallMs);
+    if (ours && ref && ref->cpuMs > 0)
+        std::printf("Korvan / %s CPU: %.2f\n", opt.reference.c_str(), ours->cpuMs / ref->cpuMs);
+    if (viewers.size() > 2) {
+        const std::optional<Figures> base = viewers[2].Result(condition);
+        if (ours && base)
+            std::printf("Korvan - baseline: %+.1f ms wall, %+.0f ms CPU\n", ours->wallMs - base->wallMs,
+                        ours->cpuMs - base->cpuMs);
+    }
+    return ours && ref;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N]\n"
-                         "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n");
+                         "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n"
+                         "                  [--load N] [--changes]\n");
     return 2;
 }
 
@@ -401,6 +494,10 @@ int main(int argc, char** argv)
             opt.runs = std::max(1, std::atoi(v));
         else if (a == "--settle" && (v = value()))
             opt.settleMs = std::max(100, std::atoi(v));
+        else if (a == "--changes")
+            opt.changes = true;
+        else if (a == "--load" && (v = value()))
+            opt.load = std::max(0, std::atoi(v));
         else if (a == "--shots" && (v = value()))
             opt.shots = v;
         else if (a == "--timeout" && (v = value()))
@@ -422,7 +519,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("first page of %s, %d run(s) each, settle %d ms\n", opt.file.c_str(), opt.runs, opt.settleMs);
+    std::printf("first page of %s, %d run(s) each, settle %d ms", opt.file.c_str(), opt.runs, opt.settleMs);
+    if (opt.load > 0)
+        std::printf(", idle and beside %d busy threads", opt.load);
+    std::printf("\n");
     // A user who has answered the default-viewer question once: without the mark, the question
     // appears a second after the document and the screen would settle on it instead.
     const std::vector<HomeFile> answered = {
@@ -433,20 +533,8 @@ int main(int argc, char** argv)
         viewers.push_back({"baseline", {opt.baseline, opt.file}, answered, {}, {}});
     MeasureViewers(opt, viewers);
 
-    std::printf("\n");
-    for (const Viewer& viewer : viewers)
-        std::printf("median %s: %s\n", viewer.label.c_str(), Describe(viewer.Result()).c_str());
-    const std::optional<Figures> ours = viewers[0].Result();
-    const std::optional<Figures> ref = viewers[1].Result();
-    if (ours && ref && ref->wallMs > 0)
-        std::printf("Korvan / %s: %.2f\n", opt.reference.c_str(), ours->wallMs / ref->wallMs);
-    if (ours && ref && ref->cpuMs > 0)
-        std::printf("Korvan / %s CPU: %.2f\n", opt.reference.c_str(), ours->cpuMs / ref->cpuMs);
-    if (viewers.size() > 2) {
-        const std::optional<Figures> base = viewers[2].Result();
-        if (ours && base)
-            std::printf("Korvan - baseline: %+.1f ms wall, %+.0f ms CPU\n", ours->wallMs - base->wallMs,
-                        ours->cpuMs - base->cpuMs);
-    }
-    return ours && ref ? 0 : 1;
+    bool complete = Report(opt, viewers, 0);
+    if (opt.load > 0)
+        complete = Report(opt, viewers, 1) && complete;
+    return complete ? 0 : 1;
 }

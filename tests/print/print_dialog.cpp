@@ -1,13 +1,15 @@
-// The print dialog: opening (damaged document, no printer), options and their rules, sheets and
-// navigation, the preview, printing through the dialog into a PDF file, cancelling and failing
-// jobs, the remembered printer, the progress popup and the margin box.
+// The print dialog: opening (through the window's loader, damaged document, no printer), options
+// and their rules, sheets and navigation, the preview, printing through the dialog into a PDF file,
+// cancelling and failing jobs, the remembered printer, the progress popup and the margin box.
 #include "kvtest.h"
+#include "modalguard.h"
 
 #include "common/cpageeditor.h"
 #include "cprintrender.h"
 #include "marginbox.h"
 #include "pdfprintbox.h"
 #include "printfixtures.h"
+#include "printmoduleloader.h"
 #include "printprogresswidget.h"
 
 #include <cfilechooser.h>
@@ -27,6 +29,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace PrintFixtures;
 
@@ -119,6 +122,30 @@ private slots:
         OxMessageBox::SetPresetAnswer(nullptr);
         CFileChooser::SetPresetAnswer(nullptr);
         m_printers = QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")};
+    }
+
+    // The document window reaches the dialog through the loader, which finds the print library by
+    // its entry point.
+    void loaderOpensTheDialog()
+    {
+        QWidget window;
+        const QString path = Fixture(QStringLiteral("loaded.pdf"), 2);
+        QVERIFY(!path.isEmpty());
+        KvTest::ExpectModal();
+        int pages = 0;
+        std::function<void()> poll = [&] {
+            if (auto* box = qobject_cast<PdfPrintBox*>(QApplication::activeModalWidget())) {
+                pages = box->GetSheets().size();
+                box->reject();
+                return;
+            }
+            QTimer::singleShot(10, &window, poll);
+        };
+        // Tied to the window, so no poll outlives the test.
+        QTimer::singleShot(10, &window, poll);
+        QVERIFY2(PrintModuleLoader::ShowPrintDialog(path, QString(), &window, 0),
+                 qPrintable(PrintModuleLoader::LastError()));
+        QCOMPARE(pages, 2);
     }
 
     void damagedDocumentShowsThePrintingError()

@@ -119,6 +119,8 @@ protected:
                                              QMap<QString, QVariant>& languages, int page) override;
 
 private:
+    // The widget that holds the tab pages (the window itself before it has one).
+    QWidget* PageHost() const;
     void InitTitleBar();
     void InitMenuConnect();
     void InitHomePage();

@@ -99,14 +99,6 @@ QGridLayout* PageGrid(QWidget* page)
 
 } // namespace
 
-QLabel* CreateSeparatorLine(QWidget* parent)
-{
-    auto* line = new QLabel(parent);
-    line->setObjectName(QStringLiteral("label_line"));
-    line->setFixedHeight(1);
-    return line;
-}
-
 PdfPrintBox::PdfPrintBox(QWidget* parent) : QWKDialog(parent)
 {
     m_modeGroup = new QButtonGroup(this);

@@ -5,6 +5,7 @@
 
 #include "oxpdf_global.h"
 #include "printsettings.h"
+#include "separatorline.h"
 
 #include <qwkdialog.h>
 
@@ -39,8 +40,6 @@ OXPDF_EXPORT void ShowPrintDialog(const QString& path, const QString& password, 
 OXPDF_EXPORT QVariant GetPrintRecordValue(const QString& key);
 OXPDF_EXPORT void SetPrintRecordValue(const QString& key, const QVariant& value);
 
-// A thin line the skin draws ("label_line", 1 pixel high).
-OXPDF_EXPORT QLabel* CreateSeparatorLine(QWidget* parent);
 
 class OXPDF_EXPORT PdfPrintBox : public QWKDialog
 {

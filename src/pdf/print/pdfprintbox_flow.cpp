@@ -30,6 +30,13 @@ void ShowPrintDialog(const QString& path, const QString& password, QWidget* wind
     box.exec();
 }
 
+// The entry that PrintModuleLoader finds by name when it loads this library.
+extern "C" Q_DECL_EXPORT void KorvanShowPrintDialog(const QString& path, const QString& password,
+                                                    QWidget* window, int currentPage)
+{
+    ShowPrintDialog(path, password, window, currentPage);
+}
+
 bool PdfPrintBox::Init(QWidget* window, const QString& path, const QString& password, int currentPage)
 {
     if (m_render)

@@ -1,7 +1,7 @@
 #include "textblockproperty.h"
 
 #include "panel/ccoloreditor.h"
-#include "print/pdfprintbox.h"
+#include "dialog/separatorline.h"
 #include "sidepageframe.h"
 
 #include <QComboBox>

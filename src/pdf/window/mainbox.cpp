@@ -73,14 +73,15 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     error = core->Open(path, QString());
     if (error == 100) {
         OX_LOG_INFO(QStringLiteral("load file need password."));
-        PswBox box(parent);
+        QWidget* const top = parent ? parent->window() : nullptr;
+        PswBox box(top);
         box.SetBoxText(QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()));
-        connect(&box, &PswBox::SignalCheckPsw, parent ? static_cast<QObject*>(parent) : &box, [&](bool& ok) {
+        connect(&box, &PswBox::SignalCheckPsw, top ? static_cast<QObject*>(top) : &box, [&](bool& ok) {
             error = OpenWithTypedPassword(*core, path, box);
             ok = error == 0;
         });
-        if (parent)
-            box.ShowMask(parent, false);
+        if (top)
+            box.ShowMask(top, false);
         if (box.exec() == 0)
             error = 100;
     }

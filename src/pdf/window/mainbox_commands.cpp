@@ -1,7 +1,7 @@
 // The document window's file commands: save, save as, print, send, and what a document asks to open.
 #include "mainbox.h"
 
-#include "print/pdfprintbox.h"
+#include "printmoduleloader.h"
 #include "view/cpdfwidget.h"
 
 #include <cpdfcore.h>
@@ -241,7 +241,13 @@ void MainBox::SlotClickedPrint()
     }
     CPdfWidget* view = m_ui.pdfWidget;
     const int currentPage = view ? qMax(0, view->GetCurrentPage() - 1) : 0;
-    ShowPrintDialog(core->GetFilePath(true), core->GetReopenPassword(), window(), currentPage);
+    if (!PrintModuleLoader::ShowPrintDialog(core->GetFilePath(true), core->GetReopenPassword(), window(),
+                                            currentPage)) {
+        OX_LOG_ERROR(QStringLiteral("print library not loaded: ") + PrintModuleLoader::LastError());
+        OxMessageBox::information(true, this, window(), QString(),
+                                  QObject::tr("Printing is not available: its library could not be loaded."),
+                                  QString(), QMessageBox::Ok, 332);
+    }
 }
 
 QUrl MainBox::MailUrl(const QString& documentPath)

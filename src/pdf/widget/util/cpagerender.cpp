@@ -478,17 +478,9 @@ QImage CPageRender::RenderTile(int pageNo, float scale, int rotation, const QRec
     if (!m_document)
         return QImage();
     const PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()), float(clip.bottom())};
-    const auto bitmap = m_document->RenderPageBitmap(pageNo - 1, 4, scale, rotation, &area, 0, nullptr);
-    if (!bitmap)
-        return QImage();
-    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
-    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
-    const int stride = PDFCORE_GetBitmapStride(bitmap.get());
-    const uchar* data = PDFCORE_GetBitmapData(bitmap.get());
-    if (!data || width <= 0 || height <= 0 || stride < width * 4)
-        return QImage();
     // Rendered pages are opaque, so the fourth byte is ignored.
-    return QImage(data, width, height, stride, QImage::Format_RGBX8888).copy();
+    return TakeBitmapImage(m_document->RenderPageBitmap(pageNo - 1, 4, scale, rotation, &area, 0, nullptr),
+                           QImage::Format_RGBX8888);
 }
 
 bool CPageRender::RefreshImage(const PageRenderRequest& request, const QImage& image)

@@ -282,7 +282,8 @@ QImage CThumbRender::GetThumb(const PDFCORE_OBJECT_ID& pageId) const
 {
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     const int i = FindThumb(pageId);
-    return i < 0 ? QImage() : m_cache[size_t(i)]->image.copy();
+    // Cached pictures are never drawn on in place, so the shared image is handed out as it is.
+    return i < 0 ? QImage() : m_cache[size_t(i)]->image;
 }
 
 void CThumbRender::DropThumb(const PDFCORE_OBJECT_ID& pageId)
@@ -456,14 +457,7 @@ QImage CThumbRender::RenderWithEngine(PdfDocument* document, int pageIndex, floa
     if (!(size.width > 0) || !(size.height > 0))
         return QImage();
     const PDFCORE_RECT area{0, 0, size.width, size.height};
-    const PdfBitmapPtr bitmap =
-        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr);
-    if (!bitmap)
-        return QImage();
-    const unsigned char* data = PDFCORE_GetBitmapData(bitmap.get());
-    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
-    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
-    if (!data || width <= 0 || height <= 0)
-        return QImage();
-    return QImage(data, width, height, PDFCORE_GetBitmapStride(bitmap.get()), QImage::Format_RGBX8888).copy();
+    return TakeBitmapImage(
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr),
+        QImage::Format_RGBX8888);
 }

@@ -732,6 +732,10 @@
         <translation>文档中只能打开网页和邮件链接。</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>无法打印：未能加载打印库。</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>您尝试打开的文件不存在。</translation>
     </message>

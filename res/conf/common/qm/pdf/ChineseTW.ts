@@ -732,6 +732,10 @@
         <translation>文件中只能開啟網頁與郵件連結。</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>無法列印：未能載入列印程式庫。</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>您嘗試開啟的檔案不存在。</translation>
     </message>

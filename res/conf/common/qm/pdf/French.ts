@@ -732,6 +732,10 @@
         <translation>Seuls les liens web et de messagerie peuvent être ouverts depuis un document.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>L&apos;impression n&apos;est pas disponible : sa bibliothèque n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>Le fichier que vous essayez d&apos;ouvrir n&apos;existe pas.</translation>
     </message>

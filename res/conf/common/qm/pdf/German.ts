@@ -732,6 +732,10 @@
         <translation>Aus einem Dokument können nur Web- und E-Mail-Links geöffnet werden.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>Drucken ist nicht verfügbar: Die Druckbibliothek konnte nicht geladen werden.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>Die Datei, die Sie öffnen möchten, existiert nicht.</translation>
     </message>

@@ -732,6 +732,10 @@
         <translation>Da un documento si possono aprire solo collegamenti web e di posta.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>La stampa non è disponibile: non è stato possibile caricare la sua libreria.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>Il file che stai cercando di aprire non esiste.</translation>
     </message>

@@ -732,6 +732,10 @@
         <translation>文書から開けるのは Web リンクとメールリンクだけです。</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>印刷できません: 印刷ライブラリを読み込めませんでした。</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>開こうとしているファイルは存在しません。</translation>
     </message>

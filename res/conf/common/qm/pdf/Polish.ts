@@ -732,6 +732,10 @@
         <translation>Z dokumentu można otwierać tylko łącza internetowe i pocztowe.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>Drukowanie jest niedostępne: nie udało się wczytać jego biblioteki.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>Plik, który próbujesz otworzyć, nie istnieje.</translation>
     </message>

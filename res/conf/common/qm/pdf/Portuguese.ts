@@ -732,6 +732,10 @@
         <translation>Somente links da web e de e-mail podem ser abertos a partir de um documento.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>A impressão não está disponível: não foi possível carregar a sua biblioteca.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>O arquivo que você está tentando abrir não existe.</translation>
     </message>

@@ -732,6 +732,10 @@
         <translation>Из документа можно открывать только веб-ссылки и ссылки на почту.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>Печать недоступна: не удалось загрузить её библиотеку.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>Файл, который вы пытаетесь открыть, не существует.</translation>
     </message>

@@ -732,6 +732,10 @@
         <translation>Desde un documento solo se pueden abrir enlaces web y de correo.</translation>
     </message>
     <message>
+        <source>Printing is not available: its library could not be loaded.</source>
+        <translation>La impresión no está disponible: no se pudo cargar su biblioteca.</translation>
+    </message>
+    <message>
         <source>The file you are trying to open doesn&apos;t exist.</source>
         <translation>El archivo que intenta abrir no existe.</translation>
     </message>
