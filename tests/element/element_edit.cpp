@@ -284,6 +284,59 @@ private slots:
         QCOMPARE(Quarters(doc, ImageRect()), (QStringList{"red", "green", "blue", "yellow"}));
     }
 
+    // Undo and redo that reach the element module by any way never leave its selection on an image
+    // that is gone: the selection holds an image the page shows, with the frame on it, or it is
+    // dropped with its frame and the image toolbar.
+    void selectionNeverOutlivesItsImage()
+    {
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        ElementModule& elements = view.Elements();
+        PdfDocument& doc = view.Document();
+        UndoModule* undo = view.Core().GetUndoModule();
+        QSignalSpy toolbar(&elements, &ElementModule::SignalPopupImageToolbar);
+        const auto sound = [&]() -> QString {
+            if (!elements.HasSelectedElement())
+                return elements.GetItem() ? QStringLiteral("a frame without a selection")
+                       : !toolbar.isEmpty() && toolbar.last().first().toBool()
+                           ? QStringLiteral("the toolbar stays")
+                           : QString();
+            const QRectF rect = ImageRectOf(doc, elements.GetSelectedElement().index);
+            if (rect.isEmpty())
+                return QStringLiteral("the selected image is gone");
+            auto* item = dynamic_cast<Graphics::GraphicsRectItem*>(elements.GetItem());
+            if (!item || !NearRect(item->rect(), view.PageToScene(rect).boundingRect(), 0.5))
+                return QStringLiteral("the frame is not on the image");
+            return QString();
+        };
+        const int32_t id = ElementFixture::ImageAt(doc, 0, ImageRect().center());
+        elements.SelectElement(1, ImageElement(id));
+        elements.RotateSelectedImage(90);
+        emit elements.SignalPopupImageToolbar(true); // as the view shows it for a selected image
+        for (int step = 0; step < 2; ++step) {
+            undo->Undo();
+            QVERIFY(NearRect(ImageRectOf(doc, ElementFixture::ImageAt(doc, 0, ImageRect().center())),
+                             ImageRect(), 0.01));
+            QVERIFY2(sound().isEmpty(), qPrintable(QStringLiteral("undo: ") + sound()));
+            undo->Redo();
+            QVERIFY2(sound().isEmpty(), qPrintable(QStringLiteral("redo: ") + sound()));
+            const int32_t turned = ElementFixture::ImageAt(doc, 0, ImageRect().center());
+            elements.SelectElement(1, ImageElement(turned));
+        }
+
+        // An added image, selected, goes with the undo of its adding: so does the selection.
+        const PDFCORE_PAGE_ELEMENT added = elements.AddImageFromQImage(1, FourColours(QImage::Format_RGB32));
+        QVERIFY(added.index > 0);
+        elements.SelectElement(1, added);
+        emit elements.SignalPopupImageToolbar(true);
+        undo->Undo();
+        QVERIFY(ImageRectOf(doc, added.index).isEmpty());
+        QVERIFY(!elements.HasSelectedElement());
+        QVERIFY2(sound().isEmpty(), qPrintable(sound()));
+        undo->Redo();
+        QVERIFY2(sound().isEmpty(), qPrintable(sound()));
+    }
+
     // The context menu's hit test: the engine's image or link first; a comment over a text block hides
     // the block; a text block alone is found.
     void hitTestForTheContextMenu()

@@ -3,7 +3,8 @@
 // skin/<skin>/resoures/mainbox/side/<name>.png: the comment and text toolbars' buttons, the note
 // editor's close and delete buttons (drawn dark in both skins: the note is yellow in both), the
 // preset colour buttons color_0 to color_6, the custom and no-fill buttons, the shape buttons, the
-// alignment icons and the opacity slider's checkerboard. Line drawings on a 24 x 24 grid written at
+// alignment, script, indent and spacing icons of the text panels and the opacity slider's
+// checkerboard. Line drawings on a 24 x 24 grid written at
 // 32 x 32 pixels, like the view's menu icons.
 #include <QDir>
 #include <QGuiApplication>
@@ -26,7 +27,8 @@ const Picture kIcons[] = {
     {"icon_note", "<path d='M5 4h14v11l-5 5H5z'/><path d='M14 20v-5h5M8 9h8M8 12h5'/>"},
     {"icon_property", "<path d='M4 7h10M18 7h2M4 17h2M10 17h10'/><circle cx='16' cy='7' r='2'/><circle "
                       "cx='8' cy='17' r='2'/>"},
-    {"icon_cut", "<circle cx='7' cy='17' r='3'/><circle cx='17' cy='17' r='3'/><path d='M9 15L18 4M15 15L6 4'/>"},
+    {"icon_cut",
+     "<circle cx='7' cy='17' r='3'/><circle cx='17' cy='17' r='3'/><path d='M9 15L18 4M15 15L6 4'/>"},
     {"icon_line", "<path d='M5 19L19 5'/>"},
     {"icon_arrow", "<path d='M5 19L19 5M11 5h8v8'/>"},
     {"icon_rect", "<rect x='4' y='6' width='16' height='12' rx='1'/>"},
@@ -42,9 +44,28 @@ const Picture kIcons[] = {
     {"icon_bold", "<path d='M7 4h6a4 4 0 0 1 0 8H7zM7 12h7a4 4 0 0 1 0 8H7z' stroke-width='2.4'/>"},
     {"icon_italic", "<path d='M10 4h8M6 20h8M14 4l-4 16'/>"},
     {"icon_underline", "<path d='M7 4v7a5 5 0 0 0 10 0V4'/><path d='M5 20h14'/>"},
-    {"icon_strike", "<path d='M16 7a4 3 0 0 0-4-2.5c-2.5 0-4 1.3-4 3s1.5 2.5 4 3'/><path d='M8 17a4 3 0 0 0 4 "
-                    "2.5c2.5 0 4-1.3 4-3 0-.9-.4-1.6-1-2'/><path d='M4 12h16'/>"},
+    {"icon_strike",
+     "<path d='M16 7a4 3 0 0 0-4-2.5c-2.5 0-4 1.3-4 3s1.5 2.5 4 3'/><path d='M8 17a4 3 0 0 0 4 "
+     "2.5c2.5 0 4-1.3 4-3 0-.9-.4-1.6-1-2'/><path d='M4 12h16'/>"},
     {"icon_font_color", "<path d='M6 15l6-12 6 12M8 11h8'/>"},
+    {"icon_superscript",
+     "<path d='M4 9l8 10M12 9l-8 10'/><path d='M15 5.5a2 2 0 1 1 3.2 1.6L15 10h4' stroke='A'/>"},
+    {"icon_subscript",
+     "<path d='M4 5l8 10M12 5l-8 10'/><path d='M15 15.5a2 2 0 1 1 3.2 1.6L15 20h4' stroke='A'/>"},
+    {"icon_indent_decrease",
+     "<path d='M4 5h16M11 10h9M11 14h9M4 19h16'/><path d='M8 9l-3 3 3 3' stroke='A'/>"},
+    {"icon_indent_increase",
+     "<path d='M4 5h16M11 10h9M11 14h9M4 19h16'/><path d='M4 9l3 3-3 3' stroke='A'/>"},
+    {"icon_line_gap",
+     "<path d='M10 6h10M10 12h10M10 18h10'/><path d='M5 4v16M3 6l2-2 2 2M3 18l2 2 2-2' stroke='A'/>"},
+    {"icon_paragraph_gap",
+     "<path d='M4 4h16M4 7.5h10M4 16.5h16M4 20h10'/><path d='M18 9.5v5M16.5 11l1.5-1.5 1.5 "
+     "1.5M16.5 13l1.5 1.5 1.5-1.5' stroke='A'/>"},
+    {"icon_char_scale",
+     "<path d='M5 4h14M12 4v11'/><path d='M4 19h16M6 17l-2 2 2 2M18 17l2 2-2 2' stroke='A'/>"},
+    {"icon_char_gap",
+     "<path d='M3 15l3.5-9 3.5 9M4.2 12h4.6M14 6v9h3a2.2 2.2 0 0 0 0-4.5h-3M14 10.5h2.6a2.2 2.2 0 "
+     "0 0 0-4.5H14'/><path d='M5 19.5h14M7 18l-2 1.5 2 1.5M17 18l2 1.5-2 1.5' stroke='A'/>"},
 };
 
 // The preset table of the colour rows: black, yellow, blue, orange, red, green, purple.
@@ -66,9 +87,10 @@ QString Svg(const char* body, const QString& color, const QString& accent)
 {
     QString text = QString::fromLatin1(body);
     text.replace(QLatin1String("'A'"), QStringLiteral("'%1'").arg(accent));
-    return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 24 24' "
-                          "fill='none' stroke='%1' stroke-width='1.5' stroke-linecap='round' "
-                          "stroke-linejoin='round'>%2</svg>")
+    return QStringLiteral(
+               "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32' viewBox='0 0 24 24' "
+               "fill='none' stroke='%1' stroke-width='1.5' stroke-linecap='round' "
+               "stroke-linejoin='round'>%2</svg>")
         .arg(color, text);
 }
 
@@ -150,7 +172,8 @@ int main(int argc, char** argv)
         return true;
     };
     for (const Skin& skin : skins) {
-        const QString folder = QStringLiteral("%1/skin/%2/resoures/mainbox/side/").arg(res, QLatin1String(skin.name));
+        const QString folder =
+            QStringLiteral("%1/skin/%2/resoures/mainbox/side/").arg(res, QLatin1String(skin.name));
         QDir().mkpath(folder);
         for (const Picture& icon : kIcons)
             if (!save(Render(Svg(icon.body, QLatin1String(skin.stroke), QLatin1String(skin.accent)), 32),

@@ -1,8 +1,9 @@
 // Shows a document window on one of its side pages and saves a picture of the window:
-//   sidepages_preview <Light|Dark> <file.pdf> <out.png> <annots|attachments|properties>
+//   sidepages_preview <Light|Dark> <file.pdf> <out.png> <annots|attachments|properties|textproperties>
 // annots: the Annotations page with the first comment current and its menu open; attachments: the
 // Attachments page with the first card selected; properties: the Properties page for the first
-// picture of page 1 (its empty state when the page has none). Built against a finished build.
+// picture of page 1 (its empty state when the page has none); textproperties: the Properties page for
+// the first text block down the middle of page 1. Built against a finished build.
 #include "cpdfcore.h"
 #include "elementmodule.h"
 #include "pdfdocument.h"
@@ -74,6 +75,19 @@ int main(int argc, char** argv)
             CAttachmentListView* list = ui.attachmentPage->GetListView();
             if (list->model() && list->model()->rowCount() > 0)
                 list->setCurrentIndex(list->model()->index(0, 0));
+        } else if (mode == QLatin1String("textproperties")) {
+            // The first text block found down the middle of page 1.
+            CPdfCore* core = ui.pdfWidget->GetPdfCore();
+            PDFCORE_PAGE_ELEMENT element{};
+            core->GetElementModule()->SetEditMode(-1);
+            for (float y = 60; y < 800; y += 10)
+                if (core->GetDocument()->GetPageElementAtPos(0, PDFCORE_POINT{300, y}, &element) &&
+                    element.kind == PDFCORE_ELEMENT_TEXT_BLOCK) {
+                    core->GetElementModule()->SelectElement(1, element);
+                    core->GetElementModule()->SetTextBlockFocus(QPointF(300, y)); // the caret gives the style
+                    break;
+                }
+            QMetaObject::invokeMethod(window, "SlotPdfWidgetUpdateProperty", Q_ARG(bool, true));
         } else {
             CPdfCore* core = ui.pdfWidget->GetPdfCore();
             PDFCORE_PAGE_ELEMENT element{};

@@ -8,6 +8,7 @@
 
 #include "commentmodule.h"
 #include "cpdfcore.h"
+#include "displaymodule.h"
 #include "pagemanagemodule.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -103,6 +104,8 @@ private slots:
     void collapsingHidesTheSectionsRows();
     void clickGoesToTheComment();
     void pageChangesRebuild();
+    void selectingInTheViewShowsItsRow_data();
+    void selectingInTheViewShowsItsRow();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -319,6 +322,90 @@ void TestSidebarAnnots::pageChangesRebuild()
     QVERIFY(window.Core()->GetPageManageModule()->DeletePages(
         QVariantMap{{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{1}}}));
     QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Bob"));
+}
+
+// An annotation selected in the document view becomes the list's current, selected row, scrolled
+// into sight, without the list sending the view anywhere: at once while the list shows, else as soon
+// as it shows (for the first time, or again after another pane).
+void TestSidebarAnnots::selectingInTheViewShowsItsRow_data()
+{
+    QTest::addColumn<int>("listShown"); // 0 before the clicks, 1 first after them, 2 again after them
+    QTest::newRow("list shown") << 0;
+    QTest::newRow("list first shown afterwards") << 1;
+    QTest::newRow("list shown again afterwards") << 2;
+}
+
+void TestSidebarAnnots::selectingInTheViewShowsItsRow()
+{
+    QFETCH(int, listShown);
+    AnnotWindow window;
+    QVERIFY(window.Open(Path(QStringLiteral("comments.pdf"))));
+    CPdfWidget* view = window.Ui().pdfWidget;
+    view->SetZoom(0.4f); // every page in sight
+    const int page = view->GetCurrentPage();
+    if (listShown != 1)
+        window.Show();
+    if (listShown == 2) {
+        window.Ui().buttonBookmark->click();
+        QTRY_VERIFY(!window.List()->isVisible());
+    }
+    // Too short for every row: the last annotation's row lies below the visible part.
+    window.List()->setFixedHeight(70);
+    CommentModule* comments = window.Core()->GetCommentModule();
+    // The annotations' objects, known before the list has its model.
+    const auto idOf = [](const QString& author) {
+        return PDFCORE_OBJECT_ID{author == QLatin1String("Bob") ? 9 : 6, 0};
+    };
+    const auto click = [&](int pageNo, const QString& author) {
+        PDFCORE_COMMENT_INFO info{};
+        if (!window.Core()->GetDocument()->GetCommentInfo(pageNo - 1, idOf(author), &info))
+            return false;
+        const QRectF box =
+            QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom))
+                .normalized();
+        const QPoint at =
+            window.Core()->GetDisplayModule()->PageRectToViewport(pageNo, box).center().toPoint();
+        QWidget* viewport = view->viewport();
+        if (!viewport->rect().contains(at))
+            return false;
+        QWidget* target = viewport->childAt(at) ? viewport->childAt(at) : viewport;
+        const QPoint local = target->mapFrom(viewport, at);
+        QTest::mouseMove(target, local);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+        int selectedPage = 0;
+        PDFCORE_OBJECT_ID id{};
+        comments->GetSelectedComment(selectedPage, id);
+        return selectedPage == pageNo && id.num == idOf(author).num;
+    };
+    const auto inSight = [&](const QString& author, QString* why) {
+        CCommentListView* list = window.List();
+        const QModelIndex row = window.RowOf(author);
+        *why = author;
+        if (list->currentIndex() != row)
+            *why += QStringLiteral(": not current");
+        else if (!list->selectionModel()->isSelected(row))
+            *why += QStringLiteral(": not selected");
+        else if (!list->viewport()->rect().contains(list->visualRect(row).center()))
+            *why += QStringLiteral(": out of sight");
+        else
+            why->clear();
+        return why->isEmpty();
+    };
+    QString why;
+    if (listShown == 0) {
+        QVERIFY(!inSight(QStringLiteral("Bob"), &why));
+        for (const char* author : {"Bob", "Alice"}) {
+            QVERIFY(click(QLatin1String(author) == QLatin1String("Bob") ? 3 : 1, QLatin1String(author)));
+            QTRY_VERIFY2(inSight(QLatin1String(author), &why), qPrintable(why));
+        }
+    }
+    QVERIFY(click(3, QStringLiteral("Bob")));
+    if (listShown != 0)
+        window.Show();
+    QTRY_VERIFY2(inSight(QStringLiteral("Bob"), &why), qPrintable(why));
+    // The list sent the view nowhere once every posted event is handled.
+    QCoreApplication::processEvents();
+    QCOMPARE(view->GetCurrentPage(), page);
 }
 
 KVTEST_MAIN_APP(TestSidebarAnnots, OxApplication)

@@ -6,6 +6,7 @@
 #include "sidefixture.h"
 
 #include "cpdfcore.h"
+#include "cskinmgr.h"
 #include "elementmodule.h"
 #include "panel/ccoloreditor.h"
 #include "pdfdocument.h"
@@ -34,6 +35,9 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace SideFixture;
 
@@ -171,6 +175,8 @@ private slots:
     void textButtonsReportTheirState();
     void textSpacingIsReportedWhenCommitted();
     void textColourEditorOpensBelowTheButton();
+    void textPanelShowsItsPictures_data();
+    void textPanelShowsItsPictures();
 
 private:
     QString Path(const QString& name) const { return m_dir.filePath(name); }
@@ -622,6 +628,63 @@ void TestSidebarProperties::textColourEditorOpensBelowTheButton()
     QVERIFY(panel.findChild<QLabel*>(QStringLiteral("label_a"))
                 ->styleSheet()
                 .contains(QStringLiteral("#ff0000")));
+}
+
+void TestSidebarProperties::textPanelShowsItsPictures_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("light") << QStringLiteral("Light");
+    QTest::newRow("dark") << QStringLiteral("Dark");
+}
+
+// Every button and spacing label of the text panel shows a picture in each skin: some pixels of its
+// middle differ clearly from its background.
+void TestSidebarProperties::textPanelShowsItsPictures()
+{
+    QFETCH(QString, skin);
+    QWidget holder;
+    holder.setStyleSheet(CSkinMgr::BuildStyleSheet(skin, QStringLiteral("kv")));
+    auto* panel = new TextBlockProperty(&holder);
+    auto* layout = new QVBoxLayout(&holder);
+    layout->addWidget(panel);
+    holder.resize(320, 400);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QList<QWidget*> pictured;
+    for (QPushButton* button : panel->findChildren<QPushButton*>())
+        if (button->isVisible())
+            pictured << button;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QLatin1String("label_")) && label->objectName() != "label_a" &&
+            label->objectName() != "label_menudown" && label->objectName() != "label_line" &&
+            label->size() == QSize(16, 16))
+            pictured << label;
+    QVERIFY(pictured.size() >= 18);
+    for (QWidget* widget : pictured) {
+        const QImage image = widget->grab().toImage();
+        // The middle, clear of the frame; the pixels of child labels (the colour button's bar and
+        // arrow) do not count.
+        const QRect middle = image.rect().adjusted(image.width() / 5, image.height() / 5, -image.width() / 5,
+                                                   -image.height() / 5);
+        QList<QRect> children;
+        for (const QWidget* child : widget->findChildren<QWidget*>())
+            if (child->isVisible())
+                children << child->geometry();
+        const QColor background = image.pixelColor(image.width() / 2, 1);
+        int ink = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                if (std::any_of(children.cbegin(), children.cend(),
+                                [x, y](const QRect& r) { return r.contains(x, y); }))
+                    continue;
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                        std::abs(c.blue() - background.blue()) >
+                    120)
+                    ++ink;
+            }
+        QVERIFY2(ink >= 4, qPrintable(widget->objectName()));
+    }
 }
 
 KVTEST_MAIN_APP(TestSidebarProperties, OxApplication)

@@ -2,6 +2,8 @@
 
 #include "ccommentlistmodel.h"
 #include "ccommentlistview.h"
+#include "commentmodule.h"
+#include "cpdfcore.h"
 #include "sidepageframe.h"
 
 #include <QEvent>
@@ -79,6 +81,13 @@ void CommentPage::SetModel(CPdfCore* core)
     proxy->setFilterRegExp(QRegExp(QStringLiteral("true")));
     m_listView->setModel(proxy);
     SlotCommentCountChanged();
+    // An annotation selected before the list had its model is its current row from the start, as
+    // each one selected from now on will be.
+    int nPageNo = 0;
+    PDFCORE_OBJECT_ID id{};
+    core->GetCommentModule()->GetSelectedComment(nPageNo, id);
+    if (nPageNo > 0 && id.num > 0)
+        model->SlotManageComment(nPageNo, id);
 }
 
 void CommentPage::SetEditable(bool editable)

@@ -3,7 +3,7 @@
 #include "commentmodule.h"
 
 #include "attachmentmodule.h"
-#include "cfileutils.h"
+#include "commentpointlists.h"
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "ctextselection.h"
@@ -29,30 +29,6 @@ constexpr double kMarkupMargin = 2.5;
 // Each paste after a copy lands this much further right and down, in page units.
 constexpr float kPasteStep = 10;
 
-// Saves the embedded file of a copied file attachment where a paste embeds it from; empty when it
-// could not be saved (the paste then shares the embedded file of the copied comment).
-std::string SaveAttachmentCopy(PdfDocument* document, PDFCORE_OBJECT_ID attachment)
-{
-    const QString name =
-        AttachmentModule::OpenFileName(QString::fromStdString(document->GetAttachmentName(attachment)));
-    if (name.isEmpty())
-        return std::string();
-    const QString folder = AttachmentModule::OpenFolder();
-    OxBase::CFileUtils::MakeDirPath(folder);
-    const QByteArray path = (folder + name).toUtf8();
-    if (!document->SaveAttachmentToFile(attachment, path.constData()))
-        return std::string();
-    return path.toStdString();
-}
-
-QPolygonF ToPolygon(const std::vector<PDFCORE_POINT>& points)
-{
-    QPolygonF polygon;
-    for (const PDFCORE_POINT& p : points)
-        polygon << QPointF(p.x, p.y);
-    return polygon;
-}
-
 // Comments that copy as a clipboard record; text markup copies its text, and typewriter and stamp
 // comments copy nothing.
 bool CopiesAsRecord(int type)
@@ -60,30 +36,6 @@ bool CopiesAsRecord(int type)
     return CommentModule::IsSupportedCommentType(type) && !CommentModule::IsTextMarkupType(type) &&
            type != PDFCORE_COMMENT_TYPEWRITER && type != PDFCORE_COMMENT_STAMP;
 }
-
-// Point lists handed to the engine for one record: owns the buffers while the call runs.
-struct PointLists
-{
-    std::vector<std::vector<PDFCORE_POINT>> storage;
-    std::vector<PDFCORE_POINT_LIST> lists;
-
-    void Add(const QPolygonF& polygon)
-    {
-        std::vector<PDFCORE_POINT> points;
-        for (const QPointF& p : polygon)
-            points.push_back(PDFCORE_POINT{float(p.x()), float(p.y())});
-        if (!points.empty())
-            storage.push_back(std::move(points));
-    }
-    void Attach(PDFCORE_COMMENT_INFO& info)
-    {
-        lists.clear();
-        for (std::vector<PDFCORE_POINT>& points : storage)
-            lists.push_back(PDFCORE_POINT_LIST{points.data(), int32_t(points.size()), 0});
-        info.pointLists = lists.empty() ? nullptr : lists.data();
-        info.pointListCount = int32_t(lists.size());
-    }
-};
 
 } // namespace
 
@@ -151,8 +103,10 @@ void CommentModule::CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id)
         m_copyBuffer.pointLists = document->GetCommentInkList(page, id);
     } else {
         m_copyBuffer.pointLists.push_back(document->GetCommentVerticesPoints(page, id));
+        // A paste embeds the file from this copy; without one it shares the copied comment's file.
         if (record.type == PDFCORE_COMMENT_FILE_ATTACHMENT)
-            m_copyBuffer.attachmentPath = SaveAttachmentCopy(document, record.attachment);
+            m_copyBuffer.attachmentPath =
+                AttachmentModule::SaveCopyForOpening(document, record.attachment).toUtf8().toStdString();
     }
     m_copyBuffer.contents = document->GetCommentContents(page, id);
 }
@@ -246,9 +200,9 @@ void CommentModule::PasteComment(int nPageNo)
                         ? nullptr
                         : const_cast<char*>(m_copyBuffer.attachmentPath.c_str());
     const float offset = kPasteStep * m_copyBuffer.pasteCount;
-    PointLists lists;
+    CommentPointLists lists;
     for (const std::vector<PDFCORE_POINT>& points : m_copyBuffer.pointLists) {
-        QPolygonF moved = ToPolygon(points);
+        QPolygonF moved = CommentPointLists::ToPolygon(points);
         moved.translate(offset, offset);
         lists.Add(moved);
         if (info.type != PDFCORE_COMMENT_PENCIL)
@@ -304,7 +258,7 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
         }
         if (corners.isEmpty())
             continue;
-        PointLists lists;
+        CommentPointLists lists;
         lists.Add(corners);
         PDFCORE_COMMENT_INFO info{};
         info.type = type;

@@ -103,6 +103,8 @@ void ElementModule::SelectElement(int nPageNo, const PDFCORE_PAGE_ELEMENT& eleme
     FinishElement(m_nSelectedPage, m_selected, false);
     m_nSelectedPage = nPageNo;
     m_selected = element;
+    m_selectedPageId = PDFCORE_OBJECT_ID{};
+    m_pOwner->GetDocument()->GetPageId(nPageNo - 1, &m_selectedPageId);
     SetupItemForElementType(element.kind);
     ShowItem();
     emit SignalElementSelected();
@@ -145,11 +147,28 @@ void ElementModule::SlotUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFC
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || type < PDFCORE_UNDO_OP_ADDED || type > PDFCORE_UNDO_OP_CHANGED)
         return;
+    RefindSelectionAfterUndo();
     const int nPageNo = document->GetPageIndex(page_id) + 1;
     if (type == PDFCORE_UNDO_OP_CHANGED)
         SyncTextItem();
     m_pOwner->RefreshPage(nPageNo);
     emit SignalUndoElementChanged(nPageNo);
+}
+
+void ElementModule::RefindSelectionAfterUndo()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document || m_nSelectedPage < 1 ||
+        (m_selected.kind != PDFCORE_ELEMENT_IMAGE && m_selected.kind != PDFCORE_ELEMENT_LINK))
+        return;
+    // An element that is gone, or whose page moved, is no longer selected; it is dropped as Escape
+    // drops it, so a crop frame is discarded, never applied to what undo brought back.
+    if (document->GetPageIndex(m_selectedPageId) + 1 != m_nSelectedPage || IsCropping() ||
+        ElementRect(m_nSelectedPage, m_selected).isEmpty()) {
+        SlotElementPressEscape();
+        return;
+    }
+    UpdateItemGeometry();
 }
 
 PDFCORE_PAGE_ELEMENT ElementModule::GetHoveredElement(int* nPageNo) const

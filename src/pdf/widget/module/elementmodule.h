@@ -235,6 +235,9 @@ private:
     void UpdateOverlayGeometry();
     void SetSceneRect(const QRectF& rect);
     void UpdateItemGeometry();
+    // After undo or redo: the frame of a selected image or link follows it, or the selection is
+    // dropped when the element or its page is gone.
+    void RefindSelectionAfterUndo();
     void CreateItem(int kind);
     void SetupItemForElementType(int elementType);
     // Ends work on the element that was selected: focus out, the text block's focus ended, a pending
@@ -268,6 +271,7 @@ private:
 
     int m_nSelectedPage = 0;
     PDFCORE_PAGE_ELEMENT m_selected{};
+    PDFCORE_OBJECT_ID m_selectedPageId{}; // the page of a selected image or link
     int m_nHoveredPage = 0;
     PDFCORE_PAGE_ELEMENT m_hovered{};
     int m_nAddTool = 0;
