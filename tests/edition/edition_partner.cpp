@@ -74,6 +74,14 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(bool, partner);
         StartEdition(type, domain);
+        {
+            // The shipped editions name no service: nothing would answer behind the button.
+            ReviewingWindow bare;
+            auto* button = bare.findChild<QPushButton*>(QStringLiteral("message_button"));
+            QVERIFY(button && button->isHidden());
+        }
+        // With a service configured, only the partner edition still hides the messages.
+        App()->SetAppValue(QStringLiteral("FormalServer"), QStringLiteral("http://127.0.0.1:9"));
         ReviewingWindow window;
         auto* message = window.findChild<QPushButton*>(QStringLiteral("message_button"));
         QVERIFY(message);

@@ -89,9 +89,11 @@ private slots:
         QCOMPARE(App()->GetAppValue(QStringLiteral("ProductName")), QString::fromUtf8(e.productName));
         QCOMPARE(App()->GetAppValue(QStringLiteral("BrandName")), QString::fromUtf8(e.brand));
         QCOMPARE(App()->IsPellamProduct(), qstrcmp(e.type, "pm") == 0);
-        // The server addresses are the edition's own, and never another edition's.
+        // No edition ships a service address (there is no such service): the online services send
+        // nothing until one is configured, and a configured one is never another edition's.
         const QString server = App()->GetAppValue(QStringLiteral("FormalServer"));
-        QVERIFY2(QUrl(server).host().endsWith(QString::fromUtf8(e.host)), qPrintable(server));
+        QVERIFY2(server.isEmpty() || QUrl(server).host().endsWith(QString::fromUtf8(e.host)), qPrintable(server));
+        QVERIFY(App()->ServiceUrl(QStringLiteral("/app/message")).isEmpty() || OxApplication::getInstance()->HasDevData());
         QVERIFY(App()->GetAppValue(QStringLiteral("ReceiveEmail")).endsWith(QLatin1Char('@') + QLatin1String(e.host)));
     }
 
