@@ -371,6 +371,42 @@ private slots:
         QVERIFY(!QFile::exists(Archive()));
     }
 
+    // The subject comes from the edition's title: other scripts are encoded, and a line break in
+    // it never starts a header of its own.
+    void subjectIsEncodedAndCannotAddHeaders_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("other script")
+            << QStringLiteral("Kørvan 文档") << QStringLiteral("Kørvan 文档 for Win Feedback");
+        QTest::newRow("line break") << QStringLiteral("Korvan\r\nBcc: spy@korvan.test")
+                                    << QStringLiteral("Korvan  Bcc: spy@korvan.test for Win Feedback");
+    }
+    void subjectIsEncodedAndCannotAddHeaders()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, subject);
+        const QString saved = App()->GetAppValue(QStringLiteral("Title"));
+        App()->SetAppValue(QStringLiteral("Title"), title);
+        const int before = m_peer->Mails().size();
+        UIFeedback dialog;
+        App()->SetAppValue(QStringLiteral("Title"), saved);
+        dialog.SetEmail(QStringLiteral("user@example.com"));
+        LogBox(dialog)->setChecked(false);
+        Submit(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer->Mails().size(), before + 1, 60000);
+        const LocalSmtpServer::Mail mail = m_peer->Mails().last();
+        QCOMPARE(mail.recipients.size(), 2);
+        QHash<QByteArray, QByteArray> top;
+        ParseMail(mail.data, &top);
+        QVERIFY(!top.contains("bcc"));
+        QByteArray header = top.value("subject");
+        if (header.startsWith("=?UTF-8?B?") && header.endsWith("?="))
+            header = QByteArray::fromBase64(header.mid(10, header.size() - 12));
+        QCOMPARE(QString::fromUtf8(header), subject);
+        QTRY_COMPARE_WITH_TIMEOUT(Bottom(dialog)->currentIndex(), int(UIFeedback::kResultRow), 60000);
+    }
+
     // An edition without a complete mail account offers no form and says why.
     void withoutAnAccountNothingIsSent_data()
     {
