@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>没有消息</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>此版本无法发送反馈。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>评分</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>感谢您使用 %1。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>全部标为已读</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>沒有訊息</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>此版本無法傳送意見回饋。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>評分</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>感謝您使用 %1。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>載入中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>全部標為已讀</translation>
+    </message>
 </context>
 </TS>

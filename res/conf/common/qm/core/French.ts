@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Aucun message</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Cette version ne peut pas envoyer de commentaires.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Merci d'utiliser %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Échec du chargement</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Tout marquer comme lu</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Keine Nachrichten</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Aus dieser Version kann kein Feedback gesendet werden.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Bewerten</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Danke, dass Sie %1 verwenden.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Nessun messaggio</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Questa versione non può inviare feedback.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Grazie per aver scelto %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Segna tutti come letti</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>メッセージはありません</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>このビルドからはフィードバックを送信できません。</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>%1 をご利用いただきありがとうございます。</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>すべて既読にする</translation>
+    </message>
 </context>
 </TS>

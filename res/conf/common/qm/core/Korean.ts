@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>메시지가 없습니다</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>이 빌드에서는 피드백을 보낼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>평가</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>%1을(를) 사용해 주셔서 감사합니다.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>불러오기 실패</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>모두 읽음으로 표시</translation>
+    </message>
 </context>
 </TS>

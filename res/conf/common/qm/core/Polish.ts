@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Brak wiadomości</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Z tej wersji nie można wysłać opinii.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Oceń</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Dziękujemy za korzystanie z %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Nie udało się wczytać</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Oznacz wszystkie jako przeczytane</translation>
+    </message>
 </context>
 </TS>

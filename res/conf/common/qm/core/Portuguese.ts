@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Nenhuma mensagem</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Esta versão não pode enviar feedback.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Avaliar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Obrigado por usar o %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Falha ao carregar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todas como lidas</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>Нет сообщений</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Из этой сборки нельзя отправить отзыв.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Оценить</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Спасибо, что используете %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Отметить все как прочитанные</translation>
+    </message>
 </context>
 </TS>

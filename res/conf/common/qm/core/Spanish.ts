@@ -115,5 +115,29 @@
         <source>No messages</source>
         <translation>No hay mensajes</translation>
     </message>
+    <message>
+        <source>Feedback cannot be sent from this build.</source>
+        <translation>Esta versión no puede enviar comentarios.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Valorar</translation>
+    </message>
+    <message>
+        <source>Thank you for using %1.</source>
+        <translation>Gracias por usar %1.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Error al cargar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todo como leído</translation>
+    </message>
 </context>
 </TS>
