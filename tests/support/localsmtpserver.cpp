@@ -125,7 +125,6 @@ void LocalSmtpServer::HandleLine(QSslSocket* socket, Session& session, const QBy
             QPointer<QSslSocket> guard(socket);
             QTimer::singleShot(m_acceptDelayMs, this, [this, guard, mail] {
                 m_mails.append(mail);
-                emit MailReceived();
                 if (guard)
                     Reply(guard, "250 2.0.0 Ok: queued");
             });

@@ -16,9 +16,9 @@
 
 class QSslSocket;
 
+// No Q_OBJECT: the peer declares no signals or slots of its own (its connections are lambdas).
 class LocalSmtpServer : public QTcpServer
 {
-    Q_OBJECT
 public:
     struct Mail
     {
@@ -42,9 +42,6 @@ public:
     QList<Mail> Mails() const { return m_mails; }
     int Connections() const { return m_connections; }
     int LoginsRefused() const { return m_loginsRefused; }
-
-signals:
-    void MailReceived();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
