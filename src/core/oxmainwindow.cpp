@@ -1,6 +1,7 @@
 #include "oxmainwindow.h"
 
 #include "cmessagemanager.h"
+#include "creviewhandler.h"
 #include "cupgrademanager.h"
 #include "oxapplication.h"
 #include "reviewwidget.h"
@@ -168,6 +169,7 @@ void OxMainWindow::SlotClickedUpdate()
 void OxMainWindow::SlotClickedFeedback()
 {
     UIFeedback dialog(this);
+    dialog.SetEmail(QString());
     RunMasked(dialog, this);
 }
 
@@ -244,10 +246,13 @@ void OxMainWindow::SlotMessageCenter()
 
 void OxMainWindow::ShowReview(const QString& device)
 {
-    if (OxApplication::getInstance()->IsPellamProduct() || !ReviewWidget::CheckShowReview())
+    // An edition without a review service offers no prompt (and records none).
+    if (OxApplication::getInstance()->IsPellamProduct() || !CReviewHandler::IsAvailable() ||
+        !ReviewWidget::CheckShowReview())
         return;
     ReviewWidget dialog(this);
     dialog.ShowMask(this, false);
+    dialog.SetUserToken(QString());
     dialog.SetDevice(device);
     dialog.exec();
 }

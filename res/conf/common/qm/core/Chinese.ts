@@ -44,6 +44,74 @@
         <translation>反馈</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>不感兴趣</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* 请输入您的电子邮箱地址</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>请在此写下您的意见、建议和问题...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>附加日志文件</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>正在提交</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>提交成功！</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>我们会尽快与您联系。%1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>再提交一条？</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>提交失败！</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>网络错误，请稍后%1</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>出现问题，请%1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>此版本无法发送反馈：未配置邮件帐户。</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>请详细描述您遇到的问题，这将有助于我们更快地解决问题。</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>没有消息</translation>
     </message>

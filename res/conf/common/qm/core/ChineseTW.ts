@@ -44,6 +44,74 @@
         <translation>意見回饋</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>不感興趣</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* 請輸入您的電子郵件地址</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>請在此寫下您的意見、建議和問題...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>附加記錄檔</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>正在提交</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>提交成功！</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>我們會盡快與您聯絡。%1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>再提交一則？</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>提交失敗！</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>網路錯誤，請稍後%1</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>發生問題，請%1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>此版本無法傳送意見回饋：未設定郵件帳戶。</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>請詳細描述您遇到的問題，這將有助於我們更快解決問題。</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>沒有訊息</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Commentaires</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>Pas intéressé</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Saisissez votre adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Écrivez ici vos commentaires, suggestions et questions...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Joindre les fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Envoi en cours</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>Envoi réussi !</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>Nous vous répondrons bientôt. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>En envoyer un autre ?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>Échec de l'envoi !</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>réessayez</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Erreur réseau, %1 plus tard</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Une erreur s'est produite, %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Cette version ne peut pas envoyer de commentaires : aucun compte de messagerie n'est configuré.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Veuillez décrire en détail les problèmes rencontrés. Cela nous aidera à les résoudre plus rapidement.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>Aucun message</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Feedback</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>Kein Interesse</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Geben Sie Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Schreiben Sie hier Ihre Kommentare, Vorschläge und Fragen...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Protokolldateien anhängen</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Wird gesendet</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>Erfolgreich gesendet!</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>Wir melden uns bald bei Ihnen. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>Weiteres senden?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>Senden fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Netzwerkfehler, %1 später</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Etwas ist schiefgelaufen, bitte %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Aus dieser Version kann kein Feedback gesendet werden: Es ist kein E-Mail-Konto eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Bitte beschreiben Sie die aufgetretenen Probleme möglichst genau. Das hilft uns, sie schneller zu lösen.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>Keine Nachrichten</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Feedback</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>Non mi interessa</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Inserisca il suo indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrizione</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Scriva qui commenti, suggerimenti e domande...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Allega file di log</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Invio in corso</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>Invio riuscito!</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>La contatteremo presto. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>Inviarne un altro?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>Invio non riuscito!</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>riprovi</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Errore di rete, %1 più tardi</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Qualcosa è andato storto, %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Questa versione non può inviare feedback: non è configurato alcun account di posta.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Descriva nel dettaglio i problemi riscontrati. Ci aiuterà a risolverli più rapidamente.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>Nessun messaggio</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>フィードバック</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>興味がない</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* メールアドレスを入力してください</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>ご意見、ご提案、ご質問をここに入力してください...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>ログファイルを添付</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>送信中</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>送信しました！</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>近日中にご連絡いたします。%1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>続けて送信しますか？</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>送信に失敗しました！</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>ネットワークエラーです。後で%1</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>問題が発生しました。%1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>このビルドではフィードバックを送信できません。メールアカウントが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>発生した問題をできるだけ詳しくお書きください。問題の早期解決に役立ちます。</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>メッセージはありません</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Feedback</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>Não tenho interesse</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Introduza o seu endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Escreva aqui os seus comentários, sugestões e perguntas...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Anexar ficheiros de registo</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>A enviar</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>Envio concluído!</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>Entraremos em contacto em breve. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>Enviar outro?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>Falha no envio!</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>tente novamente</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Erro de rede, %1 mais tarde</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Algo correu mal, %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Esta versão não pode enviar comentários: não tem nenhuma conta de e-mail configurada.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Descreva em pormenor os problemas que encontrou. Isso ajudará a resolvê-los mais depressa.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>Nenhuma mensagem</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Отзыв</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>Не интересно</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Отправить</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Введите адрес электронной почты</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Напишите здесь свои комментарии, предложения и вопросы...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Приложить файлы журнала</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Отправка</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>Отправлено!</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>Мы скоро свяжемся с вами. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>Отправить ещё?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>Не удалось отправить!</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>повторите попытку</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Ошибка сети, %1 позже</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Что-то пошло не так, %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Эта сборка не может отправлять отзывы: учётная запись почты не настроена.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Подробно опишите возникшие проблемы. Это поможет быстрее их решить.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>Нет сообщений</translation>
     </message>

@@ -44,6 +44,74 @@
         <translation>Comentarios</translation>
     </message>
     <message>
+        <source>Not Interested</source>
+        <translation>No me interesa</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>* Enter your email address</source>
+        <translation>* Introduzca su dirección de correo electrónico</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Write down your comments, suggestions, and questions here...</source>
+        <translation>Escriba aquí sus comentarios, sugerencias y preguntas...</translation>
+    </message>
+    <message>
+        <source>Attach Log Files</source>
+        <translation>Adjuntar archivos de registro</translation>
+    </message>
+    <message>
+        <source>Submitting</source>
+        <translation>Enviando</translation>
+    </message>
+    <message>
+        <source>Submission successful!</source>
+        <translation>¡Envío correcto!</translation>
+    </message>
+    <message>
+        <source>We'll be in touch soon. %1</source>
+        <translation>Nos pondremos en contacto pronto. %1</translation>
+    </message>
+    <message>
+        <source>Submit another?</source>
+        <translation>¿Enviar otro?</translation>
+    </message>
+    <message>
+        <source>Submission failed!</source>
+        <translation>¡Error en el envío!</translation>
+    </message>
+    <message>
+        <source>try again</source>
+        <translation>vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>Network error, %1 later</source>
+        <translation>Error de red, %1 más tarde</translation>
+    </message>
+    <message>
+        <source>Something went wrong, please %1</source>
+        <translation>Algo ha fallado, %1</translation>
+    </message>
+    <message>
+        <source>Feedback cannot be sent from this build: it has no mail account configured.</source>
+        <translation>Esta versión no puede enviar comentarios: no tiene ninguna cuenta de correo configurada.</translation>
+    </message>
+    <message>
+        <source>Please detail any issues you may have encountered. This will assist in accelerating the problem-solving process.</source>
+        <translation>Describa con detalle los problemas que haya encontrado. Así podremos resolverlos más rápido.</translation>
+    </message>
+    <message>
         <source>No messages</source>
         <translation>No hay mensajes</translation>
     </message>
