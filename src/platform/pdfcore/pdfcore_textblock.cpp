@@ -548,6 +548,7 @@ void ReleaseContentObjects(fz_context* ctx, Document* doc)
         return;
     DropBase(ctx, doc->content->session);
     ReleaseFonts(ctx, &doc->content->sessionFonts);
+    ReleasePreparedFonts(doc);
 }
 
 } // namespace pdfcore
@@ -789,6 +790,7 @@ extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, con
             tp.blocks.pop_back();
             return 0;
         }
+        PrepareSubstitutes(call.doc, block.chars.styles);
         Relayout(call.ctx, call.doc, tp.blocks.back());
         *result = PDFCORE_PAGE_ELEMENT{};
         result->kind = PDFCORE_ELEMENT_TEXT_BLOCK;
@@ -931,6 +933,7 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
             }
             s.base = base;
             s.baseRes = baseRes;
+            PrepareSubstitutes(call.doc, fresh.blocks[size_t(index)].chars.styles);
         }
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())

@@ -3,6 +3,7 @@
 #include "pdfcore_textlayout.h"
 
 #include "pdfcore_content_state.h"
+#include "pdfcore_fontprep.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -109,6 +110,16 @@ TextStyleRecord SaneStyle(const TextStyleRecord& in)
     return s;
 }
 
+std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text)
+{
+    return MatchFontFile(style.fontName, style.bold, style.italic, text);
+}
+
+int SubstituteKey(const TextStyleRecord& style)
+{
+    return StandardFamily(style.fontName) * 4 + (style.bold ? 2 : 0) + (style.italic ? 1 : 0);
+}
+
 ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text)
 {
     ChosenFont chosen;
@@ -121,7 +132,7 @@ ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text)
         chosen.base14 = Base14(family, style.bold, style.italic);
         return chosen;
     }
-    chosen.file = MatchFontFile(style.fontName, style.bold, style.italic, text);
+    chosen.file = SubstituteFontFile(style, text);
     if (chosen.file.empty()) {
         chosen.base14 = Base14(family, style.bold, style.italic); // characters without a code show as '?'
         return chosen;
@@ -156,10 +167,20 @@ FontSet::~FontSet()
 
 namespace {
 
+bool Covers(fz_context* ctx, fz_font* font, const std::u32string& text)
+{
+    for (char32_t c : text)
+        if (c != U'\n' && c != U' ' && fz_encode_character(ctx, font, int(c)) == 0)
+            return false;
+    return true;
+}
+
 // The font for the text: with a cache, a font file the session loaded already that has every
-// character (asking fontconfig again at each keystroke would cost milliseconds).
+// character (asking fontconfig again at each keystroke would cost milliseconds), else the
+// substitute prepared for the style when it has every character (fontconfig's answer for them
+// too), else fontconfig's answer.
 ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
-                        FontCache* cache)
+                        FontCache* cache, Document* doc)
 {
     bool latin = true;
     for (char32_t c : text)
@@ -170,16 +191,35 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
     for (const auto& entry : cache->loaded) {
         if (entry.first.empty() || entry.first[0] != '/')
             continue; // a standard font
-        bool covers = true;
-        for (char32_t c : text)
-            if (c != U'\n' && c != U' ' && fz_encode_character(ctx, entry.second, int(c)) == 0)
-                covers = false;
-        if (covers) {
+        if (Covers(ctx, entry.second, text)) {
             ChosenFont chosen;
             chosen.simple = false;
             chosen.file = entry.first;
             return chosen;
         }
+    }
+    const std::string prepared = PreparedSubstitute(doc, style);
+    if (!prepared.empty()) {
+        // The prepared font only when it has every character (it then joins the session's
+        // fonts, as fontconfig's answer would).
+        fz_font* font = nullptr;
+        Mu(ctx, [&] { font = fz_new_font_from_file(ctx, nullptr, prepared.c_str(), 0, 0); });
+        bool covers = false;
+        try {
+            covers = Covers(ctx, font, text);
+            if (covers && !cache->loaded.emplace(prepared, font).second)
+                fz_drop_font(ctx, font);
+        } catch (...) {
+            fz_drop_font(ctx, font);
+            throw;
+        }
+        if (covers) {
+            ChosenFont chosen;
+            chosen.simple = false;
+            chosen.file = prepared;
+            return chosen;
+        }
+        fz_drop_font(ctx, font);
     }
     return ChooseFont(style, text);
 }
@@ -204,7 +244,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         if (doc && cache && cs.PageFontOf(k) > 0)
             page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
         if (!page) {
-            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache));
+            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache, doc));
             continue;
         }
         ChosenFont own;
@@ -222,7 +262,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         if (missing.empty())
             continue;
         fallbackOf[k] = int(out->chosen.size());
-        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache));
+        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache, doc));
     }
     if (out->chosen.size() > count) {
         out->fontOf.resize(text.size());

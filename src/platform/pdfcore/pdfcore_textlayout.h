@@ -23,6 +23,10 @@ struct ChosenFont
     const PageFont* page = nullptr; // the page's own font (its codes and widths), borrowed
 };
 ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text);
+// The font file fontconfig gives for the style and the characters (empty: none); styles with the
+// same key get the same answer. Safe on any thread.
+std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text);
+int SubstituteKey(const TextStyleRecord& style);
 
 // A style with every field usable: a size, scale and colour in range.
 TextStyleRecord SaneStyle(const TextStyleRecord& style);
