@@ -66,7 +66,8 @@ void OxMainWindow::InitView()
         menuButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         bar->AddToolButton(menuButton);
         connect(menuButton, &QPushButton::clicked, this, &OxMainWindow::SlotClickedMenu);
-        if (OxApplication::getInstance()->IsPellamProduct())
+        // Without a message service in this build there is nothing to show behind the button.
+        if (OxApplication::getInstance()->IsPellamProduct() || !CMessageManager::HasMessageService())
             m_messageButton->hide();
     }
     m_pageStack = new QStackedWidget(this);

@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "localhttpserver.h"
 #include "modalguard.h"
 
 #include <QComboBox>
@@ -80,11 +81,14 @@ class CoreMainWindow : public QObject
 {
     Q_OBJECT
     OxApplication* App() { return OxApplication::getInstance(); }
+    // The message and update services of the windows talk to this peer.
+    LocalHttpServer m_server;
 
 private slots:
     void initTestCase()
     {
         App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+        App()->SetAppValue(QStringLiteral("FormalServer"), m_server.BaseUrl());
         App()->SetCurrentLanguage(QStringLiteral("English"));
         App()->SetCurrentSkin(QStringLiteral("Light"));
     }

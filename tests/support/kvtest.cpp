@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -21,6 +22,9 @@ QStringList& FailPatterns()
                                 QStringLiteral("No such slot"), QStringLiteral("QObject::disconnect")};
     return patterns;
 }
+
+// The discard port: nobody listens there on a test machine.
+constexpr quint16 ClosedProxyPort = 9;
 
 } // namespace
 
@@ -62,6 +66,10 @@ int Run(QObject* suite, int argc, char** argv)
         args << QStringLiteral("-o") << logPath + QStringLiteral(",txt") << QStringLiteral("-o")
              << QStringLiteral("-,txt");
     GuardModalDialogs();
+    // Suites never reach the outside network: every address but this machine's own goes through a
+    // proxy where nobody listens, so a request that slips past the local peers fails at once.
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), ClosedProxyPort));
     int rc = QTest::qExec(suite, args);
     if (userChoseOutput)
         return rc;

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>感谢您使用 %1。</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>全部标为已读</translation>
+    </message>
 </context>
 </TS>

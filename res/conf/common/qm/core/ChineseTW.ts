@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>感謝您使用 %1。</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>載入中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>全部標為已讀</translation>
+    </message>
 </context>
 </TS>

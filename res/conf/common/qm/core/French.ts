@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Merci d'utiliser %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Échec du chargement</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Tout marquer comme lu</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Danke, dass Sie %1 verwenden.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Laden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Alle als gelesen markieren</translation>
+    </message>
 </context>
 </TS>

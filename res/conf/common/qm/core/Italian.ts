@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Grazie per aver scelto %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Caricamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Segna tutti come letti</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>%1 をご利用いただきありがとうございます。</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>すべて既読にする</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>%1을(를) 사용해 주셔서 감사합니다.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>불러오기 실패</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>모두 읽음으로 표시</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Dziękujemy za korzystanie z %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Nie udało się wczytać</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Oznacz wszystkie jako przeczytane</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Obrigado por usar o %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Falha ao carregar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todas como lidas</translation>
+    </message>
 </context>
 </TS>

@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Спасибо, что используете %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Не удалось загрузить</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Отметить все как прочитанные</translation>
+    </message>
 </context>
 </TS>

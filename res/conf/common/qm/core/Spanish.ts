@@ -59,5 +59,17 @@
         <source>Thank you for using %1.</source>
         <translation>Gracias por usar %1.</translation>
     </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Loading failed</source>
+        <translation>Error al cargar</translation>
+    </message>
+    <message>
+        <source>Mark All As Read</source>
+        <translation>Marcar todo como leído</translation>
+    </message>
 </context>
 </TS>
