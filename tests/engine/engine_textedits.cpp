@@ -1,6 +1,7 @@
 // Editing one word of a text block on real pages: every other glyph of the page keeps its
-// character and place, the block keeps the fonts it is set in, and a typing session never writes
-// into a page other than its own. The pages: text over symbols that cross it (music), code set
+// character and place, the block keeps the fonts it is set in, a justified paragraph is justified
+// again and flows within the block's width, and a typing session never writes into a page other
+// than its own. The pages: text over symbols that cross it (music), code set
 // in a monospace font with indented lines, and pages of a real book.
 
 #include "contentfixture.h"
@@ -68,6 +69,16 @@ bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* li
     return false;
 }
 
+// The right end of a line's last glyph that shows something (a space the page's text adds at the
+// end of a line does not count).
+double RightEnd(const QVector<Glyph>& line)
+{
+    for (int i = line.size() - 1; i >= 0; --i)
+        if (!line[i].text.trimmed().isEmpty())
+            return line[i].box.right();
+    return 0;
+}
+
 QRectF WordBox(const QVector<Glyph>& line, int first, int length)
 {
     QRectF box;
@@ -126,6 +137,8 @@ private slots:
     void initTestCase();
     void oneWordEditKeepsTheRest_data();
     void oneWordEditKeepsTheRest();
+    void paragraphFlowsWithinItsBlock_data();
+    void paragraphFlowsWithinItsBlock();
     void sessionFollowsItsPage_data();
     void sessionFollowsItsPage();
 
@@ -149,16 +162,17 @@ void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("fontWord"); // a word of another line of the block, in its own font
+    QTest::addColumn<bool>("justified");   // the edited line is justified again: it keeps its two ends
     QTest::newRow("lyrics under symbols")
-        << false << 0 << QStringLiteral("cel") << QStringLiteral("CEL") << QStringLiteral("sis");
-    QTest::newRow("label over lyrics")
-        << false << 0 << QStringLiteral("Soprano") << QStringLiteral("Alto") << QStringLiteral("voice");
-    QTest::newRow("indented monospace code")
-        << false << 1 << QStringLiteral("ready") << QStringLiteral("done") << QStringLiteral("return");
+        << false << 0 << QStringLiteral("cel") << QStringLiteral("CEL") << QStringLiteral("sis") << false;
+    QTest::newRow("label over lyrics") << false << 0 << QStringLiteral("Soprano") << QStringLiteral("Alto")
+                                       << QStringLiteral("voice") << false;
+    QTest::newRow("indented monospace code") << false << 1 << QStringLiteral("ready")
+                                             << QStringLiteral("done") << QStringLiteral("return") << false;
     QTest::newRow("book code") << true << 35 << QStringLiteral("Hello") << QStringLiteral("Howdy")
-                               << QStringLiteral("main");
+                               << QStringLiteral("main") << false;
     QTest::newRow("book prose") << true << 35 << QStringLiteral("albeit") << QStringLiteral("still")
-                                << QStringLiteral("compilers");
+                                << QStringLiteral("compilers") << true;
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest()
@@ -168,6 +182,7 @@ void EngineTextEditsTest::oneWordEditKeepsTheRest()
     QFETCH(QString, word);
     QFETCH(QString, replacement);
     QFETCH(QString, fontWord);
+    QFETCH(bool, justified);
     if (book && !QFile::exists(QLatin1String(kBook)))
         QSKIP("c++-annotations-pdf is not installed");
     PdfDocument doc(true);
@@ -200,15 +215,27 @@ void EngineTextEditsTest::oneWordEditKeepsTheRest()
     QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
 
-    // Only the edited line from the word on may move; everything else keeps character and place.
+    // Only the edited line from the word on may move (a justified line: the whole line, between
+    // its two ends, which stay); everything else keeps character and place.
     QVector<Glyph> kept, after;
     for (int l = 0; l < before.size(); ++l)
         for (int i = 0; i < before[l].size(); ++i)
-            if (!(l == line && i >= first) && !before[l][i].text.trimmed().isEmpty())
+            if (!(l == line && (i >= first || justified)) && !before[l][i].text.trimmed().isEmpty())
                 kept << before[l][i];
     after = Glyphs(doc, page);
     const QString missing = MissingGlyph(kept, after, 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    if (justified) {
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int edited = -1, at = -1;
+        QVERIFY(FindWord(lines, replacement, &edited, &at));
+        QVERIFY(std::abs(lines[edited].first().box.left() - before[line].first().box.left()) <= 0.05);
+        // (to the block's right edge: the lines of the page end within a few tenths of it)
+        QVERIFY2(std::abs(RightEnd(lines[edited]) - RightEnd(before[line])) <= 0.3,
+                 qPrintable(QStringLiteral("the line ends at %1, not at %2")
+                                .arg(RightEnd(lines[edited]))
+                                .arg(RightEnd(before[line]))));
+    }
     QString flat;
     for (const Glyph& g : after) {
         flat += g.text;
@@ -221,6 +248,104 @@ void EngineTextEditsTest::oneWordEditKeepsTheRest()
     const QPointF typedStart = wordBox.topLeft() + QPointF(1, wordBox.height() / 2);
     QCOMPARE(FontAt(doc, page, typedStart + QPointF(1, 0)), wordFont);
     QCOMPARE(FontAt(doc, page, otherPoint), otherFont);
+}
+
+// The letters of lines, without the spaces and the hyphens that break words at line ends.
+QString Letters(const QVector<QVector<Glyph>>& lines, int from, int to)
+{
+    QString text;
+    for (int l = from; l <= to; ++l)
+        for (const Glyph& g : lines[l])
+            if (!g.text.trimmed().isEmpty())
+                text += g.text;
+    return text.remove(QLatin1Char('-'));
+}
+
+void EngineTextEditsTest::paragraphFlowsWithinItsBlock_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    // "often compiles under C, albeit with a warning that printf() is an unknown function. But C++
+    // / compilers (should) fail ... miss- / ing #include ... / directive)." on page 36.
+    QTest::newRow("shorter") << QStringLiteral("albeit") << QStringLiteral("yet");
+    QTest::newRow("longer") << QStringLiteral("albeit")
+                            << QStringLiteral("albeit, as everybody knows and sees,");
+}
+
+// A justified paragraph of the book edited: its lines are justified again and the words flow
+// from line to line within the block's width; no line runs past the block's right edge, and with
+// room left in its last line the paragraphs below stay where they were.
+void EngineTextEditsTest::paragraphFlowsWithinItsBlock()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    if (!QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(kBook, ""), 0);
+    const int page = 35;
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1, last = -1, unused = -1;
+    QVERIFY(FindWord(before, word, &line, &first));
+    QVERIFY(FindWord(before, QStringLiteral("directive)."), &last, &unused));
+    QVERIFY(last > line);
+    const double left = before[line].first().box.left();
+    double right = 0;
+    for (int l = line; l < last; ++l)
+        right = std::max(right, RightEnd(before[l]));
+
+    const QPointF at = WordBox(before[line], first, word.size()).center();
+    QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(at)));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QCOMPARE(caret.style.alignment, 3);
+    std::vector<int32_t> codes;
+    for (QChar c : replacement)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+
+    // The paragraph's lines now: those from its first line's top down to the paragraph below (the
+    // rewritten block comes last in the page's text, so they are found by place).
+    const double top = before[line].first().box.top() - 1;
+    const double next = before[last + 1].first().box.top() - 1; // the paragraph below
+    QVector<QVector<Glyph>> paragraph, others;
+    for (const QVector<Glyph>& l : GlyphLines(doc, page)) {
+        const double y = l.first().box.top();
+        (y >= top && y < next ? paragraph : others) << l;
+    }
+    std::sort(paragraph.begin(), paragraph.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return a.first().box.top() < b.first().box.top();
+    });
+    const int gained = paragraph.size() - (last - line + 1);
+    QVERIFY(gained >= 0);
+    // Every line of the paragraph but its last fills the width; none runs past it.
+    for (int l = 0; l < paragraph.size(); ++l) {
+        QVERIFY2(
+            std::abs(paragraph[l].first().box.left() - left) <= 0.1,
+            qPrintable(QStringLiteral("line %1 starts at %2").arg(l).arg(paragraph[l].first().box.left())));
+        const double end = RightEnd(paragraph[l]);
+        QVERIFY2(end <= right + 0.05,
+                 qPrintable(QStringLiteral("line %1 ends at %2, past %3").arg(l).arg(end).arg(right)));
+        if (l + 1 < paragraph.size())
+            QVERIFY2(std::abs(end - right) <= 0.5,
+                     qPrintable(QStringLiteral("line %1 ends at %2, not at %3").arg(l).arg(end).arg(right)));
+    }
+    // The words are all there, in their order.
+    QString expected = Letters(before, line, last);
+    expected.replace(word, QString(replacement).remove(QLatin1Char(' ')).remove(QLatin1Char('-')));
+    QCOMPARE(Letters(paragraph, 0, paragraph.size() - 1), expected);
+    // The lines above and below keep their glyphs: the paragraph had room for its words.
+    QVector<Glyph> kept, rest;
+    for (int l = 0; l < before.size(); ++l)
+        if (l < line || l > last)
+            kept << before[l];
+    for (const QVector<Glyph>& l : others)
+        rest << l;
+    QCOMPARE(gained, 0);
+    const QString missing = MissingGlyph(kept, rest, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void EngineTextEditsTest::sessionFollowsItsPage_data()

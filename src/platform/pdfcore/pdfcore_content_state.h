@@ -3,6 +3,7 @@
 // the pages asked about, with the engine's image ids. All of it is a cache of the content: it is
 // keyed by the content streams it was read from and dropped after every undo and redo.
 
+#include "pdfcore_fontprep.h"
 #include "pdfcore_rewrite.h"
 #include "pdfcore_textlayout.h"
 
@@ -87,7 +88,8 @@ struct ContentState
     int32_t nextImageId = 1;                     // ids are never reused within a session
     std::unordered_map<int, TextPage> textPages; // by page object number
     TextSession session;
-    FontCache sessionFonts; // the fonts of the text block session (dropped when it ends)
+    FontCache sessionFonts;    // the fonts of the text block session (dropped when it ends)
+    PreparedFontsPtr prepared; // substitute fonts made ready for the sessions
     CommentEdit comment;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
 };

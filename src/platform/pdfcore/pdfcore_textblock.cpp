@@ -109,8 +109,61 @@ int AlignmentOf(const std::vector<float>& starts, const std::vector<float>& ends
     return same(centres, 1) ? 1 : 0;
 }
 
+// One line of a block as read, in the block's frame.
+struct ReadLine
+{
+    const fz_stext_line* line = nullptr;
+    fz_point first{0, 0};   // the first character's origin
+    float end = 0;          // right end of the last character
+    float firstWord = 0;    // width of the line's first word
+    char32_t last = 0;      // the last character
+    bool monospace = false; // set in a monospaced font (code: its lines are kept as they are)
+};
+
+// The distance from a character's origin to the next one of its line (the last character: its
+// own width), in the frame.
+float AdvanceOf(const fz_stext_char* ch, fz_matrix toFrame)
+{
+    const fz_point at = fz_transform_point(ch->origin, toFrame);
+    if (ch->next)
+        return fz_transform_point(ch->next->origin, toFrame).x - at.x;
+    const fz_point l = fz_transform_point(ch->quad.ll, toFrame);
+    const fz_point r = fz_transform_point(ch->quad.lr, toFrame);
+    return std::fabs(r.x - l.x);
+}
+
+bool IsHyphen(char32_t c)
+{
+    return c == U'-' || c == 0x2010;
+}
+
+// Where a paragraph of the block went on in the next line (a soft break) rather than ending:
+// the next line starts at the block's left edge at the usual distance below, and its first word
+// would not have fitted at the end of the line before. Lines set in a monospaced font (code) and
+// centred or right-aligned blocks keep every break.
+std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
+{
+    std::vector<bool> soft(lines.size(), false);
+    if (lines.size() < 2 || alignment == 1 || alignment == 2 || !(pitch > 0))
+        return soft;
+    float left = lines[0].first.x;
+    for (const ReadLine& l : lines)
+        left = std::min(left, l.first.x);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const ReadLine& before = lines[i - 1];
+        const ReadLine& line = lines[i];
+        const float gap = line.first.y - before.first.y;
+        soft[i] = !before.monospace && !line.monospace && std::fabs(line.first.x - left) <= 1 && gap > 0.5f &&
+                  gap <= pitch * 1.25f + 0.5f && before.end + line.firstWord > limit + 0.01f;
+    }
+    return soft;
+}
+
 // One block as read: its text, the style and page font of each character, the places of the
-// characters in the block's frame, and its glyphs. Plain data, filled inside the MuPDF frame.
+// characters in the block's frame, and its glyphs. Lines that continue a paragraph are joined to
+// it by a space (or after the hyphen that ended the line) so that an edit flows the paragraph
+// within the block's width; a block whose paragraph lines all end at its right edge is justified.
+// Plain data, filled inside the MuPDF frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox, const fz_stext_block* b,
                FontObjects* fontObjects, TextBlock* out)
 {
@@ -119,64 +172,99 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     float width = 0;
     block.frame = FrameFor(b->bbox, b->u.t.first_line->dir, &width);
     const fz_matrix toFrame = fz_invert_matrix(block.frame);
-    std::vector<float> starts, ends, baselines;
+    std::vector<ReadLine> lines;
     for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
         if (!line->first_char)
             continue;
-        const fz_point first = fz_transform_point(line->first_char->origin, toFrame);
-        if (!block.text.empty()) {
-            block.text += U'\n';
-            block.chars.styleOf.push_back(block.chars.styleOf.back());
-            CharPin pin;
-            pin.indent = first.x;
-            pin.gap = first.y - baselines.back();
-            block.pins.chars.push_back(pin);
-        } else {
+        ReadLine read;
+        read.line = line;
+        read.first = fz_transform_point(line->first_char->origin, toFrame);
+        bool inFirstWord = true;
+        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+            const float advance = AdvanceOf(ch, toFrame);
+            if (ch->c == ' ')
+                inFirstWord = false;
+            else if (inFirstWord)
+                read.firstWord += advance;
+            read.end = fz_transform_point(ch->origin, toFrame).x + advance;
+            read.last = char32_t(ch->c);
+            read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
+        }
+        lines.push_back(read);
+    }
+    std::vector<float> starts, ends, gaps;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        starts.push_back(lines[i].first.x);
+        ends.push_back(lines[i].end);
+        if (i > 0 && lines[i].first.y - lines[i - 1].first.y > 0.5f)
+            gaps.push_back(lines[i].first.y - lines[i - 1].first.y);
+    }
+    // The distance between the lines that most lines keep, for lines the text gains.
+    std::sort(gaps.begin(), gaps.end());
+    block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+    // Lines break where the block is as wide as it is; a block of one line grows up to the page's
+    // margin.
+    const fz_rect page = fz_transform_rect(pageBox, toFrame);
+    block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
+    int alignment = AlignmentOf(starts, ends);
+    const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    // Justified: at least two lines that a paragraph goes on from, every one of them ending at the
+    // block's right edge. Its lines fill that width again after an edit.
+    float right = 0;
+    for (float e : ends)
+        right = std::max(right, e);
+    int full = 0, ragged = 0;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (soft[i])
+            ++(std::fabs(lines[i - 1].end - right) <= 0.5f ? full : ragged);
+    if (full >= 2 && ragged == 0) {
+        alignment = 3;
+        block.wrap = right;
+    }
+    float wrapIndent = NAN;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ReadLine& read = lines[i];
+        const fz_point first = read.first;
+        if (i == 0) {
             block.pins.firstIndent = first.x;
             block.pins.firstBaseline = first.y;
+        } else {
+            const float gap = first.y - lines[i - 1].first.y;
+            if (soft[i] && IsHyphen(lines[i - 1].last)) {
+                // The word goes on after the hyphen: the hyphen is where it may break again.
+                block.pins.chars.back().indent = first.x;
+                block.pins.chars.back().gap = gap;
+            } else {
+                block.text += soft[i] ? U' ' : U'\n';
+                block.chars.styleOf.push_back(block.chars.styleOf.back());
+                CharPin pin;
+                pin.indent = first.x;
+                pin.gap = gap;
+                block.pins.chars.push_back(pin);
+            }
+            if (soft[i] && !std::isfinite(wrapIndent))
+                wrapIndent = first.x;
         }
-        baselines.push_back(first.y);
-        starts.push_back(first.x);
-        float end = first.x;
-        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        for (const fz_stext_char* ch = read.line->first_char; ch; ch = ch->next) {
             block.text += char32_t(ch->c);
             const int pageFont = ch->font ? FontObjectOf(ctx, doc, pageObj, ch->font, fontObjects) : 0;
             block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
-            const fz_point at = fz_transform_point(ch->origin, toFrame);
             CharPin pin;
-            if (ch->next) {
-                pin.advance = fz_transform_point(ch->next->origin, toFrame).x - at.x;
-            } else {
-                const fz_point l = fz_transform_point(ch->quad.ll, toFrame);
-                const fz_point r = fz_transform_point(ch->quad.lr, toFrame);
-                pin.advance = std::fabs(r.x - l.x);
-            }
-            end = at.x + pin.advance;
+            pin.advance = AdvanceOf(ch, toFrame);
             block.pins.chars.push_back(pin);
             block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c)});
         }
-        ends.push_back(end);
     }
-    // The distance between the lines that most lines keep, for lines the text gains.
-    std::vector<float> gaps;
-    for (size_t i = 1; i < baselines.size(); ++i)
-        if (baselines[i] - baselines[i - 1] > 0.5f)
-            gaps.push_back(baselines[i] - baselines[i - 1]);
-    std::sort(gaps.begin(), gaps.end());
-    block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+    block.pins.wrapIndent = wrapIndent;
     block.style = block.chars.styles.empty() ? SaneStyle(TextStyleRecord{}) : block.chars.styles[0];
-    block.style.alignment = AlignmentOf(starts, ends);
-    if (block.style.alignment != 0) {
+    block.style.alignment = alignment;
+    if (block.style.alignment == 1 || block.style.alignment == 2) {
         // Centred and right-aligned lines are placed by the alignment, not by their starts.
         block.pins.firstIndent = 0;
         for (size_t i = 0; i < block.text.size(); ++i)
             if (block.text[i] == U'\n')
                 block.pins.chars[i].indent = 0;
     }
-    // Lines break where the block is as wide as it is; a block of one line grows up to the page's
-    // margin.
-    const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
     if (block.chars.styles.empty())
         block.chars.styles.push_back(block.style);
     std::sort(block.glyphs.begin(), block.glyphs.end(),
@@ -548,6 +636,7 @@ void ReleaseContentObjects(fz_context* ctx, Document* doc)
         return;
     DropBase(ctx, doc->content->session);
     ReleaseFonts(ctx, &doc->content->sessionFonts);
+    ReleasePreparedFonts(doc);
 }
 
 } // namespace pdfcore
@@ -789,6 +878,7 @@ extern "C" int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* handle, int page, con
             tp.blocks.pop_back();
             return 0;
         }
+        PrepareSubstitutes(call.doc, block.chars.styles);
         Relayout(call.ctx, call.doc, tp.blocks.back());
         *result = PDFCORE_PAGE_ELEMENT{};
         result->kind = PDFCORE_ELEMENT_TEXT_BLOCK;
@@ -931,6 +1021,7 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
             }
             s.base = base;
             s.baseRes = baseRes;
+            PrepareSubstitutes(call.doc, fresh.blocks[size_t(index)].chars.styles);
         }
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())

@@ -3,6 +3,7 @@
 #include "pdfcore_textlayout.h"
 
 #include "pdfcore_content_state.h"
+#include "pdfcore_fontprep.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -109,6 +110,16 @@ TextStyleRecord SaneStyle(const TextStyleRecord& in)
     return s;
 }
 
+std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text)
+{
+    return MatchFontFile(style.fontName, style.bold, style.italic, text);
+}
+
+int SubstituteKey(const TextStyleRecord& style)
+{
+    return StandardFamily(style.fontName) * 4 + (style.bold ? 2 : 0) + (style.italic ? 1 : 0);
+}
+
 ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text)
 {
     ChosenFont chosen;
@@ -121,7 +132,7 @@ ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text)
         chosen.base14 = Base14(family, style.bold, style.italic);
         return chosen;
     }
-    chosen.file = MatchFontFile(style.fontName, style.bold, style.italic, text);
+    chosen.file = SubstituteFontFile(style, text);
     if (chosen.file.empty()) {
         chosen.base14 = Base14(family, style.bold, style.italic); // characters without a code show as '?'
         return chosen;
@@ -156,10 +167,20 @@ FontSet::~FontSet()
 
 namespace {
 
+bool Covers(fz_context* ctx, fz_font* font, const std::u32string& text)
+{
+    for (char32_t c : text)
+        if (c != U'\n' && c != U' ' && fz_encode_character(ctx, font, int(c)) == 0)
+            return false;
+    return true;
+}
+
 // The font for the text: with a cache, a font file the session loaded already that has every
-// character (asking fontconfig again at each keystroke would cost milliseconds).
+// character (asking fontconfig again at each keystroke would cost milliseconds), else the
+// substitute prepared for the style when it has every character (fontconfig's answer for them
+// too), else fontconfig's answer.
 ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
-                        FontCache* cache)
+                        FontCache* cache, Document* doc)
 {
     bool latin = true;
     for (char32_t c : text)
@@ -170,16 +191,35 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
     for (const auto& entry : cache->loaded) {
         if (entry.first.empty() || entry.first[0] != '/')
             continue; // a standard font
-        bool covers = true;
-        for (char32_t c : text)
-            if (c != U'\n' && c != U' ' && fz_encode_character(ctx, entry.second, int(c)) == 0)
-                covers = false;
-        if (covers) {
+        if (Covers(ctx, entry.second, text)) {
             ChosenFont chosen;
             chosen.simple = false;
             chosen.file = entry.first;
             return chosen;
         }
+    }
+    const std::string prepared = PreparedSubstitute(doc, style);
+    if (!prepared.empty()) {
+        // The prepared font only when it has every character (it then joins the session's
+        // fonts, as fontconfig's answer would).
+        fz_font* font = nullptr;
+        Mu(ctx, [&] { font = fz_new_font_from_file(ctx, nullptr, prepared.c_str(), 0, 0); });
+        bool covers = false;
+        try {
+            covers = Covers(ctx, font, text);
+            if (covers && !cache->loaded.emplace(prepared, font).second)
+                fz_drop_font(ctx, font);
+        } catch (...) {
+            fz_drop_font(ctx, font);
+            throw;
+        }
+        if (covers) {
+            ChosenFont chosen;
+            chosen.simple = false;
+            chosen.file = prepared;
+            return chosen;
+        }
+        fz_drop_font(ctx, font);
     }
     return ChooseFont(style, text);
 }
@@ -204,7 +244,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         if (doc && cache && cs.PageFontOf(k) > 0)
             page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
         if (!page) {
-            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache));
+            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache, doc));
             continue;
         }
         ChosenFont own;
@@ -222,7 +262,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         if (missing.empty())
             continue;
         fallbackOf[k] = int(out->chosen.size());
-        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache));
+        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache, doc));
     }
     if (out->chosen.size() > count) {
         out->fontOf.resize(text.size());
@@ -262,8 +302,9 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
                     int* code)
 {
     if (chosen.page) {
+        // (a font set for a typesetter often maps the space to an empty glyph: no width)
         const PageFont::Code* found = chosen.page->Find(c);
-        if (!found) {
+        if (!found || (c == U' ' && !(found->width > 0))) {
             *advance = 0;
             return false;
         }
@@ -326,10 +367,20 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return -(d >= 0 || d < -1 ? -0.2f : d) * cs.styles[styleAt(i)].fontSize;
     };
     const bool pinned = pins && pins->chars.size() == n;
+    // A space that did not stand on the page (typed, or joining two page lines) is as wide as the
+    // page's own spaces of the text.
+    std::vector<float> pageSpaces;
+    for (size_t i = 0; pinned && i < n; ++i)
+        if (text[i] == U' ' && std::isfinite(pins->chars[i].advance) && pins->chars[i].advance > 0)
+            pageSpaces.push_back(pins->chars[i].advance);
+    std::sort(pageSpaces.begin(), pageSpaces.end());
+    const float pageSpace = pageSpaces.empty() ? NAN : pageSpaces[pageSpaces.size() / 2];
     for (size_t i = 0; i < n; ++i) {
         const TextStyleRecord& s = cs.styles[styleAt(i)];
         if (pinned && std::isfinite(pins->chars[i].advance))
             advance[i] = pins->chars[i].advance;
+        else if (text[i] == U' ' && std::isfinite(pageSpace))
+            advance[i] = pageSpace;
         else
             advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;
     }
@@ -345,7 +396,12 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     float top = 0; // frame y of the next line's top
     size_t start = 0;
     float paraIndent = pins && std::isfinite(pins->firstIndent) ? pins->firstIndent : indent;
+    const float wrapIndent = pins && std::isfinite(pins->wrapIndent) ? pins->wrapIndent : NAN;
     const bool pitchPinned = pins && pins->pitch > 0;
+    // A hyphen that ended a page line is a place to break again.
+    auto breaksAfter = [&](size_t i) {
+        return text[i] == U' ' || (pinned && text[i] == U'-' && std::isfinite(pins->chars[i].indent));
+    };
     while (true) {
         // One paragraph: [start, stop).
         size_t stop = text.find(U'\n', start);
@@ -353,19 +409,31 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             stop = n;
         size_t lineStart = start;
         do {
+            // A line the paragraph wraps into stands where the page line that started there stood,
+            // else at the paragraph's wrap indent.
+            const CharPin* after = pinned && lineStart > start ? &pins->chars[lineStart - 1] : nullptr;
+            float lineIndent = paraIndent;
+            if (lineStart > start)
+                lineIndent = after && std::isfinite(after->indent) ? after->indent
+                             : std::isfinite(wrapIndent)           ? wrapIndent
+                                                                   : paraIndent;
             // Greedy: take characters while they fit; break after the last space that fits.
-            float x = paraIndent;
+            float x = lineIndent;
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
                 if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f)
                     break;
                 x += advance[end];
                 ++end;
-                if (text[end - 1] == U' ')
+                if (breaksAfter(end - 1))
                     lastBreak = end;
             }
-            if (end < stop && lastBreak > lineStart)
+            if (end < stop && text[end] == U' ') {
+                while (end < stop && text[end] == U' ')
+                    ++end; // spaces that do not fit hang at the line's end
+            } else if (end < stop && lastBreak > lineStart) {
                 end = lastBreak;
+            }
             LaidLine line;
             line.start = int(lineStart);
             line.end = int(end);
@@ -380,8 +448,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             }
             // A line read from the page stands where it stood, the others follow the one before.
             const bool first = out->lines.empty();
-            const bool opensParagraph = lineStart == start;
-            const float gap = first || !opensParagraph || !pinned ? NAN : pins->chars[start - 1].gap;
+            const float gap = first || !pinned ? NAN : pins->chars[lineStart - 1].gap;
             if (first && pins && std::isfinite(pins->firstBaseline))
                 line.baseline = pins->firstBaseline;
             else if (!first && std::isfinite(gap))
@@ -390,13 +457,17 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 line.baseline = out->lines.back().baseline + pins->pitch;
             else
                 line.baseline = top + line.ascent;
-            float at = paraIndent;
+            float at = lineIndent;
             line.xs.push_back(at);
             for (size_t i = lineStart; i < end; ++i) {
                 at += advance[i];
                 line.xs.push_back(at);
             }
-            out->width = std::max(out->width, at);
+            // A wrapped line is as wide as its text without the spaces it ends with.
+            size_t shown = end;
+            while (line.wrapped && shown > lineStart && text[shown - 1] == U' ')
+                --shown;
+            out->width = std::max(out->width, line.xs[shown - lineStart]);
             out->ascent = std::max(out->ascent, line.ascent);
             out->descent = std::max(out->descent, line.descent);
             out->top = std::min(out->top, line.baseline - line.ascent);
@@ -415,8 +486,20 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     out->height = 0;
     for (const LaidLine& line : out->lines)
         out->height = std::max(out->height, line.baseline + line.descent);
-    // Alignment within the wrap width (or the widest line).
+    // A line as the page set it: every character at its pinned place, and it ends where a page
+    // line ended (it is justified already).
+    auto PageLine = [&](const LaidLine& line, int last) {
+        if (!pinned || last <= line.start)
+            return false;
+        for (int i = line.start; i < last; ++i)
+            if (!std::isfinite(pins->chars[size_t(i)].advance))
+                return false;
+        const size_t brk = size_t(text[size_t(last - 1)] == U'-' ? last - 1 : last);
+        return brk < n && std::isfinite(pins->chars[brk].indent);
+    };
+    // Alignment within the wrap width (or the widest line); justified lines fill the wrap width.
     const float box = std::max(wrapWidth, out->width);
+    const float measure = wrapWidth > 0 ? wrapWidth : out->width;
     for (LaidLine& line : out->lines) {
         if (para.alignment == 1 || para.alignment == 2) {
             const float shift = (box - line.xs.back()) * (para.alignment == 1 ? 0.5f : 1.f);
@@ -432,9 +515,9 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             for (int i = line.start; i < last; ++i)
                 spaces += text[size_t(i)] == U' ' ? 1 : 0;
             const float natural = line.xs[size_t(last - line.start)];
-            if (spaces == 0 || natural >= box)
+            if (spaces == 0 || natural >= measure || PageLine(line, last))
                 continue;
-            const float each = (box - natural) / float(spaces);
+            const float each = (measure - natural) / float(spaces);
             float add = 0;
             for (int i = line.start; i <= line.end; ++i) {
                 line.xs[size_t(i - line.start)] += add;

@@ -23,6 +23,10 @@ struct ChosenFont
     const PageFont* page = nullptr; // the page's own font (its codes and widths), borrowed
 };
 ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text);
+// The font file fontconfig gives for the style and the characters (empty: none); styles with the
+// same key get the same answer. Safe on any thread.
+std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text);
+int SubstituteKey(const TextStyleRecord& style);
 
 // A style with every field usable: a size, scale and colour in range.
 TextStyleRecord SaneStyle(const TextStyleRecord& style);
@@ -66,6 +70,9 @@ struct CharStyles
 // character of its line; for a line break, the indent of the line it starts and the distance of
 // that line's baseline from the one before. Unset values (NaN) are laid out as usual. Edits keep
 // the list one entry a character; typed characters have no pins.
+// A space or a hyphen that ended a line of a paragraph on the page (the paragraph went on in the
+// next line) carries that next line's indent and gap as well: a line that starts after it again
+// stands where that line stood.
 struct CharPin
 {
     float advance = NAN;
@@ -78,6 +85,7 @@ struct TextPins
     float firstIndent = NAN;   // the first line's indent
     float firstBaseline = NAN; // the first line's baseline (frame y)
     float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
+    float wrapIndent = NAN;    // indent of lines a paragraph wraps into (NaN: its first line's)
 };
 
 // The fonts of a text, one per character style, then one for the characters of each page font
@@ -115,7 +123,9 @@ using FontNames = std::vector<FontName>;
 fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen);
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
-// gaps taken from para, and the places pinned where pins give them. Throws EngineError.
+// gaps taken from para, and the places pinned where pins give them. A paragraph breaks after a
+// space, or after a hyphen that ended a page line; spaces that do not fit hang at the end of the
+// line. Justified lines fill the wrap width. Throws EngineError.
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& styles,
             const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out,
             const TextPins* pins = nullptr);
