@@ -43,9 +43,8 @@ public:
     };
 
     // Opens the file; asks for a password while the file needs one. Null with the code in error when
-    // nothing opened (100: the password prompt was cancelled). The window is made a child of parent
-    // (where it will stay, so that it is not restyled by a move); the password box goes over
-    // parent's top-level window.
+    // nothing opened (100: the password prompt was cancelled). The window is made a child of parent;
+    // the password box goes over parent's top-level window.
     static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
                                  int& error);
     // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points).
