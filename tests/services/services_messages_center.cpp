@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 
+#include <cgareportmanager.h>
 #include <chttppostrequest.h>
 #include <cmessagehandler.h>
 #include <cmessagemanager.h>
@@ -311,7 +312,15 @@ private slots:
         server.SetRoute("POST", QStringLiteral("/app/message"), Reply(body));
         OxMainWindow window;
         window.show();
+        auto popups = [] {
+            int count = 0;
+            for (const QJsonObject& report : OxBase::CGaReportManager::getInstance(nullptr)->PendingReports())
+                count += report.value("event_key").toString() == QLatin1String("Message_Center_Popup");
+            return count;
+        };
+        const int before = popups();
         MessageCenter* center = OpenCenter(&window);
+        QCOMPARE(popups(), before + 1);
         QTRY_COMPARE_WITH_TIMEOUT(center->CurrentPage(), page, 10000);
         center->close();
     }
