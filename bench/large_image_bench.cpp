@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 extern "C" {
@@ -69,8 +70,9 @@ QByteArray DocumentWithImage(int width, int height)
                "/Resources << /XObject << /Im1 5 0 R >> >> >>"
             << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
             << "<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(width) + " /Height " +
-                   QByteArray::number(height) + " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode " +
-                   "/Length " + QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream";
+                   QByteArray::number(height) +
+                   " /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode " + "/Length " +
+                   QByteArray::number(jpeg.size()) + " >>\nstream\n" + jpeg + "\nendstream";
     QByteArray out = "%PDF-1.7\n";
     std::vector<int> offsets;
     for (int i = 0; i < objects.size(); ++i) {
@@ -84,6 +86,15 @@ QByteArray DocumentWithImage(int width, int height)
     out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            QByteArray::number(xref) + "\n%%EOF\n";
     return out;
+}
+
+// The processor time the process has used, in milliseconds: on a loaded machine it says more than
+// the wall clock.
+double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The process's resident peak in megabytes, and its reset.
@@ -128,22 +139,26 @@ int main(int argc, char** argv)
     if (doc.LoadFile(QFile::encodeName(path).constData(), "") != 0)
         return 1;
     PDFCORE_PAGE_ELEMENT element{};
-    if (!doc.GetPageElementAtPos(0, PDFCORE_POINT{300, 300}, &element) || element.kind != PDFCORE_ELEMENT_IMAGE) {
+    if (!doc.GetPageElementAtPos(0, PDFCORE_POINT{300, 300}, &element) ||
+        element.kind != PDFCORE_ELEMENT_IMAGE) {
         std::fprintf(stderr, "no image found\n");
         return 1;
     }
     int32_t id = element.index;
     const double base = PeakMb();
-    std::printf("%-34s %10s %12s\n", "step", "ms", "peak MB");
-    std::printf("%-34s %10s %12.0f\n", "document open", "", base);
+    std::printf("%-34s %10s %10s %12s\n", "step", "ms", "cpu ms", "peak MB");
+    std::printf("%-34s %10s %10s %12.0f\n", "document open", "", "", base);
 
     ResetPeak();
     QElapsedTimer timer;
     timer.start();
+    double cpu = CpuMs();
     {
         const PdfBitmapPtr bitmap = doc.GetImageBitmap(0, &id);
-        std::printf("%-34s %10lld %12.0f  %s\n", "GetImageBitmap (whole image)", timer.elapsed(), PeakMb(),
-                    bitmap ? qPrintable(QStringLiteral("%1 x %2").arg(PDFCORE_GetBitmapWidth(bitmap.get()))
+        std::printf("%-34s %10lld %10.0f %12.0f  %s\n", "GetImageBitmap (whole image)", timer.elapsed(),
+                    CpuMs() - cpu, PeakMb(),
+                    bitmap ? qPrintable(QStringLiteral("%1 x %2")
+                                            .arg(PDFCORE_GetBitmapWidth(bitmap.get()))
                                             .arg(PDFCORE_GetBitmapHeight(bitmap.get())))
                            : "refused");
     }
@@ -152,8 +167,9 @@ int main(int argc, char** argv)
     const PDFCORE_RECT quarter{rect.left + w / 4, rect.top + h / 4, rect.right - w / 4, rect.bottom - h / 4};
     ResetPeak();
     timer.restart();
+    cpu = CpuMs();
     const bool cropped = doc.CropImage(0, &id, quarter);
-    std::printf("%-34s %10lld %12.0f  %s\n", "CropImage (the middle quarter)", timer.elapsed(), PeakMb(),
-                cropped ? "done" : "refused");
+    std::printf("%-34s %10lld %10.0f %12.0f  %s\n", "CropImage (the middle quarter)", timer.elapsed(),
+                CpuMs() - cpu, PeakMb(), cropped ? "done" : "refused");
     return 0;
 }

@@ -103,7 +103,13 @@ private slots:
         QTest::newRow("CR LF is one break") << QStringLiteral("ab\r\nc") << QVector<int>{97, 98, 10, 99};
         QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << QVector<int>{97, 10, 98, 10, 99};
         QTest::newRow("two breaks") << QStringLiteral("\r\n\r\n") << QVector<int>{10, 10};
-        QTest::newRow("beyond the basic plane") << Ucs4(U'\U0001F600') << QVector<int>{0xD83D, 0xDE00};
+        QTest::newRow("letters") << QStringLiteral("H\u00E9\u20AC") << QVector<int>{0x48, 0xE9, 0x20AC};
+        QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QVector<int>{97, 10, 10, 98};
+        // A character beyond the basic plane is one code point; a half of a pair split over two
+        // inputs goes as it is (the engine joins the halves).
+        QTest::newRow("beyond the basic plane") << Ucs4(U'\U0001F600') << QVector<int>{0x1F600};
+        QTest::newRow("high half alone") << QString(QChar(0xD83D)) << QVector<int>{0xD83D};
+        QTest::newRow("low half alone") << QString(QChar(0xDE00)) << QVector<int>{0xDE00};
         QTest::newRow("empty") << QString() << QVector<int>{};
     }
     void textToCodes()

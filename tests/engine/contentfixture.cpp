@@ -112,14 +112,18 @@ QImage QuadrantImage(QRgb topLeft, QRgb topRight, QRgb bottomLeft, QRgb bottomRi
 
 QImage Render(PdfDocument& doc, int page)
 {
-    PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
+    return BitmapImage(doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get());
+}
+
+QImage BitmapImage(PDFCORE_BITMAP* bitmap)
+{
     if (!bitmap)
         return {};
-    const int w = PDFCORE_GetBitmapWidth(bitmap.get()), h = PDFCORE_GetBitmapHeight(bitmap.get());
-    const uchar* data = PDFCORE_GetBitmapData(bitmap.get());
+    const int w = PDFCORE_GetBitmapWidth(bitmap), h = PDFCORE_GetBitmapHeight(bitmap);
+    const uchar* data = PDFCORE_GetBitmapData(bitmap);
     if (!data || w <= 0 || h <= 0)
         return {};
-    return QImage(data, w, h, PDFCORE_GetBitmapStride(bitmap.get()), QImage::Format_RGBA8888).copy();
+    return QImage(data, w, h, PDFCORE_GetBitmapStride(bitmap), QImage::Format_RGBA8888).copy();
 }
 
 QString DiffOutside(const QImage& a, const QImage& b, const QVector<QRectF>& areas, int grow)

@@ -48,6 +48,8 @@ QString PageString(PdfDocument& doc, int page);
 
 // The render at scale 1.
 QImage Render(PdfDocument& doc, int page);
+// A copy of an engine bitmap's pixels as RGBA; null for no bitmap.
+QImage BitmapImage(PDFCORE_BITMAP* bitmap);
 // Empty when the two renders agree pixel for pixel outside the areas (page points, grown by
 // grow pixels); else where they first differ.
 QString DiffOutside(const QImage& a, const QImage& b, const QVector<QRectF>& areas, int grow = 2);

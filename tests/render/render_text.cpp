@@ -106,8 +106,6 @@ private slots:
     void initTestCase();
     void codePointsToString_data();
     void codePointsToString();
-    void typedTextToCodePoints_data();
-    void typedTextToCodePoints();
     void allPagesQueueTheMissingOnesAndRunFromTheLast();
     void pageQueuedTwiceIsExtractedAndAnnouncedOnce();
     void cachedQueuedOrRunningPageIsNotQueuedAgain();
@@ -196,30 +194,6 @@ void RenderTextTest::codePointsToString()
     QFETCH(QString, expected);
     std::vector<int32_t> raw(codes.begin(), codes.end());
     QCOMPARE(CTextRender::CodePointsToString(raw.data(), count), expected);
-}
-
-// Typing rules shared by typewriter comments and text blocks: a surrogate pair is one code, every
-// kind of line break one code 10, and a pair split over two inputs goes as its halves.
-void RenderTextTest::typedTextToCodePoints_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QVector<int>>("expected");
-    QTest::newRow("letters") << QStringLiteral("H\u00E9\u20AC") << QVector<int>{0x48, 0xE9, 0x20AC};
-    QTest::newRow("emoji") << QString::fromUcs4(U"\U0001F600") << QVector<int>{0x1F600};
-    QTest::newRow("CR LF is one break") << QStringLiteral("ab\r\ncd") << QVector<int>{'a', 'b', 10, 'c', 'd'};
-    QTest::newRow("lone CR and LF") << QStringLiteral("a\rb\nc") << QVector<int>{'a', 10, 'b', 10, 'c'};
-    QTest::newRow("LF CR is two breaks") << QStringLiteral("a\n\rb") << QVector<int>{'a', 10, 10, 'b'};
-    QTest::newRow("high half alone") << QString(QChar(0xD83D)) << QVector<int>{0xD83D};
-    QTest::newRow("low half alone") << QString(QChar(0xDE00)) << QVector<int>{0xDE00};
-    QTest::newRow("empty") << QString() << QVector<int>{};
-}
-
-void RenderTextTest::typedTextToCodePoints()
-{
-    QFETCH(QString, text);
-    QFETCH(QVector<int>, expected);
-    const std::vector<int32_t> codes = CTextRender::TypedTextToCodePoints(text);
-    QCOMPARE(QVector<int>(codes.begin(), codes.end()), expected);
 }
 
 void RenderTextTest::allPagesQueueTheMissingOnesAndRunFromTheLast()

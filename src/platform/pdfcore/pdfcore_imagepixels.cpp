@@ -2,6 +2,8 @@
 
 #include "pdfcore_imagepixels.h"
 
+#include "pdfcore_jpegdecoder.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,9 @@ namespace {
 
 // Rows converted to RGB at a time.
 constexpr int kStripRows = 64;
+// Columns decoded beyond each side of a part of a JPEG: one block of the largest chroma
+// subsampling.
+constexpr int kContextColumns = 16;
 
 // Whether the image can be decoded row by row from its compressed data: 8 bits a component, grey
 // or RGB, nothing that MuPDF changes after decoding (palette, colour key, decode array, CMYK
@@ -53,13 +58,25 @@ public:
     // Throws EngineError.
     void Open(fz_image* image)
     {
+        fz_compressed_buffer* buffer = nullptr;
         bool streamed = false;
         Mu(m_ctx, [&] {
-            fz_compressed_buffer* buffer = fz_compressed_image_buffer(m_ctx, image);
-            if (Streamable(m_ctx, image, buffer)) {
+            buffer = fz_compressed_image_buffer(m_ctx, image);
+            streamed = Streamable(m_ctx, image, buffer);
+        });
+        if (streamed && buffer->params.type == FZ_IMAGE_JPEG && buffer->buffer) {
+            m_jpeg.reset(new JpegDecoder);
+            if (!m_jpeg->Open(buffer->buffer->data, buffer->buffer->len,
+                              buffer->params.u.jpeg.color_transform, image->w, image->h, image->n,
+                              JpegDecoder::Samples::Native))
+                m_jpeg.reset();
+        }
+        Mu(m_ctx, [&] {
+            if (m_jpeg)
+                return;
+            if (streamed) {
                 int subsample = 0;
                 m_stream = fz_open_image_decomp_stream_from_buffer(m_ctx, buffer, &subsample);
-                streamed = true;
                 return;
             }
             m_pixmap = fz_get_pixmap_from_image(m_ctx, image, nullptr, nullptr, nullptr, nullptr);
@@ -86,6 +103,14 @@ public:
         if (m_pixmap)
             return m_pixmap->samples + size_t(y) * size_t(m_pixmap->stride);
         unsigned char* row = m_row.data();
+        if (m_jpeg) {
+            if (m_next <= y) {
+                m_jpeg->SkipRows(y - m_next);
+                m_jpeg->ReadRows(&row, 1);
+                m_next = y + 1;
+            }
+            return row;
+        }
         const size_t length = m_row.size();
         while (m_next <= y) {
             Mu(m_ctx, [&] {
@@ -113,6 +138,7 @@ private:
     fz_context* m_ctx;
     fz_stream* m_stream = nullptr;
     fz_pixmap* m_pixmap = nullptr;
+    std::unique_ptr<JpegDecoder> m_jpeg;
     std::vector<unsigned char> m_row;
     int m_next = 0;
 };
@@ -160,6 +186,53 @@ void PutRows(fz_pixmap* converted, bool stencil, unsigned char* out, int stride,
             dst[4 * x + 3] = uint8_t(a);
         }
     }
+}
+
+// Fills the bitmap straight from libjpeg when the image is an opaque RGB JPEG: rows arrive as
+// RGBA in the bitmap itself (or, for a part narrower than the decoded columns, a strip at a time
+// beside it), rows above the area are skipped undecoded, and no conversion pass follows. Answers
+// false, having written nothing, for any other image. Throws EngineError.
+bool FillFromJpeg(fz_context* ctx, fz_image* image, const fz_irect& area, PDFCORE_BITMAP* bitmap)
+{
+    fz_compressed_buffer* buffer = nullptr;
+    bool opaqueRgb = false;
+    Mu(ctx, [&] {
+        buffer = fz_compressed_image_buffer(ctx, image);
+        opaqueRgb = !image->mask && image->colorspace == fz_device_rgb(ctx) &&
+                    Streamable(ctx, image, buffer) && buffer->params.type == FZ_IMAGE_JPEG && buffer->buffer;
+    });
+    if (!opaqueRgb)
+        return false;
+    JpegDecoder jpeg;
+    if (!jpeg.Open(buffer->buffer->data, buffer->buffer->len, buffer->params.u.jpeg.color_transform, image->w,
+                   image->h, image->n, JpegDecoder::Samples::Rgba))
+        return false;
+    const int w = area.x1 - area.x0;
+    // Smooth chroma upsampling reads the neighbours of each column: the columns decoded reach a
+    // block beyond the area on both sides, so that its edge columns come out as in the whole image.
+    const int from = std::max(0, area.x0 - kContextColumns),
+              to = std::min(image->w, area.x1 + kContextColumns);
+    if (to - from != image->w)
+        jpeg.KeepColumns(from, to - from);
+    jpeg.SkipRows(area.y0);
+    unsigned char* out = PDFCORE_GetBitmapData(bitmap);
+    const size_t stride = size_t(PDFCORE_GetBitmapStride(bitmap));
+    const bool inPlace = jpeg.FirstColumn() == area.x0 && jpeg.Columns() == w;
+    const size_t decodedStride = size_t(jpeg.Columns()) * 4;
+    std::vector<unsigned char> strip(inPlace ? 0 : decodedStride * kStripRows);
+    const size_t skip = size_t(area.x0 - jpeg.FirstColumn()) * 4;
+    unsigned char* rows[kStripRows];
+    for (int y = area.y0; y < area.y1; y += kStripRows) {
+        const int count = std::min(kStripRows, area.y1 - y);
+        for (int r = 0; r < count; ++r)
+            rows[r] =
+                inPlace ? out + size_t(y - area.y0 + r) * stride : strip.data() + size_t(r) * decodedStride;
+        jpeg.ReadRows(rows, count);
+        if (!inPlace)
+            for (int r = 0; r < count; ++r)
+                std::memcpy(out + size_t(y - area.y0 + r) * stride, rows[r] + skip, size_t(w) * 4);
+    }
+    return true;
 }
 
 // Fills the bitmap from the image's rows, a strip at a time. Throws EngineError.
@@ -232,7 +305,8 @@ PDFCORE_BITMAP* ImagePixels(fz_context* ctx, fz_image* image, const fz_irect& wa
     if (!bitmap)
         return nullptr;
     try {
-        Fill(ctx, image, area, bitmap);
+        if (!FillFromJpeg(ctx, image, area, bitmap))
+            Fill(ctx, image, area, bitmap);
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
         PDFCORE_DestroyBitmap(bitmap);

@@ -4,8 +4,9 @@
 // Images in real files can be far larger than anything shown of them (a scanned map of a hundred
 // million pixels in a file of two megabytes). The common kind (8 bits a component, grey or RGB,
 // no palette, colour key or decode array) is decoded a strip of rows at a time, straight from its
-// compressed data into the bitmap, so that the image never exists decoded in full beside it. Other
-// kinds are decoded once, whole, and copied.
+// compressed data into the bitmap, so that the image never exists decoded in full beside it; JPEG
+// rows come from libjpeg itself, rows above the area skipped undecoded, and an opaque RGB JPEG
+// lands in the bitmap as it is decoded. Other kinds are decoded once, whole, and copied.
 
 #include "pdfcore_internal.h"
 

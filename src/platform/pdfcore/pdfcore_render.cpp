@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/mman.h>
+
 // A bitmap handed out by the engine: rows of width x 4 bytes.
 struct PDFCORE_BITMAP
 {
@@ -22,6 +24,21 @@ namespace {
 
 // The largest bitmap the engine makes (bytes); a bigger request is a caller's mistake.
 constexpr double kMaxBitmapBytes = 1024.0 * 1024.0 * 1024.0;
+// Bitmaps from this size on sit in memory the kernel may back with huge pages: a whole large
+// image written into fresh memory otherwise spends much of its time in page faults.
+constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
+
+// Memory for a bitmap of size bytes, released with std::free; null when there is none.
+unsigned char* AllocateBitmapData(size_t size)
+{
+    if (size < 4 * kHugePageBytes)
+        return static_cast<unsigned char*>(std::malloc(size));
+    void* data = nullptr;
+    if (posix_memalign(&data, kHugePageBytes, size) != 0)
+        return nullptr;
+    madvise(data, size, MADV_HUGEPAGE); // only advice: ordinary pages serve as well
+    return static_cast<unsigned char*>(data);
+}
 
 } // namespace
 
@@ -36,7 +53,7 @@ PDFCORE_BITMAP* pdfcore::NewBitmap(int width, int height, int format)
     bitmap->height = height;
     bitmap->stride = width * 4;
     bitmap->format = format;
-    bitmap->data = static_cast<unsigned char*>(std::malloc(size_t(bitmap->stride) * size_t(height)));
+    bitmap->data = AllocateBitmapData(size_t(bitmap->stride) * size_t(height));
     if (!bitmap->data) {
         delete bitmap;
         return nullptr;

@@ -89,16 +89,27 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
     std::vector<unsigned char> window(kWindowBytes);
     int64_t windowStart = -1;
     size_t windowLength = 0;
-    for (const PlacedObject& object : placed) {
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PlacedObject& object = placed[i];
         if (object.offset <= 0 || object.offset >= fileLength)
             return object.num;
         const size_t reach = size_t(std::min<int64_t>(int64_t(kHeaderReach), fileLength - object.offset));
         if (windowStart < 0 || object.offset < windowStart ||
             object.offset + int64_t(reach) > windowStart + int64_t(windowLength)) {
+            // Read only as far as the headers that fit in one window: objects far apart (large
+            // images) cost a header's reach each, not a whole window.
+            int64_t end = object.offset + int64_t(reach);
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const int64_t next = std::min(placed[j].offset + int64_t(kHeaderReach), fileLength);
+                if (next - object.offset > int64_t(kWindowBytes))
+                    break;
+                end = std::max(end, next);
+            }
+            const size_t wanted = size_t(std::min<int64_t>(end - object.offset, int64_t(kWindowBytes)));
             unsigned char* data = window.data();
             Mu(ctx, [&] {
                 fz_seek(ctx, pdf->file, object.offset, SEEK_SET);
-                windowLength = fz_read(ctx, pdf->file, data, kWindowBytes);
+                windowLength = fz_read(ctx, pdf->file, data, wanted);
             });
             windowStart = object.offset;
         }

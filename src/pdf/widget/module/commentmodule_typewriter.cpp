@@ -10,6 +10,7 @@
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
+#include "texttocodes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -188,12 +189,12 @@ void CommentModule::TypewriterTextChanged()
 
 void CommentModule::SlotTypewriterCommentAddText(const QString& text)
 {
-    const std::vector<int32_t> codes = CTextRender::TypedTextToCodePoints(text);
-    if (codes.empty())
+    const QVector<int> codes = TextToCodes(text);
+    if (codes.isEmpty())
         return;
     const bool typed = EditTypewriter([&codes](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
         return codes.size() == 1 ? doc->AddCharInComment(page, id, codes.front())
-                                 : doc->AddTextLinesInComment(page, id, codes.data(), int(codes.size()));
+                                 : doc->AddTextLinesInComment(page, id, codes.constData(), codes.size());
     });
     if (typed)
         TypewriterTextChanged();

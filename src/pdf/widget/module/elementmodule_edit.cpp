@@ -10,6 +10,7 @@
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "pdfhandles.h"
+#include "texttocodes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -142,7 +143,8 @@ void ElementModule::SendTypewriterShortcut(const QVariant& command)
     // The text item turns the command into its own signals, which edit the block.
     if (auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item)) {
         const QString name = command.toString();
-        if ((name == QLatin1String("cut") || name == QLatin1String("paste") || name == QLatin1String("delete")) &&
+        if ((name == QLatin1String("cut") || name == QLatin1String("paste") ||
+             name == QLatin1String("delete")) &&
             !CheckPermission(m_pOwner->CanModify()))
             return;
         text->animatePressShortcut(command);
@@ -168,8 +170,7 @@ void ElementModule::SendTypewriterShortcut(const QVariant& command)
         if (text.isEmpty())
             return;
         document->DeleteTextBlockSelection(nPageNo - 1);
-        const std::vector<int32_t> codes = CTextRender::TypedTextToCodePoints(text);
-        changed = document->AddTextLinesInTextBlock(nPageNo - 1, codes.data(), int(codes.size()));
+        changed = TypeCodes(TextToCodes(text));
     } else if (name == QLatin1String("delete")) {
         changed = document->DeleteTextBlockSelection(nPageNo - 1) ||
                   document->DeleteCharInTextBlock(nPageNo - 1, true);

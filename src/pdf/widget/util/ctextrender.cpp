@@ -317,26 +317,6 @@ QString CTextRender::CodePointsToString(const int32_t codes[], int count)
     return result;
 }
 
-std::vector<int32_t> CTextRender::TypedTextToCodePoints(const QString& text)
-{
-    std::vector<int32_t> codes;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar unit = text.at(i);
-        if (unit == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            codes.push_back('\n');
-        } else if (unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            codes.push_back(int32_t(QChar::surrogateToUcs4(unit, text.at(i + 1))));
-            ++i;
-        } else {
-            // A half of a pair split over two inputs goes as it is: the engine joins the halves.
-            codes.push_back(unit.unicode());
-        }
-    }
-    return codes;
-}
-
 std::vector<int> CTextRender::GetQueuedPages() const
 {
     std::vector<int> pages;

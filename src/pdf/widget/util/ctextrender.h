@@ -84,9 +84,6 @@ public:
     // Characters of a glyph: code points of 0 or below are skipped, larger ones than the basic plane
     // become surrogate pairs; nothing left of at least one slot reads as "?".
     static QString CodePointsToString(const int32_t codes[], int count);
-    // Typed or pasted text as the character codes the engine's typing calls take: a surrogate pair
-    // becomes one code, and each line break (CR LF, a lone CR or a lone LF) one code 10.
-    static std::vector<int32_t> TypedTextToCodePoints(const QString& text);
 
     // For tests and diagnostics: the pages waiting, oldest first.
     std::vector<int> GetQueuedPages() const;
