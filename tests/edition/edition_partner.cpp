@@ -74,6 +74,8 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(bool, partner);
         StartEdition(type, domain);
+        // The button needs a message service to show; the address is a local one nobody answers.
+        App()->SetAppValue(QStringLiteral("FormalServer"), QStringLiteral("http://127.0.0.1:9"));
         ReviewingWindow window;
         auto* message = window.findChild<QPushButton*>(QStringLiteral("message_button"));
         QVERIFY(message);
