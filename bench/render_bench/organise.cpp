@@ -2,7 +2,8 @@
 // times moves, rotations and deletions, each as one undoable edit, at two levels: the document
 // wrapper (engine edit plus the page-size table rebuild) and the page management module of a
 // document core (which adds the reset of the views, texts, search and selections). Prints the
-// milliseconds per operation: mean, median and worst of each kind.
+// milliseconds per operation: mean, median and worst of each kind, and the worst processor time
+// of the calling thread (on a busy machine the wall time also holds the time given to others).
 
 #include "benchmode.h"
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -27,8 +29,18 @@ const int kRuns = 40;
 struct Timing
 {
     std::vector<double> ms;
+    std::vector<double> cpuMs; // processor time of the calling thread
     int failures = 0;
 };
+
+// Processor time of the calling thread, in milliseconds: the work of an edit without the time the
+// machine gave to others while it ran.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
 void Report(const char* level, const char* what, const Timing& timing)
 {
@@ -41,9 +53,11 @@ void Report(const char* level, const char* what, const Timing& timing)
     double sum = 0;
     for (double v : ms)
         sum += v;
-    std::printf("%-8s %-28s %3zu runs  mean %7.2f ms  median %7.2f ms  worst %7.2f ms%s\n", level, what,
-                ms.size(), sum / double(ms.size()), ms[ms.size() / 2], ms.back(),
-                timing.failures ? "  (some failed)" : "");
+    const double worstCpu = *std::max_element(timing.cpuMs.begin(), timing.cpuMs.end());
+    std::printf(
+        "%-8s %-28s %3zu runs  mean %7.2f ms  median %7.2f ms  worst %7.2f ms  (worst cpu %6.2f ms)%s\n",
+        level, what, ms.size(), sum / double(ms.size()), ms[ms.size() / 2], ms.back(), worstCpu,
+        timing.failures ? "  (some failed)" : "");
 }
 
 // Runs op kRuns times; op answers whether the edit succeeded.
@@ -52,12 +66,16 @@ Timing Time(const std::function<bool(int run)>& op)
     Timing timing;
     for (int run = 0; run < kRuns; ++run) {
         const double start = BenchNowMs();
+        const double startCpu = ThreadCpuMs();
         const bool ok = op(run);
         const double elapsed = BenchNowMs() - start;
-        if (ok)
+        const double cpu = ThreadCpuMs() - startCpu;
+        if (ok) {
             timing.ms.push_back(elapsed);
-        else
+            timing.cpuMs.push_back(cpu);
+        } else {
             ++timing.failures;
+        }
     }
     return timing;
 }
@@ -116,6 +134,7 @@ void RunModule(const QString& file, std::mt19937& random)
            }));
     Report("module", "delete one page",
            Time([&](int) { return pages->DeletePages(ListSet({any(pageCount())})); }));
+    Report("module", "reverse every page", Time([&](int) { return pages->ReversePages({{"all", true}}); }));
 }
 
 int RunOrganise(const BenchOptions& options)

@@ -1,10 +1,11 @@
 #include "cupgrademanager.h"
 
-#include <QPointer>
-
+#include "checkupdate.h"
+#include "cupgradehandler.h"
 #include "oxapplication.h"
 
-#include <loggerobject.h>
+#include <QPointer>
+#include <QTimer>
 
 bool CUpgradeManager::s_dialogRunning = false;
 
@@ -21,20 +22,38 @@ CUpgradeManager::CUpgradeManager(QObject* parent) : QObject(parent) {}
 
 void CUpgradeManager::StartAutoCheck()
 {
+    CUpgradeHandler* handler = CUpgradeHandler::getInstance();
+    connect(handler, &CUpgradeHandler::SignalCheckResult, this, &CUpgradeManager::SlotCheckResult,
+            Qt::UniqueConnection);
     OxApplication* app = OxApplication::getInstance();
     if (app && app->IsPellamProduct())
         return;
     ++m_autoChecks;
-    OX_LOG_INFO(QStringLiteral("automatic update check not sent: no update service in this build"));
+    QTimer::singleShot(3000, handler, &CUpgradeHandler::SlotCheckUpdate);
 }
 
-void CUpgradeManager::ShowCheckUpdate(QWidget* window, int mode)
+void CUpgradeManager::SlotCheckResult(int result)
 {
-    Q_UNUSED(window)
+    if (result != 0)
+        return;
+    const QVariantMap data = CUpgradeHandler::getInstance()->GetUpdateData();
+    const int type = data.value(QStringLiteral("update_type")).toInt();
+    if (data.value(QStringLiteral("need_update")).toBool() && (type == 2 || type == 5))
+        emit SignalNeedUpdate();
+}
+
+void CUpgradeManager::ShowCheckUpdate(QWidget* window, bool automatic)
+{
     if (s_dialogRunning)
         return;
     s_dialogRunning = true;
-    ++m_shows;
-    m_lastMode = mode;
+    // Held by a guard: the window may close (and take its children) while the dialog runs.
+    QPointer<CheckUpdate> dialog = new CheckUpdate(window);
+    dialog->SetProductName();
+    dialog->Start(automatic);
+    if (window)
+        dialog->ShowMask(window, false);
+    dialog->exec();
+    delete dialog;
     s_dialogRunning = false;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The automatic update check, as far as the window bases use it. The online services fill in the
-// check and its dialog; until then nothing is asked of any server.
+// Runs the automatic update check shortly after start and opens the Check for Updates dialog,
+// automatically when an answer asks for it or when the user checks by hand.
 
 #include "oxcore_global.h"
 
@@ -15,25 +15,26 @@ public:
     // The first call creates the manager with parent; later calls ignore the argument.
     static CUpgradeManager* getInstance(QObject* parent = nullptr);
 
-    // Prepares the automatic check (none in the partner edition). Sends nothing yet.
+    // Connects to the update handler and, except in the partner edition, checks once 3000 ms later.
     void StartAutoCheck();
-    // The Check for Updates dialog over window; mode 1 automatic, 0 manual. While one runs,
-    // further calls return at once.
-    void ShowCheckUpdate(QWidget* window, int mode);
+    // Runs the Check for Updates dialog modally over window: automatic shows the stored answer,
+    // otherwise the dialog checks first. While one runs, further calls return at once.
+    void ShowCheckUpdate(QWidget* window, bool automatic);
+    static bool IsDialogRunning() { return s_dialogRunning; }
 
-    // Read by the tests of the window bases.
+    // Automatic checks scheduled so far (none in the partner edition).
     int AutoCheckCount() const { return m_autoChecks; }
-    int ShowCount() const { return m_shows; }
-    int LastMode() const { return m_lastMode; }
 
 signals:
+    // An answer asks for the update prompt (update type 2 or 5).
     void SignalNeedUpdate();
+
+public slots:
+    void SlotCheckResult(int result);
 
 private:
     explicit CUpgradeManager(QObject* parent);
 
     int m_autoChecks = 0;
-    int m_shows = 0;
-    int m_lastMode = -1;
     static bool s_dialogRunning;
 };

@@ -157,12 +157,12 @@ void OxMainWindow::SlotRefreshMessages()
 
 void OxMainWindow::SlotAutoCheckUpdate()
 {
-    CUpgradeManager::getInstance()->ShowCheckUpdate(this, 1);
+    CUpgradeManager::getInstance()->ShowCheckUpdate(this, true);
 }
 
 void OxMainWindow::SlotClickedUpdate()
 {
-    CUpgradeManager::getInstance()->ShowCheckUpdate(this, 0);
+    CUpgradeManager::getInstance()->ShowCheckUpdate(this, false);
 }
 
 void OxMainWindow::SlotClickedFeedback()

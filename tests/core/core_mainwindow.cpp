@@ -334,6 +334,8 @@ private slots:
 
     void servicesStartOnceAndReachTheWindows()
     {
+        // The automatic update check runs 3000 ms after the start: with no server it sends nothing.
+        App()->SetAppValue(QStringLiteral("FormalServer"), QString());
         TestManager first;
         TestManager second;
         QList<QWidget*> windows{first.CreateMainView(nullptr), first.CreateMainView(nullptr),
@@ -349,10 +351,19 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&first, "SlotRefreshMessages"));
         QCOMPARE(MessageRequests(), before + 2);
 
-        const int shows = CUpgradeManager::getInstance()->ShowCount();
+        // An answer that asks for the prompt opens the Check for Updates dialog over the current
+        // window, showing the stored answer.
+        QWidget* shownOver = nullptr;
+        KvTest::ExpectModal();
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shownOver = dialog->parentWidget();
+            QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("label_checking"))->isVisible());
+            dialog->reject();
+        });
         emit CUpgradeManager::getInstance()->SignalNeedUpdate();
-        QCOMPARE(CUpgradeManager::getInstance()->ShowCount(), shows + 1);
-        QCOMPARE(CUpgradeManager::getInstance()->LastMode(), 1);
+        QCOMPARE(shownOver, first.CurrentView());
 
         first.SetCurrentView(windows.at(0));
         QVERIFY(

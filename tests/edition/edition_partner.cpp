@@ -96,6 +96,8 @@ private slots:
         QFETCH(QString, domain);
         QFETCH(bool, partner);
         StartEdition(type, domain);
+        // The scheduled check then finds no server and sends nothing outside the machine.
+        App()->SetAppValue(QStringLiteral("FormalServer"), QString());
         CUpgradeManager* upgrades = CUpgradeManager::getInstance(this);
         const int before = upgrades->AutoCheckCount();
         upgrades->StartAutoCheck();

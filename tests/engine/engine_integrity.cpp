@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSet>
 #include <QSizeF>
 #include <QTemporaryDir>
 
@@ -55,6 +56,41 @@ QImage Render(PdfDocument& doc, int page)
         .copy();
 }
 
+// The turn a page is shown with, in degrees, found from where its mark lands: every page of the
+// turn fixtures draws one dark square in the top-left corner of its unturned page.
+int ShownTurn(PdfDocument& doc, int page)
+{
+    const QImage image = Render(doc, page);
+    qint64 x = 0, y = 0, dark = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            if (qGray(image.pixel(column, row)) < 64) {
+                x += column;
+                y += row;
+                ++dark;
+            }
+    if (dark == 0)
+        return -1;
+    const bool right = x / dark > image.width() / 2, low = y / dark > image.height() / 2;
+    return right ? (low ? 180 : 90) : (low ? 270 : 0);
+}
+
+QList<int> ShownTurns(PdfDocument& doc, const QList<int>& pages)
+{
+    QList<int> turns;
+    for (int page : pages)
+        turns << ShownTurn(doc, page);
+    return turns;
+}
+
+QList<int> EveryPage(PdfDocument& doc)
+{
+    QList<int> pages;
+    for (int i = 0; i < doc.GetPageCount(); ++i)
+        pages << i;
+    return pages;
+}
+
 PdfPageRange Pages(std::vector<int32_t>& indexes)
 {
     PdfPageRange range{};
@@ -83,6 +119,18 @@ class EngineIntegrityTest : public QObject
 private:
     QTemporaryDir m_dir;
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Saves doc under name, checks the file with qpdf when it is there, and opens it in reread.
+    void SaveAndReread(PdfDocument& doc, const QString& name, PdfDocument& reread)
+    {
+        const QString saved = Path(name);
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        if (!Qpdf().isEmpty()) {
+            QString report;
+            QVERIFY2(QpdfAccepts(saved, &report), qPrintable(report));
+        }
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+    }
 
 private slots:
     void initTestCase()
@@ -583,20 +631,179 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        const QString saved = Path(QStringLiteral("two-nodes-saved.pdf"));
-        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
-        if (!Qpdf().isEmpty()) {
-            QString report;
-            QVERIFY2(QpdfAccepts(saved, &report), qPrintable(report));
-        }
         PdfDocument reread(true);
-        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        SaveAndReread(doc, QStringLiteral("two-nodes-saved.pdf"), reread);
+        if (QTest::currentTestFailed())
+            return;
         check(reread, order);
         if (QTest::currentTestFailed())
             return;
 
         QVERIFY(doc.Undo() != nullptr);
         check(doc, {"1", "2", "3", "4"});
+    }
+
+    void turnsOfManyPagesKeepEachPagesTurn_data()
+    {
+        // Pages 1-2 hang from a node without a turn; pages 3-4 from a node turned a quarter, and
+        // page 3 holds a half turn of its own: shown 0, 0, 180 and 90 degrees.
+        QTest::addColumn<QList<int>>("turned");
+        QTest::addColumn<int>("quarterTurns");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("every page") << QList<int>{0, 1, 2, 3} << 1 << QList<int>{90, 90, 270, 180};
+        QTest::newRow("every page left") << QList<int>{0, 1, 2, 3} << 3 << QList<int>{270, 270, 90, 0};
+        QTest::newRow("the turned node") << QList<int>{2, 3} << 1 << QList<int>{0, 0, 270, 180};
+        QTest::newRow("the plain node") << QList<int>{0, 1} << 1 << QList<int>{90, 90, 180, 90};
+        QTest::newRow("a node and a page") << QList<int>{1, 2, 3} << 3 << QList<int>{0, 270, 90, 0};
+        QTest::newRow("a page of each node") << QList<int>{0, 3} << 2 << QList<int>{180, 0, 180, 270};
+    }
+
+    void turnsOfManyPagesKeepEachPagesTurn()
+    {
+        QFETCH(QList<int>, turned);
+        QFETCH(int, quarterTurns);
+        QFETCH(QList<int>, shown);
+        // Objects: 1 catalog, 2 root node, 3 the mark, 4 and 5 the nodes, 6-9 the pages.
+        const QList<QByteArray> objects{
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [4 0 R 5 0 R] /Count 4 /MediaBox [0 0 300 200] /Resources << >> >>",
+            StreamObject("0 g 10 150 30 30 re f"),
+            "<< /Type /Pages /Parent 2 0 R /Kids [6 0 R 7 0 R] /Count 2 >>",
+            "<< /Type /Pages /Parent 2 0 R /Kids [8 0 R 9 0 R] /Count 2 /Rotate 90 >>",
+            "<< /Type /Page /Parent 4 0 R /Contents 3 0 R >>",
+            "<< /Type /Page /Parent 4 0 R /Contents 3 0 R >>",
+            "<< /Type /Page /Parent 5 0 R /Contents 3 0 R /Rotate 180 >>",
+            "<< /Type /Page /Parent 5 0 R /Contents 3 0 R >>"};
+        const QString path = Path(QStringLiteral("turned-nodes.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        const QList<int> before{0, 0, 180, 90};
+        QCOMPARE(ShownTurns(doc, EveryPage(doc)), before);
+
+        std::vector<int32_t> indexes(turned.begin(), turned.end());
+        QVERIFY(doc.IncreasePageRotateInRange(Pages(indexes), quarterTurns));
+        QCOMPARE(ShownTurns(doc, EveryPage(doc)), shown);
+
+        PdfDocument reread(true);
+        SaveAndReread(doc, QStringLiteral("turned-nodes-saved.pdf"), reread);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ShownTurns(reread, EveryPage(reread)), shown);
+
+        // A page taken to the other node keeps the turn it is shown with.
+        std::vector<int32_t> first{0};
+        QVERIFY(doc.MovePages(Pages(first), 4));
+        QCOMPARE(ShownTurns(doc, EveryPage(doc)), (shown.mid(1) << shown.first()));
+
+        QVERIFY(doc.Undo() != nullptr);
+        QVERIFY(doc.Undo() != nullptr);
+        QCOMPARE(ShownTurns(doc, EveryPage(doc)), before);
+        QVERIFY(doc.Redo() != nullptr);
+        QCOMPARE(ShownTurns(doc, EveryPage(doc)), shown);
+    }
+
+    void turningEveryPageOfAWideTree()
+    {
+        // One Kids array of 100 pages (regrouped at load), each stating its own turn: none, except
+        // the fifth, which holds a quarter turn.
+        const int count = 100;
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>";
+        QByteArray kids;
+        for (int i = 0; i < count; ++i)
+            kids += Ref(4 + i) + ' ';
+        objects << "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>";
+        objects << StreamObject("0 g 10 150 30 30 re f");
+        for (int i = 0; i < count; ++i)
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 3 0 R /Rotate " +
+                           QByteArray(i == 4 ? "90" : "0") + " >>";
+        const QString path = Path(QStringLiteral("wide-turns.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        const QList<int> probes{0, 4, 5, 63, 64, count - 1};
+        QCOMPARE(ShownTurns(doc, probes), (QList<int>{0, 90, 0, 0, 0, 0}));
+
+        PdfPageRange all{};
+        all.all = 1;
+        QVERIFY(doc.IncreasePageRotateInRange(all, 1));
+        const QList<int> turned{90, 180, 90, 90, 90, 90};
+        QCOMPARE(ShownTurns(doc, probes), turned);
+        QCOMPARE(doc.GetPageSize(count - 1).width, 200.f);
+
+        PdfDocument reread(true);
+        SaveAndReread(doc, QStringLiteral("wide-turns-saved.pdf"), reread);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ShownTurns(reread, probes), turned);
+
+        // Every page reversed: each keeps its turn.
+        QVERIFY(doc.ReversePages(all));
+        QCOMPARE(ShownTurns(doc, {count - 1, count - 5, count - 6, 0}), (QList<int>{90, 180, 90, 90}));
+        QVERIFY(doc.Undo() != nullptr);
+        QVERIFY(doc.Undo() != nullptr);
+        QCOMPARE(ShownTurns(doc, probes), (QList<int>{0, 90, 0, 0, 0, 0}));
+    }
+
+    void pageSizeTableMatchesEachPagesSize()
+    {
+        // Sizes read for every page at once must be the sizes each page gives alone, whatever the
+        // page holds itself and what its nodes lend: boxes, turns, units, empty and odd values,
+        // and more page shapes than the table measures once.
+        QList<QByteArray> pageKeys{"",
+                                   "/CropBox [0 0 100 50]",
+                                   "/Rotate 0 /UserUnit 2.0",
+                                   "/MediaBox [0 0 500 400]",
+                                   "/Rotate 45",
+                                   "/UserUnit 3",
+                                   "/MediaBox [0 0 0 0]",
+                                   "/CropBox [0 0 5000 5000]",
+                                   "/Rotate -90",
+                                   "/MediaBox [400 300 0 0] /CropBox [50 50 20 20]"};
+        for (int i = 0; i < 20; ++i)
+            pageKeys << "/MediaBox [0 0 " + QByteArray::number(100 + i) + " 200]";
+        const int count = int(pageKeys.size()) * 2;
+        // Objects: 1 catalog, 2 root node, 3 content, 4 node lending a turn and a crop box, 5 plain
+        // node; then the pages, the first half under node 4.
+        QByteArray kidsA, kidsB;
+        for (int i = 0; i < count; ++i)
+            (i < count / 2 ? kidsA : kidsB) += Ref(6 + i) + ' ';
+        QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                  "<< /Type /Pages /Kids [4 0 R 5 0 R] /Count " + QByteArray::number(count) +
+                                      " /MediaBox [0 0 300 200] /Resources << >> >>",
+                                  StreamObject("0 g 10 150 30 30 re f"),
+                                  "<< /Type /Pages /Parent 2 0 R /Kids [" + kidsA + "] /Count " +
+                                      QByteArray::number(count / 2) +
+                                      " /Rotate 90 /CropBox [10 10 250 190] >>",
+                                  "<< /Type /Pages /Parent 2 0 R /Kids [" + kidsB + "] /Count " +
+                                      QByteArray::number(count / 2) + " >>"};
+        for (int i = 0; i < count; ++i)
+            objects << "<< /Type /Page /Parent " + Ref(i < count / 2 ? 4 : 5) + " /Contents 3 0 R " +
+                           pageKeys[i % pageKeys.size()] + " >>";
+        const QString path = Path(QStringLiteral("page-shapes.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+
+        int error = 0;
+        PDFCORE_DOCUMENT* doc = PDFCORE_LoadFile(Utf8(path).constData(), "", &error);
+        QVERIFY(doc);
+        std::vector<PDFCORE_PAGE_SIZE> sizes(size_t(count), PDFCORE_PAGE_SIZE{-1, -1});
+        QCOMPARE(PDFCORE_GetPageSizes(doc, sizes.data(), count), count);
+        QSet<QByteArray> shapes;
+        for (int i = 0; i < count; ++i) {
+            PDFCORE_PAGE_SIZE alone{-1, -1};
+            QVERIFY(PDFCORE_GetPageSize(doc, i, &alone));
+            QVERIFY2(sizes[size_t(i)].width == alone.width && sizes[size_t(i)].height == alone.height,
+                     qPrintable(QStringLiteral("page %1: %2 x %3, alone %4 x %5")
+                                    .arg(i)
+                                    .arg(sizes[size_t(i)].width)
+                                    .arg(sizes[size_t(i)].height)
+                                    .arg(alone.width)
+                                    .arg(alone.height)));
+            shapes << QByteArray::number(alone.width) + 'x' + QByteArray::number(alone.height);
+        }
+        QVERIFY(shapes.size() > 20);
+        PDFCORE_CloseDoc(doc);
     }
 
     void flatTreeOfManyPagesOpensQuickly()
@@ -640,6 +847,10 @@ private slots:
         PDFCORE_OBJECT_ID moved{};
         QVERIFY(doc.GetPageId(count - 1, &moved));
         QCOMPARE(moved.num, 5);
+        const std::vector<PDFCORE_OBJECT_ID> ids = doc.GetPageIds();
+        QCOMPARE(int(ids.size()), count);
+        QCOMPARE(ids.front().num, 6);
+        QCOMPARE(ids.back().num, 5);
         QVERIFY(doc.Undo() != nullptr);
         QVERIFY(doc.GetPageId(count - 1, &moved));
         QCOMPARE(moved.num, 5 + count - 1);

@@ -13,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <array>
+#include <atomic>
+
 namespace {
 
 QVariantMap ListSet(const QVariantList& indexes)
@@ -150,6 +153,47 @@ private slots:
                     (render->GetPageImage(page).width() > render->GetPageImage(page).height()) == landscape,
                 qPrintable(QStringLiteral("page %1").arg(page)), 5000);
         }
+    }
+
+    // A turned page in view is drawn again at once; one out of sight is only marked stale, so no
+    // render holds the document for an image nobody sees (the next edit would wait for it).
+    void turnedPagesOutOfSightWaitUntilShown()
+    {
+        DisplayModule* display = m_core->GetDisplayModule();
+        CPageRender* render = m_core->GetPageRender();
+        std::array<std::atomic<int>, 6> renders{};
+        render->SetRenderFunction([&renders](int pageNo, float scale, int, const QRectF& clip) {
+            if (pageNo >= 1 && pageNo <= 5)
+                ++renders[size_t(pageNo)];
+            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
+                         QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        });
+        // One page fills the view: page 1 is shown, page 5 lies far out of sight.
+        display->SetViewportMetrics(QSize(300, 400), 1.0f, 96.0f);
+        display->SetupView(nullptr, nullptr, nullptr,
+                           {{QStringLiteral("zoom"), 100}, {QStringLiteral("displayMode"), 1}});
+        QVERIFY(display->IsPageNearVisible(1));
+        QVERIFY(!display->IsPageNearVisible(5));
+        for (int page : {1, 5})
+            render->RequestPage(page);
+        for (int page : {1, 5})
+            QTRY_VERIFY_WITH_TIMEOUT(!render->GetPageImage(page).isNull(), 5000);
+        const int before1 = renders[1], before5 = renders[5];
+
+        QVERIFY(Module()->RotatePages(ListSet({4}), false));
+        QVERIFY(Module()->RotatePages(ListSet({0}), false));
+        // The renderer takes requests in order: once page 1 is drawn, page 5 would have been too.
+        QTRY_VERIFY_WITH_TIMEOUT(renders[1] > before1 && !render->IsBusy(), 5000);
+        QCOMPARE(int(renders[5]), before5);
+        bool stale = false;
+        render->GetTileImage(5, display->GetScale(), display->GetRotation(), TileKey(), &stale);
+        QVERIFY(stale);
+
+        // Scrolled into view, the page is drawn with its turn.
+        render->RequestPage(5);
+        QTRY_VERIFY_WITH_TIMEOUT(renders[5] > before5, 5000);
     }
 
     // Page texts are cached by page number; after the pages moved they must be read again.

@@ -34,20 +34,37 @@ QString QtCurlDownloader::TargetName(const QUrl& url)
     return name;
 }
 
+void QtCurlDownloader::SetExpectedFile(qint64 size, const QByteArray& sha256Hex)
+{
+    m_expectedSize = qMax<qint64>(0, size);
+    m_expectedSha256 = sha256Hex.trimmed().toLower();
+}
+
+void QtCurlDownloader::Fail(Failure failure)
+{
+    m_failure = failure;
+    QMetaObject::invokeMethod(
+        this, [this] { emit signalDownloadFinished(false, QString()); }, Qt::QueuedConnection);
+}
+
 void QtCurlDownloader::StartDownload(const QUrl& url, const QString& folder)
 {
     Abort();
+    m_failure = Failure::None;
     CFileUtils::MakeDirPath(folder);
     m_target = QDir(folder).absoluteFilePath(TargetName(url));
     m_writeFailed = false;
+    m_tooLarge = false;
+    m_received = 0;
+    m_hash.reset();
     m_part = std::make_unique<QFile>(m_target + QStringLiteral(".part"));
     if (!m_part->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         OX_LOG_ERROR(QStringLiteral("cannot write %1: %2").arg(m_part->fileName(), m_part->errorString()));
         m_part.reset();
-        QMetaObject::invokeMethod(
-            this, [this] { emit signalDownloadFinished(false, QString()); }, Qt::QueuedConnection);
+        Fail(Failure::Write);
         return;
     }
+    m_part->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_manager->get(request);
@@ -64,7 +81,18 @@ void QtCurlDownloader::StartDownload(const QUrl& url, const QString& folder)
 
 void QtCurlDownloader::OnReadyRead()
 {
-    if (m_reply && m_part && m_part->write(m_reply->readAll()) < 0)
+    if (!m_reply || !m_part || m_tooLarge)
+        return;
+    const QByteArray data = m_reply->readAll();
+    m_received += data.size();
+    if (m_expectedSize > 0 && m_received > m_expectedSize) {
+        // Longer than announced: not the file that was asked for, so stop fetching it.
+        m_tooLarge = true;
+        m_reply->abort();
+        return;
+    }
+    m_hash.addData(data);
+    if (m_part->write(data) < 0)
         m_writeFailed = true;
 }
 
@@ -76,20 +104,33 @@ void QtCurlDownloader::OnFinished(QNetworkReply* reply)
     OnReadyRead();
     m_reply = nullptr;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool ok = reply->error() == QNetworkReply::NoError && (status == 0 || (status >= 200 && status < 300));
-    ok = ok && !m_writeFailed && m_part->flush();
+    Failure failure = Failure::None;
+    if (m_tooLarge)
+        failure = Failure::Mismatch;
+    else if (reply->error() != QNetworkReply::NoError || !(status == 0 || (status >= 200 && status < 300)))
+        failure = Failure::Network;
+    else if (m_writeFailed || !m_part->flush())
+        failure = Failure::Write;
+    else if ((m_expectedSize > 0 && m_received != m_expectedSize) ||
+             (!m_expectedSha256.isEmpty() && m_hash.result().toHex() != m_expectedSha256))
+        failure = Failure::Mismatch;
     const QString part = m_part->fileName();
     m_part->close();
     m_part.reset();
-    if (ok)
-        ok = std::rename(QFile::encodeName(part).constData(), QFile::encodeName(m_target).constData()) == 0;
-    if (!ok) {
+    if (failure == Failure::None &&
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(m_target).constData()) != 0)
+        failure = Failure::Write;
+    m_failure = failure;
+    if (failure != Failure::None) {
         QFile::remove(part);
-        OX_LOG_ERROR(
-            QStringLiteral("download of %1 failed: %2")
-                .arg(reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo), reply->errorString()));
+        const QString address = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        if (failure == Failure::Mismatch)
+            OX_LOG_ERROR(
+                QStringLiteral("download of %1 deleted: it differs from the expected file").arg(address));
+        else
+            OX_LOG_ERROR(QStringLiteral("download of %1 failed: %2").arg(address, reply->errorString()));
     }
-    emit signalDownloadFinished(ok, ok ? m_target : QString());
+    emit signalDownloadFinished(failure == Failure::None, failure == Failure::None ? m_target : QString());
 }
 
 void QtCurlDownloader::Abort()

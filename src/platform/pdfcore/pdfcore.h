@@ -291,6 +291,9 @@ PDFCORE_API int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_PAG
  * one call per page on a large document). Answers how many were filled: min(count, page count), or
  * 0 on failure; a page whose size cannot be read gets 0 x 0. */
 PDFCORE_API int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* doc, PDFCORE_PAGE_SIZE* sizes, int count);
+/* Ids of pages 0 .. count-1 as PDFCORE_GetPageId gives them, read in one pass like
+ * PDFCORE_GetPageSizes; a page whose id cannot be read gets a zero id. */
+PDFCORE_API int PDFCORE_GetPageIds(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID* ids, int count);
 /* version[0] major, version[1] minor. */
 PDFCORE_API int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* doc, int32_t version[2]);
 

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <utility>
 
 using namespace pdfcore;
 
@@ -625,11 +629,17 @@ extern "C" int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* handle, int page, PDFCORE_P
     return ok;
 }
 
-extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE* sizes, int count)
+namespace {
+
+// Fills out[0 .. count-1] with read(page object) for the first pages of the document, all found
+// in one walk of the tree (looking each up by index walks it again); a page that cannot be read
+// gets empty. Answers how many were filled: min(count, page count), or 0 on failure.
+template <typename T, typename Read>
+int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read read)
 {
     Document* doc = FromHandle(handle);
     fz_context* ctx = ThreadContext(doc);
-    if (!doc || !ctx || !sizes || count <= 0)
+    if (!doc || !ctx || !out || count <= 0)
         return 0;
     DocLock lock(doc->lock);
     volatile int total = 0;
@@ -642,7 +652,6 @@ extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE*
         total = 0;
     }
     const int pages = std::min(count, int(total));
-    // One walk of the tree finds every page; looking each up by index walks the tree again.
     std::vector<pdfcore_pages::PageSlot> slots;
     bool walked = false;
     try {
@@ -651,19 +660,132 @@ extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE*
         PDFCORE_LOG(e.what());
     }
     for (int i = 0; i < pages; ++i) {
-        PDFCORE_PAGE_SIZE size{0, 0};
         pdf_obj* page = walked ? slots[size_t(i)].page : nullptr;
-        fz_try(ctx)
-        {
-            size = page ? ShownPageSize(ctx, page) : ShownPageSize(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i));
+        pdf_obj* node = walked ? slots[size_t(i)].node : nullptr;
+        T value = empty;
+        try {
+            if (!page)
+                Mu(ctx, [&] { page = pdf_lookup_page_obj(ctx, doc->pdf, i); });
+            value = read(ctx, page, node);
+        } catch (const std::exception&) {
+            value = empty;
         }
-        fz_catch(ctx)
-        {
-            size = PDFCORE_PAGE_SIZE{0, 0};
-        }
-        sizes[i] = size;
+        out[i] = value;
     }
     return pages;
+}
+
+// Sizes of many pages as ShownPageSize gives them, for far less: what the pages inherit is read
+// once per node rather than by a walk up the tree for every page, and pages that are shown alike
+// (the same boxes, turn and unit) are measured once, by MuPDF's own transform on a dictionary
+// that holds only what decides the size.
+class PageSizer
+{
+public:
+    // node: the node the page hangs from, or null to measure the page on its own.
+    PDFCORE_PAGE_SIZE operator()(fz_context* ctx, pdf_obj* page, pdf_obj* node)
+    {
+        PDFCORE_PAGE_SIZE size{0, 0};
+        if (!node) {
+            Mu(ctx, [&] { size = ShownPageSize(ctx, page); });
+            return size;
+        }
+        int nodeNum = 0;
+        Mu(ctx, [&] { nodeNum = pdf_to_num(ctx, node); });
+        auto lent = m_lent.find(nodeNum);
+        if (lent == m_lent.end()) {
+            Decisive fromNode{};
+            Mu(ctx, [&] {
+                for (int k = 0; k < kInherited; ++k)
+                    fromNode.values[k] = pdf_dict_get_inheritable(ctx, node, Key(k));
+            });
+            lent = m_lent.emplace(nodeNum, fromNode).first;
+        }
+        Decisive decisive{};
+        Look look{};
+        Mu(ctx, [&] {
+            for (int k = 0; k < kKeys; ++k) {
+                pdf_obj* own = pdf_dict_get(ctx, page, Key(k));
+                decisive.values[k] = own || k >= kInherited ? own : lent->second.values[k];
+            }
+            look.media = pdf_to_rect(ctx, decisive.values[0]);
+            look.crop = pdf_to_rect(ctx, decisive.values[1]);
+            look.rotate = pdf_to_int(ctx, decisive.values[2]);
+            pdf_obj* unit = decisive.values[3];
+            look.unitKind = !unit ? 0 : pdf_is_int(ctx, unit) ? 1 : pdf_is_real(ctx, unit) ? 2 : 3;
+            look.unit = pdf_to_real(ctx, unit);
+        });
+        for (const auto& known : m_sizes)
+            if (std::memcmp(&known.first, &look, sizeof(Look)) == 0)
+                return known.second;
+        Mu(ctx, [&] {
+            pdf_obj* probe = pdf_new_dict(ctx, pdf_get_bound_document(ctx, page), kKeys);
+            fz_try(ctx)
+            {
+                for (int k = 0; k < kKeys; ++k)
+                    if (decisive.values[k])
+                        pdf_dict_put(ctx, probe, Key(k), decisive.values[k]);
+                size = ShownPageSize(ctx, probe);
+            }
+            fz_always(ctx)
+            {
+                pdf_drop_obj(ctx, probe);
+            }
+            fz_catch(ctx)
+            {
+                fz_rethrow(ctx);
+            }
+        });
+        // A document of many page shapes is measured page by page rather than searched.
+        if (m_sizes.size() < kMaxShapes)
+            m_sizes.emplace_back(look, size);
+        return size;
+    }
+
+private:
+    // MediaBox, CropBox and Rotate are inherited; UserUnit is the page's own.
+    static constexpr int kInherited = 3;
+    static constexpr int kKeys = 4;
+    static constexpr size_t kMaxShapes = 16;
+    static pdf_obj* Key(int k)
+    {
+        pdf_obj* const keys[kKeys] = {PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate),
+                                      PDF_NAME(UserUnit)};
+        return keys[k];
+    }
+    struct Decisive
+    {
+        pdf_obj* values[kKeys];
+    };
+    // What the transform reads of the values, zero-filled so that looks compare byte by byte.
+    struct Look
+    {
+        fz_rect media;
+        fz_rect crop;
+        int rotate;
+        int unitKind; // none, whole number, real number, anything else
+        float unit;
+    };
+    std::unordered_map<int, Decisive> m_lent;
+    std::vector<std::pair<Look, PDFCORE_PAGE_SIZE>> m_sizes;
+};
+
+} // namespace
+
+extern "C" int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* handle, PDFCORE_PAGE_SIZE* sizes, int count)
+{
+    PageSizer sizer;
+    return ReadEveryPage(handle, sizes, count, PDFCORE_PAGE_SIZE{0, 0}, std::ref(sizer));
+}
+
+extern "C" int PDFCORE_GetPageIds(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_ID* ids, int count)
+{
+    return ReadEveryPage(handle, ids, count, PDFCORE_OBJECT_ID{},
+                         [](fz_context* ctx, pdf_obj* page, pdf_obj*) {
+                             PDFCORE_OBJECT_ID id{};
+                             Mu(ctx, [&] { id = ObjectId(ctx, page); });
+                             return id;
+                         });
 }
 
 extern "C" int PDFCORE_GetFileVersion(PDFCORE_DOCUMENT* handle, int32_t version[2])

@@ -72,9 +72,17 @@ std::vector<PDFCORE_UNDO_PAGE_INFO> PageInfos(fz_context* ctx, Document* doc, co
 {
     std::vector<PDFCORE_UNDO_PAGE_INFO> infos;
     infos.reserve(pages.size());
+    // Many pages are found in one walk of the tree; looking each up by index walks it again.
+    std::vector<pdfcore_pages::PageSlot> slots;
+    if (pages.size() > 1 && !pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots))
+        slots.clear();
     for (int index : pages) {
         PDFCORE_UNDO_PAGE_INFO info{};
-        Mu(ctx, [&] { info.pageId = ObjectId(ctx, pdf_lookup_page_obj(ctx, doc->pdf, index)); });
+        Mu(ctx, [&] {
+            pdf_obj* page =
+                slots.empty() ? pdf_lookup_page_obj(ctx, doc->pdf, index) : slots[size_t(index)].page;
+            info.pageId = ObjectId(ctx, page);
+        });
         info.pageIndex = index;
         infos.push_back(info);
     }

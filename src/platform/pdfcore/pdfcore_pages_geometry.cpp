@@ -234,6 +234,9 @@ bool RotatePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pag
     const int turns = ((quarterTurns % 4) + 4) % 4;
     if (turns == 0)
         return false;
+    // Many pages are turned in one walk of the tree, each turn written where it costs least.
+    if (pages.size() > 1 && TurnPagesInTree(ctx, doc, pages, turns))
+        return true;
     for (int index : pages) {
         pdf_obj* page = LookupPage(ctx, doc, index);
         Mu(ctx, [&] {

@@ -67,6 +67,17 @@ struct PageSlot
 // pages do not add up to the document's page count.
 bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& slots);
 
+// Adds quarter turns to the listed pages (indexes, each once), writing each turn where it costs
+// the fewest objects: a node whose pages are all listed takes the turn for every page that
+// inherits its /Rotate, and only values written below it are turned besides; a listed page under
+// a node that is not wholly listed takes its own. False (nothing written) on a tree that
+// ScanPageSlots does not find sound.
+bool TurnPagesInTree(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int quarterTurns);
+
+// Reverses the order of every Kids array of a tree that ScanPageSlots found sound: the pages end
+// in reverse order under the nodes they hung from, so what they inherit stays the same.
+void ReversePageTree(fz_context* ctx, pdf_document* doc);
+
 // Where each listed page ends up when the pages are taken out and placed back: the pure part of
 // moving and reversing, in (final index, page index before the edit) pairs, ascending by final
 // index. Only listed pages appear; every other page keeps its relative order.

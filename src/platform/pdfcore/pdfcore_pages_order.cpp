@@ -20,6 +20,45 @@ void MakeSelfContained(fz_context* ctx, pdf_obj* page)
         pdf_dict_put_drop(ctx, page, PDF_NAME(CropBox), pdf_copy_array(ctx, media));
 }
 
+// What a page under node would inherit for key: the value of the nearest node that has one, or
+// null. Bounded like MuPDF's own inheritance. Runs inside Mu or fz_try.
+pdf_obj* InheritedFrom(fz_context* ctx, pdf_obj* node, pdf_obj* key)
+{
+    for (int depth = 0; node && depth < 100; ++depth, node = pdf_dict_get(ctx, node, PDF_NAME(Parent))) {
+        if (pdf_obj* value = pdf_dict_get(ctx, node, key))
+            return value;
+    }
+    return nullptr;
+}
+
+// Makes the page look the same under toNode as it did under fromNode, writing only what differs:
+// a value the page holds itself travels with it, and one both nodes lend alike needs no copy. A
+// value only the old node lent is copied; a default the page relied on (no turn; the crop box
+// equal to the media box) is stated when the new node would lend another. Runs inside fz_try.
+void KeepLookUnder(fz_context* ctx, pdf_obj* page, pdf_obj* fromNode, pdf_obj* toNode)
+{
+    pdf_obj* const keys[] = {PDF_NAME(Resources), PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate)};
+    for (pdf_obj* key : keys) {
+        if (pdf_dict_get(ctx, page, key))
+            continue;
+        pdf_obj* before = InheritedFrom(ctx, fromNode, key);
+        pdf_obj* after = InheritedFrom(ctx, toNode, key);
+        if (before == after || (before && after && !pdf_objcmp_resolve(ctx, before, after)))
+            continue;
+        if (before) {
+            pdf_dict_put(ctx, page, key, before);
+        } else if (pdf_name_eq(ctx, key, PDF_NAME(Rotate))) {
+            pdf_dict_put_int(ctx, page, PDF_NAME(Rotate), 0);
+        } else if (pdf_name_eq(ctx, key, PDF_NAME(CropBox))) {
+            pdf_obj* media = pdf_dict_get(ctx, page, PDF_NAME(MediaBox));
+            if (!media)
+                media = InheritedFrom(ctx, fromNode, PDF_NAME(MediaBox));
+            if (pdf_is_array(ctx, media))
+                pdf_dict_put_drop(ctx, page, PDF_NAME(CropBox), pdf_copy_array(ctx, media));
+        }
+    }
+}
+
 // Kept references to page objects; dropped together whatever way the edit ends.
 class PageRefs
 {
@@ -60,7 +99,9 @@ std::vector<int> Descending(std::vector<int> pages)
 // Puts each page straight into the slot of its final index: the tree keeps its shape (every node
 // keeps its number of kids, so no count changes and the tree never runs empty), and only slots
 // whose page changes are written. A page that lands under another node first takes on what it
-// inherited from the old one. order[k] is the current index of the page that ends at index k.
+// inherited from the old one and the new one would not lend. order[k] is the current index of
+// the page that ends at index k. Every page written is one more object the journal copies, so a
+// page is only touched when its slot or its parent changes.
 void RewriteSlots(fz_context* ctx, const std::vector<PageSlot>& slots, const std::vector<int>& order)
 {
     const size_t count = slots.size();
@@ -77,7 +118,7 @@ void RewriteSlots(fz_context* ctx, const std::vector<PageSlot>& slots, const std
                 continue;
             kept.push_back(pdf_keep_obj(ctx, from.page));
             if (pdf_to_num(ctx, from.node) != pdf_to_num(ctx, slots[k].node))
-                MakeSelfContained(ctx, from.page);
+                KeepLookUnder(ctx, from.page, from.node, slots[k].node);
         }
         for (size_t k = 0; k < count; ++k) {
             if (order[k] == int(k))
@@ -135,7 +176,15 @@ bool Rearrange(fz_context* ctx, pdf_document* doc, const std::vector<Placement>&
     }
     std::vector<PageSlot> slots;
     if (ScanPageSlots(ctx, doc, slots)) {
-        RewriteSlots(ctx, slots, order);
+        // Every page reversed: every Kids array of the tree is reversed in place, and no page
+        // changes its node, so no page object is written at all.
+        bool reversesAll = true;
+        for (int k = 0; k < count && reversesAll; ++k)
+            reversesAll = order[size_t(k)] == count - 1 - k;
+        if (reversesAll)
+            ReversePageTree(ctx, doc);
+        else
+            RewriteSlots(ctx, slots, order);
         return true;
     }
     std::vector<int> current(order.size());

@@ -51,7 +51,10 @@ bool IsDead(fz_context* ctx, pdf_obj* obj, const Nums& dead)
 class Sweep
 {
 public:
-    Sweep(fz_context* ctx, const Nums& dead) : m_ctx(ctx), m_dead(dead) {}
+    Sweep(fz_context* ctx, const Nums& dead, int objects)
+        : m_ctx(ctx), m_dead(dead), m_seen(size_t(objects), 0)
+    {
+    }
 
     void Run(pdf_obj* trailer)
     {
@@ -70,8 +73,10 @@ private:
     void Follow(pdf_obj* obj)
     {
         if (pdf_is_indirect(m_ctx, obj)) {
-            if (!m_seen.insert(pdf_to_num(m_ctx, obj)).second)
+            const int num = pdf_to_num(m_ctx, obj);
+            if (num < 0 || size_t(num) >= m_seen.size() || m_seen[size_t(num)])
                 return;
+            m_seen[size_t(num)] = 1;
             obj = pdf_resolve_indirect(m_ctx, obj);
         }
         if (pdf_is_array(m_ctx, obj) || pdf_is_dict(m_ctx, obj))
@@ -121,7 +126,7 @@ private:
 
     fz_context* m_ctx;
     const Nums& m_dead;
-    Nums m_seen;
+    std::vector<char> m_seen; // by object number: objects are walked once
     std::vector<pdf_obj*> m_stack;
 };
 
@@ -129,11 +134,26 @@ private:
 void AddOrphanAnnotations(fz_context* ctx, pdf_document* doc, const std::vector<int>& deletedPages,
                           Nums& dead)
 {
+    // Pages without annotations leave none behind: the pages that stay need not be read at all.
+    bool anyAnnots = false;
+    Mu(ctx, [&] {
+        for (int num : deletedPages) {
+            pdf_obj* page = pdf_load_object(ctx, doc, num);
+            anyAnnots = anyAnnots || pdf_array_len(ctx, pdf_dict_get(ctx, page, PDF_NAME(Annots))) > 0;
+            pdf_drop_obj(ctx, page);
+        }
+    });
+    if (!anyAnnots)
+        return;
+    // The pages that stay, found in one walk of the tree (one lookup per index walks it each time).
+    std::vector<PageSlot> slots;
+    const bool walked = ScanPageSlots(ctx, doc, slots);
     Nums kept;
     Mu(ctx, [&] {
-        const int count = pdf_count_pages(ctx, doc);
+        const int count = walked ? int(slots.size()) : pdf_count_pages(ctx, doc);
         for (int i = 0; i < count; ++i) {
-            pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, i), PDF_NAME(Annots));
+            pdf_obj* page = walked ? slots[size_t(i)].page : pdf_lookup_page_obj(ctx, doc, i);
+            pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
             for (int k = 0; k < pdf_array_len(ctx, annots); ++k)
                 kept.insert(pdf_to_num(ctx, pdf_array_get(ctx, annots, k)));
         }
@@ -236,7 +256,9 @@ void DropReferencesToPages(fz_context* ctx, pdf_document* doc, const std::vector
     Nums dead(deletedPages.begin(), deletedPages.end());
     AddOrphanAnnotations(ctx, doc, deletedPages, dead);
     UnthreadBeads(ctx, doc, dead);
-    Sweep sweep(ctx, dead);
+    int objects = 0;
+    Mu(ctx, [&] { objects = pdf_xref_len(ctx, doc); });
+    Sweep sweep(ctx, dead, objects);
     Mu(ctx, [&] { sweep.Run(pdf_trailer(ctx, doc)); });
     Nums emptied;
     Mu(ctx, [&] {

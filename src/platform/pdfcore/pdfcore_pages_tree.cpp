@@ -6,6 +6,7 @@
 #include "pdfcore_pages_internal.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace pdfcore_pages {
@@ -85,6 +86,132 @@ std::vector<pdf_obj*> Group(fz_context* ctx, pdf_document* doc, const std::vecto
     return nodes;
 }
 
+// Reverses the Kids of node and of every node below it. Throws a MuPDF error.
+void ReverseKids(fz_context* ctx, pdf_obj* node, int depth)
+{
+    if (depth > kMaxDepth)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "page tree too deep to reverse");
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Pages)))
+            ReverseKids(ctx, kid, depth + 1);
+    }
+    for (int i = 0, j = n - 1; i < j; ++i, --j) {
+        // The array drops what a put replaces: keep the first kid until it is placed again.
+        pdf_obj* first = pdf_keep_obj(ctx, pdf_array_get(ctx, kids, i));
+        fz_try(ctx)
+        {
+            pdf_array_put(ctx, kids, i, pdf_array_get(ctx, kids, j));
+            pdf_array_put(ctx, kids, j, first);
+        }
+        fz_always(ctx)
+        {
+            pdf_drop_obj(ctx, first);
+        }
+        fz_catch(ctx)
+        {
+            fz_rethrow(ctx);
+        }
+    }
+}
+
+bool IsNode(fz_context* ctx, pdf_obj* kid)
+{
+    return pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Pages));
+}
+
+// A /Rotate value as a reader applies it: snapped to a quarter turn, 0 to 270.
+int QuarterTurns(fz_context* ctx, pdf_obj* rotate)
+{
+    int degrees = pdf_to_int(ctx, rotate) % 360;
+    if (degrees < 0)
+        degrees += 360;
+    return (90 * ((degrees + 45) / 90)) % 360;
+}
+
+// The pages below each node of a sound tree, by the node's object number. Throws a MuPDF error.
+int CountBelow(fz_context* ctx, pdf_obj* node, int depth, std::unordered_map<int, int>& counts)
+{
+    if (depth > kMaxDepth)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "page tree too deep");
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        count += IsNode(ctx, kid) ? CountBelow(ctx, kid, depth + 1, counts) : 1;
+    }
+    counts[pdf_to_num(ctx, node)] = count;
+    return count;
+}
+
+// Adds the turns to every /Rotate written below node, whose own turn was just written.
+void TurnBelow(fz_context* ctx, pdf_obj* node, int degrees, int depth)
+{
+    if (depth > kMaxDepth)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "page tree too deep");
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        if (pdf_obj* own = pdf_dict_get(ctx, kid, PDF_NAME(Rotate)))
+            pdf_dict_put_int(ctx, kid, PDF_NAME(Rotate), (QuarterTurns(ctx, own) + degrees) % 360);
+        if (IsNode(ctx, kid))
+            TurnBelow(ctx, kid, degrees, depth + 1);
+    }
+}
+
+// Turns node, whose pages are all listed: the node itself takes the turn for the pages that
+// inherit theirs, and every value below it turns as well.
+void TurnNode(fz_context* ctx, pdf_obj* node, int degrees, int depth)
+{
+    const int shown = QuarterTurns(ctx, pdf_dict_get_inheritable(ctx, node, PDF_NAME(Rotate)));
+    pdf_dict_put_int(ctx, node, PDF_NAME(Rotate), (shown + degrees) % 360);
+    TurnBelow(ctx, node, degrees, depth);
+}
+
+struct TurnJob
+{
+    const std::vector<int>& listedBefore; // listed pages before each index (prefix sums)
+    const std::unordered_map<int, int>& counts;
+    int degrees;
+};
+
+bool AllListed(const TurnJob& job, int first, int count)
+{
+    return job.listedBefore[size_t(first + count)] - job.listedBefore[size_t(first)] == count;
+}
+
+// Turns the listed pages below node, whose first page has index first.
+void TurnListed(fz_context* ctx, pdf_obj* node, int first, int depth, const TurnJob& job)
+{
+    if (depth > kMaxDepth)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "page tree too deep");
+    pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    int index = first;
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* kid = pdf_array_get(ctx, kids, i);
+        if (!IsNode(ctx, kid)) {
+            if (AllListed(job, index, 1)) {
+                const int shown = QuarterTurns(ctx, pdf_dict_get_inheritable(ctx, kid, PDF_NAME(Rotate)));
+                pdf_dict_put_int(ctx, kid, PDF_NAME(Rotate), (shown + job.degrees) % 360);
+            }
+            ++index;
+            continue;
+        }
+        const auto found = job.counts.find(pdf_to_num(ctx, kid));
+        const int count = found == job.counts.end() ? 0 : found->second;
+        if (count > 0 && AllListed(job, index, count))
+            TurnNode(ctx, kid, job.degrees, depth + 1);
+        else if (job.listedBefore[size_t(index + count)] > job.listedBefore[size_t(index)])
+            TurnListed(ctx, kid, index, depth + 1, job);
+        index += count;
+    }
+}
+
 void DropAll(fz_context* ctx, const std::vector<std::vector<pdf_obj*>>& made)
 {
     for (const auto& group : made)
@@ -117,6 +244,37 @@ bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& sl
     return true;
 }
 
+bool TurnPagesInTree(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int quarterTurns)
+{
+    std::vector<PageSlot> slots;
+    if (!ScanPageSlots(ctx, doc, slots))
+        return false;
+    std::vector<int> listedBefore(slots.size() + 1, 0);
+    for (int index : pages)
+        if (index >= 0 && size_t(index) < slots.size())
+            listedBefore[size_t(index) + 1] = 1;
+    for (size_t i = 1; i < listedBefore.size(); ++i)
+        listedBefore[i] += listedBefore[i - 1];
+    std::unordered_map<int, int> counts;
+    const TurnJob job{listedBefore, counts, 90 * (((quarterTurns % 4) + 4) % 4)};
+    Mu(ctx, [&] {
+        pdf_obj* root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+        const int total = CountBelow(ctx, root, 0, counts);
+        if (total != int(slots.size()))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "page tree changed while turning pages");
+        if (AllListed(job, 0, total))
+            TurnNode(ctx, root, job.degrees, 0);
+        else
+            TurnListed(ctx, root, 0, 0, job);
+    });
+    return true;
+}
+
+void ReversePageTree(fz_context* ctx, pdf_document* doc)
+{
+    Mu(ctx, [&] { ReverseKids(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"), 0); });
+}
+
 void BalancePageTree(fz_context* ctx, pdf_document* doc)
 {
     TreeScan scan;
@@ -134,10 +292,19 @@ void BalancePageTree(fz_context* ctx, pdf_document* doc)
     Mu(ctx, [&] { Scan(ctx, root, 0, scan, nodes); });
     if (!scan.wide || !scan.sound || int(scan.pages.size()) != count)
         return;
-    // The pages leave their old nodes: copy what they inherited from them first.
+    // The pages leave their old nodes: copy what they inherited from them first. A turn equal to
+    // the one the root lends (none: no turn) is left to the root rather than copied, so that a
+    // later turn of many pages can be written once on their node instead of on every page.
     Mu(ctx, [&] {
-        for (pdf_obj* page : scan.pages)
+        pdf_obj* lent = pdf_dict_get(ctx, root, PDF_NAME(Rotate));
+        const bool lentPlain = !lent || pdf_is_int(ctx, lent);
+        const int lentTurn = pdf_to_int(ctx, lent);
+        for (pdf_obj* page : scan.pages) {
             pdf_flatten_inheritable_page_items(ctx, page);
+            pdf_obj* own = pdf_dict_get(ctx, page, PDF_NAME(Rotate));
+            if (lentPlain && pdf_is_int(ctx, own) && pdf_to_int(ctx, own) == lentTurn)
+                pdf_dict_del(ctx, page, PDF_NAME(Rotate));
+        }
     });
     std::vector<pdf_obj*> level = scan.pages;
     std::vector<int> counts(level.size(), 1);

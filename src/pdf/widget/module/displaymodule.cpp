@@ -65,10 +65,12 @@ bool DisplayModule::ReadPageFacts(QVector<DisplayPageFacts>* pages) const
     if (!document)
         return false;
     const int count = document->GetPageCount();
+    const std::vector<PDFCORE_OBJECT_ID> ids = document->GetPageIds();
     pages->reserve(count);
     for (int index = 0; index < count; ++index) {
         DisplayPageFacts facts;
-        document->GetPageId(index, &facts.pageId);
+        if (size_t(index) < ids.size())
+            facts.pageId = ids[size_t(index)];
         const auto size = document->GetPageSize(index);
         facts.size = QSizeF(size.width, size.height);
         pages->append(facts);

@@ -1,6 +1,8 @@
 #include "pagemanagemodule.h"
 
+#include "cpagerender.h"
 #include "cpdfcore.h"
+#include "cthumbrender.h"
 #include "displaymodule.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
@@ -215,6 +217,20 @@ void PageManageModule::RefreshChangedPages(const QVariantMap& pageSet)
         m_pOwner->RefreshAll();
         return;
     }
-    for (const QVariant& entry : list)
-        m_pOwner->RefreshPage(entry.toInt() + 1);
+    // A changed page out of sight is only marked: it is drawn again when it comes into view. Drawing
+    // it now would hold the document for a render nobody sees, and the next edit would wait for it.
+    DisplayModule* display = m_pOwner->GetDisplayModule();
+    bool marked = false;
+    for (const QVariant& entry : list) {
+        const int pageNo = entry.toInt() + 1;
+        if (display->IsPageNearVisible(pageNo)) {
+            m_pOwner->RefreshPage(pageNo);
+            continue;
+        }
+        m_pOwner->GetPageRender()->MarkPageStale(pageNo);
+        m_pOwner->GetThumbRender()->DropThumb(display->GetPageId(pageNo));
+        marked = true;
+    }
+    if (marked)
+        display->Repaint();
 }

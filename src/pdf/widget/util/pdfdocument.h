@@ -74,6 +74,8 @@ public:
 
     // ---- Pages, rendering, page text, destinations (pdfdocument_page.cpp) ---------------------
     bool GetPageId(int page, PDFCORE_OBJECT_ID* id);
+    // Every page's id in page order, read in one pass (one GetPageId per page walks the tree each time).
+    std::vector<PDFCORE_OBJECT_ID> GetPageIds();
     int GetPageIndex(const PDFCORE_OBJECT_ID& id);
     void ClosePage(int page, bool flag);
     bool IsScannedPage(int page, float threshold);

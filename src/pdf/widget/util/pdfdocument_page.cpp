@@ -2,10 +2,24 @@
 
 #include "pdfdocument.h"
 
+#include <algorithm>
+
 bool PdfDocument::GetPageId(int page, PDFCORE_OBJECT_ID* id)
 {
     ScopedLock lock(this);
     return m_handle && IsYes(PDFCORE_GetPageId(m_handle, page, id));
+}
+
+std::vector<PDFCORE_OBJECT_ID> PdfDocument::GetPageIds()
+{
+    ScopedLock lock(this);
+    std::vector<PDFCORE_OBJECT_ID> ids;
+    const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
+    if (count > 0) {
+        ids.assign(size_t(count), PDFCORE_OBJECT_ID{});
+        ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, ids.data(), count))));
+    }
+    return ids;
 }
 
 int PdfDocument::GetPageIndex(const PDFCORE_OBJECT_ID& id)

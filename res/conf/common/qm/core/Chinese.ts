@@ -60,6 +60,62 @@
         <translation>感谢您使用 %1。</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>正在检查更新，请稍候...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>您当前运行的已是最新版本</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>检测失败，请检查您的网络</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>提示：您也可以访问%1下载最新版本</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>这里</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>退出程序</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>更新失败，请重试</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>此版本未配置更新服务，因此无法在此检查更新。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>更新已下载并通过校验。其所在文件夹现已打开：请安装该软件包，然后重新启动 %1。</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>无法校验此更新，因此未下载。请从官网下载。</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>下载的更新与发布的软件包不一致，已被删除。请重试。</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>加载中...</translation>
     </message>

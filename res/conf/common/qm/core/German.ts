@@ -60,6 +60,62 @@
         <translation>Danke, dass Sie %1 verwenden.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>Es wird nach Updates gesucht, bitte warten...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>Sie verwenden bereits die neueste Version</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>Prüfung fehlgeschlagen, bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Hinweis: Sie können die neueste Version auch %1 herunterladen</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>hier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>Update fehlgeschlagen, bitte versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>In dieser Version ist kein Update-Dienst eingerichtet, daher kann hier nicht nach Updates gesucht werden.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>Das Update wurde heruntergeladen und geprüft. Sein Ordner ist jetzt geöffnet: Installieren Sie das Paket und starten Sie %1 dann neu.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Dieses Update kann nicht geprüft werden und wurde daher nicht heruntergeladen. Bitte laden Sie es von der Website herunter.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>Das heruntergeladene Update stimmt nicht mit dem veröffentlichten Paket überein und wurde gelöscht. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>

@@ -60,6 +60,62 @@
         <translation>Grazie per aver scelto %1.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>Verifica degli aggiornamenti in corso, attendere...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>Stai già utilizzando la versione più recente</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>Verifica non riuscita, controlla la connessione di rete</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Nota: puoi anche visitare %1 per scaricare la versione più recente</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>questa pagina</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Esci dal programma</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>Aggiornamento non riuscito, riprova</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>In questa versione non è configurato alcun servizio di aggiornamento, quindi qui non è possibile verificare gli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>L&apos;aggiornamento è stato scaricato e verificato. La sua cartella è ora aperta: installa il pacchetto, quindi riavvia %1.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Questo aggiornamento non può essere verificato, quindi non è stato scaricato. Scaricalo dal sito web.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>L&apos;aggiornamento scaricato non corrisponde al pacchetto pubblicato ed è stato eliminato. Riprova.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
     </message>

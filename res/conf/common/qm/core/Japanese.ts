@@ -60,6 +60,62 @@
         <translation>%1 をご利用いただきありがとうございます。</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>アップデートを確認しています。しばらくお待ちください...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>最新バージョンを使用しています</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>確認に失敗しました。ネットワークを確認してください</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>注：%1から最新バージョンをダウンロードすることもできます</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>こちら</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>プログラムを終了</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>アップデートに失敗しました。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>このビルドにはアップデートサービスが設定されていないため、ここではアップデートを確認できません。</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>アップデートをダウンロードして検証しました。そのフォルダーを開きました。パッケージをインストールしてから %1 を再起動してください。</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>このアップデートは検証できないため、ダウンロードしませんでした。Web サイトからダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>ダウンロードしたアップデートは公開されたパッケージと一致しなかったため、削除しました。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
     </message>

@@ -60,6 +60,62 @@
         <translation>%1을(를) 사용해 주셔서 감사합니다.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>업데이트를 확인하는 중입니다. 잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>현재 최신 버전을 사용하고 있습니다</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>확인에 실패했습니다. 네트워크를 확인해 주세요</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>참고: %1에서 최신 버전을 다운로드할 수도 있습니다</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>여기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>프로그램 종료</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>업데이트에 실패했습니다. 다시 시도해 주세요</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>이 빌드에는 업데이트 서비스가 설정되어 있지 않아 여기서 업데이트를 확인할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>업데이트를 다운로드하고 검증했습니다. 해당 폴더가 열렸습니다. 패키지를 설치한 다음 %1을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>이 업데이트는 검증할 수 없어 다운로드하지 않았습니다. 웹사이트에서 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>다운로드한 업데이트가 게시된 패키지와 일치하지 않아 삭제했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
     </message>

@@ -60,6 +60,62 @@
         <translation>Dziękujemy za korzystanie z %1.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>Trwa sprawdzanie aktualizacji, proszę czekać...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>Używasz już najnowszej wersji</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>Sprawdzanie nie powiodło się, sprawdź połączenie sieciowe</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Uwaga: najnowszą wersję możesz też pobrać %1</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>tutaj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>Aktualizacja nie powiodła się, spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>W tej wersji nie skonfigurowano usługi aktualizacji, więc nie można tu sprawdzić aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>Aktualizacja została pobrana i zweryfikowana. Jej folder jest teraz otwarty: zainstaluj pakiet, a następnie uruchom ponownie %1.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Tej aktualizacji nie można zweryfikować, więc nie została pobrana. Pobierz ją ze strony internetowej.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>Pobrana aktualizacja nie zgadzała się z opublikowanym pakietem i została usunięta. Spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
     </message>

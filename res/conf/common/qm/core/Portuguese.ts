@@ -60,6 +60,62 @@
         <translation>Obrigado por usar o %1.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>A verificar atualizações, aguarde...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>Já está a utilizar a versão mais recente</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>Falha na verificação, verifique a sua ligação de rede</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Nota: também pode visitar %1 para transferir a versão mais recente</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>esta página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Sair do programa</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>A atualização falhou, tente novamente</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>Nenhum serviço de atualização está configurado nesta versão, por isso não é possível procurar atualizações aqui.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>A atualização foi transferida e verificada. A sua pasta está agora aberta: instale o pacote e depois reinicie o %1.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Não é possível verificar esta atualização, por isso não foi transferida. Transfira-a a partir do site.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>A atualização transferida não corresponde ao pacote publicado e foi eliminada. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Carregando...</translation>
     </message>

@@ -60,6 +60,62 @@
         <translation>Спасибо, что используете %1.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>Идёт проверка обновлений, подождите...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>У вас установлена последняя версия</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>Не удалось проверить, проверьте подключение к сети</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Примечание: последнюю версию также можно скачать %1</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>здесь</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Выйти из программы</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>Не удалось обновить, попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>В этой сборке не настроена служба обновлений, поэтому проверить обновления здесь нельзя.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>Обновление загружено и проверено. Его папка открыта: установите пакет, затем снова запустите %1.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Это обновление невозможно проверить, поэтому оно не было загружено. Скачайте его с веб-сайта.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>Загруженное обновление не совпало с опубликованным пакетом и было удалено. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>

@@ -60,6 +60,62 @@
         <translation>Gracias por usar %1.</translation>
     </message>
     <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Checking for updates, please wait...</source>
+        <translation>Buscando actualizaciones, espere...</translation>
+    </message>
+    <message>
+        <source>You&apos;re now running the latest version</source>
+        <translation>Ya está usando la versión más reciente</translation>
+    </message>
+    <message>
+        <source>Failed to detect, please check your network</source>
+        <translation>No se pudo comprobar, revise su conexión de red</translation>
+    </message>
+    <message>
+        <source>Note: You can also visit %1 to download the latest version</source>
+        <translation>Nota: también puede visitar %1 para descargar la versión más reciente</translation>
+    </message>
+    <message>
+        <source>here</source>
+        <translation>esta página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Update failed, please try again</source>
+        <translation>La actualización falló, inténtelo de nuevo</translation>
+    </message>
+    <message>
+        <source>No update service is configured in this build, so updates cannot be checked here.</source>
+        <translation>Esta versión no tiene configurado ningún servicio de actualización, así que aquí no se pueden buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update was downloaded and verified. Its folder is now open: install the package, then start %1 again.</source>
+        <translation>La actualización se descargó y se verificó. Su carpeta está abierta: instale el paquete y luego vuelva a iniciar %1.</translation>
+    </message>
+    <message>
+        <source>This update cannot be verified, so it was not downloaded. Please download it from the website.</source>
+        <translation>Esta actualización no se puede verificar, por lo que no se descargó. Descárguela desde el sitio web.</translation>
+    </message>
+    <message>
+        <source>The downloaded update did not match the published package and was deleted. Please try again.</source>
+        <translation>La actualización descargada no coincidía con el paquete publicado y se eliminó. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Cargando...</translation>
     </message>
