@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 
+#include <cgareportmanager.h>
 #include <chttppostrequest.h>
 #include <cmessagehandler.h>
 #include <cmessagemanager.h>
@@ -294,6 +295,48 @@ private slots:
         QVERIFY(file.contains("read/3"));
     }
 
+    void repeatedIdsUpdateInPlaceAndOtherScopesHide()
+    {
+        LocalHttpServer server;
+        UseServer(server);
+        const QDate day(2026, 12, 1);
+        const QDate end = day.addDays(30);
+        server.SetRoute("POST", QStringLiteral("/app/message"), [=](const LocalHttpServer::Request& r) {
+            const bool german = QJsonDocument::fromJson(r.body).object().value("lang").toString() == "de";
+            QJsonObject renamed = Message(2, day.addDays(-1), end);
+            renamed.insert("title", "Nachricht 2");
+            return Reply(german ? Answer({renamed, Message(3, day.addDays(-2), end)})
+                                : Answer({Message(1, day, end), Message(2, day.addDays(-1), end),
+                                          Message(4, day.addDays(-5), end)}));
+        });
+        OxMainWindow window;
+        window.show();
+        MessageCenter* center = OpenCenter(&window);
+        QTRY_COMPARE_WITH_TIMEOUT(center->MessageItems().size(), 3, 10000);
+        // The English answer selected (and read) its first unread row, message 1.
+        QTRY_VERIFY(center->MessageItems().at(0)->IsRead());
+        QSignalSpy unread(center, &MessageCenter::SignalContainUnReadMessage);
+        App()->SetCurrentLanguage(QStringLiteral("German"));
+        CMessageManager::getInstance()->RequestMessage(QString());
+        QTRY_COMPARE_WITH_TIMEOUT(center->MessageItems().size(), 4, 10000);
+        App()->SetCurrentLanguage(QStringLiteral("English"));
+        // Message 2 keeps its place with the new title; messages 1 and 4 came only in English and hide.
+        QCOMPARE(TitlesOf(center), (QStringList{"Message 1", "Nachricht 2", "Message 3", "Message 4"}));
+        const QList<MessageItem*> items = center->MessageItems();
+        QCOMPARE(QList<bool>({items.at(0)->isVisible(), items.at(1)->isVisible(), items.at(2)->isVisible(),
+                              items.at(3)->isVisible()}),
+                 QList<bool>({false, true, true, false}));
+        // Arrival selects the first unread row of the German scope; the hidden unread message 4
+        // does not count, so once message 3 is read too nothing is unread.
+        QTRY_VERIFY(items.at(1)->isChecked());
+        QVERIFY(items.at(1)->IsRead());
+        items.at(2)->click();
+        QVERIFY(items.at(2)->IsRead());
+        QCOMPARE(unread.last().at(0).toBool(), false);
+        QVERIFY(!items.at(3)->IsRead());
+        center->close();
+    }
+
     void failedAndEmptyAnswersShowTheirPages_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -311,7 +354,15 @@ private slots:
         server.SetRoute("POST", QStringLiteral("/app/message"), Reply(body));
         OxMainWindow window;
         window.show();
+        auto popups = [] {
+            int count = 0;
+            for (const QJsonObject& report : OxBase::CGaReportManager::getInstance(nullptr)->PendingReports())
+                count += report.value("event_key").toString() == QLatin1String("Message_Center_Popup");
+            return count;
+        };
+        const int before = popups();
         MessageCenter* center = OpenCenter(&window);
+        QCOMPARE(popups(), before + 1);
         QTRY_COMPARE_WITH_TIMEOUT(center->CurrentPage(), page, 10000);
         center->close();
     }

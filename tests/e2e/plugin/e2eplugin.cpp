@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMap>
+#include <QNetworkProxy>
 #include <QTimer>
 #include <QtTest>
 
@@ -63,6 +64,10 @@ extern "C" Q_DECL_EXPORT void korvan_test_plugin_start()
     // A fresh home would ask at once whether to become the default viewer; the cases answer only
     // the boxes their own steps open.
     OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+    // The program's online services never reach the outside network from a case: every address but
+    // this machine's own goes through a proxy where nobody listens (the discard port).
+    QNetworkProxy::setApplicationProxy(
+        QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 9));
     // A box that no answerer of the case takes fails the case at once instead of holding the
     // program until the runner gives up.
     KvTest::GuardModalDialogs([](QDialog* box) { return E2E::BoxAnswerer::AnyHandles(box); });
