@@ -63,13 +63,6 @@ QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
     return combo;
 }
 
-QPushButton* MakeNoFocus(QPushButton* button, const char* name)
-{
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QGridLayout* MakeChoiceGrid()
 {
     auto* grid = new QGridLayout;
@@ -143,44 +136,14 @@ void CommonPDFTool::InitView()
     m_addFilesAction = m_addMenu->addAction(QString());
     m_addFolderAction = m_addMenu->addAction(QString());
 
-    m_stack->addWidget(InitEmptyPage());
+    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
+    m_emptyHint = empty.hint;
+    m_emptyToolHint = empty.toolHint;
+    m_emptyAdd = empty.add;
+    m_emptyMenu = empty.menu;
+    connect(empty.drop, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
+    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitListPage());
-}
-
-QWidget* CommonPDFTool::InitEmptyPage()
-{
-    auto* drop = MakeNoFocus(new QPushButton(m_stack), "btn_add");
-    auto* box = new QVBoxLayout(drop);
-    box->setAlignment(Qt::AlignVCenter);
-    box->setSpacing(8);
-    box->setContentsMargins(0, 0, 0, 0);
-    QLabel* picture = MakeLabel(drop, "label_add");
-    picture->setFixedSize(96, 96);
-    box->addWidget(picture, 0, Qt::AlignHCenter);
-    box->addSpacing(8);
-    m_emptyHint = MakeLabel(drop, "label_normal");
-    m_emptyHint->setAlignment(Qt::AlignCenter);
-    box->addWidget(m_emptyHint);
-    m_emptyToolHint = MakeLabel(drop, "label_gray");
-    m_emptyToolHint->setAlignment(Qt::AlignCenter);
-    m_emptyToolHint->setWordWrap(true);
-    box->addWidget(m_emptyToolHint);
-    box->addSpacing(8);
-    auto* row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignHCenter);
-    row->setSpacing(1);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_emptyAdd = new CImageButton(drop);
-    MakeNoFocus(m_emptyAdd, "button_add");
-    m_emptyAdd->setMinimumWidth(120);
-    m_emptyAdd->setFixedHeight(32);
-    row->addWidget(m_emptyAdd);
-    m_emptyMenu = MakeNoFocus(new QPushButton(drop), "button_menu");
-    m_emptyMenu->setFixedSize(24, 32);
-    row->addWidget(m_emptyMenu);
-    box->addLayout(row);
-    connect(drop, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
-    return drop;
 }
 
 QWidget* CommonPDFTool::InitListPage()
@@ -200,17 +163,15 @@ QWidget* CommonPDFTool::InitListPage()
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
-    m_add = new CImageButton(m_panel);
-    MakeNoFocus(m_add, "button_add");
+    m_add = NameToolWidget(new CImageButton(m_panel), "button_add");
     m_add->setMinimumWidth(120);
     m_add->setFixedHeight(28);
     tools->addWidget(m_add);
-    m_addArrow = MakeNoFocus(new QPushButton(m_panel), "button_menu");
+    m_addArrow = NameToolWidget(new QPushButton(m_panel), "button_menu");
     m_addArrow->setFixedSize(21, 28);
     tools->addWidget(m_addArrow);
     tools->addSpacing(8);
-    m_clear = new CImageButton(m_panel);
-    MakeNoFocus(m_clear, "btn_clear");
+    m_clear = NameToolWidget(new CImageButton(m_panel), "btn_clear");
     m_clear->setMinimumWidth(120);
     m_clear->setFixedHeight(28);
     tools->addWidget(m_clear);
@@ -384,16 +345,16 @@ QWidget* CommonPDFTool::InitListPage()
     auto* folderBox = new QHBoxLayout(m_folder);
     folderBox->setContentsMargins(0, 0, 4, 0);
     folderBox->setAlignment(Qt::AlignRight);
-    m_browse = MakeNoFocus(new QPushButton(m_folder), "button_browse");
+    m_browse = NameToolWidget(new QPushButton(m_folder), "button_browse");
     m_browse->setFixedSize(20, 20);
     folderBox->addWidget(m_browse);
     outputRow->addWidget(m_folder, 1);
     output->addLayout(outputRow, 1, 0);
-    m_start = MakeNoFocus(new QPushButton(page), "button_ok");
+    m_start = NameToolWidget(new QPushButton(page), "button_ok");
     m_start->setMinimumWidth(120);
     m_start->setFixedHeight(40);
     output->addWidget(m_start, 0, 1, 2, 1);
-    m_cancel = MakeNoFocus(new QPushButton(page), "button_cancel");
+    m_cancel = NameToolWidget(new QPushButton(page), "button_cancel");
     m_cancel->setMinimumWidth(120);
     m_cancel->setFixedHeight(40);
     m_cancel->hide();

@@ -78,7 +78,6 @@ private slots:
 
 private:
     void InitView();
-    QWidget* InitEmptyPage();
     QWidget* InitListPage();
     void InitToolView();
     void InitConnect();
