@@ -517,7 +517,9 @@ void Image2PDFTool::SetProcessing(bool busy)
     m_size->setEnabled(!busy);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_width, m_keep, m_height})
         widget->setEnabled(!busy && m_size->currentIndex() == 3);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_fileName, m_same, m_custom})
+    // The list keeps its images and their order while they are converted.
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_fileName, m_same, m_custom, m_add, m_addArrow, m_clear, m_sort})
         widget->setEnabled(!busy);
     if (m_method->currentIndex() == 0)
         m_folder->setEnabled(!busy && !m_same->isChecked());
