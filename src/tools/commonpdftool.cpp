@@ -788,6 +788,9 @@ QListWidgetItem* CommonPDFTool::ListItemOf(QWidget* row) const
 
 void CommonPDFTool::SlotItemClickedDelete()
 {
+    // A row that takes part in a run stays until the run ends.
+    if (IsProcessing())
+        return;
     RemoveItem(ListItemOf(qobject_cast<QWidget*>(sender())));
 }
 
@@ -910,10 +913,8 @@ void CommonPDFTool::SlotClickedStart()
     bool started = false;
     if (m_toolId == kTool_MergePDF) {
         started = StartMerge();
-        m_mergeName->setEnabled(!started);
-        m_folder->setEnabled(!started);
-        m_start->setVisible(!started);
-        m_cancel->setVisible(started);
+        // The list stays as it is while the merge runs, as in a row-by-row run.
+        SetProcessing(started);
         ShowProcessBox(started);
     } else {
         started = StartItems();
@@ -1004,7 +1005,7 @@ bool CommonPDFTool::StartMerge()
     const QString output = OxBase::CFileUtils::getUniqueFileName(
         QStringLiteral("%1/%2.pdf").arg(m_folder->text(), m_mergeName->text()), QString());
     QStringList body;
-    int counted = 0;
+    m_mergeRows.clear();
     for (int i = 0; i < m_list->count(); ++i) {
         auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
         if (!row || !row->IsChecked())
@@ -1013,9 +1014,10 @@ bool CommonPDFTool::StartMerge()
         row->SetOutputPath(output);
         body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()))
              << QStringLiteral("-options") << QStringLiteral("psw=%1").arg(row->GetPassword());
-        ++counted;
+        m_mergeRows << row;
     }
-    if (counted < 2) {
+    if (m_mergeRows.size() < 2) {
+        m_mergeRows.clear();
         Ask(QObject::tr("Please select at least 2 files to continue."), QString(), QMessageBox::Ok);
         return false;
     }
@@ -1032,18 +1034,16 @@ bool CommonPDFTool::StartMerge()
 
 void CommonPDFTool::FinishMerge(bool success)
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
-        if (row && row->IsChecked()) {
-            if (!success)
-                row->MarkOutputPartial();
-            row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
-        }
+    // The rows that went into the merge, whatever their check boxes say now.
+    for (const QPointer<CommonPDFItem>& row : qAsConst(m_mergeRows)) {
+        if (!row)
+            continue;
+        if (!success)
+            row->MarkOutputPartial();
+        row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
     }
-    m_mergeName->setEnabled(true);
-    m_folder->setEnabled(true);
-    m_start->show();
-    m_cancel->hide();
+    m_mergeRows.clear();
+    SetProcessing(false);
     ShowProcessBox(false);
     emit SignalProcessFinished();
 }
