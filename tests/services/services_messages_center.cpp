@@ -478,6 +478,8 @@ private slots:
             QCOMPARE(QColor(grabbed.pixel(x, 228)), QColor(Qt::green));
     }
 
+    // A picture too large to decode, or a body that is no picture, shows "Loading failed" (never a
+    // blank pane), and loading again retries.
     void oversizedPicturesAreRefused()
     {
         LocalHttpServer server;
@@ -490,10 +492,17 @@ private slots:
         huge.save(&buffer, "PNG");
         QVERIFY(data.size() < 100000);
         server.SetRoute("GET", QStringLiteral("/huge.png"), Png(data));
+        server.SetRoute("GET", QStringLiteral("/text.png"), Png("<html>not a picture</html>"));
+        server.SetRoute("GET", QStringLiteral("/good.png"), Png(BandedPicture(912, 456)));
         CNetworkImage image(nullptr);
-        image.LoadImage(server.Url("/huge.png").toString(), QString());
+        for (const char* path : {"/huge.png", "/text.png"}) {
+            image.LoadImage(server.Url(QLatin1String(path)).toString(), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(image.CurrentPage(), int(CNetworkImage::kPageFailed), 10000);
+            QVERIFY(
+                image.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue).isNull());
+        }
+        image.LoadImage(server.Url("/good.png").toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(image.CurrentPage(), int(CNetworkImage::kPageImage), 10000);
-        QVERIFY(image.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue).isNull());
 
         const QByteArray fine = BandedPicture(912, 456);
         QVERIFY(!CNetworkImage::DecodePicture(fine).isNull());
