@@ -130,9 +130,7 @@ private slots:
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QVERIFY(page.IsProcessing());
-        auto* panel = page.findChild<QWidget*>(QStringLiteral("widget_panel"));
-        for (const char* name : {"button_add", "button_menu", "btn_clear", "button_sort"})
-            QVERIFY2(!panel->findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+        QCOMPARE(ToolsFixture::EnabledListControls(&page), QStringList());
         view->setCurrentIndex(page.Model()->index(0));
         view->SlotItemClickedDelete();
         view->SlotItemClickedMoveDown();
@@ -147,6 +145,7 @@ private slots:
         for (int row : {0, 2})
             QVERIFY(
                 QFile::exists(page.Model()->index(row).data(CImageListModel::kOutputPathRole).toString()));
+        QCOMPARE(ToolsFixture::EnabledListControls(&page).size(), 4);
         view->setCurrentIndex(page.Model()->index(0));
         view->SlotItemClickedDelete();
         QCOMPARE(page.Model()->rowCount(), 2);

@@ -272,9 +272,7 @@ private slots:
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QVERIFY(page.IsProcessing());
-        auto* panel = page.findChild<QWidget*>(QStringLiteral("widget_panel"));
-        for (const char* name : {"button_add", "button_menu", "btn_clear", "button_sort"})
-            QVERIFY2(!panel->findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+        QCOMPARE(ToolsFixture::EnabledListControls(&page), QStringList());
         auto* list = page.findChild<ToolListWidget*>(QStringLiteral("list_widget"));
         page.ItemAt(0)->findChild<QPushButton*>(QStringLiteral("button_delete"))->click();
         page.ItemAt(2)->SetChecked(false);
@@ -283,7 +281,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(page.ItemAt(i)->State(), int(BasePDFItem::kState_Success));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("Kept.pdf"))));
-        QVERIFY(panel->findChild<QWidget*>(QStringLiteral("btn_clear"))->isEnabled());
+        QCOMPARE(ToolsFixture::EnabledListControls(&page).size(), 4);
         page.ItemAt(0)->findChild<QPushButton*>(QStringLiteral("button_delete"))->click();
         QCOMPARE(list->count(), 2);
     }
