@@ -13,7 +13,6 @@
 #include <chttppostrequest.h>
 #include <loggerobject.h>
 
-
 CNetworkImage::CNetworkImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
@@ -152,8 +151,15 @@ void CNetworkImage::OnResult(const QByteArray& body)
         return;
     }
     const QPixmap picture = DecodePicture(body);
-    m_image->setPixmap(picture.isNull() ? QPixmap()
-                                        : picture.scaledToHeight(kImageHeight, Qt::SmoothTransformation));
+    if (picture.isNull()) {
+        // Not a picture we can show: say so rather than show a blank pane, and let a new
+        // selection of the message try again.
+        OX_LOG_INFO(QStringLiteral("server picture not shown: it could not be decoded"));
+        m_image->setPixmap(QPixmap());
+        m_pages->setCurrentIndex(kPageFailed);
+        return;
+    }
+    m_image->setPixmap(picture.scaledToHeight(kImageHeight, Qt::SmoothTransformation));
     m_pages->setCurrentIndex(kPageImage);
 }
 

@@ -82,9 +82,14 @@ int CUpgradeHandler::ParseResult(const QByteArray& answer)
     if (error.error != QJsonParseError::NoError)
         return -1;
     const QJsonObject object = document.object();
-    if (object.isEmpty())
+    // Without a numeric code the answer is not the update service's (a portal page, a proxy's
+    // error): taking it as code 0 would say the program is up to date.
+    const QJsonValue codeValue = object.value(QStringLiteral("code"));
+    if (!codeValue.isDouble()) {
+        OX_LOG_INFO(QStringLiteral("update check answer carries no code"));
         return -1;
-    const int code = object.value(QStringLiteral("code")).toInt(0);
+    }
+    const int code = codeValue.toInt(-1);
     if (code == 0)
         m_updateData = object.value(QStringLiteral("data")).toObject().toVariantMap();
     else

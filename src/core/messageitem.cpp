@@ -4,6 +4,7 @@
 #include "cnetworkimage.h"
 #include "oxapplication.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QUrl>
@@ -98,10 +99,20 @@ void MessageItem::LoadIcon(const QString& url)
     connect(request, &OxBase::CHttpPostRequest::SignalRequestResult, this,
             [this, request](const QByteArray& body) {
                 request->deleteLater();
-                if (!body.isEmpty())
-                    SetHeadPicture(CNetworkImage::DecodePicture(body));
+                if (body.isEmpty())
+                    return;
+                m_ownIcon = true;
+                SetHeadPicture(CNetworkImage::DecodePicture(body));
             });
     request->StartGetRequest(address, QString());
+}
+
+void MessageItem::changeEvent(QEvent* event)
+{
+    // Each skin has its own default icon; an icon from the message stays.
+    if (event->type() == QEvent::StyleChange && !m_ownIcon)
+        SetDefaultIcon();
+    QPushButton::changeEvent(event);
 }
 
 void MessageItem::SetRead(bool bRead)

@@ -51,6 +51,9 @@ public:
 signals:
     void SignalStopLoadResource();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void InitView();
     void SetDefaultIcon();
@@ -65,4 +68,6 @@ private:
     MessageRecord m_record;
     QStringList m_langs;
     QStringList m_vips;
+    // The head shows what the message's icon address gave, not the skin's default icon.
+    bool m_ownIcon = false;
 };

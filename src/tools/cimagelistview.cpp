@@ -134,6 +134,9 @@ void CImageListView::SlotClickedToolButton(const QModelIndex& index, int nButton
 
 void CImageListView::SlotItemClickedDelete()
 {
+    // A run walks the rows by position: while it goes on, no row leaves or moves.
+    if (IsRunning())
+        return;
     if (CImageListModel* images = ImageModel())
         images->RemoveItem(currentIndex());
 }
@@ -169,12 +172,16 @@ void CImageListView::SlotItemClickedOpenFile()
 
 void CImageListView::SlotItemClickedMoveUp()
 {
+    if (IsRunning())
+        return;
     if (CImageListModel* images = ImageModel())
         images->MoveUp(currentIndex());
 }
 
 void CImageListView::SlotItemClickedMoveDown()
 {
+    if (IsRunning())
+        return;
     if (CImageListModel* images = ImageModel())
         images->MoveDown(currentIndex());
 }
@@ -212,6 +219,8 @@ void CImageListView::SlotContextMenuTriggered(QAction* action)
 
 void CImageListView::contextMenuEvent(QContextMenuEvent* event)
 {
+    for (int i = 2; i < m_actions.size(); ++i)
+        m_actions[i]->setEnabled(!IsRunning());
     m_menu->exec(event->globalPos());
 }
 
@@ -263,7 +272,7 @@ void CImageListView::RepaintCard(int row)
 
 void CImageListView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || m_pressPos.isNull() || m_dragging) {
+    if (!(event->buttons() & Qt::LeftButton) || m_pressPos.isNull() || m_dragging || IsRunning()) {
         QListView::mouseMoveEvent(event);
         return;
     }

@@ -63,13 +63,6 @@ QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
     return combo;
 }
 
-QPushButton* MakeNoFocus(QPushButton* button, const char* name)
-{
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 QGridLayout* MakeChoiceGrid()
 {
     auto* grid = new QGridLayout;
@@ -143,44 +136,14 @@ void CommonPDFTool::InitView()
     m_addFilesAction = m_addMenu->addAction(QString());
     m_addFolderAction = m_addMenu->addAction(QString());
 
-    m_stack->addWidget(InitEmptyPage());
+    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
+    m_emptyHint = empty.hint;
+    m_emptyToolHint = empty.toolHint;
+    m_emptyAdd = empty.add;
+    m_emptyMenu = empty.menu;
+    connect(empty.drop, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
+    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitListPage());
-}
-
-QWidget* CommonPDFTool::InitEmptyPage()
-{
-    auto* drop = MakeNoFocus(new QPushButton(m_stack), "btn_add");
-    auto* box = new QVBoxLayout(drop);
-    box->setAlignment(Qt::AlignVCenter);
-    box->setSpacing(8);
-    box->setContentsMargins(0, 0, 0, 0);
-    QLabel* picture = MakeLabel(drop, "label_add");
-    picture->setFixedSize(96, 96);
-    box->addWidget(picture, 0, Qt::AlignHCenter);
-    box->addSpacing(8);
-    m_emptyHint = MakeLabel(drop, "label_normal");
-    m_emptyHint->setAlignment(Qt::AlignCenter);
-    box->addWidget(m_emptyHint);
-    m_emptyToolHint = MakeLabel(drop, "label_gray");
-    m_emptyToolHint->setAlignment(Qt::AlignCenter);
-    m_emptyToolHint->setWordWrap(true);
-    box->addWidget(m_emptyToolHint);
-    box->addSpacing(8);
-    auto* row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignHCenter);
-    row->setSpacing(1);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_emptyAdd = new CImageButton(drop);
-    MakeNoFocus(m_emptyAdd, "button_add");
-    m_emptyAdd->setMinimumWidth(120);
-    m_emptyAdd->setFixedHeight(32);
-    row->addWidget(m_emptyAdd);
-    m_emptyMenu = MakeNoFocus(new QPushButton(drop), "button_menu");
-    m_emptyMenu->setFixedSize(24, 32);
-    row->addWidget(m_emptyMenu);
-    box->addLayout(row);
-    connect(drop, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
-    return drop;
 }
 
 QWidget* CommonPDFTool::InitListPage()
@@ -200,17 +163,15 @@ QWidget* CommonPDFTool::InitListPage()
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
-    m_add = new CImageButton(m_panel);
-    MakeNoFocus(m_add, "button_add");
+    m_add = NameToolWidget(new CImageButton(m_panel), "button_add");
     m_add->setMinimumWidth(120);
     m_add->setFixedHeight(28);
     tools->addWidget(m_add);
-    m_addArrow = MakeNoFocus(new QPushButton(m_panel), "button_menu");
+    m_addArrow = NameToolWidget(new QPushButton(m_panel), "button_menu");
     m_addArrow->setFixedSize(21, 28);
     tools->addWidget(m_addArrow);
     tools->addSpacing(8);
-    m_clear = new CImageButton(m_panel);
-    MakeNoFocus(m_clear, "btn_clear");
+    m_clear = NameToolWidget(new CImageButton(m_panel), "btn_clear");
     m_clear->setMinimumWidth(120);
     m_clear->setFixedHeight(28);
     tools->addWidget(m_clear);
@@ -384,16 +345,16 @@ QWidget* CommonPDFTool::InitListPage()
     auto* folderBox = new QHBoxLayout(m_folder);
     folderBox->setContentsMargins(0, 0, 4, 0);
     folderBox->setAlignment(Qt::AlignRight);
-    m_browse = MakeNoFocus(new QPushButton(m_folder), "button_browse");
+    m_browse = NameToolWidget(new QPushButton(m_folder), "button_browse");
     m_browse->setFixedSize(20, 20);
     folderBox->addWidget(m_browse);
     outputRow->addWidget(m_folder, 1);
     output->addLayout(outputRow, 1, 0);
-    m_start = MakeNoFocus(new QPushButton(page), "button_ok");
+    m_start = NameToolWidget(new QPushButton(page), "button_ok");
     m_start->setMinimumWidth(120);
     m_start->setFixedHeight(40);
     output->addWidget(m_start, 0, 1, 2, 1);
-    m_cancel = MakeNoFocus(new QPushButton(page), "button_cancel");
+    m_cancel = NameToolWidget(new QPushButton(page), "button_cancel");
     m_cancel->setMinimumWidth(120);
     m_cancel->setFixedHeight(40);
     m_cancel->hide();
@@ -827,6 +788,9 @@ QListWidgetItem* CommonPDFTool::ListItemOf(QWidget* row) const
 
 void CommonPDFTool::SlotItemClickedDelete()
 {
+    // A row that takes part in a run stays until the run ends.
+    if (IsProcessing())
+        return;
     RemoveItem(ListItemOf(qobject_cast<QWidget*>(sender())));
 }
 
@@ -949,10 +913,8 @@ void CommonPDFTool::SlotClickedStart()
     bool started = false;
     if (m_toolId == kTool_MergePDF) {
         started = StartMerge();
-        m_mergeName->setEnabled(!started);
-        m_folder->setEnabled(!started);
-        m_start->setVisible(!started);
-        m_cancel->setVisible(started);
+        // The list stays as it is while the merge runs, as in a row-by-row run.
+        SetProcessing(started);
         ShowProcessBox(started);
     } else {
         started = StartItems();
@@ -1043,7 +1005,7 @@ bool CommonPDFTool::StartMerge()
     const QString output = OxBase::CFileUtils::getUniqueFileName(
         QStringLiteral("%1/%2.pdf").arg(m_folder->text(), m_mergeName->text()), QString());
     QStringList body;
-    int counted = 0;
+    m_mergeRows.clear();
     for (int i = 0; i < m_list->count(); ++i) {
         auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
         if (!row || !row->IsChecked())
@@ -1052,9 +1014,10 @@ bool CommonPDFTool::StartMerge()
         row->SetOutputPath(output);
         body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()))
              << QStringLiteral("-options") << QStringLiteral("psw=%1").arg(row->GetPassword());
-        ++counted;
+        m_mergeRows << row;
     }
-    if (counted < 2) {
+    if (m_mergeRows.size() < 2) {
+        m_mergeRows.clear();
         Ask(QObject::tr("Please select at least 2 files to continue."), QString(), QMessageBox::Ok);
         return false;
     }
@@ -1071,18 +1034,16 @@ bool CommonPDFTool::StartMerge()
 
 void CommonPDFTool::FinishMerge(bool success)
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
-        if (row && row->IsChecked()) {
-            if (!success)
-                row->MarkOutputPartial();
-            row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
-        }
+    // The rows that went into the merge, whatever their check boxes say now.
+    for (const QPointer<CommonPDFItem>& row : qAsConst(m_mergeRows)) {
+        if (!row)
+            continue;
+        if (!success)
+            row->MarkOutputPartial();
+        row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
     }
-    m_mergeName->setEnabled(true);
-    m_folder->setEnabled(true);
-    m_start->show();
-    m_cancel->hide();
+    m_mergeRows.clear();
+    SetProcessing(false);
     ShowProcessBox(false);
     emit SignalProcessFinished();
 }

@@ -10,6 +10,7 @@
 
 class BasePDFItem;
 class CClearEdit;
+class CommonPDFItem;
 class CErrorWidget;
 class CImageButton;
 class CProcessBox;
@@ -78,7 +79,6 @@ private slots:
 
 private:
     void InitView();
-    QWidget* InitEmptyPage();
     QWidget* InitListPage();
     void InitToolView();
     void InitConnect();
@@ -110,6 +110,7 @@ private:
     QPointer<PluginProcess> m_mergeRun;
     // The row whose end report the running row-by-row run waits for; any other report is stale.
     QPointer<BasePDFItem> m_runningItem;
+    QList<QPointer<CommonPDFItem>> m_mergeRows;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;

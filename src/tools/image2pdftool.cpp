@@ -34,18 +34,9 @@
 
 namespace {
 
-template <typename W> W* Named(W* widget, const char* name, bool noFocus = true)
-{
-    widget->setObjectName(QLatin1String(name));
-    if (noFocus)
-        widget->setFocusPolicy(Qt::NoFocus);
-    widget->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    return widget;
-}
-
 QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
 {
-    auto* combo = Named(new QComboBox(parent), "combo_box", false);
+    auto* combo = NameToolWidget(new QComboBox(parent), "combo_box", false);
     combo->setFixedHeight(24);
     combo->setMinimumWidth(minimumWidth);
     combo->setItemDelegate(new QStyledItemDelegate(combo));
@@ -54,7 +45,7 @@ QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
 
 QLineEdit* MakeSizeEdit(QWidget* parent, const QString& text)
 {
-    auto* edit = Named(new QLineEdit(text, parent), "line_edit", false);
+    auto* edit = NameToolWidget(new QLineEdit(text, parent), "line_edit", false);
     edit->setFixedSize(75, 24);
     auto* validator = new CustomIntValidator(edit);
     validator->setRange(1, 5080);
@@ -112,40 +103,16 @@ void Image2PDFTool::InitView()
         orders->addAction(action);
         m_orderActions << action;
     }
-    m_stack->addWidget(InitEmptyPage());
+    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 16, 0, false);
+    m_emptyHint = empty.hint;
+    m_emptyAdd = empty.add;
+    m_emptyMenu = empty.menu;
+    connect(empty.drop, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
+    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitWorkPage());
     m_outputGroup.setExclusive(true);
     m_outputGroup.addButton(m_same, 1);
     m_outputGroup.addButton(m_custom, 2);
-}
-
-QWidget* Image2PDFTool::InitEmptyPage()
-{
-    auto* drop = Named(new QPushButton(m_stack), "btn_add");
-    auto* box = new QVBoxLayout(drop);
-    box->setAlignment(Qt::AlignVCenter);
-    box->setSpacing(16);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto* picture = Named(new QLabel(drop), "label_add", false);
-    picture->setFixedSize(96, 96);
-    box->addWidget(picture, 0, Qt::AlignHCenter);
-    m_emptyHint = Named(new QLabel(drop), "label_normal", false);
-    m_emptyHint->setAlignment(Qt::AlignCenter);
-    box->addWidget(m_emptyHint);
-    auto* row = new QHBoxLayout;
-    row->setAlignment(Qt::AlignHCenter);
-    row->setSpacing(1);
-    row->setContentsMargins(0, 0, 0, 0);
-    m_emptyAdd = Named(new CImageButton(drop), "button_add");
-    m_emptyAdd->setMinimumWidth(120);
-    m_emptyAdd->setFixedHeight(32);
-    row->addWidget(m_emptyAdd);
-    m_emptyMenu = Named(new QPushButton(drop), "button_menu");
-    m_emptyMenu->setFixedSize(24, 32);
-    row->addWidget(m_emptyMenu);
-    box->addLayout(row);
-    connect(drop, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
-    return drop;
 }
 
 QWidget* Image2PDFTool::InitWorkPage()
@@ -163,26 +130,26 @@ QWidget* Image2PDFTool::InitWorkPage()
     auto* tools = new QHBoxLayout;
     tools->setSpacing(1);
     tools->setContentsMargins(8, 8, 8, 0);
-    m_add = Named(new CImageButton(m_panel), "button_add");
+    m_add = NameToolWidget(new CImageButton(m_panel), "button_add");
     m_add->setMinimumWidth(120);
     m_add->setFixedHeight(28);
     tools->addWidget(m_add);
-    m_addArrow = Named(new QPushButton(m_panel), "button_menu");
+    m_addArrow = NameToolWidget(new QPushButton(m_panel), "button_menu");
     m_addArrow->setFixedSize(21, 28);
     tools->addWidget(m_addArrow);
     tools->addSpacing(8);
-    m_clear = Named(new CImageButton(m_panel), "btn_clear");
+    m_clear = NameToolWidget(new CImageButton(m_panel), "btn_clear");
     m_clear->setMinimumWidth(80);
     m_clear->setFixedHeight(28);
     tools->addWidget(m_clear);
     tools->addSpacing(8);
-    m_count = Named(new QLabel(m_panel), "label_gray", false);
+    m_count = NameToolWidget(new QLabel(m_panel), "label_gray", false);
     m_count->setAlignment(Qt::AlignCenter);
     tools->addWidget(m_count);
     tools->addStretch();
-    m_sort = Named(new CImageButton(m_panel), "button_sort", false);
+    m_sort = NameToolWidget(new CImageButton(m_panel), "button_sort", false);
     m_sort->setFixedHeight(32);
-    auto* down = Named(new QLabel(m_sort), "label_menudown", false);
+    auto* down = NameToolWidget(new QLabel(m_sort), "label_menudown", false);
     down->setFixedSize(12, 12);
     if (m_sort->layout())
         m_sort->layout()->addWidget(down);
@@ -195,13 +162,13 @@ QWidget* Image2PDFTool::InitWorkPage()
 
     auto* options = MakeGrid();
     options->setAlignment(Qt::AlignLeft);
-    m_methodTitle = Named(new QLabel(page), "label_normal", false);
+    m_methodTitle = NameToolWidget(new QLabel(page), "label_normal", false);
     options->addWidget(m_methodTitle, 0, 0);
     m_method = MakeCombo(page, 200);
     m_method->addItems({QString(), QString()});
     m_method->setCurrentIndex(0);
     options->addWidget(m_method, 1, 0);
-    m_sizeTitle = Named(new QLabel(page), "label_normal", false);
+    m_sizeTitle = NameToolWidget(new QLabel(page), "label_normal", false);
     options->addWidget(m_sizeTitle, 0, 1);
     auto* sizeRow = new QHBoxLayout;
     sizeRow->setSpacing(4);
@@ -212,14 +179,14 @@ QWidget* Image2PDFTool::InitWorkPage()
     sizeRow->addWidget(m_size);
     m_width = MakeSizeEdit(page, QStringLiteral("210"));
     sizeRow->addWidget(m_width);
-    m_keep = Named(new QPushButton(page), "button_keep");
+    m_keep = NameToolWidget(new QPushButton(page), "button_keep");
     m_keep->setFixedSize(24, 24);
     m_keep->setCheckable(true);
     m_keep->hide();
     sizeRow->addWidget(m_keep);
     m_height = MakeSizeEdit(page, QStringLiteral("297"));
     sizeRow->addWidget(m_height);
-    m_mm = Named(new QLabel(QStringLiteral("mm"), page), "label_normal", false);
+    m_mm = NameToolWidget(new QLabel(QStringLiteral("mm"), page), "label_normal", false);
     m_mm->setFixedHeight(20);
     m_mm->hide();
     sizeRow->addWidget(m_mm);
@@ -227,26 +194,26 @@ QWidget* Image2PDFTool::InitWorkPage()
     layout->addLayout(options);
 
     auto* output = MakeGrid();
-    m_outputTitle = Named(new QLabel(page), "label_normal", false);
+    m_outputTitle = NameToolWidget(new QLabel(page), "label_normal", false);
     output->addWidget(m_outputTitle, 0, 0, 1, 2);
-    m_fileName = Named(new CClearEdit(page), "line_edit", false);
+    m_fileName = NameToolWidget(new CClearEdit(page), "line_edit", false);
     m_fileName->setFocusPolicy(Qt::ClickFocus);
     m_fileName->setFixedHeight(24);
     m_fileName->setMinimumWidth(200);
     m_fileName->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_fileName->hide();
     output->addWidget(m_fileName, 1, 0, 1, 2);
-    m_same = Named(new QRadioButton(page), "radio_button", false);
+    m_same = NameToolWidget(new QRadioButton(page), "radio_button", false);
     m_same->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_same->setChecked(true);
     output->addWidget(m_same, 1, 0);
-    m_custom = Named(new QRadioButton(page), "radio_button", false);
+    m_custom = NameToolWidget(new QRadioButton(page), "radio_button", false);
     m_custom->setAttribute(Qt::WA_MacShowFocusRect, false);
     output->addWidget(m_custom, 1, 1);
-    m_folderTitle = Named(new QLabel(page), "label_normal", false);
+    m_folderTitle = NameToolWidget(new QLabel(page), "label_normal", false);
     m_folderTitle->hide();
     output->addWidget(m_folderTitle, 0, 2, 1, 2);
-    m_folder = Named(new QLineEdit(page), "line_edit", false);
+    m_folder = NameToolWidget(new QLineEdit(page), "line_edit", false);
     m_folder->setFocusPolicy(Qt::ClickFocus);
     m_folder->setFixedHeight(24);
     m_folder->setEnabled(false);
@@ -254,16 +221,16 @@ QWidget* Image2PDFTool::InitWorkPage()
     auto* folderBox = new QHBoxLayout(m_folder);
     folderBox->setContentsMargins(0, 0, 4, 0);
     folderBox->setAlignment(Qt::AlignRight);
-    m_browse = Named(new QPushButton(m_folder), "button_browse");
+    m_browse = NameToolWidget(new QPushButton(m_folder), "button_browse");
     m_browse->setFixedSize(20, 20);
     folderBox->addWidget(m_browse);
     output->addWidget(m_folder, 1, 2);
     output->setColumnStretch(2, 1);
-    m_start = Named(new QPushButton(page), "button_ok");
+    m_start = NameToolWidget(new QPushButton(page), "button_ok");
     m_start->setMinimumWidth(120);
     m_start->setFixedHeight(40);
     output->addWidget(m_start, 0, 3, 2, 1);
-    m_cancel = Named(new QPushButton(page), "button_cancel");
+    m_cancel = NameToolWidget(new QPushButton(page), "button_cancel");
     m_cancel->setMinimumWidth(120);
     m_cancel->setFixedHeight(40);
     m_cancel->hide();
@@ -550,7 +517,9 @@ void Image2PDFTool::SetProcessing(bool busy)
     m_size->setEnabled(!busy);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_width, m_keep, m_height})
         widget->setEnabled(!busy && m_size->currentIndex() == 3);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_fileName, m_same, m_custom})
+    // The list keeps its images and their order while they are converted.
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_fileName, m_same, m_custom, m_add, m_addArrow, m_clear, m_sort})
         widget->setEnabled(!busy);
     if (m_method->currentIndex() == 0)
         m_folder->setEnabled(!busy && !m_same->isChecked());

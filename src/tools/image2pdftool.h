@@ -74,7 +74,6 @@ private slots:
 
 private:
     void InitView();
-    QWidget* InitEmptyPage();
     QWidget* InitWorkPage();
     void InitConnect();
     void UpdateSortText();

@@ -4,9 +4,53 @@
 
 #include <cerrorwidget.h>
 #include <cfileutils.h>
+#include <cimagebutton.h>
 #include <cwidgetutils.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint)
+{
+    ToolEmptyPage page;
+    page.drop = NameToolWidget(new QPushButton(parent), "btn_add");
+    auto* box = new QVBoxLayout(page.drop);
+    box->setAlignment(Qt::AlignVCenter);
+    box->setSpacing(spacing);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto* picture = NameToolWidget(new QLabel(page.drop), "label_add", false);
+    picture->setFixedSize(96, 96);
+    box->addWidget(picture, 0, Qt::AlignHCenter);
+    if (gap > 0)
+        box->addSpacing(gap);
+    page.hint = NameToolWidget(new QLabel(page.drop), "label_normal", false);
+    page.hint->setAlignment(Qt::AlignCenter);
+    box->addWidget(page.hint);
+    if (withToolHint) {
+        page.toolHint = NameToolWidget(new QLabel(page.drop), "label_gray", false);
+        page.toolHint->setAlignment(Qt::AlignCenter);
+        page.toolHint->setWordWrap(true);
+        box->addWidget(page.toolHint);
+    }
+    if (gap > 0)
+        box->addSpacing(gap);
+    auto* row = new QHBoxLayout;
+    row->setAlignment(Qt::AlignHCenter);
+    row->setSpacing(1);
+    row->setContentsMargins(0, 0, 0, 0);
+    page.add = NameToolWidget(new CImageButton(page.drop), "button_add");
+    page.add->setMinimumWidth(120);
+    page.add->setFixedHeight(32);
+    row->addWidget(page.add);
+    page.menu = NameToolWidget(new QPushButton(page.drop), "button_menu");
+    page.menu->setFixedSize(24, 32);
+    row->addWidget(page.menu);
+    box->addLayout(row);
+    return page;
+}
 
 void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide)
 {

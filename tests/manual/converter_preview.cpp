@@ -1,5 +1,7 @@
 // Shows the converter window in one state, in the light or the dark skin, and saves a picture:
-//   converter_preview <light|dark> <home|running|install|merge|images> <out.png> <fake plug-in> [language]
+//   converter_preview <light|dark> <home|running|install|merge|images|office|noimages> <out.png>
+//                     <fake plug-in> [language]
+// "office" and "noimages" show the empty pages of Office to PDF (with its tool hint) and Image to PDF.
 // "running" fills the Compress PDF page with files and starts it against the stand-in plug-in of
 // the tests (its "slow" scenario keeps the first file running while the picture is taken).
 // Build with -DKORVAN_BUILD_DIR (see CMakeLists.txt); run under xvfb-run.
@@ -61,6 +63,10 @@ int main(int argc, char** argv)
     box->show();
     if (state == QLatin1String("home") || state == QLatin1String("install")) {
         box->AddOperateFile(QString(), QString(), QStringLiteral("home"));
+    } else if (state == QLatin1String("office") || state == QLatin1String("noimages")) {
+        box->AddOperateFile(QString(), QString(),
+                            state == QLatin1String("office") ? QStringLiteral("office2pdf")
+                                                             : QStringLiteral("image2pdf"));
     } else if (state == QLatin1String("images")) {
         box->AddOperateFile(QString(), QString(), QStringLiteral("image2pdf"));
         auto* page = qobject_cast<Image2PDFTool*>(box->GetBaseTool(BasePDFTool::kTool_Image2PDF));

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -337,6 +339,54 @@ private slots:
         center->close();
     }
 
+    // A row without an icon of its own shows the skin's default icon, also after the skin changes
+    // while the dialog is open; an icon the message brought stays.
+    void defaultIconFollowsTheSkin()
+    {
+        LocalHttpServer server;
+        UseServer(server);
+        const QDate day(2026, 12, 1);
+        QJsonObject withIcon = Message(1, day, day.addDays(30));
+        withIcon.insert("icon", server.Url("/icon.png").toString());
+        server.SetRoute("POST", QStringLiteral("/app/message"),
+                        Reply(Answer({withIcon, Message(2, day.addDays(-1), day.addDays(30))})));
+        QImage blue(48, 48, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        blue.save(&buffer, "PNG");
+        server.SetRoute("GET", QStringLiteral("/icon.png"), Png(png));
+
+        auto headOf = [](MessageItem* item) {
+            return item->findChild<QLabel*>(QStringLiteral("label_head"))
+                ->pixmap(Qt::ReturnByValue)
+                .toImage();
+        };
+        auto defaultIcon = [](const QString& skin) {
+            const QPixmap icon(
+                QStringLiteral(":/res/skin/%1/resoures/messagecenter/default_icon.svg").arg(skin));
+            return icon.scaled(36, 36, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).toImage();
+        };
+        QVERIFY(defaultIcon("light") != defaultIcon("dark"));
+
+        OxMainWindow window;
+        window.show();
+        MessageCenter* center = OpenCenter(&window);
+        QTRY_COMPARE_WITH_TIMEOUT(center->MessageItems().size(), 2, 10000);
+        MessageItem* own = center->MessageItems().at(0);
+        MessageItem* plain = center->MessageItems().at(1);
+        QTRY_COMPARE_WITH_TIMEOUT(headOf(own).pixelColor(18, 18), QColor(Qt::blue), 10000);
+        QCOMPARE(headOf(plain), defaultIcon("light"));
+
+        App()->SetCurrentSkin(QStringLiteral("Dark"));
+        QCOMPARE(headOf(plain), defaultIcon("dark"));
+        QCOMPARE(headOf(own).pixelColor(18, 18), QColor(Qt::blue));
+        App()->SetCurrentSkin(QStringLiteral("Light"));
+        QCOMPARE(headOf(plain), defaultIcon("light"));
+        center->close();
+    }
+
     void failedAndEmptyAnswersShowTheirPages_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -428,6 +478,8 @@ private slots:
             QCOMPARE(QColor(grabbed.pixel(x, 228)), QColor(Qt::green));
     }
 
+    // A picture too large to decode, or a body that is no picture, shows "Loading failed" (never a
+    // blank pane), and loading again retries.
     void oversizedPicturesAreRefused()
     {
         LocalHttpServer server;
@@ -440,10 +492,17 @@ private slots:
         huge.save(&buffer, "PNG");
         QVERIFY(data.size() < 100000);
         server.SetRoute("GET", QStringLiteral("/huge.png"), Png(data));
+        server.SetRoute("GET", QStringLiteral("/text.png"), Png("<html>not a picture</html>"));
+        server.SetRoute("GET", QStringLiteral("/good.png"), Png(BandedPicture(912, 456)));
         CNetworkImage image(nullptr);
-        image.LoadImage(server.Url("/huge.png").toString(), QString());
+        for (const char* path : {"/huge.png", "/text.png"}) {
+            image.LoadImage(server.Url(QLatin1String(path)).toString(), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(image.CurrentPage(), int(CNetworkImage::kPageFailed), 10000);
+            QVERIFY(
+                image.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue).isNull());
+        }
+        image.LoadImage(server.Url("/good.png").toString(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(image.CurrentPage(), int(CNetworkImage::kPageImage), 10000);
-        QVERIFY(image.findChild<QLabel*>(QStringLiteral("label_image"))->pixmap(Qt::ReturnByValue).isNull());
 
         const QByteArray fine = BandedPicture(912, 456);
         QVERIFY(!CNetworkImage::DecodePicture(fine).isNull());

@@ -153,6 +153,10 @@ private slots:
         QTest::newRow("empty object") << QByteArray("{}") << -1 << "1.5";
         QTest::newRow("server code") << Answer(QJsonObject{{"version", "9.9"}}, 40001) << 40001 << "1.5";
         QTest::newRow("no data") << QByteArray(R"({"code":0,"msg":"ok"})") << 0 << "";
+        QTest::newRow("no code") << QByteArray(R"({"data":{"need_update":true,"version":"9.9"}})") << -1
+                                 << "1.5";
+        QTest::newRow("code as text")
+            << QByteArray(R"({"code":"0","data":{"version":"9.9"}})") << -1 << "1.5";
     }
     void answersAndTheStoredData()
     {
@@ -289,6 +293,9 @@ private slots:
                                     << "You're now running the latest version";
         QTest::newRow("server code") << Answer(kOffer, 5) << "Failed to detect, please check your network";
         QTest::newRow("not json") << QByteArray("oops") << "Failed to detect, please check your network";
+        // Someone else's JSON (a portal, a proxy's error page) is no word that the program is current.
+        QTest::newRow("no code") << QByteArray(R"({"error":"login required"})")
+                                 << "Failed to detect, please check your network";
     }
     void checkResultPages()
     {

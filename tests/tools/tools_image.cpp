@@ -119,6 +119,38 @@ private slots:
         QVERIFY(QFile::exists(runs.at(3).value("output").toString()));
     }
 
+    // A run converts the rows by position: while it goes on, no image leaves, moves or joins the
+    // list, so every card gets its own outcome and no finished PDF is taken for a partial one.
+    void listStaysAsItIsDuringARun()
+    {
+        Image2PDFTool page(nullptr);
+        for (const char* name : {"r1 slow.png", "r2 fail.png", "r3.png"})
+            QVERIFY(page.AddFile(Image(QLatin1String(name)), QString(), true));
+        auto* view = page.findChild<CImageListView*>();
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(page.IsProcessing());
+        QCOMPARE(ToolsFixture::EnabledListControls(&page), QStringList());
+        view->setCurrentIndex(page.Model()->index(0));
+        view->SlotItemClickedDelete();
+        view->SlotItemClickedMoveDown();
+        QCOMPARE(page.Model()->rowCount(), 3);
+        QVERIFY(finished.wait(30000));
+        QStringList names;
+        for (int row = 0; row < 3; ++row)
+            names
+                << QFileInfo(page.Model()->index(row).data(CImageListModel::kPathRole).toString()).fileName();
+        QCOMPARE(names, (QStringList{"r1 slow.png", "r2 fail.png", "r3.png"}));
+        QCOMPARE(States(page), (QStringList{"2", "1", "2"}));
+        for (int row : {0, 2})
+            QVERIFY(
+                QFile::exists(page.Model()->index(row).data(CImageListModel::kOutputPathRole).toString()));
+        QCOMPARE(ToolsFixture::EnabledListControls(&page).size(), 4);
+        view->setCurrentIndex(page.Model()->index(0));
+        view->SlotItemClickedDelete();
+        QCOMPARE(page.Model()->rowCount(), 2);
+    }
+
     void allImagesAsOnePdf()
     {
         Image2PDFTool page(nullptr);

@@ -259,6 +259,33 @@ private slots:
         QVERIFY(!page.IsProcessing());
     }
 
+    // While the merge runs the list cannot change: no adding, clearing, sorting or deleting;
+    // a row unchecked meanwhile still gets the merge's outcome.
+    void mergeKeepsItsListWhileItRuns()
+    {
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QTemporaryDir out;
+        page.FolderEdit()->setText(out.path());
+        for (const char* name : {"k1 slow.pdf", "k2.pdf", "k3.pdf"})
+            QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        page.MergeNameEdit()->setText(QStringLiteral("Kept"));
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(page.IsProcessing());
+        QCOMPARE(ToolsFixture::EnabledListControls(&page), QStringList());
+        auto* list = page.findChild<ToolListWidget*>(QStringLiteral("list_widget"));
+        page.ItemAt(0)->findChild<QPushButton*>(QStringLiteral("button_delete"))->click();
+        page.ItemAt(2)->SetChecked(false);
+        QCOMPARE(list->count(), 3);
+        QVERIFY(finished.wait(30000));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.ItemAt(i)->State(), int(BasePDFItem::kState_Success));
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("Kept.pdf"))));
+        QCOMPARE(ToolsFixture::EnabledListControls(&page).size(), 4);
+        page.ItemAt(0)->findChild<QPushButton*>(QStringLiteral("button_delete"))->click();
+        QCOMPARE(list->count(), 2);
+    }
+
     void mergeNameThatLeavesItsFolderIsRefused_data()
     {
         QTest::addColumn<QString>("name");

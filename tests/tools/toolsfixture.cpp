@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace ToolsFixture {
 
@@ -81,6 +82,17 @@ void SetScenario(const QString& scenario)
         qunsetenv("KV_FAKE_PLUGIN_SCENARIO");
     else
         qputenv("KV_FAKE_PLUGIN_SCENARIO", scenario.toUtf8());
+}
+
+QStringList EnabledListControls(QWidget* page)
+{
+    QStringList enabled;
+    auto* panel = page->findChild<QWidget*>(QStringLiteral("widget_panel"));
+    for (const char* name : {"button_add", "button_menu", "btn_clear", "button_sort"}) {
+        if (panel->findChild<QWidget*>(QLatin1String(name))->isEnabled())
+            enabled << QLatin1String(name);
+    }
+    return enabled;
 }
 
 } // namespace ToolsFixture

@@ -5,6 +5,9 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace ToolsFixture {
 
@@ -21,5 +24,9 @@ QList<QJsonObject> Runs();
 void ClearRuns();
 // Makes runs follow scenario ("" = by the input's file name).
 void SetScenario(const QString& scenario);
+
+// Of a tool page's list controls (add, add arrow, clear, sort), the object names of those
+// enabled.
+QStringList EnabledListControls(QWidget* page);
 
 } // namespace ToolsFixture
