@@ -140,7 +140,9 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     // whatever was edited by then: that rebuild happens now.
     RepairMisplacedObjects(ctx, doc);
     // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
-    // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
+    // before the journal starts, so that a repair is never an undoable step. A very wide tree is
+    // regrouped by the first page edit, inside its step, not here: regrouping writes every page
+    // again, which costs more than the rest of the open and holds back the first page.
     CheckPageTree(ctx, doc);
     // The file on disk still holds the broken tree: the repair is a change a save must write.
     // No undo takes the repair back, so only a save makes the document clean.
@@ -148,7 +150,6 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->dirty = true;
         doc->dirtyOffJournal = true;
     }
-    RegroupWideTree(ctx, doc);
     fz_try(ctx)
     {
         pdf_enable_journal(ctx, doc->pdf);

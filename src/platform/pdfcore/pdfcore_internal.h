@@ -270,10 +270,6 @@ void InvalidatePages(fz_context* ctx, Document* doc);
 // memory when it is broken (a /Count that lies, a cycle, kids that are not pages, a missing root).
 // Runs before the journal is enabled. Never throws.
 void CheckPageTree(fz_context* ctx, Document* doc);
-// At load, after CheckPageTree: hangs the pages of very wide nodes under nodes of a few dozen
-// kids, so that finding a page by index (MuPDF walks the tree for every lookup) stops costing a
-// read of every page before it. Never throws.
-void RegroupWideTree(fz_context* ctx, Document* doc);
 
 // At load, before the page tree is checked and before the journal starts: when the file's
 // cross-reference table misplaces an object (MuPDF would rebuild the table the first time it

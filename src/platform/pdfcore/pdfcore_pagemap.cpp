@@ -1,5 +1,4 @@
-// The page tree of a document at load: checked against the file, rebuilt when it is broken, and
-// regrouped when its nodes are so wide that finding a page would read every page before it.
+// The page tree of a document at load: checked against the file, and rebuilt when it is broken.
 //
 // A page tree is trusted only after a walk: every /Count must match the pages found below it,
 // every kid must be a page or a node, no node may come back (a cycle), no page may lie deeper than
@@ -274,15 +273,6 @@ void CheckPageTree(fz_context* ctx, Document* doc)
     const std::string line = "the page tree was damaged: rebuilt " + std::string(how) + " with " +
                              std::to_string(pages.size()) + " pages";
     PDFCORE_LOG(line.c_str());
-}
-
-void RegroupWideTree(fz_context* ctx, Document* doc)
-{
-    try {
-        pdfcore_pages::BalancePageTree(ctx, doc->pdf);
-    } catch (const std::exception& e) {
-        PDFCORE_LOG(e.what());
-    }
 }
 
 } // namespace pdfcore
