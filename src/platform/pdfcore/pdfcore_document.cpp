@@ -140,9 +140,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     // whatever was edited by then: that rebuild happens now.
     RepairMisplacedObjects(ctx, doc);
     // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
-    // before the journal starts, so that a repair is never an undoable step. A very wide tree is
-    // regrouped by the first page edit, inside its step, not here: regrouping writes every page
-    // again, which costs more than the rest of the open and holds back the first page.
+    // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
     CheckPageTree(ctx, doc);
     // The file on disk still holds the broken tree: the repair is a change a save must write.
     // No undo takes the repair back, so only a save makes the document clean.
@@ -150,6 +148,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->dirty = true;
         doc->dirtyOffJournal = true;
     }
+    RegroupHugeNodes(ctx, doc);
     fz_try(ctx)
     {
         pdf_enable_journal(ctx, doc->pdf);
@@ -705,8 +704,11 @@ public:
         Decisive decisive{};
         Look look{};
         Mu(ctx, [&] {
+            // Looked up once rather than for every key: sizes are read for every page after each
+            // page edit.
+            pdf_obj* dict = pdf_resolve_indirect(ctx, page);
             for (int k = 0; k < kKeys; ++k) {
-                pdf_obj* own = pdf_dict_get(ctx, page, Key(k));
+                pdf_obj* own = pdf_dict_get(ctx, dict, Key(k));
                 decisive.values[k] = own || k >= kInherited ? own : lent->second.values[k];
             }
             look.media = pdf_to_rect(ctx, decisive.values[0]);

@@ -275,4 +275,16 @@ void CheckPageTree(fz_context* ctx, Document* doc)
     PDFCORE_LOG(line.c_str());
 }
 
+void RegroupHugeNodes(fz_context* ctx, Document* doc)
+{
+    // Past this many kids of one node a lookup by index reads thousands of pages, and any loop
+    // that looks every page up grows quadratic.
+    constexpr int kHugeNode = 4096;
+    try {
+        pdfcore_pages::BalancePageTree(ctx, doc->pdf, kHugeNode);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+}
+
 } // namespace pdfcore
