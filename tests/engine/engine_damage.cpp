@@ -99,13 +99,23 @@ private slots:
 
     // ---- A cross-reference table that misplaces an object ------------------------------------
 
+    void misplacedObjectKeepsTheEdits_data()
+    {
+        // Page 2's content ("7 0 obj") starts these many bytes before where the table says.
+        QTest::addColumn<int>("by");
+        QTest::newRow("inside the header") << 7;
+        QTest::newRow("at the generation: another number") << 1;
+        QTest::newRow("at the keyword: no number") << 4;
+    }
+
     void misplacedObjectKeepsTheEdits()
     {
-        // Page 2's content starts 7 bytes before where the table says: MuPDF rebuilds the table
-        // the first time it reads it, which used to throw away the page added before.
+        // MuPDF rebuilds the table the first time it reads a misplaced object, which used to throw
+        // away the page added before.
+        QFETCH(int, by);
         const int content = TreeDoc::PageObject(1) + 1;
         const QString path = Path(QStringLiteral("misplaced.pdf"));
-        QVERIFY(WriteBytes(path, Misplaced(TwoPages().Bytes(), content, 7)));
+        QVERIFY(WriteBytes(path, Misplaced(TwoPages().Bytes(), content, by)));
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
         QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));

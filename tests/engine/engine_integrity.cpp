@@ -705,8 +705,8 @@ private slots:
 
     void turningEveryPageOfAWideTree()
     {
-        // One Kids array of 100 pages (regrouped at load), each stating its own turn: none, except
-        // the fifth, which holds a quarter turn.
+        // One Kids array of 100 pages (regrouped by the first edit), each stating its own turn: none,
+        // except the fifth, which holds a quarter turn.
         const int count = 100;
         QList<QByteArray> objects;
         objects << "<< /Type /Catalog /Pages 2 0 R >>";

@@ -1,9 +1,11 @@
 // The document view's operations: zoom and rotation normalisation, page steps in the two-page modes,
-// the out-parameter questions answered before the emit returns, and the render gate that opens by
-// itself after a document is set up.
+// the out-parameter questions answered before the emit returns, the render gate that opens by
+// itself after a document is set up, and the first page drawn before anything else is asked for.
 
 #include "commentmodule.h"
+#include "cpagerender.h"
 #include "cpdfcore.h"
+#include "ctextrender.h"
 #include "displaymodule.h"
 #include "elementmodule.h"
 #include "kvtest.h"
@@ -13,6 +15,10 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 class ViewCore : public QObject
 {
@@ -68,6 +74,76 @@ private slots:
             const float percent = view.GetZoomPercent();
             QVERIFY2(percent > 80 && percent < 130, qPrintable(QString::number(percent)));
         }
+    }
+
+    void firstPageAloneUntilItIsShown()
+    {
+        // Until the first visible page is drawn, nothing else is asked of the workers: not the page
+        // after the visible ones, not any page's text. Once it is drawn, both are.
+        struct Gate
+        {
+            std::mutex mutex;
+            std::condition_variable opened;
+            bool open = false;
+            QVector<int> rendered;
+            QVector<int> extracted;
+            QVector<int> Rendered()
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                return rendered;
+            }
+            QVector<int> Extracted()
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                return extracted;
+            }
+            void Open()
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                open = true;
+                opened.notify_all();
+            }
+        };
+        auto gate = std::make_shared<Gate>();
+        auto core = std::make_unique<CPdfCore>();
+        QCOMPARE(core->Open(m_fivePages, QString()), 0);
+        core->GetPageRender()->SetRenderFunction([gate](int pageNo, float scale, int, const QRectF& clip) {
+            std::unique_lock<std::mutex> lock(gate->mutex);
+            gate->rendered.append(pageNo);
+            gate->opened.wait(lock, [&] { return gate->open; });
+            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            return image;
+        });
+        core->GetTextRender()->SetExtractFunction([gate](PdfDocument*, int pageIndex) {
+            std::lock_guard<std::mutex> lock(gate->mutex);
+            gate->extracted.append(pageIndex + 1);
+            return PdfPageTextPtr();
+        });
+        CPdfWidget view;
+        // Opened whatever happens, before the view's core waits for its renderer.
+        const std::unique_ptr<Gate, void (*)(Gate*)> opener(gate.get(), [](Gate* g) { g->Open(); });
+        view.resize(QSize(400, 300));
+        view.show();
+        view.SetupPdf(std::move(core), QVariantMap());
+        CPdfCore& shown = *view.GetPdfCore();
+        DisplayModule* display = shown.GetDisplayModule();
+        QVERIFY(display->IsContinuousMode());
+        QTRY_VERIFY(display->IsPageVisible(1));
+        int next = 1;
+        while (next <= 5 && display->IsPageVisible(next))
+            ++next;
+        QVERIFY(next <= 5);
+
+        QTRY_COMPARE(gate->Rendered(), QVector<int>{1});
+        for (const PageRenderRequest& request : shown.GetPageRender()->GetQueuedRequests())
+            QVERIFY(request.pageNo < next);
+        QVERIFY(gate->Extracted().isEmpty());
+
+        gate->Open();
+        QTRY_VERIFY(gate->Rendered().contains(next));
+        QTRY_VERIFY(gate->Extracted().contains(1));
     }
 
     void sameZoomRestartsTheGateOnly()

@@ -5,6 +5,7 @@
 
 #include "pdfcore_attachment.h"
 #include "pdfcore_internal.h"
+#include "pdfcore_pages_internal.h"
 #include "pdfcore_undo.h"
 
 #include <cstdio>
@@ -59,11 +60,12 @@ void ListAttachments(fz_context* ctx, Document* doc, Listing* out)
     }
     int pages = 0;
     Mu(ctx, [&] { pages = pdf_count_pages(ctx, doc->pdf); });
+    const std::vector<pdf_obj*> walked = pdfcore_pages::WalkedPages(ctx, doc->pdf);
     for (int page = 0; page < pages; ++page) {
         pdf_obj* pageObj = nullptr;
         int annots = 0;
         Mu(ctx, [&] {
-            pageObj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+            pageObj = size_t(page) < walked.size() ? walked[size_t(page)] : pdf_lookup_page_obj(ctx, doc->pdf, page);
             annots = pdf_array_len(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)));
         });
         for (int i = 0; i < annots; ++i) {

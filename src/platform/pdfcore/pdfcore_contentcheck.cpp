@@ -6,6 +6,7 @@
 // does not decode cleanly is replaced by what was read, written unfiltered.
 
 #include "pdfcore_contentcheck.h"
+#include "pdfcore_pages_internal.h"
 
 #include <zlib.h>
 
@@ -290,13 +291,14 @@ void MendUnreadableContents(fz_context* ctx, Document* doc)
     };
     std::vector<PageStreams> pages;
     pages.reserve(size_t(count));
+    const std::vector<pdf_obj*> walked = pdfcore_pages::WalkedPages(ctx, pdf);
     for (int index = 0; index < count; ++index) {
         pdf_obj* page = nullptr;
         std::vector<int> streams;
         bool single = false;
         try {
             Mu(ctx, [&] {
-                page = pdf_lookup_page_obj(ctx, pdf, index);
+                page = size_t(index) < walked.size() ? walked[size_t(index)] : pdf_lookup_page_obj(ctx, pdf, index);
                 pdf_obj* contents = pdf_dict_get(ctx, page, PDF_NAME(Contents));
                 single = !pdf_is_array(ctx, contents);
                 if (single) {

@@ -148,7 +148,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->dirty = true;
         doc->dirtyOffJournal = true;
     }
-    RegroupWideTree(ctx, doc);
+    RegroupHugeNodes(ctx, doc);
     fz_try(ctx)
     {
         pdf_enable_journal(ctx, doc->pdf);
@@ -704,8 +704,11 @@ public:
         Decisive decisive{};
         Look look{};
         Mu(ctx, [&] {
+            // Looked up once rather than for every key: sizes are read for every page after each
+            // page edit.
+            pdf_obj* dict = pdf_resolve_indirect(ctx, page);
             for (int k = 0; k < kKeys; ++k) {
-                pdf_obj* own = pdf_dict_get(ctx, page, Key(k));
+                pdf_obj* own = pdf_dict_get(ctx, dict, Key(k));
                 decisive.values[k] = own || k >= kInherited ? own : lent->second.values[k];
             }
             look.media = pdf_to_rect(ctx, decisive.values[0]);

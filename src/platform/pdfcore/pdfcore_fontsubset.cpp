@@ -8,6 +8,7 @@
 // held for the save.
 
 #include "pdfcore_fontsubset.h"
+#include "pdfcore_pages_internal.h"
 
 #include "pdfcore_content_state.h"
 
@@ -169,12 +170,13 @@ void FindEngineFonts(fz_context* ctx, Document* doc, FontTable& table, std::vect
     Mu(ctx, [&] { pages = pdf_count_pages(ctx, doc->pdf); });
     constexpr int kMax = 64;
     int found[kMax];
+    const std::vector<pdf_obj*> walked = pdfcore_pages::WalkedPages(ctx, doc->pdf);
     for (int page = 0; page < pages; ++page) {
         int count = 0;
         int annots = 0;
         pdf_obj* pageObj = nullptr;
         Mu(ctx, [&] {
-            pageObj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+            pageObj = size_t(page) < walked.size() ? walked[size_t(page)] : pdf_lookup_page_obj(ctx, doc->pdf, page);
             count =
                 EngineFontsIn(ctx, pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources)), found, kMax);
             annots = pdf_array_len(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)));

@@ -270,10 +270,12 @@ void InvalidatePages(fz_context* ctx, Document* doc);
 // memory when it is broken (a /Count that lies, a cycle, kids that are not pages, a missing root).
 // Runs before the journal is enabled. Never throws.
 void CheckPageTree(fz_context* ctx, Document* doc);
-// At load, after CheckPageTree: hangs the pages of very wide nodes under nodes of a few dozen
-// kids, so that finding a page by index (MuPDF walks the tree for every lookup) stops costing a
-// read of every page before it. Never throws.
-void RegroupWideTree(fz_context* ctx, Document* doc);
+// At load, after CheckPageTree: regroups a tree with a node of thousands of kids, where finding a
+// page by index reads every page before it. Narrower wide nodes (a flat tree of a thousand pages
+// is common) are left to the first page edit, which regroups inside its step: regrouping writes
+// every page again, which costs more than the rest of the open and holds back the first page.
+// Never throws.
+void RegroupHugeNodes(fz_context* ctx, Document* doc);
 
 // At load, before the page tree is checked and before the journal starts: when the file's
 // cross-reference table misplaces an object (MuPDF would rebuild the table the first time it

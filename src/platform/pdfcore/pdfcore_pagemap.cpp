@@ -1,5 +1,4 @@
-// The page tree of a document at load: checked against the file, rebuilt when it is broken, and
-// regrouped when its nodes are so wide that finding a page would read every page before it.
+// The page tree of a document at load: checked against the file, and rebuilt when it is broken.
 //
 // A page tree is trusted only after a walk: every /Count must match the pages found below it,
 // every kid must be a page or a node, no node may come back (a cycle), no page may lie deeper than
@@ -276,10 +275,13 @@ void CheckPageTree(fz_context* ctx, Document* doc)
     PDFCORE_LOG(line.c_str());
 }
 
-void RegroupWideTree(fz_context* ctx, Document* doc)
+void RegroupHugeNodes(fz_context* ctx, Document* doc)
 {
+    // Past this many kids of one node a lookup by index reads thousands of pages, and any loop
+    // that looks every page up grows quadratic.
+    constexpr int kHugeNode = 4096;
     try {
-        pdfcore_pages::BalancePageTree(ctx, doc->pdf);
+        pdfcore_pages::BalancePageTree(ctx, doc->pdf, kHugeNode);
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }

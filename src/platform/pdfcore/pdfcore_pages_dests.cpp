@@ -116,10 +116,12 @@ private:
 
 void WalkDestinations(fz_context* ctx, pdf_document* doc, DestinationWalker& walker)
 {
+    const std::vector<pdf_obj*> walked = WalkedPages(ctx, doc);
     Mu(ctx, [&] {
         const int count = pdf_count_pages(ctx, doc);
         for (int i = 0; i < count; ++i) {
-            pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc, i), PDF_NAME(Annots));
+            pdf_obj* page = size_t(i) < walked.size() ? walked[size_t(i)] : pdf_lookup_page_obj(ctx, doc, i);
+            pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
             for (int k = 0; k < pdf_array_len(ctx, annots); ++k)
                 walker.Holder(pdf_array_get(ctx, annots, k));
         }

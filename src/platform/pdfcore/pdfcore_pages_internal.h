@@ -51,8 +51,9 @@ bool ReversePages(fz_context* ctx, pdf_document* doc, const std::vector<int>& pa
 
 // Rebuilds a page tree with very wide nodes as nodes of a few dozen kids, so that finding a page
 // by index stops costing a read of every page before it. Pages keep their objects and what they
-// inherited; a damaged tree is left as it is.
-void BalancePageTree(fz_context* ctx, pdf_document* doc);
+// inherited; a damaged tree is left as it is. widerThan: only a tree with a node of more kids than
+// that is rebuilt (0: any node too wide for quick lookups).
+void BalancePageTree(fz_context* ctx, pdf_document* doc, int widerThan = 0);
 
 // Where each page hangs: its node (the indirect reference), its index in the node's Kids and the
 // page's own reference, all borrowed from the tree. In page order.
@@ -66,6 +67,11 @@ struct PageSlot
 // sound (a cycle, a kid that is neither a node nor a page, deeper than the walk goes) or its
 // pages do not add up to the document's page count.
 bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& slots);
+// Every page's reference (borrowed) from one walk of the tree, for loops over every page: looking
+// each page up by index walks the tree again, which is quadratic on a tree whose pages hang from
+// one node. Empty when ScanPageSlots does not find the tree sound; then look pages up one by one.
+// Never throws.
+std::vector<pdf_obj*> WalkedPages(fz_context* ctx, pdf_document* doc);
 
 // Adds quarter turns to the listed pages (indexes, each once), writing each turn where it costs
 // the fewest objects: a node whose pages are all listed takes the turn for every page that

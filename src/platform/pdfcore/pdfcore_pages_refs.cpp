@@ -28,32 +28,19 @@ bool IsDestination(fz_context* ctx, pdf_obj* array)
            pdf_is_name(ctx, pdf_array_get(ctx, array, 1));
 }
 
-// A marked-content or object reference of the structure tree that points at something dead: it
-// names content that is gone, so the whole reference goes.
-bool IsDeadContentRef(fz_context* ctx, pdf_obj* obj, const Nums& dead)
-{
-    if (pdf_is_indirect(ctx, obj) || !pdf_is_dict(ctx, obj))
-        return false;
-    const char* type = pdf_to_name(ctx, pdf_dict_get(ctx, obj, PDF_NAME(Type)));
-    if (std::strcmp(type, "MCR") != 0 && std::strcmp(type, "OBJR") != 0)
-        return false;
-    return IsDeadRef(ctx, pdf_dict_gets(ctx, obj, "Pg"), dead) ||
-           IsDeadRef(ctx, pdf_dict_gets(ctx, obj, "Obj"), dead);
-}
-
-bool IsDead(fz_context* ctx, pdf_obj* obj, const Nums& dead)
-{
-    return IsDeadRef(ctx, obj, dead) || IsDeadContentRef(ctx, obj, dead);
-}
-
 // Walks everything reachable from the trailer, never entering a dead object, and takes out the
 // references to dead objects. Runs inside Mu: MuPDF calls and inserts into its own containers.
+// Every delete walks the whole document, so each value is looked at with as few calls as its kind
+// needs, and dead objects are found by number in a table rather than a hash set.
 class Sweep
 {
 public:
     Sweep(fz_context* ctx, const Nums& dead, int objects)
-        : m_ctx(ctx), m_dead(dead), m_seen(size_t(objects), 0)
+        : m_ctx(ctx), m_dead(size_t(objects), 0), m_seen(size_t(objects), 0)
     {
+        for (int num : dead)
+            if (num >= 0 && num < objects)
+                m_dead[size_t(num)] = 1;
     }
 
     void Run(pdf_obj* trailer)
@@ -70,44 +57,66 @@ public:
     }
 
 private:
-    void Follow(pdf_obj* obj)
+    bool IsDeadNum(int num) const { return num >= 0 && size_t(num) < m_dead.size() && m_dead[size_t(num)]; }
+
+    bool IsDeadRef(pdf_obj* obj) const
     {
-        if (pdf_is_indirect(m_ctx, obj)) {
-            const int num = pdf_to_num(m_ctx, obj);
+        return pdf_is_indirect(m_ctx, obj) && IsDeadNum(pdf_to_num(m_ctx, obj));
+    }
+
+    // Answers whether value is dead; a live container is queued to be walked (once, for objects).
+    bool TakeValue(pdf_obj* value)
+    {
+        if (pdf_is_indirect(m_ctx, value)) {
+            const int num = pdf_to_num(m_ctx, value);
+            if (IsDeadNum(num))
+                return true;
             if (num < 0 || size_t(num) >= m_seen.size() || m_seen[size_t(num)])
-                return;
+                return false;
             m_seen[size_t(num)] = 1;
-            obj = pdf_resolve_indirect(m_ctx, obj);
+            pdf_obj* resolved = pdf_resolve_indirect(m_ctx, value);
+            if (pdf_is_array(m_ctx, resolved) || pdf_is_dict(m_ctx, resolved))
+                m_stack.push_back(resolved);
+            return false;
         }
-        if (pdf_is_array(m_ctx, obj) || pdf_is_dict(m_ctx, obj))
-            m_stack.push_back(obj);
+        if (pdf_is_dict(m_ctx, value)) {
+            if (IsDeadContentRef(value))
+                return true;
+            m_stack.push_back(value);
+        } else if (pdf_is_array(m_ctx, value)) {
+            m_stack.push_back(value);
+        }
+        return false;
+    }
+
+    // A marked-content or object reference of the structure tree (a direct dictionary) that points
+    // at something dead: it names content that is gone, so the whole reference goes.
+    bool IsDeadContentRef(pdf_obj* dict) const
+    {
+        const char* type = pdf_to_name(m_ctx, pdf_dict_get(m_ctx, dict, PDF_NAME(Type)));
+        if (std::strcmp(type, "MCR") != 0 && std::strcmp(type, "OBJR") != 0)
+            return false;
+        return IsDeadRef(pdf_dict_gets(m_ctx, dict, "Pg")) || IsDeadRef(pdf_dict_gets(m_ctx, dict, "Obj"));
     }
 
     void Array(pdf_obj* array)
     {
-        if (IsDestination(m_ctx, array) && IsDeadRef(m_ctx, pdf_array_get(m_ctx, array, 0), m_dead)) {
+        if (IsDestination(m_ctx, array) && IsDeadRef(pdf_array_get(m_ctx, array, 0))) {
             // The item, link or name stays (an outline item keeps its title) and leads nowhere.
             pdf_array_put(m_ctx, array, 0, PDF_NULL);
             return;
         }
-        for (int i = pdf_array_len(m_ctx, array) - 1; i >= 0; --i) {
-            pdf_obj* item = pdf_array_get(m_ctx, array, i);
-            if (IsDead(m_ctx, item, m_dead))
+        for (int i = pdf_array_len(m_ctx, array) - 1; i >= 0; --i)
+            if (TakeValue(pdf_array_get(m_ctx, array, i)))
                 pdf_array_delete(m_ctx, array, i);
-            else
-                Follow(item);
-        }
     }
 
     void Dict(pdf_obj* dict)
     {
         bool pageGone = false;
         for (int i = pdf_dict_len(m_ctx, dict) - 1; i >= 0; --i) {
-            pdf_obj* value = pdf_dict_get_val(m_ctx, dict, i);
-            if (!IsDead(m_ctx, value, m_dead)) {
-                Follow(value);
+            if (!TakeValue(pdf_dict_get_val(m_ctx, dict, i)))
                 continue;
-            }
             pdf_obj* key = pdf_dict_get_key(m_ctx, dict, i);
             pageGone = pageGone || std::strcmp(pdf_to_name(m_ctx, key), "Pg") == 0;
             pdf_dict_del(m_ctx, dict, key);
@@ -125,7 +134,7 @@ private:
     }
 
     fz_context* m_ctx;
-    const Nums& m_dead;
+    std::vector<char> m_dead; // by object number
     std::vector<char> m_seen; // by object number: objects are walked once
     std::vector<pdf_obj*> m_stack;
 };

@@ -22,7 +22,7 @@ struct TreeScan
 {
     std::vector<pdf_obj*> pages; // borrowed kid references, in page order
     std::vector<PageSlot> slots; // each page's node and place in its Kids, in page order
-    bool wide = false;
+    int widest = 0; // the most kids of one node
     bool sound = true;
 };
 
@@ -35,13 +35,14 @@ void Scan(fz_context* ctx, pdf_obj* node, int depth, TreeScan& scan, std::unorde
     }
     pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
-    scan.wide = scan.wide || n > kMaxKids;
+    scan.widest = std::max(scan.widest, n);
     for (int i = 0; i < n && scan.sound; ++i) {
         pdf_obj* kid = pdf_array_get(ctx, kids, i);
-        if (pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Pages)))
+        // Read once: every page edit scans the whole tree.
+        pdf_obj* type = pdf_dict_get(ctx, kid, PDF_NAME(Type));
+        if (pdf_name_eq(ctx, type, PDF_NAME(Pages)))
             Scan(ctx, kid, depth + 1, scan, nodes);
-        else if (pdf_is_indirect(ctx, kid) &&
-                 pdf_name_eq(ctx, pdf_dict_get(ctx, kid, PDF_NAME(Type)), PDF_NAME(Page))) {
+        else if (pdf_is_indirect(ctx, kid) && pdf_name_eq(ctx, type, PDF_NAME(Page))) {
             scan.pages.push_back(kid);
             scan.slots.push_back(PageSlot{node, i});
         }
@@ -244,6 +245,23 @@ bool ScanPageSlots(fz_context* ctx, pdf_document* doc, std::vector<PageSlot>& sl
     return true;
 }
 
+std::vector<pdf_obj*> WalkedPages(fz_context* ctx, pdf_document* doc)
+{
+    std::vector<PageSlot> slots;
+    std::vector<pdf_obj*> pages;
+    try {
+        if (!ScanPageSlots(ctx, doc, slots))
+            return pages;
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return pages;
+    }
+    pages.reserve(slots.size());
+    for (const PageSlot& slot : slots)
+        pages.push_back(slot.page);
+    return pages;
+}
+
 bool TurnPagesInTree(fz_context* ctx, pdf_document* doc, const std::vector<int>& pages, int quarterTurns)
 {
     std::vector<PageSlot> slots;
@@ -275,8 +293,9 @@ void ReversePageTree(fz_context* ctx, pdf_document* doc)
     Mu(ctx, [&] { ReverseKids(ctx, pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages"), 0); });
 }
 
-void BalancePageTree(fz_context* ctx, pdf_document* doc)
+void BalancePageTree(fz_context* ctx, pdf_document* doc, int widerThan)
 {
+    const int limit = std::max(widerThan, kMaxKids);
     TreeScan scan;
     pdf_obj* root = nullptr;
     int count = 0;
@@ -285,12 +304,12 @@ void BalancePageTree(fz_context* ctx, pdf_document* doc)
         root = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
         count = pdf_count_pages(ctx, doc);
     });
-    if (!root || count <= kMaxKids)
+    if (!root || count <= limit)
         return;
     scan.pages.reserve(size_t(count));
     nodes.reserve(size_t(count) / 8 + 16);
     Mu(ctx, [&] { Scan(ctx, root, 0, scan, nodes); });
-    if (!scan.wide || !scan.sound || int(scan.pages.size()) != count)
+    if (scan.widest <= limit || !scan.sound || int(scan.pages.size()) != count)
         return;
     // The pages leave their old nodes: copy what they inherited from them first. A turn equal to
     // the one the root lends (none: no turn) is left to the root rather than copied, so that a

@@ -1,6 +1,7 @@
 // Helpers shared by the engine families: object ids, kept pages, journal operations, output.
 
 #include "pdfcore_internal.h"
+#include "pdfcore_pages_internal.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -81,12 +82,32 @@ int PageIndexFromId(fz_context* ctx, Document* doc, PDFCORE_OBJECT_ID id)
         const int count = counted;
         std::vector<PDFCORE_OBJECT_ID> ids(size_t(count > 0 ? count : 0), PDFCORE_OBJECT_ID{0, 0});
         PDFCORE_OBJECT_ID* out = ids.data();
-        fz_try(ctx)
-        {
-            for (int i = 0; i < count; ++i)
-                out[i] = ObjectId(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i));
+        // One walk of the tree; looking each page up by index walks it again for every page, which
+        // is quadratic on a tree whose pages hang from one node.
+        std::vector<pdfcore_pages::PageSlot> slots;
+        bool walked = false;
+        try {
+            walked = pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots) && int(slots.size()) == count;
+        } catch (const std::exception& e) {
+            PDFCORE_LOG(e.what());
         }
-        fz_catch(ctx) {}
+        if (walked) {
+            try {
+                Mu(ctx, [&] {
+                    for (int i = 0; i < count; ++i)
+                        out[i] = ObjectId(ctx, slots[size_t(i)].page);
+                });
+            } catch (const std::exception& e) {
+                PDFCORE_LOG(e.what());
+            }
+        } else {
+            fz_try(ctx)
+            {
+                for (int i = 0; i < count; ++i)
+                    out[i] = ObjectId(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i));
+            }
+            fz_catch(ctx) {}
+        }
         doc->pageIndexByNum.clear();
         for (int i = 0; i < count; ++i)
             if (IsValidId(ids[size_t(i)]))

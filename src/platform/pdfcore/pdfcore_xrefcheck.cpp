@@ -12,6 +12,7 @@
 #include "pdfcore_internal.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace pdfcore {
@@ -27,9 +28,53 @@ struct PlacedObject
     int num;
 };
 
+bool IsWhite(unsigned char c)
+{
+    return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+
+bool IsDelimiter(unsigned char c)
+{
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' ||
+           c == '/' || c == '%';
+}
+
+// The plain form almost every writer uses: digits, white space, digits, white space, "obj" and then
+// white space, a delimiter or the end. Answers true only when data has that form and names num;
+// anything else (comments, signs, another number) is left to MuPDF's own reader.
+bool PlainHeaderNames(const unsigned char* data, size_t length, int num)
+{
+    size_t at = 0;
+    while (at < length && IsWhite(data[at]))
+        ++at;
+    int64_t value = 0;
+    const size_t digits = at;
+    while (at < length && data[at] >= '0' && data[at] <= '9' && at - digits < 12)
+        value = value * 10 + (data[at++] - '0');
+    if (at == digits || value != num || at >= length || !IsWhite(data[at]))
+        return false;
+    while (at < length && IsWhite(data[at]))
+        ++at;
+    const size_t generation = at;
+    while (at < length && data[at] >= '0' && data[at] <= '9')
+        ++at;
+    if (at == generation || at >= length || !IsWhite(data[at]))
+        return false;
+    while (at < length && IsWhite(data[at]))
+        ++at;
+    if (length - at < 3 || std::memcmp(data + at, "obj", 3) != 0)
+        return false;
+    at += 3;
+    return at == length || IsWhite(data[at]) || IsDelimiter(data[at]);
+}
+
 // Whether data starts with "num <gen> obj", as MuPDF's reader of objects reads it.
 bool StartsObject(fz_context* ctx, const unsigned char* data, size_t length, int num)
 {
+    // Lexing costs a stream and a buffer per object: thousands of objects took longer than the
+    // rest of the open. The plain form is told at once; only the rest goes through the lexer.
+    if (PlainHeaderNames(data, length, num))
+        return true;
     volatile bool found = false;
     fz_stream* volatile stm = nullptr;
     pdf_lexbuf buf;
@@ -197,8 +242,10 @@ void RepairMisplacedObjects(fz_context* ctx, Document* doc)
         std::vector<PlacedObject> placed;
         std::map<int, std::vector<int>> packed;
         ListObjects(ctx, pdf, placed, packed);
-        std::sort(placed.begin(), placed.end(),
-                  [](const PlacedObject& a, const PlacedObject& b) { return a.offset < b.offset; });
+        const auto byOffset = [](const PlacedObject& a, const PlacedObject& b) { return a.offset < b.offset; };
+        // Most writers place objects in number order: then the list is in offset order already.
+        if (!std::is_sorted(placed.begin(), placed.end(), byOffset))
+            std::sort(placed.begin(), placed.end(), byOffset);
         misplaced = FirstMisplaced(ctx, pdf, placed);
         for (auto it = packed.begin(); !misplaced && it != packed.end(); ++it)
             misplaced = FirstMissingFromStream(ctx, pdf, it->first, it->second);

@@ -6,6 +6,7 @@
 #include "pdfdocument.h"
 
 #include <QAbstractSlider>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -528,6 +529,13 @@ void DisplayModule::RequestVisiblePages()
     }
     if (first == 0)
         return;
+    if (HoldUntilFirstPageShown()) {
+        // The first visible page is asked for last, so it is drawn first.
+        CPageRender* render = m_pOwner->GetPageRender();
+        for (int p = last; p >= first; --p)
+            render->RequestPage(p);
+        return;
+    }
     for (int p = first; p <= last; ++p)
         RenderPage(p);
     if (IsContinuousMode()) {
@@ -539,6 +547,47 @@ void DisplayModule::RequestVisiblePages()
     }
     for (int p = last; p >= first; --p)
         RenderPage(p);
+}
+
+// Whether requests beyond the visible pages' images wait for the first of them to be on screen.
+bool DisplayModule::HoldUntilFirstPageShown()
+{
+    if (m_firstPageShown)
+        return false;
+    CPageRender* render = m_pOwner ? m_pOwner->GetPageRender() : nullptr;
+    if (!render) {
+        m_firstPageShown = true;
+        return false;
+    }
+    if (!m_firstPageWatch)
+        m_firstPageWatch = connect(render, &CPageRender::SignalPageRendered, this,
+                                   &DisplayModule::ReleaseAfterFirstPage, Qt::QueuedConnection);
+    return true;
+}
+
+void DisplayModule::ReleaseAfterFirstPage()
+{
+    if (m_firstPageShown)
+        return;
+    QObject::disconnect(m_firstPageWatch);
+    // The view's repaint for the delivered page is posted at low priority: the rest is asked for
+    // after it.
+    QCoreApplication::postEvent(this, new QEvent(FirstPageShownEvent()), Qt::LowEventPriority);
+}
+
+QEvent::Type DisplayModule::FirstPageShownEvent()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+bool DisplayModule::event(QEvent* event)
+{
+    if (event->type() != FirstPageShownEvent())
+        return PdfBaseModule::event(event);
+    m_firstPageShown = true;
+    RequestVisiblePages();
+    return true;
 }
 
 void DisplayModule::RenderPage(int pageNo)

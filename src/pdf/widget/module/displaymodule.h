@@ -5,6 +5,7 @@
 
 #include <pdfcore.h>
 
+#include <QEvent>
 #include <QPoint>
 #include <QPolygonF>
 #include <QRect>
@@ -194,7 +195,11 @@ signals:
     void SignalDisplayModeChanged();
     void SignalPageContentUpdated(int nPageNo);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    static QEvent::Type FirstPageShownEvent();
     bool IsValidPage(int pageNo) const { return pageNo >= 1 && pageNo <= m_pages.size(); }
     const PageLayoutInfo& Page(int pageNo) const { return m_pages[pageNo - 1]; }
     bool ReadPageFacts(QVector<DisplayPageFacts>* pages) const;
@@ -212,6 +217,8 @@ private:
     void UpdateScrollBars();
     void RequestVisiblePages();
     void RenderPage(int pageNo);
+    bool HoldUntilFirstPageShown();
+    void ReleaseAfterFirstPage();
     QSizeF RotatedPageSize(int pageNo) const;
     bool IsPageNearVisibleLocked(int pageNo) const;
     QPointF ViewPosToDocument(int x, int y) const;
@@ -237,6 +244,10 @@ private:
     int m_scrollY = 0;
     int m_firstVisiblePage = 0;
     int m_currentPage = 1;
+    // Until the first visible page is on screen only its image is asked for: the next page, the
+    // page texts (and through them the other workers) would take processor time it needs.
+    bool m_firstPageShown = false;
+    QMetaObject::Connection m_firstPageWatch;
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;
