@@ -547,7 +547,8 @@ void EngineTextEditsTest::overflowStaysInItsBlock_data()
 {
     QTest::addColumn<bool>("book");
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("typed"); // starting with a space: added at the end of the word's line
+    QTest::addColumn<QString>("typed"); // starting with a space: added at the end of the word's line,
+                                        // else typed over the word
     QTest::addColumn<float>("width");   // above 0: the block is widened to it instead
     QTest::addColumn<QString>("below"); // a line of the block below the edit
     QTest::addColumn<double>("shift");  // how far that line moves down
@@ -558,6 +559,10 @@ void EngineTextEditsTest::overflowStaysInItsBlock_data()
     QTest::newRow("book: a line of code overflows")
         << true << QStringLiteral("main()") << QStringLiteral(" /* where the program starts */") << 0.f
         << QStringLiteral("{") << 12.0;
+    // "printf("Hello World\n");" / "}" in a typewriter font that does not say it is monospaced:
+    // the closing brace is a line of its own, not the end of a paragraph that flows.
+    QTest::newRow("book: a line of code gets shorter")
+        << true << QStringLiteral("Hello") << QStringLiteral("Hi") << 0.f << QStringLiteral("}") << 0.0;
     QTest::newRow("paragraph above gets shorter")
         << false << QStringLiteral("plain") << QString() << 520.f << QStringLiteral("Next") << 0.0;
     QTest::newRow("paragraph above gets longer")
@@ -598,6 +603,9 @@ void EngineTextEditsTest::overflowStaysInItsBlock()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     // The block's text, all of it inside the frame the engine answered during the edit.
     QString expected = SortedLetters(before, block) + QString(typed).remove(QLatin1Char(' '));
+    if (!typed.isEmpty() && !typed.startsWith(QLatin1Char(' ')))
+        for (QChar c : word)
+            expected.remove(expected.indexOf(c), 1); // the word typed over
     std::sort(expected.begin(), expected.end());
     QCOMPARE(SortedLetters(after, frame.adjusted(-0.5, -0.5, 0.5, 0.5)), expected);
     if (below.isEmpty())

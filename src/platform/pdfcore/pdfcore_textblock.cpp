@@ -262,6 +262,11 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         read.line = line;
         read.first = fz_transform_point(line->first_char->origin, toFrame);
         bool inFirstWord = true;
+        // A font that does not say it is monospaced shows it by its places: every character
+        // of the line (several different ones) is as wide as every other (a space the page's text
+        // adds ends at the glyph before it, so spaces and the characters before them are left out).
+        float narrowest = INFINITY, widest = 0;
+        std::u32string seen;
         for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
             const float advance = AdvanceOf(ch, toFrame);
             if (ch->c == ' ')
@@ -271,7 +276,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
+            if (ch->c != ' ' && ch->next && ch->next->c != ' ' && ch->next->font == ch->font &&
+                ch->next->size == ch->size) {
+                narrowest = std::min(narrowest, advance);
+                widest = std::max(widest, advance);
+                if (seen.find(char32_t(ch->c)) == std::u32string::npos)
+                    seen += char32_t(ch->c);
+            }
         }
+        if (seen.size() >= 4 && widest - narrowest <= 0.05f)
+            read.monospace = true;
         lines.push_back(read);
     }
     std::vector<float> starts, ends, gaps;
