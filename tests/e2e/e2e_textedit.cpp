@@ -39,8 +39,31 @@ class E2ETextEdit : public QObject
 {
     Q_OBJECT
 private slots:
+    void typeAWordIntoABookLine_data()
+    {
+        QTest::addColumn<QString>("x"); // page point of the word (page 36)
+        QTest::addColumn<QString>("y");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("changes"); // pairs: a part of a line before, and what it becomes
+        // "often compiles under C, albeit with a warning that printf() ..."
+        QTest::newRow("a word of the same line")
+            << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("yet")
+            << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("yet with a warning")};
+        // "... The error is of course caused by the miss- / ing #include <stdio.h> ...": the second
+        // half of the broken word moves up and the word is whole again.
+        QTest::newRow("a word broken at the line end joins")
+            << QStringLiteral("438") << QStringLiteral("209") << QStringLiteral("c")
+            << QStringList{QStringLiteral("of course caused by the miss-"),
+                           QStringLiteral("of c caused by the missing"),
+                           QStringLiteral("ing #include <stdio.h>"), QStringLiteral("#include <stdio.h>")};
+    }
+
     void typeAWordIntoABookLine()
     {
+        QFETCH(QString, x);
+        QFETCH(QString, y);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, changes);
         if (!QFile::exists(QLatin1String(kBook)))
             QSKIP("c++-annotations-pdf is not installed");
         QTemporaryDir dir;
@@ -49,30 +72,28 @@ private slots:
         const int page = 36;
         const QStringList before = PageLines(path, page);
         QVERIFY(before.size() > 20);
-        // "albeit" in "often compiles under C, albeit with a warning that printf() ..."
         const E2ERunner::Result result = E2ERunner::Run(QStringLiteral("textedit"), {path},
                                                         {{QStringLiteral("FILE"), path},
                                                          {QStringLiteral("PAGE"), QString::number(page)},
-                                                         {QStringLiteral("X"), QStringLiteral("222")},
-                                                         {QStringLiteral("Y"), QStringLiteral("197")},
-                                                         {QStringLiteral("WORD"), QStringLiteral("yet")}});
+                                                         {QStringLiteral("X"), x},
+                                                         {QStringLiteral("Y"), y},
+                                                         {QStringLiteral("WORD"), typed}});
         E2E_RUN_CASE(result);
         const QStringList after = PageLines(path, page);
         QCOMPARE(after.size(), before.size());
-        int edited = -1;
-        for (int i = 0; i < before.size(); ++i)
-            if (before[i].contains(QStringLiteral("albeit with a warning")))
-                edited = i;
-        QVERIFY(edited >= 0);
-        for (int i = 0; i < before.size(); ++i) {
-            if (i != edited) {
-                QCOMPARE(after[i], before[i]);
-                continue;
-            }
-            QString expected = before[i];
-            expected.replace(QStringLiteral("albeit"), QStringLiteral("yet"));
-            QCOMPARE(after[i], expected);
+        // Every line as it was, but for the changes, each made in exactly one line.
+        QStringList expected = before;
+        for (int c = 0; c + 1 < changes.size(); c += 2) {
+            int found = 0;
+            for (QString& line : expected)
+                if (line.contains(changes[c])) {
+                    line.replace(changes[c], changes[c + 1]);
+                    ++found;
+                }
+            QCOMPARE(found, 1);
         }
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(after[i], expected[i]);
     }
 };
 

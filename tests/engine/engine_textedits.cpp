@@ -1,6 +1,8 @@
 // Editing one word of a text block on real pages: every other glyph of the page keeps its
 // character and place, the block keeps the fonts it is set in, a justified paragraph is justified
-// again and flows within the block's width, and a typing session never writes into a page other
+// again and flows within the block's width (a word broken by a hyphen at a line end is whole again
+// where its halves meet, compounds keep their hyphens; text that no longer fits takes lines inside
+// its block and moves nothing outside it), and a typing session never writes into a page other
 // than its own. The pages: text over symbols that cross it (music), code set
 // in a monospace font with indented lines, and pages of a real book.
 
@@ -48,6 +50,28 @@ bool WriteOverlapDocument(const QString& path)
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// One block of two paragraphs in Helvetica 10 on a 12-point line distance, the second one 18
+// points below the first. The first paragraph's lines are justified to 150 points by word spacing
+// and end in hyphens: a compound the page also shows within a line ("well-known"), a word broken
+// by the typesetter ("miss-ing") and a compound of three parts ("one-by-one").
+bool WriteParagraphDocument(const QString& path)
+{
+    const QByteArray text =
+        "BT /F1 10 Tf 1 0 0 1 72 700 Tm 4.8067 Tw (Text set in a plain and well-) Tj ET\n"
+        "BT /F1 10 Tf 1 0 0 1 72 688 Tm 3.326 Tw (known face, with a word miss-) Tj ET\n"
+        "BT /F1 10 Tf 1 0 0 1 72 676 Tm 0.542 Tw (ing letters, taken in steps one-by-) Tj ET\n"
+        "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (one steps, a well-known end.) Tj ET\n"
+        "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (Next paragraph below it.) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
+            << Stream(text)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -141,10 +165,15 @@ private slots:
     void paragraphFlowsWithinItsBlock();
     void sessionFollowsItsPage_data();
     void sessionFollowsItsPage();
+    void brokenWordsJoinAgain_data();
+    void brokenWordsJoinAgain();
+    void overflowStaysInItsBlock_data();
+    void overflowStaysInItsBlock();
 
 private:
     QTemporaryDir m_dir;
     QString m_overlap;
+    QString m_paragraphs;
 };
 
 void EngineTextEditsTest::initTestCase()
@@ -153,6 +182,8 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(PDFCORE_Init(nullptr) == 1);
     m_overlap = m_dir.filePath(QStringLiteral("overlap.pdf"));
     QVERIFY(WriteOverlapDocument(m_overlap));
+    m_paragraphs = m_dir.filePath(QStringLiteral("paragraphs.pdf"));
+    QVERIFY(WriteParagraphDocument(m_paragraphs));
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
@@ -393,6 +424,205 @@ void EngineTextEditsTest::sessionFollowsItsPage()
     QVERIFY(doc.Undo());
     QVERIFY(doc.Undo());
     QVERIFY(!PageString(doc, 0).contains(QLatin1Char('X')));
+}
+
+// The text of a page's lines that lie in a band (top to bottom, page points), each line's glyphs
+// as one string, lines joined by a space, in the order of their baselines.
+QString TextIn(const QVector<QVector<Glyph>>& lines, double top, double bottom)
+{
+    QVector<QVector<Glyph>> band;
+    for (const QVector<Glyph>& l : lines)
+        if (l.first().box.center().y() >= top && l.first().box.center().y() <= bottom)
+            band << l;
+    std::stable_sort(band.begin(), band.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return a.first().box.bottom() < b.first().box.bottom() - 1;
+    });
+    QStringList out;
+    for (const QVector<Glyph>& l : band) {
+        QString text;
+        for (const Glyph& g : l)
+            text += g.text;
+        out << text.trimmed();
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// Replaces the word with the text (an empty word: the text goes to the end of the line of the
+// word in "at"), or widens the block to the width. Answers the block's rectangle before and during
+// the edit; the edit is finished.
+bool EditBlock(PdfDocument& doc, int page, const QVector<QVector<Glyph>>& lines, const QString& at,
+               const QString& text, float width, PDFCORE_RECT* before, PDFCORE_RECT* during)
+{
+    int line = -1, first = -1;
+    if (!FindWord(lines, at, &line, &first))
+        return false;
+    const QRectF box = WordBox(lines[line], first, at.size());
+    const QPointF point = width > 0 || !text.startsWith(QLatin1Char(' '))
+                              ? box.center()
+                              : QPointF(RightEnd(lines[line]) - 0.5, box.center().y());
+    TextCaretRecord caret{};
+    if (!doc.SetTextBlockFocus(page, At(point)) || !doc.GetTextBlockCursor(page, &caret) ||
+        !doc.GetTextBlockRectByIndex(page, caret.blockIndex, before))
+        return false;
+    bool ok = true;
+    if (width > 0) {
+        PDFCORE_RECT wide = *before;
+        wide.right = wide.left + width;
+        ok = doc.UpdateTextBlockRect(page, wide);
+    } else {
+        std::vector<int32_t> codes;
+        for (QChar c : text)
+            codes.push_back(c.unicode());
+        if (!text.startsWith(QLatin1Char(' ')))
+            ok = doc.UpdateTextBlockSelectionAtPos(page, At(point));
+        ok = ok && doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size()));
+    }
+    ok = ok && doc.GetTextBlockRectByIndex(page, caret.blockIndex, during);
+    return doc.KillTextBlockFocus(page, caret.blockIndex, 0) && ok;
+}
+
+void EngineTextEditsTest::brokenWordsJoinAgain_data()
+{
+    QTest::addColumn<bool>("book");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<float>("width"); // above 0: the block is widened to it instead
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+    // Page 36: "... The error is of course caused by the miss- / ing #include <stdio.h> ...": with
+    // "course" cut short, "ing" moves up and meets its first half.
+    QTest::newRow("book: a word broken at a line end")
+        << true << QStringLiteral("course") << QStringLiteral("c") << 0.f
+        << QStringList{QStringLiteral("caused by the missing #include")}
+        << QStringList{QStringLiteral("miss-")};
+    QTest::newRow("compounds keep their hyphens")
+        << false << QStringLiteral("plain") << QString() << 520.f
+        << QStringList{QStringLiteral("and well-known face,"), QStringLiteral("word missing letters"),
+                       QStringLiteral("steps one-by-one steps")}
+        << QStringList{QStringLiteral("miss-"), QStringLiteral("wellknown"), QStringLiteral("byone")};
+}
+
+// A paragraph flows again after an edit: a word the page broke with a hyphen at a line end is
+// one word again where its halves meet in a line, while the hyphen of a compound stays.
+void EngineTextEditsTest::brokenWordsJoinAgain()
+{
+    QFETCH(bool, book);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(float, width);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+    if (book && !QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(book ? kBook : m_paragraphs.toUtf8().constData(), ""), 0);
+    const int page = book ? 35 : 0;
+    PDFCORE_RECT before{}, during{};
+    QVERIFY(EditBlock(doc, page, GlyphLines(doc, page), word, replacement, width, &before, &during));
+    const QString text = TextIn(GlyphLines(doc, page), before.top, during.bottom);
+    for (const QString& s : shown)
+        QVERIFY2(text.contains(s), qPrintable(text));
+    for (const QString& s : notShown)
+        QVERIFY2(!text.contains(s), qPrintable(text));
+}
+
+// The letters of the glyphs (no spaces, no hyphens), sorted: the same text in any line order.
+QString SortedLetters(const QVector<Glyph>& glyphs, const QRectF& area)
+{
+    QString letters;
+    for (const Glyph& g : glyphs)
+        if (area.contains(g.box.center()))
+            letters += g.text;
+    letters.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+QRectF ToQRect(const PDFCORE_RECT& r)
+{
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+}
+
+void EngineTextEditsTest::overflowStaysInItsBlock_data()
+{
+    QTest::addColumn<bool>("book");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed"); // starting with a space: added at the end of the word's line,
+                                        // else typed over the word
+    QTest::addColumn<float>("width");   // above 0: the block is widened to it instead
+    QTest::addColumn<QString>("below"); // a line of the block below the edit
+    QTest::addColumn<double>("shift");  // how far that line moves down
+    QTest::newRow("book: a paragraph's last line overflows")
+        << true << QStringLiteral("directive).")
+        << QStringLiteral(" and a few more words to fill the last line of this paragraph until it runs over")
+        << 0.f << QString() << 0.0;
+    QTest::newRow("book: a line of code overflows")
+        << true << QStringLiteral("main()") << QStringLiteral(" /* where the program starts */") << 0.f
+        << QStringLiteral("{") << 12.0;
+    // "printf("Hello World\n");" / "}" in a typewriter font that does not say it is monospaced:
+    // the closing brace is a line of its own, not the end of a paragraph that flows.
+    QTest::newRow("book: a line of code gets shorter")
+        << true << QStringLiteral("Hello") << QStringLiteral("Hi") << 0.f << QStringLiteral("}") << 0.0;
+    QTest::newRow("paragraph above gets shorter")
+        << false << QStringLiteral("plain") << QString() << 520.f << QStringLiteral("Next") << 0.0;
+    QTest::newRow("paragraph above gets longer")
+        << false << QStringLiteral("end.") << QStringLiteral(" And this goes on and on.") << 0.f
+        << QStringLiteral("Next") << 12.0;
+}
+
+// An edit whose text no longer fits: the edited paragraph takes the line it needs, the block's
+// lines below it move down only as far as that needs, the block's frame grows around all its text,
+// nothing outside the block moves and no letter is lost.
+void EngineTextEditsTest::overflowStaysInItsBlock()
+{
+    QFETCH(bool, book);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(float, width);
+    QFETCH(QString, below);
+    QFETCH(double, shift);
+    if (book && !QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(book ? kBook : m_paragraphs.toUtf8().constData(), ""), 0);
+    const int page = book ? 35 : 0;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    const QVector<Glyph> before = Glyphs(doc, page);
+    PDFCORE_RECT was{}, grown{};
+    QVERIFY(EditBlock(doc, page, lines, word, typed, width, &was, &grown));
+    const QRectF block = ToQRect(was), frame = ToQRect(grown);
+    QVERIFY(std::abs(frame.left() - block.left()) < 0.01 && std::abs(frame.top() - block.top()) < 0.01);
+    QVERIFY(frame.bottom() >= block.bottom() - 0.01);
+
+    // Outside the block every glyph keeps its character and place.
+    QVector<Glyph> outside, after = Glyphs(doc, page);
+    for (const Glyph& g : before)
+        if (!block.contains(g.box.center()) && !g.text.trimmed().isEmpty())
+            outside << g;
+    const QString missing = MissingGlyph(outside, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The block's text, all of it inside the frame the engine answered during the edit.
+    QString expected = SortedLetters(before, block) + QString(typed).remove(QLatin1Char(' '));
+    if (!typed.isEmpty() && !typed.startsWith(QLatin1Char(' ')))
+        for (QChar c : word)
+            expected.remove(expected.indexOf(c), 1); // the word typed over
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(SortedLetters(after, frame.adjusted(-0.5, -0.5, 0.5, 0.5)), expected);
+    if (below.isEmpty())
+        return;
+    // The line below: the same words at the same left end, now down by the shift (or not found).
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, below, &line, &first));
+    const QRectF was0 = lines[line][first].box;
+    const double from = was0.bottom();
+    double to = -1;
+    for (const QVector<Glyph>& l : GlyphLines(doc, page))
+        if (FindWord({l}, below, &line, &first) && std::abs(l[first].box.left() - was0.left()) <= 0.05 &&
+            l[first].box.bottom() >= from - 0.5 &&
+            (to < 0 || std::abs(l[first].box.bottom() - from - shift) < std::abs(to - from - shift)))
+            to = l[first].box.bottom();
+    QVERIFY2(std::abs(to - from - shift) <= 0.15,
+             qPrintable(QStringLiteral("'%1' moved from %2 to %3").arg(below).arg(from).arg(to)));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -6,6 +6,7 @@
 
 #include "pdfcore_content_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace pdfcore;
@@ -137,6 +138,87 @@ bool IsHyphen(char32_t c)
     return c == U'-' || c == 0x2010;
 }
 
+// Letters only in ASCII and Latin-1 and the ranges beyond (enough to tell words from code and
+// numbers); lower case for the comparison of words.
+bool IsLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+bool IsLower(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
+}
+
+char32_t Lower(char32_t c)
+{
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;
+}
+
+// The words with a hyphen inside that the page shows within a line ("well-known"), lower case,
+// sorted: where a line-end hyphen joins the same two halves, it belongs to the word.
+using HyphenatedWords = std::vector<std::u32string>;
+
+HyphenatedWords HyphenatedWordsOf(const fz_stext_page* text)
+{
+    HyphenatedWords words;
+    for (const fz_stext_block* b = text->first_block; b; b = b->next) {
+        if (b->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+            std::u32string word;
+            auto flush = [&] {
+                while (!word.empty() && IsHyphen(word.back()))
+                    word.pop_back();
+                if (word.find(U'-') != std::u32string::npos)
+                    words.push_back(word);
+                word.clear();
+            };
+            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                const char32_t c = char32_t(ch->c);
+                if (IsLetter(c))
+                    word += Lower(c);
+                else if (IsHyphen(c) && !word.empty())
+                    word += U'-';
+                else
+                    flush();
+            }
+            flush();
+        }
+    }
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    return words;
+}
+
+// A hyphen that ended a line of a paragraph either broke a word in two ("miss-" / "ing": the
+// typesetter's hyphenation) or belongs to the word ("well-" / "known"). Both look the same on the
+// page, so the rule is: it broke a word when a letter stands before it, the next line begins
+// with a lower-case letter, the part before it holds no other hyphen ("byte-by-" / "byte" is a
+// compound), and the page does not show the same hyphenated word within a line anywhere else.
+// Such a hyphen leaves the text (the halves join into one word) and is drawn again only where a
+// line breaks at that place; any other hyphen stays a character of the text, where a line may
+// also break.
+bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const HyphenatedWords& words)
+{
+    if (text.size() < 2 || !IsLetter(text[text.size() - 2]) || !next->first_char ||
+        !IsLower(char32_t(next->first_char->c)))
+        return false;
+    std::u32string word;
+    size_t start = text.size() - 1;
+    while (start > 0 && (IsLetter(text[start - 1]) || IsHyphen(text[start - 1])))
+        --start;
+    for (size_t i = start; i + 1 < text.size(); ++i) {
+        if (IsHyphen(text[i]))
+            return false;
+        word += Lower(text[i]);
+    }
+    word += U'-';
+    for (const fz_stext_char* ch = next->first_char; ch && IsLetter(char32_t(ch->c)); ch = ch->next)
+        word += Lower(char32_t(ch->c));
+    return !std::binary_search(words.begin(), words.end(), word);
+}
+
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
 // the next line starts at the block's left edge at the usual distance below, and its first word
 // would not have fitted at the end of the line before. Lines set in a monospaced font (code) and
@@ -165,7 +247,7 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
 // within the block's width; a block whose paragraph lines all end at its right edge is justified.
 // Plain data, filled inside the MuPDF frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox, const fz_stext_block* b,
-               FontObjects* fontObjects, TextBlock* out)
+               const HyphenatedWords& words, FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = b->bbox;
@@ -180,6 +262,11 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         read.line = line;
         read.first = fz_transform_point(line->first_char->origin, toFrame);
         bool inFirstWord = true;
+        // A font that does not say it is monospaced shows it by its places: every character
+        // of the line (several different ones) is as wide as every other (a space the page's text
+        // adds ends at the glyph before it, so spaces and the characters before them are left out).
+        float narrowest = INFINITY, widest = 0;
+        std::u32string seen;
         for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
             const float advance = AdvanceOf(ch, toFrame);
             if (ch->c == ' ')
@@ -189,7 +276,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
+            if (ch->c != ' ' && ch->next && ch->next->c != ' ' && ch->next->font == ch->font &&
+                ch->next->size == ch->size) {
+                narrowest = std::min(narrowest, advance);
+                widest = std::max(widest, advance);
+                if (seen.find(char32_t(ch->c)) == std::u32string::npos)
+                    seen += char32_t(ch->c);
+            }
         }
+        if (seen.size() >= 4 && widest - narrowest <= 0.05f)
+            read.monospace = true;
         lines.push_back(read);
     }
     std::vector<float> starts, ends, gaps;
@@ -230,7 +326,17 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             block.pins.firstBaseline = first.y;
         } else {
             const float gap = first.y - lines[i - 1].first.y;
-            if (soft[i] && IsHyphen(lines[i - 1].last)) {
+            if (soft[i] && IsHyphen(lines[i - 1].last) && BreaksWord(block.text, read.line, words)) {
+                // The halves join: the letter before the hyphen keeps its place to break again.
+                const float hyphen = block.pins.chars.back().advance;
+                block.text.pop_back();
+                block.chars.styleOf.pop_back();
+                block.pins.chars.pop_back();
+                CharPin& letter = block.pins.chars.back();
+                letter.hyphen = std::isfinite(hyphen) && hyphen > 0 ? hyphen : 0.01f;
+                letter.indent = first.x;
+                letter.gap = gap;
+            } else if (soft[i] && IsHyphen(lines[i - 1].last)) {
                 // The word goes on after the hyphen: the hyphen is where it may break again.
                 block.pins.chars.back().indent = first.x;
                 block.pins.chars.back().gap = gap;
@@ -240,6 +346,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 CharPin pin;
                 pin.indent = first.x;
                 pin.gap = gap;
+                if (!soft[i])
+                    pin.baseline = first.y;
                 block.pins.chars.push_back(pin);
             }
             if (soft[i] && !std::isfinite(wrapIndent))
@@ -288,11 +396,12 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     std::vector<TextBlock> blocks;
     try {
         FontObjects fontObjects;
+        const HyphenatedWords words = HyphenatedWordsOf(text);
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
                 continue;
             blocks.emplace_back();
-            ReadBlock(ctx, doc, pageObj, bounds, b, &fontObjects, &blocks.back());
+            ReadBlock(ctx, doc, pageObj, bounds, b, words, &fontObjects, &blocks.back());
             if (blocks.back().text.empty())
                 blocks.pop_back();
         }
@@ -740,7 +849,7 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
                 block.pins.firstBaseline = NAN;
                 block.pins.pitch = 0;
                 for (CharPin& pin : pins)
-                    pin.gap = NAN;
+                    pin.gap = pin.baseline = NAN;
             }
         } else {
             const bool all = !HasSelection(s.cursor);

@@ -399,9 +399,14 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     float paraIndent = pins && std::isfinite(pins->firstIndent) ? pins->firstIndent : indent;
     const float wrapIndent = pins && std::isfinite(pins->wrapIndent) ? pins->wrapIndent : NAN;
     const bool pitchPinned = pins && pins->pitch > 0;
-    // A hyphen that ended a page line is a place to break again.
+    // A hyphen that ended a page line is a place to break again, and so is a word the page broke
+    // with a hyphen (the line then ends in that hyphen: hyphenAt is its width, else 0).
+    auto hyphenAt = [&](size_t i) {
+        return pinned && i + 1 < n && text[i + 1] != U' ' ? pins->chars[i].hyphen : 0.f;
+    };
     auto breaksAfter = [&](size_t i) {
-        return text[i] == U' ' || (pinned && text[i] == U'-' && std::isfinite(pins->chars[i].indent));
+        return text[i] == U' ' || hyphenAt(i) > 0 ||
+               (pinned && text[i] == U'-' && std::isfinite(pins->chars[i].indent));
     };
     while (true) {
         // One paragraph: [start, stop).
@@ -426,7 +431,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                     break;
                 x += advance[end];
                 ++end;
-                if (breaksAfter(end - 1))
+                if (breaksAfter(end - 1) &&
+                    (wrapWidth <= 0 || x + hyphenAt(end - 1) <= wrapWidth + 0.01f || end == stop))
                     lastBreak = end;
             }
             if (end < stop && text[end] == U' ') {
@@ -439,6 +445,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             line.start = int(lineStart);
             line.end = int(end);
             line.wrapped = end < stop;
+            if (line.wrapped && end > lineStart && end == lastBreak)
+                line.hyphen = hyphenAt(end - 1);
             // The line is as tall as its tallest character; an empty line as its line break.
             const size_t probe = n == 0 ? 0 : std::min(lineStart, n - 1);
             line.ascent = n ? ascentAt(probe) : emptyAscent;
@@ -448,11 +456,21 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 line.descent = std::max(line.descent, descentAt(i));
             }
             // A line read from the page stands where it stood, the others follow the one before.
+            // A paragraph read from the page keeps its place on the page as long as the lines
+            // above leave room for it; a paragraph above that gained lines moves it down only as
+            // far as it needs (one line distance below the line before).
             const bool first = out->lines.empty();
             const float gap = first || !pinned ? NAN : pins->chars[lineStart - 1].gap;
+            const float stood = first || !pinned ? NAN : pins->chars[lineStart - 1].baseline;
             if (first && pins && std::isfinite(pins->firstBaseline))
                 line.baseline = pins->firstBaseline;
-            else if (!first && std::isfinite(gap))
+            else if (std::isfinite(stood)) {
+                const float need = !std::isfinite(gap) ? (pitchPinned ? pins->pitch : NAN)
+                                   : pitchPinned       ? std::min(gap, pins->pitch)
+                                                       : gap;
+                line.baseline = std::max(stood, std::isfinite(need) ? out->lines.back().baseline + need
+                                                                    : top + line.ascent);
+            } else if (!first && std::isfinite(gap))
                 line.baseline = out->lines.back().baseline + gap;
             else if (!first && pitchPinned)
                 line.baseline = out->lines.back().baseline + pins->pitch;
@@ -468,7 +486,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             size_t shown = end;
             while (line.wrapped && shown > lineStart && text[shown - 1] == U' ')
                 --shown;
-            out->width = std::max(out->width, line.xs[shown - lineStart]);
+            out->width = std::max(out->width, line.xs[shown - lineStart] + (shown == end ? line.hyphen : 0));
             out->ascent = std::max(out->ascent, line.ascent);
             out->descent = std::max(out->descent, line.descent);
             out->top = std::min(out->top, line.baseline - line.ascent);
@@ -495,7 +513,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         for (int i = line.start; i < last; ++i)
             if (!std::isfinite(pins->chars[size_t(i)].advance))
                 return false;
-        const size_t brk = size_t(text[size_t(last - 1)] == U'-' ? last - 1 : last);
+        const size_t brk = size_t(text[size_t(last - 1)] == U'-' || line.hyphen > 0 ? last - 1 : last);
         return brk < n && std::isfinite(pins->chars[brk].indent);
     };
     // Alignment within the wrap width (or the widest line); justified lines fill the wrap width.
@@ -503,7 +521,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     const float measure = wrapWidth > 0 ? wrapWidth : out->width;
     for (LaidLine& line : out->lines) {
         if (para.alignment == 1 || para.alignment == 2) {
-            const float shift = (box - line.xs.back()) * (para.alignment == 1 ? 0.5f : 1.f);
+            const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
                 x += shift;
         } else if (para.alignment == 3 && line.wrapped) {
@@ -515,7 +533,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             int spaces = 0;
             for (int i = line.start; i < last; ++i)
                 spaces += text[size_t(i)] == U' ' ? 1 : 0;
-            const float natural = line.xs[size_t(last - line.start)];
+            const float natural = line.xs[size_t(last - line.start)] + (last == line.end ? line.hyphen : 0);
             if (spaces == 0 || natural >= measure || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);
@@ -633,6 +651,19 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 open = true;
                 fz_append_printf(ctx, buf, twoBytes ? "%04x" : "%02x", code);
                 pen = x + (natural * size + s.charSpacing) * scale;
+            }
+            // A word broken at the line's end shows its hyphen, in the font of the letter before.
+            float natural = 0;
+            int code = 0;
+            if (j == line.end && line.hyphen > 0 &&
+                NaturalAdvance(ctx, chosen, fonts.fonts[f], U'-', &natural, &code)) {
+                const float x = line.xs.back();
+                if (std::fabs(x - pen) > 0.0005f)
+                    fz_append_printf(ctx, buf, "%s%g<", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
+                else if (!open)
+                    fz_append_byte(ctx, buf, '<');
+                fz_append_printf(ctx, buf, twoBytes ? "%04x" : "%02x", code);
+                open = true;
             }
             fz_append_string(ctx, buf, open ? ">] TJ\n" : "] TJ\n");
             i = j;

@@ -40,6 +40,7 @@ struct LaidLine
     float ascent = 0;      // the line's tallest character above the baseline, points
     float descent = 0;     // and below it (positive)
     std::vector<float> xs; // frame x before each character and after the last (end - start + 1)
+    float hyphen = 0;      // width of the hyphen drawn after the last character (0: none)
 };
 
 struct TextLayout
@@ -68,16 +69,21 @@ struct CharStyles
 // Where the text read from a page stood, so that laying it out again puts every character that
 // was not edited where it was. Per character (beside the text): the distance to the next
 // character of its line; for a line break, the indent of the line it starts and the distance of
-// that line's baseline from the one before. Unset values (NaN) are laid out as usual. Edits keep
+// that line's baseline from the one before (and, where a paragraph ended, the baseline itself).
+// Unset values (NaN) are laid out as usual. Edits keep
 // the list one entry a character; typed characters have no pins.
 // A space or a hyphen that ended a line of a paragraph on the page (the paragraph went on in the
 // next line) carries that next line's indent and gap as well: a line that starts after it again
-// stands where that line stood.
+// stands where that line stood. Where the page broke a word in two with a hyphen, the hyphen is
+// not part of the text: the character before it carries the hyphen's width (and the next line's
+// indent and gap), and the hyphen is drawn only where a line breaks there again.
 struct CharPin
 {
     float advance = NAN;
     float indent = NAN;
     float gap = NAN;
+    float baseline = NAN; // a line break that ended a paragraph: the next line's baseline (frame y)
+    float hyphen = 0;
 };
 struct TextPins
 {
@@ -124,8 +130,9 @@ fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen);
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
 // gaps taken from para, and the places pinned where pins give them. A paragraph breaks after a
-// space, or after a hyphen that ended a page line; spaces that do not fit hang at the end of the
-// line. Justified lines fill the wrap width. Throws EngineError.
+// space, after a hyphen that ended a page line, or where the page broke a word with a hyphen
+// (which is then shown at the line's end); spaces that do not fit hang at the end of the line. Justified
+// lines fill the wrap width. Throws EngineError.
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& styles,
             const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out,
             const TextPins* pins = nullptr);
