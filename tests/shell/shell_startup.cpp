@@ -84,6 +84,26 @@ private slots:
         QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
     }
 
+    // Printing, the network, mail and archives are loaded when first used, never with the program.
+    void programLinksNoLibraryOfALaterUse_data()
+    {
+        QTest::addColumn<QString>("library");
+        for (const char* name :
+             {"libQt5Network.so", "libOxNetwork.so", "libQt5PrintSupport.so", "libOxPrint.so", "libcups.so",
+              "libSmtpMime.so", "libcurl.so", "libOxZip.so", "libquazip"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void programLinksNoLibraryOfALaterUse()
+    {
+        QFETCH(QString, library);
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {ProgramPath()});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libQt5Widgets.so")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(library), qPrintable(loaded));
+    }
+
     void secondStartHandsItsFileToTheFirst()
     {
         QTemporaryDir home;
