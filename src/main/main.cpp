@@ -39,10 +39,11 @@ QString EditionPart(const char* value, const char* fallback)
 const QString kBrand = EditionPart(KORVAN_BRAND, "kv");
 const QString kRegion = EditionPart(KORVAN_REGION, "overseas");
 const char* const kVersion = "2.1.1.1";
-// The hand-over socket opens this long after the event loop starts, with the online services: it
-// needs the network module, which the first window does not. The instance lock is taken at once,
-// so a later start in the meantime waits for the socket instead of opening a second instance.
-constexpr int kListenDelayMs = 1000;
+// The hand-over socket opens this long after the event loop starts, when the update check first
+// asks its server: it needs the network module, which the first page does not, and the first page
+// of a large document takes over a second. The instance lock is taken at once, so a later start in
+// the meantime waits for the socket instead of opening a second instance.
+constexpr int kListenDelayMs = 3000;
 
 QString GetBundleId(const QString& brand, const QString& region)
 {
