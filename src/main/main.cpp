@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QtPlugin>
 
 #include <cassocutils.h>
 #include <cgareportmanager.h>
@@ -18,6 +19,9 @@
 #include <oxapplication.h>
 
 #include "shell/testplugin.h"
+
+// PNG pictures are read without loading every image-format plug-in (see pngreaderplugin.h).
+Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 namespace {
 
