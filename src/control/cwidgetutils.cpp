@@ -1,9 +1,11 @@
 #include "cwidgetutils.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QPainter>
 #include <QPointer>
@@ -312,4 +314,15 @@ QPoint CWidgetUtils::MapToParent(const QPoint& point)
         }
     }
     return p;
+}
+
+QPixmap CWidgetUtils::ReadPng(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QPixmap();
+    QImageReader reader(&file, QByteArrayLiteral("png"));
+    // With detection off, the reader takes the named format's built-in handler and asks no plug-in.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }

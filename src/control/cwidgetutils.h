@@ -67,4 +67,9 @@ public:
     static QString PlainToolTip(const QString& text);
     static QPoint MapToGlobal(const QPoint& point, bool& found);
     static QPoint MapToParent(const QPoint& point);
+    // A PNG file read by Qt's own PNG reader; null when the file is missing or no PNG. Qt's
+    // general image reading loads every image-format plug-in on the machine to ask whether it
+    // knows the file, tens of milliseconds that a picture shown while the program starts (the
+    // window icon) would add before the first window.
+    static QPixmap ReadPng(const QString& fileName);
 };

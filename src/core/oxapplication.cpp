@@ -1,7 +1,6 @@
 #include "oxapplication.h"
 
 #include <QFile>
-#include <QHostInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -232,7 +231,7 @@ void OxApplication::InitProductInfo()
     const QString pcid = OxBase::CSystemUtils::GetPCID(GetAppValue(QStringLiteral("BrandName")), productName);
     qDebug().noquote() << "pcid:" + pcid;
     SetAppValue(QStringLiteral("PCID"), pcid);
-    SetAppValue(QStringLiteral("PCName"), QHostInfo::localHostName().left(30));
+    SetAppValue(QStringLiteral("PCName"), QSysInfo::machineHostName().left(30));
 
     QString qd = OxBase::CFileUtils::ReadFileData(AppDirPath() + QStringLiteral("/qd"));
     if (qd.isEmpty())

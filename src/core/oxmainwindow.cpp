@@ -40,8 +40,8 @@ void RunMasked(QWKDialog& dialog, QWidget* window)
 
 OxMainWindow::OxMainWindow(QWidget* parent) : QWKMainWindow(parent)
 {
-    setWindowIcon(QIcon(
-        QStringLiteral(":/res/info/%1/app_logo.png").arg(OxApplication::getInstance()->GetProductFlag())));
+    setWindowIcon(QIcon(CWidgetUtils::ReadPng(
+        QStringLiteral(":/res/info/%1/app_logo.png").arg(OxApplication::getInstance()->GetProductFlag()))));
     InitView();
     OxMainWindow::UpdateText();
 }

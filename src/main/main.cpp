@@ -2,6 +2,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QtPlugin>
 
 #include <cassocutils.h>
 #include <cgareportmanager.h>
@@ -17,6 +19,9 @@
 #include <oxapplication.h>
 
 #include "shell/testplugin.h"
+
+// PNG pictures are read without loading every image-format plug-in (see pngreaderplugin.h).
+Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 namespace {
 
@@ -38,6 +43,11 @@ QString EditionPart(const char* value, const char* fallback)
 const QString kBrand = EditionPart(KORVAN_BRAND, "kv");
 const QString kRegion = EditionPart(KORVAN_REGION, "overseas");
 const char* const kVersion = "2.1.1.1";
+// The hand-over socket opens this long after the event loop starts, when the update check first
+// asks its server: it needs the network module, which the first page does not, and the first page
+// of a large document takes over a second. The instance lock is taken at once, so a later start in
+// the meantime waits for the socket instead of opening a second instance.
+constexpr int kListenDelayMs = 3000;
 
 QString GetBundleId(const QString& brand, const QString& region)
 {
@@ -130,7 +140,8 @@ int main(int argc, char* argv[])
     // Blank documents of earlier runs are gone with their windows; no window of this run exists yet.
     CSettingManager::CleanBlankFolder();
     CMainViewManager* manager = CMainViewManager::getInstance();
-    manager->StartListenThread(bundleId);
+    QTimer::singleShot(kListenDelayMs, manager,
+                       [manager, bundleId] { manager->StartListenThread(bundleId); });
     QWidget* window = manager->CreateMainView(nullptr);
     manager->SetCurrentView(window);
     // Before the window shows: with a file to open, its start page waits for the document instead

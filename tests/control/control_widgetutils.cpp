@@ -3,11 +3,13 @@
 #include "cwidgetutils.h"
 #include "kvtest.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -37,6 +39,12 @@ protected:
     }
 };
 
+bool ImagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 } // namespace
 
 class TestWidgetUtils : public QObject
@@ -44,6 +52,10 @@ class TestWidgetUtils : public QObject
     Q_OBJECT
 
 private slots:
+    // First: it checks that no image-format plug-in is loaded, before any other case reads images.
+    void readPngLoadsNoImagePlugin();
+    void readPngRefusesWhatIsNoPng_data();
+    void readPngRefusesWhatIsNoPng();
     void toolTipWrap_data();
     void toolTipWrap();
     void toolTipWrapNeverBreaksAtLeadingBlank();
@@ -61,6 +73,42 @@ private slots:
     void plainToolTipShowsMarkupAsText_data();
     void plainToolTipShowsMarkupAsText();
 };
+
+void TestWidgetUtils::readPngLoadsNoImagePlugin()
+{
+    QVERIFY2(!ImagePluginLoaded(), "an image plug-in was loaded before the case started");
+    const QString logo = QStringLiteral(":/res/info/kv_overseas/app_logo.png");
+    const QImage read = CWidgetUtils::ReadPng(logo).toImage();
+    QCOMPARE(read.size(), QSize(64, 64));
+    QVERIFY(!ImagePluginLoaded());
+    // The same picture as Qt's general reading gives (which may load the plug-ins).
+    const QImage general(logo);
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), general.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestWidgetUtils::readPngRefusesWhatIsNoPng_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("text") << QByteArray("no picture here") << true;
+    QTest::newRow("gif") << QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14) << true;
+}
+
+void TestWidgetUtils::readPngRefusesWhatIsNoPng()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, exists);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    if (exists) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    QVERIFY(CWidgetUtils::ReadPng(path).isNull());
+}
 
 void TestWidgetUtils::toolTipWrap_data()
 {

@@ -1,11 +1,16 @@
 #include "kvtest.h"
 
 #include <QDirIterator>
+#include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtPlugin>
 
 #include <csingleinstanceguard.h>
+#include <cwidgetutils.h>
 #include <pdffixtures.h>
 
 namespace {
@@ -47,7 +52,16 @@ QByteArray ReadAll(const QString& path)
     return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool ImagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 } // namespace
+
+// The program's own PNG reader, as main() imports it.
+Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 class ShellStartup : public QObject
 {
@@ -82,6 +96,54 @@ private slots:
         // No window was made: the instance socket was never opened.
         QVERIFY(FindFile(home.path(), QStringLiteral("*.sock")).isEmpty());
         QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
+    }
+
+    // First: it checks that no image-format plug-in is loaded, before any other case reads images.
+    void pngPicturesLoadNoImagePlugin()
+    {
+        QVERIFY2(!ImagePluginLoaded(), "an image plug-in was loaded before the case started");
+        const QString logo = QStringLiteral(":/res/info/kv_overseas/app_logo.png");
+        const QImage expected = CWidgetUtils::ReadPng(logo).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(expected.size(), QSize(64, 64));
+        // The ways style sheets and widgets read pictures: an icon, a pixmap, a reader with a size.
+        const QIcon icon(logo);
+        QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        QCOMPARE(QPixmap(logo).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+        QImageReader reader(logo);
+        QCOMPARE(reader.size(), QSize(64, 64));
+        reader.setScaledSize(QSize(16, 16));
+        QCOMPARE(reader.read().size(), QSize(16, 16));
+        QVERIFY(!ImagePluginLoaded());
+    }
+
+    void pictureNamedPngThatIsNoPngStillReads()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("photo.png"));
+        QImage photo(40, 30, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        QVERIFY(photo.save(path, "JPEG"));
+        QCOMPARE(QPixmap(path).size(), QSize(40, 30));
+    }
+
+    // Printing, the network, mail and archives are loaded when first used, never with the program.
+    void programLinksNoLibraryOfALaterUse_data()
+    {
+        QTest::addColumn<QString>("library");
+        for (const char* name :
+             {"libQt5Network.so", "libOxNetwork.so", "libQt5PrintSupport.so", "libOxPrint.so", "libcups.so",
+              "libSmtpMime.so", "libcurl.so", "libOxZip.so", "libquazip"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void programLinksNoLibraryOfALaterUse()
+    {
+        QFETCH(QString, library);
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {ProgramPath()});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libQt5Widgets.so")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(library), qPrintable(loaded));
     }
 
     void secondStartHandsItsFileToTheFirst()

@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
+namespace OxBase {
+class LocalListener;
+}
 
 class CInstanceListener : public QObject
 {
@@ -30,8 +31,5 @@ signals:
     void SignalArgumentsReceived(const QStringList& arguments);
 
 private:
-    void OnNewConnection();
-    void Accept(QLocalSocket* socket);
-
-    QLocalServer* m_server = nullptr;
+    OxBase::LocalListener* m_socket = nullptr;
 };

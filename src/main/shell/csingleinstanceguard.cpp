@@ -2,22 +2,22 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QThread>
 #include <QUrl>
 #include <QtEndian>
+
+#include <loggerobject.h>
+#include <networkmodule.h>
 
 #include <unistd.h>
 
 namespace {
 
-// How long a later start keeps trying to reach a first instance that is still starting up.
-constexpr int kConnectTimeoutMs = 3000;
-constexpr int kConnectStepMs = 100;
+// How long a later start keeps trying to reach a first instance that is still starting up: the
+// first instance opens its socket a second after its window, later on a busy machine.
+constexpr int kConnectTimeoutMs = 10000;
 
 QString RuntimeFolder()
 {
@@ -60,28 +60,13 @@ QString CSingleInstanceGuard::ServerName(const QString& key)
 
 bool CSingleInstanceGuard::SendArguments(const QStringList& arguments)
 {
-    const QByteArray record = WriteArgumentList(arguments);
-    QElapsedTimer clock;
-    clock.start();
-    QLocalSocket socket;
-    // The first instance may still be starting and not listen yet: retry for a while.
-    while (true) {
-        socket.connectToServer(ServerName(m_key));
-        if (socket.waitForConnected(kConnectStepMs))
-            break;
-        socket.abort();
-        if (clock.elapsed() > kConnectTimeoutMs)
-            return false;
-        QThread::msleep(kConnectStepMs);
+    OxBase::NetworkModule* network = OxBase::NetworkModule::Get();
+    if (!network) {
+        OX_LOG_ERROR(QStringLiteral("Arguments not handed over: %1").arg(OxBase::NetworkModule::LastError()));
+        return false;
     }
-    socket.write(record);
-    bool written = true;
-    while (written && socket.bytesToWrite() > 0)
-        written = socket.waitForBytesWritten(kConnectTimeoutMs);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kConnectTimeoutMs);
-    return written;
+    // The first instance may still be starting and not listen yet: the send retries for a while.
+    return network->SendLocal(ServerName(m_key), WriteArgumentList(arguments), kConnectTimeoutMs);
 }
 
 QByteArray CSingleInstanceGuard::WriteArgumentList(const QStringList& arguments)

@@ -1,11 +1,6 @@
 #include "printmoduleloader.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
-
-#include <dlfcn.h>
+#include <csystemutils.h>
 
 namespace {
 
@@ -13,37 +8,13 @@ using ShowDialogFunction = void (*)(const QString&, const QString&, QWidget*, in
 
 QString g_lastError;
 
-// The folder of this library, where the print library is built and installed beside it.
-QString OwnFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&PrintModuleLoader::LastError), &info) == 0 || !info.dli_fname)
-        return QString();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-}
-
-// Beside this library first, then beside the program, then by name (a program linked with it).
 ShowDialogFunction Resolve()
 {
     static ShowDialogFunction function = nullptr;
-    if (function)
-        return function;
-    const QString fileName = QStringLiteral("libOxPrint.so");
-    QStringList candidates;
-    if (!OwnFolder().isEmpty())
-        candidates << QDir(OwnFolder()).filePath(fileName);
-    candidates << QDir(QCoreApplication::applicationDirPath()).filePath(fileName)
-               << QStringLiteral("OxPrint");
-    QStringList errors;
-    for (const QString& name : candidates) {
-        QLibrary library(name);
-        function = reinterpret_cast<ShowDialogFunction>(library.resolve("KorvanShowPrintDialog"));
-        if (function)
-            return function;
-        errors << library.errorString();
-    }
-    g_lastError = errors.join(QLatin1Char('\n'));
-    return nullptr;
+    if (!function)
+        function = reinterpret_cast<ShowDialogFunction>(OxBase::CSystemUtils::ResolveModuleFunction(
+            QStringLiteral("OxPrint"), "KorvanShowPrintDialog", &g_lastError));
+    return function;
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "chttppostrequest.h"
 
 #include "loggerobject.h"
+#include "networkmodule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringList>
 #include <QTimer>
 
@@ -38,8 +36,7 @@ QString SignatureText(const QJsonValue& value)
 
 } // namespace
 
-CHttpPostRequest::CHttpPostRequest(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_timer(new QTimer(this))
+CHttpPostRequest::CHttpPostRequest(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { Stop(EndReason::Timeout); });
@@ -50,37 +47,47 @@ CHttpPostRequest::~CHttpPostRequest()
 {
     if (m_reply) {
         // Nobody listens any more: end quietly.
-        QNetworkReply* reply = m_reply;
+        NetworkReply* reply = m_reply;
         m_reply = nullptr;
         reply->disconnect(this);
-        reply->abort();
+        reply->Abort();
         reply->deleteLater();
     }
 }
 
 void CHttpPostRequest::StartGetRequest(const QUrl& url, const QString& token)
 {
-    Start(QNetworkRequest(url), nullptr, token);
+    HttpRequest request;
+    request.url = url;
+    Start(request, token);
 }
 
 void CHttpPostRequest::StartRequestAsync(const QUrl& url, const QJsonObject& body, const QString& token)
 {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QByteArray payload = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    Start(request, &payload, token);
+    HttpRequest request;
+    request.url = url;
+    request.contentType = QByteArrayLiteral("application/json");
+    request.post = true;
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    Start(request, token);
 }
 
-void CHttpPostRequest::Start(QNetworkRequest request, const QByteArray* postBody, const QString& token)
+void CHttpPostRequest::Start(HttpRequest request, const QString& token)
 {
     Stop(EndReason::Cancel);
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", token.toUtf8());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.authorization = token.toUtf8();
     m_endReason = EndReason::None;
-    QNetworkReply* reply = postBody ? m_manager->post(request, *postBody) : m_manager->get(request);
+    NetworkModule* network = NetworkModule::Get();
+    if (!network) {
+        // Without the network module no request can start: it ends as one that failed.
+        OX_LOG_ERROR(QStringLiteral("request to %1 not sent: no network module")
+                         .arg(request.url.toString(QUrl::RemoveQuery)));
+        EmitEnd(EndReason::None, QByteArray());
+        return;
+    }
+    NetworkReply* reply = network->Send(request, this);
     m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    connect(reply, &NetworkReply::Finished, this, [this, reply] { OnFinished(reply); });
     m_timer->start(m_timeout);
 }
 
@@ -90,10 +97,10 @@ void CHttpPostRequest::Stop(EndReason reason)
         return;
     m_endReason = reason;
     // abort() finishes the reply, which reports the end through OnFinished.
-    m_reply->abort();
+    m_reply->Abort();
 }
 
-void CHttpPostRequest::OnFinished(QNetworkReply* reply)
+void CHttpPostRequest::OnFinished(NetworkReply* reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
@@ -102,10 +109,15 @@ void CHttpPostRequest::OnFinished(QNetworkReply* reply)
     m_timer->stop();
     const EndReason reason = m_endReason;
     m_endReason = EndReason::None;
-    const QByteArray body = reply->readAll();
-    if (reason == EndReason::None && reply->error() != QNetworkReply::NoError)
+    const QByteArray body = reply->ReadAll();
+    if (reason == EndReason::None && reply->Failed())
         OX_LOG_ERROR(QStringLiteral("request to %1 failed: %2")
-                         .arg(reply->url().toString(QUrl::RemoveQuery), reply->errorString()));
+                         .arg(reply->Url().toString(QUrl::RemoveQuery), reply->ErrorText()));
+    EmitEnd(reason, body);
+}
+
+void CHttpPostRequest::EmitEnd(EndReason reason, const QByteArray& body)
+{
     // Aborting inside finished() would deliver a second end; queue the signal so it always
     // arrives from the event loop, never inside the start or stop call.
     auto emitEnd = [this, reason, body] {

@@ -13,12 +13,12 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 class QTimer;
 
 namespace OxBase {
+
+class NetworkReply;
+struct HttpRequest;
 
 class OXBASE_EXPORT CHttpPostRequest : public QObject
 {
@@ -52,13 +52,13 @@ private:
         Timeout,
         Cancel
     };
-    void Start(QNetworkRequest request, const QByteArray* postBody, const QString& token);
+    void Start(HttpRequest request, const QString& token);
     void Stop(EndReason reason);
-    void OnFinished(QNetworkReply* reply);
+    void OnFinished(NetworkReply* reply);
+    void EmitEnd(EndReason reason, const QByteArray& body);
 
-    QNetworkAccessManager* m_manager = nullptr;
     QTimer* m_timer = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<NetworkReply> m_reply;
     EndReason m_endReason = EndReason::None;
     int m_timeout = 30000;
 };

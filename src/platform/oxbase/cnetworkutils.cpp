@@ -1,21 +1,13 @@
 #include "cnetworkutils.h"
 
-#include <QNetworkInterface>
+#include "networkmodule.h"
 
 namespace OxBase {
 
 bool CNetworkUtils::IsNetWorkOnline()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& iface : interfaces) {
-        const auto flags = iface.flags();
-        if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
-            (flags & QNetworkInterface::IsLoopBack))
-            continue;
-        if (!iface.addressEntries().isEmpty())
-            return true;
-    }
-    return false;
+    NetworkModule* network = NetworkModule::Get();
+    return network && network->IsOnline();
 }
 
 } // namespace OxBase

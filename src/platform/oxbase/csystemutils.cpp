@@ -2,16 +2,22 @@
 
 #include "cfileutils.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#include <dlfcn.h>
 
 namespace OxBase {
 
@@ -131,6 +137,28 @@ bool CSystemUtils::IsNewUser(const QString& brand, const QString& product)
 QString CSystemUtils::GetStringMd5(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QFunctionPointer CSystemUtils::ResolveModuleFunction(const QString& name, const char* symbol, QString* error)
+{
+    const QString fileName = QStringLiteral("lib%1.so").arg(name);
+    QStringList candidates;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&CSystemUtils::ResolveModuleFunction), &info) != 0 && info.dli_fname)
+        candidates << QFileInfo(QFile::decodeName(info.dli_fname)).absoluteDir().filePath(fileName);
+    if (QCoreApplication::instance())
+        candidates << QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    candidates << name;
+    QStringList errors;
+    for (const QString& candidate : candidates) {
+        QLibrary library(candidate);
+        if (QFunctionPointer function = library.resolve(symbol))
+            return function;
+        errors << library.errorString();
+    }
+    if (error)
+        *error = errors.join(QLatin1Char('\n'));
+    return nullptr;
 }
 
 } // namespace OxBase

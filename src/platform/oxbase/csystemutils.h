@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QLibrary;
+
 namespace OxBase {
 
 class OXBASE_EXPORT CSystemUtils
@@ -29,6 +31,12 @@ public:
     static bool IsNewUser(const QString& brand, const QString& product);
     static bool IsWindows11OrGreater() { return false; }
     static QString GetStringMd5(const QString& text);
+
+    // A function of a module the program loads on first use (lib<name>.so): looked for beside
+    // the base library first, where the program's libraries are built and installed together,
+    // then beside the program, then by the loader's search. Null, with each attempt's reason in
+    // error, when no copy has the symbol.
+    static QFunctionPointer ResolveModuleFunction(const QString& name, const char* symbol, QString* error);
 };
 
 } // namespace OxBase

@@ -2,22 +2,17 @@
 
 #include "cfileutils.h"
 #include "loggerobject.h"
+#include "networkmodule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <cstdio>
 
 namespace OxBase {
 
-QtCurlDownloader::QtCurlDownloader(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this))
-{
-}
+QtCurlDownloader::QtCurlDownloader(QObject* parent) : QObject(parent) {}
 
 QtCurlDownloader::~QtCurlDownloader()
 {
@@ -65,30 +60,40 @@ void QtCurlDownloader::StartDownload(const QUrl& url, const QString& folder)
         return;
     }
     m_part->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_manager->get(request);
+    NetworkModule* network = NetworkModule::Get();
+    if (!network) {
+        OX_LOG_ERROR(QStringLiteral("download of %1 not started: no network module")
+                         .arg(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
+        const QString part = m_part->fileName();
+        m_part.reset();
+        QFile::remove(part);
+        Fail(Failure::Network);
+        return;
+    }
+    HttpRequest request;
+    request.url = url;
+    NetworkReply* reply = network->Send(request, this);
     m_reply = reply;
     m_clock.start();
-    connect(reply, &QNetworkReply::readyRead, this, &QtCurlDownloader::OnReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+    connect(reply, &NetworkReply::ReadyRead, this, &QtCurlDownloader::OnReadyRead);
+    connect(reply, &NetworkReply::Progress, this, [this](qint64 received, qint64 total) {
         const qint64 ms = qMax<qint64>(1, m_clock.elapsed());
         emit signalDownloadProgress(received, total,
                                     CFileUtils::FormatFileSize(received * 1000 / ms) + QStringLiteral("/s"));
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(reply); });
+    connect(reply, &NetworkReply::Finished, this, [this, reply] { OnFinished(reply); });
 }
 
 void QtCurlDownloader::OnReadyRead()
 {
     if (!m_reply || !m_part || m_tooLarge)
         return;
-    const QByteArray data = m_reply->readAll();
+    const QByteArray data = m_reply->ReadAll();
     m_received += data.size();
     if (m_expectedSize > 0 && m_received > m_expectedSize) {
         // Longer than announced: not the file that was asked for, so stop fetching it.
         m_tooLarge = true;
-        m_reply->abort();
+        m_reply->Abort();
         return;
     }
     m_hash.addData(data);
@@ -96,18 +101,18 @@ void QtCurlDownloader::OnReadyRead()
         m_writeFailed = true;
 }
 
-void QtCurlDownloader::OnFinished(QNetworkReply* reply)
+void QtCurlDownloader::OnFinished(NetworkReply* reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
         return;
     OnReadyRead();
     m_reply = nullptr;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int status = reply->HttpStatus();
     Failure failure = Failure::None;
     if (m_tooLarge)
         failure = Failure::Mismatch;
-    else if (reply->error() != QNetworkReply::NoError || !(status == 0 || (status >= 200 && status < 300)))
+    else if (reply->Failed() || !(status == 0 || (status >= 200 && status < 300)))
         failure = Failure::Network;
     else if (m_writeFailed || !m_part->flush())
         failure = Failure::Write;
@@ -123,12 +128,12 @@ void QtCurlDownloader::OnFinished(QNetworkReply* reply)
     m_failure = failure;
     if (failure != Failure::None) {
         QFile::remove(part);
-        const QString address = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        const QString address = reply->Url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         if (failure == Failure::Mismatch)
             OX_LOG_ERROR(
                 QStringLiteral("download of %1 deleted: it differs from the expected file").arg(address));
         else
-            OX_LOG_ERROR(QStringLiteral("download of %1 failed: %2").arg(address, reply->errorString()));
+            OX_LOG_ERROR(QStringLiteral("download of %1 failed: %2").arg(address, reply->ErrorText()));
     }
     emit signalDownloadFinished(failure == Failure::None, failure == Failure::None ? m_target : QString());
 }
@@ -137,10 +142,10 @@ void QtCurlDownloader::Abort()
 {
     if (!m_reply)
         return;
-    QNetworkReply* reply = m_reply;
+    NetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->disconnect(this);
-    reply->abort();
+    reply->Abort();
     reply->deleteLater();
     if (m_part) {
         const QString part = m_part->fileName();

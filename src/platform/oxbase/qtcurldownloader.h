@@ -17,10 +17,10 @@
 #include <memory>
 
 class QFile;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace OxBase {
+
+class NetworkReply;
 
 class OXBASE_EXPORT QtCurlDownloader : public QObject
 {
@@ -56,12 +56,11 @@ signals:
 
 private:
     void OnReadyRead();
-    void OnFinished(QNetworkReply* reply);
+    void OnFinished(NetworkReply* reply);
     void Abort();
     void Fail(Failure failure);
 
-    QNetworkAccessManager* m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<NetworkReply> m_reply;
     std::unique_ptr<QFile> m_part;
     QString m_target;
     bool m_writeFailed = false;
