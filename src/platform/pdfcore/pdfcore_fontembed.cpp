@@ -156,7 +156,7 @@ pdf_obj* KnownFont(fz_context* ctx, pdf_document* doc, int num)
     return nullptr;
 }
 
-// Adds the glyphs the font object does not list yet to its widths and its list (listed: a mark
+// Adds the glyphs the font object does not list yet to its widths and its list (listed: a bit
 // per glyph number, 65536 of them). Answers the length of the list when it grew, else 0.
 int AddGlyphs(fz_context* ctx, pdf_obj* type0, fz_font* font, const GlyphChar* glyphs, size_t count, uint8_t* listed)
 {
@@ -165,16 +165,16 @@ int AddGlyphs(fz_context* ctx, pdf_obj* type0, fz_font* font, const GlyphChar* g
     for (int i = 0; i + 1 < n; i += 2) {
         const int gid = pdf_array_get_int(ctx, list, i);
         if (gid > 0 && gid < 65536)
-            listed[gid] = 1;
+            listed[gid / 8] |= uint8_t(1 << (gid % 8));
     }
     bool added = false;
     pdf_obj* widths = pdf_dict_get(ctx, pdf_array_get(ctx, pdf_dict_get(ctx, type0, PDF_NAME(DescendantFonts)), 0),
                                    PDF_NAME(W));
     for (size_t k = 0; k < count; ++k) {
         const int gid = glyphs[k].gid;
-        if (gid <= 0 || gid >= 65536 || listed[gid])
+        if (gid <= 0 || gid >= 65536 || (listed[gid / 8] & (1 << (gid % 8))))
             continue;
-        listed[gid] = 1;
+        listed[gid / 8] |= uint8_t(1 << (gid % 8));
         pdf_array_push_int(ctx, list, gid);
         pdf_array_push_int(ctx, list, glyphs[k].code);
         pdf_array_push_int(ctx, widths, gid);
@@ -218,7 +218,7 @@ pdf_obj* GlyphListFont(fz_context* ctx, Document* doc, fz_font* font, const std:
         return nullptr;
     ContentState& state = ContentOf(doc);
     int& known = state.glyphListFonts[std::string(reinterpret_cast<const char*>(digest), sizeof digest)];
-    std::vector<uint8_t> listed(65536, 0);
+    std::vector<uint8_t> listed(65536 / 8, 0);
     uint8_t* marks = listed.data();
     pdf_obj* type0 = nullptr;
     int length = 0;
