@@ -55,6 +55,7 @@ private slots:
     void savedFontHoldsOnlyTheGlyphsInUse_data();
     void savedFontHoldsOnlyTheGlyphsInUse();
     void saveInsideATypingSessionKeepsItOneStep();
+    void lettersTypedOneByOneAcrossSessionsAndUndo();
 
 private:
     QTemporaryDir m_dir;
@@ -165,6 +166,48 @@ void EngineFontSubsetTest::saveInsideATypingSessionKeepsItOneStep()
     QVERIFY(doc.Undo());
     QCOMPARE(PageString(doc, kTextPage), before);
     QVERIFY(!doc.CanUndo());
+}
+
+// The font object of typed letters grows with each new letter, keystroke by keystroke and across
+// sessions, and shrinks again with undo: the open document must draw and read every letter as
+// the saved file does.
+void EngineFontSubsetTest::lettersTypedOneByOneAcrossSessionsAndUndo()
+{
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_fixture.toUtf8().constData(), ""), 0);
+    const QPointF at = MiddleBlockArea().center();
+    const PDFCORE_POINT point{float(at.x()), float(at.y())};
+    auto session = [&](const QString& letters) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(kTextPage, point) || !doc.GetTextBlockCursor(kTextPage, &caret))
+            return false;
+        for (QChar c : letters)
+            if (!doc.AddCharInTextBlock(kTextPage, c.unicode()))
+                return false;
+        return doc.KillTextBlockFocus(kTextPage, caret.blockIndex, 0);
+    };
+    auto shows = [&](PdfDocument& d, const QString& letters) {
+        const QString text = PageString(d, kTextPage);
+        for (QChar c : letters)
+            if (!text.contains(c))
+                return false;
+        return !text.contains(QChar(0xFFFD));
+    };
+    QVERIFY(session(QStringLiteral("αβ")));
+    QVERIFY(session(QStringLiteral("γ")));
+    QVERIFY(shows(doc, QStringLiteral("αβγ")));
+    QVERIFY(doc.Undo());
+    QVERIFY(shows(doc, QStringLiteral("αβ")));
+    QVERIFY(!PageString(doc, kTextPage).contains(QChar(0x3b3)));
+    QVERIFY(session(QStringLiteral("δε")));
+    QVERIFY(shows(doc, QStringLiteral("αβδε")));
+    const QString path = m_dir.filePath(QStringLiteral("sessions.pdf"));
+    auto reloaded = AnnotFixture::SaveAndReload(doc, path);
+    QVERIFY(reloaded);
+    QVERIFY(shows(*reloaded, QStringLiteral("αβδε")));
+    QCOMPARE(Render(*reloaded, 0), Render(doc, 0));
+    const QString tool = ToolText(path);
+    QVERIFY2(tool.isEmpty() || (tool.contains(QChar(0x3b1)) && tool.contains(QChar(0x3b5))), qPrintable(tool));
 }
 
 KVTEST_MAIN(EngineFontSubsetTest)

@@ -91,6 +91,7 @@ void ContentAfterJournalMove(fz_context*, Document* doc)
     if (doc->content) {
         doc->content->images.clear();
         doc->content->textPages.clear();
+        doc->content->glyphListFonts.clear();
     }
 }
 

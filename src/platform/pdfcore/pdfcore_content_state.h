@@ -7,6 +7,7 @@
 #include "pdfcore_rewrite.h"
 #include "pdfcore_textlayout.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -92,6 +93,9 @@ struct ContentState
     PreparedFontsPtr prepared; // substitute fonts made ready for the sessions
     CommentEdit comment;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
+    // The engine's TrueType font objects that list only the glyphs in use, by font digest (an
+    // entry may name an object that undo took back: it is checked before use).
+    std::unordered_map<std::string, int> glyphListFonts;
 };
 
 // The document's content state, made on first use.

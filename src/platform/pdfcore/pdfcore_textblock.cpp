@@ -664,12 +664,14 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         s.written = true;
     }
     FontNames names(fonts.fonts.size());
+    GlyphListFonts made;
+    MakeGlyphListFonts(ctx, doc, fonts, block.text, block.chars, &made);
     const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
     fz_buffer* buf = nullptr;
     try {
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 1024);
-            AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names);
+            AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names, &made);
             fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d, toPdf.e,
                              toPdf.f);
         });

@@ -3,6 +3,7 @@
 #include "pdfcore_textlayout.h"
 
 #include "pdfcore_content_state.h"
+#include "pdfcore_fontembed.h"
 #include "pdfcore_fontprep.h"
 
 #include <fontconfig/fontconfig.h>
@@ -703,58 +704,36 @@ static void WriteFullToUnicode(fz_context* ctx, pdf_document* doc, pdf_obj* font
     auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, font));
     if (!face)
         return;
-    fz_buffer* buf = fz_new_buffer(ctx, 65536);
+    GlyphChar* pairs = fz_malloc_array(ctx, 65536, GlyphChar);
+    fz_buffer* buf = nullptr;
+    fz_var(buf);
     fz_try(ctx)
     {
-        fz_append_string(ctx, buf,
-                         "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
-                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                         "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
-                         "1 begincodespacerange <0000> <FFFF> endcodespacerange\n");
         static unsigned char seen[65536 / 8];
         memset(seen, 0, sizeof seen);
-        int inBlock = 0;
+        size_t count = 0;
         fz_lock(ctx, FZ_LOCK_FREETYPE);
         FT_UInt gid = 0;
         FT_ULong code = FT_Get_First_Char(face, &gid);
         while (gid != 0) {
             if (gid < 65536 && !(seen[gid / 8] & (1 << (gid % 8))) && code < 0x110000) {
                 seen[gid / 8] |= uint8_t(1 << (gid % 8));
-                if (inBlock == 0)
-                    fz_append_string(ctx, buf, "100 beginbfchar\n");
-                if (code >= 0x10000)
-                    fz_append_printf(ctx, buf, "<%04x> <%04x%04x>\n", gid,
-                                     unsigned(0xD800 + ((code - 0x10000) >> 10)),
-                                     unsigned(0xDC00 + ((code - 0x10000) & 0x3FF)));
-                else
-                    fz_append_printf(ctx, buf, "<%04x> <%04x>\n", gid, unsigned(code));
-                if (++inBlock == 100) {
-                    fz_append_string(ctx, buf, "endbfchar\n");
-                    inBlock = 0;
-                }
+                pairs[count++] = GlyphChar{int(gid), int(code)};
             }
             code = FT_Get_Next_Char(face, code, &gid);
         }
         fz_unlock(ctx, FZ_LOCK_FREETYPE);
-        if (inBlock) {
-            // The count in front of the last block must be exact.
-            char* data = nullptr;
-            const size_t len = fz_buffer_storage(ctx, buf, reinterpret_cast<unsigned char**>(&data));
-            size_t at = len;
-            while (at > 0 && strncmp(data + at - 1, "100 beginbfchar", 15) != 0)
-                --at;
-            char count[8];
-            fz_snprintf(count, sizeof count, "%03d", inBlock);
-            if (at > 0)
-                memcpy(data + at - 1, count, 3);
-            fz_append_string(ctx, buf, "endbfchar\n");
-        }
-        fz_append_string(ctx, buf, "endcmap CMapName currentdict /CMap defineresource pop end end\n");
+        buf = fz_new_buffer(ctx, 65536);
+        AppendToUnicodeMap(ctx, buf, pairs, count);
         pdf_obj* map = pdf_add_stream(ctx, doc, buf, nullptr, 0);
         pdf_dict_put_drop(ctx, fontRef, PDF_NAME(ToUnicode), map);
         pdf_dict_puts_drop(ctx, fontRef, "OxToUnicode", PDF_TRUE);
     }
-    fz_always(ctx) fz_drop_buffer(ctx, buf);
+    fz_always(ctx)
+    {
+        fz_drop_buffer(ctx, buf);
+        fz_free(ctx, pairs);
+    }
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
@@ -794,18 +773,51 @@ void AddFontResource(fz_context* ctx, Document* owner, pdf_obj* resources, fz_fo
     pdf_dict_puts_drop(ctx, fonts, name, ref);
 }
 
+GlyphListFonts::~GlyphListFonts()
+{
+    for (pdf_obj* ref : refs)
+        pdf_drop_obj(ctx, ref);
+}
+
+void MakeGlyphListFonts(fz_context* ctx, Document* doc, const FontSet& fonts, const std::u32string& text,
+                        const CharStyles& styles, GlyphListFonts* out)
+{
+    out->ctx = ctx;
+    out->refs.assign(fonts.fonts.size(), nullptr);
+    for (size_t k = 0; k < fonts.fonts.size(); ++k) {
+        if (fonts.chosen[k].page || fonts.chosen[k].simple)
+            continue;
+        std::vector<GlyphChar> glyphs;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] != U'\n' && fonts.FontAt(i, styles) == k)
+                glyphs.push_back(GlyphChar{0, int(text[i])});
+        GlyphChar* g = glyphs.data();
+        const size_t count = glyphs.size();
+        fz_font* font = fonts.fonts[k];
+        Mu(ctx, [&] {
+            for (size_t i = 0; i < count; ++i)
+                g[i].gid = fz_encode_character(ctx, font, g[i].code);
+        });
+        out->refs[k] = GlyphListFont(ctx, doc, font, glyphs);
+    }
+}
+
 void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
-                      FontNames* names)
+                      FontNames* names, const GlyphListFonts* made)
 {
     for (size_t k = 0; k < fonts.fonts.size() && k < names->size(); ++k) {
         FontName& name = (*names)[k];
         const PageFont* page = fonts.chosen[k].page;
-        if (!page) {
+        pdf_obj* own = made && k < made->refs.size() ? made->refs[k] : nullptr;
+        if (!page && !own) {
             AddFontResource(ctx, doc, resources, fonts.fonts[k], fonts.chosen[k].simple, name.name,
                             sizeof name.name);
             continue;
         }
-        // The page's own font object, under the name it already has here or a fresh one.
+        if (own && doc->content)
+            doc->content->embeddedFonts = true; // a save cuts it down
+        const int object = own ? pdf_to_num(ctx, own) : page->object;
+        // The font object, under the name it already has here or a fresh one.
         pdf_obj* dict = pdf_dict_get(ctx, resources, PDF_NAME(Font));
         if (!pdf_is_dict(ctx, dict))
             dict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 2);
@@ -813,7 +825,7 @@ void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const 
         const int n = pdf_dict_len(ctx, dict);
         for (int i = 0; i < n && !name.name[0]; ++i)
             if (pdf_is_indirect(ctx, pdf_dict_get_val(ctx, dict, i)) &&
-                pdf_to_num(ctx, pdf_dict_get_val(ctx, dict, i)) == page->object)
+                pdf_to_num(ctx, pdf_dict_get_val(ctx, dict, i)) == object)
                 fz_strlcpy(name.name, pdf_to_name(ctx, pdf_dict_get_key(ctx, dict, i)), sizeof name.name);
         if (name.name[0])
             continue;
@@ -822,7 +834,7 @@ void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const 
             if (!pdf_dict_gets(ctx, dict, name.name))
                 break;
         }
-        pdf_dict_puts_drop(ctx, dict, name.name, pdf_new_indirect(ctx, doc->pdf, page->object, 0));
+        pdf_dict_puts_drop(ctx, dict, name.name, pdf_new_indirect(ctx, doc->pdf, object, 0));
     }
 }
 

@@ -154,9 +154,25 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
 // An embedded font is noted in the document's content state, so that a save cuts it down. Throws.
 void AddFontResource(fz_context* ctx, Document* doc, pdf_obj* resources, fz_font* font, bool simple,
                      char* name, size_t size);
-// Adds every font of the set (a page font under its own object). Throws.
+// The engine's TrueType font objects for the embedded fonts of a set, made or brought up to date
+// with the glyphs the text shows in them (see pdfcore_fontembed.h): one reference per font of
+// the set, null where the font is a page font, a standard font or not TrueType.
+struct GlyphListFonts
+{
+    fz_context* ctx = nullptr;
+    std::vector<pdf_obj*> refs;
+    GlyphListFonts() = default;
+    GlyphListFonts(const GlyphListFonts&) = delete;
+    GlyphListFonts& operator=(const GlyphListFonts&) = delete;
+    ~GlyphListFonts();
+};
+// Throws EngineError.
+void MakeGlyphListFonts(fz_context* ctx, Document* doc, const FontSet& fonts, const std::u32string& text,
+                        const CharStyles& styles, GlyphListFonts* out);
+// Adds every font of the set (a page font under its own object, a font of made under that
+// object). Throws.
 void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
-                      FontNames* names);
+                      FontNames* names, const GlyphListFonts* made = nullptr);
 
 // One field of a text style, as the style setters name it.
 enum class StyleField
