@@ -47,37 +47,6 @@ private slots:
         QCOMPARE(view.GetZoom(), 100.0f);
     }
 
-    void positionSurvivesTransientResizes_data()
-    {
-        QTest::addColumn<QSize>("transient");
-        QTest::newRow("tiny") << QSize(10, 10);
-        QTest::newRow("zero") << QSize(0, 0);
-        QTest::newRow("wide and low") << QSize(1500, 40);
-        QTest::newRow("narrow") << QSize(60, 600);
-        QTest::newRow("wide") << QSize(1600, 300);
-        QTest::newRow("a new widget's size") << QSize(100, 30);
-        QTest::newRow("low") << QSize(900, 20);
-        QTest::newRow("no width") << QSize(0, 600);
-        QTest::newRow("no height") << QSize(900, 0);
-    }
-    void positionSurvivesTransientResizes()
-    {
-        QFETCH(QSize, transient);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("many.pdf"));
-        QVERIFY(PdfFixtures::WriteDocument(path, 200));
-        ViewFixture fixture;
-        QCOMPARE(fixture.Open(path, QVariantMap{{QStringLiteral("zoom"), -2}}, QSize(934, 678)), 0);
-        CPdfWidget& view = fixture.View();
-        view.GotoPage(36);
-        QTRY_COMPARE(view.GetCurrentPage(), 36);
-        view.resize(transient);
-        QApplication::processEvents();
-        view.resize(QSize(934, 678));
-        QApplication::processEvents();
-        QCOMPARE(view.GetCurrentPage(), 36);
-    }
-
     void zoomNormalisation_data()
     {
         QTest::addColumn<float>("zoom");

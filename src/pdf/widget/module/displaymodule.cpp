@@ -338,13 +338,6 @@ void DisplayModule::ComputeScale()
 void DisplayModule::LayoutPages(const QPoint& anchor, bool toCurrentPage)
 {
     const QSize oldDocSize = m_documentSize;
-    // A viewport squeezed to almost nothing in either direction (a window being rebuilt, a splitter
-    // dragged shut) shows no page. Laying the pages out for it would fit them to a few pixels, and
-    // placing the view back from that layout loses the page the user was reading; the last layout
-    // stands until the viewport has a size again.
-    if (oldDocSize.isValid() &&
-        (GetViewportWidth() <= kMinViewportExtent || GetViewportHeight() <= kMinViewportExtent))
-        return;
     const QPoint centre = m_visibleRect.center();
     float dx = 0, dy = 0;
     if (!anchor.isNull()) {
