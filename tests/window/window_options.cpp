@@ -37,6 +37,7 @@ private slots:
     void unknownValuesChangeNothing();
     void storedPageIsShown_data();
     void storedPageIsShown();
+    void pageChosenBeforeTheJumpStays();
     void commentOptionsThroughWindow();
 
 private:
@@ -279,6 +280,25 @@ void TestWindowOptions::storedPageIsShown()
     QTimer::singleShot(100, [&passed] { QTimer::singleShot(10, [&passed] { passed = true; }); });
     QVERIFY(QTest::qWaitFor([&passed] { return passed; }, 10000));
     QCOMPARE(window->GetDisplayOption().value("pageIndex").toInt(), shown);
+}
+
+// The reader goes to a page before the stored page is shown: the late jump must not take them away.
+void TestWindowOptions::pageChosenBeforeTheJumpStays()
+{
+    using namespace WindowFixture;
+    auto parent = MakeParent();
+    int error = -1;
+    MainBox* window = Open(parent.get(), m_dir.filePath(QStringLiteral("doc.pdf")), error,
+                           {{"zoom", 100}, {"pageIndex", 2}});
+    QVERIFY(window);
+    auto* view = window->findChild<CPdfWidget*>();
+    QVERIFY(view);
+    view->GotoPage(5);
+    QCOMPARE(view->GetCurrentPage(), 5);
+    bool passed = false;
+    QTimer::singleShot(100, [&passed] { QTimer::singleShot(10, [&passed] { passed = true; }); });
+    QVERIFY(QTest::qWaitFor([&passed] { return passed; }, 10000));
+    QCOMPARE(view->GetCurrentPage(), 5);
 }
 
 void TestWindowOptions::commentOptionsThroughWindow()

@@ -48,7 +48,13 @@ void MainBox::SetOption(const QVariantMap& options)
         m_ui.toolHand->animateClick(100);
 
     const int pageIndex = Option(options, "pageIndex", 0).toInt();
-    QTimer::singleShot(100, this, [this, pageIndex] { m_ui.pdfWidget->GotoPage(pageIndex + 1); });
+    // The jump waits for the window to settle. A reader who has gone to another page in the meantime
+    // (a busy machine can make the wait long) keeps that page: the jump must not take them back.
+    const int openedOn = m_ui.pdfWidget->GetCurrentPage();
+    QTimer::singleShot(100, this, [this, pageIndex, openedOn] {
+        if (openedOn < 1 || m_ui.pdfWidget->GetCurrentPage() == openedOn)
+            m_ui.pdfWidget->GotoPage(pageIndex + 1);
+    });
 
     const QVariant toolID = options.value(QStringLiteral("toolID"));
     if (!toolID.isNull())
