@@ -74,6 +74,8 @@ private slots:
     void replacedBlockLeavesTheRestAlone_data();
     void replacedBlockLeavesTheRestAlone();
     void typingSessionIsOneUndoStep();
+    void enteringAndLeavingChangesNothing_data();
+    void enteringAndLeavingChangesNothing();
     void turnedPageKeepsTheDirection();
     void textInsideFormIsNotEditable();
     void caretAndSelection();
@@ -189,9 +191,15 @@ void EngineTextBlocksTest::typingSessionIsOneUndoStep()
     QVERIFY(doc->KillTextBlockFocus(kTextPage, index, 0));
     QVERIFY(PageString(*doc, kTextPage).contains(QStringLiteral("type")));
     QVERIFY(doc->CanUndo());
+    const QVector<Glyph> typed = Glyphs(*doc, kTextPage);
     QVERIFY(doc->Undo());
     QVERIFY(!doc->CanUndo());
     QVERIFY(DiffGlyphs(before, Glyphs(*doc, kTextPage), 0.0).isEmpty());
+    // Redo brings back the text of the last keystroke, not of the first.
+    QVERIFY(doc->CanRedo());
+    QVERIFY(doc->Redo());
+    QVERIFY(DiffGlyphs(typed, Glyphs(*doc, kTextPage), 0.0).isEmpty());
+    QVERIFY(doc->Undo());
     // Undo is offered while the session is open, and ends it before it acts.
     QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
     QVERIFY(!doc->CanUndo());
@@ -206,6 +214,54 @@ void EngineTextBlocksTest::typingSessionIsOneUndoStep()
     QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
     QVERIFY(doc->KillTextBlockFocus(kTextPage, index, 0));
     QVERIFY(!doc->CanUndo());
+}
+
+void EngineTextBlocksTest::enteringAndLeavingChangesNothing_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("greekAfter");
+    QTest::newRow("leave at once") << 0 << false;
+    // The substitute fonts are ready by then; a later session types with them.
+    QTest::newRow("leave after a pause") << 300 << true;
+}
+
+// Entering a block prepares its editing (the page without the block, the substitute fonts), but
+// only a change writes: leaving without one keeps the document clean, adds no undo step, and a
+// save writes the same file as before.
+void EngineTextBlocksTest::enteringAndLeavingChangesNothing()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(bool, greekAfter);
+    auto doc = Open();
+    QVERIFY(doc);
+    const QString first = m_dir.filePath(QStringLiteral("before-%1.pdf").arg(pauseMs));
+    const QString second = m_dir.filePath(QStringLiteral("after-%1.pdf").arg(pauseMs));
+    QCOMPARE(doc->Save(first.toUtf8().constData()), 0);
+    const QPointF inside = MiddleBlockArea().center();
+    const int index = BlockAt(*doc, kTextPage, inside);
+    QVERIFY(index >= 0);
+    QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
+    TextCaretRecord caret{};
+    QVERIFY(doc->GetTextBlockCursor(kTextPage, &caret));
+    if (pauseMs > 0)
+        QTest::qSleep(pauseMs);
+    QVERIFY(doc->KillTextBlockFocus(kTextPage, index, 0));
+    QVERIFY(!doc->IsDocDirty());
+    QVERIFY(!doc->CanUndo());
+    QVERIFY(!doc->CanRedo());
+    QCOMPARE(doc->Save(second.toUtf8().constData()), 0);
+    QFile a(first), b(second);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
+    if (!greekAfter)
+        return;
+    QVERIFY(doc->SetTextBlockFocus(kTextPage, PDFCORE_POINT{float(inside.x()), float(inside.y())}));
+    for (QChar c : QStringLiteral("αβγ"))
+        QVERIFY(doc->AddCharInTextBlock(kTextPage, c.unicode()));
+    QVERIFY(doc->KillTextBlockFocus(kTextPage, index, 0));
+    QVERIFY(PageString(*doc, kTextPage).contains(QStringLiteral("αβγ")));
+    QVERIFY(doc->Undo());
+    QVERIFY(!PageString(*doc, kTextPage).contains(QStringLiteral("αβγ")));
 }
 
 void EngineTextBlocksTest::turnedPageKeepsTheDirection()

@@ -61,7 +61,7 @@ struct TextSession
     bool added = false;   // the block is new
     bool written = false; // the page content holds the block's new text
     int baseContents = 0; // the page's content without the block (object number)
-    int baseResources = 0;
+    int textContents = 0; // the block's text, after it (object number)
     fz_buffer* base = nullptr;  // that content, made at focus and written with the first change
     pdf_obj* baseRes = nullptr; // and its resources
     TextLayout layout;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <thread>
 #include <vector>
@@ -69,6 +70,9 @@ void CountedFree(void*, void* block)
     std::free(block);
 }
 
+// Blocks from this size on that grow by a little get room to grow further in place.
+constexpr size_t kCreepingBlockBytes = 64u << 10;
+
 void* CountedRealloc(void*, void* old, size_t size)
 {
     if (!old)
@@ -77,6 +81,18 @@ void* CountedRealloc(void*, void* old, size_t size)
         CountedFree(nullptr, old);
         return nullptr;
     }
+    // MuPDF grows some tables by one entry at a time: its table of objects gains one entry for
+    // every object an edit makes. When such a block cannot grow where it lies, the C library moves
+    // it, copying megabytes into fresh pages (a hundred page faults: milliseconds on a loaded
+    // machine, on every new object). A large block that grows by a sixteenth or less is given a
+    // quarter more, so the next small growths stay in place; pages of the spare room are not
+    // touched until used. The C library would cut the spare room off again on the next call, so
+    // a block that still has room for the size asked is kept as it is.
+    const size_t have = malloc_usable_size(old);
+    if (have >= kCreepingBlockBytes && size <= have && size >= have - have / 4)
+        return old;
+    if (size > have && size >= kCreepingBlockBytes && size - have <= have / 16)
+        size += size / 4;
     return std::realloc(old, size);
 }
 

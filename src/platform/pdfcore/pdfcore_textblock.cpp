@@ -529,7 +529,11 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
 }
 
 // Writes the focused block: its glyphs out of the page content (once per session), its text in
-// a stream of its own after that. Throws EngineError.
+// a stream of its own after that. The first change of a session makes the two streams (and puts
+// the base content's resources straight into the page); every later change only replaces the
+// text stream's data. MuPDF grows its table of objects one entry at a time, copying the whole
+// table (megabytes on a large document) into fresh memory, so a keystroke adds no object.
+// Throws EngineError.
 void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
 {
     TextSession& s = Session(doc);
@@ -543,11 +547,9 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         }
         Mu(ctx, [&] {
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, s.base, nullptr, 0);
-            pdf_obj* res = pdf_add_object(ctx, doc->pdf, s.baseRes);
             s.baseContents = pdf_to_num(ctx, stream);
-            s.baseResources = pdf_to_num(ctx, res);
             pdf_drop_obj(ctx, stream);
-            pdf_drop_obj(ctx, res);
+            pdf_dict_put(ctx, info.obj, PDF_NAME(Resources), s.baseRes);
         });
         DropBase(ctx, s);
         s.written = true;
@@ -558,26 +560,26 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     try {
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 1024);
-            pdf_obj* res = pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0);
-            fz_try(ctx)
-            {
-                AddFontResources(ctx, doc, res, fonts, &names);
-                fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
-                                 toPdf.e, toPdf.f);
-            }
-            fz_always(ctx) pdf_drop_obj(ctx, res);
-            fz_catch(ctx) fz_rethrow(ctx);
+            AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names);
+            fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d, toPdf.e,
+                             toPdf.f);
         });
         Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, s.layout); });
         Mu(ctx, [&] {
             fz_append_string(ctx, buf, "Q\n");
+            if (s.textContents) {
+                pdf_obj* stream = pdf_new_indirect(ctx, doc->pdf, s.textContents, 0);
+                fz_try(ctx) pdf_update_stream(ctx, doc->pdf, stream, buf, 0);
+                fz_always(ctx) pdf_drop_obj(ctx, stream);
+                fz_catch(ctx) fz_rethrow(ctx);
+                return;
+            }
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
+            s.textContents = pdf_to_num(ctx, stream);
             pdf_obj* contents = pdf_new_array(ctx, doc->pdf, 2);
             pdf_array_push_drop(ctx, contents, pdf_new_indirect(ctx, doc->pdf, s.baseContents, 0));
             pdf_array_push_drop(ctx, contents, stream);
             pdf_dict_put_drop(ctx, info.obj, PDF_NAME(Contents), contents);
-            pdf_dict_put_drop(ctx, info.obj, PDF_NAME(Resources),
-                              pdf_new_indirect(ctx, doc->pdf, s.baseResources, 0));
         });
     } catch (...) {
         fz_drop_buffer(ctx, buf);
@@ -636,7 +638,7 @@ void ReleaseContentObjects(fz_context* ctx, Document* doc)
         return;
     DropBase(ctx, doc->content->session);
     ReleaseFonts(ctx, &doc->content->sessionFonts);
-    ReleasePreparedFonts(doc);
+    ReleasePreparedFonts(ctx, doc);
 }
 
 } // namespace pdfcore

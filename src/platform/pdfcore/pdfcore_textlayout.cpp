@@ -198,12 +198,13 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
             return chosen;
         }
     }
-    const std::string prepared = PreparedSubstitute(doc, style);
+    fz_font* font = nullptr;
+    const std::string prepared = PreparedSubstitute(ctx, doc, style, &font);
     if (!prepared.empty()) {
         // The prepared font only when it has every character (it then joins the session's
         // fonts, as fontconfig's answer would).
-        fz_font* font = nullptr;
-        Mu(ctx, [&] { font = fz_new_font_from_file(ctx, nullptr, prepared.c_str(), 0, 0); });
+        if (!font)
+            Mu(ctx, [&] { font = fz_new_font_from_file(ctx, nullptr, prepared.c_str(), 0, 0); });
         bool covers = false;
         try {
             covers = Covers(ctx, font, text);
