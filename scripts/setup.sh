@@ -14,7 +14,7 @@ KORVAN_PACKAGES=(
   libquazip1-qt5-dev libcurl4-openssl-dev libunwind-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
-  libcups2-dev cups-daemon printer-driver-cups-pdf
+  libcups2-dev cups-daemon cups-client printer-driver-cups-pdf
   libtiff-dev libqpdf-dev
   # The converter plug-in's office conversions (LibreOffice without its desktop parts).
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui

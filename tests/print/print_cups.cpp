@@ -1,6 +1,8 @@
 // Printing through a real CUPS queue: the test starts a private cupsd (configuration, spool, log
 // and socket in its own folder, CUPS_SERVER pointing at it) with a PDF queue whose backend writes
-// each job into the test's folder, prints through the print dialog, and reads the job back.
+// each job into the test's folder, prints through the print dialog, and reads the job back. HOME
+// and CUPS_SERVERROOT point into the folder too, so the printer options the dialog stores land in
+// the test's own lpoptions file.
 #include "kvtest.h"
 
 #include "cprintrender.h"
@@ -26,6 +28,8 @@ using namespace PrintFixtures;
 namespace {
 
 const char* const kQueue = "KvPdf";
+// A second queue that a test removes while its properties dialog is open.
+const char* const kDoomedQueue = "KvGone";
 
 bool WriteText(const QString& path, const QByteArray& text, QFile::Permissions permissions = {})
 {
@@ -108,7 +112,8 @@ class PrintCups : public QObject
     {
         const QString root = m_dir.path();
         for (const char* folder :
-             {"conf/ppd", "spool", "cache", "state", "log", "tmp", "bin/backend", "out"}) {
+             {"conf/ppd", "spool", "cache", "state", "log", "tmp", "bin/backend", "out", "home",
+                                    "clientconf"}) {
             if (!QDir().mkpath(Path(QLatin1String(folder))))
                 return false;
         }
@@ -127,18 +132,59 @@ class PrintCups : public QObject
             "\nBrowsing No\nWebInterface No\nDefaultAuthType None\n<Location />\n  Order "
             "allow,deny\n  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n    Order "
             "deny,allow\n  </Limit>\n</Policy>\n";
-        const QByteArray printers = "<DefaultPrinter " + QByteArray(kQueue) +
-                                    ">\nInfo Test PDF writer\nDeviceURI kvpdf:" + base +
-                                    "/out\nState Idle\nAccepting Yes\nShared No\n</DefaultPrinter>\n";
+        const QByteArray queue = "Info Test PDF writer\nDeviceURI kvpdf:" + base +
+                                 "/out\nState Idle\nAccepting Yes\nShared No\n";
+        const QByteArray printers = "<DefaultPrinter " + QByteArray(kQueue) + ">\n" + queue +
+                                    "</DefaultPrinter>\n<Printer " + QByteArray(kDoomedQueue) + ">\n" +
+                                    queue + "</Printer>\n";
         return WriteText(Path(QStringLiteral("conf/cups-files.conf")), files) &&
                WriteText(Path(QStringLiteral("conf/cupsd.conf")), daemon) &&
                WriteText(Path(QStringLiteral("conf/printers.conf")), printers) &&
                WriteText(Path(QStringLiteral("conf/ppd/KvPdf.ppd")), kPpd) &&
+               WriteText(Path(QStringLiteral("conf/ppd/KvGone.ppd")), kPpd) &&
                WriteText(Path(QStringLiteral("bin/backend/kvpdf")), kBackend,
                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
                QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                                QFile::ExeOther);
+    }
+
+    QString UserOptionsPath() const { return Path(QStringLiteral("home/.cups/lpoptions")); }
+
+    QByteArray UserOptions() const
+    {
+        QFile file(UserOptionsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A print dialog on a document of two pages with the queue chosen in its printer list.
+    bool OpenOn(PdfPrintBox& box, QWidget& window, const char* queue)
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(2);
+        const QString document = Path(QStringLiteral("two.pdf"));
+        if (!QFile::exists(document) && !WriteColourDocument(document, spec))
+            return false;
+        return box.Init(&window, document, QString(), 0) && Choose(box, queue);
+    }
+
+    static bool Choose(PdfPrintBox& box, const char* queue)
+    {
+        for (QComboBox* list : box.findChildren<QComboBox*>()) {
+            const int index = list->findText(QLatin1String(queue));
+            if (index >= 0) {
+                list->setCurrentIndex(index);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static void ClickProperties(PdfPrintBox& box, PdfPrintBox::PropertiesAnswer answer)
+    {
+        PdfPrintBox::SetPropertiesAnswer(std::move(answer));
+        box.findChild<QPushButton*>(QStringLiteral("button_set"))->click();
+        PdfPrintBox::SetPropertiesAnswer(nullptr);
     }
 
     QStringList Jobs() const
@@ -159,6 +205,8 @@ private slots:
         probe.close();
         QVERIFY(Configure(port));
         qputenv("CUPS_SERVER", QFile::encodeName(Path(QStringLiteral("cups.sock"))));
+        qputenv("HOME", QFile::encodeName(Path(QStringLiteral("home"))));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(Path(QStringLiteral("clientconf"))));
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"), Path(QStringLiteral("conf/cupsd.conf")),
@@ -177,21 +225,13 @@ private slots:
         }
     }
 
+    void init() { QFile::remove(UserOptionsPath()); }
+
     void printerPropertiesTravelBothWays()
     {
-        ColourSpec spec;
-        spec.colours = DistinctColours(2);
-        const QString document = Path(QStringLiteral("two.pdf"));
-        QVERIFY(WriteColourDocument(document, spec));
         QWidget window;
         PdfPrintBox box(&window);
-        QVERIFY(box.Init(&window, document, QString(), 0));
-        QComboBox* printers = nullptr;
-        for (QComboBox* list : box.findChildren<QComboBox*>()) {
-            if (list->findText(QLatin1String(kQueue)) >= 0)
-                printers = list;
-        }
-        printers->setCurrentIndex(printers->findText(QLatin1String(kQueue)));
+        QVERIFY(OpenOn(box, window, kQueue));
         for (QPushButton* button : box.findChildren<QPushButton*>()) {
             if (button->text() == QStringLiteral("Booklet"))
                 button->click();
@@ -199,15 +239,13 @@ private slots:
         // The printer's dialog sees the dialog's choices (a booklet on both sides flips on the short
         // edge); what the user confirms there comes back into the dialog.
         QPrinter::DuplexMode seen = QPrinter::DuplexAuto;
-        PdfPrintBox::SetPropertiesAnswer([&seen](QPrinter* printer) {
+        ClickProperties(box, [&seen](QPrinter* printer) {
             seen = printer->duplex();
             printer->setCopyCount(3);
             printer->setPageOrientation(QPageLayout::Landscape);
             printer->setColorMode(QPrinter::GrayScale);
             return true;
         });
-        box.findChild<QPushButton*>(QStringLiteral("button_set"))->click();
-        PdfPrintBox::SetPropertiesAnswer(nullptr);
         QCOMPARE(seen, QPrinter::DuplexShortSide);
         const PrintSettings settings = box.GetPrintSettings();
         QCOMPARE(settings.copies, 3);
@@ -215,13 +253,113 @@ private slots:
         QVERIFY(settings.grayscale);
         QCOMPARE(settings.mode, 2);
         // Cancelled there, nothing changes here.
-        PdfPrintBox::SetPropertiesAnswer([](QPrinter* printer) {
+        ClickProperties(box, [](QPrinter* printer) {
             printer->setCopyCount(7);
             return false;
         });
-        box.findChild<QPushButton*>(QStringLiteral("button_set"))->click();
-        PdfPrintBox::SetPropertiesAnswer(nullptr);
         QCOMPARE(box.GetPrintSettings().copies, 3);
+    }
+
+    // What the user confirms in the printer's properties becomes the printer's own settings: a new
+    // print dialog, and other programs reading the printer's defaults, start from them; confirming
+    // again replaces them, cancelling stores nothing, and another printer keeps its own.
+    void confirmedPropertiesBecomeThePrintersOwn()
+    {
+        struct Round
+        {
+            QPageSize::PageSizeId paper;
+            QSize paperPoints;
+            int copies;
+            bool collate;
+            QPageLayout::Orientation orientation;
+            QPrinter::DuplexMode duplex;
+            bool grayscale;
+        };
+        const Round rounds[] = {
+            {QPageSize::Letter, {612, 792}, 3, false, QPageLayout::Landscape, QPrinter::DuplexShortSide, true},
+            {QPageSize::A4, {595, 842}, 1, true, QPageLayout::Portrait, QPrinter::DuplexNone, false},
+        };
+        for (const Round& round : rounds) {
+            {
+                QWidget window;
+                PdfPrintBox box(&window);
+                QVERIFY(OpenOn(box, window, kQueue));
+                ClickProperties(box, [&round](QPrinter* printer) {
+                    printer->setPageSize(QPageSize(round.paper));
+                    printer->setCopyCount(round.copies);
+                    printer->setCollateCopies(round.collate);
+                    printer->setPageOrientation(round.orientation);
+                    printer->setDuplex(round.duplex);
+                    printer->setColorMode(round.grayscale ? QPrinter::GrayScale : QPrinter::Color);
+                    return true;
+                });
+                const QByteArray stored = UserOptions();
+                ClickProperties(box, [](QPrinter* printer) {
+                    printer->setCopyCount(7);
+                    printer->setPageSize(QPageSize(QPageSize::Legal));
+                    return false;
+                });
+                QCOMPARE(UserOptions(), stored);
+            }
+            const QPrinterInfo info = QPrinterInfo::printerInfo(QLatin1String(kQueue));
+            QCOMPARE(info.defaultPageSize().id(), round.paper);
+            QCOMPARE(info.defaultDuplexMode(), round.duplex);
+
+            QWidget window;
+            PdfPrintBox box(&window);
+            QVERIFY(OpenOn(box, window, kQueue));
+            const PrintSettings settings = box.GetPrintSettings();
+            QCOMPARE(settings.paperSize, round.paperPoints);
+            QCOMPARE(settings.copies, round.copies);
+            if (round.copies > 1)
+                QCOMPARE(settings.collate, round.collate);
+            QCOMPARE(settings.orientation, round.orientation == QPageLayout::Landscape ? 1 : 0);
+            QCOMPARE(settings.duplex, round.duplex != QPrinter::DuplexNone);
+            if (settings.duplex)
+                QCOMPARE(settings.flipEdge, round.duplex == QPrinter::DuplexShortSide ? 1 : 0);
+            QCOMPARE(settings.grayscale, round.grayscale);
+            QVERIFY(Choose(box, kDoomedQueue));
+            QCOMPARE(box.GetPrintSettings().copies, 1);
+            QCOMPARE(box.GetPrintSettings().paperSize, QSize(595, 842));
+            QCOMPARE(box.GetPrintSettings().orientation, 0);
+        }
+    }
+
+    void cancelledPropertiesStoreNothing()
+    {
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(OpenOn(box, window, kQueue));
+        ClickProperties(box, [](QPrinter* printer) {
+            printer->setCopyCount(5);
+            return false;
+        });
+        QVERIFY(!QFile::exists(UserOptionsPath()));
+        QCOMPARE(box.GetPrintSettings().copies, 1);
+    }
+
+    // The printer goes away while its properties dialog is open: what the user confirmed still
+    // reaches the dialog, nothing is stored, nothing breaks.
+    void propertiesOfAVanishedPrinterStoreNothing()
+    {
+        const QString lpadmin = QStringLiteral("/usr/sbin/lpadmin");
+        if (!QFile::exists(lpadmin))
+            QSKIP("lpadmin is not installed (scripts/setup.sh installs cups-client)");
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(OpenOn(box, window, kDoomedQueue));
+        bool removed = false;
+        ClickProperties(box, [&removed, &lpadmin](QPrinter* printer) {
+            removed = QProcess::execute(lpadmin, {QStringLiteral("-x"), QLatin1String(kDoomedQueue)}) == 0;
+            printer->setCopyCount(4);
+            return true;
+        });
+        QVERIFY(removed);
+        QCOMPARE(box.GetPrintSettings().copies, 4);
+        QVERIFY2(!UserOptions().contains(kDoomedQueue), UserOptions().constData());
+        // The dialog goes on with another printer.
+        QVERIFY(Choose(box, kQueue));
+        QCOMPARE(box.GetPrintSettings().copies, 1);
     }
 
     void printsThroughTheDialogIntoTheQueue()

@@ -1,7 +1,9 @@
 // The print dialog's printers: the printer and paper lists, the remembered printer, the margins
-// and settings the printer gives, and its properties dialog.
+// and settings the printer gives, and its properties dialog, whose confirmed settings become the
+// printer's own.
 #include "pdfprintbox.h"
 
+#include "cprinteroptions.h"
 #include "marginbox.h"
 
 #include <cfileutils.h>
@@ -158,9 +160,15 @@ bool PdfPrintBox::LoadPrinterDefaults()
         ReadPrinter(file);
         return false;
     }
+    // Qt gives the printer's paper and two-sided default with the user's options applied, but
+    // neither copies, collate nor orientation, nor a colour mode the driver does not list: the
+    // destination's options give those.
     QPrinter printer(info, QPrinter::ScreenResolution);
+    if (info.defaultPageSize().isValid())
+        printer.setPageSize(info.defaultPageSize());
     printer.setColorMode(info.defaultColorMode());
     printer.setDuplex(info.defaultDuplexMode());
+    CPrinterOptions::ToPrinter(CPrinterOptions::Read(name), info, &printer);
     ReadPrinter(printer);
     return true;
 }
@@ -242,6 +250,9 @@ bool PdfPrintBox::ShowPrinterProperties(QWidget* owner, const QString& printerNa
             m_printerList->setCurrentIndex(index);
     }
     ReadPrinter(printer);
+    // The confirmed settings become the printer's own, for the next opening and other programs; a
+    // printer CUPS no longer knows, or options that cannot be written, leave things as they are.
+    CPrinterOptions::Store(printer.printerName(), CPrinterOptions::FromPrinter(printer));
     return true;
 }
 
