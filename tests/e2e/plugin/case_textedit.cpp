@@ -4,8 +4,11 @@
 #include "e2ecase.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QFileInfo>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -44,13 +47,44 @@ private slots:
         // A click into the line starts editing the block; a double click selects the word.
         QWidget* viewport = view->viewport();
         QWindow* window = viewport->window()->windowHandle();
-        const QPoint at = viewport->mapTo(viewport->window(), E2E::PagePointInViewport(view, page, word));
         // The pointer over the line marks its block, as the user sees it before clicking; then one
-        // click edits the block.
-        QTest::mouseMove(window, at + QPoint(2, 2));
-        QTest::mouseMove(window, at);
-        QTRY_VERIFY2_WITH_TIMEOUT(elements->GetHoveredElement(nullptr).kind == PDFCORE_ELEMENT_TEXT_BLOCK,
-                                  "the pointer over the line does not mark its text block", 15000);
+        // click edits the block. The real pointer goes there too: the X server reports crossing
+        // events at its own pointer whenever a window maps or moves under it, and on a busy machine
+        // such a late event would take the hover away from the synthetic one. The point is taken
+        // again until the page has stopped moving (the window may still be laying out).
+        QPoint at;
+        QPoint previous(-1, -1);
+        QElapsedTimer waited;
+        waited.start();
+        bool hovered = false;
+        while (!hovered && waited.elapsed() < 15000) {
+            at = viewport->mapTo(viewport->window(), E2E::PagePointInViewport(view, page, word));
+            if (at == previous) {
+                QCursor::setPos(window->screen(), window->mapToGlobal(at));
+                QTest::mouseMove(window, at + QPoint(2, 2));
+                QTest::mouseMove(window, at);
+                hovered = QTest::qWaitFor(
+                    [&] { return elements->GetHoveredElement(nullptr).kind == PDFCORE_ELEMENT_TEXT_BLOCK; }, 500);
+            } else {
+                QTest::qWait(100);
+            }
+            previous = at;
+        }
+        if (!hovered) {
+            // What stood in the way, for the log of a failed run.
+            const QPoint inViewport = viewport->mapFrom(viewport->window(), at);
+            int atPage = 0;
+            const PDFCORE_PAGE_ELEMENT under = elements->GetElementAtPos(inViewport.x(), inViewport.y(), &atPage);
+            QWidget* top = viewport->window()->childAt(at);
+            QWidget* popup = QApplication::activePopupWidget();
+            QWidget* grabber = QWidget::mouseGrabber();
+            qWarning("hover missing: window point %d,%d, pointer %d,%d, element there kind %d on page %d, widget "
+                     "there %s, popup %s, mouse grabber %s, viewport %dx%d",
+                     at.x(), at.y(), QCursor::pos().x(), QCursor::pos().y(), int(under.kind), atPage,
+                     top ? top->metaObject()->className() : "none", popup ? popup->metaObject()->className() : "none",
+                     grabber ? grabber->metaObject()->className() : "none", viewport->width(), viewport->height());
+        }
+        QVERIFY2(hovered, "the pointer over the line does not mark its text block");
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
         QTRY_COMPARE(elements->GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
         // The pointer over the frame hands the mouse to the overlay.
