@@ -1,6 +1,117 @@
 #include "cshadowwidget.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kBlurRadius = 24;
+
+// A soft drop shadow (no offset) that blurs the widget's outline once and keeps the result. A drop
+// shadow effect renders the widget off screen and blurs it again on every paint, and a toolbar
+// floating over the page view is painted with every change of the view beneath it.
+class CachedShadowEffect : public QGraphicsEffect
+{
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+
+    void SetColor(const QColor& color)
+    {
+        if (color == m_color)
+            return;
+        m_color = color;
+        Invalidate();
+    }
+
+    // The outline is blurred afresh at the next paint (after a change of the skin).
+    void Invalidate()
+    {
+        m_shadow = QImage();
+        update();
+    }
+
+    QRectF boundingRectFor(const QRectF& rect) const override
+    {
+        return rect.adjusted(-kBlurRadius, -kBlurRadius, kBlurRadius, kBlurRadius);
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (m_color.alpha() == 0) {
+            drawSource(painter);
+            return;
+        }
+        // Device coordinates, as the drop shadow effect does: the image is never scaled.
+        const QRect padded = boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
+        if (m_shadow.isNull() || m_shadow.size() != padded.size()) {
+            QPoint offset;
+            const QPixmap outline = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
+            m_shadow = BlurredOutline(outline);
+        }
+        const QTransform transform = painter->worldTransform();
+        painter->setWorldTransform(QTransform());
+        painter->drawImage(padded.topLeft(), m_shadow);
+        painter->setWorldTransform(transform);
+        drawSource(painter);
+    }
+
+private:
+    // The shadow alone, so that the widget can be drawn over it on every paint: a drop shadow
+    // effect's picture of the outline (the shadow, then the outline over it) with the outline taken
+    // back out, pixel by pixel, where it lets the shadow through.
+    QImage BlurredOutline(const QPixmap& outline) const
+    {
+        QImage shadow(outline.size(), QImage::Format_ARGB32_Premultiplied);
+        shadow.fill(Qt::transparent);
+        if (outline.isNull())
+            return shadow;
+        QGraphicsScene scene;
+        QGraphicsPixmapItem* item = scene.addPixmap(outline);
+        auto* dropShadow = new QGraphicsDropShadowEffect;
+        dropShadow->setOffset(0, 0);
+        dropShadow->setBlurRadius(kBlurRadius);
+        dropShadow->setColor(m_color);
+        item->setGraphicsEffect(dropShadow);
+        {
+            QPainter painter(&shadow);
+            const QRectF area(QPointF(0, 0), outline.size());
+            scene.render(&painter, area, area);
+        }
+        const QImage over = outline.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < shadow.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+            const auto* top = reinterpret_cast<const QRgb*>(over.constScanLine(y));
+            for (int x = 0; x < shadow.width(); ++x)
+                line[x] = Underneath(line[x], top[x]);
+        }
+        return shadow;
+    }
+
+    // The premultiplied colour s with picture == top + s * (1 - alpha(top)).
+    static QRgb Underneath(QRgb picture, QRgb top)
+    {
+        const int coverage = qAlpha(top);
+        if (coverage == 0)
+            return picture;
+        if (coverage == 255)
+            return 0;
+        const auto part = [&](int p, int t) { return qBound(0, (p - t) * 255 / (255 - coverage), 255); };
+        const int alpha = part(qAlpha(picture), coverage);
+        return qRgba(qMin(part(qRed(picture), qRed(top)), alpha),
+                     qMin(part(qGreen(picture), qGreen(top)), alpha),
+                     qMin(part(qBlue(picture), qBlue(top)), alpha), alpha);
+    }
+
+    QColor m_color;
+    QImage m_shadow;
+};
+
+} // namespace
 
 CShadowWidget::CShadowWidget(QWidget* parent) : QWidget(parent)
 {
@@ -19,10 +130,16 @@ void CShadowWidget::setShadowColor(QColor color)
     m_shadowColor = color;
     // The effect is made lazily so that a widget no skin colours costs no off-screen rendering.
     if (!m_shadowEffect) {
-        m_shadowEffect = new QGraphicsDropShadowEffect(this);
-        m_shadowEffect->setOffset(0, 0);
-        m_shadowEffect->setBlurRadius(24);
+        m_shadowEffect = new CachedShadowEffect(this);
         setGraphicsEffect(m_shadowEffect);
     }
-    m_shadowEffect->setColor(m_shadowColor);
+    static_cast<CachedShadowEffect*>(m_shadowEffect)->SetColor(m_shadowColor);
+}
+
+void CShadowWidget::changeEvent(QEvent* event)
+{
+    // Another skin may round the corners differently at the same size.
+    if (event->type() == QEvent::StyleChange && m_shadowEffect)
+        static_cast<CachedShadowEffect*>(m_shadowEffect)->Invalidate();
+    QWidget::changeEvent(event);
 }

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-class QGraphicsDropShadowEffect;
+class QGraphicsEffect;
 
 // A plain widget that paints its style-sheet background and casts a soft drop shadow whose colour the
 // skins set through qproperty-shadowColor. Until a colour is given there is no shadow at all.
@@ -20,7 +20,10 @@ public:
     QColor getShadowColor() const;
     void setShadowColor(QColor color);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QColor m_shadowColor;
-    QGraphicsDropShadowEffect* m_shadowEffect = nullptr;
+    QGraphicsEffect* m_shadowEffect = nullptr;
 };

@@ -5,10 +5,10 @@
 #include "bubblewidget.h"
 #include "cpopupbox.h"
 #include "cpopupwidget.h"
-#include "cwindowcompositing.h"
 #include "cshadowbutton.h"
 #include "cshadowwidget.h"
 #include "cskinmgr.h"
+#include "cwindowcompositing.h"
 
 #include <QEnterEvent>
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +49,7 @@ class TestControlPopup : public QObject
 
 private slots:
     void shadowWidget_effectIsMadeOnFirstColourOnly();
+    void shadowWidget_looksLikeADropShadowAfterEveryChange();
     void shadowWidget_skinRuleColoursShadow();
     void popup_frameAndFlags();
     void popup_hoverCloseTiming_data();
@@ -64,6 +67,45 @@ private slots:
     void skins();
 };
 
+namespace {
+
+// A white rounded plate at (40, 30) on a grey host, painted through the given shadow. A flat grey
+// host shows every pixel of the shadow.
+struct ShadowScene
+{
+    explicit ShadowScene(QWidget* plate) : plate(plate)
+    {
+        host.setObjectName(QStringLiteral("shadow_host"));
+        host.setStyleSheet(
+            QStringLiteral("QWidget#shadow_host { background-color: #808080; }"
+                           "QWidget#shadow_plate { background-color: #FFFFFF; border-radius: 8px; }"));
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.resize(240, 140);
+        plate->setParent(&host);
+        plate->setObjectName(QStringLiteral("shadow_plate"));
+        plate->setAttribute(Qt::WA_StyledBackground);
+        plate->setGeometry(40, 30, 140, 50);
+    }
+    QImage Shot() { return host.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    QWidget host;
+    QWidget* plate;
+};
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = a.size() == b.size() ? 0 : 255;
+    for (int y = 0; largest < 255 && y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
 void TestControlPopup::shadowWidget_effectIsMadeOnFirstColourOnly()
 {
     CShadowWidget widget;
@@ -72,16 +114,48 @@ void TestControlPopup::shadowWidget_effectIsMadeOnFirstColourOnly()
     QVERIFY(!widget.getShadowColor().isValid());
 
     QVERIFY(widget.setProperty("shadowColor", QColor(100, 100, 100, 100)));
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget.graphicsEffect());
+    QGraphicsEffect* effect = widget.graphicsEffect();
     QVERIFY(effect);
-    QCOMPARE(effect->blurRadius(), 24.0);
-    QCOMPARE(effect->offset(), QPointF(0, 0));
-    QCOMPARE(effect->color(), QColor(100, 100, 100, 100));
-
     widget.setShadowColor(QColor(10, 10, 10, 100));
     QCOMPARE(widget.graphicsEffect(), effect);
-    QCOMPARE(effect->color(), QColor(10, 10, 10, 100));
     QCOMPARE(widget.getShadowColor(), QColor(10, 10, 10, 100));
+}
+
+void TestControlPopup::shadowWidget_looksLikeADropShadowAfterEveryChange()
+{
+    // The shadow is blurred once and kept; it must still match a drop shadow (blur 24, no offset)
+    // of the same colour and size after each change of either.
+    auto* shadowed = new CShadowWidget;
+    ShadowScene ours(shadowed);
+    auto* reference = new QWidget;
+    ShadowScene theirs(reference);
+    auto* dropShadow = new QGraphicsDropShadowEffect(reference);
+    dropShadow->setOffset(0, 0);
+    dropShadow->setBlurRadius(24);
+    reference->setGraphicsEffect(dropShadow);
+
+    const QImage plain = ours.Shot();
+    struct Step
+    {
+        const char* what;
+        QColor colour;
+        QSize size;
+    };
+    const Step steps[] = {{"first paint", QColor(0, 0, 0, 40), QSize(140, 50)},
+                          {"painted again", QColor(0, 0, 0, 40), QSize(140, 50)},
+                          {"new colour", QColor(200, 0, 0, 160), QSize(140, 50)},
+                          {"new size", QColor(200, 0, 0, 160), QSize(100, 70)}};
+    for (const Step& step : steps) {
+        shadowed->setShadowColor(step.colour);
+        dropShadow->setColor(step.colour);
+        shadowed->resize(step.size);
+        reference->resize(step.size);
+        const QImage shot = ours.Shot();
+        QVERIFY2(LargestDifference(shot, theirs.Shot()) <= 2, step.what);
+        // And there is a shadow to see: the pixel just left of the plate's middle is darkened.
+        const QPoint beside(39, 30 + step.size.height() / 2);
+        QVERIFY2(shot.pixel(beside) != plain.pixel(beside), step.what);
+    }
 }
 
 void TestControlPopup::shadowWidget_skinRuleColoursShadow()

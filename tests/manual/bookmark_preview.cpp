@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     top.show();
 
     const QString prefix = QString::fromLocal8Bit(argv[3]);
-    COutlineView* tree = window->UiForTest().bookmarkPage->GetTreeView();
+    COutlineView* tree = window->UiForTest().GetBookmarkPage()->GetTreeView();
     QTimer::singleShot(1500, &top, [&] {
         if (tree->model() && tree->model()->rowCount() > 1) {
             tree->expand(tree->model()->index(1, 0));

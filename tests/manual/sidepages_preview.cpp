@@ -56,9 +56,9 @@ int main(int argc, char** argv)
 
     QTimer::singleShot(1000, &top, [&] {
         if (mode == QLatin1String("annots")) {
-            if (!ui.commentPage->isVisible())
+            if (!ui.GetCommentPage()->isVisible())
                 ui.buttonComment->click();
-            CCommentListView* list = ui.commentPage->GetListView();
+            CCommentListView* list = ui.GetCommentPage()->GetListView();
             if (list->model() && list->model()->rowCount() > 1) {
                 list->setCurrentIndex(list->model()->index(1, 0));
                 const QRect row = list->visualRect(list->model()->index(1, 0));
@@ -70,9 +70,9 @@ int main(int argc, char** argv)
                 });
             }
         } else if (mode == QLatin1String("attachments")) {
-            if (!ui.attachmentPage->isVisible())
+            if (!ui.GetAttachmentPage()->isVisible())
                 ui.buttonAttachment->click();
-            CAttachmentListView* list = ui.attachmentPage->GetListView();
+            CAttachmentListView* list = ui.GetAttachmentPage()->GetListView();
             if (list->model() && list->model()->rowCount() > 0)
                 list->setCurrentIndex(list->model()->index(0, 0));
         } else if (mode == QLatin1String("textproperties")) {

@@ -38,7 +38,7 @@ namespace {
 
 struct AnnotWindow : Window
 {
-    CommentPage* Page() const { return Ui().commentPage; }
+    CommentPage* Page() const { return Ui().GetCommentPage(); }
     CCommentListView* List() const { return Page()->GetListView(); }
     QAbstractProxyModel* Proxy() const { return qobject_cast<QAbstractProxyModel*>(List()->model()); }
     CCommentListModel* Model() const

@@ -40,7 +40,7 @@ namespace {
 
 struct AttachWindow : Window
 {
-    AttachmentPage* Page() const { return Ui().attachmentPage; }
+    AttachmentPage* Page() const { return Ui().GetAttachmentPage(); }
     CAttachmentListView* List() const { return Page()->GetListView(); }
     CAttachmentListModel* Model() const { return qobject_cast<CAttachmentListModel*>(List()->model()); }
     QStackedWidget* Stack() const { return Page()->findChild<QStackedWidget*>(); }

@@ -51,7 +51,7 @@ struct Window
         return QTest::qWaitForWindowExposed(parent.get());
     }
     const MainBoxUi& Ui() const { return box->UiForTest(); }
-    BookmarkPage* Page() const { return Ui().bookmarkPage; }
+    BookmarkPage* Page() const { return Ui().GetBookmarkPage(); }
     COutlineView* Tree() const { return Page()->GetTreeView(); }
     COutlineModel* Model() const { return qobject_cast<COutlineModel*>(Tree()->model()); }
     QPushButton* Button(const char* name) const

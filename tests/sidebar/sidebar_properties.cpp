@@ -81,7 +81,7 @@ struct PropertyWindow : Window
 {
     PropertyPage* Page() const { return Ui().propertyPage; }
     QStackedWidget* Stack() const { return Page()->GetStack(); }
-    ImageProperty* Image() const { return Page()->findChild<ImageProperty*>(); }
+    ImageProperty* Image() const { return Page()->GetImagePanel(); }
     ElementModule* Elements() const { return Core()->GetElementModule(); }
     // Selects the fixture's picture through the element module, as a click in content editing does.
     bool SelectImage() const
@@ -157,6 +157,8 @@ class TestSidebarProperties : public QObject
 private slots:
     void initTestCase();
     void pageFollowsTheSelection();
+    void panelsAreMadeOnFirstAsk_data();
+    void panelsAreMadeOnFirstAsk();
     void imageShowsMillimetresAndPercent_data();
     void imageShowsMillimetresAndPercent();
     void showingIsSilent();
@@ -224,6 +226,38 @@ void TestSidebarProperties::pageFollowsTheSelection()
     QTRY_COMPARE(window.Stack()->currentIndex(), 1);
     window.Elements()->DeleteSelectedElement();
     QTRY_COMPARE(window.Stack()->currentIndex(), 0);
+}
+
+void TestSidebarProperties::panelsAreMadeOnFirstAsk_data()
+{
+    QTest::addColumn<bool>("textFirst");
+    QTest::newRow("image first") << false;
+    QTest::newRow("text block first") << true;
+}
+
+void TestSidebarProperties::panelsAreMadeOnFirstAsk()
+{
+    QFETCH(bool, textFirst);
+    {
+        PropertyPage page;
+        QVERIFY(!page.GetImagePanel());
+        QVERIFY(!page.GetTextBlockPanel());
+        QCOMPARE(page.GetStack()->count(), 1);
+    }
+    PropertyWindow window;
+    QVERIFY(window.Open(Path(QStringLiteral("image.pdf"))));
+    // Whichever is asked for first, each panel sits at the index of its element type, made once.
+    TextBlockProperty* text = textFirst ? window.Page()->GetTextBlockPanel() : nullptr;
+    ImageProperty* image = window.Page()->GetImagePanel();
+    if (!textFirst)
+        text = window.Page()->GetTextBlockPanel();
+    QVERIFY(image && text);
+    QCOMPARE(window.Stack()->indexOf(image), image->GetElementType());
+    QCOMPARE(window.Stack()->indexOf(text), text->GetElementType());
+    QCOMPARE(window.Page()->GetImagePanel(), image);
+    QCOMPARE(window.Page()->GetTextBlockPanel(), text);
+    QCOMPARE(window.Stack()->count(), 3);
+    QCOMPARE(window.Stack()->currentIndex(), 0);
 }
 
 void TestSidebarProperties::imageShowsMillimetresAndPercent_data()

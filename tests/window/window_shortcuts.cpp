@@ -3,6 +3,7 @@
 // tips name the keys that are really bound.
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "sidebar/attachmentpage.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
@@ -130,6 +131,11 @@ void TestWindowShortcuts::annotateKeyNeedsPermission()
     QVERIFY(!ui.highlightText->isChecked());
     QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
     QCOMPARE(window->AnnotateToolIdForTest(), -1);
+    // A side page made only now, long after the document opened, is held to the same rights.
+    QVERIFY(!ui.attachmentPage);
+    ui.buttonAttachment->click();
+    QVERIFY(ui.attachmentPage);
+    QVERIFY(!ui.attachmentPage->IsEditable());
 }
 
 void TestWindowShortcuts::annotateKeyNeverDropsTheTool()

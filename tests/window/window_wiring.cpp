@@ -102,28 +102,39 @@ void TestWindowWiring::sidePageToggles()
 
 void TestWindowWiring::sidePageCloseButtons_data()
 {
-    QTest::addColumn<bool>("right");
-    QTest::newRow("left page") << false;
-    QTest::newRow("right page") << true;
+    // The left stack's index of the page, or -1 for the right one. Pages other than the thumbnails
+    // are made when first opened, so their close buttons are wired then.
+    QTest::addColumn<int>("left");
+    QTest::newRow("thumbnails") << 0;
+    QTest::newRow("bookmarks") << 1;
+    QTest::newRow("comments") << 2;
+    QTest::newRow("attachments") << 3;
+    QTest::newRow("properties") << -1;
 }
 
 void TestWindowWiring::sidePageCloseButtons()
 {
-    QFETCH(bool, right);
+    QFETCH(int, left);
+    const bool right = left < 0;
     const MainBoxUi& ui = m_window->UiForTest();
     if (right && m_window->RightSideIndexForTest() == -1)
         ui.buttonProperty->click();
-    QCOMPARE(right ? m_window->RightSideIndexForTest() : m_window->LeftSideIndexForTest(), 0);
-    if (right)
-        emit ui.propertyPage->SignaleClickedClose();
-    else
-        emit ui.thumbnailPage->SignaleClickedClose();
+    const QList<QPushButton*> leftButtons = {ui.buttonThumbnail, ui.buttonBookmark, ui.buttonComment,
+                                             ui.buttonAttachment};
+    if (!right && m_window->LeftSideIndexForTest() != left)
+        leftButtons[left]->click();
+    QCOMPARE(right ? m_window->RightSideIndexForTest() : m_window->LeftSideIndexForTest(), right ? 0 : left);
+    QWidget* page = right ? static_cast<QWidget*>(ui.propertyPage) : ui.SideLeftPage(left);
+    QStackedWidget* stack = right ? ui.sideWidgetRight : ui.sideWidgetLeft;
+    QCOMPARE(stack->currentWidget(), page);
+    QVERIFY(page->isVisibleTo(m_window));
+    // Every page's close button is its "SignaleClickedClose".
+    QVERIFY(QMetaObject::invokeMethod(page, "SignaleClickedClose"));
     // The close button clicks the side bar's checked button (an animated click).
     if (right)
         QTRY_COMPARE(m_window->RightSideIndexForTest(), -1);
     else
         QTRY_COMPARE(m_window->LeftSideIndexForTest(), -1);
-    QWidget* stack = right ? ui.sideWidgetRight : ui.sideWidgetLeft;
     QVERIFY(!stack->isVisibleTo(m_window));
 }
 

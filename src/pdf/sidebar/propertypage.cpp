@@ -65,13 +65,45 @@ void PropertyPage::SetupPdf(CPdfWidget* view)
     if (m_view || !view)
         return;
     m_view = view;
-    auto* image = new ImageProperty(this);
+}
+
+ImageProperty* PropertyPage::GetImagePanel()
+{
+    return static_cast<ImageProperty*>(Panel(1));
+}
+
+TextBlockProperty* PropertyPage::GetTextBlockPanel()
+{
+    return static_cast<TextBlockProperty*>(Panel(2));
+}
+
+// The panels are made on first use: most documents are read without a selection ever showing one,
+// and the text panel alone costs more to build and style than the rest of the page.
+BaseProperty* PropertyPage::Panel(int type)
+{
+    if (!m_view || type < 1 || type > 2)
+        return nullptr;
+    if (m_stack->count() == 1)
+        AddImagePanel();
+    if (type == 2 && m_stack->count() == 2)
+        AddTextBlockPanel();
+    return qobject_cast<BaseProperty*>(m_stack->widget(type));
+}
+
+void PropertyPage::AddImagePanel()
+{
+    CPdfWidget* view = m_view;
+    auto* image = new ImageProperty(m_stack);
     m_stack->addWidget(image);
     connect(image, &ImageProperty::SignalSizeChanged, view, &CPdfWidget::SlotImageSizeChanged);
     connect(image, &ImageProperty::SignalOpacityChanged, view, &CPdfWidget::SlotImageOpacityChanged);
     connect(image, &ImageProperty::SignalKeepScale, view, &CPdfWidget::SlotImageKeepScale);
+}
 
-    auto* text = new TextBlockProperty(this);
+void PropertyPage::AddTextBlockPanel()
+{
+    CPdfWidget* view = m_view;
+    auto* text = new TextBlockProperty(m_stack);
     m_stack->addWidget(text);
     connect(text, &TextBlockProperty::SignalFontNameChanged, view,
             &CPdfWidget::SlotTypewriterFontNameChanged);
@@ -110,9 +142,12 @@ void PropertyPage::UpdateProperty()
         return;
     }
     const int type = map.value(QStringLiteral("element_type")).toInt();
-    if (type < 0 || type >= m_stack->count())
+    BaseProperty* panel = Panel(type);
+    if (!panel) {
+        if (type == 0)
+            m_stack->setCurrentIndex(0);
         return;
-    m_stack->setCurrentIndex(type);
-    if (auto* panel = qobject_cast<BaseProperty*>(m_stack->widget(type)))
-        panel->SetProperty(map);
+    }
+    m_stack->setCurrentWidget(panel);
+    panel->SetProperty(map);
 }

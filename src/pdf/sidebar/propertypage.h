@@ -5,10 +5,12 @@
 #include <QWidget>
 
 class CPdfWidget;
+class BaseProperty;
 class ImageProperty;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class TextBlockProperty;
 
 // The "Properties" side page: the panel of the page element selected in the document view (an
 // image's size and opacity, a text block's style), or an empty state while nothing with a panel is
@@ -25,6 +27,10 @@ public:
     void UpdateProperty();
 
     QStackedWidget* GetStack() const { return m_stack; }
+    // The panels, made when first asked for (a selection of their kind, or here); null before the
+    // document is set up. The stack holds each at the index of its element type.
+    ImageProperty* GetImagePanel();
+    TextBlockProperty* GetTextBlockPanel();
 
 signals:
     void SignaleClickedClose();
@@ -37,6 +43,9 @@ private:
     void InitConnect();
     void UpdateText();
     void UpdateStyle();
+    BaseProperty* Panel(int type);
+    void AddImagePanel();
+    void AddTextBlockPanel();
 
     QLabel* m_title = nullptr;
     QPushButton* m_close = nullptr;

@@ -292,6 +292,8 @@ private:
     void InitAnnotate();
     void InitElement();
     void InitConnect();
+    // Connects a side page made on first use and gives it the document's rights.
+    void WireSidePage(QWidget* page);
     void InitShortcut();
     // F3 and Shift+F3: the next or previous hit of the find bar's search.
     void ShortcutFindStep(bool forward);

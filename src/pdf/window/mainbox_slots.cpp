@@ -91,6 +91,8 @@ void MainBox::SlotLeftSidebarClicked(QAbstractButton* button)
 {
     if (!button)
         return;
+    // The page is made before its place in the stack is shown.
+    m_ui.SideLeftPage(m_leftSideGroup.id(button));
     ToggleSidePage(m_leftSideGroup, m_leftSideIndex, m_ui.sideWidgetLeft, button);
     if (m_leftSideIndex == 1)
         m_ui.bookmarkPage->SetModel(Core());

@@ -99,8 +99,11 @@ void MainBox::UpdateEncryptState()
     const bool annotate = core->CanAnnotate();
     for (QAbstractButton* tool : m_annotateGroup.buttons())
         tool->setEnabled(annotate);
-    m_ui.commentPage->SetEditable(annotate);
-    m_ui.attachmentPage->SetEditable(annotate);
+    // Pages not made yet take the rights when they are (WireSidePage).
+    if (m_ui.commentPage)
+        m_ui.commentPage->SetEditable(annotate);
+    if (m_ui.attachmentPage)
+        m_ui.attachmentPage->SetEditable(annotate);
 
     const int level = core->GetEditRights();
     for (QPushButton* button :
@@ -111,7 +114,8 @@ void MainBox::UpdateEncryptState()
         button->setEnabled(level >= 2);
     m_ui.pageList->SetPageEditLevel(level);
     m_ui.thumbnailPage->SetPageEditLevel(level);
-    m_ui.bookmarkPage->SetPageEditLevel(level);
+    if (m_ui.bookmarkPage)
+        m_ui.bookmarkPage->SetPageEditLevel(level);
 
     const bool modify = core->CanModify();
     for (QPushButton* button :

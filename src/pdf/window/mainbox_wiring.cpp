@@ -166,9 +166,7 @@ void MainBox::InitConnect()
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPrintPage, this, &MainBox::SlotClickedPrint);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPopupPswBox, this,
             &MainBox::SlotEncryptBannerClickedButton, Qt::QueuedConnection);
-    connect(m_ui.bookmarkPage, &BookmarkPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
-    connect(m_ui.commentPage, &CommentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
-    connect(m_ui.attachmentPage, &AttachmentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+    m_ui.sidePageMade = [this](QWidget* page) { WireSidePage(page); };
     connect(m_ui.propertyPage, &PropertyPage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
 
     // The view's state.
@@ -377,10 +375,30 @@ void MainBox::SlotPdfWidgetPagesChanged()
     SlotPdfWidgetCurrentPageChanged();
 }
 
+void MainBox::WireSidePage(QWidget* page)
+{
+    // A page made after the document opened takes the document's rights as the made ones did.
+    CPdfCore* core = Core();
+    if (auto* bookmarks = qobject_cast<BookmarkPage*>(page)) {
+        connect(bookmarks, &BookmarkPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+        if (core)
+            bookmarks->SetPageEditLevel(core->GetEditRights());
+    } else if (auto* comments = qobject_cast<CommentPage*>(page)) {
+        connect(comments, &CommentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+        if (core)
+            comments->SetEditable(core->CanAnnotate());
+    } else if (auto* attachments = qobject_cast<AttachmentPage*>(page)) {
+        connect(attachments, &AttachmentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+        if (core)
+            attachments->SetEditable(core->CanAnnotate());
+    }
+}
+
 void MainBox::SlotPdfWidgetAddOutlineItem(const QString& text)
 {
-    m_ui.bookmarkPage->SetModel(Core());
-    m_ui.bookmarkPage->AddBookmark(text);
+    BookmarkPage* bookmarks = m_ui.GetBookmarkPage();
+    bookmarks->SetModel(Core());
+    bookmarks->AddBookmark(text);
     OnMainMenuTrigger(QStringLiteral("bookmark"));
 }
 

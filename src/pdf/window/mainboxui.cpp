@@ -87,9 +87,9 @@ QHBoxLayout* MakeStripLayout(QWidget* strip)
     return layout;
 }
 
-QWidget* MakeStrip(QWidget* window)
+QWidget* MakeStrip(QWidget* parent)
 {
-    auto* strip = new QWidget(window);
+    auto* strip = new QWidget(parent);
     strip->setObjectName(QStringLiteral("tool_child"));
     return strip;
 }
@@ -120,9 +120,9 @@ QPushButton* MakeSideButton(QWidget* bar, const char* name)
     return MakeCheckable(bar, name, 32, 32);
 }
 
-QWidget* MakeSidebar(QWidget* window, const char* name)
+QWidget* MakeSidebar(QWidget* parent, const char* name)
 {
-    auto* bar = new QWidget(window);
+    auto* bar = new QWidget(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setFixedWidth(48);
     auto* layout = new QVBoxLayout(bar);
@@ -183,18 +183,20 @@ void MainBoxUi::setupUi(QWidget* window)
 
     toolStack = new QStackedWidget(window);
     toolStack->setFixedHeight(40);
-    toolStack->addWidget(CreateViewStrip(window));
-    toolStack->addWidget(CreateEditStrip(window));
-    toolStack->addWidget(CreateConvertStrip(window));
-    toolStack->addWidget(CreateAnnotateStrip(window));
-    toolStack->addWidget(CreatePageStrip(window));
-    toolStack->addWidget(CreateProtectStrip(window));
+    // Every widget is made in the parent it stays in: a widget moved to another parent afterwards
+    // is restyled, with all its children, as the style sheet reaches it anew.
+    toolStack->addWidget(CreateViewStrip(toolStack));
+    toolStack->addWidget(CreateEditStrip(toolStack));
+    toolStack->addWidget(CreateConvertStrip(toolStack));
+    toolStack->addWidget(CreateAnnotateStrip(toolStack));
+    toolStack->addWidget(CreatePageStrip(toolStack));
+    toolStack->addWidget(CreateProtectStrip(toolStack));
     layout->addWidget(toolStack);
     layout->addWidget(CreateLineLabel(window, 0, 1));
 
     CreateContent(window);
     layout->addWidget(contentStack);
-    CreateOverlays(window);
+    CreateOverlays();
     CreateBottomBar(window);
     CreateSideButtons(window);
 }
@@ -252,9 +254,9 @@ void MainBoxUi::CreateTopBar(QWidget* window)
     layout->addWidget(buttonShare);
 }
 
-QWidget* MainBoxUi::CreateViewStrip(QWidget* window)
+QWidget* MainBoxUi::CreateViewStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
     viewZoomOut = MakeButton(strip, "button_zoomout", 32, 32);
     viewZoomIn = MakeButton(strip, "button_zoomin", 32, 32);
@@ -283,9 +285,9 @@ QWidget* MainBoxUi::CreateViewStrip(QWidget* window)
     return strip;
 }
 
-QWidget* MainBoxUi::CreateAnnotateStrip(QWidget* window)
+QWidget* MainBoxUi::CreateAnnotateStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
     highlightText = MakeCheckable<CHoverButton>(strip, "highlight_text", 32, 32);
     highlightArea = MakeCheckable<CHoverButton>(strip, "highlight_area", 32, 32);
@@ -323,9 +325,9 @@ QWidget* MainBoxUi::CreateAnnotateStrip(QWidget* window)
     return strip;
 }
 
-QWidget* MainBoxUi::CreateEditStrip(QWidget* window)
+QWidget* MainBoxUi::CreateEditStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
     layout->addStretch();
 
@@ -366,9 +368,9 @@ QWidget* MainBoxUi::CreateEditStrip(QWidget* window)
     return strip;
 }
 
-QWidget* MainBoxUi::CreatePageStrip(QWidget* window)
+QWidget* MainBoxUi::CreatePageStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
 
     pageRange = new QComboBox(strip);
@@ -406,9 +408,9 @@ QWidget* MainBoxUi::CreatePageStrip(QWidget* window)
     return strip;
 }
 
-QWidget* MainBoxUi::CreateProtectStrip(QWidget* window)
+QWidget* MainBoxUi::CreateProtectStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
     buttonEncrypt = MakeImageButton(strip, "button_encrypt", QObject::tr("Encrypt"));
     buttonDecrypt = MakeImageButton(strip, "button_decrypt", QObject::tr("Decrypt"));
@@ -417,9 +419,9 @@ QWidget* MainBoxUi::CreateProtectStrip(QWidget* window)
     return strip;
 }
 
-QWidget* MainBoxUi::CreateConvertStrip(QWidget* window)
+QWidget* MainBoxUi::CreateConvertStrip(QWidget* parent)
 {
-    QWidget* strip = MakeStrip(window);
+    QWidget* strip = MakeStrip(parent);
     QHBoxLayout* layout = MakeStripLayout(strip);
     auto add = [&](const char* name, const QString& text, const char* opt) {
         CImageButton* button = MakeImageButton(strip, name, text);
@@ -446,23 +448,23 @@ void MainBoxUi::CreateContent(QWidget* window)
     auto* readingLayout = new QHBoxLayout(reading);
     readingLayout->setSpacing(0);
     readingLayout->setContentsMargins(0, 0, 0, 0);
-    readingLayout->addWidget(CreateLeftSidebar(window));
-    readingLayout->addWidget(CreateSplitter(window));
-    readingLayout->addWidget(CreateRightSidebar(window));
+    readingLayout->addWidget(CreateLeftSidebar(reading));
+    readingLayout->addWidget(CreateSplitter(reading));
+    readingLayout->addWidget(CreateRightSidebar(reading));
     contentStack->addWidget(reading);
 
     auto* organiser = new QWidget(contentStack);
     auto* organiserLayout = new QHBoxLayout(organiser);
     organiserLayout->setSpacing(0);
     organiserLayout->setContentsMargins(0, 0, 0, 0);
-    pageList = new CPageListView(window);
+    pageList = new CPageListView(organiser);
     organiserLayout->addWidget(pageList);
     contentStack->addWidget(organiser);
 }
 
-QWidget* MainBoxUi::CreateLeftSidebar(QWidget* window)
+QWidget* MainBoxUi::CreateLeftSidebar(QWidget* parent)
 {
-    sidebarLeft = MakeSidebar(window, "sidebar_left");
+    sidebarLeft = MakeSidebar(parent, "sidebar_left");
     buttonThumbnail = MakeSideButton(sidebarLeft, "button_thumbnail");
     buttonBookmark = MakeSideButton(sidebarLeft, "button_bookmark");
     buttonComment = MakeSideButton(sidebarLeft, "button_comment");
@@ -473,29 +475,25 @@ QWidget* MainBoxUi::CreateLeftSidebar(QWidget* window)
     return sidebarLeft;
 }
 
-QWidget* MainBoxUi::CreateRightSidebar(QWidget* window)
+QWidget* MainBoxUi::CreateRightSidebar(QWidget* parent)
 {
-    sidebarRight = MakeSidebar(window, "sidebar_right");
+    sidebarRight = MakeSidebar(parent, "sidebar_right");
     buttonProperty = MakeSideButton(sidebarRight, "button_property");
     sidebarRight->layout()->addWidget(buttonProperty);
     static_cast<QVBoxLayout*>(sidebarRight->layout())->addStretch();
     return sidebarRight;
 }
 
-QWidget* MainBoxUi::CreateSplitter(QWidget* window)
+QWidget* MainBoxUi::CreateSplitter(QWidget* parent)
 {
-    splitter = new QSplitter(Qt::Horizontal, window);
+    splitter = new QSplitter(Qt::Horizontal, parent);
 
     sideWidgetLeft = new QStackedWidget(splitter);
     sideWidgetLeft->setObjectName(QStringLiteral("sidewidget_left"));
-    thumbnailPage = new ThumbnailPage(window);
-    bookmarkPage = new BookmarkPage(window);
-    commentPage = new CommentPage(window);
-    attachmentPage = new AttachmentPage(window);
+    thumbnailPage = new ThumbnailPage(sideWidgetLeft);
     sideWidgetLeft->addWidget(thumbnailPage);
-    sideWidgetLeft->addWidget(bookmarkPage);
-    sideWidgetLeft->addWidget(commentPage);
-    sideWidgetLeft->addWidget(attachmentPage);
+    for (int index = 1; index <= 3; ++index)
+        sideWidgetLeft->addWidget(new QWidget(sideWidgetLeft));
     splitter->addWidget(sideWidgetLeft);
 
     pdfWidget = new CPdfWidget(splitter);
@@ -505,7 +503,7 @@ QWidget* MainBoxUi::CreateSplitter(QWidget* window)
 
     sideWidgetRight = new QStackedWidget(splitter);
     sideWidgetRight->setObjectName(QStringLiteral("sidewidget_right"));
-    propertyPage = new PropertyPage(window);
+    propertyPage = new PropertyPage(sideWidgetRight);
     sideWidgetRight->addWidget(propertyPage);
     splitter->addWidget(sideWidgetRight);
 
@@ -516,25 +514,73 @@ QWidget* MainBoxUi::CreateSplitter(QWidget* window)
     return splitter;
 }
 
-void MainBoxUi::CreateOverlays(QWidget* window)
+template <typename Page> Page* MainBoxUi::MakeSidePage(Page*& page, int index) const
+{
+    if (page)
+        return page;
+    page = new Page(sideWidgetLeft);
+    QWidget* holder = sideWidgetLeft->widget(index);
+    const bool current = sideWidgetLeft->currentWidget() == holder;
+    sideWidgetLeft->insertWidget(index, page);
+    sideWidgetLeft->removeWidget(holder);
+    delete holder;
+    if (current)
+        sideWidgetLeft->setCurrentIndex(index);
+    if (sidePageMade)
+        sidePageMade(page);
+    return page;
+}
+
+BookmarkPage* MainBoxUi::GetBookmarkPage() const
+{
+    return MakeSidePage(bookmarkPage, 1);
+}
+
+CommentPage* MainBoxUi::GetCommentPage() const
+{
+    return MakeSidePage(commentPage, 2);
+}
+
+AttachmentPage* MainBoxUi::GetAttachmentPage() const
+{
+    return MakeSidePage(attachmentPage, 3);
+}
+
+QWidget* MainBoxUi::SideLeftPage(int index) const
+{
+    switch (index) {
+    case 0:
+        return thumbnailPage;
+    case 1:
+        return GetBookmarkPage();
+    case 2:
+        return GetCommentPage();
+    case 3:
+        return GetAttachmentPage();
+    default:
+        return nullptr;
+    }
+}
+
+void MainBoxUi::CreateOverlays()
 {
     auto* viewLayout = static_cast<QVBoxLayout*>(pdfWidget->layout());
     viewLayout->setSpacing(0);
 
 #if KORVAN_HAS_BANNER
-    normalBanner = new CBannerWidget(window);
+    normalBanner = new CBannerWidget(pdfWidget);
     normalBanner->setObjectName(QStringLiteral("normal_banner"));
     normalBanner->setFixedHeight(32);
     normalBanner->hide();
     viewLayout->addWidget(normalBanner);
-    widgetBanner = new CBannerWidget(window);
+    widgetBanner = new CBannerWidget(pdfWidget);
     widgetBanner->setObjectName(QStringLiteral("widget_banner"));
     widgetBanner->setFixedHeight(32);
     widgetBanner->hide();
     viewLayout->addWidget(widgetBanner);
 #endif
 
-    buttonExit = new CShadowButton(window);
+    buttonExit = new CShadowButton(pdfWidget);
     buttonExit->SetButtonObjectName(QStringLiteral("button_exit"));
     buttonExit->SetButtonFixedHeight(36);
     buttonExit->SetButtonText(QObject::tr("Exit Editing Mode") + QStringLiteral("   "));
@@ -546,7 +592,7 @@ void MainBoxUi::CreateOverlays(QWidget* window)
     viewLayout->addLayout(exitRow);
 
 #if KORVAN_HAS_SEARCHPANEL
-    searchPanel = new SearchPanel(window);
+    searchPanel = new SearchPanel(pdfWidget);
     searchPanel->hide();
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(12, 12, 12, 12);
@@ -556,7 +602,7 @@ void MainBoxUi::CreateOverlays(QWidget* window)
 #endif
 
     viewLayout->addStretch();
-    fullscreenTip = new QLabel(window);
+    fullscreenTip = new QLabel(pdfWidget);
     fullscreenTip->setObjectName(QStringLiteral("fullscreen_tip"));
     fullscreenTip->setFixedHeight(52);
     fullscreenTip->setAlignment(Qt::AlignCenter);
@@ -575,14 +621,14 @@ void MainBoxUi::CreateBottomBar(QWidget* window)
     row->setContentsMargins(toggleClearance, 0, toggleClearance, 20);
     static_cast<QVBoxLayout*>(pdfWidget->layout())->addLayout(row);
 
-    bottomBar = new CShadowWidget(window);
+    bottomBar = new CShadowWidget(pdfWidget);
     bottomBar->setFixedHeight(40);
     auto* layout = new QHBoxLayout(bottomBar);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    toolIndex = new CShadowButton(window);
+    toolIndex = new CShadowButton(pdfWidget);
     toolIndex->SetButtonObjectName(QStringLiteral("tool_index"));
     toolIndex->SetButtonMinimumWidth(64);
     toolIndex->SetButtonFixedHeight(40);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The companion widgets are part of the library now. They are included plainly: a build cache
 // that remembers a header as missing would otherwise keep compiling the window without them.
 #include "common/cpageeditor.h"
@@ -153,11 +155,20 @@ public:
 
     // Splitter: 0 the left side stack, 1 the view, 2 the right side stack.
     QSplitter* splitter = nullptr;
+    // The left side stack: 0 thumbnails, 1 bookmarks, 2 comments, 3 attachments. The thumbnails show
+    // when a document opens; each other page is made when first asked for (through its getter or
+    // SideLeftPage), an empty widget holding its place until then, and handed to sidePageMade to be
+    // wired. Its pointer below stays null until it is made.
     QStackedWidget* sideWidgetLeft = nullptr;
     ThumbnailPage* thumbnailPage = nullptr;
-    BookmarkPage* bookmarkPage = nullptr;
-    CommentPage* commentPage = nullptr;
-    AttachmentPage* attachmentPage = nullptr;
+    mutable BookmarkPage* bookmarkPage = nullptr;
+    mutable CommentPage* commentPage = nullptr;
+    mutable AttachmentPage* attachmentPage = nullptr;
+    std::function<void(QWidget* page)> sidePageMade;
+    BookmarkPage* GetBookmarkPage() const;
+    CommentPage* GetCommentPage() const;
+    AttachmentPage* GetAttachmentPage() const;
+    QWidget* SideLeftPage(int index) const;
     QStackedWidget* sideWidgetRight = nullptr;
     PropertyPage* propertyPage = nullptr;
     CPdfWidget* pdfWidget = nullptr;
@@ -223,19 +234,20 @@ public:
 
 private:
     void CreateTopBar(QWidget* window);
-    QWidget* CreateViewStrip(QWidget* window);
-    QWidget* CreateEditStrip(QWidget* window);
-    QWidget* CreateConvertStrip(QWidget* window);
-    QWidget* CreateAnnotateStrip(QWidget* window);
-    QWidget* CreatePageStrip(QWidget* window);
-    QWidget* CreateProtectStrip(QWidget* window);
+    QWidget* CreateViewStrip(QWidget* parent);
+    QWidget* CreateEditStrip(QWidget* parent);
+    QWidget* CreateConvertStrip(QWidget* parent);
+    QWidget* CreateAnnotateStrip(QWidget* parent);
+    QWidget* CreatePageStrip(QWidget* parent);
+    QWidget* CreateProtectStrip(QWidget* parent);
     void CreateContent(QWidget* window);
-    QWidget* CreateLeftSidebar(QWidget* window);
-    QWidget* CreateSplitter(QWidget* window);
-    QWidget* CreateRightSidebar(QWidget* window);
-    void CreateOverlays(QWidget* window);
+    QWidget* CreateLeftSidebar(QWidget* parent);
+    QWidget* CreateSplitter(QWidget* parent);
+    QWidget* CreateRightSidebar(QWidget* parent);
+    void CreateOverlays();
     void CreateBottomBar(QWidget* window);
     void CreateSideButtons(QWidget* window);
     void CreateViewMenus(QWidget* window);
     void CreateEditMenus(QWidget* window);
+    template <typename Page> Page* MakeSidePage(Page*& page, int index) const;
 };
