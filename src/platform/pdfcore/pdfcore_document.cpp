@@ -213,7 +213,28 @@ bool FileStamp(const char* path, uint64_t stamp[4])
     return true;
 }
 
+// MuPDF reads a file as it needs its objects, through the descriptor it opened at load. A file
+// removed or replaced by rename keeps its data for that descriptor; one written over in place does
+// not, and reading on would take the other program's bytes at the old offsets.
+int FileState(const Document* doc)
+{
+    if (doc->path.empty() || (doc->fileStamp[0] == 0 && doc->fileStamp[1] == 0))
+        return PDFCORE_FILE_UNCHANGED;
+    uint64_t stamp[4];
+    if (!FileStamp(doc->path.c_str(), stamp) || stamp[0] != doc->fileStamp[0] ||
+        stamp[1] != doc->fileStamp[1])
+        return PDFCORE_FILE_REPLACED;
+    return std::equal(stamp, stamp + 4, doc->fileStamp) ? PDFCORE_FILE_UNCHANGED : PDFCORE_FILE_REWRITTEN;
+}
+
 } // namespace
+
+extern "C" int PDFCORE_GetFileState(PDFCORE_DOCUMENT* handle)
+{
+    // Path and stamp never change after the load, so no lock is needed.
+    const Document* doc = FromHandle(handle);
+    return doc ? FileState(doc) : PDFCORE_FILE_UNCHANGED;
+}
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
 {
@@ -232,11 +253,12 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     fz_context* ctx = ThreadContext(doc.get());
     if (!ctx)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
+    // Taken before the file is read, so a change made while it loads counts as a change.
+    FileStamp(path, doc->fileStamp);
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)
         return Fail(error, code);
     doc->path = path;
-    FileStamp(path, doc->fileStamp);
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
@@ -425,6 +447,13 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
+    if (FileState(doc) == PDFCORE_FILE_REWRITTEN) {
+        // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
+        // the written file would look sound and hold garbage.
+        PDFCORE_LOG("the document's file was written over by another program since it was loaded; nothing "
+                    "is written");
+        return PDFCORE_ERROR_SOURCE_CHANGED;
+    }
     if (EditsLostToRepair(ctx, doc)) {
         // What is in memory is the file as rebuilt, without the edits: writing it would report
         // success for a file that lacks them. The document stays dirty.
