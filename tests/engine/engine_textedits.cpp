@@ -101,6 +101,20 @@ bool WriteOverprintDocument(const QString& path)
                                     "BT /F1 10 Tf 72 684 Td (Body line below the heading) Tj ET\n");
 }
 
+// One block of four paragraphs in Helvetica 10, 12 points from line to line within a paragraph
+// and 14 from paragraph to paragraph: two of two lines (their first lines justified to 140
+// points), then two of one line.
+bool WriteParagraphsDocument(const QString& path)
+{
+    return WriteHelveticaPage(
+        path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 2.765 Tw (The first paragraph runs over) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 688 Tm 0 Tw (two lines.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 674 Tm 6.09 Tw (The second paragraph also) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 662 Tm 0 Tw (takes two lines.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 648 Tm 0 Tw (Short third one.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 634 Tm 0 Tw (A fourth paragraph closes it.) Tj ET\n");
+}
+
 // Where a word starts: its line and first glyph; false when the page does not show it.
 bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first)
 {
@@ -195,6 +209,8 @@ private slots:
     void overflowStaysInItsBlock_data();
     void overflowStaysInItsBlock();
     void overprintingBlockStaysApart();
+    void joinedParagraphsCloseUp_data();
+    void joinedParagraphsCloseUp();
 
 private:
     QTemporaryDir m_dir;
@@ -202,6 +218,7 @@ private:
     QString m_paragraphs;
     QString m_hyphens;
     QString m_overprint;
+    QString m_fourParagraphs;
 };
 
 void EngineTextEditsTest::initTestCase()
@@ -216,6 +233,8 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteUnknownHyphensDocument(m_hyphens));
     m_overprint = m_dir.filePath(QStringLiteral("overprint.pdf"));
     QVERIFY(WriteOverprintDocument(m_overprint));
+    m_fourParagraphs = m_dir.filePath(QStringLiteral("four.pdf"));
+    QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
@@ -712,6 +731,89 @@ void EngineTextEditsTest::overprintingBlockStaysApart()
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QVERIFY(PageString(doc, 0).contains(typed + QStringLiteral(" heading")));
     }
+}
+
+void EngineTextEditsTest::joinedParagraphsCloseUp_data()
+{
+    QTest::addColumn<QString>("second"); // the start of the paragraph joined to the one before
+    QTest::addColumn<QString>("joined"); // where the two meet
+    QTest::addColumn<QString>("next");   // the start of the paragraph after them ("": none)
+    QTest::addColumn<int>("lines");      // the lines of the joined paragraph
+    QTest::newRow("flows on over as many lines")
+        << QStringLiteral("The second") << QStringLiteral("lines.The") << QStringLiteral("Short third") << 4;
+    QTest::newRow("fits the line before: one line less")
+        << QStringLiteral("Short third") << QStringLiteral("lines.Short") << QStringLiteral("A fourth") << 2;
+    QTest::newRow("the last paragraph")
+        << QStringLiteral("A fourth") << QStringLiteral("one.A") << QString() << 2;
+}
+
+// Backspace at the start of a paragraph joins it to the one before: the joined paragraph's lines
+// follow each other at the distance of lines within a paragraph, the paragraph after it follows
+// at the distance between paragraphs (no room is left where the break or a line was), and no
+// letter is lost.
+void EngineTextEditsTest::joinedParagraphsCloseUp()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, joined);
+    QFETCH(QString, next);
+    QFETCH(int, lines);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_fourParagraphs.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 1);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, second, &line, &first));
+    const QRectF start = before[line][first].box;
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(start.left() + 0.5, start.center().y()))));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.DeleteCharInTextBlock(0, false));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    std::stable_sort(after.begin(), after.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return a.first().box.bottom() < b.first().box.bottom() - 1;
+    });
+    // Glyph lines on one baseline (the page's text may cut a line into pieces) as one.
+    QVector<double> baselines;
+    QStringList texts;
+    for (const QVector<Glyph>& l : after) {
+        QString text;
+        for (const Glyph& g : l)
+            text += g.text;
+        if (!baselines.isEmpty() && std::abs(l.first().box.bottom() - baselines.last()) < 1) {
+            texts.last() += text;
+            continue;
+        }
+        baselines << l.first().box.bottom();
+        texts << text;
+    }
+    const QString all = texts.join(QLatin1Char('|'));
+    int at = -1;
+    for (int i = 0; i < texts.size() && at < 0; ++i)
+        if (texts[i].contains(joined))
+            at = i;
+    QVERIFY2(at > 0, qPrintable(all));
+    // The joined paragraph: up from where the two met, as long as lines follow at less than the
+    // distance between paragraphs.
+    int firstLine = at;
+    while (firstLine > 0 && baselines[firstLine] - baselines[firstLine - 1] < 12.5)
+        --firstLine;
+    const int end = next.isEmpty() ? int(texts.size()) : [&] {
+        for (int i = at; i < texts.size(); ++i)
+            if (texts[i].startsWith(next))
+                return i;
+        return -1;
+    }();
+    QVERIFY2(end > at, qPrintable(all));
+    QCOMPARE(end - firstLine, lines);
+    for (int i = firstLine + 1; i < end; ++i)
+        QVERIFY2(
+            std::abs(baselines[i] - baselines[i - 1] - 12) < 0.05,
+            qPrintable(QStringLiteral("%1 then %2: %3").arg(baselines[i - 1]).arg(baselines[i]).arg(all)));
+    if (end < texts.size())
+        QVERIFY2(std::abs(baselines[end] - baselines[end - 1] - 14) < 0.05, qPrintable(all));
+    QCOMPARE(Letters(after, 0, after.size() - 1), Letters(before, 0, before.size() - 1));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -393,6 +393,17 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
+    // paragraph breaks as line breaks, the distance most lines keep may be the larger one between
+    // paragraphs.
+    std::vector<float> within;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (soft[i])
+            within.push_back(lines[i].first.y - lines[i - 1].first.y);
+    if (!within.empty()) {
+        std::sort(within.begin(), within.end());
+        block.pins.pitch = within[within.size() / 2];
+    }
     // Justified: at least two lines that a paragraph goes on from, every one of them ending at the
     // block's right edge. Its lines fill that width again after an edit.
     float right = 0;
