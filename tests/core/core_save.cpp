@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -142,6 +143,8 @@ private slots:
     void encryptWithOverlongPasswordWritesNothing();
     void writesRefusedOnceFileWrittenOver_data();
     void writesRefusedOnceFileWrittenOver();
+    void touchedFileSavesRewrittenDoesNot_data();
+    void touchedFileSavesRewrittenDoesNot();
     void copyOfReplacedFileIsTheDocument_data();
     void copyOfReplacedFileIsTheDocument();
     void longAndNonAsciiNamesSave_data();
@@ -890,6 +893,41 @@ void CoreSaveTest::writesRefusedOnceFileWrittenOver()
     QVERIFY(!HasTempFile(target));
     QCOMPARE(core->GetFilePath(), path);
     QCOMPARE(core->IsDirty(), dirty);
+}
+
+void CoreSaveTest::touchedFileSavesRewrittenDoesNot_data()
+{
+    // Changes that keep the file's size: only its time set (as `touch` does), or bytes written at
+    // its end (a writer's new trailer) with the time set by the write.
+    QTest::addColumn<bool>("rewrite");
+    QTest::newRow("touched") << false;
+    QTest::newRow("same size, end written over") << true;
+}
+
+void CoreSaveTest::touchedFileSavesRewrittenDoesNot()
+{
+    QFETCH(bool, rewrite);
+    const QString path = PathOf(QStringLiteral("touched.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    QByteArray bytes = ReadAll(path);
+    if (rewrite) {
+        bytes[bytes.size() - 8] = bytes.at(bytes.size() - 8) == '0' ? '1' : '0';
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(bytes.size() - 8));
+        QCOMPARE(file.write(bytes.mid(bytes.size() - 8, 1)), qint64(1));
+    }
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 60, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+
+    QCOMPARE(core->GetFileState(), rewrite ? int(PDFCORE_FILE_REWRITTEN) : int(PDFCORE_FILE_UNCHANGED));
+    QCOMPARE(core->Save(), rewrite ? int(PDFCORE_ERROR_SOURCE_CHANGED) : 0);
+    QCOMPARE(core->IsDirty(), rewrite);
+    if (rewrite)
+        QCOMPARE(ReadAll(path), bytes);
 }
 
 void CoreSaveTest::copyOfReplacedFileIsTheDocument_data()

@@ -281,7 +281,8 @@ PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
 /* What became of the file a document was loaded from (answers of PDFCORE_GetFileState). */
 enum PDFCORE_FILE_STATE
 {
-    PDFCORE_FILE_UNCHANGED = 0, /* the file is as it was loaded; also for a new document */
+    PDFCORE_FILE_UNCHANGED = 0, /* the file is as it was loaded (or only its time was set: same size,
+                                   same first and last 64 KB); also for a new document */
     PDFCORE_FILE_REPLACED = 1,  /* removed, or another file took its name: the document still reads
                                    the file it opened, which nobody else sees any more */
     PDFCORE_FILE_REWRITTEN = 2  /* the same file was written over: what the document had not read
