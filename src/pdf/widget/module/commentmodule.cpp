@@ -384,7 +384,7 @@ void CommentModule::MouseMove(int x, int y)
     if (!document)
         return;
     PDFCORE_PAGE_ELEMENT element{};
-    document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
+    document->PeekPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
     if (element.kind == PDFCORE_ELEMENT_LINK) {
         m_pOwner->GetLinkModule()->ShowLinkText(nPageNo, element.id);
         display->SetCursor(Qt::PointingHandCursor);

@@ -395,7 +395,7 @@ void ElementModule::MouseMove(int x, int y)
         return;
     }
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
+    if (!document->PeekPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
         element = PDFCORE_PAGE_ELEMENT{};
     if (element.kind == PDFCORE_ELEMENT_LINK || element.kind == PDFCORE_ELEMENT_IMAGE) {
         SetHoveredElement(nPageNo, element);
