@@ -521,8 +521,8 @@ PDFCORE_PAGE_ELEMENT SelectionModule::ElementAt(PdfDocument* document, int pageN
     // Zeroed first, so a failed or (for a hover) busy query reads as no element.
     PDFCORE_PAGE_ELEMENT element{};
     const PDFCORE_POINT point{px, py};
-    if (!(hover ? document->PeekPageElementAtPos(pageNo - 1, point, &element)
-                : document->GetPageElementAtPos(pageNo - 1, point, &element)))
+    if (!(hover ? document->GetPageElementAtPos(pageNo - 1, point, &element)
+                : document->GetPageElementAtPosBlocking(pageNo - 1, point, &element)))
         element = PDFCORE_PAGE_ELEMENT{};
     return element;
 }

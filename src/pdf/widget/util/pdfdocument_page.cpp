@@ -43,15 +43,16 @@ bool PdfDocument::IsScannedPage(int page, float threshold)
 
 bool PdfDocument::GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element)
 {
-    ScopedLock lock(this);
-    return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
-}
-
-bool PdfDocument::PeekPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element)
-{
     std::unique_lock<std::mutex> lock(m_mutex, std::defer_lock);
     if (m_threadSafe && !lock.try_lock())
         return false;
+    return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
+}
+
+bool PdfDocument::GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& point,
+                                              PDFCORE_PAGE_ELEMENT* element)
+{
+    ScopedLock lock(this);
     return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
 }
 
