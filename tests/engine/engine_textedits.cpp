@@ -82,15 +82,17 @@ bool WriteParagraphDocument(const QString& path)
 }
 
 // One paragraph justified to 140 points whose line-end hyphens the page shows nowhere else within
-// a line: a compound ("well-known"), a word broken before its ending ("exam-ple") and a word broken
-// into two words that the page shows whole in its first line ("pro-gram").
+// a line: a compound with a first part that makes compounds ("well-known"), a word broken before
+// its ending ("exam-ple"), a compound of two words the page shows ("fixed-width") and a word broken
+// into pieces that are no words of the page ("pro-grammer").
 bool WriteUnknownHyphensDocument(const QString& path)
 {
     return WriteHelveticaPage(
         path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 1.436 Tw (Each program starts at a well-) Tj ET\n"
               "BT /F1 10 Tf 1 0 0 1 72 688 Tm 0.21 Tw (known entry point, as an exam-) Tj ET\n"
-              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 1.878 Tw (ple shows, and this short pro-) Tj ET\n"
-              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (gram ends here.) Tj ET\n");
+              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 3.326 Tw (ple shows: its width is fixed-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 3.436 Tw (width, as a very careful pro-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (grammer keeps it fixed.) Tj ET\n");
 }
 
 // A heading in Helvetica 20 whose box reaches into the line of Helvetica 10 drawn 16 points
@@ -580,8 +582,9 @@ void EngineTextEditsTest::brokenWordsJoinAgain_data()
     QTest::newRow("hyphens the page shows nowhere else")
         << m_hyphens << QStringLiteral("Each") << QString() << 520.f
         << QStringList{QStringLiteral("at a well-known entry"), QStringLiteral("as an example shows"),
-                       QStringLiteral("this short program ends")}
-        << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("pro-")};
+                       QStringLiteral("is fixed-width,"), QStringLiteral("careful programmer keeps")}
+        << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("fixedwidth"),
+                       QStringLiteral("pro-")};
 }
 
 // A paragraph flows again after an edit: a word the page broke with a hyphen at a line end is
