@@ -11,7 +11,7 @@ KORVAN_PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5-dev qt5-image-formats-plugins
   libmupdf-dev mupdf-tools libfreetype-dev libharfbuzz-dev libjpeg-dev libopenjp2-7-dev
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
-  libquazip1-qt5-dev libcurl4-openssl-dev libunwind-dev libfontconfig-dev fonts-dejavu-core
+  libquazip1-qt5-dev libcurl4-openssl-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
   libcups2-dev cups-daemon cups-client printer-driver-cups-pdf

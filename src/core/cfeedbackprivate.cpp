@@ -185,12 +185,15 @@ void CFeedbackPrivate::FeedbackSendEmail(const QString& email, const QString& de
         RemoveLogZip(); // a stale archive of an earlier send never goes along
     const QString logDir = LogDirPath();
 
+    m_logsLeftOut = false;
     m_thread = QThread::create([this, job, attachLogs, logDir]() mutable {
+        // Only an archive made now goes along: one left from an earlier send holds older logs.
+        bool logsLeftOut = false;
         if (attachLogs) {
-            OxBase::ZipManager::ZipDir(logDir, {QStringLiteral("*.log")});
-            const QString archive = logDir + QStringLiteral("/log.zip");
-            if (QFile::exists(archive))
-                job.attachment = archive;
+            if (OxBase::ZipManager::ZipDir(logDir, {QStringLiteral("*.log")}))
+                job.attachment = logDir + QStringLiteral("/log.zip");
+            else
+                logsLeftOut = true;
         }
         SmtpMailReport report;
         QString loadError;
@@ -201,19 +204,24 @@ void CFeedbackPrivate::FeedbackSendEmail(const QString& email, const QString& de
             report.detail = QStringLiteral("mail library not loaded: ") + loadError;
         }
         QMetaObject::invokeMethod(
-            this, [this, report] { OnSendEnded(report.failedStage, report.detail); }, Qt::QueuedConnection);
+            this,
+            [this, report, logsLeftOut] { OnSendEnded(report.failedStage, report.detail, logsLeftOut); },
+            Qt::QueuedConnection);
     });
     m_thread->setObjectName(QStringLiteral("FeedbackMail"));
     m_thread->start();
 }
 
-void CFeedbackPrivate::OnSendEnded(int failedStage, const QString& detail)
+void CFeedbackPrivate::OnSendEnded(int failedStage, const QString& detail, bool logsLeftOut)
 {
     if (m_thread) {
         m_thread->wait();
         delete m_thread;
         m_thread = nullptr;
     }
+    m_logsLeftOut = logsLeftOut;
+    if (logsLeftOut)
+        OX_LOG_ERROR(QStringLiteral("Feedback log files not attached: the log archive could not be made"));
     if (failedStage == kSmtpStageNone) {
         OX_LOG_INFO(QStringLiteral("The email was succesfully sent."));
         emit SignalSendProgress(100);

@@ -37,6 +37,9 @@ public:
     // one recipient; without them nothing can be sent from this build.
     bool IsAvailable() const;
     bool IsSending() const { return m_thread != nullptr; }
+    // True when the last send asked for the log files and they could not be attached; the mail
+    // went (or failed) without them.
+    bool LogsLeftOut() const { return m_logsLeftOut; }
 
     // Starts one send and returns at once; SignalSendEmailFinished follows exactly once (also
     // when the send cannot start). A call while a send runs is ignored.
@@ -59,7 +62,7 @@ signals:
     void SignalSendProgress(int percent);
 
 private:
-    void OnSendEnded(int failedStage, const QString& detail);
+    void OnSendEnded(int failedStage, const QString& detail, bool logsLeftOut);
     static QString DisplayName(const QString& address);
 
     UIFeedback* m_owner = nullptr;
@@ -68,4 +71,5 @@ private:
     QThread* m_thread = nullptr;
     std::atomic<bool> m_cancel{false};
     int m_lastPercent = -1;
+    bool m_logsLeftOut = false;
 };

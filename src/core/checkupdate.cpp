@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,6 +31,12 @@ std::function<void()>& QuitFunction()
 {
     static std::function<void()> quit;
     return quit;
+}
+
+std::function<bool(const QString&)>& FolderOpener()
+{
+    static std::function<bool(const QString&)> open;
+    return open;
 }
 
 void Report(const char* event)
@@ -120,6 +128,9 @@ void CheckUpdate::InitView()
     m_icon->setFixedSize(36, 36);
     m_result = new QLabel(result);
     m_result->setObjectName(QStringLiteral("label_normal"));
+    // A folder name never reads as markup, and the user can copy it.
+    m_result->setTextFormat(Qt::PlainText);
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_result->setAlignment(Qt::AlignCenter);
     m_result->setMinimumWidth(420);
     m_result->setWordWrap(true);
@@ -256,6 +267,12 @@ void CheckUpdate::SetPage(int page)
                                     "install the package, then start %1 again.")
                             .arg(OxApplication::getInstance()->GetAppValue(QStringLiteral("Title"))));
         break;
+    case kPageDownloadedFolderClosed:
+        SetResult(true, QObject::tr("The update was downloaded and verified, but its folder could not be "
+                                    "opened. The package is in %1: install it, then start %2 again.")
+                            .arg(QDir::toNativeSeparators(m_packageFolder),
+                                 OxApplication::getInstance()->GetAppValue(QStringLiteral("Title"))));
+        break;
     default:
         break;
     }
@@ -370,8 +387,12 @@ void CheckUpdate::SlotDownloadFinished(bool success, QString file)
     // user to install with the system's package tools.
     OX_LOG_INFO(QStringLiteral("update package downloaded and verified"));
     m_bottomStack->setCurrentIndex(0);
-    SetPage(kPageDownloaded);
-    OxBase::CFileUtils::OpenFolderAndSelectFile(file);
+    m_packageFolder = QFileInfo(file).absolutePath();
+    const bool shown =
+        FolderOpener() ? FolderOpener()(file) : OxBase::CFileUtils::OpenFolderAndSelectFile(file);
+    if (!shown)
+        OX_LOG_ERROR(QStringLiteral("the desktop did not open the update package's folder"));
+    SetPage(shown ? kPageDownloaded : kPageDownloadedFolderClosed);
 }
 
 void CheckUpdate::DownloadFailed(const QString& tip)
@@ -423,6 +444,11 @@ void CheckUpdate::closeEvent(QCloseEvent* event)
 void CheckUpdate::SetQuitFunctionForTests(std::function<void()> quit)
 {
     QuitFunction() = std::move(quit);
+}
+
+void CheckUpdate::SetFolderOpenerForTests(std::function<bool(const QString&)> open)
+{
+    FolderOpener() = std::move(open);
 }
 
 void CheckUpdate::QuitProgram()

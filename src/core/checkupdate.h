@@ -31,8 +31,9 @@ public:
         kPageLatest = 1,
         kPageUpdate = 2,
         kPageFailed = 3,
-        kPageNoService = 4, // the edition names no update server: nothing is sent
-        kPageDownloaded = 5 // the package was fetched, checked and shown in its folder
+        kPageNoService = 4,             // the edition names no update server: nothing is sent
+        kPageDownloaded = 5,            // the package was fetched, checked and shown in its folder
+        kPageDownloadedFolderClosed = 6 // fetched and checked, but the desktop did not show its folder
     };
 
     explicit CheckUpdate(QWidget* parent = nullptr);
@@ -46,6 +47,9 @@ public:
 
     // For tests only: replaces the program's quit (an empty function restores it).
     static void SetQuitFunctionForTests(std::function<void()> quit);
+    // For tests only: replaces showing the package in its folder, which answers whether the desktop
+    // showed it (an empty function restores the desktop).
+    static void SetFolderOpenerForTests(std::function<bool(const QString&)> open);
 
 public slots:
     void reject() override;
@@ -83,6 +87,7 @@ private:
     QStackedWidget* m_bottomStack = nullptr;
     OxBase::QtCurlDownloader m_downloader;
     CErrorWidget* m_errorTip = nullptr;
+    QString m_packageFolder;
     int m_updateType = 1;
     bool m_downloading = false;
 };

@@ -231,8 +231,12 @@ void UIFeedback::SlotSubmitResult(SubmitState state)
     const bool success = state == SubmitState::Success;
     if (success) {
         m_resultTitle->setText(QObject::tr("Submission successful!"));
-        m_resultText->setText(
-            QObject::tr("We'll be in touch soon. %1").arg(Link("More", QObject::tr("Submit another?"))));
+        const QString more = Link("More", QObject::tr("Submit another?"));
+        m_resultText->setText(m_mailer->LogsLeftOut()
+                                  ? QObject::tr("We'll be in touch soon, but the log files could not be "
+                                                "attached. %1")
+                                        .arg(more)
+                                  : QObject::tr("We'll be in touch soon. %1").arg(more));
     } else {
         m_resultTitle->setText(QObject::tr("Submission failed!"));
         const QString retry = Link("TryAgain", QObject::tr("try again"));

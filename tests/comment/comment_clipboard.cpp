@@ -192,6 +192,40 @@ private slots:
         QCOMPARE(int(view.CommentsOf(1).size()), 2);
     }
 
+    // After a later copy in another window the clipboard no longer names this window's copy: a paste
+    // here must not bring back the older comment in place of the one the user copied last.
+    void staleCopyIsNotPasted()
+    {
+        CommandView view;
+        QVERIFY(view.Open(m_path));
+        const PDFCORE_OBJECT_ID line =
+            view.Add(1, PDFCORE_COMMENT_LINE, {QPolygonF(QVector<QPointF>{{100, 300}, {250, 380}})});
+        QVERIFY(view.Comments().SelectComment(1, line, false) != 0);
+        view.Comments().CopySelectedComment();
+
+        CommandView other;
+        QVERIFY(other.Open(m_path));
+        const PDFCORE_OBJECT_ID rectangle =
+            other.Add(1, PDFCORE_COMMENT_RECTANGLE,
+                      {QPolygonF(QVector<QPointF>{{100, 300}, {200, 300}, {200, 400}, {100, 400}})});
+        QVERIFY(other.Comments().SelectComment(1, rectangle, false) != 0);
+        other.Comments().CopySelectedComment();
+
+        view.Comments().PasteComment(2);
+        QCOMPARE(int(view.CommentsOf(2).size()), 0);
+        other.Comments().PasteComment(2);
+        QCOMPARE(int(other.CommentsOf(2).size()), 1);
+
+        // Copying here again makes this window's copy the one the clipboard names.
+        QVERIFY(view.Comments().SelectComment(1, line, false) != 0);
+        view.Comments().CopySelectedComment();
+        view.Comments().PasteComment(2);
+        QCOMPARE(int(view.CommentsOf(2).size()), 1);
+        QCOMPARE(view.CommentsOf(2).front().type, int(PDFCORE_COMMENT_LINE));
+        other.Comments().PasteComment(2);
+        QCOMPARE(int(other.CommentsOf(2).size()), 1);
+    }
+
     // A copied file attachment pastes with its file: the copy embeds the same file under its name.
     void attachmentPastesWithItsFile()
     {

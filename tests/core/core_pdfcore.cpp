@@ -257,7 +257,7 @@ void CorePdfCoreTest::thumbnailsDrawTheOpenDocument()
     QTRY_COMPARE(finished, 1);
     const QImage thumb = thumbs->GetThumb(id);
     QVERIFY2(qAbs(thumb.width() - 373) <= 1, qPrintable(QString::number(thumb.width())));
-    QCOMPARE(firstPage.size(), 1);
+    QTRY_COMPARE(firstPage.size(), 1);
     QCOMPARE(firstPage.first().first, path);
     QCOMPARE(firstPage.first().second, !openPassword.isEmpty());
 }

@@ -54,26 +54,65 @@ bool WriteOverlapDocument(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
+// A page of text in Helvetica (/F1) drawn by the content.
+bool WriteHelveticaPage(const QString& path, const QByteArray& content)
+{
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
+            << Stream(content)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
 // One block of two paragraphs in Helvetica 10 on a 12-point line distance, the second one 18
 // points below the first. The first paragraph's lines are justified to 150 points by word spacing
 // and end in hyphens: a compound the page also shows within a line ("well-known"), a word broken
 // by the typesetter ("miss-ing") and a compound of three parts ("one-by-one").
 bool WriteParagraphDocument(const QString& path)
 {
-    const QByteArray text =
-        "BT /F1 10 Tf 1 0 0 1 72 700 Tm 4.8067 Tw (Text set in a plain and well-) Tj ET\n"
-        "BT /F1 10 Tf 1 0 0 1 72 688 Tm 3.326 Tw (known face, with a word miss-) Tj ET\n"
-        "BT /F1 10 Tf 1 0 0 1 72 676 Tm 0.542 Tw (ing letters, taken in steps one-by-) Tj ET\n"
-        "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (one steps, a well-known end.) Tj ET\n"
-        "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (Next paragraph below it.) Tj ET\n";
-    QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
-            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
-            << Stream(text)
-            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+    return WriteHelveticaPage(
+        path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 4.8067 Tw (Text set in a plain and well-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 688 Tm 3.326 Tw (known face, with a word miss-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 0.542 Tw (ing letters, taken in steps one-by-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (one steps, a well-known end.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (Next paragraph below it.) Tj ET\n");
+}
+
+// One paragraph justified to 140 points whose line-end hyphens the page shows nowhere else within
+// a line: a compound ("well-known"), a word broken before its ending ("exam-ple") and a word broken
+// into two words that the page shows whole in its first line ("pro-gram").
+bool WriteUnknownHyphensDocument(const QString& path)
+{
+    return WriteHelveticaPage(
+        path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 1.436 Tw (Each program starts at a well-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 688 Tm 0.21 Tw (known entry point, as an exam-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 1.878 Tw (ple shows, and this short pro-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (gram ends here.) Tj ET\n");
+}
+
+// A heading in Helvetica 20 whose box reaches into the line of Helvetica 10 drawn 16 points
+// below it: two blocks on the page.
+bool WriteOverprintDocument(const QString& path)
+{
+    return WriteHelveticaPage(path, "BT /F1 20 Tf 72 700 Td (Big heading) Tj ET\n"
+                                    "BT /F1 10 Tf 72 684 Td (Body line below the heading) Tj ET\n");
+}
+
+// One block of four paragraphs in Helvetica 10, 12 points from line to line within a paragraph
+// and 14 from paragraph to paragraph: two of two lines (their first lines justified to 140
+// points), then two of one line.
+bool WriteParagraphsDocument(const QString& path)
+{
+    return WriteHelveticaPage(
+        path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 2.765 Tw (The first paragraph runs over) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 688 Tm 0 Tw (two lines.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 674 Tm 6.09 Tw (The second paragraph also) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 662 Tm 0 Tw (takes two lines.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 648 Tm 0 Tw (Short third one.) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 634 Tm 0 Tw (A fourth paragraph closes it.) Tj ET\n");
 }
 
 // Where a word starts: its line and first glyph; false when the page does not show it.
@@ -169,11 +208,17 @@ private slots:
     void brokenWordsJoinAgain();
     void overflowStaysInItsBlock_data();
     void overflowStaysInItsBlock();
+    void overprintingBlockStaysApart();
+    void joinedParagraphsCloseUp_data();
+    void joinedParagraphsCloseUp();
 
 private:
     QTemporaryDir m_dir;
     QString m_overlap;
     QString m_paragraphs;
+    QString m_hyphens;
+    QString m_overprint;
+    QString m_fourParagraphs;
 };
 
 void EngineTextEditsTest::initTestCase()
@@ -184,6 +229,12 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteOverlapDocument(m_overlap));
     m_paragraphs = m_dir.filePath(QStringLiteral("paragraphs.pdf"));
     QVERIFY(WriteParagraphDocument(m_paragraphs));
+    m_hyphens = m_dir.filePath(QStringLiteral("hyphens.pdf"));
+    QVERIFY(WriteUnknownHyphensDocument(m_hyphens));
+    m_overprint = m_dir.filePath(QStringLiteral("overprint.pdf"));
+    QVERIFY(WriteOverprintDocument(m_overprint));
+    m_fourParagraphs = m_dir.filePath(QStringLiteral("four.pdf"));
+    QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
@@ -483,7 +534,7 @@ bool EditBlock(PdfDocument& doc, int page, const QVector<QVector<Glyph>>& lines,
 
 void EngineTextEditsTest::brokenWordsJoinAgain_data()
 {
-    QTest::addColumn<bool>("book");
+    QTest::addColumn<QString>("source"); // "book", or the file of a fixture
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<float>("width"); // above 0: the block is widened to it instead
@@ -492,30 +543,36 @@ void EngineTextEditsTest::brokenWordsJoinAgain_data()
     // Page 36: "... The error is of course caused by the miss- / ing #include <stdio.h> ...": with
     // "course" cut short, "ing" moves up and meets its first half.
     QTest::newRow("book: a word broken at a line end")
-        << true << QStringLiteral("course") << QStringLiteral("c") << 0.f
+        << QStringLiteral("book") << QStringLiteral("course") << QStringLiteral("c") << 0.f
         << QStringList{QStringLiteral("caused by the missing #include")}
         << QStringList{QStringLiteral("miss-")};
     QTest::newRow("compounds keep their hyphens")
-        << false << QStringLiteral("plain") << QString() << 520.f
+        << m_paragraphs << QStringLiteral("plain") << QString() << 520.f
         << QStringList{QStringLiteral("and well-known face,"), QStringLiteral("word missing letters"),
                        QStringLiteral("steps one-by-one steps")}
         << QStringList{QStringLiteral("miss-"), QStringLiteral("wellknown"), QStringLiteral("byone")};
+    QTest::newRow("hyphens the page shows nowhere else")
+        << m_hyphens << QStringLiteral("Each") << QString() << 520.f
+        << QStringList{QStringLiteral("at a well-known entry"), QStringLiteral("as an example shows"),
+                       QStringLiteral("this short program ends")}
+        << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("pro-")};
 }
 
 // A paragraph flows again after an edit: a word the page broke with a hyphen at a line end is
 // one word again where its halves meet in a line, while the hyphen of a compound stays.
 void EngineTextEditsTest::brokenWordsJoinAgain()
 {
-    QFETCH(bool, book);
+    QFETCH(QString, source);
     QFETCH(QString, word);
     QFETCH(QString, replacement);
     QFETCH(float, width);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, notShown);
+    const bool book = source == QLatin1String("book");
     if (book && !QFile::exists(QLatin1String(kBook)))
         QSKIP("c++-annotations-pdf is not installed");
     PdfDocument doc(true);
-    QCOMPARE(doc.LoadFile(book ? kBook : m_paragraphs.toUtf8().constData(), ""), 0);
+    QCOMPARE(doc.LoadFile(book ? kBook : source.toUtf8().constData(), ""), 0);
     const int page = book ? 35 : 0;
     PDFCORE_RECT before{}, during{};
     QVERIFY(EditBlock(doc, page, GlyphLines(doc, page), word, replacement, width, &before, &during));
@@ -623,6 +680,140 @@ void EngineTextEditsTest::overflowStaysInItsBlock()
             to = l[first].box.bottom();
     QVERIFY2(std::abs(to - from - shift) <= 0.15,
              qPrintable(QStringLiteral("'%1' moved from %2 to %3").arg(below).arg(from).arg(to)));
+}
+
+// A block laid over the one below it is written after it when edited: read again, the two are
+// still two blocks, and editing the first once more leaves the other where it was.
+void EngineTextEditsTest::overprintingBlockStaysApart()
+{
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_overprint.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int headLine = -1, headFirst = -1, bodyLine = -1, bodyFirst = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("Big"), &headLine, &headFirst));
+    QVERIFY(FindWord(lines, QStringLiteral("Body"), &bodyLine, &bodyFirst));
+    const QRectF head = WordBox(lines[headLine], headFirst, 3);
+    const QRectF body = WordBox(lines[bodyLine], bodyFirst, 4);
+    QVector<Glyph> bodyGlyphs;
+    for (const Glyph& g : lines[bodyLine])
+        if (!g.text.trimmed().isEmpty())
+            bodyGlyphs << g;
+    QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 2);
+
+    auto blockAt = [&](const QRectF& box) {
+        PDFCORE_PAGE_ELEMENT element{};
+        return doc.GetPageElementAtPos(0, At(box.center()), &element) &&
+                       element.kind == PDFCORE_ELEMENT_TEXT_BLOCK
+                   ? element.index
+                   : -1;
+    };
+    for (const QString& typed : {QStringLiteral("Large"), QStringLiteral("Huge")}) {
+        // The heading's first word typed over, the editing ended.
+        QVERIFY(doc.SetTextBlockFocus(0, At(head.center())));
+        QVERIFY(doc.UpdateTextBlockSelectionAtPos(0, At(head.center())));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(0, &caret));
+        std::vector<int32_t> codes;
+        for (QChar c : typed)
+            codes.push_back(c.unicode());
+        QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+        QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+        QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 2);
+        const int headBlock = blockAt(head), bodyBlock = blockAt(body);
+        QVERIFY(headBlock >= 0 && bodyBlock >= 0);
+        QVERIFY2(headBlock != bodyBlock, qPrintable(typed));
+        PDFCORE_RECT rect{};
+        QVERIFY(doc.GetTextBlockRectByIndex(0, bodyBlock, &rect));
+        QVERIFY(
+            !QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).contains(head.center()));
+        const QString missing = MissingGlyph(bodyGlyphs, Glyphs(doc, 0), 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QVERIFY(PageString(doc, 0).contains(typed + QStringLiteral(" heading")));
+    }
+}
+
+void EngineTextEditsTest::joinedParagraphsCloseUp_data()
+{
+    QTest::addColumn<QString>("second"); // the start of the paragraph joined to the one before
+    QTest::addColumn<QString>("joined"); // where the two meet
+    QTest::addColumn<QString>("next");   // the start of the paragraph after them ("": none)
+    QTest::addColumn<int>("lines");      // the lines of the joined paragraph
+    QTest::newRow("flows on over as many lines")
+        << QStringLiteral("The second") << QStringLiteral("lines.The") << QStringLiteral("Short third") << 4;
+    QTest::newRow("fits the line before: one line less")
+        << QStringLiteral("Short third") << QStringLiteral("lines.Short") << QStringLiteral("A fourth") << 2;
+    QTest::newRow("the last paragraph")
+        << QStringLiteral("A fourth") << QStringLiteral("one.A") << QString() << 2;
+}
+
+// Backspace at the start of a paragraph joins it to the one before: the joined paragraph's lines
+// follow each other at the distance of lines within a paragraph, the paragraph after it follows
+// at the distance between paragraphs (no room is left where the break or a line was), and no
+// letter is lost.
+void EngineTextEditsTest::joinedParagraphsCloseUp()
+{
+    QFETCH(QString, second);
+    QFETCH(QString, joined);
+    QFETCH(QString, next);
+    QFETCH(int, lines);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_fourParagraphs.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 1);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, second, &line, &first));
+    const QRectF start = before[line][first].box;
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(start.left() + 0.5, start.center().y()))));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.DeleteCharInTextBlock(0, false));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    std::stable_sort(after.begin(), after.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return a.first().box.bottom() < b.first().box.bottom() - 1;
+    });
+    // Glyph lines on one baseline (the page's text may cut a line into pieces) as one.
+    QVector<double> baselines;
+    QStringList texts;
+    for (const QVector<Glyph>& l : after) {
+        QString text;
+        for (const Glyph& g : l)
+            text += g.text;
+        if (!baselines.isEmpty() && std::abs(l.first().box.bottom() - baselines.last()) < 1) {
+            texts.last() += text;
+            continue;
+        }
+        baselines << l.first().box.bottom();
+        texts << text;
+    }
+    const QString all = texts.join(QLatin1Char('|'));
+    int at = -1;
+    for (int i = 0; i < texts.size() && at < 0; ++i)
+        if (texts[i].contains(joined))
+            at = i;
+    QVERIFY2(at > 0, qPrintable(all));
+    // The joined paragraph: up from where the two met, as long as lines follow at less than the
+    // distance between paragraphs.
+    int firstLine = at;
+    while (firstLine > 0 && baselines[firstLine] - baselines[firstLine - 1] < 12.5)
+        --firstLine;
+    const int end = next.isEmpty() ? int(texts.size()) : [&] {
+        for (int i = at; i < texts.size(); ++i)
+            if (texts[i].startsWith(next))
+                return i;
+        return -1;
+    }();
+    QVERIFY2(end > at, qPrintable(all));
+    QCOMPARE(end - firstLine, lines);
+    for (int i = firstLine + 1; i < end; ++i)
+        QVERIFY2(
+            std::abs(baselines[i] - baselines[i - 1] - 12) < 0.05,
+            qPrintable(QStringLiteral("%1 then %2: %3").arg(baselines[i - 1]).arg(baselines[i]).arg(all)));
+    if (end < texts.size())
+        QVERIFY2(std::abs(baselines[end] - baselines[end - 1] - 14) < 0.05, qPrintable(all));
+    QCOMPARE(Letters(after, 0, after.size() - 1), Letters(before, 0, before.size() - 1));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

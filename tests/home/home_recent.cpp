@@ -18,6 +18,7 @@
 
 #include <QAbstractProxyModel>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +80,8 @@ class HomeRecent : public QObject
 
     QTemporaryDir m_dir;
     QStringList m_messages;
+    QStringList m_tips;
+    QList<QUrl> m_opened;
 
     QList<SeedRecord> ABCD()
     {
@@ -88,14 +91,21 @@ class HomeRecent : public QObject
                 {"D.pdf", true, 80, 5}};
     }
 
+public slots:
+    void OpenUrl(const QUrl& url) { m_opened << url; }
+
 private slots:
     void initTestCase() { InitEdition(); }
 
     void init()
     {
         m_messages.clear();
+        m_tips.clear();
         OxMessageBox::SetPresetAnswer([this](OxMessageBox* box) {
             m_messages << box->findChild<QLabel*>(QStringLiteral("box_text"))->text();
+            if (auto* tip = box->findChild<QLabel*>(QStringLiteral("label_tip"));
+                tip && !tip->text().isEmpty())
+                m_tips << tip->text();
             return 3;
         });
     }
@@ -457,6 +467,33 @@ private slots:
         QVERIFY(!page.GetRecentFileList().contains(paths[2]));
         QCOMPARE(CRecentManager::getInstance()->GetCount(), 3);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Summary.pdf"))));
+    }
+
+    // "Open File Location" that the desktop cannot carry out says so and names the folder; one
+    // that it carries out says nothing.
+    void fileLocationTheDesktopCannotShowIsTold_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("not shown") << false;
+    }
+    void fileLocationTheDesktopCannotShowIsTold()
+    {
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        const QStringList paths = SeedRecentList(dir.path(), ABCD());
+        RecentPage page;
+        CFileListView* view = page.ListView();
+        m_opened.clear();
+        if (shown)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        view->SlotClickedFinder(ShownRow(view, paths[2]));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(m_opened, shown ? QList<QUrl>{QUrl::fromLocalFile(dir.path())} : QList<QUrl>());
+        QCOMPARE(m_messages, shown ? QStringList() : QStringList{"Failed to open the folder"});
+        QCOMPARE(m_tips, shown ? QStringList()
+                               : QStringList{"The file is in " + QDir::toNativeSeparators(dir.path())});
+        QVERIFY(page.GetRecentFileList().contains(paths[2]));
     }
 
     void clearNeedsConfirmation()

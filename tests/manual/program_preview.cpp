@@ -9,7 +9,7 @@
 //       $(pkg-config --cflags Qt5Widgets) $S/tests/manual/program_preview.cpp \
 //       $B/res/CMakeFiles/KorvanResources.dir/KorvanResources_autogen/*/qrc_korvan_res.cpp.o \
 //       $B/lib/libKorvanApp.a -L$B/bin -Wl,-rpath,$B/bin -lOxPDF -lOxCore -lOxControl -lOxBase \
-//       -lpdfcore_sdk -lKvTools $(pkg-config --libs Qt5Widgets Qt5Network Qt5Svg) -lunwind -o program_preview
+//       -lpdfcore_sdk -lKvTools $(pkg-config --libs Qt5Widgets Qt5Network Qt5Svg) -o program_preview
 #include <cfilelistdelegate.h>
 #include <cfilelistview.h>
 #include <crecentmanager.h>

@@ -9,7 +9,7 @@
 //       -I$S/src/tools $(pkg-config --cflags Qt5Widgets) $S/tests/manual/shell_preview.cpp \
 //       $B/res/CMakeFiles/KorvanResources.dir/KorvanResources_autogen/*/qrc_korvan_res.cpp.o \
 //       $B/lib/libKorvanApp.a -L$B/bin -Wl,-rpath,$B/bin -lOxPDF -lOxCore -lOxControl -lOxBase \
-//       -lpdfcore_sdk -lKvTools $(pkg-config --libs Qt5Widgets Qt5Network Qt5Svg) -lunwind -o shell_preview
+//       -lpdfcore_sdk -lKvTools $(pkg-config --libs Qt5Widgets Qt5Network Qt5Svg) -o shell_preview
 #include <assocguidbox.h>
 #include <mainview.h>
 #include <oxapplication.h>

@@ -5,6 +5,7 @@
 // the test's own lpoptions file.
 #include "kvtest.h"
 
+#include "cprinteroptions.h"
 #include "cprintrender.h"
 #include "pdfprintbox.h"
 #include "printfixtures.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -22,6 +24,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <cups/cups.h>
+#include <unistd.h>
 
 using namespace PrintFixtures;
 
@@ -111,9 +116,8 @@ class PrintCups : public QObject
     bool Configure(int port)
     {
         const QString root = m_dir.path();
-        for (const char* folder :
-             {"conf/ppd", "spool", "cache", "state", "log", "tmp", "bin/backend", "out", "home",
-                                    "clientconf"}) {
+        for (const char* folder : {"conf/ppd", "spool", "cache", "state", "log", "tmp", "bin/backend", "out",
+                                   "home", "clientconf"}) {
             if (!QDir().mkpath(Path(QLatin1String(folder))))
                 return false;
         }
@@ -132,8 +136,8 @@ class PrintCups : public QObject
             "\nBrowsing No\nWebInterface No\nDefaultAuthType None\n<Location />\n  Order "
             "allow,deny\n  Allow all\n</Location>\n<Policy default>\n  <Limit All>\n    Order "
             "deny,allow\n  </Limit>\n</Policy>\n";
-        const QByteArray queue = "Info Test PDF writer\nDeviceURI kvpdf:" + base +
-                                 "/out\nState Idle\nAccepting Yes\nShared No\n";
+        const QByteArray queue =
+            "Info Test PDF writer\nDeviceURI kvpdf:" + base + "/out\nState Idle\nAccepting Yes\nShared No\n";
         const QByteArray printers = "<DefaultPrinter " + QByteArray(kQueue) + ">\n" + queue +
                                     "</DefaultPrinter>\n<Printer " + QByteArray(kDoomedQueue) + ">\n" +
                                     queue + "</Printer>\n";
@@ -149,7 +153,26 @@ class PrintCups : public QObject
                                                QFile::ExeOther);
     }
 
-    QString UserOptionsPath() const { return Path(QStringLiteral("home/.cups/lpoptions")); }
+    // CUPS writes a user's options under their home, and root's into the system's folder (into
+    // root's home as well from 2.3 to 2.4.2).
+    QString UserOptionsPath() const
+    {
+        constexpr int version = CUPS_VERSION_MAJOR * 10000 + CUPS_VERSION_MINOR * 100 + CUPS_VERSION_PATCH;
+        const bool system = getuid() == 0 && (version < 20300 || version >= 20403);
+        return Path(system ? QStringLiteral("clientconf/lpoptions") : QStringLiteral("home/.cups/lpoptions"));
+    }
+
+    // The "name[/instance]" of the options file's Default line, or empty.
+    QByteArray UserDefault() const
+    {
+        QByteArray found;
+        for (const QByteArray& line : UserOptions().split('\n')) {
+            const QList<QByteArray> words = line.simplified().split(' ');
+            if (words.size() >= 2 && words.at(0) == "Default")
+                found = words.at(1);
+        }
+        return found;
+    }
 
     QByteArray UserOptions() const
     {
@@ -276,7 +299,13 @@ private slots:
             bool grayscale;
         };
         const Round rounds[] = {
-            {QPageSize::Letter, {612, 792}, 3, false, QPageLayout::Landscape, QPrinter::DuplexShortSide, true},
+            {QPageSize::Letter,
+             {612, 792},
+             3,
+             false,
+             QPageLayout::Landscape,
+             QPrinter::DuplexShortSide,
+             true},
             {QPageSize::A4, {595, 842}, 1, true, QPageLayout::Portrait, QPrinter::DuplexNone, false},
         };
         for (const Round& round : rounds) {
@@ -336,6 +365,48 @@ private slots:
         });
         QVERIFY(!QFile::exists(UserOptionsPath()));
         QCOMPARE(box.GetPrintSettings().copies, 1);
+    }
+
+    // Storing a printer's settings leaves the user's default printer as it was: without one of
+    // their own they keep following the server's, and their own stays theirs, whatever else is in
+    // force at the time.
+    void storingKeepsTheUsersOwnDefault_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("environment");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("none of their own") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("their own on another printer")
+            << QByteArray("Default KvGone copies=2\n") << QByteArray() << QByteArray("KvGone");
+        QTest::newRow("their own on this printer")
+            << QByteArray("Default KvPdf\n") << QByteArray() << QByteArray("KvPdf");
+        QTest::newRow("only the environment names one")
+            << QByteArray() << QByteArray("KvGone") << QByteArray();
+        QTest::newRow("their own and another in the environment")
+            << QByteArray("Default KvPdf\n") << QByteArray("KvGone") << QByteArray("KvPdf");
+        QTest::newRow("their own on a printer that is gone")
+            << QByteArray("Default KvAway\n") << QByteArray() << QByteArray("KvAway");
+    }
+    void storingKeepsTheUsersOwnDefault()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, environment);
+        QFETCH(QByteArray, after);
+        QVERIFY(QDir().mkpath(QFileInfo(UserOptionsPath()).absolutePath()));
+        if (!before.isEmpty())
+            QVERIFY(WriteText(UserOptionsPath(), before));
+        if (!environment.isEmpty())
+            qputenv("LPDEST", environment);
+        const bool stored =
+            CPrinterOptions::Store(QLatin1String(kQueue), {{QStringLiteral("copies"), QStringLiteral("3")}});
+        qunsetenv("LPDEST");
+        QVERIFY(stored);
+        QVERIFY2(UserDefault() == after, UserOptions().constData());
+        QCOMPARE(CPrinterOptions::Read(QLatin1String(kQueue)).value(QStringLiteral("copies")),
+                 QStringLiteral("3"));
+        if (before.contains("copies=2"))
+            QCOMPARE(CPrinterOptions::Read(QLatin1String(kDoomedQueue)).value(QStringLiteral("copies")),
+                     QStringLiteral("2"));
     }
 
     // The printer goes away while its properties dialog is open: what the user confirmed still

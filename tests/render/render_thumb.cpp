@@ -77,6 +77,7 @@ private slots:
     void scanDecision_data();
     void scanDecision();
     void firstPageThumbIsWrittenForTheRecentList();
+    void firstPageThumbIsAnnouncedBeforeItIsWritten();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
     void aRenderOvertakenByAnEditIsNotKept();
@@ -223,7 +224,7 @@ void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
     QVERIFY(!QFile::exists(thumb));
 
     QVERIFY(RenderOne(render, 0));
-    QCOMPARE(written.count(), 1);
+    QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), path);
     QCOMPARE(written.first().at(1).toBool(), false);
     QVERIFY(thumb.endsWith(QLatin1String("_tall.png")));
@@ -238,6 +239,35 @@ void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
     QVERIFY(QDir(CThumbRender::ThumbDirPath())
                 .entryList({QStringLiteral(".thumb-*")}, QDir::Hidden | QDir::Files)
                 .isEmpty());
+}
+
+void RenderThumbTest::firstPageThumbIsAnnouncedBeforeItIsWritten()
+{
+    PdfFixtures::Spec spec;
+    const QString path = WriteFixture(QStringLiteral("order.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    // Seen on the worker as it happens: the list's picture must not wait for the file.
+    std::mutex mutex;
+    QStringList events;
+    auto note = [&](const QString& event) {
+        std::lock_guard<std::mutex> lock(mutex);
+        events << event;
+    };
+    QObject receiver;
+    connect(
+        &render, &CThumbRender::SignalPageRenderFinished, &receiver, [&] { note(QStringLiteral("shown")); },
+        Qt::DirectConnection);
+    connect(
+        &render, &CThumbRender::SignalFirstThumbRendered, &receiver, [&] { note(QStringLiteral("written")); },
+        Qt::DirectConnection);
+    render.RequestThumb(PageId(render, 0));
+    QTRY_VERIFY([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return events.size() == 2;
+    }());
+    QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("written")}));
 }
 
 void RenderThumbTest::cacheKeepsTheNewest64()
@@ -386,7 +416,7 @@ void RenderThumbTest::overlongThumbnailNameFailsQuietly()
 
     QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 0));
-    QCOMPARE(written.count(), 1);
+    QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), path);
     QCOMPARE(QDir(CThumbRender::ThumbDirPath()).entryList(QDir::Files | QDir::Hidden), before);
     QVERIFY(!render.GetThumb(PageId(render, 0)).isNull());
@@ -441,7 +471,7 @@ void RenderThumbTest::parseOnFirstUseReadsTheFileGivenThen()
     QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 1));
     QVERIFY(RenderOne(render, 0));
-    QCOMPARE(written.count(), 1);
+    QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), path);
 }
 
@@ -478,6 +508,7 @@ void RenderThumbTest::closeOvertakesAParse()
     QCOMPARE(parses.load(), 2);
     QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 0));
+    QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), after);
 }
 

@@ -356,6 +356,56 @@ private slots:
         QVERIFY(!QFile::exists(Archive()));
     }
 
+    // When the log archive cannot be made the mail still goes, without logs (an archive left from
+    // an earlier send is never sent in their place), and the result says the logs are missing.
+    void logsThatCannotBeZippedAreReported_data()
+    {
+        QTest::addColumn<bool>("folderMissing");
+        QTest::newRow("archive cannot be written") << false;
+        QTest::newRow("no log folder") << true;
+    }
+    void logsThatCannotBeZippedAreReported()
+    {
+        QFETCH(bool, folderMissing);
+        if (folderMissing) {
+            QVERIFY(QDir(LogDir()).removeRecursively());
+        } else {
+            // A folder where the new archive is written first; the stale archive beside it is what a
+            // careless mailer would attach.
+            QVERIFY(QDir().mkpath(Archive() + QStringLiteral(".tmp/blocked")));
+            QVERIFY(OxBase::CFileUtils::WriteFileData(Archive(), "stale"));
+        }
+        const int before = m_peer->Mails().size();
+        UIFeedback dialog;
+        dialog.SetEmail(QStringLiteral("user@example.com"));
+        QVERIFY(LogBox(dialog)->isChecked());
+        Submit(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(Bottom(dialog)->currentIndex(), int(UIFeedback::kResultRow), 60000);
+        QDir(Archive() + QStringLiteral(".tmp")).removeRecursively();
+
+        QCOMPARE(m_peer->Mails().size(), before + 1);
+        QHash<QByteArray, QByteArray> top;
+        QCOMPARE(ParseMail(m_peer->Mails().last().data, &top).size(), 1);
+        QVERIFY(dialog.Mailer()->LogsLeftOut());
+        QCOMPARE(ResultTitle(dialog)->text(), QStringLiteral("Submission successful!"));
+        QVERIFY2(ResultText(dialog)->text().startsWith(
+                     QStringLiteral("We'll be in touch soon, but the log files could not be attached. ")),
+                 qPrintable(ResultText(dialog)->text()));
+        QVERIFY(ResultText(dialog)->text().contains(QStringLiteral("href = More>Submit another?")));
+        QVERIFY(!QFile::exists(Archive()));
+
+        // The next send that has its logs says nothing of the kind.
+        WriteLogs();
+        emit ResultText(dialog)->linkActivated(QStringLiteral("More"));
+        QTRY_VERIFY(Submit(dialog)->isEnabled());
+        Submit(dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer->Mails().size(), before + 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(Bottom(dialog)->currentIndex(), int(UIFeedback::kResultRow), 60000);
+        QCOMPARE(ParseMail(m_peer->Mails().last().data, &top).size(), 2);
+        QVERIFY(!dialog.Mailer()->LogsLeftOut());
+        QVERIFY(ResultText(dialog)->text().startsWith(QStringLiteral("We'll be in touch soon. ")));
+    }
+
     // Closing the dialog while the mail is on its way ends the send and leaves no archive.
     void closingDuringTheSendEndsIt()
     {

@@ -137,6 +137,43 @@ private slots:
         QVERIFY(!UpdateButton(&dialog)->isEnabled());
     }
 
+    // The result tells what the desktop did: when it could not show the package's folder, the
+    // dialog says so and names the folder instead of claiming it is open.
+    void resultSaysWhetherTheFolderOpened_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("shown") << true << "The update was downloaded and verified. Its folder is now open: ";
+        QTest::newRow("not shown")
+            << false << "The update was downloaded and verified, but its folder could not be opened. ";
+    }
+    void resultSaysWhetherTheFolderOpened()
+    {
+        QFETCH(bool, opens);
+        QFETCH(QString, start);
+        ServePackage(Package());
+        Offer(Package().size(), Sha256(Package()));
+        QStringList asked;
+        CheckUpdate::SetFolderOpenerForTests([&asked, opens](const QString& file) {
+            asked << file;
+            return opens;
+        });
+        CheckUpdate dialog;
+        dialog.show();
+        dialog.Start(true);
+        UpdateButton(&dialog)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 20000);
+        CheckUpdate::SetFolderOpenerForTests({});
+
+        const QString folder = CUpgradeHandler::PackageFolder();
+        QCOMPARE(asked.at(0), folder + QStringLiteral("/korvan_amd64.deb"));
+        const QString text = dialog.findChild<QLabel*>(QStringLiteral("label_normal"))->text();
+        QVERIFY2(text.startsWith(start), qPrintable(text));
+        QCOMPARE(text.contains(QDir::toNativeSeparators(folder)), !opens);
+        QVERIFY(ErrorTip(&dialog).isEmpty());
+        QCOMPARE(FolderEntries(), QStringList{QStringLiteral("korvan_amd64.deb")});
+    }
+
     void packageThatIsNotTheOneDescribedIsNeverHandedOver_data()
     {
         QTest::addColumn<QByteArray>("served");

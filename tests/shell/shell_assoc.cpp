@@ -1,5 +1,6 @@
 #include "kvtest.h"
 #include "modalguard.h"
+#include "scriptedboxes.h"
 #include "shellfixture.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ private slots:
     {
         QFile::remove(m_home.filePath(QStringLiteral("bin/calls")));
         QFile::remove(m_home.filePath(QStringLiteral("bin/default")));
+        QFile::remove(m_home.filePath(QStringLiteral("bin/refuse")));
         QFile::remove(OxBase::CAssocUtils::DesktopFilePath(AppValue("BundleId")));
     }
 
@@ -117,6 +119,42 @@ private slots:
                  registered ? 2 : 0);
         QCOMPARE(QFile::exists(m_home.filePath(QStringLiteral("data/applications/")) + entry), registered);
         QVERIFY(guide.isVisible() == false); // the button never closes the guide itself
+    }
+
+    // A desktop that refuses the association is never passed over in silence: the guide's button
+    // and the menu over the home page (where no guide comes up) say so.
+    void refusedAssociationIsTold_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+    void refusedAssociationIsTold()
+    {
+        QFETCH(bool, refuse);
+        const QString refusal = m_home.filePath(QStringLiteral("bin/refuse"));
+        if (refuse)
+            QVERIFY(OxBase::CFileUtils::WriteFileData(refusal, QStringLiteral("1")));
+        const QString told =
+            QStringLiteral("%1 could not be set as the default PDF viewer").arg(AppValue("Title"));
+        ScriptedBoxes boxes;
+        {
+            AssocGuidBox guide;
+            guide.SetFilePath(m_home.filePath(QStringLiteral("doc.pdf")));
+            guide.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+            QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
+            QCOMPARE(boxes.shown.filter(told).size(), refuse ? 1 : 0);
+        }
+        {
+            GuideWatcher guides;
+            MainView window;
+            window.SlotClickedSetAsDefault();
+            QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
+            QCOMPARE(boxes.shown.filter(told).size(), refuse ? 2 : 0);
+            QCOMPARE(guides.Shown(), QStringList());
+        }
+        QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()).isEmpty(), refuse);
+        CSettingManager::getInstance()->SetDefaultViewer(false);
     }
 
     void mainWindowShowsTheGuideOnlyForADocumentNotYetAssociated()

@@ -10,6 +10,7 @@
 #include <QtPlugin>
 
 #include <csingleinstanceguard.h>
+#include <cthumbrender.h>
 #include <cwidgetutils.h>
 #include <pdffixtures.h>
 
@@ -114,6 +115,38 @@ private slots:
         reader.setScaledSize(QSize(16, 16));
         QCOMPARE(reader.read().size(), QSize(16, 16));
         QVERIFY(!ImagePluginLoaded());
+    }
+
+    // The recent list's picture of a document is written while its first page opens.
+    void firstPagePictureIsWrittenWithoutImagePlugin_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("opaque, as rendered") << int(QImage::Format_RGBX8888) << QColor(Qt::darkGreen);
+        QTest::newRow("translucent") << int(QImage::Format_ARGB32) << QColor(200, 40, 10, 128);
+    }
+    void firstPagePictureIsWrittenWithoutImagePlugin()
+    {
+        QFETCH(int, format);
+        QFETCH(QColor, color);
+        QVERIFY2(!ImagePluginLoaded(), "an image plug-in was loaded before the case started");
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("picture.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(pdf, 1));
+        QVERIFY(QDir().mkpath(CThumbRender::ThumbDirPath()));
+        const QString target = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(pdf);
+        CThumbRender render;
+        QCOMPARE(render.OpenOnFirstUse(pdf, QString(), false), 0);
+        QImage picture(30, 40, QImage::Format(format));
+        picture.fill(color);
+        render.SaveFirstThumb(picture);
+        QVERIFY(!ImagePluginLoaded());
+        QImageReader reader(target, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage written = reader.read();
+        QCOMPARE(written.size(), picture.size());
+        QCOMPARE(written.hasAlphaChannel(), picture.hasAlphaChannel());
+        QCOMPARE(written.pixelColor(29, 39), color);
     }
 
     void pictureNamedPngThatIsNoPngStillReads()

@@ -23,8 +23,9 @@ QStringList TakeMessageTips();
 // Texts (the main line) of the message boxes shown since the last call; the list is emptied.
 QStringList TakeMessageTexts();
 // Puts a stand-in xdg-mime first on PATH that records its calls and keeps the default PDF handler
-// in a file of folder (a file "delay" there makes it sleep that many seconds first), and points the XDG
-// config and data homes into folder, so no test touches the user's associations.
+// in a file of folder (a file "delay" there makes it sleep that many seconds first, a file "refuse"
+// makes it refuse to change the default), and points the XDG config and data homes into folder,
+// so no test touches the user's associations.
 bool InstallDesktopStandIn(const QString& folder);
 // The handler the stand-in holds for PDF files, and the xdg-mime calls it saw, in order.
 QString DefaultPdfHandler(const QString& folder);

@@ -322,6 +322,14 @@ void TestSidebarAnnots::pageChangesRebuild()
     QVERIFY(window.Core()->GetPageManageModule()->DeletePages(
         QVariantMap{{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{1}}}));
     QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Bob"));
+
+    // Undoing the deletion brings page 2 back with its number before page 3; redoing takes it away
+    // again: the list follows both.
+    UndoModule* undo = window.Core()->GetUndoModule();
+    undo->Undo();
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P3(1)|Bob"));
+    undo->Redo();
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|Bob"));
 }
 
 // An annotation selected in the document view becomes the list's current, selected row, scrolled

@@ -11,6 +11,7 @@
 #include "cfilechooser.h"
 #include "cfileutils.h"
 #include "cpdfcore.h"
+#include "pagemanagemodule.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "sidebar/attachmentpage.h"
@@ -98,6 +99,7 @@ private slots:
     void saveWritesIdenticalBytesUnderAPlainName();
     void failedSaveIsReported();
     void deleteAndUndo();
+    void pageDeletionUndone();
     void openGoesThroughTheOpener();
     void namesArePlainText();
 
@@ -355,6 +357,23 @@ void TestSidebarAttachments::deleteAndUndo()
     QCOMPARE(window.Names(), QStringLiteral("a.txt|B.pdf|c.bin|d.txt"));
     window.Core()->GetUndoModule()->Redo();
     QCOMPARE(window.Names(), QStringLiteral("a.txt|c.bin|d.txt"));
+}
+
+// The comment's file leaves with its page, and comes back on that page when the deletion is undone.
+void TestSidebarAttachments::pageDeletionUndone()
+{
+    AttachWindow window;
+    QVERIFY(window.Open(Path(QStringLiteral("files.pdf"))));
+    window.Show();
+    QVERIFY(window.Core()->GetPageManageModule()->DeletePages(
+        QVariantMap{{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{1}}}));
+    QCOMPARE(window.Names(), QStringLiteral("a.txt|B.pdf|c.bin"));
+
+    window.Core()->GetUndoModule()->Undo();
+    QCOMPARE(window.Names(), QStringLiteral("a.txt|B.pdf|c.bin|d.txt"));
+    QCOMPARE(window.Row(3).value(QStringLiteral("page_no")).toInt(), 2);
+    window.Core()->GetUndoModule()->Redo();
+    QCOMPARE(window.Names(), QStringLiteral("a.txt|B.pdf|c.bin"));
 }
 
 void TestSidebarAttachments::openGoesThroughTheOpener()

@@ -11,6 +11,7 @@
 
 #include <QAbstractProxyModel>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -242,8 +243,16 @@ bool CFileListView::RefuseOpenFile(const QString& path)
 void CFileListView::SlotClickedFinder(const QModelIndex& index)
 {
     const QModelIndex source = ToSource(index);
-    if (source.isValid() && CheckFileExists(source))
-        OxBase::CFileUtils::OpenFolderAndSelectFile(PathOf(source));
+    if (!source.isValid() || !CheckFileExists(source))
+        return;
+    const QString path = PathOf(source);
+    if (OxBase::CFileUtils::OpenFolderAndSelectFile(path))
+        return;
+    OX_LOG_ERROR(QStringLiteral("recent list: the desktop did not show the file's folder"));
+    OxMessageBox::information(
+        true, this, window(), QString(), tr("Failed to open the folder"),
+        tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+        QMessageBox::Ok, 332);
 }
 
 void CFileListView::SlotClickedRemove(const QModelIndex& index)

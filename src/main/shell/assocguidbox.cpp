@@ -4,12 +4,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cassocutils.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 #include <qwkdialogbar.h>
 
 namespace {
@@ -126,7 +129,7 @@ void AssocGuidBox::SlotClickedOK()
     OpenFileProperties(this, m_filePath);
 }
 
-bool AssocGuidBox::OpenFileProperties(QWidget*, const QString& path)
+bool AssocGuidBox::OpenFileProperties(QWidget* window, const QString& path)
 {
     if (!QFileInfo(path).isFile())
         return false;
@@ -134,9 +137,24 @@ bool AssocGuidBox::OpenFileProperties(QWidget*, const QString& path)
     const QString bundleId = app->GetAppValue(QStringLiteral("BundleId"));
     const QString title = app->GetAppValue(QStringLiteral("Title"));
     // Tied to no window: the guide may close before the desktop answers.
-    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, nullptr, [](bool done) {
-        if (!done)
-            OX_LOG_ERROR(QStringLiteral("the desktop did not take the PDF association"));
+    const QPointer<QWidget> guide(window);
+    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, nullptr, [guide](bool done) {
+        if (done)
+            return;
+        OX_LOG_ERROR(QStringLiteral("the desktop did not take the PDF association"));
+        if (guide)
+            TellNotRegistered(guide);
     });
     return true;
+}
+
+void AssocGuidBox::TellNotRegistered(QWidget* window)
+{
+    const QString title = OxApplication::getInstance()->GetAppValue(QStringLiteral("Title"));
+    OxMessageBox::information(
+        true, window, window, title, QObject::tr("%1 could not be set as the default PDF viewer").arg(title),
+        QObject::tr("The desktop did not accept the change. In your file manager, right-click a PDF file, "
+                    "choose %1 and select %2.")
+            .arg(QObject::tr("Open With"), title),
+        QMessageBox::Ok, 332);
 }

@@ -21,8 +21,11 @@ public:
     QString FilePath() const { return m_filePath; }
 
     // Starts making the program the desktop's PDF handler for the document at path (the desktop
-    // answers later; a refusal is logged); false, and nothing done, when the file does not exist.
+    // answers later; a refusal is logged and told over window while it is open); false, and
+    // nothing done, when the file does not exist.
     static bool OpenFileProperties(QWidget* window, const QString& path);
+    // Tells the user, over window, that the desktop did not make the program its PDF handler.
+    static void TellNotRegistered(QWidget* window);
 
 public slots:
     void SlotClickedOK();

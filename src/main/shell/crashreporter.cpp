@@ -7,17 +7,22 @@
 #include <loggerobject.h>
 #include <oxapplication.h>
 
-#define UNW_LOCAL_ONLY
-#include <libunwind.h>
-
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <new>
 
+#include <dlfcn.h>
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#include <unwind.h>
 
 namespace {
 
@@ -91,29 +96,130 @@ const char* SignalName(int signal)
     }
 }
 
+// The function that holds an address: its name from the symbol table of the object's file (the full
+// table when the file has one, else the dynamic one), read through a private mapping of the file.
+// Everything here is a system call or plain arithmetic, so it may run in the fault handler; the
+// object is found through the loader's lock-free look-up.
+struct FunctionName
+{
+    char text[256] = {};
+    unsigned long offset = 0;
+};
+
+bool LookUpInSymbols(const char* image, size_t imageSize, const ElfW(Shdr) & symbols,
+                     const ElfW(Shdr) & names, uintptr_t address, FunctionName* found)
+{
+    if (symbols.sh_entsize != sizeof(ElfW(Sym)) || symbols.sh_offset + symbols.sh_size > imageSize ||
+        names.sh_offset + names.sh_size > imageSize)
+        return false;
+    const auto* symbol = reinterpret_cast<const ElfW(Sym)*>(image + symbols.sh_offset);
+    const size_t count = symbols.sh_size / sizeof(ElfW(Sym));
+    for (size_t i = 0; i < count; ++i, ++symbol) {
+        const int type = ELF64_ST_TYPE(symbol->st_info);
+        if ((type != STT_FUNC && type != STT_GNU_IFUNC) || symbol->st_shndx == SHN_UNDEF ||
+            address < symbol->st_value || address - symbol->st_value >= symbol->st_size ||
+            symbol->st_name >= names.sh_size)
+            continue;
+        const char* name = image + names.sh_offset + symbol->st_name;
+        const size_t room = std::min(sizeof(found->text) - 1, size_t(names.sh_size - symbol->st_name));
+        size_t length = 0;
+        while (length < room && name[length] != '\0')
+            ++length;
+        memcpy(found->text, name, length);
+        found->text[length] = '\0';
+        found->offset = address - symbol->st_value;
+        return true;
+    }
+    return false;
+}
+
+bool LookUpInImage(const char* image, size_t imageSize, uintptr_t address, FunctionName* found)
+{
+    if (imageSize < sizeof(ElfW(Ehdr)) || memcmp(image, ELFMAG, SELFMAG) != 0)
+        return false;
+    const auto* header = reinterpret_cast<const ElfW(Ehdr)*>(image);
+    if (header->e_shentsize != sizeof(ElfW(Shdr)) || header->e_shoff == 0 ||
+        header->e_shoff + size_t(header->e_shnum) * sizeof(ElfW(Shdr)) > imageSize)
+        return false;
+    const auto* sections = reinterpret_cast<const ElfW(Shdr)*>(image + header->e_shoff);
+    for (const ElfW(Word) wanted : {ElfW(Word)(SHT_SYMTAB), ElfW(Word)(SHT_DYNSYM)}) {
+        for (int i = 0; i < header->e_shnum; ++i) {
+            if (sections[i].sh_type != wanted || sections[i].sh_link >= header->e_shnum)
+                continue;
+            if (LookUpInSymbols(image, imageSize, sections[i], sections[sections[i].sh_link], address, found))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool LookUpFunction(uintptr_t address, FunctionName* found)
+{
+    dl_find_object object;
+    if (_dl_find_object(reinterpret_cast<void*>(address), &object) != 0 || !object.dlfo_link_map)
+        return false;
+    const link_map* map = object.dlfo_link_map;
+    // The program itself has no name in the loader's list.
+    const char* path = map->l_name && map->l_name[0] ? map->l_name : "/proc/self/exe";
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool named = false;
+    if (fstat(fd, &info) == 0 && info.st_size > 0) {
+        void* image = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (image != MAP_FAILED) {
+            named = LookUpInImage(static_cast<const char*>(image), size_t(info.st_size),
+                                  address - map->l_addr, found);
+            munmap(image, size_t(info.st_size));
+        }
+    }
+    close(fd);
+    return named;
+}
+
+struct BacktraceState
+{
+    const SafeWriter* out;
+    bool writerSkipped;
+    int frame;
+};
+
+_Unwind_Reason_Code WriteFrame(_Unwind_Context* context, void* data)
+{
+    auto* state = static_cast<BacktraceState*>(data);
+    int exact = 0;
+    const uintptr_t ip = _Unwind_GetIPInfo(context, &exact);
+    // The first frame is the backtrace writer itself.
+    if (!state->writerSkipped) {
+        state->writerSkipped = true;
+        return _URC_NO_REASON;
+    }
+    if (ip == 0 || state->frame >= 64)
+        return _URC_END_OF_STACK;
+    const SafeWriter& out = *state->out;
+    out.Text("#");
+    out.Number(unsigned(state->frame++));
+    out.Text(" ");
+    out.Number(ip, 16);
+    // A return address may lie past the end of a call that never returns: the call itself names
+    // the function. A faulting instruction is exact.
+    FunctionName name;
+    if (LookUpFunction(exact ? ip : ip - 1, &name)) {
+        out.Text(" ");
+        out.Text(name.text);
+        out.Text("+");
+        out.Number(name.offset + (exact ? 0 : 1), 16);
+    }
+    out.Text("\n");
+    return _URC_NO_REASON;
+}
+
+// Frames come from the C++ run-time's own unwinder, which the program maps anyway.
 void WriteBacktrace(const SafeWriter& out)
 {
-    unw_context_t context;
-    unw_cursor_t cursor;
-    if (unw_getcontext(&context) != 0 || unw_init_local(&cursor, &context) != 0)
-        return;
-    for (int frame = 0; frame < 64 && unw_step(&cursor) > 0; ++frame) {
-        unw_word_t ip = 0;
-        unw_word_t offset = 0;
-        char name[256];
-        unw_get_reg(&cursor, UNW_REG_IP, &ip);
-        out.Text("#");
-        out.Number(unsigned(frame));
-        out.Text(" ");
-        out.Number(ip, 16);
-        if (unw_get_proc_name(&cursor, name, sizeof(name), &offset) == 0) {
-            out.Text(" ");
-            out.Text(name);
-            out.Text("+");
-            out.Number(offset, 16);
-        }
-        out.Text("\n");
-    }
+    BacktraceState state{&out, false, 0};
+    _Unwind_Backtrace(WriteFrame, &state);
 }
 
 void WriteRecord(int signal)
@@ -228,9 +334,9 @@ void InstallFatalHandlers(const QString& folder, const QString& version, const Q
     CopyText(g_version, sizeof(g_version), version.toUtf8());
     CopyText(g_logPath, sizeof(g_logPath), QFile::encodeName(logPath));
 
-    // Loads the unwinder's own pieces now, so the handler never does so on a broken heap.
-    unw_context_t context;
-    unw_getcontext(&context);
+    // The unwinder sets itself up on its first walk: done now, so the handler never does so on a
+    // broken heap.
+    _Unwind_Backtrace([](_Unwind_Context*, void*) { return _URC_END_OF_STACK; }, nullptr);
 
     stack_t stack = {};
     stack.ss_sp = g_altStack;

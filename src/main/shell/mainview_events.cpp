@@ -350,7 +350,10 @@ void MainView::RegisterAndGuide(const QString& title, const QString& bundleId,
                                 std::function<void()> registered)
 {
     // The guide asks the desktop again, so its delay starts once the registration is answered.
-    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, this, [this, registered](bool) {
+    OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, this, [this, registered](bool done) {
+        // Over a document the guide comes up in its place; elsewhere nothing else would tell.
+        if (!done && !qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget))
+            AssocGuidBox::TellNotRegistered(this);
         QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
         if (registered)
             registered();

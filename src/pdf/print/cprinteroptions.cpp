@@ -1,12 +1,15 @@
 // The printer's own settings through the CUPS client library: cupsGetDests2 gives every
-// destination with the user's options merged in, cupsSetDests2 writes the user's options back.
+// destination with the user's options merged in, cupsSetDests2 writes the user's options back
+// (and with them the user's default printer, which is kept as it was).
 #include "cprinteroptions.h"
 
+#include <QFile>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +26,55 @@ bool IsTrue(const QString& value)
     return value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
            value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0 ||
            value.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+}
+
+// The lpoptions file cupsSetDests2 rewrites: the user's own, and for root the system's, except
+// in the releases from 2.3 to 2.4.2, which wrote into root's home as well.
+QString OwnOptionsFile()
+{
+    constexpr int version = CUPS_VERSION_MAJOR * 10000 + CUPS_VERSION_MINOR * 100 + CUPS_VERSION_PATCH;
+    constexpr bool rootWritesHome = version >= 20300 && version < 20403;
+    const QByteArray home = qgetenv("HOME");
+    if (!home.isNull() && (getuid() != 0 || rootWritesHome))
+        return QFile::decodeName(home) + QStringLiteral("/.cups/lpoptions");
+    const QByteArray root = qgetenv("CUPS_SERVERROOT");
+    return (root.isEmpty() ? QStringLiteral("/etc/cups") : QFile::decodeName(root)) +
+           QStringLiteral("/lpoptions");
+}
+
+// The "name[/instance]" of the file's Default line (the last one counts, as CUPS reads it);
+// empty when the file names no default.
+QByteArray OwnDefault(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray found;
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.size() >= 2 && words.at(0).toLower() == "default")
+            found = words.at(1);
+    }
+    return found;
+}
+
+// cupsGetDests2 marks as default whatever is in force (the environment, the lpoptions files or the
+// server's current default) and cupsSetDests2 writes that mark back as the user's own Default. So
+// the mark is set to what the file itself named before, or cleared when it named nothing.
+void KeepOwnDefault(const QByteArray& own, int* count, cups_dest_t** dests)
+{
+    for (int i = 0; i < *count; ++i)
+        (*dests)[i].is_default = 0;
+    if (own.isEmpty())
+        return;
+    const int slash = own.indexOf('/');
+    const QByteArray name = slash < 0 ? own : own.left(slash);
+    const QByteArray instance = slash < 0 ? QByteArray() : own.mid(slash + 1);
+    const char* inst = instance.isEmpty() ? nullptr : instance.constData();
+    // A default whose printer is gone is dropped from the list by CUPS; it is written back as it was.
+    if (!cupsGetDest(name.constData(), inst, *count, *dests))
+        *count = cupsAddDest(name.constData(), inst, *count, dests);
+    cupsSetDefaultDest(name.constData(), inst, *count, *dests);
 }
 
 } // namespace
@@ -113,8 +165,8 @@ CPrinterOptions::Options CPrinterOptions::Read(const QString& printer)
     SplitName(printer, &name, &instance);
     if (name.isEmpty())
         return options;
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return options;
     for (int i = 0; i < dest->num_options; ++i)
@@ -129,12 +181,15 @@ bool CPrinterOptions::Store(const QString& printer, const Options& options)
     SplitName(printer, &name, &instance);
     if (name.isEmpty())
         return false;
+    const QByteArray ownDefault = OwnDefault(OwnOptionsFile());
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    cups_dest_t* dest =
-        cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(), count, dests);
+    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     bool stored = false;
-    if (dest) {
+    if (cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(), count, dests)) {
+        KeepOwnDefault(ownDefault, &count, &dests);
+        // Adding a destination may have moved the list.
+        cups_dest_t* dest =
+            cupsGetDest(name.constData(), instance.isEmpty() ? nullptr : instance.constData(), count, dests);
         // print-color-mode is the one colour choice from here on.
         if (options.contains(QStringLiteral("print-color-mode")))
             dest->num_options = cupsRemoveOption("ColorModel", dest->num_options, &dest->options);

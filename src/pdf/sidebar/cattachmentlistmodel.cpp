@@ -73,6 +73,9 @@ void CAttachmentListModel::SetPdfCore(CPdfCore* core)
     connect(pages, &PageManageModule::SignalPagesSplitted, this, &CAttachmentListModel::SlotPageIndexChanged);
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CAttachmentListModel::SlotPageIndexChanged);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CAttachmentListModel::SlotPageIndexChanged);
+    // An undone or redone page operation brings pages back or takes them away with their comments.
+    connect(core->GetUndoModule(), &UndoModule::SignalUndoOpPages, this,
+            &CAttachmentListModel::SlotPageIndexChanged);
     LoadItems();
 }
 

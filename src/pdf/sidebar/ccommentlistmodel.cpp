@@ -79,6 +79,9 @@ void CCommentListModel::SetupPdf(CPdfCore* core)
     connect(pages, &PageManageModule::SignalPagesSplitted, this, &CCommentListModel::SlotPageIndexChanged);
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CCommentListModel::SlotPageIndexChanged);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CCommentListModel::SlotPageIndexChanged);
+    // An undone or redone page operation brings pages back or takes them away with their comments.
+    connect(core->GetUndoModule(), &UndoModule::SignalUndoOpPages, this,
+            &CCommentListModel::SlotPageIndexChanged);
     beginResetModel();
     m_items = LoadComments();
     endResetModel();

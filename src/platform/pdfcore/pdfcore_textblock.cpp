@@ -155,13 +155,22 @@ char32_t Lower(char32_t c)
     return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;
 }
 
-// The words with a hyphen inside that the page shows within a line ("well-known"), lower case,
-// sorted: where a line-end hyphen joins the same two halves, it belongs to the word.
-using HyphenatedWords = std::vector<std::u32string>;
-
-HyphenatedWords HyphenatedWordsOf(const fz_stext_page* text)
+// The words the page shows within its lines, lower case and sorted: the words with a hyphen
+// inside ("well-known") and the plain ones. A line-end hyphen is judged by them first.
+struct PageWords
 {
-    HyphenatedWords words;
+    std::vector<std::u32string> hyphenated;
+    std::vector<std::u32string> plain;
+    bool Hyphenated(const std::u32string& w) const
+    {
+        return std::binary_search(hyphenated.begin(), hyphenated.end(), w);
+    }
+    bool Plain(const std::u32string& w) const { return std::binary_search(plain.begin(), plain.end(), w); }
+};
+
+PageWords PageWordsOf(const fz_stext_page* text)
+{
+    PageWords words;
     for (const fz_stext_block* b = text->first_block; b; b = b->next) {
         if (b->type != FZ_STEXT_BLOCK_TEXT)
             continue;
@@ -170,8 +179,9 @@ HyphenatedWords HyphenatedWordsOf(const fz_stext_page* text)
             auto flush = [&] {
                 while (!word.empty() && IsHyphen(word.back()))
                     word.pop_back();
-                if (word.find(U'-') != std::u32string::npos)
-                    words.push_back(word);
+                if (!word.empty())
+                    (word.find(U'-') != std::u32string::npos ? words.hyphenated : words.plain)
+                        .push_back(word);
                 word.clear();
             };
             for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
@@ -186,37 +196,87 @@ HyphenatedWords HyphenatedWordsOf(const fz_stext_page* text)
             flush();
         }
     }
-    std::sort(words.begin(), words.end());
-    words.erase(std::unique(words.begin(), words.end()), words.end());
+    for (std::vector<std::u32string>* list : {&words.hyphenated, &words.plain}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
     return words;
 }
 
-// A hyphen that ended a line of a paragraph either broke a word in two ("miss-" / "ing": the
+bool IsVowel(char32_t c)
+{
+    return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y' || c >= 0xC0;
+}
+
+// The piece a typesetter's hyphenation leaves for the next line when it breaks a word before its
+// ending ("exam-" / "ple", "miss-" / "ing", "na-" / "tion"): an ending that is no word of its own,
+// a syllable of a consonant and "le" or "y", or letters without a vowel. The second part of a
+// compound ("well-" / "known") is a word, and is not among them.
+bool IsWordEnding(const std::u32string& part)
+{
+    static const char* const kEndings[] = {
+        "able",  "ably",  "al",     "ally",    "ance", "ances", "ancy", "ant",   "ants", "ary",   "ated",
+        "ating", "ation", "ations", "ble",     "bly",  "cial",  "cian", "cians", "ed",   "ence",  "ences",
+        "ency",  "ent",   "ents",   "er",      "ers",  "est",   "ful",  "fully", "ial",  "ible",  "ibly",
+        "ic",    "ical",  "ically", "ics",     "ied",  "ier",   "iers", "ies",   "iest", "ily",   "ing",
+        "ingly", "ings",  "ion",    "ions",    "ious", "ism",   "isms", "ist",   "ists", "ities", "ity",
+        "ive",   "ively", "ives",   "ization", "ize",  "ized",  "izes", "izing", "ly",   "ment",  "ments",
+        "ness",  "ogy",   "ology",  "ory",     "ous",  "ously", "sion", "sions", "tial", "tion",  "tions",
+        "tive",  "tives", "ture",   "tures",   "ual",  "ually", "ure",  "ures",  "uous"};
+    std::string ascii;
+    for (char32_t c : part) {
+        if (c > 127)
+            break;
+        ascii += char(c);
+    }
+    if (ascii.size() == part.size())
+        for (const char* ending : kEndings)
+            if (ascii == ending)
+                return true;
+    bool vowel = false;
+    for (char32_t c : part)
+        vowel = vowel || IsVowel(c);
+    if (!vowel)
+        return true;
+    const size_t n = part.size();
+    auto consonant = [](char32_t c) { return c >= U'a' && c <= U'z' && !IsVowel(c); };
+    if ((n == 3 || (n == 4 && part[3] == U's')) && consonant(part[0]) && part[1] == U'l' && part[2] == U'e')
+        return true; // "ple", "bles"
+    return n == 2 && consonant(part[0]) && part[1] == U'y' && part != U"by" && part != U"my";
+}
+
+// A hyphen that ended a line of a paragraph either broke a word in two ("exam-" / "ple": the
 // typesetter's hyphenation) or belongs to the word ("well-" / "known"). Both look the same on the
-// page, so the rule is: it broke a word when a letter stands before it, the next line begins
-// with a lower-case letter, the part before it holds no other hyphen ("byte-by-" / "byte" is a
-// compound), and the page does not show the same hyphenated word within a line anywhere else.
-// Such a hyphen leaves the text (the halves join into one word) and is drawn again only where a
-// line breaks at that place; any other hyphen stays a character of the text, where a line may
-// also break.
-bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const HyphenatedWords& words)
+// page. It broke a word only when a letter stands before it, the next line begins with a
+// lower-case letter and the part before it holds no other hyphen ("byte-by-" / "byte" is a
+// compound); then the page decides where it shows the word within a line, hyphenated (a compound)
+// or whole (a broken word), and otherwise the piece on the next line does: a word ending that is
+// no word of its own was broken off. In doubt the hyphen stays: a stray hyphen reads better than
+// two words run together.
+// A hyphen that broke a word leaves the text (the halves join into one word) and is drawn again
+// only where a line breaks at that place; any other hyphen stays a character of the text, where a
+// line may also break.
+bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const PageWords& words)
 {
     if (text.size() < 2 || !IsLetter(text[text.size() - 2]) || !next->first_char ||
         !IsLower(char32_t(next->first_char->c)))
         return false;
-    std::u32string word;
+    std::u32string head, tail;
     size_t start = text.size() - 1;
     while (start > 0 && (IsLetter(text[start - 1]) || IsHyphen(text[start - 1])))
         --start;
     for (size_t i = start; i + 1 < text.size(); ++i) {
         if (IsHyphen(text[i]))
             return false;
-        word += Lower(text[i]);
+        head += Lower(text[i]);
     }
-    word += U'-';
     for (const fz_stext_char* ch = next->first_char; ch && IsLetter(char32_t(ch->c)); ch = ch->next)
-        word += Lower(char32_t(ch->c));
-    return !std::binary_search(words.begin(), words.end(), word);
+        tail += Lower(char32_t(ch->c));
+    if (words.Hyphenated(head + U'-' + tail))
+        return false;
+    if (words.Plain(head + tail))
+        return true;
+    return IsWordEnding(tail);
 }
 
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
@@ -241,21 +301,50 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
     return soft;
 }
 
-// One block as read: its text, the style and page font of each character, the places of the
-// characters in the block's frame, and its glyphs. Lines that continue a paragraph are joined to
-// it by a space (or after the hyphen that ended the line) so that an edit flows the paragraph
-// within the block's width; a block whose paragraph lines all end at its right edge is justified.
-// Plain data, filled inside the MuPDF frame.
-void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox, const fz_stext_block* b,
-               const HyphenatedWords& words, FontObjects* fontObjects, TextBlock* out)
+// Where the page's text puts a line that goes back up to stand above the one before it and starts
+// before that one's end, the line belongs to other text drawn later: MuPDF goes on with the block
+// it was filling when the new text is close enough to its last line, so a block laid over the one
+// below it (a heading whose box reaches into the paragraph under it) comes out as one block with
+// that paragraph once it is drawn after it, as an edited block is. A raised mark after a word
+// starts past the end of its line and is no new block; a drop capital's lines start past the
+// capital.
+bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
+{
+    if (!before->first_char || !line->first_char)
+        return false;
+    const float len = std::sqrt(line->dir.x * line->dir.x + line->dir.y * line->dir.y);
+    if (!(len > 0.01f))
+        return false;
+    const fz_point d = fz_make_point(line->dir.x / len, line->dir.y / len);
+    auto along = [&](fz_point p) { return d.x * p.x + d.y * p.y; };
+    auto across = [&](fz_point p) { return d.x * p.y - d.y * p.x; }; // down the lines
+    const float up = across(before->first_char->origin) - across(line->first_char->origin);
+    const float size = std::max(before->first_char->size, line->first_char->size);
+    float end = along(before->first_char->origin);
+    for (const fz_stext_char* ch = before->first_char; ch; ch = ch->next)
+        end = std::max({end, along(ch->quad.lr), along(ch->quad.ur)});
+    return up > size * 0.5f && along(line->first_char->origin) < end - 0.5f;
+}
+
+// One block as read from the lines [first, end) of a block of the page's text: its text, the
+// style and page font of each character, the places of the characters in the block's frame, and
+// its glyphs. Lines that continue a paragraph are joined to it by a space (or after the hyphen
+// that ended the line) so that an edit flows the paragraph within the block's width; a block whose
+// paragraph lines all end at its right edge is justified. Plain data, filled inside the MuPDF
+// frame.
+void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
+               const fz_stext_line* firstLine, const fz_stext_line* endLine, const PageWords& words,
+               FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
-    block.rect = b->bbox;
+    block.rect = fz_empty_rect;
+    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next)
+        block.rect = fz_union_rect(block.rect, line->bbox);
     float width = 0;
-    block.frame = FrameFor(b->bbox, b->u.t.first_line->dir, &width);
+    block.frame = FrameFor(block.rect, firstLine->dir, &width);
     const fz_matrix toFrame = fz_invert_matrix(block.frame);
     std::vector<ReadLine> lines;
-    for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next) {
         if (!line->first_char)
             continue;
         ReadLine read;
@@ -304,6 +393,17 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
+    // paragraph breaks as line breaks, the distance most lines keep may be the larger one between
+    // paragraphs.
+    std::vector<float> within;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (soft[i])
+            within.push_back(lines[i].first.y - lines[i - 1].first.y);
+    if (!within.empty()) {
+        std::sort(within.begin(), within.end());
+        block.pins.pitch = within[within.size() / 2];
+    }
     // Justified: at least two lines that a paragraph goes on from, every one of them ending at the
     // block's right edge. Its lines fill that width again after an edit.
     float right = 0;
@@ -396,14 +496,22 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     std::vector<TextBlock> blocks;
     try {
         FontObjects fontObjects;
-        const HyphenatedWords words = HyphenatedWordsOf(text);
+        const PageWords words = PageWordsOf(text);
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
                 continue;
-            blocks.emplace_back();
-            ReadBlock(ctx, doc, pageObj, bounds, b, words, &fontObjects, &blocks.back());
-            if (blocks.back().text.empty())
-                blocks.pop_back();
+            const fz_stext_line* first = b->u.t.first_line;
+            while (first) {
+                const fz_stext_line* end = first->next;
+                for (const fz_stext_line* before = first; end && !StartsOtherText(before, end);
+                     end = end->next)
+                    before = end;
+                blocks.emplace_back();
+                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, &fontObjects, &blocks.back());
+                if (blocks.back().text.empty())
+                    blocks.pop_back();
+                first = end;
+            }
         }
     } catch (...) {
         fz_drop_stext_page(ctx, text);
@@ -671,9 +779,10 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     try {
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 1024);
-            AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names, &made);
-            fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d, toPdf.e,
-                             toPdf.f);
+            AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names,
+                             &made);
+            fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
+                             toPdf.e, toPdf.f);
         });
         Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, s.layout); });
         Mu(ctx, [&] {

@@ -928,6 +928,14 @@ int CaretStyle(const TextCursor& c, const std::vector<uint16_t>& styleOf)
     return styleOf[size_t(std::max(0, std::min(last, c.caret - 1)))];
 }
 
+// Paragraphs joined into one leave no room where the break between them was: the paragraphs
+// after the join no longer keep their page places but follow it at their distances.
+static void FollowUp(std::vector<CharPin>& pins, size_t from)
+{
+    for (size_t i = from; i < pins.size(); ++i)
+        pins[i].baseline = NAN;
+}
+
 bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* styleOf,
                     std::vector<CharPin>* pins)
 {
@@ -936,11 +944,15 @@ bool EraseSelection(std::u32string& text, TextCursor& c, std::vector<uint16_t>* 
         return false;
     }
     const int from = std::min(c.caret, c.anchor), to = std::max(c.caret, c.anchor);
+    const bool joins = text.find(U'\n', size_t(from)) < size_t(to);
     text.erase(size_t(from), size_t(to - from));
     if (styleOf && styleOf->size() >= size_t(to))
         styleOf->erase(styleOf->begin() + from, styleOf->begin() + to);
-    if (pins && pins->size() >= size_t(to))
+    if (pins && pins->size() >= size_t(to)) {
         pins->erase(pins->begin() + from, pins->begin() + to);
+        if (joins)
+            FollowUp(*pins, size_t(from));
+    }
     c.caret = from;
     c.anchor = -1;
     return true;
@@ -972,11 +984,15 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vecto
     const int at = forward ? c.caret : c.caret - 1;
     if (at < 0 || size_t(at) >= text.size())
         return false;
+    const bool joins = text[size_t(at)] == U'\n';
     text.erase(size_t(at), 1);
     if (styleOf && size_t(at) < styleOf->size())
         styleOf->erase(styleOf->begin() + at);
-    if (pins && size_t(at) < pins->size())
+    if (pins && size_t(at) < pins->size()) {
         pins->erase(pins->begin() + at);
+        if (joins)
+            FollowUp(*pins, size_t(at));
+    }
     c.caret = at;
     return true;
 }

@@ -71,7 +71,8 @@ struct CharStyles
 // character of its line; for a line break, the indent of the line it starts and the distance of
 // that line's baseline from the one before (and, where a paragraph ended, the baseline itself).
 // Unset values (NaN) are laid out as usual. Edits keep
-// the list one entry a character; typed characters have no pins.
+// the list one entry a character; typed characters have no pins. An edit that takes out a line
+// break (two paragraphs joined) lets the paragraphs after it follow at their distances.
 // A space or a hyphen that ended a line of a paragraph on the page (the paragraph went on in the
 // next line) carries that next line's indent and gap as well: a line that starts after it again
 // stands where that line stood. Where the page broke a word in two with a hyphen, the hyphen is

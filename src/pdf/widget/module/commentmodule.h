@@ -288,9 +288,12 @@ private:
     QMap<QPair<int, int>, QList<QPolygonF>> m_eraserInks;
     int m_eraserPage = 0;
     // The comment last copied in this document window; the clipboard only marks that one was copied,
-    // so a comment is pasted only into the document it was copied from.
+    // so a comment is pasted only into the document it was copied from, and only while the clipboard
+    // still holds the mark of that copy (never a stale copy after a later one elsewhere).
     struct CopyBuffer
     {
+        // Names this copy on the clipboard beside the mark.
+        QByteArray token;
         PDFCORE_COMMENT_INFO record{};
         std::vector<std::vector<PDFCORE_POINT>> pointLists;
         std::string contents;

@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -28,6 +29,17 @@ namespace {
 constexpr double kMarkupMargin = 2.5;
 // Each paste after a copy lands this much further right and down, in page units.
 constexpr float kPasteStep = 10;
+
+// Beside the mark, the clipboard names the copy it belongs to: the program, the module and the copy,
+// so that a window pastes only while the clipboard holds its own latest copy.
+const char kCopyTokenType[] = "application/x-korvan-comment-copy";
+
+QByteArray NewCopyToken(const void* module)
+{
+    static quint64 serial = 0;
+    return QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+           QByteArray::number(quintptr(module), 16) + '-' + QByteArray::number(++serial);
+}
 
 // Comments that copy as a clipboard record; text markup copies its text, and typewriter and stamp
 // comments copy nothing.
@@ -87,11 +99,13 @@ QString CommentModule::MarkupText(int nPageNo, PDFCORE_OBJECT_ID id) const
 void CommentModule::CopyToBuffer(int nPageNo, PDFCORE_OBJECT_ID id)
 {
     m_copyBuffer = CopyBuffer{};
+    m_copyBuffer.token = NewCopyToken(this);
     QByteArray mark;
     QDataStream out(&mark, QIODevice::WriteOnly);
     out << qint32(nPageNo) << qint32(id.num) << qint32(id.gen);
     auto* mime = new QMimeData;
     mime->setData(QLatin1String(CommentMimeType()), mark);
+    mime->setData(QLatin1String(kCopyTokenType), m_copyBuffer.token);
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 
     PdfDocument* document = m_pOwner->GetDocument();
@@ -180,9 +194,10 @@ void CommentModule::PasteComment(int nPageNo)
     QDataStream in(mime->data(QLatin1String(CommentMimeType())));
     qint32 markPage = 0, markNum = 0, markGen = 0;
     in >> markPage >> markNum >> markGen;
-    // Another window's copy leaves this one's buffer empty.
+    // Another window's copy leaves this one's buffer empty, or holds an older copy of this window
+    // that the clipboard no longer names.
     if (!document || m_copyBuffer.record.type == PDFCORE_COMMENT_NONE || nPageNo < 1 ||
-        nPageNo > document->GetPageCount())
+        nPageNo > document->GetPageCount() || mime->data(QLatin1String(kCopyTokenType)) != m_copyBuffer.token)
         return;
     if (!CheckAnnotate())
         return;

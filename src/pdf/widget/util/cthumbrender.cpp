@@ -10,8 +10,10 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <fcntl.h>
+#include <png.h>
 #include <unistd.h>
 
 QString ThumbFileNameFromPath(const QString& path)
@@ -38,6 +40,75 @@ bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
     return a.num == b.num && a.gen == b.gen;
 }
 
+void WritePngData(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
+    if (file->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
+        png_error(png, "write failed");
+}
+
+void FlushPngData(png_structp) {}
+
+// A failed write costs only the picture: libpng's messages stay out of the log.
+[[noreturn]] void FailPng(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// Encodes the image as 8-bit RGB, or RGBA when it has an alpha channel. Written here rather than
+// through QImageWriter, which asks every image-format plug-in whether it writes PNG better and so
+// loads them all (several libraries the program otherwise never maps) while a document's first
+// page is on its way.
+bool EncodePng(const QImage& image, QFile* file)
+{
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rows = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    // libpng reports errors by jumping back here; nothing between holds a resource of its own.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, file, WritePngData, FlushPngData);
+    png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // A thumbnail is written once and read back a few times: the fastest compression without row
+    // filters takes a quarter of the default's time and makes a file of about the same size.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    // The fourth byte of an RGBX pixel is dropped.
+    if (!alpha)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < rows.height(); ++y)
+        png_write_row(png, rows.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// Qt writes formats other than PNG through its plug-ins, which only the list of them all finds.
+bool WriteImage(const QImage& image, const QByteArray& format, QFile* file)
+{
+    if (format == "png")
+        return EncodePng(image, file);
+    QImageWriter writer(file, format);
+    return writer.write(image);
+}
+
+bool CanWriteFormat(const QByteArray& format)
+{
+    return format == "png" || (!format.isEmpty() && QImageWriter::supportedImageFormats().contains(format));
+}
+
 // Writes the image in the format its suffix names through a temporary file in the same folder and a
 // rename over the target, so two writers of the same thumbnail never interleave and a reader never
 // sees half a file. Fails without a trace for a missing folder, an unknown suffix or a name the file
@@ -46,13 +117,12 @@ bool WriteImageReplacing(const QImage& image, const QString& target)
 {
     const QFileInfo info(target);
     const QByteArray format = info.suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format))
+    if (image.isNull() || !CanWriteFormat(format))
         return false;
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.thumb-XXXXXX"));
     if (!temp.open())
         return false;
-    QImageWriter writer(&temp, format);
-    if (!writer.write(image) || !temp.flush() || ::fsync(temp.handle()) != 0)
+    if (!WriteImage(image, format, &temp) || !temp.flush() || ::fsync(temp.handle()) != 0)
         return false;
     if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(target).constData()) !=
         0)
@@ -395,11 +465,16 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     const QImage image = m_render(document, index, request.scale);
     if (image.isNull())
         return;
-    if (StoreThumb(request, index, image))
-        FinishPage(index, request.pageId);
+    if (!StoreThumb(request, image))
+        return;
+    FinishPage(index, request.pageId);
+    // The recent list's picture goes to disk after the thumbnail is announced: the list shows the
+    // page without waiting for the encoding and the disk.
+    if (index == 0)
+        SaveFirstThumb(image);
 }
 
-bool CThumbRender::StoreThumb(const ThumbRequest& request, int pageIndex, const QImage& image)
+bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)
 {
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
@@ -415,9 +490,6 @@ bool CThumbRender::StoreThumb(const ThumbRequest& request, int pageIndex, const 
         entry->image = image;
         m_cache.push_back(std::move(entry));
     }
-    // Written outside the cache lock, so the thumbnail list never waits for the disk while it paints.
-    if (pageIndex == 0)
-        SaveFirstThumb(image);
     return true;
 }
 

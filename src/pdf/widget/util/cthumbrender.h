@@ -143,7 +143,7 @@ private:
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
     void ProcessRequest(ThumbRequest request);
     // False when an edit overtook the render.
-    bool StoreThumb(const ThumbRequest& request, int pageIndex, const QImage& image);
+    bool StoreThumb(const ThumbRequest& request, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
     int FindThumb(const PDFCORE_OBJECT_ID& pageId) const;

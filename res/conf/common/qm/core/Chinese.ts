@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>全部标为已读</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>更新已下载并通过验证，但无法打开其所在文件夹。安装包位于 %1：请安装后重新启动 %2。</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>我们会尽快与您联系，但日志文件未能附上。%1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>全部標為已讀</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>更新已下載並通過驗證，但無法開啟其所在資料夾。安裝套件位於 %1：請安裝後重新啟動 %2。</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>我們會盡快與您聯絡，但記錄檔未能附上。%1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Tout marquer comme lu</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>La mise à jour a été téléchargée et vérifiée, mais son dossier n’a pas pu être ouvert. Le paquet se trouve dans %1 : installez-le, puis redémarrez %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Nous vous répondrons bientôt, mais les fichiers journaux n’ont pas pu être joints. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Alle als gelesen markieren</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>Das Update wurde heruntergeladen und geprüft, aber sein Ordner konnte nicht geöffnet werden. Das Paket liegt in %1: Installieren Sie es und starten Sie %2 dann neu.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Wir melden uns bald bei Ihnen, aber die Protokolldateien konnten nicht angehängt werden. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Segna tutti come letti</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>L&apos;aggiornamento è stato scaricato e verificato, ma non è stato possibile aprirne la cartella. Il pacchetto si trova in %1: installalo, quindi riavvia %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>La contatteremo presto, ma non è stato possibile allegare i file di log. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>すべて既読にする</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>アップデートはダウンロードされ検証されましたが、そのフォルダーを開けませんでした。パッケージは %1 にあります。インストールしてから %2 を再起動してください。</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>近日中にご連絡いたしますが、ログファイルを添付できませんでした。%1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>모두 읽음으로 표시</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>업데이트를 다운로드하고 확인했지만 해당 폴더를 열 수 없습니다. 패키지는 %1에 있습니다. 설치한 후 %2을(를) 다시 시작하세요.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>곧 연락드리겠습니다. 다만 로그 파일을 첨부하지 못했습니다. %1</translation>
+    </message>
 </context>
 </TS>

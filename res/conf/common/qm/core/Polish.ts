@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Oznacz wszystkie jako przeczytane</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>Aktualizacja została pobrana i zweryfikowana, ale nie udało się otworzyć jej folderu. Pakiet znajduje się w %1: zainstaluj go, a następnie uruchom ponownie %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Wkrótce się odezwiemy, ale nie udało się dołączyć plików dziennika. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Marcar todas como lidas</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>A atualização foi transferida e verificada, mas não foi possível abrir a sua pasta. O pacote está em %1: instale-o e depois reinicie o %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Entraremos em contacto em breve, mas não foi possível anexar os ficheiros de registo. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Отметить все как прочитанные</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>Обновление загружено и проверено, но открыть его папку не удалось. Пакет находится в %1: установите его, затем перезапустите %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Мы скоро свяжемся с вами, но файлы журнала прикрепить не удалось. %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,13 @@
         <source>Mark All As Read</source>
         <translation>Marcar todo como leído</translation>
     </message>
+    <message>
+        <source>The update was downloaded and verified, but its folder could not be opened. The package is in %1: install it, then start %2 again.</source>
+        <translation>La actualización se ha descargado y verificado, pero no se pudo abrir su carpeta. El paquete está en %1: instálelo y vuelva a iniciar %2.</translation>
+    </message>
+    <message>
+        <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
+        <translation>Nos pondremos en contacto pronto, pero no se pudieron adjuntar los archivos de registro. %1</translation>
+    </message>
 </context>
 </TS>

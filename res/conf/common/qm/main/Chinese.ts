@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>关于</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>无法将 %1 设为默认 PDF 查看器</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>桌面环境未接受此更改。请在文件管理器中右键单击 PDF 文件，选择“%1”，然后选择 %2。</translation>
+    </message>
 </context>
 </TS>

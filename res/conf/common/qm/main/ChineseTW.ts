@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>關於</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>無法將 %1 設為預設 PDF 檢視器</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>桌面環境未接受此變更。請在檔案管理員中以右鍵按一下 PDF 檔案，選擇「%1」，然後選取 %2。</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>À propos</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>%1 n’a pas pu être défini comme lecteur PDF par défaut</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>Le bureau n’a pas accepté la modification. Dans votre gestionnaire de fichiers, faites un clic droit sur un fichier PDF, choisissez %1 et sélectionnez %2.</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>Über</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>%1 konnte nicht als Standard-PDF-Viewer festgelegt werden</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>Die Arbeitsumgebung hat die Änderung nicht übernommen. Klicken Sie im Dateimanager mit der rechten Maustaste auf eine PDF-Datei, wählen Sie %1 und dann %2.</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>Non è stato possibile impostare %1 come visualizzatore PDF predefinito</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>L&apos;ambiente desktop non ha accettato la modifica. Nel file manager, fai clic con il pulsante destro su un file PDF, scegli %1 e seleziona %2.</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>%1 を既定の PDF ビューアーに設定できませんでした</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>デスクトップが変更を受け付けませんでした。ファイルマネージャーで PDF ファイルを右クリックし、[%1] を選んで %2 を選択してください。</translation>
+    </message>
 </context>
 </TS>

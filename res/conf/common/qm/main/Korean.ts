@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>정보</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>%1을(를) 기본 PDF 뷰어로 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>데스크톱에서 변경 사항을 받아들이지 않았습니다. 파일 관리자에서 PDF 파일을 마우스 오른쪽 버튼으로 클릭하고 %1을(를) 선택한 다음 %2을(를) 선택하세요.</translation>
+    </message>
 </context>
 </TS>

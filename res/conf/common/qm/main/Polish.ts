@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>O programie</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>Nie udało się ustawić %1 jako domyślnej przeglądarki PDF</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>Środowisko pulpitu nie przyjęło zmiany. W menedżerze plików kliknij prawym przyciskiem plik PDF, wybierz %1, a następnie %2.</translation>
+    </message>
 </context>
 </TS>

@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>Não foi possível definir o %1 como visualizador de PDF predefinido</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>O ambiente de trabalho não aceitou a alteração. No gestor de ficheiros, clique com o botão direito num ficheiro PDF, escolha %1 e selecione %2.</translation>
+    </message>
 </context>
 </TS>

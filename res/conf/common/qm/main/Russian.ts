@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>О программе</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>Не удалось сделать %1 программой по умолчанию для просмотра PDF</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>Рабочая среда не приняла изменение. В файловом менеджере щёлкните правой кнопкой мыши по PDF-файлу, выберите «%1» и затем %2.</translation>
+    </message>
 </context>
 </TS>

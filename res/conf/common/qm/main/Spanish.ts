@@ -226,5 +226,13 @@
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+    <message>
+        <source>%1 could not be set as the default PDF viewer</source>
+        <translation>No se pudo establecer %1 como visor de PDF predeterminado</translation>
+    </message>
+    <message>
+        <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
+        <translation>El escritorio no aceptó el cambio. En el gestor de archivos, haga clic con el botón derecho en un archivo PDF, elija %1 y seleccione %2.</translation>
+    </message>
 </context>
 </TS>
