@@ -2,48 +2,14 @@
 
 #include "cpagerender.h"
 #include "displaymodule.h"
+#include "rendergate.h"
 
-#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <QVector>
 #include <QWidget>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <vector>
-
-// One call of the injected render function.
-struct RenderCall
-{
-    int pageNo = 0;
-    float scale = 0;
-    int rotation = 0;
-    QRectF clip;
-};
-
-// A render function that can hold the worker inside a render (the gate) and records every call. Each
-// image is filled with a colour that tells the calls apart.
-class RenderGate
-{
-public:
-    QImage Render(int pageNo, float scale, int rotation, const QRectF& clip);
-    void Close();
-    void Open();
-    // Waits until at least count renders have started; false after the timeout.
-    bool WaitForCalls(int count, int timeoutMs = 3000);
-    std::vector<RenderCall> Calls();
-    void FailPage(int pageNo) { m_failPage = pageNo; }
-    static QColor ColourOf(int call);
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_closed = false;
-    int m_failPage = 0;
-    std::vector<RenderCall> m_calls;
-};
 
 // A display module laid out over a table of page sizes in a 1000 x 800 viewport, and a page renderer
 // that renders through the gate.

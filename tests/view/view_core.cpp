@@ -10,13 +10,14 @@
 #include "elementmodule.h"
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "rendergate.h"
 #include "textpropertypanel.h"
 #include "viewfixture.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <condition_variable>
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -26,12 +27,56 @@ class ViewCore : public QObject
 
     QTemporaryDir m_dir;
     QString m_fivePages;
+    QString m_manyPages;
+
+    // Where the view starts: the first page it shows and how far down that page its top edge lies,
+    // as a share of the page's height.
+    struct Place
+    {
+        int page = 0;
+        double down = 0;
+    };
+    static Place ReadPlace(const DisplayModule& display)
+    {
+        Place place;
+        place.page = display.GetFirstVisiblePage();
+        const QRect rect = display.GetPageLayoutRect(place.page);
+        if (rect.height() > 0)
+            place.down = double(display.GetVisibleRect().top() - rect.top()) / rect.height();
+        return place;
+    }
+
+    // A fit-width view of the long document a third of the way down page 36 (its row, in a two-page
+    // mode).
+    static void OpenOnPage36(ViewFixture& fixture, const QString& path, int displayMode)
+    {
+        QCOMPARE(fixture.Open(
+                     path,
+                     QVariantMap{{QStringLiteral("zoom"), -2}, {QStringLiteral("displayMode"), displayMode}},
+                     kUsableSize),
+                 0);
+        // The scroll bar comes with the first layout's range.
+        QApplication::processEvents();
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        view.GotoPage(36);
+        const QRect page = display->GetPageLayoutRect(36);
+        display->ScrollTo(0, int((page.top() + page.height() / 3) / display->GetDevicePixelRatio()));
+        QApplication::processEvents();
+        const Place place = ReadPlace(*display);
+        QCOMPARE(place.page, display->GetColumnCount() == 2 ? 35 : 36);
+        QVERIFY2(std::abs(place.down - 1.0 / 3) < 0.01, qPrintable(QString::number(place.down)));
+    }
+
+    static constexpr QSize kUsableSize{934, 678};
 
 private slots:
     void initTestCase()
     {
         m_fivePages = m_dir.filePath(QStringLiteral("five.pdf"));
         QVERIFY(PdfFixtures::WriteDocument(m_fivePages, 5));
+        m_manyPages = m_dir.filePath(QStringLiteral("many.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(m_manyPages, 200));
     }
 
     void withoutCoreIsInert()
@@ -45,6 +90,94 @@ private slots:
         view.SetZoom(300);
         view.GotoNextPage();
         QCOMPARE(view.GetZoom(), 100.0f);
+    }
+
+    // A viewport squeezed to a few pixels (a window rebuilt, a splitter dragged to the edge, a tab
+    // moved between windows) and given its size back shows the same page at the same place.
+    void readingPlaceSurvivesASqueezedViewport_data()
+    {
+        QTest::addColumn<QSize>("squeezed");
+        QTest::addColumn<int>("displayMode");
+        QTest::newRow("tiny") << QSize(10, 10) << 1;
+        QTest::newRow("zero") << QSize(0, 0) << 1;
+        QTest::newRow("no width") << QSize(0, 600) << 1;
+        QTest::newRow("no height") << QSize(900, 0) << 1;
+        QTest::newRow("narrow") << QSize(60, 600) << 1;
+        QTest::newRow("low") << QSize(900, 20) << 1;
+        QTest::newRow("wide and low") << QSize(1500, 40) << 1;
+        QTest::newRow("a new widget's size") << QSize(100, 30) << 1;
+        QTest::newRow("two-page scroll, tiny") << QSize(10, 10) << 3;
+        QTest::newRow("single page, no width") << QSize(0, 600) << 0;
+    }
+    void readingPlaceSurvivesASqueezedViewport()
+    {
+        QFETCH(QSize, squeezed);
+        QFETCH(int, displayMode);
+        ViewFixture fixture;
+        OpenOnPage36(fixture, m_manyPages, displayMode);
+        if (QTest::currentTestFailed())
+            return;
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        const QRect before = display->GetVisibleRect();
+        const int page = view.GetCurrentPage();
+        const float zoom = view.GetZoomPercent();
+        QSignalSpy pageChanges(&view, &CPdfWidget::SignalCurrentPageChanged);
+
+        view.resize(squeezed);
+        QApplication::processEvents();
+        // While squeezed the view still says where the reader is.
+        QCOMPARE(view.GetCurrentPage(), page);
+        view.resize(kUsableSize);
+        QApplication::processEvents();
+        QCOMPARE(view.GetCurrentPage(), page);
+        QCOMPARE(display->GetVisibleRect(), before);
+        QCOMPARE(view.GetZoomPercent(), zoom);
+        QCOMPARE(pageChanges.count(), 0);
+    }
+
+    // What is done to the view while its viewport is squeezed holds once it has room again: a page
+    // gone to is shown from its top; a turn or a zoom keeps the reading place.
+    void squeezedViewportKeepsWhatWasDoneMeanwhile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("displayMode");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("down");
+        QTest::newRow("page gone to") << QStringLiteral("goto") << 1 << 80 << 0.0;
+        QTest::newRow("page gone to, single page") << QStringLiteral("goto") << 0 << 80 << 0.0;
+        QTest::newRow("turned") << QStringLiteral("rotate") << 1 << 36 << 1.0 / 3;
+        QTest::newRow("zoomed") << QStringLiteral("zoom") << 1 << 36 << 1.0 / 3;
+        QTest::newRow("zoomed, single page") << QStringLiteral("zoom") << 0 << 36 << 1.0 / 3;
+    }
+    void squeezedViewportKeepsWhatWasDoneMeanwhile()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, displayMode);
+        QFETCH(int, page);
+        QFETCH(double, down);
+        ViewFixture fixture;
+        OpenOnPage36(fixture, m_manyPages, displayMode);
+        if (QTest::currentTestFailed())
+            return;
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+
+        view.resize(QSize(0, 0));
+        QApplication::processEvents();
+        if (action == QLatin1String("goto"))
+            view.GotoPage(page);
+        else if (action == QLatin1String("rotate"))
+            view.SetRotation(90);
+        else
+            view.SetZoom(150);
+        view.resize(kUsableSize);
+        QApplication::processEvents();
+
+        QCOMPARE(view.GetCurrentPage(), page);
+        const Place place = ReadPlace(*display);
+        QCOMPARE(place.page, page);
+        QVERIFY2(std::abs(place.down - down) < 0.01, qPrintable(QString::number(place.down)));
     }
 
     void zoomNormalisation_data()
@@ -80,50 +213,31 @@ private slots:
     {
         // Until the first visible page is drawn, nothing else is asked of the workers: not the page
         // after the visible ones, not any page's text. Once it is drawn, both are.
-        struct Gate
+        auto gate = std::make_shared<RenderGate>();
+        gate->Close();
+        // The pages whose text was asked for, recorded from the text worker's thread.
+        struct Extracted
         {
             std::mutex mutex;
-            std::condition_variable opened;
-            bool open = false;
-            QVector<int> rendered;
-            QVector<int> extracted;
-            QVector<int> Rendered()
+            QVector<int> pages;
+            QVector<int> Pages()
             {
                 std::lock_guard<std::mutex> lock(mutex);
-                return rendered;
-            }
-            QVector<int> Extracted()
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                return extracted;
-            }
-            void Open()
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                open = true;
-                opened.notify_all();
+                return pages;
             }
         };
-        auto gate = std::make_shared<Gate>();
+        auto extracted = std::make_shared<Extracted>();
         auto core = std::make_unique<CPdfCore>();
         QCOMPARE(core->Open(m_fivePages, QString()), 0);
-        core->GetPageRender()->SetRenderFunction([gate](int pageNo, float scale, int, const QRectF& clip) {
-            std::unique_lock<std::mutex> lock(gate->mutex);
-            gate->rendered.append(pageNo);
-            gate->opened.wait(lock, [&] { return gate->open; });
-            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
-                         QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            return image;
-        });
-        core->GetTextRender()->SetExtractFunction([gate](PdfDocument*, int pageIndex) {
-            std::lock_guard<std::mutex> lock(gate->mutex);
-            gate->extracted.append(pageIndex + 1);
+        core->GetPageRender()->SetRenderFunction(RenderGate::Function(gate));
+        core->GetTextRender()->SetExtractFunction([extracted](PdfDocument*, int pageIndex) {
+            std::lock_guard<std::mutex> lock(extracted->mutex);
+            extracted->pages.append(pageIndex + 1);
             return PdfPageTextPtr();
         });
         CPdfWidget view;
         // Opened whatever happens, before the view's core waits for its renderer.
-        const std::unique_ptr<Gate, void (*)(Gate*)> opener(gate.get(), [](Gate* g) { g->Open(); });
+        const RenderGate::Opener opener(*gate);
         view.resize(QSize(400, 300));
         view.show();
         view.SetupPdf(std::move(core), QVariantMap());
@@ -136,14 +250,14 @@ private slots:
             ++next;
         QVERIFY(next <= 5);
 
-        QTRY_COMPARE(gate->Rendered(), QVector<int>{1});
+        QTRY_COMPARE(gate->Pages(), QVector<int>{1});
         for (const PageRenderRequest& request : shown.GetPageRender()->GetQueuedRequests())
             QVERIFY(request.pageNo < next);
-        QVERIFY(gate->Extracted().isEmpty());
+        QVERIFY(extracted->Pages().isEmpty());
 
         gate->Open();
-        QTRY_VERIFY(gate->Rendered().contains(next));
-        QTRY_VERIFY(gate->Extracted().contains(1));
+        QTRY_VERIFY(gate->Pages().contains(next));
+        QTRY_VERIFY(extracted->Pages().contains(1));
     }
 
     void sameZoomRestartsTheGateOnly()

@@ -6,6 +6,7 @@
 #include "cthumbrender.h"
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "rendergate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
 #include "sidebar/thumbnailpage.h"
@@ -22,11 +23,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -45,6 +46,8 @@ private slots:
     void thumbnailClickGoesToThePage();
     void viewPageSelectsTheThumbnail();
     void thumbnailsTurnWithTheView();
+    void sidePagesOpenWithoutMovingTheSplitter_data();
+    void sidePagesOpenWithoutMovingTheSplitter();
 
 private:
     MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
@@ -118,38 +121,14 @@ void TestWindowSidePages::thumbnailsBuiltOnTheFirstShowOnly()
 void TestWindowSidePages::thumbnailsWaitForTheViewsFirstPage()
 {
     // The view's page renders are held until released, as a slow first page would be.
-    struct Gate
-    {
-        std::mutex mutex;
-        std::condition_variable opened;
-        bool open = false;
-        void Open()
-        {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                open = true;
-            }
-            opened.notify_all();
-        }
-    };
-    auto gate = std::make_shared<Gate>();
+    auto gate = std::make_shared<RenderGate>();
+    gate->Close();
     auto core = std::make_unique<CPdfCore>();
     QCOMPARE(core->Open(m_dir.filePath(QStringLiteral("five.pdf")), QString()), 0);
-    core->GetPageRender()->SetRenderFunction([gate](int, float scale, int, const QRectF& clip) {
-        std::unique_lock<std::mutex> lock(gate->mutex);
-        gate->opened.wait(lock, [&gate] { return gate->open; });
-        QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        return image;
-    });
+    core->GetPageRender()->SetRenderFunction(RenderGate::Function(gate));
     QWidget window;
     // A failed check must not leave the view's worker waiting while the window closes.
-    struct Release
-    {
-        std::shared_ptr<Gate> gate;
-        ~Release() { gate->Open(); }
-    } release{gate};
+    const RenderGate::Opener release(*gate);
     auto* layout = new QHBoxLayout(&window);
     auto* page = new ThumbnailPage(&window);
     auto* view = new CPdfWidget(&window);
@@ -247,6 +226,43 @@ void TestWindowSidePages::thumbnailsTurnWithTheView()
     QTRY_VERIFY(tile().width() > tile().height());
     ui.actionRotateLeft->trigger();
     QTRY_VERIFY(tile().height() > tile().width());
+}
+
+void TestWindowSidePages::sidePagesOpenWithoutMovingTheSplitter_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("bookmarks") << 1;
+    QTest::newRow("comments") << 2;
+    QTest::newRow("attachments") << 3;
+}
+
+void TestWindowSidePages::sidePagesOpenWithoutMovingTheSplitter()
+{
+    // A side page is made the first time it is opened; its minimum width then counts in the pane's,
+    // and a page wider than the pane would push the splitter and shift the view under the reader.
+    QFETCH(int, index);
+    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QVERIFY(ui.sideWidgetLeft->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QList<int> sizes = ui.splitter->sizes();
+    const QRect view = ui.pdfWidget->geometry();
+
+    QPushButton* const buttons[] = {ui.buttonThumbnail, ui.buttonBookmark, ui.buttonComment,
+                                    ui.buttonAttachment};
+    buttons[index]->click();
+    QCOMPARE(ui.sideWidgetLeft->currentIndex(), index);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui.splitter->sizes(), sizes);
+    QCOMPARE(ui.pdfWidget->geometry(), view);
+
+    // Back to the thumbnails and once more to the page: nothing moves either.
+    ui.buttonThumbnail->click();
+    buttons[index]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(ui.splitter->sizes(), sizes);
 }
 
 KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)

@@ -63,6 +63,7 @@ void CPdfWidget::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& opt
         return;
     SetupShortcuts();
     m_core = std::move(core);
+    m_heldPlace.reset();
     CThumbRender* thumbs = m_core->GetThumbRender();
     connect(thumbs, &CThumbRender::SignalIsScannedDoc, this, &CPdfWidget::SignalIsScannedDoc);
     connect(thumbs, &CThumbRender::SignalFirstThumbRendered, this, &CPdfWidget::SignalFirstThumbRendered);
@@ -251,6 +252,9 @@ void CPdfWidget::GotoPage(int pageNo)
         return;
     SlotPopupCommentToolbar(false);
     SlotHideTypewriterProperty();
+    // Gone to while the viewport is squeezed: the page's top is what to show once it has room.
+    if (m_heldPlace)
+        m_heldPlace = ReadingPlace{pageNo, m_heldPlace->across, 0.0};
     m_core->GetDisplayModule()->GotoPage(pageNo, QRect());
 }
 

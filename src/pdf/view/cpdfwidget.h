@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class CommentToolbar;
 class CPdfCore;
@@ -301,6 +302,27 @@ private:
     // A page rectangle (points) in the viewport's logical pixels.
     QRectF PageRectToViewport(int pageNo, const QRectF& pageRect) const;
 
+    // The reading place across a squeezed viewport (cpdfwidget_paint.cpp): the page at the top of
+    // the view and where in that page the view starts, as shares of the page's width and height;
+    // and the view's size and the layout it had, to tell whether the pages were laid out since.
+    struct ReadingPlace
+    {
+        int page = 0;
+        double across = 0;
+        double down = 0;
+        QSize widgetSize;
+        QSize documentSize;
+        QSize visibleSize;
+        float scale = 0;
+        int rotation = 0;
+        int displayMode = 0;
+        bool separateCover = false;
+    };
+    static bool IsSqueezed(const QSize& logicalSize);
+    ReadingPlace ReadLayout() const;
+    void HoldReadingPlace(const QSize& widgetSize);
+    void RestoreReadingPlace();
+
     // Input (cpdfwidget_input.cpp).
     MouseRoute Route(MouseEventKind kind) const;
     void Dispatch(MouseRoute route, MouseEventKind kind, const QPoint& pos, bool release);
@@ -335,6 +357,8 @@ private:
     bool m_pagesShown = false;
     bool m_tileMissing = false;
     QSize m_lastSize;
+    // Set while the viewport is squeezed to a few pixels and the pages keep their last usable layout.
+    std::optional<ReadingPlace> m_heldPlace;
     QTimer* m_autoScrollTimer = nullptr;
     bool m_autoScrollActive = false;
     QPoint m_autoScrollAnchor;

@@ -18,12 +18,17 @@
 #include <QTimer>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kSelectionColor(60, 161, 255, 77);
 const QColor kSearchHitColor(255, 166, 0, 77);
 const QColor kCurrentHitColor(12, 140, 233, 77);
 const QColor kHoverFrameColor(12, 140, 233, 255);
+// Below this many logical pixels across or down the viewport shows nothing worth laying out for.
+const int kSqueezedExtent = 80;
 
 // The display module works in device pixels, the painter in logical ones.
 QTransform DeviceToLogical(float dpr)
@@ -211,16 +216,95 @@ void CPdfWidget::PaintHoveredElement(QPainter& painter, int pageNo)
     painter.drawRect(PageRectToViewport(pageNo, rect).toRect().adjusted(-4, -4, 4, 4));
 }
 
+bool CPdfWidget::IsSqueezed(const QSize& logicalSize)
+{
+    return logicalSize.width() < kSqueezedExtent || logicalSize.height() < kSqueezedExtent;
+}
+
 void CPdfWidget::resizeEvent(QResizeEvent* event)
 {
     // The viewport's own resizes (a scroll bar coming or going) arrive here too. In a fit mode they
     // must not lay the pages out again, or the fitted zoom would chase the scroll bar back and forth;
     // at a fixed zoom the layout only learns the new visible size, so the last rows stay reachable.
+    const QSize previousSize = m_lastSize;
     const bool viewOnly = size() == m_lastSize;
     m_lastSize = size();
-    if (m_core && (!viewOnly || m_core->GetDisplayModule()->GetZoom() >= 0))
-        m_core->GetDisplayModule()->Relayout();
+    if (m_core) {
+        DisplayModule* display = m_core->GetDisplayModule();
+        if (IsSqueezed(viewport()->size())) {
+            // A viewport squeezed to a few pixels (a window being rebuilt, a splitter dragged to
+            // the edge, a tab on its way to another window) shows no page. Laid out for it, a fit
+            // mode would fit the pages to those pixels and the way back would land elsewhere: the
+            // pages keep their layout and the reading place waits for the viewport to have room.
+            HoldReadingPlace(previousSize);
+        } else if (m_heldPlace) {
+            RestoreReadingPlace();
+        } else if (!viewOnly || display->GetZoom() >= 0) {
+            display->Relayout();
+        }
+    }
     QAbstractScrollArea::resizeEvent(event);
+}
+
+CPdfWidget::ReadingPlace CPdfWidget::ReadLayout() const
+{
+    const DisplayModule* display = m_core->GetDisplayModule();
+    ReadingPlace layout;
+    layout.widgetSize = size();
+    layout.documentSize = display->GetDocumentSize();
+    layout.visibleSize = display->GetVisibleRect().size();
+    layout.scale = display->GetScale();
+    layout.rotation = display->GetRotation();
+    layout.displayMode = display->GetDisplayMode();
+    layout.separateCover = display->IsSeparateCover();
+    return layout;
+}
+
+void CPdfWidget::HoldReadingPlace(const QSize& widgetSize)
+{
+    if (m_heldPlace)
+        return;
+    DisplayModule* display = m_core->GetDisplayModule();
+    const QRect visible = display->GetVisibleRect();
+    // Pages laid out for a squeezed viewport (a view set up while hidden) show no place to keep.
+    if (IsSqueezed(visible.size() / double(display->GetDevicePixelRatio())))
+        return;
+    int page = display->GetFirstVisiblePage();
+    if (page < 1)
+        page = display->GetCurrentPage();
+    const QRect rect = display->GetPageLayoutRect(page);
+    if (rect.isEmpty())
+        return;
+    ReadingPlace place = ReadLayout();
+    place.widgetSize = widgetSize;
+    place.page = page;
+    place.across = double(visible.left() - rect.left()) / rect.width();
+    place.down = double(visible.top() - rect.top()) / rect.height();
+    m_heldPlace = place;
+}
+
+void CPdfWidget::RestoreReadingPlace()
+{
+    const ReadingPlace place = *m_heldPlace;
+    m_heldPlace.reset();
+    DisplayModule* display = m_core->GetDisplayModule();
+    // Back at its size with the pages as they were (nothing laid them out meanwhile), the view is
+    // where it was: laying out again would only fit the zoom to scroll bars the squeeze left over.
+    const ReadingPlace now = ReadLayout();
+    if (now.widgetSize == place.widgetSize && now.documentSize == place.documentSize &&
+        now.visibleSize == place.visibleSize && now.scale == place.scale && now.rotation == place.rotation &&
+        now.displayMode == place.displayMode && now.separateCover == place.separateCover)
+        return;
+    display->Relayout();
+    // The page may have left the view meanwhile (another page of a one-page mode was gone to).
+    const QRect rect = display->GetPageLayoutRect(place.page);
+    if (rect.isEmpty())
+        return;
+    const double ratio = display->GetDevicePixelRatio();
+    const double left = std::max(0.0, rect.left() + place.across * rect.width());
+    const double top = std::max(0.0, rect.top() + place.down * rect.height());
+    if (display->ScrollTo(int(std::lround(left / ratio)), int(std::lround(top / ratio))))
+        display->Repaint();
 }
 
 void CPdfWidget::scrollContentsBy(int dx, int dy)

@@ -565,6 +565,10 @@ template <typename Page> Page* MainBoxUi::MakeSidePage(Page*& page, int index) c
     if (page)
         return page;
     page = new Page(sideWidgetLeft);
+    // The pane is as narrow as its narrowest page allows. A page made on its first opening would
+    // otherwise add its own minimum (a few pixels over the pane's width for some) and push the
+    // splitter, shifting the document under the reader.
+    page->setMinimumWidth(thumbnailPage->minimumWidth());
     QWidget* holder = sideWidgetLeft->widget(index);
     const bool current = sideWidgetLeft->currentWidget() == holder;
     sideWidgetLeft->insertWidget(index, page);
