@@ -82,15 +82,17 @@ bool WriteParagraphDocument(const QString& path)
 }
 
 // One paragraph justified to 140 points whose line-end hyphens the page shows nowhere else within
-// a line: a compound ("well-known"), a word broken before its ending ("exam-ple") and a word broken
-// into two words that the page shows whole in its first line ("pro-gram").
+// a line: a compound with a first part that makes compounds ("well-known"), a word broken before
+// its ending ("exam-ple"), a compound of two words the page shows ("fixed-width") and a word broken
+// into pieces that are no words of the page ("pro-grammer").
 bool WriteUnknownHyphensDocument(const QString& path)
 {
     return WriteHelveticaPage(
         path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 1.436 Tw (Each program starts at a well-) Tj ET\n"
               "BT /F1 10 Tf 1 0 0 1 72 688 Tm 0.21 Tw (known entry point, as an exam-) Tj ET\n"
-              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 1.878 Tw (ple shows, and this short pro-) Tj ET\n"
-              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 0 Tw (gram ends here.) Tj ET\n");
+              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 3.326 Tw (ple shows: its width is fixed-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 664 Tm 3.436 Tw (width, as a very careful pro-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (grammer keeps it fixed.) Tj ET\n");
 }
 
 // A heading in Helvetica 20 whose box reaches into the line of Helvetica 10 drawn 16 points
@@ -113,6 +115,27 @@ bool WriteParagraphsDocument(const QString& path)
               "BT /F1 10 Tf 1 0 0 1 72 662 Tm 0 Tw (takes two lines.) Tj ET\n"
               "BT /F1 10 Tf 1 0 0 1 72 648 Tm 0 Tw (Short third one.) Tj ET\n"
               "BT /F1 10 Tf 1 0 0 1 72 634 Tm 0 Tw (A fourth paragraph closes it.) Tj ET\n");
+}
+
+// One paragraph of two lines in Helvetica 10 with words set otherwise: "bold" in Helvetica-Bold,
+// "red" in red, "oblique" in Helvetica-Oblique at 12 points.
+bool WriteMixedStylesDocument(const QString& path)
+{
+    QList<QByteArray> objects;
+    const QByteArray text =
+        "BT /F1 10 Tf 72 700 Td (Plain text with a ) Tj /F2 10 Tf (bold) Tj /F1 10 Tf ( word, a ) Tj "
+        "1 0 0 rg (red) Tj 0 g ( one) Tj ET\n"
+        "BT /F1 10 Tf 72 688 Td (and an ) Tj /F3 12 Tf (oblique) Tj /F1 10 Tf ( one.) Tj ET\n";
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R "
+               "/F3 7 0 R >> >> >>"
+            << Stream(text)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
 // Where a word starts: its line and first glyph; false when the page does not show it.
@@ -211,6 +234,8 @@ private slots:
     void overprintingBlockStaysApart();
     void joinedParagraphsCloseUp_data();
     void joinedParagraphsCloseUp();
+    void mixedStylesStayWithTheirWords_data();
+    void mixedStylesStayWithTheirWords();
 
 private:
     QTemporaryDir m_dir;
@@ -219,6 +244,7 @@ private:
     QString m_hyphens;
     QString m_overprint;
     QString m_fourParagraphs;
+    QString m_mixed;
 };
 
 void EngineTextEditsTest::initTestCase()
@@ -235,6 +261,8 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteOverprintDocument(m_overprint));
     m_fourParagraphs = m_dir.filePath(QStringLiteral("four.pdf"));
     QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
+    m_mixed = m_dir.filePath(QStringLiteral("mixed.pdf"));
+    QVERIFY(WriteMixedStylesDocument(m_mixed));
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
@@ -554,8 +582,9 @@ void EngineTextEditsTest::brokenWordsJoinAgain_data()
     QTest::newRow("hyphens the page shows nowhere else")
         << m_hyphens << QStringLiteral("Each") << QString() << 520.f
         << QStringList{QStringLiteral("at a well-known entry"), QStringLiteral("as an example shows"),
-                       QStringLiteral("this short program ends")}
-        << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("pro-")};
+                       QStringLiteral("is fixed-width,"), QStringLiteral("careful programmer keeps")}
+        << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("fixedwidth"),
+                       QStringLiteral("pro-")};
 }
 
 // A paragraph flows again after an edit: a word the page broke with a hyphen at a line end is
@@ -814,6 +843,64 @@ void EngineTextEditsTest::joinedParagraphsCloseUp()
     if (end < texts.size())
         QVERIFY2(std::abs(baselines[end] - baselines[end - 1] - 14) < 0.05, qPrintable(all));
     QCOMPARE(Letters(after, 0, after.size() - 1), Letters(before, 0, before.size() - 1));
+}
+
+void EngineTextEditsTest::mixedStylesStayWithTheirWords_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<float>("width"); // above 0: the block is widened to it instead
+    QTest::newRow("a word typed over") << QStringLiteral("Plain") << QStringLiteral("Simple") << 0.f;
+    QTest::newRow("the paragraph flows into one line") << QStringLiteral("Plain") << QString() << 400.f;
+    QTest::newRow("a word of another style typed over")
+        << QStringLiteral("oblique") << QStringLiteral("slanted") << 0.f;
+}
+
+// A paragraph of the page set in several fonts, sizes and colours keeps them word by word through
+// an edit and a reflow: each word is written again in its own style, and typed text takes the
+// style of the word it replaces.
+void EngineTextEditsTest::mixedStylesStayWithTheirWords()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    QFETCH(float, width);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_mixed.toUtf8().constData(), ""), 0);
+    QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 1);
+    PDFCORE_RECT before{}, during{};
+    QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), word, replacement, width, &before, &during));
+
+    struct Expected
+    {
+        QString word;
+        QString font;
+        float size;
+        bool red;
+    };
+    const QString typed = replacement.isEmpty() ? word : replacement;
+    const QVector<Expected> expected{
+        {QStringLiteral("text"), QStringLiteral("Helvetica"), 10, false},
+        {QStringLiteral("bold"), QStringLiteral("Helvetica-Bold"), 10, false},
+        {QStringLiteral("red"), QStringLiteral("Helvetica"), 10, true},
+        {QStringLiteral("one."), QStringLiteral("Helvetica"), 10, false},
+        {typed,
+         word == QLatin1String("oblique") ? QStringLiteral("Helvetica-Oblique") : QStringLiteral("Helvetica"),
+         word == QLatin1String("oblique") ? 12.f : 10.f, false}};
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    for (const Expected& e : expected) {
+        int line = -1, first = -1;
+        QVERIFY2(FindWord(lines, e.word, &line, &first), qPrintable(e.word));
+        // The caret inside the word shows the style of the letter before it.
+        const QPointF inside = WordBox(lines[line], first + 1, 1).center();
+        QVERIFY(doc.SetTextBlockFocus(0, At(inside)));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(0, &caret));
+        QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+        QVERIFY2(QString::fromUtf8(caret.style.fontName) == e.font,
+                 qPrintable(e.word + QStringLiteral(": ") + QString::fromUtf8(caret.style.fontName)));
+        QVERIFY2(std::abs(caret.style.fontSize - e.size) < 0.01, qPrintable(e.word));
+        QVERIFY2((caret.style.red > 0.9f && caret.style.green < 0.1f) == e.red, qPrintable(e.word));
+    }
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -156,7 +156,9 @@ char32_t Lower(char32_t c)
 }
 
 // The words the page shows within its lines, lower case and sorted: the words with a hyphen
-// inside ("well-known") and the plain ones. A line-end hyphen is judged by them first.
+// inside ("well-known") and the plain ones. The pieces of words broken at line ends are left out
+// (the part before a line-end hyphen and the first word of the line after it): a line-end
+// hyphen is judged by the words the page shows whole.
 struct PageWords
 {
     std::vector<std::u32string> hyphenated;
@@ -168,20 +170,33 @@ struct PageWords
     bool Plain(const std::u32string& w) const { return std::binary_search(plain.begin(), plain.end(), w); }
 };
 
+// The line ends in a hyphen after a letter.
+bool EndsInHyphen(const fz_stext_line* line)
+{
+    char32_t last = 0, before = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+        if (ch->c != ' ') {
+            before = last;
+            last = char32_t(ch->c);
+        }
+    return IsHyphen(last) && IsLetter(before);
+}
+
 PageWords PageWordsOf(const fz_stext_page* text)
 {
     PageWords words;
     for (const fz_stext_block* b = text->first_block; b; b = b->next) {
         if (b->type != FZ_STEXT_BLOCK_TEXT)
             continue;
+        bool afterHyphen = false;
         for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+            std::vector<std::u32string> tokens;
             std::u32string word;
             auto flush = [&] {
                 while (!word.empty() && IsHyphen(word.back()))
                     word.pop_back();
                 if (!word.empty())
-                    (word.find(U'-') != std::u32string::npos ? words.hyphenated : words.plain)
-                        .push_back(word);
+                    tokens.push_back(word);
                 word.clear();
             };
             for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
@@ -194,6 +209,14 @@ PageWords PageWordsOf(const fz_stext_page* text)
                     flush();
             }
             flush();
+            const bool hyphenEnd = EndsInHyphen(line);
+            for (size_t k = 0; k < tokens.size(); ++k) {
+                if ((k == 0 && afterHyphen) || (k + 1 == tokens.size() && hyphenEnd))
+                    continue;
+                (tokens[k].find(U'-') != std::u32string::npos ? words.hyphenated : words.plain)
+                    .push_back(tokens[k]);
+            }
+            afterHyphen = hyphenEnd;
         }
     }
     for (std::vector<std::u32string>* list : {&words.hyphenated, &words.plain}) {
@@ -208,31 +231,35 @@ bool IsVowel(char32_t c)
     return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y' || c >= 0xC0;
 }
 
+bool OneOf(const std::u32string& word, std::initializer_list<const char*> list)
+{
+    for (const char* entry : list) {
+        size_t i = 0;
+        while (entry[i] && i < word.size() && word[i] == char32_t(entry[i]))
+            ++i;
+        if (!entry[i] && i == word.size())
+            return true;
+    }
+    return false;
+}
+
 // The piece a typesetter's hyphenation leaves for the next line when it breaks a word before its
 // ending ("exam-" / "ple", "miss-" / "ing", "na-" / "tion"): an ending that is no word of its own,
 // a syllable of a consonant and "le" or "y", or letters without a vowel. The second part of a
 // compound ("well-" / "known") is a word, and is not among them.
 bool IsWordEnding(const std::u32string& part)
 {
-    static const char* const kEndings[] = {
-        "able",  "ably",  "al",     "ally",    "ance", "ances", "ancy", "ant",   "ants", "ary",   "ated",
-        "ating", "ation", "ations", "ble",     "bly",  "cial",  "cian", "cians", "ed",   "ence",  "ences",
-        "ency",  "ent",   "ents",   "er",      "ers",  "est",   "ful",  "fully", "ial",  "ible",  "ibly",
-        "ic",    "ical",  "ically", "ics",     "ied",  "ier",   "iers", "ies",   "iest", "ily",   "ing",
-        "ingly", "ings",  "ion",    "ions",    "ious", "ism",   "isms", "ist",   "ists", "ities", "ity",
-        "ive",   "ively", "ives",   "ization", "ize",  "ized",  "izes", "izing", "ly",   "ment",  "ments",
-        "ness",  "ogy",   "ology",  "ory",     "ous",  "ously", "sion", "sions", "tial", "tion",  "tions",
-        "tive",  "tives", "ture",   "tures",   "ual",  "ually", "ure",  "ures",  "uous"};
-    std::string ascii;
-    for (char32_t c : part) {
-        if (c > 127)
-            break;
-        ascii += char(c);
-    }
-    if (ascii.size() == part.size())
-        for (const char* ending : kEndings)
-            if (ascii == ending)
-                return true;
+    if (OneOf(part,
+              {"able",  "ably",  "al",    "ally",   "ance",  "ances",  "ancy",  "ant",  "ants",    "ary",
+               "ated",  "ating", "ation", "ations", "ble",   "bly",    "cial",  "cian", "cians",   "ed",
+               "ence",  "ences", "ency",  "ent",    "ents",  "er",     "ers",   "est",  "ful",     "fully",
+               "ial",   "ible",  "ibly",  "ic",     "ical",  "ically", "ics",   "ied",  "ier",     "iers",
+               "ies",   "iest",  "ily",   "ing",    "ingly", "ings",   "ion",   "ions", "ious",    "ism",
+               "isms",  "ist",   "ists",  "ities",  "ity",   "ive",    "ively", "ives", "ization", "ize",
+               "ized",  "izes",  "izing", "ly",     "ment",  "ments",  "ness",  "ogy",  "ology",   "ory",
+               "ous",   "ously", "sion",  "sions",  "tial",  "tion",   "tions", "tive", "tives",   "ture",
+               "tures", "ual",   "ually", "ure",    "ures",  "uous"}))
+        return true;
     bool vowel = false;
     for (char32_t c : part)
         vowel = vowel || IsVowel(c);
@@ -242,17 +269,47 @@ bool IsWordEnding(const std::u32string& part)
     auto consonant = [](char32_t c) { return c >= U'a' && c <= U'z' && !IsVowel(c); };
     if ((n == 3 || (n == 4 && part[3] == U's')) && consonant(part[0]) && part[1] == U'l' && part[2] == U'e')
         return true; // "ple", "bles"
-    return n == 2 && consonant(part[0]) && part[1] == U'y' && part != U"by" && part != U"my";
+    return n == 2 && consonant(part[0]) && part[1] == U'y' && !OneOf(part, {"by", "my"});
+}
+
+// A first part that makes compounds kept apart by a hyphen ("non-empty", "well-known").
+bool IsCompoundPrefix(const std::u32string& head)
+{
+    return OneOf(head, {"anti", "cross", "half", "ill", "meta", "multi", "non", "pseudo", "quasi", "self",
+                        "semi", "well"});
+}
+
+// A short word that makes closed compounds with the word after it ("an-" / "other", "with-" /
+// "out", "there-" / "fore"): a line-end hyphen after it broke one word.
+bool IsClosedCompoundHead(const std::u32string& head)
+{
+    return OneOf(head,
+                 {"after", "an",    "any", "back", "be",   "can",   "down", "every", "for",  "her",  "here",
+                  "him",   "how",   "in",  "it",   "my",   "no",    "out",  "over",  "some", "them", "there",
+                  "to",    "under", "up",  "what", "when", "where", "who",  "with",  "your"});
+}
+
+// A word that often stands on either side of a compound's hyphen ("file-based", "long-term").
+bool IsCompoundPart(const std::u32string& word)
+{
+    return IsCompoundPrefix(word) ||
+           OneOf(word, {"aware", "based",    "bound",    "built", "class", "compile", "defined", "driven",
+                        "first", "free",     "friendly", "full",  "high",  "known",   "left",    "level",
+                        "like",  "long",     "low",      "made",  "new",   "old",     "only",    "oriented",
+                        "read",  "real",     "related",  "right", "run",   "safe",    "second",  "short",
+                        "sized", "specific", "style",    "term",  "third", "time",    "user",    "wide"});
 }
 
 // A hyphen that ended a line of a paragraph either broke a word in two ("exam-" / "ple": the
 // typesetter's hyphenation) or belongs to the word ("well-" / "known"). Both look the same on the
-// page. It broke a word only when a letter stands before it, the next line begins with a
-// lower-case letter and the part before it holds no other hyphen ("byte-by-" / "byte" is a
-// compound); then the page decides where it shows the word within a line, hyphenated (a compound)
-// or whole (a broken word), and otherwise the piece on the next line does: a word ending that is
-// no word of its own was broken off. In doubt the hyphen stays: a stray hyphen reads better than
-// two words run together.
+// page. It may have broken a word only when a letter stands before it, the next line begins with
+// a lower-case letter, and neither part has another hyphen ("byte-by-" / "byte", "up-" /
+// "to-date" are compounds). Then the page decides where it shows the word within a line,
+// hyphenated (a compound) or whole (a broken word). Else a piece on the next line that is a word
+// ending was broken off its word, and a first part that makes hyphenated compounds keeps its
+// hyphen, as do two parts that are both words (on the page, or parts of compounds often met),
+// unless the first is a short word that makes closed compounds ("an-other"). Any other pair of
+// pieces, one of them no word the page shows, is a word the typesetter broke.
 // A hyphen that broke a word leaves the text (the halves join into one word) and is drawn again
 // only where a line breaks at that place; any other hyphen stays a character of the text, where a
 // line may also break.
@@ -270,13 +327,21 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
             return false;
         head += Lower(text[i]);
     }
-    for (const fz_stext_char* ch = next->first_char; ch && IsLetter(char32_t(ch->c)); ch = ch->next)
+    const fz_stext_char* ch = next->first_char;
+    for (; ch && IsLetter(char32_t(ch->c)); ch = ch->next)
         tail += Lower(char32_t(ch->c));
+    if (ch && IsHyphen(char32_t(ch->c)) && ch->next && IsLetter(char32_t(ch->next->c)))
+        return false;
     if (words.Hyphenated(head + U'-' + tail))
         return false;
-    if (words.Plain(head + tail))
+    if (words.Plain(head + tail) || IsWordEnding(tail))
         return true;
-    return IsWordEnding(tail);
+    if (IsCompoundPrefix(head))
+        return false;
+    if (IsClosedCompoundHead(head))
+        return true;
+    auto isWord = [&](const std::u32string& w) { return words.Plain(w) || IsCompoundPart(w); };
+    return !(isWord(head) && isWord(tail));
 }
 
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
