@@ -9,6 +9,7 @@
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "pdfdocument.h"
+#include "selectionmodule.h"
 
 #include "basicgraphicsitem.h"
 
@@ -17,6 +18,10 @@
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -44,6 +49,8 @@ class TestCommentModule : public QObject
 private slots:
     void pressSelectsAndShowsTheToolbar();
     void pressWithCommentsHiddenClearsTheSelection();
+    void pressWhileAPageRendersWaitsForIt_data();
+    void pressWhileAPageRendersWaitsForIt();
     void selectCommentAtPos();
     void releaseWithTheNoteToolAddsANote();
     void hoverNotesWhileAnItemIsShown();
@@ -82,6 +89,52 @@ void TestCommentModule::pressSelectsAndShowsTheToolbar()
     fixture.View().SetCommentTool(PDFCORE_COMMENT_RECTANGLE);
     module.MousePress(at.x(), at.y());
     QVERIFY(!module.HasSelectedComment());
+}
+
+void TestCommentModule::pressWhileAPageRendersWaitsForIt_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::newRow("press, no tool (selection module)") << 0;
+    QTest::newRow("press, comment selected (comment module)") << 1;
+    QTest::newRow("right-click menu") << 2;
+}
+
+// A render on another thread holds the document for a while; a click on a comment in that time
+// must still select it, not read as a click on empty page.
+void TestCommentModule::pressWhileAPageRendersWaitsForIt()
+{
+    QFETCH(int, path);
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    const PDFCORE_OBJECT_ID other =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(300, 300, 100, 80));
+    CommentModule& module = fixture.Module();
+    if (path == 1)
+        QVERIFY(module.SelectComment(1, other, false) != 0);
+    const QPoint at = ViewportPoint(fixture, 1, QPointF(101, 140));
+
+    std::promise<void> held;
+    std::thread renderer([&fixture, &held] {
+        auto lock = fixture.Document().HoldForTest();
+        held.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    held.get_future().wait();
+    if (path == 0)
+        fixture.Core().GetSelectionModule()->MousePress(at.x(), at.y());
+    else if (path == 1)
+        module.MousePress(at.x(), at.y());
+    else
+        QCOMPARE(module.SelectCommentAtPos(at.x(), at.y()), int(PDFCORE_COMMENT_RECTANGLE));
+    renderer.join();
+
+    int page = 0;
+    PDFCORE_OBJECT_ID selected{};
+    module.GetSelectedComment(page, selected);
+    QCOMPARE(page, 1);
+    QCOMPARE(selected.num, id.num);
 }
 
 // With comments hidden a press on a comment clears the selection and shows no toolbar.

@@ -181,7 +181,7 @@ bool CommentModule::CommentAtPos(int x, int y, int* nPageNo, PDFCORE_OBJECT_ID* 
         !m_pOwner->GetDisplayModule()->MapViewPosToPage(x, y, nPageNo, &px, &py))
         return false;
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->GetPageElementAtPos(*nPageNo - 1, PDFCORE_POINT{px, py}, &element) ||
+    if (!document->GetPageElementAtPosBlocking(*nPageNo - 1, PDFCORE_POINT{px, py}, &element) ||
         element.kind != PDFCORE_ELEMENT_COMMENT)
         return false;
     *id = element.id;
@@ -314,7 +314,7 @@ void CommentModule::MousePress(int x, int y)
         return;
     }
     PDFCORE_PAGE_ELEMENT element{};
-    document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
+    document->GetPageElementAtPosBlocking(nPageNo - 1, PDFCORE_POINT{px, py}, &element);
     if (element.kind == PDFCORE_ELEMENT_LINK) {
         SelectComment(0, kNoId, false);
         m_pOwner->GetLinkModule()->ActivateLink(nPageNo, element.id);

@@ -248,7 +248,7 @@ PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) 
         return element;
     if (nPageNo)
         *nPageNo = page;
-    if (document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element) &&
+    if (document->GetPageElementAtPosBlocking(page - 1, PDFCORE_POINT{px, py}, &element) &&
         element.kind != PDFCORE_ELEMENT_NONE) {
         // A comment over a text block hides it; this engine names text blocks itself too.
         if (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK &&
@@ -345,7 +345,7 @@ void ElementModule::MousePress(int x, int y)
         return;
     }
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->GetPageElementAtPos(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
+    if (!document->GetPageElementAtPosBlocking(nPageNo - 1, PDFCORE_POINT{px, py}, &element))
         element = PDFCORE_PAGE_ELEMENT{};
     if (element.kind == PDFCORE_ELEMENT_LINK && IsEditMode(PDFCORE_ELEMENT_LINK)) {
         emit SignalPopupImageToolbar(false);

@@ -219,7 +219,7 @@ bool SelectionModule::HoverInEditMode(PdfDocument* document, int pageNo, float p
         SetImageCursor(QStringLiteral("hover_text.cur"));
         return true;
     }
-    const PDFCORE_PAGE_ELEMENT element = ElementAt(document, pageNo, px, py);
+    const PDFCORE_PAGE_ELEMENT element = ElementAt(document, pageNo, px, py, true);
     if (element.kind == PDFCORE_ELEMENT_LINK || element.kind == PDFCORE_ELEMENT_IMAGE) {
         const bool link = element.kind == PDFCORE_ELEMENT_LINK;
         if (link)
@@ -240,7 +240,7 @@ void SelectionModule::HoverOnPage(PdfDocument* document, int pageNo, float px, f
 {
     ElementModule* elements = m_pOwner->GetElementModule();
     CommentModule* comments = m_pOwner->GetCommentModule();
-    const PDFCORE_PAGE_ELEMENT element = ElementAt(document, pageNo, px, py);
+    const PDFCORE_PAGE_ELEMENT element = ElementAt(document, pageNo, px, py, true);
     if (element.kind == PDFCORE_ELEMENT_LINK) {
         m_pOwner->GetLinkModule()->ShowLinkText(pageNo, element.id);
         SetCursor(Qt::PointingHandCursor);
@@ -515,11 +515,14 @@ void SelectionModule::PublishPrimarySelection() const
         clipboard->setText(text, QClipboard::Selection);
 }
 
-PDFCORE_PAGE_ELEMENT SelectionModule::ElementAt(PdfDocument* document, int pageNo, float px, float py) const
+PDFCORE_PAGE_ELEMENT SelectionModule::ElementAt(PdfDocument* document, int pageNo, float px, float py,
+                                                bool hover) const
 {
-    // Zeroed first, so a failed or busy query reads as no element.
+    // Zeroed first, so a failed or (for a hover) busy query reads as no element.
     PDFCORE_PAGE_ELEMENT element{};
-    if (!document->GetPageElementAtPos(pageNo - 1, PDFCORE_POINT{px, py}, &element))
+    const PDFCORE_POINT point{px, py};
+    if (!(hover ? document->GetPageElementAtPos(pageNo - 1, point, &element)
+                : document->GetPageElementAtPosBlocking(pageNo - 1, point, &element)))
         element = PDFCORE_PAGE_ELEMENT{};
     return element;
 }

@@ -79,7 +79,9 @@ private:
 
     // Puts the selected text on the X11 primary selection where the platform has one.
     void PublishPrimarySelection() const;
-    PDFCORE_PAGE_ELEMENT ElementAt(PdfDocument* document, int pageNo, float px, float py) const;
+    // What lies at the page point; a hover only peeks, so it never waits behind a render.
+    PDFCORE_PAGE_ELEMENT ElementAt(PdfDocument* document, int pageNo, float px, float py,
+                                   bool hover = false) const;
     QRectF ClampToPage(int pageNo, const QRectF& box) const;
 
     void SetCursor(const QCursor& cursor);

@@ -79,8 +79,13 @@ public:
     int GetPageIndex(const PDFCORE_OBJECT_ID& id);
     void ClosePage(int page, bool flag);
     bool IsScannedPage(int page, float threshold);
-    // Only tries the lock: false ("nothing there") at once while another thread holds it.
+    // Only tries the lock: false ("nothing there") at once while another thread holds it. For the
+    // pointer's hover feedback, which must never wait behind a render; the next move asks again.
     bool GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
+    // Waits for a render in progress: a click or a menu must be answered by what lies there.
+    bool GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
+    // For tests only: holds the document as a render on another thread does, until released.
+    std::unique_lock<std::mutex> HoldForTest() { return std::unique_lock<std::mutex>(m_mutex); }
     PdfBitmapPtr RenderPageBitmap(int page, int format, float scale, int rotation, const PDFCORE_RECT* area,
                                   int flags, void* reserved);
     PdfPageTextPtr CreatePageText(int page);

@@ -49,6 +49,13 @@ bool PdfDocument::GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFC
     return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
 }
 
+bool PdfDocument::GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& point,
+                                              PDFCORE_PAGE_ELEMENT* element)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
+}
+
 PdfBitmapPtr PdfDocument::RenderPageBitmap(int page, int format, float scale, int rotation,
                                            const PDFCORE_RECT* area, int flags, void* reserved)
 {
