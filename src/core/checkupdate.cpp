@@ -320,7 +320,8 @@ void CheckUpdate::SlotClickLink(QString link)
 {
     Q_UNUSED(link)
     Report("Update_Start");
-    CUpgradeHandler::getInstance()->OpenDownloadPage();
+    if (!CUpgradeHandler::getInstance()->OpenDownloadPage())
+        ShowErrorTip(QObject::tr("The download page could not be opened."));
 }
 
 void CheckUpdate::SlotClickedUpdate()

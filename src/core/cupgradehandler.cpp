@@ -121,14 +121,17 @@ QString CUpgradeHandler::GetDownloadUrl(bool withVersion) const
     return AppendVersionQuery(address, version);
 }
 
-void CUpgradeHandler::OpenDownloadPage()
+bool CUpgradeHandler::OpenDownloadPage()
 {
     const QUrl url(GetDownloadUrl(true), QUrl::TolerantMode);
     if (!IsWebAddress(url)) {
         OX_LOG_INFO(QStringLiteral("download page not opened: the edition names no web address for it"));
-        return;
+        return false;
     }
-    QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    OX_LOG_ERROR(QStringLiteral("download page not opened: the desktop did not open it"));
+    return false;
 }
 
 bool CUpgradeHandler::IsWebAddress(const QUrl& url)

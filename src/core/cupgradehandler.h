@@ -21,8 +21,9 @@ public:
     // The download page of the edition for this platform and the current language; withVersion
     // adds the "ver" query (the offered version, else the running one).
     QString GetDownloadUrl(bool withVersion) const;
-    // Opens the download page with the version query; nothing without an http(s) address.
-    void OpenDownloadPage();
+    // Opens the download page with the version query; nothing without an http(s) address. False
+    // when no page was opened.
+    bool OpenDownloadPage();
 
     // The check address (empty when the edition names no usable server: nothing is then sent).
     static QUrl CheckUrl();

@@ -1,16 +1,19 @@
 #include "uiabout.h"
 
 #include "oxapplication.h"
+#include "oxmessagebox.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
 #include <cjsonreader.h>
+#include <loggerobject.h>
 #include <qwkdialogbar.h>
 
 namespace {
@@ -131,6 +134,13 @@ void UIAbout::SlotClickLink(QString link)
     const QString value = m_about.value(link).toString();
     if (value.isEmpty())
         return;
-    QDesktopServices::openUrl(
-        LinkTarget(value, OxApplication::getInstance()->GetAppValue(QStringLiteral("Title"))));
+    const QUrl target = LinkTarget(value, OxApplication::getInstance()->GetAppValue(QStringLiteral("Title")));
+    if (QDesktopServices::openUrl(target))
+        return;
+    OX_LOG_ERROR(QStringLiteral("about: the desktop did not open a link"));
+    // The address itself, so that the user can reach it another way.
+    const QString address =
+        target.scheme() == QLatin1String("mailto") ? target.path() : target.toDisplayString();
+    OxMessageBox::information(true, this, this, QString(), QObject::tr("The link could not be opened"),
+                              address, QMessageBox::Ok, 332);
 }

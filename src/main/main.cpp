@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QtPlugin>
 
 #include <cassocutils.h>
 #include <cgareportmanager.h>
@@ -19,9 +18,6 @@
 #include <oxapplication.h>
 
 #include "shell/testplugin.h"
-
-// PNG pictures are read without loading every image-format plug-in (see pngreaderplugin.h).
-Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "cimagelistview.h"
+#include "toolpageparts.h"
 
 #include "cimagedelegate.h"
 #include "cimagelistmodel.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDesktopServices>
 #include <QDrag>
 #include <QEvent>
 #include <QFileInfo>
@@ -18,7 +18,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
-#include <QUrl>
 
 namespace {
 const char kDragFormat[] = "image/x-image";
@@ -144,8 +143,7 @@ void CImageListView::SlotItemClickedDelete()
 void CImageListView::SlotItemClickedView()
 {
     const QString path = currentIndex().data(CImageListModel::kPathRole).toString();
-    if (!path.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    OpenToolFileWithDesktop(this, path);
 }
 
 void CImageListView::SlotItemClickedOpenFolder()
@@ -155,8 +153,8 @@ void CImageListView::SlotItemClickedOpenFolder()
         return;
     const bool done =
         index.data(CImageListModel::kStateRole).toInt() == CImageListModel::kImageState_Completed;
-    OxBase::CFileUtils::OpenFolderAndSelectFile(
-        index.data(done ? CImageListModel::kOutputPathRole : CImageListModel::kPathRole).toString());
+    ShowToolFileInFolder(
+        this, index.data(done ? CImageListModel::kOutputPathRole : CImageListModel::kPathRole).toString());
 }
 
 void CImageListView::SlotItemClickedOpenFile()

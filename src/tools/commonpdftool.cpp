@@ -27,7 +27,6 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -41,7 +40,6 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -850,7 +848,7 @@ void CommonPDFTool::OpenSourceFile(QListWidgetItem* item)
     if (!row)
         return;
     if (m_toolId == kTool_Office2PDF)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(row->GetFilePath()));
+        OpenToolFileWithDesktop(this, row->GetFilePath());
     else
         emit SignalOpenPdf(row->GetFilePath(), RowPassword(row));
 }
@@ -859,7 +857,7 @@ void CommonPDFTool::OpenFileLocation(QListWidgetItem* item)
 {
     auto* row = item ? qobject_cast<BasePDFItem*>(m_list->itemWidget(item)) : nullptr;
     if (row)
-        OxBase::CFileUtils::OpenFolderAndSelectFile(row->GetFilePath());
+        ShowToolFileInFolder(this, row->GetFilePath());
 }
 
 void CommonPDFTool::MoveUp(QListWidgetItem* item)
@@ -888,13 +886,13 @@ void CommonPDFTool::SlotItemClickedOpenFile()
     if (QFileInfo(output).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
         emit SignalOpenPdf(output, QString());
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(output));
+        OpenToolFileWithDesktop(this, output);
 }
 
 void CommonPDFTool::SlotItemClickedOpenFolder()
 {
     if (auto* row = qobject_cast<BasePDFItem*>(sender()))
-        OxBase::CFileUtils::OpenFolderAndSelectFile(row->GetOutputPath());
+        ShowToolFileInFolder(this, row->GetOutputPath());
 }
 
 // ---- runs ----

@@ -46,14 +46,27 @@ void PluginProcess::Start(const QStringList& body, const QString& outputPath)
 {
     m_cancelled = false;
     m_ended = false;
+    disconnect(m_process, &QProcess::started, this, &PluginProcess::Stop);
     m_process->start(PluginPage::JavaPath(), Arguments(body, outputPath), QIODevice::ReadWrite);
 }
 
 void PluginProcess::Cancel()
 {
-    if (m_process->state() != QProcess::Running)
+    if (m_process->state() == QProcess::NotRunning || m_cancelled)
         return;
     m_cancelled = true;
+    // A process whose start this side has not yet seen cannot be signalled: it is stopped as soon
+    // as it runs. Left alone it would run to its end, or forever if it hangs.
+    if (m_process->state() == QProcess::Starting) {
+        connect(m_process, &QProcess::started, this, &PluginProcess::Stop);
+        return;
+    }
+    Stop();
+}
+
+void PluginProcess::Stop()
+{
+    disconnect(m_process, &QProcess::started, this, &PluginProcess::Stop);
     m_process->terminate();
     QTimer::singleShot(kKillDelayMs, Qt::PreciseTimer, this, [this] {
         if (m_process->state() == QProcess::Running)

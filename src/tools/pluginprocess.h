@@ -36,6 +36,8 @@ signals:
     void SignalEnded(bool success, bool abort);
 
 private:
+    // Asks the running process to stop, and kills it if it is still running 3000 ms later.
+    void Stop();
     void SlotOutput();
     void SlotFinished(int exitCode, QProcess::ExitStatus exitStatus);
     void SlotError(QProcess::ProcessError error);

@@ -6,11 +6,18 @@
 #include <cfileutils.h>
 #include <cimagebutton.h>
 #include <cwidgetutils.h>
+#include <loggerobject.h>
+#include <oxmessagebox.h>
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint)
@@ -111,4 +118,26 @@ QString SortOrderText(int key, bool descending)
     if (key < 0 || key > 3)
         return QString();
     return QObject::tr(descending ? descendingTexts[key] : ascending[key]);
+}
+
+void ShowToolFileInFolder(QWidget* page, const QString& path)
+{
+    if (path.isEmpty() || OxBase::CFileUtils::OpenFolderAndSelectFile(path))
+        return;
+    OX_LOG_ERROR(QStringLiteral("tools: the desktop did not show a file's folder"));
+    OxMessageBox::information(
+        true, page, page->window(), QString(), QObject::tr("Failed to open the folder"),
+        QObject::tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+        QMessageBox::Ok, 332);
+}
+
+void OpenToolFileWithDesktop(QWidget* page, const QString& path)
+{
+    if (path.isEmpty() || QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    OX_LOG_ERROR(QStringLiteral("tools: the desktop did not open a file"));
+    OxMessageBox::information(
+        true, page, page->window(), QString(), QObject::tr("Failed to Open"),
+        QObject::tr("No program on this system opened %1.").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::Ok, 332);
 }

@@ -42,6 +42,12 @@ void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bo
 // The trimmed name in field is a usable file name; otherwise the tip says why and the field
 // takes its error look.
 bool CheckToolFileName(QWidget* page, QLineEdit* field, CErrorWidget*& tip);
+// Shows the file selected in its folder through the desktop; when the desktop cannot, a message
+// over page says so and names the folder.
+void ShowToolFileInFolder(QWidget* page, const QString& path);
+// Opens the file with the desktop's program for it; when the desktop cannot, a message over page
+// says so.
+void OpenToolFileWithDesktop(QWidget* page, const QString& path);
 // Shows or hides the busy overlay over panel (made on first use).
 void ShowToolProcessBox(QWidget* panel, CProcessBox*& box, bool show);
 // The label of a sort order entry for a sort key (0 time added, 1 last modified, 2 name, 3 size).

@@ -12,6 +12,7 @@
 #include "graphicsrectitem.h"
 #include "imageview.h"
 #include "pdfdocument.h"
+#include "viewdriver.h"
 
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ private slots:
     void overlayTakesTheMouseOverTheItem();
     void polygonBeingDrawnKeepsItsPage();
     void removingTheItemParksTheOverlay();
+    void escapeOnTheItem();
 };
 
 void TestCommentOverlay::pageSceneViewMapping_data()
@@ -456,6 +458,37 @@ void TestCommentOverlay::removingTheItemParksTheOverlay()
     module.CreateItem(6);
     QVERIFY(!module.GetItem());
     QVERIFY(module.GetOverlay()->isHidden());
+}
+
+// Escape on a selected comment lets it go, toolbar and frame with it; Escape while a tool is
+// armed asks the window to drop the tool, as Escape elsewhere in the window does.
+void TestCommentOverlay::escapeOnTheItem()
+{
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    const PDFCORE_OBJECT_ID id =
+        CommentTest::AddComment(fixture.Document(), 0, 20, QRectF(100, 100, 100, 80));
+    CommentModule& module = fixture.Module();
+    QSignalSpy toolbar(&module, &CommentModule::SignalPopupCommentToolbar);
+    QSignalSpy reset(&module, &CommentModule::SignalResetCommentToolbar);
+    QVERIFY(module.SelectComment(1, id, false) != 0);
+    QVERIFY(module.GetItem() && module.GetItem()->hasFocus());
+    ViewDriver(module.GetOverlay()).key(Qt::Key_Escape);
+    QVERIFY(!module.HasSelectedComment());
+    QVERIFY(!module.GetItem());
+    QVERIFY(module.GetOverlay()->isHidden());
+    QVERIFY(!toolbar.isEmpty() && !toolbar.last().first().toBool());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(CommentTest::Comments(fixture.Document(), 0).size(), 1);
+
+    fixture.View().SetCommentTool(PDFCORE_COMMENT_ELLIPSE);
+    const QPointF onPage = fixture.Core().GetDisplayModule()->GetPageViewportRect(1).center();
+    module.MouseMove(int(onPage.x()), int(onPage.y()));
+    QVERIFY(module.GetItem());
+    module.GetItem()->setFocus();
+    ViewDriver(module.GetOverlay()).key(Qt::Key_Escape);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(reset.first().first().toBool(), true);
 }
 
 KVTEST_MAIN(TestCommentOverlay)

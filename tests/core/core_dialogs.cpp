@@ -1,5 +1,6 @@
 #include "kvtest.h"
 #include "modalguard.h"
+#include "scriptedboxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -399,6 +400,42 @@ private slots:
         QCOMPARE(m_opened.at(1).path(), QStringLiteral("support@korvan.example.com"));
         QCOMPARE(QUrlQuery(m_opened.at(1)).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
                  QStringLiteral("Korvan for Win Feedback"));
+    }
+
+    // A link the desktop cannot open is told with its address, so that the user can reach it
+    // another way; an opened one goes without a word.
+    void aboutLinkTheDesktopCannotOpenIsTold_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("not opened") << false;
+    }
+    void aboutLinkTheDesktopCannotOpenIsTold()
+    {
+        QFETCH(bool, opens);
+        if (!opens) {
+            QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+            QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        }
+        ScriptedBoxes boxes;
+        {
+            UIAbout about;
+            about.SlotClickLink(QStringLiteral("WebsiteUrl"));
+            about.SlotClickLink(QStringLiteral("SupportUrl"));
+        }
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenUrl");
+        QCOMPARE(m_opened.size(), opens ? 2 : 0);
+        if (opens) {
+            QCOMPARE(boxes.shown, QStringList());
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY2(boxes.shown.at(0).startsWith(
+                     QStringLiteral("The link could not be opened|https://korvan.example.com")),
+                 qPrintable(boxes.shown.at(0)));
+        QCOMPARE(boxes.shown.at(1),
+                 QStringLiteral("The link could not be opened|support@korvan.example.com"));
     }
 
     void mailtoEncodesTheSubject()

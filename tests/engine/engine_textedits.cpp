@@ -95,14 +95,6 @@ bool WriteUnknownHyphensDocument(const QString& path)
               "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (grammer keeps it fixed.) Tj ET\n");
 }
 
-// A heading in Helvetica 20 whose box reaches into the line of Helvetica 10 drawn 16 points
-// below it: two blocks on the page.
-bool WriteOverprintDocument(const QString& path)
-{
-    return WriteHelveticaPage(path, "BT /F1 20 Tf 72 700 Td (Big heading) Tj ET\n"
-                                    "BT /F1 10 Tf 72 684 Td (Body line below the heading) Tj ET\n");
-}
-
 // One block of four paragraphs in Helvetica 10, 12 points from line to line within a paragraph
 // and 14 from paragraph to paragraph: two of two lines (their first lines justified to 140
 // points), then two of one line.
@@ -231,6 +223,7 @@ private slots:
     void brokenWordsJoinAgain();
     void overflowStaysInItsBlock_data();
     void overflowStaysInItsBlock();
+    void overprintingBlockStaysApart_data();
     void overprintingBlockStaysApart();
     void joinedParagraphsCloseUp_data();
     void joinedParagraphsCloseUp();
@@ -242,7 +235,6 @@ private:
     QString m_overlap;
     QString m_paragraphs;
     QString m_hyphens;
-    QString m_overprint;
     QString m_fourParagraphs;
     QString m_mixed;
 };
@@ -257,8 +249,6 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteParagraphDocument(m_paragraphs));
     m_hyphens = m_dir.filePath(QStringLiteral("hyphens.pdf"));
     QVERIFY(WriteUnknownHyphensDocument(m_hyphens));
-    m_overprint = m_dir.filePath(QStringLiteral("overprint.pdf"));
-    QVERIFY(WriteOverprintDocument(m_overprint));
     m_fourParagraphs = m_dir.filePath(QStringLiteral("four.pdf"));
     QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
     m_mixed = m_dir.filePath(QStringLiteral("mixed.pdf"));
@@ -711,22 +701,42 @@ void EngineTextEditsTest::overflowStaysInItsBlock()
              qPrintable(QStringLiteral("'%1' moved from %2 to %3").arg(below).arg(from).arg(to)));
 }
 
-// A block laid over the one below it is written after it when edited: read again, the two are
-// still two blocks, and editing the first once more leaves the other where it was.
+void EngineTextEditsTest::overprintingBlockStaysApart_data()
+{
+    QTest::addColumn<QByteArray>("content"); // two blocks in Helvetica (/F1) whose boxes overlap
+    QTest::addColumn<QString>("edited");     // the first word of the block edited
+    QTest::addColumn<QString>("other");      // the first word of the other block
+    QTest::newRow("heading over the line below")
+        << QByteArray("BT /F1 20 Tf 72 700 Td (Big heading) Tj ET\n"
+                      "BT /F1 10 Tf 72 684 Td (Body line below the heading) Tj ET\n")
+        << QStringLiteral("Big") << QStringLiteral("Body");
+    QTest::newRow("large text under the line above, drawn first")
+        << QByteArray("BT /F1 20 Tf 72 682 Td (Large words below) Tj ET\n"
+                      "BT /F1 10 Tf 72 700 Td (Small line above the large words) Tj ET\n")
+        << QStringLiteral("Large") << QStringLiteral("Small");
+}
+
+// A block laid over its neighbour is written after it when edited: read again, the two are still
+// two blocks, and editing the first once more leaves the other where it was.
 void EngineTextEditsTest::overprintingBlockStaysApart()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, edited);
+    QFETCH(QString, other);
+    const QString path = m_dir.filePath(QStringLiteral("overprint-%1.pdf").arg(edited));
+    QVERIFY(WriteHelveticaPage(path, content));
     PdfDocument doc(true);
-    QCOMPARE(doc.LoadFile(m_overprint.toUtf8().constData(), ""), 0);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
     const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
-    int headLine = -1, headFirst = -1, bodyLine = -1, bodyFirst = -1;
-    QVERIFY(FindWord(lines, QStringLiteral("Big"), &headLine, &headFirst));
-    QVERIFY(FindWord(lines, QStringLiteral("Body"), &bodyLine, &bodyFirst));
-    const QRectF head = WordBox(lines[headLine], headFirst, 3);
-    const QRectF body = WordBox(lines[bodyLine], bodyFirst, 4);
-    QVector<Glyph> bodyGlyphs;
-    for (const Glyph& g : lines[bodyLine])
+    int editedLine = -1, editedFirst = -1, otherLine = -1, otherFirst = -1;
+    QVERIFY(FindWord(lines, edited, &editedLine, &editedFirst));
+    QVERIFY(FindWord(lines, other, &otherLine, &otherFirst));
+    const QRectF word = WordBox(lines[editedLine], editedFirst, edited.size());
+    const QRectF otherWord = WordBox(lines[otherLine], otherFirst, other.size());
+    QVector<Glyph> otherGlyphs;
+    for (const Glyph& g : lines[otherLine])
         if (!g.text.trimmed().isEmpty())
-            bodyGlyphs << g;
+            otherGlyphs << g;
     QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 2);
 
     auto blockAt = [&](const QRectF& box) {
@@ -736,10 +746,10 @@ void EngineTextEditsTest::overprintingBlockStaysApart()
                    ? element.index
                    : -1;
     };
-    for (const QString& typed : {QStringLiteral("Large"), QStringLiteral("Huge")}) {
-        // The heading's first word typed over, the editing ended.
-        QVERIFY(doc.SetTextBlockFocus(0, At(head.center())));
-        QVERIFY(doc.UpdateTextBlockSelectionAtPos(0, At(head.center())));
+    for (const QString& typed : {QStringLiteral("Wide"), QStringLiteral("Huge")}) {
+        // The block's first word typed over, the editing ended.
+        QVERIFY(doc.SetTextBlockFocus(0, At(word.center())));
+        QVERIFY(doc.UpdateTextBlockSelectionAtPos(0, At(word.center())));
         TextCaretRecord caret{};
         QVERIFY(doc.GetTextBlockCursor(0, &caret));
         std::vector<int32_t> codes;
@@ -749,16 +759,16 @@ void EngineTextEditsTest::overprintingBlockStaysApart()
         QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
 
         QCOMPARE(int(doc.GetTextBlockRectList(0).size()), 2);
-        const int headBlock = blockAt(head), bodyBlock = blockAt(body);
-        QVERIFY(headBlock >= 0 && bodyBlock >= 0);
-        QVERIFY2(headBlock != bodyBlock, qPrintable(typed));
+        const int editedBlock = blockAt(word), otherBlock = blockAt(otherWord);
+        QVERIFY(editedBlock >= 0 && otherBlock >= 0);
+        QVERIFY2(editedBlock != otherBlock, qPrintable(typed));
         PDFCORE_RECT rect{};
-        QVERIFY(doc.GetTextBlockRectByIndex(0, bodyBlock, &rect));
+        QVERIFY(doc.GetTextBlockRectByIndex(0, otherBlock, &rect));
         QVERIFY(
-            !QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).contains(head.center()));
-        const QString missing = MissingGlyph(bodyGlyphs, Glyphs(doc, 0), 0.05);
+            !QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).contains(word.center()));
+        const QString missing = MissingGlyph(otherGlyphs, Glyphs(doc, 0), 0.05);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
-        QVERIFY(PageString(doc, 0).contains(typed + QStringLiteral(" heading")));
+        QVERIFY(PageString(doc, 0).contains(typed));
     }
 }
 

@@ -83,6 +83,33 @@ class ModuleSelection : public QObject
         return doc.Save(target.toUtf8().constData()) == 0 ? target : QString();
     }
 
+    // The selection document with an area highlight over the same part of the first line as the
+    // link of WriteLinkedDocument.
+    QString WriteHighlightedDocument()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("marked-src.pdf"));
+        const QString target = m_dir.filePath(QStringLiteral("marked.pdf"));
+        if (!PdfFixtures::WriteDocument(source, SelectionSpec()))
+            return QString();
+        PdfDocument doc(true);
+        if (doc.LoadFile(source.toUtf8().constData(), "") != 0)
+            return QString();
+        PDFCORE_POINT corners[4] = {{200, 70}, {300, 70}, {300, 115}, {200, 115}};
+        PDFCORE_POINT_LIST list{corners, 4, 0};
+        PDFCORE_COMMENT_INFO info{};
+        info.type = PDFCORE_COMMENT_AREA_HIGHLIGHT;
+        info.rect = PDFCORE_RECT{200, 70, 300, 115};
+        info.color = PDFCORE_COLOR{1, 1, 0};
+        info.hasFill = 1;
+        info.fillColor = info.color;
+        info.opacity = 1;
+        info.pointLists = &list;
+        info.pointListCount = 1;
+        if (!doc.AddComment(0, &info) || doc.Save(target.toUtf8().constData()) != 0)
+            return QString();
+        return target;
+    }
+
     bool OpenCached(const QString& path)
     {
         m_viewed = std::make_unique<ViewedCore>();
@@ -272,6 +299,41 @@ private slots:
         QCOMPARE(opened.count(), followed);
         QCOMPARE(Selection()->GetSelectedText(), selected);
         QCOMPARE(finished.count(), 1 - followed);
+    }
+
+    // The same over a comment: text under a highlight can be marked again, and a click selects the
+    // comment as it does without the tool.
+    void markupToolDragsOverComments_data()
+    {
+        QTest::addColumn<int>("toGlyph");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<bool>("commentSelected");
+        QTest::newRow("drag from the comment") << 15 << "amma" << false;
+        QTest::newRow("drag from the comment backwards") << 6 << "beta ga" << false;
+        QTest::newRow("click on the comment") << -1 << "" << true;
+    }
+
+    void markupToolDragsOverComments()
+    {
+        QFETCH(int, toGlyph);
+        QFETCH(QString, selected);
+        QFETCH(bool, commentSelected);
+        const QString path = WriteHighlightedDocument();
+        QVERIFY(!path.isEmpty());
+        QVERIFY(OpenCached(path));
+        CommentModule* comments = Core().GetCommentModule();
+        comments->SetCommentTool(PDFCORE_COMMENT_UNDERLINE);
+        QSignalSpy finished(Selection(), &SelectionModule::SignalFinishSelectionDrag);
+        QSignalSpy toolbar(Selection(), &SelectionModule::SignalPopupCommentToolbar);
+        const QPoint onComment = GlyphPoint(1, 0, 12);
+        const QPoint to = toGlyph < 0 ? onComment : GlyphPoint(1, 0, toGlyph);
+        Drag(onComment, to);
+        QCOMPARE(Selection()->GetSelectedText(), selected);
+        QCOMPARE(finished.count(), commentSelected ? 0 : 1);
+        QCOMPARE(comments->HasSelectedComment(), commentSelected);
+        QCOMPARE(comments->GetSelectedCommentType(),
+                 commentSelected ? int(PDFCORE_COMMENT_AREA_HIGHLIGHT) : 0);
+        QCOMPARE(!toolbar.isEmpty() && toolbar.last().first().toBool(), commentSelected);
     }
 
     void doubleClickSelectsWord_data()

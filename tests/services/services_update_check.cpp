@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTextEdit>
 
+#include <cerrorwidget.h>
 #include <checkupdate.h>
 #include <cupgradehandler.h>
 #include <cupgrademanager.h>
@@ -349,7 +350,6 @@ private slots:
     void downloadNoteOpensTheDownloadPageWithTheVersion()
     {
         QVERIFY(RunCheck(m_server, Answer(kOffer)));
-        DesktopRecorder desktop({QStringLiteral("https"), QStringLiteral("http")});
         CheckUpdate dialog;
         dialog.Start(true);
         auto* note = dialog.findChild<QLabel*>(QStringLiteral("label_download"));
@@ -357,8 +357,18 @@ private slots:
             QStringLiteral("https://korvan.example.com/download/korvan_%1.deb")
                 .arg(QSysInfo::buildCpuArchitecture().startsWith("arm64") ? "arm64" : "amd64");
         QVERIFY(note->text().contains(QStringLiteral("href = ") + page + QStringLiteral(">here</a>")));
+        {
+            DesktopRecorder desktop({QStringLiteral("https"), QStringLiteral("http")});
+            emit note->linkActivated(page);
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl(page + QStringLiteral("?ver=2.0"))});
+            QVERIFY(!dialog.findChild<CErrorWidget*>());
+        }
+        // A desktop that opens no web page: the dialog says so instead of nothing happening.
         emit note->linkActivated(page);
-        QCOMPARE(desktop.opened, QList<QUrl>{QUrl(page + QStringLiteral("?ver=2.0"))});
+        auto* tip = dialog.findChild<CErrorWidget*>();
+        QVERIFY(tip && !tip->isHidden());
+        QCOMPARE(tip->findChild<QLabel*>(QStringLiteral("label_message"))->text(),
+                 QStringLiteral("The download page could not be opened."));
     }
 
     void progressIsAWholePercentOfAKnownSize_data()

@@ -179,6 +179,23 @@ private slots:
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
     }
 
+    // The program finds its PNG reader beside it and reads its pictures without the other readers.
+    void programReadsItsPicturesWithItsOwnPngReader()
+    {
+        QTemporaryDir home;
+        QProcess* program = StartProgram(this, home.path(), {});
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(program->processId());
+        auto mapped = [&maps] {
+            QFile file(maps);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1String("/imageformats/libKvPngReader.so")), 30000);
+        for (const char* other : {"libqjpeg", "libqgif", "libqtiff", "libqwebp", "libqico", "libqtga"})
+            QVERIFY2(!mapped().contains(QLatin1String(other)), other);
+        program->kill();
+        QVERIFY(program->waitForFinished(10000));
+    }
+
     void secondStartHandsItsFileToTheFirst()
     {
         QTemporaryDir home;

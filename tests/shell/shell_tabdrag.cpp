@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "pdffixtures.h"
 #include "shellfixture.h"
 
 #include <QCursor>
@@ -10,11 +11,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <cmainviewmanager.h>
+#include <cpdfcore.h>
 #include <ctabbar.h>
+#include <displaymodule.h>
 #include <mainbox.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <view/cpdfwidget.h>
 
 Q_DECLARE_METATYPE(QWidget*)
 
@@ -250,6 +256,52 @@ private slots:
         QTRY_COMPARE(window->TabBar()->GetCount(), 1);
         QCOMPARE(window->TabBar()->GetTabItem(0).widget, page);
         QCOMPARE(Manager()->WindowsCount(), before);
+    }
+
+    // A tab moved to another window keeps its reading place: the same page, about the same place in
+    // it (a new window of another size fits the width anew).
+    void movedTabKeepsTheReadingPlace_data()
+    {
+        QTest::addColumn<bool>("ontoAnotherWindow");
+        QTest::newRow("to a new window") << false;
+        QTest::newRow("onto another window") << true;
+    }
+
+    void movedTabKeepsTheReadingPlace()
+    {
+        QFETCH(bool, ontoAnotherWindow);
+        QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("long.pdf")), 200));
+        MainView* source = WindowWith({QStringLiteral("a"), QStringLiteral("long")});
+        QTRY_COMPARE(source->TabBar()->GetCount(), 2);
+        MainView* target = ontoAnotherWindow ? WindowWith({QStringLiteral("b")}) : nullptr;
+        auto* box = qobject_cast<MainBox*>(source->TabBar()->GetTabItem(1).widget);
+        QVERIFY(box);
+        CPdfWidget* view = box->UiForTest().pdfWidget;
+        view->SetZoom(-2);
+        QApplication::processEvents();
+        DisplayModule* display = view->GetPdfCore()->GetDisplayModule();
+        view->GotoPage(36);
+        const QRect page = display->GetPageLayoutRect(36);
+        display->ScrollTo(0, int((page.top() + page.height() / 3) / display->GetDevicePixelRatio()));
+        QApplication::processEvents();
+        QCOMPARE(view->GetCurrentPage(), 36);
+
+        if (target)
+            MainView::SetDragRunner(
+                [target](QDrag* drag) { QVERIFY(target->TabBar()->TakeDroppedTab(drag->mimeData())); });
+        else
+            MainView::SetDragRunner([](QDrag*) {});
+        QSignalSpy pageChanges(view, &CPdfWidget::SignalCurrentPageChanged);
+        source->SlotTabItemDragOut(1, QPoint(20, 8));
+        QTRY_VERIFY(box->window() != source && box->isVisible());
+        QApplication::processEvents();
+
+        QCOMPARE(view->GetCurrentPage(), 36);
+        QCOMPARE(display->GetFirstVisiblePage(), 36);
+        const QRect now = display->GetPageLayoutRect(36);
+        const double down = double(display->GetVisibleRect().top() - now.top()) / now.height();
+        QVERIFY2(std::abs(down - 1.0 / 3) < 0.1, qPrintable(QString::number(down)));
+        QCOMPARE(pageChanges.count(), 0);
     }
 
 private:

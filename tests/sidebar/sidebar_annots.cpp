@@ -378,12 +378,18 @@ void TestSidebarAnnots::selectingInTheViewShowsItsRow()
             return false;
         QWidget* target = viewport->childAt(at) ? viewport->childAt(at) : viewport;
         const QPoint local = target->mapFrom(viewport, at);
-        QTest::mouseMove(target, local);
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
-        int selectedPage = 0;
-        PDFCORE_OBJECT_ID id{};
-        comments->GetSelectedComment(selectedPage, id);
-        return selectedPage == pageNo && id.num == idOf(author).num;
+        // The hit test under the pointer only tries the document lock, so a click while a renderer
+        // holds it finds nothing there, as a user's would on a loaded machine: click again.
+        return QTest::qWaitFor(
+            [&] {
+                QTest::mouseMove(target, local);
+                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+                int selectedPage = 0;
+                PDFCORE_OBJECT_ID id{};
+                comments->GetSelectedComment(selectedPage, id);
+                return selectedPage == pageNo && id.num == idOf(author).num;
+            },
+            5000);
     };
     const auto inSight = [&](const QString& author, QString* why) {
         CCommentListView* list = window.List();

@@ -19,6 +19,8 @@
 #include <pswbox.h>
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
@@ -57,8 +59,12 @@ class ToolsPageTest : public QObject
 {
     Q_OBJECT
 
+public slots:
+    void OpenUrl(const QUrl& url) { m_opened << url; }
+
 private:
     QTemporaryDir m_dir;
+    QList<QUrl> m_opened;
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString Pdf(const QString& name, int pages = 2)
     {
@@ -123,6 +129,58 @@ private slots:
         CommonPDFTool other(BasePDFTool::kTool_CompressPDF, nullptr);
         QVERIFY(!other.AddFile(Path(QStringLiteral("encrypted.pdf")), QString(), true));
         QCOMPARE(other.ListWidget()->count(), 0);
+    }
+
+    // What the desktop is asked to show or open and cannot is told, with the folder or the file
+    // named; what it carries out goes without a word.
+    void desktopThatCannotOpenIsTold_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("location");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("told");
+        const QString folder = QStringLiteral("Failed to open the folder|The file is in ");
+        const QString file = QStringLiteral("Failed to Open|No program on this system opened ");
+        QTest::newRow("location shown") << int(BasePDFTool::kTool_PDF2Word) << "a.pdf" << true << true << "";
+        QTest::newRow("location not shown")
+            << int(BasePDFTool::kTool_PDF2Word) << "a.pdf" << true << false << folder;
+        QTest::newRow("office file opened")
+            << int(BasePDFTool::kTool_Office2PDF) << "report.docx" << false << true << "";
+        QTest::newRow("office file not opened")
+            << int(BasePDFTool::kTool_Office2PDF) << "report.docx" << false << false << file;
+    }
+    void desktopThatCannotOpenIsTold()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, file);
+        QFETCH(bool, location);
+        QFETCH(bool, opens);
+        QFETCH(QString, told);
+        const QString path = file.endsWith(QLatin1String(".pdf")) ? Pdf(file) : Path(file);
+        if (!QFile::exists(path)) {
+            QFile office(path);
+            QVERIFY(office.open(QIODevice::WriteOnly));
+        }
+        CommonPDFTool page(tool, nullptr);
+        QVERIFY(page.AddFile(path, QString(), true));
+        m_opened.clear();
+        if (opens)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+        ScriptedBoxes boxes;
+        if (location)
+            page.OpenFileLocation(page.ListWidget()->item(0));
+        else
+            page.OpenSourceFile(page.ListWidget()->item(0));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString named = QDir::toNativeSeparators(location ? m_dir.path() : path);
+        QCOMPARE(m_opened,
+                 opens ? QList<QUrl>{QUrl::fromLocalFile(location ? m_dir.path() : path)} : QList<QUrl>());
+        QCOMPARE(boxes.shown.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QVERIFY2(boxes.shown.at(0).startsWith(told), qPrintable(boxes.shown.at(0)));
+            QVERIFY2(boxes.shown.at(0).contains(named), qPrintable(boxes.shown.at(0)));
+        }
     }
 
     void optionsPerTool_data()

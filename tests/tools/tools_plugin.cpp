@@ -167,6 +167,22 @@ private slots:
         QCOMPARE(ended.at(0), (QVariantList{false, true}));
     }
 
+    // A cancel that comes before this side has seen the process start still stops it.
+    void cancelRightAfterTheStartStopsTheRun()
+    {
+        ToolsFixture::InstallFakePlugin();
+        ToolsFixture::SetScenario(QStringLiteral("hang"));
+        QObject owner;
+        auto* run = new PluginProcess(&owner);
+        QSignalSpy ended(run, &PluginProcess::SignalEnded);
+        run->Start({}, QStringLiteral("/tmp/kv_hang_out.pdf"));
+        run->Cancel();
+        QVERIFY(ended.wait(20000));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0), (QVariantList{false, true}));
+        QVERIFY(!run->IsRunning());
+    }
+
     // A plug-in that ignores the request to stop is killed 3000 ms later.
     void cancelKillsAPluginThatIgnoresTerminate()
     {

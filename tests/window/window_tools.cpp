@@ -62,6 +62,8 @@ private slots:
     void toolButtonsHandJobsToTheProgram_data();
     void toolButtonsHandJobsToTheProgram();
     void splitMenu();
+    void toolOnAChangedDocumentAsksToSaveFirst_data();
+    void toolOnAChangedDocumentAsksToSaveFirst();
     void linkMenu();
     void deleteAllLinksAsksFirst_data();
     void deleteAllLinksAsksFirst();
@@ -96,6 +98,7 @@ void TestWindowTools::initTestCase()
 void TestWindowTools::cleanup()
 {
     CFileChooser::SetPresetAnswer(nullptr);
+    OxMessageBox::SetPresetAnswer(nullptr);
     m_parent.reset();
 }
 
@@ -368,6 +371,75 @@ void TestWindowTools::splitMenu()
     QCOMPARE(jobs.count(), 1);
     QVERIFY(shown.isEmpty());
     QCOMPARE(offered.value(QStringLiteral("all")).toBool(), true);
+}
+
+// A converter tool reads the file on disk: with changes not yet saved the window asks to save first
+// and hands nothing over, so no result silently lacks them; once saved the tool gets the file.
+void TestWindowTools::toolOnAChangedDocumentAsksToSaveFirst_data()
+{
+    QTest::addColumn<QString>("button"); // empty: the split menu's Split PDF
+    QTest::newRow("compress") << "button_compress";
+    QTest::newRow("to word") << "button_cv_2word";
+    QTest::newRow("split pdf") << QString();
+}
+
+void TestWindowTools::toolOnAChangedDocumentAsksToSaveFirst()
+{
+    QFETCH(QString, button);
+    const QString path = m_dir.filePath(QStringLiteral("changed.pdf"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("doc.pdf")), path));
+    MainBox* window = OpenWindow(QStringLiteral("changed.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    PdfDocument* document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    PDFCORE_POINT corners[4] = {{100, 100}, {200, 100}, {200, 160}, {100, 160}};
+    PDFCORE_POINT_LIST list{corners, 4, 0};
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_RECTANGLE;
+    info.rect = PDFCORE_RECT{100, 100, 200, 160};
+    info.opacity = 1;
+    info.borderWidth = 1;
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    QVERIFY(document->AddComment(0, &info));
+    QVERIFY(ui.pdfWidget->GetPdfCore()->IsDirty());
+
+    QSignalSpy jobs(window, &MainBox::SignalClickedToolButton);
+    const auto run = [&] {
+        if (button.isEmpty())
+            ui.actionSplitPdf->trigger();
+        else
+            window->findChild<QPushButton*>(button)->click();
+    };
+    int answer = 1;
+    QStringList shown;
+    OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            shown << label->text();
+        return answer;
+    });
+    run();
+    QCOMPARE(jobs.count(), 0);
+    QVERIFY2(
+        shown.contains(QStringLiteral("Please save your changes first: this tool works on the saved file.")),
+        qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(ui.pdfWidget->GetPdfCore()->IsDirty());
+
+    // Save: the file gets the change; the tool starts with the next click, on the saved file.
+    answer = 3;
+    run();
+    QCOMPARE(jobs.count(), 0);
+    QVERIFY(!ui.pdfWidget->GetPdfCore()->IsDirty());
+    shown.clear();
+    run();
+    OxMessageBox::SetPresetAnswer(nullptr);
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(jobs.count(), 1);
+    QCOMPARE(jobs.at(0).at(0).toString(), window->GetDocumentFilePath());
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(path.toUtf8().constData(), ""), 0);
+    QCOMPARE(saved.GetCommentCount(0), 1);
 }
 
 void TestWindowTools::linkMenu()

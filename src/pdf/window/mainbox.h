@@ -350,6 +350,8 @@ private:
     // to save a dirty document first (true when the command must stop), and what follows a write.
     bool ProveOwner(const QString& password, const QString& typed);
     bool AskSaveFirst(const QString& text);
+    // The same before a converter tool takes the document's file.
+    bool AskSaveBeforeTool();
     void ReportProtectFailure(int code, const QString& text);
     void AfterProtect();
     void ShowPasswordRemoved(const QString& path);

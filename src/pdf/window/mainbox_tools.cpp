@@ -407,7 +407,7 @@ void MainBox::SlotClickedSplit()
 void MainBox::SlotSplitActionChanged(QAction* action)
 {
     if (action == m_ui.actionSplitPdf) {
-        if (Core())
+        if (Core() && !AskSaveBeforeTool())
             emit SignalClickedToolButton(Core()->GetFilePath(true), Core()->GetReopenPassword(),
                                          QStringLiteral("split"));
     } else if (action == m_ui.actionSplitPage) {
@@ -415,12 +415,19 @@ void MainBox::SlotSplitActionChanged(QAction* action)
     }
 }
 
+// The converter reads the document's file: changes not yet saved would be missing from its result
+// without a word, so the user saves first.
+bool MainBox::AskSaveBeforeTool()
+{
+    return AskSaveFirst(QObject::tr("Please save your changes first: this tool works on the saved file."));
+}
+
 // The password travels only in this in-process signal, to the converter window of the same
 // program: never on a command line, never in a log line.
 void MainBox::SlotClickedToolButton()
 {
     QObject* button = sender();
-    if (!button || !Core())
+    if (!button || !Core() || AskSaveBeforeTool())
         return;
     emit SignalClickedToolButton(Core()->GetFilePath(true), Core()->GetReopenPassword(),
                                  button->property("opt"));

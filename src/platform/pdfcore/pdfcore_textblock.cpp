@@ -366,13 +366,15 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
     return soft;
 }
 
-// Where the page's text puts a line that goes back up to stand above the one before it and starts
-// before that one's end, the line belongs to other text drawn later: MuPDF goes on with the block
-// it was filling when the new text is close enough to its last line, so a block laid over the one
-// below it (a heading whose box reaches into the paragraph under it) comes out as one block with
-// that paragraph once it is drawn after it, as an edited block is. A raised mark after a word
-// starts past the end of its line and is no new block; a drop capital's lines start past the
-// capital.
+// Where the page's text puts a line that starts back at the left of the one before it but does
+// not stand where a paragraph's next line would, the line belongs to other text drawn later:
+// MuPDF goes on with the block it was filling when the new text is close enough to its last line,
+// so a block laid over its neighbour (a heading whose box reaches into the paragraph under it,
+// large text whose box reaches up into the line above it) comes out as one block with it once it
+// is drawn after it, as an edited block is. Such a line goes back up above the one before, or down
+// with its box reaching far into that line's box (lines set tightly touch by a little). A raised
+// mark after a word starts past the end of its line and is no new block; a drop capital's lines
+// start past the capital.
 bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
 {
     if (!before->first_char || !line->first_char)
@@ -383,12 +385,32 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     const fz_point d = fz_make_point(line->dir.x / len, line->dir.y / len);
     auto along = [&](fz_point p) { return d.x * p.x + d.y * p.y; };
     auto across = [&](fz_point p) { return d.x * p.y - d.y * p.x; }; // down the lines
-    const float up = across(before->first_char->origin) - across(line->first_char->origin);
     const float size = std::max(before->first_char->size, line->first_char->size);
     float end = along(before->first_char->origin);
     for (const fz_stext_char* ch = before->first_char; ch; ch = ch->next)
         end = std::max({end, along(ch->quad.lr), along(ch->quad.ur)});
-    return up > size * 0.5f && along(line->first_char->origin) < end - 0.5f;
+    if (!(along(line->first_char->origin) < end - 0.5f))
+        return false;
+    const float down = across(line->first_char->origin) - across(before->first_char->origin);
+    if (down < -size * 0.5f)
+        return true;
+    if (down <= size * 0.5f)
+        return false;
+    // The two lines' extents across the lines, from their boxes.
+    auto extent = [&](fz_rect r, float* lo, float* hi) {
+        const fz_point corners[] = {{r.x0, r.y0}, {r.x1, r.y0}, {r.x0, r.y1}, {r.x1, r.y1}};
+        *lo = INFINITY;
+        *hi = -INFINITY;
+        for (const fz_point& c : corners) {
+            *lo = std::min(*lo, across(c));
+            *hi = std::max(*hi, across(c));
+        }
+    };
+    float lo0, hi0, lo1, hi1;
+    extent(before->bbox, &lo0, &hi0);
+    extent(line->bbox, &lo1, &hi1);
+    const float overlap = std::min(hi0, hi1) - std::max(lo0, lo1);
+    return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
 // One block as read from the lines [first, end) of a block of the page's text: its text, the

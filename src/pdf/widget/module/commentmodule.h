@@ -220,6 +220,9 @@ public slots:
     // The overlay follows its page through scrolls, zooms and turns.
     void SlotVisiblePartsChanged();
     void SlotCommentHoverLeave();
+    // Escape on the item: a selected comment is let go; a tool being drawn with is dropped, as
+    // Escape does in the document window.
+    void SlotCommentEscape();
     void SlotCommentPrepareToChange();
     void SlotShapeCommentActived();
     // What the drawing item reports (commentmodule_create.cpp); shapes in scene coordinates.

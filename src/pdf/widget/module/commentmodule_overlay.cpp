@@ -202,6 +202,7 @@ void CommentModule::CreateItem(int kind)
     connect(m_item, &Graphics::BasicGraphicsItem::prepareToChange, this,
             &CommentModule::SlotCommentPrepareToChange);
     connect(m_item, &Graphics::BasicGraphicsItem::getProperty, this, &CommentModule::SlotCommentGetProperty);
+    connect(m_item, &Graphics::BasicGraphicsItem::shapeEscape, this, &CommentModule::SlotCommentEscape);
     if (m_overlay)
         m_overlay->scene()->addItem(m_item);
 }
@@ -376,6 +377,17 @@ void CommentModule::SlotCommentHoverLeave()
 {
     if (m_overlay)
         m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CommentModule::SlotCommentEscape()
+{
+    if (HasSelectedComment()) {
+        SelectComment(0, PDFCORE_OBJECT_ID{}, true);
+        m_pOwner->GetDisplayModule()->SetFocus();
+        return;
+    }
+    if (m_nCommentTool != 0)
+        emit SignalResetCommentToolbar(true);
 }
 
 void CommentModule::SlotCommentPrepareToChange()

@@ -73,7 +73,8 @@ void SelectionModule::MousePress(int x, int y)
         return;
     m_handDragging = false;
     m_selecting = false;
-    m_pressedLinkPage = 0;
+    m_pressedPage = 0;
+    m_pressedComment = false;
     m_pressPoint = QPoint(x, y);
     m_anchor = TextPosition();
     ClearSelection();
@@ -104,18 +105,26 @@ void SelectionModule::PressOnPage(int pageNo, float px, float py)
     }
     const PDFCORE_PAGE_ELEMENT element = ElementAt(document, pageNo, px, py);
     CommentModule* comments = m_pOwner->GetCommentModule();
-    if (element.kind == PDFCORE_ELEMENT_COMMENT && m_pOwner->IsCommentsVisible() &&
-        comments->SelectComment(pageNo, element.id, false) != 0) {
-        emit SignalPopupCommentToolbar(true);
-        return;
+    const bool marking = CommentModule::IsTextMarkupType(comments->GetCommentTool());
+    // Text under a comment (a highlight, say) can be marked again with a markup tool.
+    if (element.kind == PDFCORE_ELEMENT_COMMENT && m_pOwner->IsCommentsVisible()) {
+        if (marking) {
+            m_pressedPage = pageNo;
+            m_pressedId = element.id;
+            m_pressedComment = true;
+        } else if (comments->SelectComment(pageNo, element.id, false) != 0) {
+            emit SignalPopupCommentToolbar(true);
+            return;
+        }
     }
     if (element.kind == PDFCORE_ELEMENT_LINK) {
-        if (!CommentModule::IsTextMarkupType(comments->GetCommentTool())) {
+        if (!marking) {
             m_pOwner->GetLinkModule()->ActivateLink(pageNo, element.id);
             return;
         }
-        m_pressedLinkPage = pageNo;
-        m_pressedLink = element.id;
+        m_pressedPage = pageNo;
+        m_pressedId = element.id;
+        m_pressedComment = false;
     }
     comments->SelectComment(0, kNoId, false);
     m_selecting = StartSelection(pageNo, px, py);
@@ -170,9 +179,9 @@ void SelectionModule::MouseMove(int x, int y)
         Pan(x, y);
         return;
     }
-    if (m_pressedLinkPage > 0 &&
+    if (m_pressedPage > 0 &&
         (QPoint(x, y) - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
-        m_pressedLinkPage = 0; // a drag: it marks text, the link stays where it is
+        m_pressedPage = 0; // a drag: it marks text, the link or comment stays as it is
     int pageNo = 0;
     float px = 0, py = 0;
     if (!display->MapViewPosToPage(x, y, &pageNo, &px, &py)) {
@@ -272,13 +281,17 @@ void SelectionModule::MouseRelease(int x, int y)
     m_handDragging = false;
     if (m_pOwner->GetDisplayModule()->GetPageCount() <= 0)
         return;
-    if (m_pressedLinkPage > 0) {
-        // A click on the link: it is followed as without the markup tool, and marks nothing.
-        const int pageNo = m_pressedLinkPage;
-        m_pressedLinkPage = 0;
+    if (m_pressedPage > 0) {
+        // A click on the link or the comment: the link is followed and the comment selected as
+        // without the markup tool, and nothing is marked.
+        const int pageNo = m_pressedPage;
+        m_pressedPage = 0;
         m_selecting = false;
         ClearSelection();
-        m_pOwner->GetLinkModule()->ActivateLink(pageNo, m_pressedLink);
+        if (!m_pressedComment)
+            m_pOwner->GetLinkModule()->ActivateLink(pageNo, m_pressedId);
+        else if (m_pOwner->GetCommentModule()->SelectComment(pageNo, m_pressedId, false) != 0)
+            emit SignalPopupCommentToolbar(true);
         return;
     }
     if (m_selecting) {

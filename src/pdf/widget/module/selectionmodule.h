@@ -93,10 +93,11 @@ private:
     bool m_handDragging = false;
     QPoint m_pressPoint;
     bool m_selecting = false;
-    // A link pressed while a text-markup tool is armed: the press starts a selection as over any
-    // text, and the link is followed at the release only when the mouse did not drag.
-    int m_pressedLinkPage = 0;
-    PDFCORE_OBJECT_ID m_pressedLink{};
+    // A link or a comment pressed while a text-markup tool is armed: the press starts a selection as
+    // over any text, and only a release without a drag follows the link or selects the comment.
+    int m_pressedPage = 0;
+    PDFCORE_OBJECT_ID m_pressedId{};
+    bool m_pressedComment = false;
     QList<CTextSelection*> m_selections;
     TextPosition m_anchor;
     QHash<QString, QCursor> m_imageCursors;

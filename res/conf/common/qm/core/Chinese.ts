@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>我们会尽快与您联系，但日志文件未能附上。%1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>无法打开下载页面。</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>无法打开该链接</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>我們會盡快與您聯絡，但記錄檔未能附上。%1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>無法開啟下載頁面。</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>無法開啟該連結</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Nous vous répondrons bientôt, mais les fichiers journaux n’ont pas pu être joints. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>La page de téléchargement n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Le lien n’a pas pu être ouvert</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Wir melden uns bald bei Ihnen, aber die Protokolldateien konnten nicht angehängt werden. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Die Download-Seite konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Der Link konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 </TS>

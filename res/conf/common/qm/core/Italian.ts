@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>La contatteremo presto, ma non è stato possibile allegare i file di log. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Impossibile aprire la pagina di download.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Impossibile aprire il collegamento</translation>
+    </message>
 </context>
 </TS>

@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>近日中にご連絡いたしますが、ログファイルを添付できませんでした。%1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>ダウンロードページを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>リンクを開けませんでした</translation>
+    </message>
 </context>
 </TS>

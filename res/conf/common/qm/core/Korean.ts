@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>곧 연락드리겠습니다. 다만 로그 파일을 첨부하지 못했습니다. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>다운로드 페이지를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>링크를 열 수 없습니다</translation>
+    </message>
 </context>
 </TS>

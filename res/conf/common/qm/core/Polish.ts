@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Wkrótce się odezwiemy, ale nie udało się dołączyć plików dziennika. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Nie udało się otworzyć strony pobierania.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Nie udało się otworzyć łącza</translation>
+    </message>
 </context>
 </TS>

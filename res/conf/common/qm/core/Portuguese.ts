@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Entraremos em contacto em breve, mas não foi possível anexar os ficheiros de registo. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Não foi possível abrir a página de transferência.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Não foi possível abrir a ligação</translation>
+    </message>
 </context>
 </TS>

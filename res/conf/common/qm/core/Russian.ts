@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Мы скоро свяжемся с вами, но файлы журнала прикрепить не удалось. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>Не удалось открыть страницу загрузки.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Не удалось открыть ссылку</translation>
+    </message>
 </context>
 </TS>

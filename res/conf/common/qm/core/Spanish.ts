@@ -203,5 +203,13 @@
         <source>We&apos;ll be in touch soon, but the log files could not be attached. %1</source>
         <translation>Nos pondremos en contacto pronto, pero no se pudieron adjuntar los archivos de registro. %1</translation>
     </message>
+    <message>
+        <source>The download page could not be opened.</source>
+        <translation>No se pudo abrir la página de descarga.</translation>
+    </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
 </context>
 </TS>

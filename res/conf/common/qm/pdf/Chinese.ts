@@ -716,6 +716,10 @@
         <translation>打印前请先保存您的更改。</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>请先保存您的更改：此工具处理的是已保存的文件。</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>此版本无法打印。</translation>
     </message>

@@ -716,6 +716,10 @@
         <translation>列印前請先儲存您的變更。</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>請先儲存您的變更：此工具處理的是已儲存的檔案。</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>此版本無法列印。</translation>
     </message>

@@ -716,6 +716,10 @@
         <translation>Veuillez enregistrer vos modifications avant d&apos;imprimer.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Veuillez d&apos;abord enregistrer vos modifications : cet outil travaille sur le fichier enregistré.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>L&apos;impression n&apos;est pas disponible dans cette version.</translation>
     </message>

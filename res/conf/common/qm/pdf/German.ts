@@ -716,6 +716,10 @@
         <translation>Bitte speichern Sie Ihre Änderungen vor dem Drucken.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Bitte speichern Sie zuerst Ihre Änderungen: Dieses Werkzeug arbeitet mit der gespeicherten Datei.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>Drucken ist in dieser Version nicht verfügbar.</translation>
     </message>

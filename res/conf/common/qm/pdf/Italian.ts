@@ -716,6 +716,10 @@
         <translation>Salva le modifiche prima di stampare.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Salva prima le modifiche: questo strumento lavora sul file salvato.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>La stampa non è disponibile in questa versione.</translation>
     </message>

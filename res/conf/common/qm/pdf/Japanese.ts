@@ -716,6 +716,10 @@
         <translation>印刷する前に変更を保存してください。</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>先に変更を保存してください。このツールは保存済みのファイルを処理します。</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>このバージョンでは印刷できません。</translation>
     </message>

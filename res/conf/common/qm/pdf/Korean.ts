@@ -716,6 +716,10 @@
         <translation>인쇄하기 전에 변경 내용을 저장하세요.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>먼저 변경 내용을 저장하세요. 이 도구는 저장된 파일로 작업합니다.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>이 버전에서는 인쇄할 수 없습니다.</translation>
     </message>

@@ -716,6 +716,10 @@
         <translation>Przed drukowaniem zapisz zmiany.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Najpierw zapisz zmiany: to narzędzie działa na zapisanym pliku.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>Drukowanie nie jest dostępne w tej wersji.</translation>
     </message>

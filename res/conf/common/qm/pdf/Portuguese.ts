@@ -716,6 +716,10 @@
         <translation>Salve suas alterações antes de imprimir.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Salve suas alterações primeiro: esta ferramenta trabalha com o arquivo salvo.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>A impressão não está disponível nesta versão.</translation>
     </message>

@@ -716,6 +716,10 @@
         <translation>Сохраните изменения перед печатью.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Сначала сохраните изменения: этот инструмент работает с сохранённым файлом.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>Печать недоступна в этой версии.</translation>
     </message>

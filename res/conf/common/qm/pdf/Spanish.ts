@@ -716,6 +716,10 @@
         <translation>Guarde los cambios antes de imprimir.</translation>
     </message>
     <message>
+        <source>Please save your changes first: this tool works on the saved file.</source>
+        <translation>Guarde primero los cambios: esta herramienta trabaja con el archivo guardado.</translation>
+    </message>
+    <message>
         <source>Printing is not available in this version.</source>
         <translation>La impresión no está disponible en esta versión.</translation>
     </message>
