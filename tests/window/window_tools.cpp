@@ -69,6 +69,7 @@ private slots:
     void deleteAllLinksAsksFirst();
     void imagePathAnswer();
     void typewriterToolTypesWhereClicked();
+    void typingGoesOnAfterSaveButton();
 
 private:
     MainBox* OpenWindow(const QString& name = QStringLiteral("doc.pdf"));
@@ -530,6 +531,40 @@ void TestWindowTools::typewriterToolTypesWhereClicked()
     QTest::keyClicks(typing, QStringLiteral("there"));
     const PDFCORE_OBJECT_ID id = document->GetCommentInfoList(0).front().id;
     QCOMPARE(QString::fromStdString(document->GetCommentContents(0, id)), QStringLiteral("Hi\nthere"));
+}
+
+// The quick buttons of the top bar leave the keyboard where it was: text typed into a comment goes
+// on after a click on Save instead of vanishing into the button.
+void TestWindowTools::typingGoesOnAfterSaveButton()
+{
+    const QString path = m_dir.filePath(QStringLiteral("typing.pdf"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("doc.pdf")), path));
+    MainBox* window = OpenWindow(QStringLiteral("typing.pdf"));
+    QVERIFY(window);
+    QApplication::setActiveWindow(window->window());
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+    const MainBoxUi& ui = window->UiForTest();
+    for (QPushButton* button : {ui.buttonSave, ui.buttonPrint, ui.buttonUndo, ui.buttonRedo})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    ui.pdfWidget->SetCommentTool(PDFCORE_COMMENT_TYPEWRITER);
+    QWidget* viewport = ui.pdfWidget->viewport();
+    const QPoint onPage(viewport->width() / 2, 200);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, onPage);
+    PdfDocument* document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    QTRY_COMPARE(document->GetCommentCount(0), 1);
+    QWidget* typing = QApplication::focusWidget();
+    QVERIFY(typing);
+    QTest::keyClicks(typing, QStringLiteral("Saved"));
+    QTRY_VERIFY(ui.buttonSave->isEnabled());
+    QTest::mouseClick(ui.buttonSave, Qt::LeftButton);
+    QTRY_VERIFY(!ui.pdfWidget->GetPdfCore()->IsDirty());
+    QCOMPARE(QApplication::focusWidget(), typing);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" and more"));
+    document = ui.pdfWidget->GetPdfCore()->GetDocument();
+    const PDFCORE_OBJECT_ID id = document->GetCommentInfoList(0).front().id;
+    QCOMPARE(QString::fromStdString(document->GetCommentContents(0, id)), QStringLiteral("Saved and more"));
 }
 
 KVTEST_MAIN_APP(TestWindowTools, OxApplication)

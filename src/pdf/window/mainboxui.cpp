@@ -233,6 +233,10 @@ void MainBoxUi::CreateTopBar(QWidget* window)
     buttonRedo->setEnabled(false);
     layout->addWidget(buttonUndo);
     layout->addWidget(buttonRedo);
+    // A click on these leaves the keyboard where it was: text being typed into a comment or a text
+    // block goes on after a save. They keep their shortcuts.
+    for (QPushButton* button : {buttonSave, buttonPrint, buttonUndo, buttonRedo})
+        button->setFocusPolicy(Qt::NoFocus);
 
 #if KORVAN_HAS_FLATTAB
     flatTab = new CFlatTabWidget(toolbarTop);
