@@ -1,10 +1,12 @@
 #include "cnetworkimage.h"
+#include "oxmessagebox.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -174,9 +176,14 @@ bool CNetworkImage::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_image && event->type() == QEvent::MouseButtonPress) {
         // Server-given links are opened only as web pages, never as local files or programs.
         const QUrl link(m_linkUrl);
-        if (IsWebUrl(link))
-            QDesktopServices::openUrl(link);
-        else if (!m_linkUrl.isEmpty())
+        if (IsWebUrl(link)) {
+            if (!QDesktopServices::openUrl(link)) {
+                OX_LOG_ERROR(QStringLiteral("message link not opened: the desktop did not open it"));
+                OxMessageBox::information(true, window(), window(), QString(),
+                                          QObject::tr("The link could not be opened"), link.toDisplayString(),
+                                          QMessageBox::Ok, 332);
+            }
+        } else if (!m_linkUrl.isEmpty())
             OX_LOG_INFO(QStringLiteral("message link not opened: not a web address"));
     }
     return QWidget::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 // dialog with its pages of messages, and the message pictures with their links.
 #include "kvtest.h"
 #include "messagepeer.h"
+#include "scriptedboxes.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -456,6 +457,23 @@ private slots:
         auto* label = image.findChild<QLabel*>(QStringLiteral("label_image"));
         QTest::mousePress(label, Qt::RightButton);
         QCOMPARE(recorder.opened, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
+    }
+
+    // A web link the desktop cannot open is told with its address instead of nothing happening.
+    void pictureLinkTheDesktopCannotOpenIsTold()
+    {
+        LocalHttpServer server;
+        UseServer(server);
+        server.SetRoute("GET", QStringLiteral("/p.png"), Png(BandedPicture(912, 456)));
+        const QString link = QStringLiteral("https://korvan.example.com/offer?a=1");
+        ScriptedBoxes boxes;
+        CNetworkImage image(nullptr);
+        image.setFixedSize(538, 456);
+        image.show();
+        image.LoadImage(server.Url("/p.png").toString(), link);
+        QTRY_COMPARE_WITH_TIMEOUT(image.CurrentPage(), int(CNetworkImage::kPageImage), 10000);
+        QTest::mousePress(image.findChild<QLabel*>(QStringLiteral("label_image")), Qt::LeftButton);
+        QCOMPARE(boxes.shown, QStringList{QStringLiteral("The link could not be opened|") + link});
     }
 
     void widePictureShowsItsMiddle()

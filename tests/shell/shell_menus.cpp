@@ -1,6 +1,8 @@
 #include "kvtest.h"
+#include "scriptedboxes.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -61,6 +63,10 @@ QVariantMap TabInfo(bool dirty, int tabs, bool temp)
 class ShellMenus : public QObject
 {
     Q_OBJECT
+    QList<QUrl> m_opened;
+
+public slots:
+    void OpenUrl(const QUrl& url) { m_opened << url; }
 
 private slots:
     void initTestCase() { App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas")); }
@@ -240,6 +246,37 @@ private slots:
         QCOMPARE(!link.isEmpty(), found);
         if (found)
             QVERIFY(QUrl(link).scheme() == QLatin1String("https"));
+    }
+
+    // A help page the desktop cannot open is told with its address; an opened one is not.
+    void helpLinkTheDesktopCannotOpenIsTold_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("opened") << true;
+        QTest::newRow("not opened") << false;
+    }
+    void helpLinkTheDesktopCannotOpenIsTold()
+    {
+        QFETCH(bool, opens);
+        QWidget window;
+        DocumentMenu menus;
+        QMenu* main = menus.MainMenu(&window);
+        QAction* faq = nullptr;
+        for (QAction* action : main->actions()) {
+            if (action->text() == QStringLiteral("FAQ"))
+                faq = action;
+        }
+        QVERIFY(faq);
+        m_opened.clear();
+        if (opens)
+            QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "OpenUrl");
+        ScriptedBoxes boxes;
+        faq->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        const QUrl page(DocumentMenu::HelpLink(QStringLiteral("faq")), QUrl::TolerantMode);
+        QCOMPARE(m_opened, opens ? QList<QUrl>{page} : QList<QUrl>());
+        QCOMPARE(boxes.shown, opens ? QStringList()
+                                    : QStringList{"The link could not be opened|" + page.toDisplayString()});
     }
 
     void languageChangeRenamesEveryItem()

@@ -7,10 +7,13 @@
 #include <QIcon>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QUrl>
 
 #include <cjsonreader.h>
+#include <loggerobject.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 
 namespace {
 
@@ -343,10 +346,15 @@ void DocumentMenu::SlotClickedSupport()
     OpenHelpLink(QStringLiteral("support"));
 }
 
-void DocumentMenu::OpenHelpLink(const QString& key)
+void DocumentMenu::OpenHelpLink(const QString& key) const
 {
     // An empty or broken address opens nothing and shows nothing.
     const QUrl url(HelpLink(key), QUrl::TolerantMode);
-    if (url.isValid() && !url.isEmpty())
-        QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.isEmpty() || QDesktopServices::openUrl(url))
+        return;
+    OX_LOG_ERROR(QStringLiteral("help link not opened: the desktop did not open it"));
+    QWidget* window =
+        m_mainMenu && m_mainMenu->parentWidget() ? m_mainMenu->parentWidget()->window() : nullptr;
+    OxMessageBox::information(true, window, window, QString(), QObject::tr("The link could not be opened"),
+                              url.toDisplayString(), QMessageBox::Ok, 332);
 }

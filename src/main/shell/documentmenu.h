@@ -65,7 +65,7 @@ private slots:
     void SlotClickedSupport();
 
 private:
-    static void OpenHelpLink(const QString& key);
+    void OpenHelpLink(const QString& key) const;
     QAction* AddItem(QMenu* menu, const QString& key, const QKeySequence& shortcut = QKeySequence());
 
     QList<QAction*> m_recentItems;

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>桌面环境未接受此更改。请在文件管理器中右键单击 PDF 文件，选择“%1”，然后选择 %2。</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>无法打开该链接</translation>
+    </message>
 </context>
 </TS>

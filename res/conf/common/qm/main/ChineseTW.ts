@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>桌面環境未接受此變更。請在檔案管理員中以右鍵按一下 PDF 檔案，選擇「%1」，然後選取 %2。</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>無法開啟該連結</translation>
+    </message>
 </context>
 </TS>

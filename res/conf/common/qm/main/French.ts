@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>Le bureau n’a pas accepté la modification. Dans votre gestionnaire de fichiers, faites un clic droit sur un fichier PDF, choisissez %1 et sélectionnez %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Le lien n’a pas pu être ouvert</translation>
+    </message>
 </context>
 </TS>

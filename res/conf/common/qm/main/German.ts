@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>Die Arbeitsumgebung hat die Änderung nicht übernommen. Klicken Sie im Dateimanager mit der rechten Maustaste auf eine PDF-Datei, wählen Sie %1 und dann %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Der Link konnte nicht geöffnet werden</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>L&apos;ambiente desktop non ha accettato la modifica. Nel file manager, fai clic con il pulsante destro su un file PDF, scegli %1 e seleziona %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Impossibile aprire il collegamento</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>デスクトップが変更を受け付けませんでした。ファイルマネージャーで PDF ファイルを右クリックし、[%1] を選んで %2 を選択してください。</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>リンクを開けませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>데스크톱에서 변경 사항을 받아들이지 않았습니다. 파일 관리자에서 PDF 파일을 마우스 오른쪽 버튼으로 클릭하고 %1을(를) 선택한 다음 %2을(를) 선택하세요.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>링크를 열 수 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>Środowisko pulpitu nie przyjęło zmiany. W menedżerze plików kliknij prawym przyciskiem plik PDF, wybierz %1, a następnie %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Nie udało się otworzyć łącza</translation>
+    </message>
 </context>
 </TS>

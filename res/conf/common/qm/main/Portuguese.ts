@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>O ambiente de trabalho não aceitou a alteração. No gestor de ficheiros, clique com o botão direito num ficheiro PDF, escolha %1 e selecione %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Não foi possível abrir a ligação</translation>
+    </message>
 </context>
 </TS>

@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>Рабочая среда не приняла изменение. В файловом менеджере щёлкните правой кнопкой мыши по PDF-файлу, выберите «%1» и затем %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>Не удалось открыть ссылку</translation>
+    </message>
 </context>
 </TS>

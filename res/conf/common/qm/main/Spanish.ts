@@ -234,5 +234,9 @@
         <source>The desktop did not accept the change. In your file manager, right-click a PDF file, choose %1 and select %2.</source>
         <translation>El escritorio no aceptó el cambio. En el gestor de archivos, haga clic con el botón derecho en un archivo PDF, elija %1 y seleccione %2.</translation>
     </message>
+    <message>
+        <source>The link could not be opened</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
 </context>
 </TS>
