@@ -222,7 +222,48 @@ private slots:
         QVERIFY(box && box->isTempDoc());
     }
 
+    void documentWindowIsMadeInThePageStack_data()
+    {
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("opened file") << false;
+        QTest::newRow("blank document") << true;
+    }
+
+    // A document window moved to another parent is restyled with all its widgets: it is made where
+    // it stays, in the window's page stack, and never moved.
+    void documentWindowIsMadeInThePageStack()
+    {
+        QFETCH(bool, blank);
+        const QString path = m_dir.filePath(QStringLiteral("stacked.pdf"));
+        QVERIFY(ShellFixture::WritePdf(path));
+        MainView window;
+        ParentChanges moves;
+        qApp->installEventFilter(&moves);
+        if (blank)
+            window.SlotCreateBlankPDF();
+        else
+            QCOMPARE(Open(window, path), 0);
+        qApp->removeEventFilter(&moves);
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        auto* box = qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget);
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), window.centralWidget());
+        QCOMPARE(moves.count, 0);
+    }
+
 private:
+    // Counts the moves of document windows to another parent.
+    struct ParentChanges : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() == QEvent::ParentChange && qobject_cast<MainBox*>(object))
+                ++count;
+            return false;
+        }
+    };
+
     QTemporaryDir m_dir;
 };
 

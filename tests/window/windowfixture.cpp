@@ -75,7 +75,11 @@ MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMa
         window->setGeometry(QRect(QPoint(0, 0), parent->size()));
         window->show();
     }
-    return qobject_cast<MainBox*>(window);
+    auto* box = qobject_cast<MainBox*>(window);
+    // As the user meets it once the first page is painted: with every tool strip.
+    if (box)
+        box->UiForTest().MakeToolStrips();
+    return box;
 }
 
 PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)

@@ -58,7 +58,8 @@ void SelectRows(QAbstractItemView* view, const QList<int>& rows);
 // A shown parent of 1000 x 700 for windows under test.
 std::unique_ptr<QWidget> MakeParent();
 
-// Opens path into a window under parent; null when it did not open.
+// Opens path into a window under parent, with every tool strip made as after the first page is
+// painted; null when it did not open.
 MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMap& options = QVariantMap());
 
 // Adds an empty typewriter comment (14 pt Helvetica) at a point of the first page; a zero id when

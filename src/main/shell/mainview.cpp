@@ -166,10 +166,18 @@ void MainView::ConnectPage(QWidget* page)
     }
 }
 
+QWidget* MainView::PageHost() const
+{
+    QWidget* host = centralWidget();
+    return host ? host : const_cast<MainView*>(this);
+}
+
 void MainView::AddTab(const QString& text, bool dirty, QWidget* page)
 {
     m_tabBar->AddTab(text, dirty, page, true);
-    page->setParent(this);
+    // Straight into the page stack: every move of a document window restyles all its widgets.
+    if (page->parentWidget() != PageHost())
+        page->setParent(PageHost());
     CMainViewManager::getInstance()->RegisterPage(page);
     ConnectPage(page);
     AddPage(page);

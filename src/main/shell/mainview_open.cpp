@@ -84,7 +84,7 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
     QVariantMap documentOptions = options;
     FillDisplayDefaults(documentOptions);
     const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
-    QWidget* box = MainBox::CreatePdfBox(this, path, documentOptions, error);
+    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, documentOptions, error);
     if (!box) {
         if (error != 100)
             ShowOpenFailure(MainBox::OpenFailureText(error));
@@ -150,7 +150,7 @@ void MainView::SlotCreateBlankPDF()
     map.insert(QStringLiteral("tempPath"), path);
     FillDisplayDefaults(map);
     int error = -1;
-    if (QWidget* box = MainBox::CreatePdfBox(this, map, error)) {
+    if (QWidget* box = MainBox::CreatePdfBox(PageHost(), map, error)) {
         AddTab(QFileInfo(path).completeBaseName(), true, box);
         OxBase::CGaReportManager::getInstance(nullptr)->SendGaReport(QStringLiteral("Creat_Blank_PDF"),
                                                                      QString(), false);

@@ -149,6 +149,9 @@ signals:
     void SignalDisplayModeChanged();
     void SignalIsScannedDoc(bool bIs);
     void SignalFirstThumbRendered(const QString& pdfPath, bool hasPassword);
+    // Once, on the turn of the event loop after the first paint that showed every visible page
+    // from rendered tiles: what the first page does not need can be made from then on.
+    void SignalPagesShown();
     void SignalTriggerUndo();
     void SignalTriggerRedo();
     void SignalEraserEndWiping();
@@ -350,6 +353,9 @@ private:
     std::unique_ptr<ImageToolbar> m_imageToolbar;
     QTimer* m_renderTimer = nullptr;
     bool m_renderEnabled = false;
+    // Until the pages are first shown whole: whether the paint under way lacked a rendered tile.
+    bool m_pagesShown = false;
+    bool m_tileMissing = false;
     QSize m_lastSize;
     // Set while the viewport is squeezed to a few pixels and the pages keep their last usable layout.
     std::optional<ReadingPlace> m_heldPlace;

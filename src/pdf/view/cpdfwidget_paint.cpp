@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QTransform>
 
 #include <algorithm>
@@ -70,14 +71,21 @@ void CPdfWidget::PaintPages(const QRect& dirty)
     QPainter painter(viewport());
     DisplayModule* display = m_core->GetDisplayModule();
     const int count = display->GetPageCount();
+    m_tileMissing = false;
+    bool painted = false;
     for (int page = 1; page <= count; ++page) {
         if (!display->IsPageVisible(page))
             continue;
+        painted = true;
         PaintPageTiles(painter, dirty, page);
         PaintPageBorder(painter, page);
         PaintTextSelection(painter, page);
         PaintSearchResults(painter, page);
         PaintHoveredElement(painter, page);
+    }
+    if (!m_pagesShown && painted && !m_tileMissing) {
+        m_pagesShown = true;
+        QTimer::singleShot(0, this, &CPdfWidget::SignalPagesShown);
     }
 }
 
@@ -109,11 +117,17 @@ void CPdfWidget::PaintTile(QPainter& painter, const QRect& dirty, int pageNo, co
     const int rotation = display->GetRotation();
     const float scale = display->GetScale();
     const QTransform toLogical = DeviceToLogical(display->GetDevicePixelRatio());
-    if (!toLogical.mapRect(QRectF(tileRect)).intersects(dirty))
-        return;
-
     bool stale = false;
+    if (!toLogical.mapRect(QRectF(tileRect)).intersects(dirty)) {
+        // A tile outside this paint counts too: the pages are shown when every visible tile is.
+        if (!m_pagesShown && render->GetTileImage(pageNo, scale, rotation, key, &stale).isNull())
+            m_tileMissing = true;
+        return;
+    }
+
     QImage image = render->GetTileImage(pageNo, scale, rotation, key, &stale);
+    if (image.isNull())
+        m_tileMissing = true;
     if (image.isNull()) {
         float previewScale = 0;
         QImage preview = render->GetPreviewImage(pageNo, &previewScale, rotation, TileKey());

@@ -39,12 +39,11 @@
 
 MainBox::MainBox(QWidget* parent) : QWidget(parent)
 {
+    m_ui.toolStripsMade = [this] { WireToolStrips(); };
     m_ui.setupUi(this);
     InitFlatTab();
     InitViewCursor();
     InitSidebar();
-    InitAnnotate();
-    InitElement();
     InitConnect();
     InitShortcut();
     UpdateText();
@@ -360,6 +359,15 @@ void MainBox::InitElement()
     m_elementGroup.addButton(m_ui.buttonEditImage, 2);
     connect(&m_elementGroup, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
             &MainBox::SlotElementButtonClicked);
+}
+
+void MainBox::WireToolStrips()
+{
+    InitAnnotate();
+    InitElement();
+    ConnectToolStrips();
+    UpdateStripTexts();
+    UpdateStripRights();
 }
 
 void MainBox::SelectFlatTab(FlatTabID id)

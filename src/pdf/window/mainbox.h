@@ -294,6 +294,12 @@ private:
     void InitAnnotate();
     void InitElement();
     void InitConnect();
+    // The tool strips other than View's, made after the first page is painted or on first use:
+    // their button groups, connections, texts and the document's rights.
+    void WireToolStrips();
+    void ConnectToolStrips();
+    void UpdateStripTexts();
+    void UpdateStripRights();
     // Connects a side page made on first use and gives it the document's rights.
     void WireSidePage(QWidget* page);
     void InitShortcut();

@@ -35,6 +35,8 @@
 
 void MainBox::SlotTabSelectChanged(int nID)
 {
+    if (nID != View)
+        m_ui.MakeToolStrips();
     if (m_ui.toolbarTop->isVisible()) {
         if (nID == m_ui.toolStack->currentIndex())
             m_ui.toolStack->setVisible(!m_ui.toolStack->isVisible());
@@ -172,7 +174,8 @@ void MainBox::SlotClickedEditAllMenu()
 
 void MainBox::SlotClickedEditExit()
 {
-    if (!m_ui.buttonEditAll->isChecked())
+    // Editing starts from the Edit strip: without the strips there is none to end.
+    if (!m_ui.ToolStripsMade() || !m_ui.buttonEditAll->isChecked())
         return;
     m_ui.buttonEditAll->setChecked(false);
     m_ui.pdfWidget->SetEditMode(0);

@@ -20,6 +20,8 @@
 
 void MainBox::UpdateEditButton()
 {
+    if (!m_ui.ToolStripsMade())
+        return;
     const std::pair<QAction*, const char*> types[] = {
         {m_ui.actionEditAll, QT_TRANSLATE_NOOP("QObject", "Edit All")},
         {m_ui.actionEditText, QT_TRANSLATE_NOOP("QObject", "Edit Text")},
@@ -35,6 +37,8 @@ void MainBox::UpdateEditButton()
 
 void MainBox::UpdateShapeButton()
 {
+    if (!m_ui.ToolStripsMade())
+        return;
     const int type = m_shapePanel ? m_shapePanel->GetShapeType() : ShapePropertyPanel::GetDefaultShapeType();
     QString name = QStringLiteral("rect");
     QString tip = QObject::tr("Shapes");
@@ -94,38 +98,47 @@ void MainBox::UpdateEncryptState()
 #if KORVAN_HAS_BANNER
     m_ui.widgetBanner->setVisible(!owner);
 #endif
-    m_ui.buttonDecrypt->setEnabled(core->IsEncrypted());
-
     const bool annotate = core->CanAnnotate();
-    for (QAbstractButton* tool : m_annotateGroup.buttons())
-        tool->setEnabled(annotate);
-    // Pages not made yet take the rights when they are (WireSidePage).
+    // Pages not made yet take the rights when they are (WireSidePage), and so do the strips.
     if (m_ui.commentPage)
         m_ui.commentPage->SetEditable(annotate);
     if (m_ui.attachmentPage)
         m_ui.attachmentPage->SetEditable(annotate);
-
     const int level = core->GetEditRights();
-    for (QPushButton* button :
-         {m_ui.rotateLeft, static_cast<QPushButton*>(m_ui.rotateRight),
-          static_cast<QPushButton*>(m_ui.pageDelete), static_cast<QPushButton*>(m_ui.buttonInsert)})
-        button->setEnabled(level >= 1);
-    for (QPushButton* button : {m_ui.buttonSplit, m_ui.buttonSize, m_ui.buttonReverse})
-        button->setEnabled(level >= 2);
     m_ui.pageList->SetPageEditLevel(level);
     m_ui.thumbnailPage->SetPageEditLevel(level);
     if (m_ui.bookmarkPage)
         m_ui.bookmarkPage->SetPageEditLevel(level);
+    UpdateStripRights();
+}
+
+void MainBox::UpdateStripRights()
+{
+    CPdfCore* core = Core();
+    if (!core || !m_ui.ToolStripsMade())
+        return;
+    m_ui.buttonDecrypt->setEnabled(core->IsEncrypted());
+    const bool annotate = core->CanAnnotate();
+    for (QAbstractButton* tool : m_annotateGroup.buttons())
+        tool->setEnabled(annotate);
+
+    const int level = core->GetEditRights();
+    for (QPushButton* button :
+         {m_ui.rotateLeft.get(), static_cast<QPushButton*>(m_ui.rotateRight),
+          static_cast<QPushButton*>(m_ui.pageDelete), static_cast<QPushButton*>(m_ui.buttonInsert)})
+        button->setEnabled(level >= 1);
+    for (QPushButton* button : {m_ui.buttonSplit.get(), m_ui.buttonSize.get(), m_ui.buttonReverse.get()})
+        button->setEnabled(level >= 2);
 
     const bool modify = core->CanModify();
     for (QPushButton* button :
-         {m_ui.buttonEditAll, static_cast<QPushButton*>(m_ui.buttonEditText),
+         {m_ui.buttonEditAll.get(), static_cast<QPushButton*>(m_ui.buttonEditText),
           static_cast<QPushButton*>(m_ui.buttonEditImage), static_cast<QPushButton*>(m_ui.buttonEditLink)})
         button->setEnabled(modify);
 }
 
 void MainBox::ResetCommentState()
 {
-    if (m_ui.buttonEye->isChecked())
+    if (m_ui.ToolStripsMade() && m_ui.buttonEye->isChecked())
         m_ui.pdfWidget->ShowComments(false);
 }

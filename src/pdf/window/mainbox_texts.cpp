@@ -61,20 +61,6 @@ void MainBox::UpdateText()
     m_ui.buttonRotate->setText(QObject::tr("Rotate View"));
     m_ui.buttonFull->setToolTip(ButtonKeyTip(QObject::tr("Full-screen Read Mode"), m_ui.buttonFull));
 
-    // Annotate strip.
-    m_ui.highlightText->setToolTip(ShortcutTip(QObject::tr("Highlight"), QStringLiteral("highlight")));
-    m_ui.highlightArea->setToolTip(QObject::tr("Area Highlight"));
-    m_ui.buttonUnderline->setToolTip(ShortcutTip(QObject::tr("Underline"), QStringLiteral("underline")));
-    m_ui.buttonStrikeout->setToolTip(ShortcutTip(QObject::tr("Strikethrough"), QStringLiteral("strikeout")));
-    m_ui.buttonSquiggly->setToolTip(ShortcutTip(QObject::tr("Squiggly Line"), QStringLiteral("squiggly")));
-    m_ui.buttonPencil->setToolTip(ShortcutTip(QObject::tr("Pencil"), QStringLiteral("pencil")));
-    m_ui.buttonEraser->setToolTip(ShortcutTip(QObject::tr("Eraser"), QStringLiteral("eraser")));
-    m_ui.buttonText->setToolTip(ShortcutTip(QObject::tr("Typewriter"), QStringLiteral("text")));
-    m_ui.buttonNote->setToolTip(ShortcutTip(QObject::tr("Sticky Note"), QStringLiteral("note")));
-    m_ui.buttonAttach->setToolTip(QObject::tr("Attachment"));
-    m_ui.buttonStamp->setToolTip(QObject::tr("Stamp"));
-    m_ui.buttonEye->setToolTip(QObject::tr("Show or hide all annotations in the PDF"));
-
     // Side bars.
     m_ui.buttonThumbnail->setToolTip(ShortcutTip(QObject::tr("Thumbnails"), QStringLiteral("thumbnail")));
     m_ui.buttonBookmark->setToolTip(ShortcutTip(QObject::tr("Bookmarks"), QStringLiteral("bookmark")));
@@ -129,6 +115,43 @@ void MainBox::UpdateText()
             "The document is protected by password, enter the permission password to enable editing."),
         QObject::tr("Enable Editing"));
 
+    // Menus of the Edit and Page strips.
+    m_ui.actionSplitPdf->setText(QObject::tr("Split PDF"));
+    m_ui.actionSplitPage->setText(QObject::tr("Split Page"));
+    const QList<QKeySequence> linkKeys = m_shortcutKeys.value(QStringLiteral("add_link"));
+    m_ui.actionAddLink->setText(linkKeys.isEmpty() ? QObject::tr("Add Link")
+                                                   : QObject::tr("Add Link") + QLatin1Char('\t') +
+                                                         linkKeys.first().toString(QKeySequence::NativeText));
+    m_ui.actionDeleteLinks->setText(QObject::tr("Delete All Links"));
+    m_ui.actionEditAll->setText(QObject::tr("Edit All"));
+    m_ui.actionEditText->setText(QObject::tr("Edit Text"));
+    m_ui.actionEditImage->setText(QObject::tr("Edit Image"));
+    m_ui.actionEditLink->setText(QObject::tr("Edit Link"));
+    m_ui.buttonExit->SetButtonText(QObject::tr("Exit Editing Mode") + QStringLiteral("   "));
+
+    UpdateStripTexts();
+    m_ui.searchPanel->UpdateText();
+}
+
+void MainBox::UpdateStripTexts()
+{
+    if (!m_ui.ToolStripsMade())
+        return;
+
+    // Annotate strip.
+    m_ui.highlightText->setToolTip(ShortcutTip(QObject::tr("Highlight"), QStringLiteral("highlight")));
+    m_ui.highlightArea->setToolTip(QObject::tr("Area Highlight"));
+    m_ui.buttonUnderline->setToolTip(ShortcutTip(QObject::tr("Underline"), QStringLiteral("underline")));
+    m_ui.buttonStrikeout->setToolTip(ShortcutTip(QObject::tr("Strikethrough"), QStringLiteral("strikeout")));
+    m_ui.buttonSquiggly->setToolTip(ShortcutTip(QObject::tr("Squiggly Line"), QStringLiteral("squiggly")));
+    m_ui.buttonPencil->setToolTip(ShortcutTip(QObject::tr("Pencil"), QStringLiteral("pencil")));
+    m_ui.buttonEraser->setToolTip(ShortcutTip(QObject::tr("Eraser"), QStringLiteral("eraser")));
+    m_ui.buttonText->setToolTip(ShortcutTip(QObject::tr("Typewriter"), QStringLiteral("text")));
+    m_ui.buttonNote->setToolTip(ShortcutTip(QObject::tr("Sticky Note"), QStringLiteral("note")));
+    m_ui.buttonAttach->setToolTip(QObject::tr("Attachment"));
+    m_ui.buttonStamp->setToolTip(QObject::tr("Stamp"));
+    m_ui.buttonEye->setToolTip(QObject::tr("Show or hide all annotations in the PDF"));
+
     // Page strip. A typed page range stays as typed; an item shown in the box is shown translated.
     SetComboHint(m_ui.pageRange, QObject::tr("Enter page number"), MainBoxUi::kPageRangeWidth);
     m_ui.pageZoomIn->setToolTip(QObject::tr("Zoom In"));
@@ -161,8 +184,6 @@ void MainBox::UpdateText()
         else
             m_ui.pageRange->setEditText(typed);
     }
-    m_ui.actionSplitPdf->setText(QObject::tr("Split PDF"));
-    m_ui.actionSplitPage->setText(QObject::tr("Split Page"));
     m_ui.pageRange->setToolTip(QObject::tr("Enter the page number or page range, for example, 1,3,5,7-10"));
 
     // Protect strip.
@@ -185,16 +206,6 @@ void MainBox::UpdateText()
     m_ui.buttonCompress->setText(QObject::tr("Compress"));
     m_ui.buttonCompress->setToolTip(
         QObject::tr("Reduce the size of your PDF document without losing quality."));
-    const QList<QKeySequence> linkKeys = m_shortcutKeys.value(QStringLiteral("add_link"));
-    m_ui.actionAddLink->setText(linkKeys.isEmpty() ? QObject::tr("Add Link")
-                                                   : QObject::tr("Add Link") + QLatin1Char('\t') +
-                                                         linkKeys.first().toString(QKeySequence::NativeText));
-    m_ui.actionDeleteLinks->setText(QObject::tr("Delete All Links"));
-    m_ui.actionEditAll->setText(QObject::tr("Edit All"));
-    m_ui.actionEditText->setText(QObject::tr("Edit Text"));
-    m_ui.actionEditImage->setText(QObject::tr("Edit Image"));
-    m_ui.actionEditLink->setText(QObject::tr("Edit Link"));
-    m_ui.buttonExit->SetButtonText(QObject::tr("Exit Editing Mode") + QStringLiteral("   "));
 
     // Convert strip: texts only.
     m_ui.buttonCvWord->setText(QObject::tr("To Word"));
@@ -204,8 +215,6 @@ void MainBox::UpdateText()
     m_ui.buttonCvOffice->setText(QObject::tr("Office to PDF"));
     m_ui.buttonCvImageTo->setText(QObject::tr("Image to PDF"));
     m_ui.buttonCvBatch->setText(QObject::tr("Batch Process"));
-
-    m_ui.searchPanel->UpdateText();
 }
 
 void MainBox::UpdateStyle()

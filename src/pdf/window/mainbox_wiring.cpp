@@ -65,8 +65,6 @@ void MainBox::InitConnect()
     connect(m_ui.buttonShare, &QPushButton::clicked, this, &MainBox::SlotClickedShare);
     connect(m_ui.searchPanel, &SearchPanel::SignalPanelClosed, view,
             [view] { view->setFocus(Qt::OtherFocusReason); });
-    connect(m_ui.buttonEncrypt, &QPushButton::clicked, this, &MainBox::SlotClickedEncrypt);
-    connect(m_ui.buttonDecrypt, &QPushButton::clicked, this, &MainBox::SlotClickedDecrypt);
     connect(m_ui.buttonSearch, &QPushButton::clicked, this, &MainBox::SlotClickedSearch);
 
     // View strip.
@@ -84,48 +82,8 @@ void MainBox::InitConnect()
     connect(m_ui.buttonRotate, &QPushButton::clicked, this, &MainBox::SlotClickedRotate);
     connect(m_ui.buttonFull, &QPushButton::clicked, this, &MainBox::SlotClickedFullScreen);
 
-    // Annotate strip: the popups of the markup, pencil, shape and stamp tools follow the mouse.
-    for (CHoverButton* button : {m_ui.highlightText, m_ui.highlightArea, m_ui.buttonUnderline,
-                                 m_ui.buttonStrikeout, m_ui.buttonSquiggly}) {
-        connect(button, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotColorEnterEvent);
-        connect(button, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotColorLeaveEvent);
-    }
-    connect(m_ui.buttonPencil, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotPencilEnterEvent);
-    connect(m_ui.buttonPencil, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotPencilLeaveEvent);
-    connect(m_ui.buttonShape, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotShapeEnterEvent);
-    connect(m_ui.buttonShape, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotShapeLeaveEvent);
-    connect(m_ui.buttonStamp, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotStampEnterEvent);
-    connect(m_ui.buttonStamp, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotStampLeaveEvent);
-    connect(m_ui.buttonEye, &QPushButton::clicked, this, &MainBox::SlotClickedEye);
-
-    // Edit strip.
-    connect(m_ui.buttonEditAll, &QPushButton::clicked, this, &MainBox::SlotClickedEditAll);
-    connect(m_ui.buttonShapeMenu, &QPushButton::clicked, this, &MainBox::SlotClickedEditAllMenu);
-    connect(m_ui.editMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonEditAll); });
-    connect(m_ui.editMenu, &QMenu::triggered, this, &MainBox::SlotEditTypeChanged);
-    connect(m_ui.linkMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonEditLink); });
-    connect(m_ui.linkMenu, &QMenu::triggered, this, &MainBox::SlotLinkActionChanged);
-    connect(m_ui.buttonEditLink, &QPushButton::clicked, this, &MainBox::SlotClickedEditLink);
-    connect(m_ui.buttonExit, &CShadowButton::SignalButtonClicked, this, &MainBox::SlotClickedEditExit);
-    connect(m_ui.buttonCompress, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
-
-    // Page strip and organiser.
+    // Page organiser.
     CPageListView* grid = m_ui.pageList;
-    connect(m_ui.pageZoomOut, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomout);
-    connect(m_ui.pageZoomIn, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomin);
-    connect(m_ui.rotateLeft, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateLeft);
-    connect(m_ui.rotateRight, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateRight);
-    connect(m_ui.pageDelete, &QPushButton::clicked, grid, &CPageListView::SlotClickedDelete);
-    connect(m_ui.buttonInsert, &QPushButton::clicked, grid, &CPageListView::SlotClickedInsert);
-    connect(m_ui.buttonSplit, &QPushButton::clicked, this, &MainBox::SlotClickedSplit);
-    connect(m_ui.splitMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonSplit); });
-    connect(m_ui.splitMenu, &QMenu::triggered, this, &MainBox::SlotSplitActionChanged);
-    connect(m_ui.buttonSize, &QPushButton::clicked, grid, &CPageListView::SlotClickedSize);
-    connect(m_ui.buttonReverse, &QPushButton::clicked, grid, &CPageListView::SlotClickedReverse);
-    if (QLineEdit* edit = m_ui.pageRange->lineEdit())
-        connect(edit, &QLineEdit::editingFinished, this, &MainBox::SlotPageRangeEditChanged);
-    connect(m_ui.pageRange, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &MainBox::SlotPageRangeCmbChanged);
     connect(grid, &CPageListView::SignalPrint, this, &MainBox::SlotClickedPrint);
     connect(grid, &CPageListView::SignalCurrentChanged, this, &MainBox::SlotCurrentPageChanged);
     connect(grid, &CPageListView::SignalSelectionChanged, this, &MainBox::SlotPageSelectionChanged);
@@ -133,15 +91,19 @@ void MainBox::InitConnect()
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalPagesChanged, this, &MainBox::SlotPdfWidgetPagesChanged,
             Qt::QueuedConnection);
-    connect(m_ui.buttonMerge, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
 
-    // Protect and Convert strips.
+    // The menus of the Edit and Page strips: their actions also work before the strips are made.
+    connect(m_ui.editMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonEditAll); });
+    connect(m_ui.editMenu, &QMenu::triggered, this, &MainBox::SlotEditTypeChanged);
+    connect(m_ui.linkMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonEditLink); });
+    connect(m_ui.linkMenu, &QMenu::triggered, this, &MainBox::SlotLinkActionChanged);
+    connect(m_ui.splitMenu, &QMenu::aboutToShow, this, [this] { ClearHoverState(m_ui.buttonSplit); });
+    connect(m_ui.splitMenu, &QMenu::triggered, this, &MainBox::SlotSplitActionChanged);
+
+    // The permission banner.
     connect(m_ui.widgetBanner, &CBannerWidget::SignalClickedButton, this,
             &MainBox::SlotEncryptBannerClickedButton);
-    for (QPushButton* button : {m_ui.buttonCvWord, m_ui.buttonCvExcel, m_ui.buttonCvPpt, m_ui.buttonCvImage})
-        connect(button, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
-    for (QPushButton* button : {m_ui.buttonCvOffice, m_ui.buttonCvImageTo, m_ui.buttonCvBatch})
-        connect(button, &QPushButton::clicked, this, &MainBox::SlotClickedSimpleToolButton);
+    connect(m_ui.buttonExit, &CShadowButton::SignalButtonClicked, this, &MainBox::SlotClickedEditExit);
 
     // Bottom bar.
     connect(m_ui.toolClose, &QPushButton::clicked, this, &MainBox::SlotToolbarClickedClose);
@@ -175,6 +137,8 @@ void MainBox::InitConnect()
     connect(view, &CPdfWidget::SignalDisplayModeChanged, this, &MainBox::SlotPdfWidgetDisplayModeChanged);
     connect(view, &CPdfWidget::SignalIsScannedDoc, this, &MainBox::SlotPdfWidgetIsScannedDo);
     connect(view, &CPdfWidget::SignalFirstThumbRendered, this, &MainBox::SignalFirstThumbRendered);
+    // The tool strips other than View's are made once the first page is on screen.
+    connect(view, &CPdfWidget::SignalPagesShown, this, [this] { m_ui.MakeToolStrips(); });
     connect(view, &CPdfWidget::SignalPopupPswBox, this, &MainBox::SlotEncryptBannerClickedButton,
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalTriggerUndo, this, &MainBox::SlotPdfWidgetTriggerUndo);
@@ -254,6 +218,54 @@ void MainBox::InitConnect()
         Qt::DirectConnection);
     // The document dialogs: properties, link properties and the image file, also answered directly.
     ConnectDialogs(view);
+}
+
+void MainBox::ConnectToolStrips()
+{
+    // Annotate strip: the popups of the markup, pencil, shape and stamp tools follow the mouse.
+    for (CHoverButton* button : {m_ui.highlightText, m_ui.highlightArea, m_ui.buttonUnderline,
+                                 m_ui.buttonStrikeout, m_ui.buttonSquiggly}) {
+        connect(button, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotColorEnterEvent);
+        connect(button, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotColorLeaveEvent);
+    }
+    connect(m_ui.buttonPencil, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotPencilEnterEvent);
+    connect(m_ui.buttonPencil, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotPencilLeaveEvent);
+    connect(m_ui.buttonShape, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotShapeEnterEvent);
+    connect(m_ui.buttonShape, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotShapeLeaveEvent);
+    connect(m_ui.buttonStamp, &CHoverButton::SignalEnterEvent, this, &MainBox::SlotStampEnterEvent);
+    connect(m_ui.buttonStamp, &CHoverButton::SignalLeaveEvent, this, &MainBox::SlotStampLeaveEvent);
+    connect(m_ui.buttonEye, &QPushButton::clicked, this, &MainBox::SlotClickedEye);
+
+    // Edit strip.
+    connect(m_ui.buttonEditAll, &QPushButton::clicked, this, &MainBox::SlotClickedEditAll);
+    connect(m_ui.buttonShapeMenu, &QPushButton::clicked, this, &MainBox::SlotClickedEditAllMenu);
+    connect(m_ui.buttonEditLink, &QPushButton::clicked, this, &MainBox::SlotClickedEditLink);
+    connect(m_ui.buttonCompress, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
+
+    // Page strip.
+    CPageListView* grid = m_ui.pageList;
+    connect(m_ui.pageZoomOut, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomout);
+    connect(m_ui.pageZoomIn, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomin);
+    connect(m_ui.rotateLeft, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateLeft);
+    connect(m_ui.rotateRight, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateRight);
+    connect(m_ui.pageDelete, &QPushButton::clicked, grid, &CPageListView::SlotClickedDelete);
+    connect(m_ui.buttonInsert, &QPushButton::clicked, grid, &CPageListView::SlotClickedInsert);
+    connect(m_ui.buttonSplit, &QPushButton::clicked, this, &MainBox::SlotClickedSplit);
+    connect(m_ui.buttonSize, &QPushButton::clicked, grid, &CPageListView::SlotClickedSize);
+    connect(m_ui.buttonReverse, &QPushButton::clicked, grid, &CPageListView::SlotClickedReverse);
+    if (QLineEdit* edit = m_ui.pageRange->lineEdit())
+        connect(edit, &QLineEdit::editingFinished, this, &MainBox::SlotPageRangeEditChanged);
+    connect(m_ui.pageRange, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainBox::SlotPageRangeCmbChanged);
+    connect(m_ui.buttonMerge, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
+
+    // Protect and Convert strips.
+    connect(m_ui.buttonEncrypt, &QPushButton::clicked, this, &MainBox::SlotClickedEncrypt);
+    connect(m_ui.buttonDecrypt, &QPushButton::clicked, this, &MainBox::SlotClickedDecrypt);
+    for (QPushButton* button : {m_ui.buttonCvWord, m_ui.buttonCvExcel, m_ui.buttonCvPpt, m_ui.buttonCvImage})
+        connect(button, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
+    for (QPushButton* button : {m_ui.buttonCvOffice, m_ui.buttonCvImageTo, m_ui.buttonCvBatch})
+        connect(button, &QPushButton::clicked, this, &MainBox::SlotClickedSimpleToolButton);
 }
 
 void MainBox::MarkChanged()

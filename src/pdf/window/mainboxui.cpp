@@ -186,11 +186,8 @@ void MainBoxUi::setupUi(QWidget* window)
     // Every widget is made in the parent it stays in: a widget moved to another parent afterwards
     // is restyled, with all its children, as the style sheet reaches it anew.
     toolStack->addWidget(CreateViewStrip(toolStack));
-    toolStack->addWidget(CreateEditStrip(toolStack));
-    toolStack->addWidget(CreateConvertStrip(toolStack));
-    toolStack->addWidget(CreateAnnotateStrip(toolStack));
-    toolStack->addWidget(CreatePageStrip(toolStack));
-    toolStack->addWidget(CreateProtectStrip(toolStack));
+    for (int index = 1; index < kToolStripCount; ++index)
+        toolStack->addWidget(new QWidget(toolStack));
     layout->addWidget(toolStack);
     layout->addWidget(CreateLineLabel(window, 0, 1));
 
@@ -319,7 +316,7 @@ QWidget* MainBoxUi::CreateAnnotateStrip(QWidget* parent)
     buttonAttach = MakeCheckable(strip, "button_attach", 32, 32);
     buttonStamp = MakeCheckable<CHoverButton>(strip, "button_stamp", 48, 32);
     PlaceMenuDown(buttonStamp);
-    for (QPushButton* button : {static_cast<QPushButton*>(buttonShape), buttonNote, buttonAttach,
+    for (QPushButton* button : {static_cast<QPushButton*>(buttonShape), buttonNote.get(), buttonAttach.get(),
                                 static_cast<QPushButton*>(buttonStamp)})
         layout->addWidget(button);
     AddSeparator(layout, strip);
@@ -395,7 +392,7 @@ QWidget* MainBoxUi::CreatePageStrip(QWidget* parent)
     rotateRight = MakeButton<CHoverButton>(strip, "rotate_right", 32, 32);
     pageDelete = MakeButton<CHoverButton>(strip, "pg_button_delete", 32, 32);
     for (QPushButton* button :
-         {static_cast<QPushButton*>(pageZoomOut), pageZoomIn, rotateLeft,
+         {static_cast<QPushButton*>(pageZoomOut), pageZoomIn.get(), rotateLeft.get(),
           static_cast<QPushButton*>(rotateRight), static_cast<QPushButton*>(pageDelete)})
         layout->addWidget(button);
     AddSeparator(layout, strip);
@@ -516,6 +513,55 @@ QWidget* MainBoxUi::CreateSplitter(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({240, 1, 240});
     return splitter;
+}
+
+void MainBoxUi::MakeToolStrips() const
+{
+    if (m_stripsMade)
+        return;
+    // Made on first use, like the side pages: the window that holds them is never const.
+    auto* self = const_cast<MainBoxUi*>(this);
+    self->m_stripsMade = true;
+    self->CreateToolStrips();
+    if (toolStripsMade)
+        toolStripsMade();
+}
+
+void MainBoxUi::CreateToolStrips()
+{
+    const int current = toolStack->currentIndex();
+    QWidget* const strips[kToolStripCount] = {nullptr,
+                                              CreateEditStrip(toolStack),
+                                              CreateConvertStrip(toolStack),
+                                              CreateAnnotateStrip(toolStack),
+                                              CreatePageStrip(toolStack),
+                                              CreateProtectStrip(toolStack)};
+    for (int index = 1; index < kToolStripCount; ++index) {
+        QWidget* holder = toolStack->widget(index);
+        toolStack->insertWidget(index, strips[index]);
+        toolStack->removeWidget(holder);
+        delete holder;
+    }
+    toolStack->setCurrentIndex(current);
+    PlaceStripsInTabOrder();
+}
+
+void MainBoxUi::PlaceStripsInTabOrder()
+{
+    // Tab moves through the strips in their stack order, after the View strip and before the
+    // content, where they stood when every strip was made with the window.
+    QWidget* previous = nullptr;
+    for (int index = 0; index < kToolStripCount; ++index) {
+        for (QWidget* widget : toolStack->widget(index)->findChildren<QWidget*>()) {
+            // A combo box's list is a window of its own, outside the window's chain.
+            if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy() ||
+                widget->window() != toolStack->window())
+                continue;
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
 }
 
 template <typename Page> Page* MainBoxUi::MakeSidePage(Page*& page, int index) const

@@ -59,11 +59,35 @@ void SetComboHint(QComboBox* box, const QString& hint, int minimumWidth);
 // Runs menu under button (32 pixels below its top), the button's position mapped through a parent.
 void PopMenuUnder(QMenu* menu, QWidget* button, QWidget* through);
 
+class MainBoxUi;
+
+// A widget of a tool strip other than the View strip. Those strips are made together when one of
+// their widgets is first reached, or by MakeToolStrips: styling them is no part of the first page.
+template <typename Widget> class StripWidget
+{
+public:
+    explicit StripWidget(const MainBoxUi* ui) : m_ui(ui) {}
+    StripWidget& operator=(Widget* widget)
+    {
+        m_widget = widget;
+        return *this;
+    }
+
+    Widget* get() const;
+    operator Widget*() const { return get(); }
+    Widget* operator->() const { return get(); }
+
+private:
+    const MainBoxUi* m_ui;
+    Widget* m_widget = nullptr;
+};
+
 class MainBoxUi
 {
 public:
     // The page strip's range box is at least this wide.
     static constexpr int kPageRangeWidth = 149;
+    static constexpr int kToolStripCount = 6;
 
     void setupUi(QWidget* window);
 
@@ -79,7 +103,13 @@ public:
     QPushButton* buttonSend = nullptr;
     QPushButton* buttonShare = nullptr;
 
+    // The tool strips, by FlatTabID: View, Edit, Convert, Annotate, Page, Protect. Only the View
+    // strip is made with the window; the others stand as empty widgets until MakeToolStrips, which
+    // hands them to toolStripsMade to be wired.
     QStackedWidget* toolStack = nullptr;
+    std::function<void()> toolStripsMade;
+    void MakeToolStrips() const;
+    bool ToolStripsMade() const { return m_stripsMade; }
 
     // View strip.
     QPushButton* viewZoomIn = nullptr;
@@ -90,53 +120,53 @@ public:
     QPushButton* buttonFull = nullptr;
 
     // Annotate strip.
-    CHoverButton* highlightText = nullptr;
-    CHoverButton* highlightArea = nullptr;
-    CHoverButton* buttonUnderline = nullptr;
-    CHoverButton* buttonStrikeout = nullptr;
-    CHoverButton* buttonSquiggly = nullptr;
-    CHoverButton* buttonPencil = nullptr;
-    QPushButton* buttonEraser = nullptr;
-    QPushButton* buttonText = nullptr;
-    CHoverButton* buttonShape = nullptr;
-    QPushButton* buttonNote = nullptr;
-    QPushButton* buttonAttach = nullptr;
-    CHoverButton* buttonStamp = nullptr;
-    QPushButton* buttonEye = nullptr;
+    StripWidget<CHoverButton> highlightText{this};
+    StripWidget<CHoverButton> highlightArea{this};
+    StripWidget<CHoverButton> buttonUnderline{this};
+    StripWidget<CHoverButton> buttonStrikeout{this};
+    StripWidget<CHoverButton> buttonSquiggly{this};
+    StripWidget<CHoverButton> buttonPencil{this};
+    StripWidget<QPushButton> buttonEraser{this};
+    StripWidget<QPushButton> buttonText{this};
+    StripWidget<CHoverButton> buttonShape{this};
+    StripWidget<QPushButton> buttonNote{this};
+    StripWidget<QPushButton> buttonAttach{this};
+    StripWidget<CHoverButton> buttonStamp{this};
+    StripWidget<QPushButton> buttonEye{this};
 
     // Edit strip.
-    QPushButton* buttonEditAll = nullptr;
-    QPushButton* buttonShapeMenu = nullptr;
-    CImageButton* buttonEditText = nullptr;
-    CImageButton* buttonEditImage = nullptr;
-    CImageButton* buttonEditLink = nullptr;
-    CImageButton* buttonCompress = nullptr;
+    StripWidget<QPushButton> buttonEditAll{this};
+    StripWidget<QPushButton> buttonShapeMenu{this};
+    StripWidget<CImageButton> buttonEditText{this};
+    StripWidget<CImageButton> buttonEditImage{this};
+    StripWidget<CImageButton> buttonEditLink{this};
+    StripWidget<CImageButton> buttonCompress{this};
 
     // Page strip.
-    QComboBox* pageRange = nullptr;
-    QPushButton* pageZoomIn = nullptr;
-    CHoverButton* pageZoomOut = nullptr;
-    QPushButton* rotateLeft = nullptr;
-    CHoverButton* rotateRight = nullptr;
-    CHoverButton* pageDelete = nullptr;
-    CImageButton* buttonInsert = nullptr;
-    CImageButton* buttonSplit = nullptr;
-    CImageButton* buttonMerge = nullptr;
-    CImageButton* buttonSize = nullptr;
-    CImageButton* buttonReverse = nullptr;
+    StripWidget<QComboBox> pageRange{this};
+    StripWidget<QPushButton> pageZoomIn{this};
+    StripWidget<CHoverButton> pageZoomOut{this};
+    StripWidget<QPushButton> rotateLeft{this};
+    StripWidget<CHoverButton> rotateRight{this};
+    StripWidget<CHoverButton> pageDelete{this};
+    StripWidget<CImageButton> buttonInsert{this};
+    StripWidget<CImageButton> buttonSplit{this};
+    StripWidget<CImageButton> buttonMerge{this};
+    StripWidget<CImageButton> buttonSize{this};
+    StripWidget<CImageButton> buttonReverse{this};
 
     // Protect strip.
-    CImageButton* buttonEncrypt = nullptr;
-    CImageButton* buttonDecrypt = nullptr;
+    StripWidget<CImageButton> buttonEncrypt{this};
+    StripWidget<CImageButton> buttonDecrypt{this};
 
     // Convert strip.
-    CImageButton* buttonCvWord = nullptr;
-    CImageButton* buttonCvExcel = nullptr;
-    CImageButton* buttonCvPpt = nullptr;
-    CImageButton* buttonCvImage = nullptr;
-    CImageButton* buttonCvOffice = nullptr;
-    CImageButton* buttonCvImageTo = nullptr;
-    CImageButton* buttonCvBatch = nullptr;
+    StripWidget<CImageButton> buttonCvWord{this};
+    StripWidget<CImageButton> buttonCvExcel{this};
+    StripWidget<CImageButton> buttonCvPpt{this};
+    StripWidget<CImageButton> buttonCvImage{this};
+    StripWidget<CImageButton> buttonCvOffice{this};
+    StripWidget<CImageButton> buttonCvImageTo{this};
+    StripWidget<CImageButton> buttonCvBatch{this};
 
     // Content stack: 0 the reading area, 1 the page organiser.
     QStackedWidget* contentStack = nullptr;
@@ -250,4 +280,15 @@ private:
     void CreateViewMenus(QWidget* window);
     void CreateEditMenus(QWidget* window);
     template <typename Page> Page* MakeSidePage(Page*& page, int index) const;
+    void CreateToolStrips();
+    void PlaceStripsInTabOrder();
+
+    bool m_stripsMade = false;
 };
+
+template <typename Widget> Widget* StripWidget<Widget>::get() const
+{
+    if (!m_widget)
+        m_ui->MakeToolStrips();
+    return m_widget;
+}

@@ -33,7 +33,8 @@ class MainBox;
 
 namespace E2E {
 
-// The visible document window showing a file of that name (the file name alone), or null.
+// The visible document window showing a file of that name (the file name alone) once its first
+// page is painted, or null.
 MainBox* DocumentWindow(const QString& fileName);
 // Every document window of the program, visible or not.
 QList<MainBox*> DocumentWindows();

@@ -39,8 +39,10 @@ QList<MainBox*> DocumentWindows()
 MainBox* DocumentWindow(const QString& fileName)
 {
     const QList<MainBox*> boxes = DocumentWindows();
+    // A window counts once its first page is painted, when it has made all its tool strips.
     for (MainBox* box : boxes) {
-        if (box->isVisible() && QFileInfo(box->GetDocumentFilePath()).fileName() == fileName)
+        if (box->isVisible() && box->UiForTest().ToolStripsMade() &&
+            QFileInfo(box->GetDocumentFilePath()).fileName() == fileName)
             return box;
     }
     return nullptr;
