@@ -2,6 +2,7 @@
 
 #include "cupgradehandler.h"
 #include "oxapplication.h"
+#include "oxmultiviewmanager.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -454,8 +455,15 @@ void CheckUpdate::SetFolderOpenerForTests(std::function<bool(const QString&)> op
 
 void CheckUpdate::QuitProgram()
 {
-    if (QuitFunction())
+    if (QuitFunction()) {
         QuitFunction()();
+        return;
+    }
+    // The windows close one after another, each asking about its unsaved documents; the program
+    // ends with the last of them, and a cancelled question keeps it running.
+    OxMultiViewManager* manager = OxMultiViewManager::Instance();
+    if (manager && manager->WindowsCount() > 0)
+        manager->CloseAllMainViews();
     else
         QCoreApplication::quit();
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 bool OxMultiViewManager::s_dataInitialized = false;
+OxMultiViewManager* OxMultiViewManager::s_instance = nullptr;
 
 namespace {
 
@@ -24,11 +25,21 @@ template <typename Action> void ForEachMainWindow(const QList<QWidget*>& windows
 
 OxMultiViewManager::OxMultiViewManager(QObject* parent) : QObject(parent)
 {
+    s_instance = this;
     if (OxApplication* app = OxApplication::getInstance())
         app->setExitEnable(false);
 }
 
-OxMultiViewManager::~OxMultiViewManager() = default;
+OxMultiViewManager::~OxMultiViewManager()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+OxMultiViewManager* OxMultiViewManager::Instance()
+{
+    return s_instance;
+}
 
 void OxMultiViewManager::RemoveMainView(QWidget* window)
 {

@@ -28,6 +28,8 @@ public:
     virtual void SetCurrentView(QWidget* window);
 
     int WindowsCount() const { return m_mainViews.size(); }
+    // The program's window manager; null before it is made and after it is gone.
+    static OxMultiViewManager* Instance();
     QWidget* CurrentView() const { return m_currentView; }
 
 protected:
@@ -48,4 +50,5 @@ private slots:
 private:
     QPointer<QWidget> m_currentView;
     static bool s_dataInitialized;
+    static OxMultiViewManager* s_instance;
 };

@@ -20,7 +20,9 @@
 
 #include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +141,16 @@ private slots:
     void encryptToOwnPathActsAsEncrypt();
     void encryptToOtherPathKeepsSource();
     void encryptWithOverlongPasswordWritesNothing();
+    void writesRefusedOnceFileWrittenOver_data();
+    void writesRefusedOnceFileWrittenOver();
+    void touchedFileSavesRewrittenDoesNot_data();
+    void touchedFileSavesRewrittenDoesNot();
+    void copyOfReplacedFileIsTheDocument_data();
+    void copyOfReplacedFileIsTheDocument();
+    void longAndNonAsciiNamesSave_data();
+    void longAndNonAsciiNamesSave();
+    void fullDiskKeepsFileAndEdits_data();
+    void fullDiskKeepsFileAndEdits();
 
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
@@ -468,14 +480,16 @@ QString MissingEdits(PdfDocument& document)
     return QString();
 }
 
-// Runs one of the writes by name ("save", "save as", "encrypt", "encrypt to"); target is where the
-// copies go.
+// Runs one of the writes by name ("save", "save as", "rename", "encrypt", "encrypt to"); target is
+// where the copies go.
 int RunWrite(CPdfCore& core, const QString& operation, const QString& target)
 {
     if (operation == QLatin1String("save"))
         return core.Save();
     if (operation == QLatin1String("save as"))
         return core.SaveAs(target, false);
+    if (operation == QLatin1String("rename"))
+        return core.Rename(target);
     if (operation == QLatin1String("encrypt"))
         return core.Encrypt(CPdfCore::kPermitPrint, kOwner, kUser);
     return core.EncryptTo(target, CPdfCore::kPermitPrint, kOwner, kUser);
@@ -833,3 +847,237 @@ void CoreSaveTest::encryptWithOverlongPasswordWritesNothing()
 
 KVTEST_MAIN(CoreSaveTest)
 #include "core_save.moc"
+
+void CoreSaveTest::writesRefusedOnceFileWrittenOver_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("save as, edited") << "save as" << true;
+    QTest::newRow("save as, unedited") << "save as" << false;
+    QTest::newRow("rename") << "rename" << false;
+    QTest::newRow("encrypt") << "encrypt" << false;
+    QTest::newRow("encrypt to") << "encrypt to" << true;
+}
+
+void CoreSaveTest::writesRefusedOnceFileWrittenOver()
+{
+    // Another program writes a new file into the same inode (as a compiler or `cp` does) while the
+    // document is open. The engine reads the file lazily, so much of the document now reads as
+    // that program's bytes: nothing may be written from it, under any name.
+    QFETCH(QString, operation);
+    QFETCH(bool, dirty);
+    const QString path = PathOf(QStringLiteral("shared.pdf"));
+    const QString target = PathOf(QStringLiteral("elsewhere.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    if (dirty)
+        QVERIFY(EditDocument(*core));
+    const QString other = PathOf(QStringLiteral("other.pdf"));
+    QVERIFY(MakePdf(other, 7));
+    const QByteArray written = ReadAll(other);
+    const ino_t inode = InodeOf(path);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(written), qint64(written.size()));
+    }
+    QCOMPARE(InodeOf(path), inode);
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_REWRITTEN));
+
+    QCOMPARE(RunWrite(*core, operation, target), int(PDFCORE_ERROR_SOURCE_CHANGED));
+    QCOMPARE(ReadAll(path), written);
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(!HasTempFile(target));
+    QCOMPARE(core->GetFilePath(), path);
+    QCOMPARE(core->IsDirty(), dirty);
+}
+
+void CoreSaveTest::touchedFileSavesRewrittenDoesNot_data()
+{
+    // Changes that keep the file's size: only its time set (as `touch` does), or bytes written at
+    // its end (a writer's new trailer) with the time set by the write.
+    QTest::addColumn<bool>("rewrite");
+    QTest::newRow("touched") << false;
+    QTest::newRow("same size, end written over") << true;
+}
+
+void CoreSaveTest::touchedFileSavesRewrittenDoesNot()
+{
+    QFETCH(bool, rewrite);
+    const QString path = PathOf(QStringLiteral("touched.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    QByteArray bytes = ReadAll(path);
+    if (rewrite) {
+        bytes[bytes.size() - 8] = bytes.at(bytes.size() - 8) == '0' ? '1' : '0';
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(bytes.size() - 8));
+        QCOMPARE(file.write(bytes.mid(bytes.size() - 8, 1)), qint64(1));
+    }
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 60, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+
+    QCOMPARE(core->GetFileState(), rewrite ? int(PDFCORE_FILE_REWRITTEN) : int(PDFCORE_FILE_UNCHANGED));
+    QCOMPARE(core->Save(), rewrite ? int(PDFCORE_ERROR_SOURCE_CHANGED) : 0);
+    QCOMPARE(core->IsDirty(), rewrite);
+    if (rewrite)
+        QCOMPARE(ReadAll(path), bytes);
+}
+
+void CoreSaveTest::copyOfReplacedFileIsTheDocument_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("save as, file replaced") << "save as" << false;
+    QTest::newRow("rename, file replaced") << "rename" << false;
+    QTest::newRow("save as, file removed") << "save as" << true;
+    QTest::newRow("rename, file removed") << "rename" << true;
+}
+
+void CoreSaveTest::copyOfReplacedFileIsTheDocument()
+{
+    // The file was replaced (renamed over) or removed by another program: the open document still
+    // reads its own file, so an unedited copy is the document shown, and the file standing under
+    // the old name now belongs to the other program and is never removed.
+    QFETCH(QString, operation);
+    QFETCH(bool, removed);
+    const QString path = PathOf(QStringLiteral("shown.pdf"));
+    const QString target = PathOf(QStringLiteral("copy.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QByteArray foreign;
+    if (removed) {
+        QVERIFY(QFile::remove(path));
+    } else {
+        const QString other = PathOf(QStringLiteral("other.pdf"));
+        QVERIFY(MakePdf(other, 7));
+        foreign = ReadAll(other);
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_REPLACED));
+    QVERIFY(!core->IsDirty());
+
+    QCOMPARE(RunWrite(*core, operation, target), 0);
+    PdfDocument copy(true);
+    QCOMPARE(copy.LoadFile(QFile::encodeName(target).constData(), ""), 0);
+    QCOMPARE(copy.GetPageCount(), 2);
+    QCOMPARE(core->GetFilePath(), target);
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+    if (removed)
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(ReadAll(path), foreign);
+}
+
+void CoreSaveTest::longAndNonAsciiNamesSave_data()
+{
+    // File names up to the longest a folder holds (255 bytes), which leave no room to add to them.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    const QString pdf = QStringLiteral(".pdf");
+    QTest::newRow("255 bytes of ASCII") << QString() << QString(251, QLatin1Char('a')) + pdf;
+    QTest::newRow("255 bytes of two-byte letters")
+        << QString() << QLatin1Char('x') + QString(125, QChar(0xE4)) + pdf;
+    QTest::newRow("253 bytes of three-byte letters") << QString() << QString(83, QChar(0x6587)) + pdf;
+    QTest::newRow("254 bytes ending in four-byte letters")
+        << QString()
+        << QString(2, QLatin1Char('b')) + QString::fromUtf8("\xF0\x9F\x93\x84").repeated(62) + pdf;
+    QTest::newRow("non-ASCII folder and name")
+        << QString::fromUtf8("Dokumente für Ärzte/文件") << QString::fromUtf8("Übersicht – 報告 ✓.pdf");
+}
+
+void CoreSaveTest::longAndNonAsciiNamesSave()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    const QString base = folder.isEmpty() ? m_dir->path() : PathOf(folder);
+    QVERIFY(QDir().mkpath(base));
+    const QString path = base + QLatin1Char('/') + name;
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsDirty());
+    QString missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // A copy under another name as long, and a protected one over it.
+    QString other = name;
+    other[0] = QLatin1Char('z');
+    const QString target = base + QLatin1Char('/') + other;
+    QVERIFY(EditDocument(*core));
+    QCOMPARE(core->SaveAs(target, false), 0);
+    QCOMPARE(core->GetFilePath(), target);
+    QCOMPARE(core->Encrypt(CPdfCore::kPermitPrint, kOwner, kUser), 0);
+    PdfDocument written(true);
+    QCOMPARE(written.LoadFile(QFile::encodeName(target).constData(), kUser.toUtf8().constData()), 0);
+    QCOMPARE(written.GetPageCount(), 4);
+    QCOMPARE(QDir(base).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void CoreSaveTest::fullDiskKeepsFileAndEdits_data()
+{
+    writtenFileCarriesTheEdits_data();
+}
+
+void CoreSaveTest::fullDiskKeepsFileAndEdits()
+{
+    // A small file system of the test's own, filled to the last byte once the document is open: a
+    // real full disk under every kind of write.
+    QFETCH(QString, operation);
+    QFETCH(bool, copy);
+    QFETCH(QString, password);
+    const QString disk = PathOf(QStringLiteral("small disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QByteArray mountPoint = QFile::encodeName(disk);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=2m") != 0)
+        QSKIP("this process may not mount a file system");
+    struct Unmount
+    {
+        QByteArray point;
+        ~Unmount() { ::umount2(point.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const QString path = disk + QStringLiteral("/doc.pdf");
+    const QString target = copy ? disk + QStringLiteral("/copy.pdf") : path;
+    QVERIFY(MakePdf(path, 2));
+    const QByteArray source = ReadAll(path);
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    const QString filler = disk + QStringLiteral("/filler");
+    {
+        QFile file(filler);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray block(64 * 1024, 'x');
+        while (file.write(block) > 0 && file.flush()) {
+        }
+    }
+
+    QCOMPARE(RunWrite(*core, operation, target), int(PDFCORE_ERROR_DISK_FULL));
+    QCOMPARE(ReadAll(path), source);
+    if (copy)
+        QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(!HasTempFile(target));
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetFilePath(), path);
+    QString missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+
+    // With room again, the same write keeps them.
+    QVERIFY(QFile::remove(filler));
+    QCOMPARE(RunWrite(*core, operation, target), 0);
+    PdfDocument written(true);
+    QCOMPARE(written.LoadFile(QFile::encodeName(target).constData(), password.toUtf8().constData()), 0);
+    missing = MissingEdits(written);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}

@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace FileFixture;
 
 namespace {
@@ -37,12 +40,23 @@ QByteArray Misplaced(QByteArray file, int num, int by)
 // tool or another program writing the file would.
 bool SpoilObjectInPlace(const QString& path, int num)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    // Damage as a failing disk does it: the bytes change, the size and the time do not (a program
+    // writing the file would set its time, and the engine would refuse to save from it at all).
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before;
+    if (::stat(name.constData(), &before) != 0)
         return false;
-    const QByteArray bytes = file.readAll();
-    const int at = bytes.indexOf("\n" + QByteArray::number(num) + " 0 obj");
-    return at > 0 && file.seek(at + 1) && file.write("x") == 1;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite))
+            return false;
+        const QByteArray bytes = file.readAll();
+        const int at = bytes.indexOf("\n" + QByteArray::number(num) + " 0 obj");
+        if (at <= 0 || !file.seek(at + 1) || file.write("x") != 1)
+            return false;
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    return ::utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
 }
 
 // A page tree of the given depth: node d holds the page of level d + 1 and node d + 1. Objects: 1

@@ -40,8 +40,9 @@ public:
         InitData();
         return window;
     }
-    void CloseAllMainViews() override {}
+    void CloseAllMainViews() override { ++closeAllCalls; }
     void ActivateAllMainViews() override {}
+    int closeAllCalls = 0;
 };
 
 QString ShownResult(CheckUpdate& dialog)
@@ -345,6 +346,19 @@ private slots:
             QCOMPARE(quits, 3);
         }
         CheckUpdate::SetQuitFunctionForTests({});
+        {
+            // Leaving the program goes through the window manager, whose windows ask about their
+            // unsaved documents and may refuse; it never ends the program under them.
+            QVERIFY(RunCheck(m_server, Answer(data)));
+            QVERIFY(m_manager && m_manager->WindowsCount() > 0);
+            const int before = m_manager->closeAllCalls;
+            CheckUpdate dialog;
+            dialog.show();
+            dialog.Start(true);
+            Button(&dialog, "button_cancel")->click();
+            QCOMPARE(m_manager->closeAllCalls, before + 1);
+            QVERIFY(dialog.isVisible());
+        }
     }
 
     void downloadNoteOpensTheDownloadPageWithTheVersion()

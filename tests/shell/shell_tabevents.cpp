@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cfilechooser.h>
 #include <cfileutils.h>
 #include <cmainviewmanager.h>
 #include <cpdfcore.h>
@@ -214,6 +215,56 @@ private slots:
         if (!incognito)
             QCOMPARE(record.value(QStringLiteral("pageIndex")).toInt(), 0);
         QVERIFY(!CRecentManager::getInstance()->GetRecentFileInfo(m_files.at(0)).isEmpty());
+    }
+
+    // A copy may not take the place of a file another tab shows, in this window or another: that tab
+    // would go on showing the old file, and its next save would undo the copy.
+    void saveAsOntoFileOpenElsewhereIsRefused_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("open in this window") << "this window";
+        QTest::newRow("open in another window") << "another window";
+        QTest::newRow("open nowhere") << "nowhere";
+    }
+
+    void saveAsOntoFileOpenElsewhereIsRefused()
+    {
+        QFETCH(QString, where);
+        const bool refused = where != QLatin1String("nowhere");
+        MainView* window = OpenWindow(where == QLatin1String("this window") ? 2 : 1);
+        if (where == QLatin1String("another window")) {
+            auto* other = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+            int error = -1;
+            other->SlotOpenFile(error, {{QStringLiteral("path"), m_files.at(1)}}, true);
+            QCOMPARE(error, 0);
+        }
+        const QString target = refused ? m_files.at(1) : m_dir.filePath(QStringLiteral("fresh copy.pdf"));
+        QFile::remove(m_dir.filePath(QStringLiteral("fresh copy.pdf")));
+        QFile file(m_files.at(1));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        MainBox* box = Box(window, 0);
+        MakeDirty(box);
+        ShellFixture::TakeMessageTexts();
+        CFileChooser::SetPresetAnswer([target](const QString&, const QString&) { return target; });
+        box->OnMainMenuTrigger(QStringLiteral("save_as"));
+        CFileChooser::SetPresetAnswer(nullptr);
+
+        const QStringList texts = ShellFixture::TakeMessageTexts();
+        CPdfCore* core = box->UiForTest().pdfWidget->GetPdfCore();
+        if (refused) {
+            QCOMPARE(texts.size(), 1);
+            QVERIFY(texts.first().contains(QStringLiteral("open in another tab")));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            QCOMPARE(core->GetFilePath(), m_files.at(0));
+            QVERIFY(core->IsDirty());
+        } else {
+            QVERIFY(texts.isEmpty());
+            QCOMPARE(core->GetFilePath(), target);
+            QVERIFY(!core->IsDirty());
+        }
     }
 
     void renameMovesTabTextAndRecentRecord()

@@ -1,7 +1,9 @@
 // Closing a document window: the three-way question and every way out of it, including a save that
-// ends in a cancelled save-as; the save-as proposal beside the file or in Documents, the default
-// extension for a name typed without one, and the question's long file names broken into lines.
+// ends in a cancelled save-as or meets a file another program changed; the save-as proposal beside
+// the file or in Documents, the default extension for a name typed without one, and the question's
+// long file names broken into lines.
 #include "kvtest.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -170,6 +172,69 @@ private slots:
             window->UiForTest().buttonSave->click();
             QCOMPARE(closed.count(), 1);
         }
+    }
+
+    // Another program changed the file while the window showed it. Written over in place, the
+    // document can no longer be saved: the user is told and the close stops, file untouched.
+    // Replaced, saving asks first, since the other program's file would be lost. Removed, the
+    // save writes the file again.
+    void closeAfterFileChangedElsewhere_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("pagesOnDisk");
+        QTest::newRow("written over") << "written over" << QList<int>{3, 0} << 2 << false << 3;
+        QTest::newRow("replaced, not replaced again") << "replaced" << QList<int>{3, 1} << 2 << false << 3;
+        QTest::newRow("replaced, replaced again") << "replaced" << QList<int>{3, 3} << 2 << true << 1;
+        QTest::newRow("removed") << "removed" << QList<int>{3} << 1 << true << 1;
+    }
+
+    void closeAfterFileChangedElsewhere()
+    {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, answers);
+        QFETCH(int, questions);
+        QFETCH(bool, closes);
+        QFETCH(int, pagesOnDisk);
+        auto parent = MakeParent();
+        MainBox* window = OpenFile(parent.get(), QStringLiteral("changed.pdf"));
+        QVERIFY(window);
+        const QString path = window->GetDocumentFilePath();
+        CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
+        emit window->UiForTest().pdfWidget->SignalCommentChanged();
+        QTRY_VERIFY(core->IsDirty());
+        const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(other, 3));
+        QFile source(other);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray foreign = source.readAll();
+        if (change == QLatin1String("written over")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(foreign), qint64(foreign.size()));
+        } else {
+            QVERIFY(QFile::remove(path));
+            if (change == QLatin1String("replaced"))
+                QVERIFY(QFile::rename(other, path));
+        }
+        QSignalSpy closed(window, &MainBox::SignalDocumentClosed);
+        {
+            ScriptedChooser chooser{QString()};
+            ScriptedBoxes boxes(answers);
+            window->close();
+            QTRY_COMPARE(closed.count(), 1);
+            QCOMPARE(boxes.shown.size(), questions);
+            if (questions > 1)
+                QVERIFY(boxes.shown.at(1).contains(QStringLiteral("changed.pdf")));
+            QVERIFY(chooser.proposals.isEmpty());
+        }
+        QCOMPARE(closed.at(0).at(0).toBool(), closes);
+        QCOMPARE(core->IsDirty(), !closes);
+        PdfDocument onDisk(true);
+        QCOMPARE(onDisk.LoadFile(QFile::encodeName(path).constData(), ""), 0);
+        QCOMPARE(onDisk.GetPageCount(), pagesOnDisk);
     }
 
     // The question shows a long file name in lines of 100 characters.

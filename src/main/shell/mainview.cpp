@@ -147,6 +147,8 @@ void MainView::ConnectPage(QWidget* page)
         {SIGNAL(SignalDocumentOpenAttachment(const QString&)),
          SLOT(SlotDocumentOpenAttachment(const QString&)), Qt::QueuedConnection},
         {SIGNAL(SignalGetUserName(QString&)), SLOT(SlotGetUserName(QString&)), Qt::AutoConnection},
+        {SIGNAL(SignalQueryFileOpen(const QString&, bool&)), SLOT(SlotQueryFileOpen(const QString&, bool&)),
+         Qt::DirectConnection},
         {SIGNAL(SignalSetTitleBarVisible(bool)), SLOT(SlotSetTitleBarVisible(bool)), Qt::AutoConnection},
         {SIGNAL(SignalCommentOptionChanged()), SLOT(SlotCommentOptionChanged()), Qt::AutoConnection},
         {SIGNAL(SignalClickedFileButton(const QPoint&)), SLOT(SlotClickedFileButton(const QPoint&)),

@@ -85,6 +85,7 @@ public slots:
     void SlotFirstThumbRendered(const QString& path, bool hasPassword);
     void SlotDocumentRename(const QString& oldPath, const QString& newPath);
     void SlotDocumentSaveAs(const QString& oldPath, const QString& newPath);
+    void SlotQueryFileOpen(const QString& path, bool& isOpen);
     void SlotDocumentChanged(bool dirty);
     void SlotDocumentClosed(bool closed);
     void SlotDocumentOpenAttachment(const QString& path);

@@ -93,6 +93,11 @@ void MainView::SlotDocumentSaveAs(const QString&, const QString& newPath)
         CRecentManager::getInstance()->AddRecentFile(newPath, map);
 }
 
+void MainView::SlotQueryFileOpen(const QString& path, bool& isOpen)
+{
+    isOpen = CMainViewManager::getInstance()->IsFileShown(path);
+}
+
 void MainView::SlotDocumentChanged(bool dirty)
 {
     if (qobject_cast<QWidget*>(sender())) {

@@ -224,14 +224,18 @@ int CPdfCore::SaveAs(const QString& path, bool removeOld)
         return code;
     }
     const QString oldPath = m_filePath;
+    // The file on disk is the document only while nobody else has changed it: otherwise the copy is
+    // written from the document itself (which the engine refuses when the file was written over),
+    // and the file standing under the old name now is another program's, never removed.
+    const bool fileIsDocument = GetFileState() == PDFCORE_FILE_UNCHANGED;
     const int code =
-        document->IsDocDirty()
+        document->IsDocDirty() || !fileIsDocument
             ? WriteDocumentTo(path)
             : WriteAtomically(path, [&](const QString& tempPath) { return CopyFileTo(oldPath, tempPath); });
     if (code != 0)
         return code;
     const QString password = GetReopenPassword();
-    const bool dropOld = removeOld || !m_tempPath.isEmpty();
+    const bool dropOld = (removeOld && fileIsDocument) || !m_tempPath.isEmpty();
     CloseRenderers();
     if (dropOld)
         QFile::remove(oldPath);
@@ -344,6 +348,12 @@ bool CPdfCore::IsDirty() const
 {
     PdfDocument* document = GetDocument();
     return document && document->IsDocDirty();
+}
+
+int CPdfCore::GetFileState() const
+{
+    PdfDocument* document = GetDocument();
+    return document ? document->GetFileState() : PDFCORE_FILE_UNCHANGED;
 }
 
 bool CPdfCore::IsRepaired() const

@@ -76,6 +76,9 @@ public:
     // unsaved change until the document is saved.
     bool IsRepaired() const;
     void SetDirty();
+    // What became of the document's file on disk since it was opened (PDFCORE_FILE_STATE): another
+    // program may have removed or replaced it, or written over it, which makes saves impossible.
+    int GetFileState() const;
     void ShowComments(bool visible);
     bool IsCommentsVisible() const;
     int RefreshPage(int pageNo);

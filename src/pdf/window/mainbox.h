@@ -145,6 +145,8 @@ signals:
     void SignalCommentOptionChanged();
     void SignalClickedFileButton(const QPoint& pos);
     void SignalClickedToolButton(const QString& file, const QString& password, const QVariant& option);
+    // Asks the program whether a tab shows the file at path (answered on the spot).
+    void SignalQueryFileOpen(const QString& path, bool& isOpen);
 
 public slots:
     void SetPdfProgressValue(int progress_value);
@@ -346,6 +348,15 @@ private:
     void AfterSave();
     void ReportSaveFailure(int code);
     void ReportReopenFailure();
+    // Told when the document's file was written over by another program since it was opened.
+    void ReportSourceChanged();
+    static QString DiskFullText();
+    // Before a write onto path that is not this document's own file: false, after telling the user,
+    // when another tab shows that file (it would go on showing, and later save, what it read).
+    bool RefuseFileOpenElsewhere(const QString& path);
+    // Before a write over the document's own file that another program has replaced since it was
+    // opened: true when the user lets this version take that file's place.
+    bool ConfirmReplacingChangedFile();
     // Password commands: the owner check of a typed password (trimmed, then as typed), the request
     // to save a dirty document first (true when the command must stop), and what follows a write.
     bool ProveOwner(const QString& password, const QString& typed);

@@ -146,12 +146,64 @@ void MainBox::ReportReopenFailure()
                               QString(), QMessageBox::Ok, 332);
 }
 
+void MainBox::ReportSourceChanged()
+{
+    // Nothing can be saved from this document any more, under any name: parts of it would come from
+    // the other program's file. Reopening shows what that program wrote.
+    OxMessageBox::information(
+        true, this, window(), QString(),
+        QObject::tr("Another program has written over \"%1\" since it was opened here, so this document "
+                    "can no longer be read from it. Nothing was saved; the file on disk is as the other "
+                    "program left it. Close the document without saving and open it again.")
+            .arg(WrapLongText(Core() ? Core()->GetFilePath(false) : QString())),
+        QString(), QMessageBox::Ok, 332);
+}
+
+bool MainBox::RefuseFileOpenElsewhere(const QString& path)
+{
+    bool isOpen = false;
+    emit SignalQueryFileOpen(path, isOpen);
+    if (isOpen)
+        OxMessageBox::information(
+            true, this, window(), QString(),
+            QObject::tr("\"%1\" is open in another tab. Close it there first, or choose another name.")
+                .arg(WrapLongText(QFileInfo(path).fileName())),
+            QString(), QMessageBox::Ok, 332);
+    return isOpen;
+}
+
+QString MainBox::DiskFullText()
+{
+    return QObject::tr("There is not enough free space on the disk to save the file. Nothing was saved, and "
+                       "the file on disk is unchanged. Free some space and save again, or save a copy on "
+                       "another disk.");
+}
+
+bool MainBox::ConfirmReplacingChangedFile()
+{
+    CPdfCore* core = Core();
+    if (!core || core->GetFileState() != PDFCORE_FILE_REPLACED || !QFileInfo::exists(core->GetFilePath(true)))
+        return true;
+    return OxMessageBox::information(
+               true, this, window(), QString(),
+               QObject::tr("Another program has replaced \"%1\" since it was opened here. Do you want to "
+                           "replace it with this document?")
+                   .arg(WrapLongText(core->GetFilePath(false))),
+               QObject::tr("The other program's version of the file will be lost."), QObject::tr("Cancel"),
+               QString(), QObject::tr("Replace")) == 3;
+}
+
 // What the user is told when a save did not end with the document saved and open.
 void MainBox::ReportSaveFailure(int code)
 {
     if (code == CPdfCore::kReopenFailed) {
         ReportReopenFailure();
         FinishClose(true);
+        return;
+    }
+    if (code == PDFCORE_ERROR_SOURCE_CHANGED) {
+        ReportSourceChanged();
+        FinishClose(false);
         return;
     }
     if (code == PDFCORE_ERROR_EDITS_LOST) {
@@ -166,12 +218,13 @@ void MainBox::ReportSaveFailure(int code)
         FinishClose(false);
         return;
     }
-    const int answer = OxMessageBox::information(
-        true, this, window(), QString(),
-        QObject::tr(
-            "The file is read-only or in use by another application. Please save as a new copy to keep "
-            "the changes."),
-        QString(), QObject::tr("Cancel"), QString(), QObject::tr("Save As"));
+    const QString text =
+        code == PDFCORE_ERROR_DISK_FULL
+            ? DiskFullText()
+            : QObject::tr("The file is read-only or in use by another application. Please save as a new "
+                          "copy to keep the changes.");
+    const int answer = OxMessageBox::information(true, this, window(), QString(), text, QString(),
+                                                 QObject::tr("Cancel"), QString(), QObject::tr("Save As"));
     if (answer == 3)
         QTimer::singleShot(100, this, &MainBox::SlotClickedSaveAs);
     else
@@ -189,6 +242,10 @@ void MainBox::SlotClickedSave()
     }
     if (!core->IsDirty()) {
         FinishClose(true);
+        return;
+    }
+    if (!ConfirmReplacingChangedFile()) {
+        FinishClose(false);
         return;
     }
     const int code = core->Save();
@@ -215,6 +272,10 @@ void MainBox::SlotClickedSaveAs()
     // Saving a document as itself is a save: the file is never removed to make room for itself.
     if (SamePath(newPath, oldPath) && !core->HasTempFile()) {
         SlotClickedSave();
+        return;
+    }
+    if (RefuseFileOpenElsewhere(newPath)) {
+        FinishClose(false);
         return;
     }
     const int code = core->SaveAs(newPath, false);

@@ -41,9 +41,14 @@ enum PDFCORE_ERROR_CODE
     PDFCORE_ERROR_NOT_INITIALISED = 7,   /* PDFCORE_Init was not called */
     PDFCORE_ERROR_EDITS_LOST = 8,        /* save: the file turned out damaged after the document was edited,
                                             and reading it again dropped the edits; nothing is written */
-    PDFCORE_ERROR_IMAGE_TOO_LARGE = 9,   /* an image above PDFCORE_MAX_IMAGE_PIXELS: refused, nothing decoded */
-    PDFCORE_ERROR_NOT_PDF = 10,          /* the file has no PDF header in its first 1024 bytes */
-    PDFCORE_ERROR_PASSWORD = 100         /* the document needs a password (none given, or a wrong one) */
+    PDFCORE_ERROR_IMAGE_TOO_LARGE = 9, /* an image above PDFCORE_MAX_IMAGE_PIXELS: refused, nothing decoded */
+    PDFCORE_ERROR_NOT_PDF = 10,        /* the file has no PDF header in its first 1024 bytes */
+    PDFCORE_ERROR_SOURCE_CHANGED = 11, /* save: another program rewrote the document's file in place
+                                          since it was loaded; parts not yet read are gone, so
+                                          nothing is written */
+    PDFCORE_ERROR_DISK_FULL = 12,      /* the target's file system has no room for the file; the
+                                          original is untouched */
+    PDFCORE_ERROR_PASSWORD = 100       /* the document needs a password (none given, or a wrong one) */
 };
 
 /* Longest password the PDF security handlers hold, in bytes of UTF-8. */
@@ -268,10 +273,22 @@ typedef int (*PDFCORE_FILE_WRITER)(const char* tmpPath, void* arg);
  * target, which then gets the permissions of the file it replaces, is synced to disk and renamed
  * over the target, and the folder is synced. A symbolic link is followed: the file it names gets
  * the data and the link stays. A target whose mode grants nobody write access is refused. Answers
- * PDFCORE_OK, the writer's own failure code, or PDFCORE_ERROR_WRITE; on any failure the target is
- * untouched and no temporary file is left. */
+ * PDFCORE_OK, the writer's own failure code, PDFCORE_ERROR_DISK_FULL when the write failed on a
+ * full file system, or PDFCORE_ERROR_WRITE; on any failure the target is untouched and no temporary
+ * file is left. */
 PDFCORE_API int PDFCORE_WriteFileAtomically(const char* path, PDFCORE_FILE_WRITER writer, void* arg);
 PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
+/* What became of the file a document was loaded from (answers of PDFCORE_GetFileState). */
+enum PDFCORE_FILE_STATE
+{
+    PDFCORE_FILE_UNCHANGED = 0, /* the file is as it was loaded (or only its time was set: same size,
+                                   same first and last 64 KB); also for a new document */
+    PDFCORE_FILE_REPLACED = 1,  /* removed, or another file took its name: the document still reads
+                                   the file it opened, which nobody else sees any more */
+    PDFCORE_FILE_REWRITTEN = 2  /* the same file was written over: what the document had not read
+                                   yet is lost, and saves are refused (PDFCORE_ERROR_SOURCE_CHANGED) */
+};
+PDFCORE_API int PDFCORE_GetFileState(PDFCORE_DOCUMENT* doc);
 PDFCORE_API void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc);
 /* 1 when the page tree of the file was broken and rebuilt at load. Such a document opens with
  * unsaved changes (the repair), so that a save writes the sound tree. */

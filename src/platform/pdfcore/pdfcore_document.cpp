@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 using namespace pdfcore;
 
@@ -213,7 +214,56 @@ bool FileStamp(const char* path, uint64_t stamp[4])
     return true;
 }
 
+// A hash (FNV-1a) of the first and last 64 KB of a file: the header, and the trailer and cross-
+// reference table that every writer of a PDF changes. MuPDF has just read both, so they cost no disk
+// access. 0 when the file cannot be read.
+uint64_t HashFileEnds(const char* path, uint64_t size)
+{
+    const uint64_t kEnd = 64 * 1024;
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return 0;
+    uint64_t hash = 14695981039346656037u;
+    std::vector<unsigned char> buffer(kEnd);
+    bool ok = true;
+    for (const uint64_t from : {uint64_t(0), size > kEnd ? size - kEnd : uint64_t(0)}) {
+        const size_t length = size_t(std::min(kEnd, size));
+        ok = ok && std::fseek(file, long(from), SEEK_SET) == 0 &&
+             std::fread(buffer.data(), 1, length, file) == length;
+        for (size_t i = 0; ok && i < length; ++i)
+            hash = (hash ^ buffer[i]) * 1099511628211u;
+    }
+    std::fclose(file);
+    return ok && hash != 0 ? hash : 0;
+}
+
+// MuPDF reads a file as it needs its objects, through the descriptor it opened at load. A file
+// removed or replaced by rename keeps its data for that descriptor; one written over in place does
+// not, and reading on would take the other program's bytes at the old offsets. A file of the same
+// size whose ends read as they did was only touched (its time set), not written.
+int FileState(const Document* doc)
+{
+    if (doc->path.empty() || (doc->fileStamp[0] == 0 && doc->fileStamp[1] == 0))
+        return PDFCORE_FILE_UNCHANGED;
+    uint64_t stamp[4];
+    if (!FileStamp(doc->path.c_str(), stamp) || stamp[0] != doc->fileStamp[0] ||
+        stamp[1] != doc->fileStamp[1])
+        return PDFCORE_FILE_REPLACED;
+    if (std::equal(stamp, stamp + 4, doc->fileStamp))
+        return PDFCORE_FILE_UNCHANGED;
+    const bool touched = stamp[2] == doc->fileStamp[2] && doc->fileEnds != 0 &&
+                         HashFileEnds(doc->path.c_str(), stamp[2]) == doc->fileEnds;
+    return touched ? PDFCORE_FILE_UNCHANGED : PDFCORE_FILE_REWRITTEN;
+}
+
 } // namespace
+
+extern "C" int PDFCORE_GetFileState(PDFCORE_DOCUMENT* handle)
+{
+    // Path and stamp never change after the load, so no lock is needed.
+    const Document* doc = FromHandle(handle);
+    return doc ? FileState(doc) : PDFCORE_FILE_UNCHANGED;
+}
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
 {
@@ -232,11 +282,13 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     fz_context* ctx = ThreadContext(doc.get());
     if (!ctx)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
+    // Taken before the file is read, so a change made while it loads counts as a change.
+    if (FileStamp(path, doc->fileStamp))
+        doc->fileEnds = HashFileEnds(path, doc->fileStamp[2]);
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)
         return Fail(error, code);
     doc->path = path;
-    FileStamp(path, doc->fileStamp);
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
@@ -425,6 +477,13 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
+    if (FileState(doc) == PDFCORE_FILE_REWRITTEN) {
+        // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
+        // the written file would look sound and hold garbage.
+        PDFCORE_LOG("the document's file was written over by another program since it was loaded; nothing "
+                    "is written");
+        return PDFCORE_ERROR_SOURCE_CHANGED;
+    }
     if (EditsLostToRepair(ctx, doc)) {
         // What is in memory is the file as rebuilt, without the edits: writing it would report
         // success for a file that lacks them. The document stays dirty.

@@ -153,8 +153,10 @@ struct Document
     std::string goodPassword; // the last password that opened the document; wiped at close
     std::string path;         // the file loaded; empty for a new document. Both fixed after load
     // What the file was when loaded (device, inode, size, modification time), so that another
-    // instance is opened only on the same file.
+    // instance is opened only on the same file, and a hash of its first and last bytes, which tells
+    // a file only touched from one written over.
     uint64_t fileStamp[4] = {0, 0, 0, 0};
+    uint64_t fileEnds = 0;
 
     // Whether the document differs from its file: what IsDocDirty answers. It is kept by:
     // - load: clean, cleanPosition 0; a page tree repaired at load is dirty off the journal (the

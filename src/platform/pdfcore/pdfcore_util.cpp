@@ -4,10 +4,12 @@
 #include "pdfcore_pages_internal.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace pdfcore {
@@ -364,6 +366,51 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Cuts name to at most size bytes without leaving part of a UTF-8 character at its end.
+void CutName(std::string& name, size_t size)
+{
+    if (name.size() <= size)
+        return;
+    name.resize(size);
+    size_t start = name.size();
+    while (start > 0 && (static_cast<unsigned char>(name[start - 1]) & 0xC0) == 0x80)
+        --start;
+    if (start == 0)
+        return;
+    const unsigned char lead = static_cast<unsigned char>(name[start - 1]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (name.size() - (start - 1) < length)
+        name.resize(start - 1);
+}
+
+// A mkstemp template for the temporary file beside target: the target's name with a suffix, cut
+// where a long name leaves the suffix no room within the folder's longest name, so that a file
+// that may exist can be saved.
+std::string TemporaryTemplate(const std::string& target)
+{
+    static const std::string kSuffix = ".tmp-XXXXXX";
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    CutName(name, size_t(longest) > kSuffix.size() ? size_t(longest) - kSuffix.size() : 1);
+    return folder + name + kSuffix;
+}
+
+// Whether the file system holding path has (next to) no room left: a write that failed there failed
+// for want of space, which the user can act on. Measured while the failed file still takes its room.
+bool IsFileSystemFull(const std::string& path)
+{
+    const uint64_t kFullBelow = 1024 * 1024;
+    struct statvfs st;
+    if (::statvfs(path.c_str(), &st) != 0)
+        return false;
+    const uint64_t blocks = ::geteuid() == 0 ? st.f_bfree : st.f_bavail;
+    return blocks * uint64_t(st.f_frsize) < kFullBelow;
+}
+
 bool SyncPath(const std::string& path, bool folder)
 {
     const int fd = ::open(path.c_str(), (folder ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
@@ -397,11 +444,12 @@ int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPat
     }
     // A name of its own beside the target: a fixed "<path>.tmp" could be another writer's file.
     // Made before the writer runs, so a folder that takes no new file fails before any work.
-    std::string tmp = target + ".tmp-XXXXXX";
+    std::string tmp = TemporaryTemplate(target);
     const int fd = ::mkstemp(&tmp[0]);
     if (fd < 0) {
+        const bool full = errno == ENOSPC || errno == EDQUOT;
         PDFCORE_LOG("cannot create a temporary file beside the target");
-        return PDFCORE_ERROR_WRITE;
+        return full ? PDFCORE_ERROR_DISK_FULL : PDFCORE_ERROR_WRITE;
     }
     // The new file gets the permissions of the one it replaces, or those of a newly made file.
     struct stat st;
@@ -421,8 +469,11 @@ int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPat
     ok = ok && SyncPath(tmp, false);
     ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
     if (!ok) {
+        if ((code == PDFCORE_OK || code == PDFCORE_ERROR_WRITE) && IsFileSystemFull(FolderOf(target)))
+            code = PDFCORE_ERROR_DISK_FULL;
         std::remove(tmp.c_str());
-        PDFCORE_LOG("cannot write the file");
+        PDFCORE_LOG(code == PDFCORE_ERROR_DISK_FULL ? "cannot write the file: the disk is full"
+                                                    : "cannot write the file");
         return code != PDFCORE_OK ? code : PDFCORE_ERROR_WRITE;
     }
     // The rename reaches the disk with the folder's entry; a failure here loses nothing.

@@ -121,6 +121,11 @@ bool PdfDocument::IsRepaired() const
     return m_handle && IsYes(PDFCORE_IsDocRepaired(m_handle));
 }
 
+int PdfDocument::GetFileState() const
+{
+    return m_handle ? PDFCORE_GetFileState(m_handle) : PDFCORE_FILE_UNCHANGED;
+}
+
 void PdfDocument::SetDocDirty()
 {
     if (m_handle)

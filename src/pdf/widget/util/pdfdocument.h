@@ -54,6 +54,8 @@ public:
     void SetDocDirty();
     // The page tree of the file was broken and rebuilt at load (the document opens dirty).
     bool IsRepaired() const;
+    // What became of the loaded file on disk since the load (PDFCORE_FILE_STATE).
+    int GetFileState() const;
     bool NeedPassword();
     int AuthenticatePassword(const char* password);
     void GetDocAuthInfo(PDFCORE_DOC_AUTH_INFO* info);

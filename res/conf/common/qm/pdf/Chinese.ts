@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>文件在修改后被发现已损坏，重新读取时丢失了所做的更改。没有保存任何内容；磁盘上的文件保持不变。请关闭文档且不保存，重新打开后再次进行更改。</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>自从在此处打开“%1”后，另一个程序已覆盖了该文件，因此无法再从中读取此文档。未保存任何内容；磁盘上的文件保持为另一个程序写入的状态。请不保存而关闭文档，然后重新打开。</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>自从在此处打开“%1”后，另一个程序已替换了该文件。是否要用此文档替换它？</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>另一个程序写入的文件版本将会丢失。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>磁盘上没有足够的可用空间来保存文件。未保存任何内容，磁盘上的文件未被更改。请释放一些空间后再次保存，或将副本保存到其他磁盘。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>“%1”已在另一个标签页中打开。请先在那里关闭它，或选择其他名称。</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>檔案在修改後被發現已損壞，重新讀取時遺失了所做的變更。沒有儲存任何內容；磁碟上的檔案保持不變。請關閉文件且不儲存，重新開啟後再次進行變更。</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>自從在此處開啟「%1」後，另一個程式已覆寫了該檔案，因此無法再從中讀取此文件。未儲存任何內容；磁碟上的檔案保持為另一個程式寫入的狀態。請不儲存而關閉文件，然後重新開啟。</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>自從在此處開啟「%1」後，另一個程式已取代了該檔案。是否要以此文件取代它？</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>另一個程式寫入的檔案版本將會遺失。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>磁碟上沒有足夠的可用空間來儲存檔案。未儲存任何內容，磁碟上的檔案未被變更。請釋放一些空間後再次儲存，或將副本儲存到其他磁碟。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>「%1」已在另一個分頁中開啟。請先在該處關閉它，或選擇其他名稱。</translation>
+    </message>
 </context>
 </TS>

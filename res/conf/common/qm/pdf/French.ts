@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Le fichier s’est révélé endommagé après sa modification, et sa relecture a fait perdre les modifications. Rien n’a été enregistré ; le fichier sur le disque est inchangé. Fermez le document sans l’enregistrer, rouvrez-le et refaites les modifications.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Un autre programme a écrasé « %1 » depuis son ouverture ici : ce document ne peut donc plus être lu depuis ce fichier. Rien n'a été enregistré ; le fichier sur le disque est tel que l'autre programme l'a laissé. Fermez le document sans enregistrer, puis rouvrez-le.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Un autre programme a remplacé « %1 » depuis son ouverture ici. Voulez-vous le remplacer par ce document ?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>La version du fichier de l'autre programme sera perdue.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>L'espace libre sur le disque est insuffisant pour enregistrer le fichier. Rien n'a été enregistré et le fichier sur le disque est inchangé. Libérez de l'espace et enregistrez de nouveau, ou enregistrez une copie sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>« %1 » est ouvert dans un autre onglet. Fermez-le d'abord dans cet onglet ou choisissez un autre nom.</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Die Datei hat sich nach der Änderung als beschädigt erwiesen, und beim erneuten Lesen gingen die Änderungen verloren. Es wurde nichts gespeichert; die Datei auf dem Datenträger ist unverändert. Schließen Sie das Dokument ohne zu speichern, öffnen Sie es erneut und nehmen Sie die Änderungen noch einmal vor.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Ein anderes Programm hat „%1“ überschrieben, seit die Datei hier geöffnet wurde; dieses Dokument kann daher nicht mehr aus ihr gelesen werden. Es wurde nichts gespeichert; die Datei auf dem Datenträger ist so, wie das andere Programm sie hinterlassen hat. Schließen Sie das Dokument ohne zu speichern und öffnen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Ein anderes Programm hat „%1“ ersetzt, seit die Datei hier geöffnet wurde. Möchten Sie sie durch dieses Dokument ersetzen?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>Die Fassung der Datei aus dem anderen Programm geht dabei verloren.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>Auf dem Datenträger ist nicht genug freier Speicherplatz, um die Datei zu speichern. Es wurde nichts gespeichert, und die Datei auf dem Datenträger ist unverändert. Geben Sie Speicherplatz frei und speichern Sie erneut, oder speichern Sie eine Kopie auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>„%1“ ist in einem anderen Tab geöffnet. Schließen Sie die Datei dort zuerst oder wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 </TS>

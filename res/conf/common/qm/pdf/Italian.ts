@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Il file si è rivelato danneggiato dopo la modifica e rileggendolo le modifiche sono andate perse. Non è stato salvato nulla; il file sul disco è invariato. Chiudi il documento senza salvare, riaprilo e ripeti le modifiche.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Un altro programma ha sovrascritto &quot;%1&quot; da quando è stato aperto qui, quindi questo documento non può più essere letto dal file. Non è stato salvato nulla; il file sul disco è come lo ha lasciato l'altro programma. Chiudere il documento senza salvare e riaprirlo.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Un altro programma ha sostituito &quot;%1&quot; da quando è stato aperto qui. Sostituirlo con questo documento?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>La versione del file dell'altro programma andrà persa.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>Spazio libero su disco insufficiente per salvare il file. Non è stato salvato nulla e il file sul disco è invariato. Liberare spazio e salvare di nuovo, oppure salvare una copia su un altro disco.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>&quot;%1&quot; è aperto in un'altra scheda. Chiuderlo prima lì o scegliere un altro nome.</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>ファイルは変更後に破損していることが判明し、再読み込みにより変更内容が失われました。何も保存されていません。ディスク上のファイルは変更されていません。保存せずに文書を閉じ、もう一度開いて変更をやり直してください。</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>「%1」はここで開かれた後に別のプログラムによって上書きされたため、この文書をそのファイルから読み込めなくなりました。何も保存されていません。ディスク上のファイルは別のプログラムが書き込んだままです。保存せずに文書を閉じ、もう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>「%1」はここで開かれた後に別のプログラムによって置き換えられました。この文書で置き換えますか?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>別のプログラムによるファイルの内容は失われます。</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>ファイルを保存するための空き容量がディスクにありません。何も保存されておらず、ディスク上のファイルは変更されていません。空き容量を確保してもう一度保存するか、別のディスクにコピーを保存してください。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>「%1」は別のタブで開かれています。先にそのタブで閉じるか、別の名前を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>파일이 변경된 후 손상된 것으로 확인되었으며, 다시 읽는 과정에서 변경 내용이 사라졌습니다. 아무것도 저장되지 않았으며 디스크의 파일은 그대로입니다. 저장하지 않고 문서를 닫은 다음 다시 열어 변경 작업을 다시 하십시오.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>&quot;%1&quot;이(가) 여기에서 열린 후 다른 프로그램이 덮어썼기 때문에 이 문서를 더 이상 해당 파일에서 읽을 수 없습니다. 아무것도 저장되지 않았으며 디스크의 파일은 다른 프로그램이 남긴 그대로입니다. 문서를 저장하지 않고 닫은 후 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>&quot;%1&quot;이(가) 여기에서 열린 후 다른 프로그램에 의해 바뀌었습니다. 이 문서로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>다른 프로그램이 만든 파일 버전은 사라집니다.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>파일을 저장할 디스크 여유 공간이 부족합니다. 아무것도 저장되지 않았으며 디스크의 파일은 변경되지 않았습니다. 공간을 확보한 후 다시 저장하거나 다른 디스크에 사본을 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>&quot;%1&quot;이(가) 다른 탭에 열려 있습니다. 먼저 해당 탭에서 닫거나 다른 이름을 선택하십시오.</translation>
+    </message>
 </context>
 </TS>

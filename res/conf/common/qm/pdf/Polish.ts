@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>Plik okazał się uszkodzony po wprowadzeniu zmian, a ponowne odczytanie go spowodowało utratę zmian. Nic nie zostało zapisane; plik na dysku pozostał bez zmian. Zamknij dokument bez zapisywania, otwórz go ponownie i wprowadź zmiany jeszcze raz.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Inny program nadpisał „%1” od czasu otwarcia go tutaj, więc tego dokumentu nie można już z niego odczytać. Nic nie zostało zapisane; plik na dysku jest taki, jakim zostawił go inny program. Zamknij dokument bez zapisywania i otwórz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Inny program zastąpił „%1” od czasu otwarcia go tutaj. Czy chcesz zastąpić go tym dokumentem?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>Wersja pliku z innego programu zostanie utracona.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>Na dysku brakuje wolnego miejsca, aby zapisać plik. Nic nie zostało zapisane, a plik na dysku pozostał bez zmian. Zwolnij miejsce i zapisz ponownie lub zapisz kopię na innym dysku.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>Plik „%1” jest otwarty w innej karcie. Najpierw zamknij go tam lub wybierz inną nazwę.</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>O ficheiro revelou-se danificado depois de ter sido alterado e, ao lê-lo de novo, as alterações perderam-se. Nada foi guardado; o ficheiro no disco não foi alterado. Feche o documento sem guardar, abra-o novamente e faça as alterações outra vez.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Outro programa sobrescreveu &quot;%1&quot; desde que ele foi aberto aqui, por isso este documento não pode mais ser lido dele. Nada foi salvo; o arquivo no disco está como o outro programa o deixou. Feche o documento sem salvar e abra-o novamente.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Outro programa substituiu &quot;%1&quot; desde que ele foi aberto aqui. Deseja substituí-lo por este documento?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>A versão do arquivo do outro programa será perdida.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>Não há espaço livre suficiente no disco para salvar o arquivo. Nada foi salvo e o arquivo no disco não foi alterado. Libere espaço e salve novamente, ou salve uma cópia em outro disco.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>&quot;%1&quot; está aberto em outra guia. Feche-o lá primeiro ou escolha outro nome.</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>После изменения файл оказался повреждённым, и при повторном чтении изменения были потеряны. Ничего не сохранено; файл на диске не изменён. Закройте документ без сохранения, откройте его снова и внесите изменения ещё раз.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Другая программа перезаписала «%1» после того, как он был открыт здесь, поэтому этот документ больше нельзя прочитать из него. Ничего не сохранено; файл на диске остался таким, каким его оставила другая программа. Закройте документ без сохранения и откройте его снова.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Другая программа заменила «%1» после того, как он был открыт здесь. Заменить его этим документом?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>Версия файла из другой программы будет потеряна.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>На диске недостаточно свободного места для сохранения файла. Ничего не сохранено, файл на диске не изменён. Освободите место и сохраните снова или сохраните копию на другом диске.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>«%1» открыт в другой вкладке. Сначала закройте его там или выберите другое имя.</translation>
+    </message>
 </context>
 </TS>

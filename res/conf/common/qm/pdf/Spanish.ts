@@ -1712,5 +1712,29 @@
         <source>The file turned out to be damaged after it was changed, and reading it again lost the changes. Nothing was saved; the file on disk is unchanged. Close the document without saving, open it again and make the changes once more.</source>
         <translation>El archivo resultó estar dañado después de modificarlo y, al volver a leerlo, se perdieron los cambios. No se ha guardado nada; el archivo del disco no ha cambiado. Cierre el documento sin guardar, ábralo de nuevo y vuelva a hacer los cambios.</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here, so this document can no longer be read from it. Nothing was saved; the file on disk is as the other program left it. Close the document without saving and open it again.</source>
+        <translation>Otro programa ha sobrescrito &quot;%1&quot; desde que se abrió aquí, por lo que este documento ya no puede leerse de él. No se ha guardado nada; el archivo en el disco está tal como lo dejó el otro programa. Cierre el documento sin guardar y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Another program has replaced &quot;%1&quot; since it was opened here. Do you want to replace it with this document?</source>
+        <translation>Otro programa ha reemplazado &quot;%1&quot; desde que se abrió aquí. ¿Desea reemplazarlo por este documento?</translation>
+    </message>
+    <message>
+        <source>The other program's version of the file will be lost.</source>
+        <translation>Se perderá la versión del archivo del otro programa.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space on the disk to save the file. Nothing was saved, and the file on disk is unchanged. Free some space and save again, or save a copy on another disk.</source>
+        <translation>No hay suficiente espacio libre en el disco para guardar el archivo. No se ha guardado nada y el archivo en el disco no ha cambiado. Libere espacio y vuelva a guardar, o guarde una copia en otro disco.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
+        <translation>&quot;%1&quot; está abierto en otra pestaña. Ciérrelo allí primero o elija otro nombre.</translation>
+    </message>
 </context>
 </TS>
