@@ -10,7 +10,8 @@
 //   first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N] [--settle MS] [--timeout S]
 //              [--baseline PATH]   (another Korvan build, taking its turns too, to compare builds)
 //              [--shots DIR]   (the settled screen of each run as a PNG, to check what was measured)
-//              [--changes]   (every change of the screen in each run, with the processor time then)
+//              [--changes]   (every change of the screen in each run, with the processor time then;
+//                             with --shots each changed screen is saved too)
 //              [--load N]   (every run is made twice: on the machine as it is, then beside N busy
 //                            threads of this program's own, to show the figures on a busy machine)
 //
@@ -345,8 +346,13 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             last = h;
             lastChange = MsSince(t0);
             result.cost = ReadProcessCost(viewer);
-            if (opt.changes)
+            if (opt.changes) {
                 result.changes.push_back({lastChange, result.cost.cpuMs});
+                if (!opt.shots.empty())
+                    SaveScreen(display.x, root, opt,
+                               opt.shots + "/" + label + "-" + std::to_string(run) + "-change-" +
+                                   std::to_string(result.changes.size()) + ".png");
+            }
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
             result.paintedMs = lastChange;

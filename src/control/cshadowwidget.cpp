@@ -48,16 +48,19 @@ protected:
         }
         // Device coordinates, as the drop shadow effect does: the image is never scaled.
         const QRect padded = boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
-        if (m_shadow.isNull() || m_shadow.size() != padded.size()) {
-            QPoint offset;
-            const QPixmap outline = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
+        // The widget is always drawn from its picture (kept until it changes), as the drop shadow
+        // effect draws it. Drawn straight at some paints and from the picture at others, its
+        // translucent rounded corners came out a shade apart, and the toolbar changed on screen when
+        // nothing had changed.
+        QPoint offset;
+        const QPixmap outline = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
+        if (m_shadow.isNull() || m_shadow.size() != padded.size())
             m_shadow = BlurredOutline(outline);
-        }
         const QTransform transform = painter->worldTransform();
         painter->setWorldTransform(QTransform());
         painter->drawImage(padded.topLeft(), m_shadow);
+        painter->drawPixmap(offset, outline);
         painter->setWorldTransform(transform);
-        drawSource(painter);
     }
 
 private:

@@ -13,9 +13,12 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -51,6 +54,8 @@ private slots:
     void shadowWidget_effectIsMadeOnFirstColourOnly();
     void shadowWidget_looksLikeADropShadowAfterEveryChange();
     void shadowWidget_skinRuleColoursShadow();
+    void shadowWidget_unchangedPaintsAlike_data();
+    void shadowWidget_unchangedPaintsAlike();
     void popup_frameAndFlags();
     void popup_hoverCloseTiming_data();
     void popup_hoverCloseTiming();
@@ -156,6 +161,40 @@ void TestControlPopup::shadowWidget_looksLikeADropShadowAfterEveryChange()
         const QPoint beside(39, 30 + step.size.height() / 2);
         QVERIFY2(shot.pixel(beside) != plain.pixel(beside), step.what);
     }
+}
+
+void TestControlPopup::shadowWidget_unchangedPaintsAlike_data()
+{
+    QTest::addColumn<int>("between");
+    QTest::newRow("painted again") << 0;
+    QTest::newRow("asked to repaint") << 1;
+    QTest::newRow("picture cache emptied") << 2;
+}
+
+// A shadowed widget that has not changed looks the same at every paint, to the pixel: a toolbar
+// over the page view is repainted with the view, and any difference shows as a flicker.
+void TestControlPopup::shadowWidget_unchangedPaintsAlike()
+{
+    QFETCH(int, between);
+    auto* shadowed = new CShadowWidget;
+    ShadowScene scene(shadowed);
+    // A colour whose translucent edge pixels round differently when drawn by other ways, on an
+    // opaque picture as an X11 window's.
+    scene.host.setStyleSheet(
+        QStringLiteral("QWidget#shadow_host { background-color: #E9E9EA; }"
+                       "QWidget#shadow_plate { background-color: #5B8DD9; border-radius: 8px; }"));
+    shadowed->setShadowColor(QColor(0, 0, 0, 40));
+    const auto shot = [&scene] {
+        QImage image(scene.host.size(), QImage::Format_RGB32);
+        scene.host.render(&image);
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage first = shot();
+    if (between == 1)
+        shadowed->update();
+    else if (between == 2)
+        QPixmapCache::clear();
+    QCOMPARE(LargestDifference(shot(), first), 0);
 }
 
 void TestControlPopup::shadowWidget_skinRuleColoursShadow()
