@@ -28,6 +28,7 @@
 #include <QDBusConnectionInterface>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
@@ -523,6 +524,20 @@ private slots:
         bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
         bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        // Neither a file manager nor a folder opener: the user is told where the file is.
+        QStringList told;
+        OxMessageBox::SetPresetAnswer([&told](OxMessageBox* box) {
+            told << box->findChild<QLabel*>(QStringLiteral("box_text"))->text();
+            if (auto* tip = box->findChild<QLabel*>(QStringLiteral("label_tip")))
+                told << tip->text();
+            return 0;
+        });
+        m_window->OnMainMenuTrigger(QStringLiteral("show_in_finder"));
+        OxMessageBox::SetPresetAnswer(nullptr);
+        QCOMPARE(told, (QStringList{QStringLiteral("Failed to open the folder"),
+                                    "The file is in " + QDir::toNativeSeparators(m_dir.path())}));
+        QCOMPARE(folders.opened.size(), 1);
     }
 };
 

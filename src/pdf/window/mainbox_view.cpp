@@ -10,8 +10,13 @@
 #include <cgareportmanager.h>
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
+#include <loggerobject.h>
+#include <oxmessagebox.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -98,5 +103,11 @@ void MainBox::ShowDocInFinder()
     if (!Core())
         return;
     const QString path = Core()->GetFilePath(true);
-    OxBase::CFileUtils::OpenFolderAndSelectFile(path);
+    if (OxBase::CFileUtils::OpenFolderAndSelectFile(path))
+        return;
+    OX_LOG_ERROR(QStringLiteral("document window: the desktop did not show the file's folder"));
+    OxMessageBox::information(
+        true, this, window(), QString(), QObject::tr("Failed to open the folder"),
+        QObject::tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+        QMessageBox::Ok, 332);
 }
