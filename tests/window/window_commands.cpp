@@ -79,6 +79,8 @@ private slots:
     void initTestCase();
     void linkSchemes_data();
     void linkSchemes();
+    void linkOpenedOrTold_data();
+    void linkOpenedOrTold();
     void mailSubjectIsQuery();
     void documentTargets_data();
     void documentTargets();
@@ -232,6 +234,43 @@ void TestWindowCommands::documentTargets()
     }
 }
 
+void TestWindowCommands::linkOpenedOrTold_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("opened") << "https://example.org/a" << true << "";
+    QTest::newRow("refused by the desktop")
+        << "https://example.org/a" << false << "The link could not be opened|https://example.org/a";
+    QTest::newRow("not a web or mail link")
+        << "file:///etc/passwd" << true << "Only web and mail links can be opened from a document.";
+}
+
+// A document link the user allows is opened, or the user learns why not.
+void TestWindowCommands::linkOpenedOrTold()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, told);
+    auto parent = MakeParent();
+    MainBox* window = OpenCopy(parent.get(), QStringLiteral("host.pdf"));
+    QVERIFY(window);
+    QList<QUrl> asked;
+    MainBox::SetDesktopOpenerForTest([&](const QUrl& url) {
+        asked << url;
+        return desktopOpens;
+    });
+    ScriptedBoxes boxes(3);
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotPdfWidgetOpenLinkUrl", Q_ARG(QString, link)));
+    MainBox::SetDesktopOpenerForTest(nullptr);
+    QCOMPARE(asked.size(), told.startsWith(QLatin1String("Only")) ? 0 : 1);
+    QCOMPARE(boxes.shown.size(), told.isEmpty() ? 1 : 2);
+    if (!told.isEmpty()) {
+        for (const QString& part : told.split(QLatin1Char('|')))
+            QVERIFY2(boxes.shown.last().contains(part), qPrintable(boxes.shown.last()));
+    }
+}
+
 void TestWindowCommands::closeWithSave()
 {
     auto parent = MakeParent();
@@ -341,7 +380,6 @@ void TestWindowCommands::saveAsMovesTheDocument()
     QCOMPARE(changed.at(0).at(0).toBool(), false);
 }
 
-
 void TestWindowCommands::editsLostToARepairAreReported()
 {
     // The file is overwritten in place by another program after the user added a page; reaching
@@ -380,7 +418,8 @@ void TestWindowCommands::editsLostToARepairAreReported()
     ScriptedBoxes boxes(3);
     window->UiForTest().buttonSave->click();
     QCOMPARE(boxes.shown.size(), 1);
-    QVERIFY2(boxes.shown.first().contains(QStringLiteral("Nothing was saved")), qPrintable(boxes.shown.first()));
+    QVERIFY2(boxes.shown.first().contains(QStringLiteral("Nothing was saved")),
+             qPrintable(boxes.shown.first()));
     QVERIFY(core->IsDirty());
     QVERIFY(window->UiForTest().buttonSave->isEnabled());
     QVERIFY(spoiled.open(QIODevice::ReadOnly));

@@ -72,6 +72,9 @@ public:
     void EnableFullScreenReadMode(bool enable);
     // Opens a link a document asked for: only web and mail links; answers whether it was handed on.
     static bool OpenLinkUrl(const QString& url);
+    // The address a document link opens: http, https or mailto (https when it names no scheme);
+    // an invalid address for anything else.
+    static QUrl LinkUrl(const QString& text);
     // Hands a document's non-PDF file to the desktop's handler, never a program, script or
     // launcher; answers whether it was handed on.
     static bool OpenFileThroughDesktop(const QString& path);

@@ -331,11 +331,11 @@ void MainBox::SlotClickedSend()
 
 void MainBox::SlotClickedShare() {}
 
-bool MainBox::OpenLinkUrl(const QString& text)
+QUrl MainBox::LinkUrl(const QString& text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return false;
+        return QUrl();
     QUrl url(trimmed, QUrl::TolerantMode);
     if (url.scheme().isEmpty())
         url = QUrl((trimmed.startsWith(QLatin1String("//")) ? QStringLiteral("https:")
@@ -346,9 +346,15 @@ bool MainBox::OpenLinkUrl(const QString& text)
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
                            scheme != QLatin1String("mailto"))) {
         OX_LOG_INFO(QStringLiteral("refused to open a document link of scheme \"%1\"").arg(scheme));
-        return false;
+        return QUrl();
     }
-    return OpenThroughDesktop(url);
+    return url;
+}
+
+bool MainBox::OpenLinkUrl(const QString& text)
+{
+    const QUrl url = LinkUrl(text);
+    return url.isValid() && OpenThroughDesktop(url);
 }
 
 bool MainBox::OpenFileThroughDesktop(const QString& path)
@@ -371,10 +377,19 @@ void MainBox::SlotPdfWidgetOpenLinkUrl(const QString& url)
         QObject::tr("The document is trying to open \"%1\". Do you allow this action?")
             .arg(WrapLongText(url)),
         QString(), QObject::tr("Don't Open"), QString(), QObject::tr("Open"));
-    if (answer == 3 && !OpenLinkUrl(url))
+    if (answer != 3)
+        return;
+    const QUrl link = LinkUrl(url);
+    if (!link.isValid()) {
         OxMessageBox::information(true, this, window(), QString(),
                                   QObject::tr("Only web and mail links can be opened from a document."),
                                   QString(), QMessageBox::Ok, 332);
+    } else if (!OpenThroughDesktop(link)) {
+        OX_LOG_ERROR(QStringLiteral("document window: the desktop did not open a document link"));
+        OxMessageBox::information(true, this, window(), QString(),
+                                  QObject::tr("The link could not be opened"), link.toDisplayString(),
+                                  QMessageBox::Ok, 332);
+    }
 }
 
 void MainBox::OpenDocumentTarget(const QString& path)

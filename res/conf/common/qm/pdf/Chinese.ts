@@ -744,6 +744,10 @@
         <translation>文档中只能打开网页和邮件链接。</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>无法打开该链接</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>无法打印：未能加载打印库。</translation>
     </message>

@@ -744,6 +744,10 @@
         <translation>文件中只能開啟網頁與郵件連結。</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>無法開啟該連結</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>無法列印：未能載入列印程式庫。</translation>
     </message>

@@ -744,6 +744,10 @@
         <translation>Seuls les liens web et de messagerie peuvent être ouverts depuis un document.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Le lien n’a pas pu être ouvert</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>L&apos;impression n&apos;est pas disponible : sa bibliothèque n&apos;a pas pu être chargée.</translation>
     </message>

@@ -744,6 +744,10 @@
         <translation>Aus einem Dokument können nur Web- und E-Mail-Links geöffnet werden.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Der Link konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>Drucken ist nicht verfügbar: Die Druckbibliothek konnte nicht geladen werden.</translation>
     </message>

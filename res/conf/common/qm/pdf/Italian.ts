@@ -744,6 +744,10 @@
         <translation>Da un documento si possono aprire solo collegamenti web e di posta.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Impossibile aprire il collegamento</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>La stampa non è disponibile: non è stato possibile caricare la sua libreria.</translation>
     </message>

@@ -744,6 +744,10 @@
         <translation>文書から開けるのは Web リンクとメールリンクだけです。</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>リンクを開けませんでした</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>印刷できません: 印刷ライブラリを読み込めませんでした。</translation>
     </message>

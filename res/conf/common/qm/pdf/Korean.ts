@@ -744,6 +744,10 @@
         <translation>문서에서는 웹 및 메일 링크만 열 수 있습니다.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>링크를 열 수 없습니다</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>인쇄할 수 없습니다: 인쇄 라이브러리를 불러오지 못했습니다.</translation>
     </message>

@@ -744,6 +744,10 @@
         <translation>Z dokumentu można otwierać tylko łącza internetowe i pocztowe.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Nie udało się otworzyć łącza</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>Drukowanie jest niedostępne: nie udało się wczytać jego biblioteki.</translation>
     </message>

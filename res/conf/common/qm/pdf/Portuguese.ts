@@ -744,6 +744,10 @@
         <translation>Somente links da web e de e-mail podem ser abertos a partir de um documento.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Não foi possível abrir a ligação</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>A impressão não está disponível: não foi possível carregar a sua biblioteca.</translation>
     </message>

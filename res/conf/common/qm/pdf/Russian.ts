@@ -744,6 +744,10 @@
         <translation>Из документа можно открывать только веб-ссылки и ссылки на почту.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>Не удалось открыть ссылку</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>Печать недоступна: не удалось загрузить её библиотеку.</translation>
     </message>

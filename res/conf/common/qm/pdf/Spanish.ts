@@ -744,6 +744,10 @@
         <translation>Desde un documento solo se pueden abrir enlaces web y de correo.</translation>
     </message>
     <message>
+        <source>The link could not be opened</source>
+        <translation>No se pudo abrir el enlace</translation>
+    </message>
+    <message>
         <source>Printing is not available: its library could not be loaded.</source>
         <translation>La impresión no está disponible: no se pudo cargar su biblioteca.</translation>
     </message>
