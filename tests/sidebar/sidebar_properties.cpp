@@ -162,6 +162,7 @@ private slots:
     void imageShowsMillimetresAndPercent_data();
     void imageShowsMillimetresAndPercent();
     void showingIsSilent();
+    void closingWithAnEditOpenReportsNothing();
     void sizeIsReportedOncePerFinishedChange();
     void theLockKeepsTheRatioWhileTyping_data();
     void theLockKeepsTheRatioWhileTyping();
@@ -317,6 +318,26 @@ void TestSidebarProperties::showingIsSilent()
     parts.keep->click();
     QCOMPARE(keep.count(), 1);
     QCOMPARE(keep.takeFirst().at(0).toBool(), false);
+}
+
+// A panel closed while an edit in it still has the focus and a changed value reports nothing: its
+// window is going, and by then the panel is half gone.
+void TestSidebarProperties::closingWithAnEditOpenReportsNothing()
+{
+    auto* panel = new ImageProperty;
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    panel->SetProperty(ImageMap(QSizeF(595.276, 841.89), 1.0f));
+    ImageParts parts(*panel);
+    QSignalSpy size(panel, &ImageProperty::SignalSizeChanged);
+    QSignalSpy opacity(panel, &ImageProperty::SignalOpacityChanged);
+    parts.width->setFocus();
+    parts.width->selectAll();
+    QTest::keyClicks(parts.width, QStringLiteral("100"));
+    QVERIFY(parts.width->hasFocus());
+    delete panel;
+    QCOMPARE(size.count(), 0);
+    QCOMPARE(opacity.count(), 0);
 }
 
 void TestSidebarProperties::sizeIsReportedOncePerFinishedChange()

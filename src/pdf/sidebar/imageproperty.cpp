@@ -39,7 +39,13 @@ ImageProperty::ImageProperty(QWidget* parent) : BaseProperty(parent)
     UpdateText();
 }
 
-ImageProperty::~ImageProperty() = default;
+ImageProperty::~ImageProperty()
+{
+    // An edit with the focus reports a finished edit when the closing window takes the focus away,
+    // after this panel's own part is gone: it must not reach the panel's slots then.
+    for (QLineEdit* edit : {m_ui.opacityEdit, m_ui.width, m_ui.height})
+        edit->disconnect(this);
+}
 
 void ImageProperty::InitView()
 {

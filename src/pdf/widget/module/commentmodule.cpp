@@ -24,8 +24,9 @@ CommentModule::CommentModule(QObject* parent) : PdfBaseModule(parent) {}
 
 CommentModule::~CommentModule()
 {
-    // The item lives in the overlay's scene, which the viewport may already have destroyed.
-    if (m_overlay)
+    // The item lives in the overlay's scene, which the viewport may already have destroyed. Without
+    // an overlay ever made (a module with no view) it was never in a scene and is ours alone.
+    if (m_overlay || !m_overlayMade)
         delete m_item;
     m_item = nullptr;
 }

@@ -285,6 +285,7 @@ private:
     int m_nDrawingPage = 0;
     int m_nCommentTool = 0;
     QPointer<Graphics::ImageView> m_overlay;
+    bool m_overlayMade = false;
     Graphics::BasicGraphicsItem* m_item = nullptr;
     // The ink strokes handed to the eraser when a wipe started (scene coordinates), by id, and
     // their page.

@@ -56,6 +56,7 @@ void CommentModule::SetupView(QWidget* viewport)
 void CommentModule::CreateOverlay(QWidget* viewport)
 {
     m_overlay = new Graphics::ImageView(viewport);
+    m_overlayMade = true;
     m_overlay->setObjectName(QStringLiteral("comment_overlay"));
     m_overlay->setContextMenuPolicy(Qt::NoContextMenu);
     m_overlay->setZoomEnable(false);
