@@ -3,11 +3,15 @@
 #include "boxparts_p.h"
 #include "dialogbutton.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cfileutils.h>
+#include <loggerobject.h>
 #include <qwkdialogbar.h>
 
 namespace {
@@ -191,4 +195,15 @@ int OxMessageBox::information(bool, QWidget* parent, QWidget* maskWidget, const 
 {
     OxMessageBox box(true, parent, title, text, tip, button1, button2, button3);
     return Run(box, maskWidget);
+}
+
+void OxMessageBox::ShowFileInFolder(QWidget* parent, QWidget* maskWidget, const QString& path)
+{
+    if (path.isEmpty() || OxBase::CFileUtils::OpenFolderAndSelectFile(path))
+        return;
+    OX_LOG_ERROR(QStringLiteral("the desktop did not show the folder of a file"));
+    information(
+        true, parent, maskWidget, QString(), QObject::tr("Failed to open the folder"),
+        QObject::tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
+        QMessageBox::Ok, 332);
 }

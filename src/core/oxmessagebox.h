@@ -33,6 +33,10 @@ public:
                            const QString& text, const QString& tip, const QString& button1,
                            const QString& button2, const QString& button3);
 
+    // Shows the file in its folder through the desktop's file manager or folder opener; when the
+    // desktop can do neither, tells the user over maskWidget where the file is.
+    static void ShowFileInFolder(QWidget* parent, QWidget* maskWidget, const QString& path);
+
     void SetBoxWidth(int width);
     void SetIconName(const QString& name);
     void SetTitle(const QString& title);

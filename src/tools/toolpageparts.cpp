@@ -122,13 +122,7 @@ QString SortOrderText(int key, bool descending)
 
 void ShowToolFileInFolder(QWidget* page, const QString& path)
 {
-    if (path.isEmpty() || OxBase::CFileUtils::OpenFolderAndSelectFile(path))
-        return;
-    OX_LOG_ERROR(QStringLiteral("tools: the desktop did not show a file's folder"));
-    OxMessageBox::information(
-        true, page, page->window(), QString(), QObject::tr("Failed to open the folder"),
-        QObject::tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-        QMessageBox::Ok, 332);
+    OxMessageBox::ShowFileInFolder(page, page->window(), path);
 }
 
 void OpenToolFileWithDesktop(QWidget* page, const QString& path)

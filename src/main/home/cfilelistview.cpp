@@ -3,7 +3,6 @@
 #include "cfilelistdelegate.h"
 #include "cfilelistmodel.h"
 
-#include <cfileutils.h>
 #include <crenamebox.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
@@ -11,7 +10,6 @@
 
 #include <QAbstractProxyModel>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -245,14 +243,7 @@ void CFileListView::SlotClickedFinder(const QModelIndex& index)
     const QModelIndex source = ToSource(index);
     if (!source.isValid() || !CheckFileExists(source))
         return;
-    const QString path = PathOf(source);
-    if (OxBase::CFileUtils::OpenFolderAndSelectFile(path))
-        return;
-    OX_LOG_ERROR(QStringLiteral("recent list: the desktop did not show the file's folder"));
-    OxMessageBox::information(
-        true, this, window(), QString(), tr("Failed to open the folder"),
-        tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-        QMessageBox::Ok, 332);
+    OxMessageBox::ShowFileInFolder(this, window(), PathOf(source));
 }
 
 void CFileListView::SlotClickedRemove(const QModelIndex& index)

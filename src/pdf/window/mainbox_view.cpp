@@ -6,17 +6,12 @@
 
 #include <cpdfcore.h>
 
-#include <cfileutils.h>
 #include <cgareportmanager.h>
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
-#include <loggerobject.h>
 #include <oxmessagebox.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -102,12 +97,5 @@ void MainBox::ShowDocInFinder()
 {
     if (!Core())
         return;
-    const QString path = Core()->GetFilePath(true);
-    if (OxBase::CFileUtils::OpenFolderAndSelectFile(path))
-        return;
-    OX_LOG_ERROR(QStringLiteral("document window: the desktop did not show the file's folder"));
-    OxMessageBox::information(
-        true, this, window(), QString(), QObject::tr("Failed to open the folder"),
-        QObject::tr("The file is in %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
-        QMessageBox::Ok, 332);
+    OxMessageBox::ShowFileInFolder(this, window(), Core()->GetFilePath(true));
 }

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>无法打开文件夹</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>该文件位于 %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>消息中心</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>無法開啟資料夾</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>該檔案位於 %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>訊息中心</translation>
     </message>

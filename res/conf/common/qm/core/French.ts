@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Impossible d’ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>Le fichier se trouve dans %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Centre de messages</translation>
     </message>

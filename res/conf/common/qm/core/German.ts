@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Der Ordner konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>Die Datei liegt in %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Nachrichtencenter</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Impossibile aprire la cartella</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>Il file si trova in %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Centro messaggi</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>フォルダーを開けませんでした</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>ファイルの場所: %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>メッセージセンター</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>폴더를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>파일 위치: %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>메시지 센터</translation>
     </message>

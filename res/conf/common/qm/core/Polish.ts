@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Nie udało się otworzyć folderu</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>Plik znajduje się w %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Centrum wiadomości</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Não foi possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>O ficheiro está em %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Central de mensagens</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>Не удалось открыть папку</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>Файл находится в %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Центр сообщений</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Failed to open the folder</source>
+        <translation>No se pudo abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>The file is in %1</source>
+        <translation>El archivo está en %1</translation>
+    </message>
+    <message>
         <source>Message Center</source>
         <translation>Centro de mensajes</translation>
     </message>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>此版本无法从最近列表重命名文件。</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>无法打开文件夹</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>该文件位于 %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

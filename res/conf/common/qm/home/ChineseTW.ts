@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>此版本無法從最近清單重新命名檔案。</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>無法開啟資料夾</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>該檔案位於 %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Cette version ne peut pas renommer les fichiers de la liste des récents.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossible d’ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Le fichier se trouve dans %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Diese Version kann Dateien aus der Liste der letzten Dateien nicht umbenennen.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Der Ordner konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Die Datei liegt in %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Questa versione non può rinominare i file dall'elenco dei recenti.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossibile aprire la cartella</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Il file si trova in %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>このバージョンでは最近使ったファイルの一覧から名前を変更できません。</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>フォルダーを開けませんでした</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>ファイルの場所: %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>이 버전에서는 최근 목록에서 파일 이름을 바꿀 수 없습니다.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>폴더를 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>파일 위치: %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

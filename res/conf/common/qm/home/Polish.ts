@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Ta wersja nie może zmieniać nazw plików z listy ostatnich.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Nie udało się otworzyć folderu</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Plik znajduje się w %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

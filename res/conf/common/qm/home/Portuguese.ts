@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Esta versão não pode renomear arquivos da lista de recentes.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Não foi possível abrir a pasta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>O ficheiro está em %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Эта версия не может переименовывать файлы из списка недавних.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>Не удалось открыть папку</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Файл находится в %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

@@ -34,14 +34,6 @@
         <source>This version cannot rename files from the recent list.</source>
         <translation>Esta versión no puede cambiar el nombre de archivos desde la lista de recientes.</translation>
     </message>
-    <message>
-        <source>Failed to open the folder</source>
-        <translation>No se pudo abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>El archivo está en %1</translation>
-    </message>
 </context>
 <context>
     <name>HomePage</name>

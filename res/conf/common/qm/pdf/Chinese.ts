@@ -708,14 +708,6 @@
         <translation>更改已保存，但无法再次打开文档。请关闭此标签页并重新打开文件。</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>无法打开文件夹</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>该文件位于 %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>文件为只读或正被其他应用程序使用。请另存为新副本以保留更改。</translation>
     </message>

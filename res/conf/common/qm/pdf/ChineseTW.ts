@@ -708,14 +708,6 @@
         <translation>變更已儲存，但無法再次開啟文件。請關閉此分頁並重新開啟檔案。</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>無法開啟資料夾</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>該檔案位於 %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>檔案為唯讀或正由其他應用程式使用。請另存新複本以保留變更。</translation>
     </message>

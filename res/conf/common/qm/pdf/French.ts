@@ -708,14 +708,6 @@
         <translation>Les modifications ont été enregistrées, mais le document n&apos;a pas pu être rouvert. Fermez cet onglet et ouvrez à nouveau le fichier.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossible d’ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Le fichier se trouve dans %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>Le fichier est en lecture seule ou utilisé par une autre application. Enregistrez une nouvelle copie pour conserver les modifications.</translation>
     </message>

@@ -708,14 +708,6 @@
         <translation>Die Änderungen wurden gespeichert, aber das Dokument konnte nicht erneut geöffnet werden. Schließen Sie diesen Tab und öffnen Sie die Datei erneut.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Der Ordner konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Die Datei liegt in %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>Die Datei ist schreibgeschützt oder wird von einer anderen Anwendung verwendet. Speichern Sie eine neue Kopie, um die Änderungen zu behalten.</translation>
     </message>

@@ -708,14 +708,6 @@
         <translation>Le modifiche sono state salvate, ma non è stato possibile riaprire il documento. Chiudi questa scheda e apri di nuovo il file.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossibile aprire la cartella</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Il file si trova in %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>Il file è di sola lettura o in uso da un&apos;altra applicazione. Salva una nuova copia per mantenere le modifiche.</translation>
     </message>

@@ -708,14 +708,6 @@
         <translation>変更は保存されましたが、文書を再び開けませんでした。このタブを閉じてファイルを開き直してください。</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>フォルダーを開けませんでした</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>ファイルの場所: %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>ファイルは読み取り専用か、別のアプリケーションで使用中です。変更を残すには新しいコピーとして保存してください。</translation>
     </message>

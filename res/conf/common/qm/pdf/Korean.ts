@@ -708,14 +708,6 @@
         <translation>변경 내용은 저장되었지만 문서를 다시 열 수 없습니다. 이 탭을 닫고 파일을 다시 여세요.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>폴더를 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>파일 위치: %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>파일이 읽기 전용이거나 다른 응용 프로그램에서 사용 중입니다. 변경 내용을 유지하려면 새 사본으로 저장하세요.</translation>
     </message>

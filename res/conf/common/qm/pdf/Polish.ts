@@ -708,14 +708,6 @@
         <translation>Zmiany zostały zapisane, ale nie udało się ponownie otworzyć dokumentu. Zamknij tę kartę i otwórz plik ponownie.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Nie udało się otworzyć folderu</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Plik znajduje się w %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>Plik jest tylko do odczytu lub używany przez inną aplikację. Zapisz nową kopię, aby zachować zmiany.</translation>
     </message>

@@ -708,14 +708,6 @@
         <translation>As alterações foram salvas, mas o documento não pôde ser aberto novamente. Feche esta guia e abra o arquivo de novo.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Não foi possível abrir a pasta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>O ficheiro está em %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>O arquivo é somente leitura ou está em uso por outro aplicativo. Salve uma nova cópia para manter as alterações.</translation>
     </message>

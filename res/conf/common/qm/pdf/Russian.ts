@@ -708,14 +708,6 @@
         <translation>Изменения сохранены, но документ не удалось открыть снова. Закройте эту вкладку и откройте файл заново.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Не удалось открыть папку</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Файл находится в %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>Файл доступен только для чтения или используется другим приложением. Сохраните новую копию, чтобы не потерять изменения.</translation>
     </message>

@@ -708,14 +708,6 @@
         <translation>Los cambios se guardaron, pero el documento no se pudo volver a abrir. Cierre esta pestaña y abra el archivo de nuevo.</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>No se pudo abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>El archivo está en %1</translation>
-    </message>
-    <message>
         <source>The file is read-only or in use by another application. Please save as a new copy to keep the changes.</source>
         <translation>El archivo es de solo lectura o lo está usando otra aplicación. Guarde una copia nueva para conservar los cambios.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>最大的在前</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>无法打开文件夹</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>该文件位于 %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>此系统上没有程序打开 %1。</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>最大的在前</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>無法開啟資料夾</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>該檔案位於 %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>此系統上沒有程式開啟 %1。</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>Plus grands en premier</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossible d’ouvrir le dossier</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Le fichier se trouve dans %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Aucun programme de ce système n’a ouvert %1.</translation>
     </message>

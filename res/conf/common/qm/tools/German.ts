@@ -468,14 +468,6 @@
         <translation>Größte zuerst</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Der Ordner konnte nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Die Datei liegt in %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Kein Programm auf diesem System hat %1 geöffnet.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>Prima i più grandi</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Impossibile aprire la cartella</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Il file si trova in %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Nessun programma di questo sistema ha aperto %1.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>大きい順</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>フォルダーを開けませんでした</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>ファイルの場所: %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>このシステムには %1 を開くプログラムがありませんでした。</translation>
     </message>

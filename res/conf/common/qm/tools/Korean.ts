@@ -468,14 +468,6 @@
         <translation>큰 순</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>폴더를 열 수 없습니다</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>파일 위치: %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>이 시스템에서 %1을(를) 연 프로그램이 없습니다.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>Najpierw największe</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Nie udało się otworzyć folderu</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Plik znajduje się w %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Żaden program w tym systemie nie otworzył %1.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>Maiores primeiro</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Não foi possível abrir a pasta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>O ficheiro está em %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Nenhum programa deste sistema abriu %1.</translation>
     </message>

@@ -468,14 +468,6 @@
         <translation>Сначала большие</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>Не удалось открыть папку</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>Файл находится в %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Ни одна программа в этой системе не открыла %1.</translation>
     </message>

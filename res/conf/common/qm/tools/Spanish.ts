@@ -468,14 +468,6 @@
         <translation>Primero los más grandes</translation>
     </message>
     <message>
-        <source>Failed to open the folder</source>
-        <translation>No se pudo abrir la carpeta</translation>
-    </message>
-    <message>
-        <source>The file is in %1</source>
-        <translation>El archivo está en %1</translation>
-    </message>
-    <message>
         <source>No program on this system opened %1.</source>
         <translation>Ningún programa de este sistema abrió %1.</translation>
     </message>
