@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -347,11 +348,19 @@ private slots:
         QWidget window;
         auto box = Open(&window, QStringLiteral("cancel.pdf"), 30);
         QVERIFY(box);
-        box->GetRender()->SetResolution(600);
         const QString out = m_dir.filePath(QStringLiteral("cancel-out.pdf"));
         CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
         QSignalSpy finished(box.get(), &QDialog::finished);
         QSignalSpy progress(box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress);
+        // The job holds after its first sheet until the user has answered, however fast it is.
+        QSemaphore held;
+        connect(
+            box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress, box.get(),
+            [&held](int value, int) {
+                if (value == 1)
+                    held.acquire();
+            },
+            Qt::DirectConnection);
         Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
         auto* popup = box->findChild<PrintProgressWidget*>();
         QVERIFY(popup && popup->isVisible());
@@ -360,6 +369,9 @@ private slots:
         QTest::keyClick(box.get(), Qt::Key_Escape);
         QVERIFY(finished.isEmpty());
         Named<QPushButton>(popup, QStringLiteral("Cancel"))->click();
+        // The button's answer reaches the engine through the event loop.
+        QCoreApplication::processEvents();
+        held.release();
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
         QVERIFY(box->GetRender()->IsJobCancelled());

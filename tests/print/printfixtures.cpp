@@ -16,7 +16,9 @@ QByteArray Num(double v)
     return QByteArray::number(v, 'f', 3);
 }
 
-QString Run(const QString& program, const QStringList& arguments)
+} // namespace
+
+QString RunTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -24,8 +26,6 @@ QString Run(const QString& program, const QStringList& arguments)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
-
-} // namespace
 
 QList<QColor> DistinctColours(int count)
 {
@@ -73,6 +73,8 @@ bool WriteColourDocument(const QString& path, const ColourSpec& spec)
         page += " >>";
         QByteArray content = Num(c.redF()) + " " + Num(c.greenF()) + " " + Num(c.blueF()) + " rg 0 0 " +
                              Num(w) + " " + Num(h) + " re f\n";
+        if (spec.corner)
+            content += "0 g 0 " + Num(h * 3 / 4) + " " + Num(w / 4) + " " + Num(h / 4) + " re f\n";
         if (spec.withText)
             content += "0 g BT /F1 24 Tf 72 " + Num(h - 60) + " Td (Korvan page " +
                        QByteArray::number(i + 1) + ") Tj ET\n";
@@ -99,16 +101,16 @@ bool WriteColourDocument(const QString& path, const ColourSpec& spec)
 
 int PdfPageCount(const QString& path)
 {
-    const QString info = Run(QStringLiteral("pdfinfo"), {path});
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
 QString PdfPageText(const QString& path, int page)
 {
-    return Run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                path, QStringLiteral("-")});
+    return RunTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    path, QStringLiteral("-")});
 }
 
 QImage PdfPageImage(const QString& path, int page, int dpi)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 namespace PrintFixtures {
 
@@ -16,6 +17,8 @@ struct ColourSpec
     QSizeF pageSize{595, 842};
     int rotate = 0;       // /Rotate of every page
     bool withText = true; // "Korvan page <n>" in black near the top
+    // A black square filling the page's top-left sixteenth, so a page drawn turned or mirrored shows.
+    bool corner = false;
     // A square comment over the middle of page 1, filled blue; with printFlag its /F has Print.
     bool comment = false;
     bool commentPrintFlag = true;
@@ -25,6 +28,9 @@ bool WriteColourDocument(const QString& path, const ColourSpec& spec);
 
 // The first colours of the fixtures: red, green, blue, yellow, then more distinct ones.
 QList<QColor> DistinctColours(int count);
+
+// Standard output of a tool run to its end (empty when it failed).
+QString RunTool(const QString& program, const QStringList& arguments);
 
 // Page count of a PDF file as pdfinfo reads it (0 when it cannot).
 int PdfPageCount(const QString& path);

@@ -1,8 +1,11 @@
-// The print engine: sheet sides drawn through the print rasteriser, in bands of bounded memory.
+// The print engine: sheet sides composed of the document's own pages for a job, or drawn through
+// the print rasteriser in bands of bounded memory for the preview and gray PDF files.
 #include "cprintrender.h"
 
 #include "cprintspooler.h"
 #include "pdfprint.h"
+
+#include <loggerobject.h>
 
 #include <QDir>
 #include <QFile>
@@ -286,9 +289,83 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     spool.close();
     const QString title = QFileInfo(m_path).fileName();
 
+    // A job carries the document's own page content. A printer makes gray itself when the job
+    // asks for it; a gray PDF file has no printer to ask, so its sheets are drawn as pictures, as
+    // is any job whose pages cannot be carried over.
+    const bool vectors = !(toFile && settings.grayscale);
+    bool ok = vectors && WriteVectorJob(spool.fileName(), settings);
+    if (!ok && vectors && !m_cancel)
+        OX_LOG_INFO(QStringLiteral(
+            "print: the pages cannot be carried over as they are; printing them as pictures."));
+    if (!ok && !m_cancel)
+        ok = WriteRasterJob(spool.fileName(), title, settings);
+    if (m_cancel) {
+        m_jobCancelled = true;
+        return false;
+    }
+    if (!ok)
+        return false;
+    if (toFile) {
+        if (!ReplaceFile(spool.fileName(), settings.outputFile))
+            return false;
+        spool.setAutoRemove(false);
+        return true;
+    }
+    QString error;
+    return CPrintSpooler::Submit(settings.printerName, spool.fileName(), title, settings, &error) > 0;
+}
+
+bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& settings)
+{
+    // The layout in 64ths of a point, so pages keep their sizes to a fraction of a point.
+    constexpr float kUnits = 64.0f;
+    PDFPRINT_JOB job = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_libraryMutex);
+        job = PDFPRINT_NewJob(m_doc);
+    }
+    if (!job)
+        return false;
+    const QSize paper = SheetPaperSize(settings);
+    const QMargins margins = SheetMargins(settings);
+    const int flags = settings.printAnnotations ? PDFPRINT_ANNOT : 0;
+    const int count = settings.sheets.size();
+    bool ok = count > 0;
+    for (int index = 0; index < count && ok && !m_cancel; ++index) {
+        QVector<PrintCell> cells;
+        ok = LayoutSheet(
+            settings, index, kUnits, true, m_pageCount, [this](int page) { return PageSize(page); }, &cells);
+        std::lock_guard<std::mutex> guard(m_libraryMutex);
+        ok = ok && PDFPRINT_JobBeginSheet(job, paper.width(), paper.height());
+        if (!ok)
+            break;
+        for (const PrintCell& cell : cells) {
+            // On paper the cells start at the printable area's corner.
+            const double x = margins.left() + cell.rect.x() / kUnits;
+            const double y = margins.top() + cell.rect.y() / kUnits;
+            const double width = cell.rect.width() / kUnits;
+            const double height = cell.rect.height() / kUnits;
+            ok = ok && PDFPRINT_JobPlacePage(job, cell.page, x, y, width, height, cell.rotation, flags);
+            if (ok && cell.frame)
+                ok = PDFPRINT_JobDrawFrame(job, x, y, width, height);
+        }
+        ok = PDFPRINT_JobEndSheet(job) && ok;
+        if (ok)
+            emit SignalPageRenderToDeviceProgress(index + 1, count);
+    }
+    if (ok && !m_cancel) {
+        std::lock_guard<std::mutex> guard(m_libraryMutex);
+        ok = PDFPRINT_JobSave(job, QFile::encodeName(path).constData());
+    }
+    PDFPRINT_CloseJob(job);
+    return ok && !m_cancel;
+}
+
+bool CPrintRender::WriteRasterJob(const QString& path, const QString& title, const PrintSettings& settings)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(spool.fileName());
+    printer.setOutputFileName(path);
     printer.setResolution(m_resolution);
     printer.setDocName(title);
     printer.setColorMode(settings.grayscale ? QPrinter::GrayScale : QPrinter::Color);
@@ -311,20 +388,7 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
         emit SignalPageRenderToDeviceProgress(index + 1, count);
     }
     painter.end();
-    if (m_cancel) {
-        m_jobCancelled = true;
-        return false;
-    }
-    if (!ok)
-        return false;
-    if (toFile) {
-        if (!ReplaceFile(spool.fileName(), settings.outputFile))
-            return false;
-        spool.setAutoRemove(false);
-        return true;
-    }
-    QString error;
-    return CPrintSpooler::Submit(settings.printerName, spool.fileName(), title, settings, &error) > 0;
+    return ok && !m_cancel;
 }
 
 void CPrintRender::RenderPageToWidget(int sheet, const PrintSettings& settings)

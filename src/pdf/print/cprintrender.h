@@ -1,8 +1,9 @@
 #pragma once
 // The print engine behind the print dialog: opens the document a second time in the print
-// rasteriser and draws one sheet side at a time from the dialog's PrintSettings, into an image at
-// one pixel per point for the preview, or into a print job (a PDF file, or a printer queue fed with
-// that file once the job is complete). Both run on worker threads and report by signals.
+// library and makes one sheet side at a time from the dialog's PrintSettings: drawn into an image
+// at one pixel per point for the preview, or composed into a print job (a PDF file, or a printer
+// queue fed with that file once the job is complete) whose sheets carry the document's own page
+// content. Both run on worker threads and report by signals.
 
 #include "oxpdf_global.h"
 #include "printlayout.h"
@@ -53,6 +54,10 @@ signals:
 
 private:
     bool PrintToDevice(const PrintSettings& settings);
+    // The job at path as sheets composed of the document's own pages (vectors), or as pictures of
+    // the sheets drawn at the job's resolution; false when it failed or was cancelled.
+    bool WriteVectorJob(const QString& path, const PrintSettings& settings);
+    bool WriteRasterJob(const QString& path, const QString& title, const PrintSettings& settings);
     bool RenderSheetToImage(int sheet, const PrintSettings& settings);
     bool RenderSheetToPage(QPainter& painter, int sheet, float scale, const PrintSettings& settings);
     bool DrawSheet(QPainter& painter, int sheet, const PrintSettings& settings, int flags, float scale,

@@ -32,8 +32,12 @@ QStringList CPrintSpooler::JobOptions(const PrintSettings& settings)
                                              : QStringLiteral("separate-documents-uncollated-copies"));
     }
     options << QStringLiteral("sides=%1").arg(Sides(settings));
+    // The job keeps the document's colours; the printer makes gray when asked (IPP's option, and
+    // the PPD choice that drivers without IPP colour modes read).
     options << QStringLiteral("print-color-mode=%1")
                    .arg(settings.grayscale ? QStringLiteral("monochrome") : QStringLiteral("color"));
+    if (settings.grayscale)
+        options << QStringLiteral("ColorModel=Gray");
     const QPageSize paper(settings.paperSize, QString(), QPageSize::FuzzyMatch);
     if (paper.isValid() && paper.id() != QPageSize::Custom)
         options << QStringLiteral("media=%1").arg(paper.key());

@@ -3,11 +3,7 @@
 // be used from any thread, one call at a time.
 
 #include "pdfprint.h"
-
-extern "C" {
-#include <mupdf/fitz.h>
-#include <mupdf/pdf.h>
-}
+#include "pdfprint_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +14,6 @@ extern "C" {
 #include <string>
 #include <utility>
 #include <vector>
-
-struct PDFPRINT_DOC_S
-{
-    std::mutex lock;
-    fz_context* ctx = nullptr;
-    fz_document* doc = nullptr;
-    fz_stream* source = nullptr; // the bytes of a document loaded from memory
-};
-
-struct PDFPRINT_PAGE_S
-{
-    PDFPRINT_DOCUMENT owner = nullptr;
-    fz_page* page = nullptr;
-    fz_rect bounds = fz_empty_rect;
-    fz_display_list* list = nullptr;
-    int listFlags = -1; // the render flags the list was recorded with
-};
 
 namespace {
 
@@ -151,9 +130,9 @@ fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
     return list;
 }
 
-// Page space to device space: the page turned clockwise by quarter turns and stretched onto the
-// rectangle, whose corner lies at (x, y) relative to the bitmap's first pixel.
-fz_matrix PlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height)
+} // namespace
+
+fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height)
 {
     fz_matrix m = fz_concat(fz_translate(-bounds.x0, -bounds.y0), fz_rotate(90.0f * float(quarterTurns & 3)));
     const fz_rect turned = fz_transform_rect(fz_make_rect(0, 0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0),
@@ -164,6 +143,8 @@ fz_matrix PlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float 
     m = fz_concat(m, fz_scale(width / turnedWidth, height / turnedHeight));
     return fz_concat(m, fz_translate(x, y));
 }
+
+namespace {
 
 void ToGray(unsigned char* row, int width, int height, int stride)
 {
@@ -411,8 +392,8 @@ extern "C" int PDFPRINT_RenderPage(PDFPRINT_BITMAP* bitmap, PDFPRINT_PAGE page, 
         if (!page->list)
             return 0;
     }
-    const fz_matrix ctm = PlaceMatrix(page->bounds, rotate, float(x - bitmap->originX - left),
-                                      float(y - bitmap->originY - top), float(width), float(height));
+    const fz_matrix ctm = PdfPrintPlaceMatrix(page->bounds, rotate, float(x - bitmap->originX - left),
+                                              float(y - bitmap->originY - top), float(width), float(height));
     fz_pixmap* volatile pixmap = nullptr;
     fz_device* volatile dev = nullptr;
     volatile int ok = 1;

@@ -80,6 +80,29 @@ typedef struct PDFPRINT_TEXTLINE
 int PDFPRINT_GetTextLines(PDFPRINT_PAGE page, PDFPRINT_TEXTLINE** lines);
 void PDFPRINT_FreeTextLines(PDFPRINT_TEXTLINE* lines, int count);
 
+// A print job made of vectors: a new PDF whose sheets carry the document's own pages (their
+// content, fonts and pictures as the document has them, each page written once however often it
+// is placed) drawn into rectangles, as PDFPRINT_RenderPage would draw them. Sheets are added one
+// after the other; the job is written out at the end. The document must stay open meanwhile and
+// is used under its own lock, one call at a time. Null when the document is not a PDF.
+typedef struct PDFPRINT_JOB_S* PDFPRINT_JOB;
+PDFPRINT_JOB PDFPRINT_NewJob(PDFPRINT_DOCUMENT doc);
+void PDFPRINT_CloseJob(PDFPRINT_JOB job);
+
+// Starts the next sheet side, width x height points; 1 on success.
+int PDFPRINT_JobBeginSheet(PDFPRINT_JOB job, double width, double height);
+// Places page index on the current sheet in the rectangle (x, y, width, height), in points from
+// the sheet's top-left corner, turned clockwise by rotate quarter turns. With PDFPRINT_ANNOT the
+// comments flagged for print come along; form fields flagged for print always do. 1 on success.
+int PDFPRINT_JobPlacePage(PDFPRINT_JOB job, int index, double x, double y, double width, double height,
+                          int rotate, int flags);
+// A thin black frame just inside the rectangle (points from the sheet's top-left corner).
+int PDFPRINT_JobDrawFrame(PDFPRINT_JOB job, double x, double y, double width, double height);
+// Ends the current sheet side; 1 on success.
+int PDFPRINT_JobEndSheet(PDFPRINT_JOB job);
+// Writes the job (path in the system's local encoding), compressed; 1 on success.
+int PDFPRINT_JobSave(PDFPRINT_JOB job, const char* path);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,33 @@
+#pragma once
+// What the rasteriser and the vector job share inside the print library: the document and page
+// handles on MuPDF.
+
+#include "pdfprint.h"
+
+extern "C" {
+#include <mupdf/fitz.h>
+#include <mupdf/pdf.h>
+}
+
+#include <mutex>
+
+struct PDFPRINT_DOC_S
+{
+    std::mutex lock;
+    fz_context* ctx = nullptr;
+    fz_document* doc = nullptr;
+    fz_stream* source = nullptr; // the bytes of a document loaded from memory
+};
+
+struct PDFPRINT_PAGE_S
+{
+    PDFPRINT_DOCUMENT owner = nullptr;
+    fz_page* page = nullptr;
+    fz_rect bounds = fz_empty_rect;
+    fz_display_list* list = nullptr;
+    int listFlags = -1; // the render flags the list was recorded with
+};
+
+// Page space to device space: the page turned clockwise by quarter turns and stretched onto the
+// rectangle, whose corner lies at (x, y).
+fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height);
