@@ -7,8 +7,11 @@
 // Every document gives the same damaged copies: cut at 5, 50, 95 and 99 percent of its length;
 // six single bytes turned over (at 1/7 ... 6/7 of the length); the trailer removed; one object in
 // the middle of the file removed; the header line removed; startxref pointing elsewhere; the last
-// cross-reference section garbled; 4 KB in the middle zeroed. A copy counts as shown when page 1
-// renders. The table ends with the count per kind of damage.
+// cross-reference section garbled; 4 KB in the middle zeroed; and four copies with three single
+// bytes turned over at random places in the last 10 percent of the file (where the trailer, the
+// cross-reference table and, from many writers, the catalog and the page tree lie; seeded, so every
+// run damages the same bytes). A copy counts as shown when page 1 renders. The table ends with the
+// count per kind of damage.
 
 #include "pdfdocument.h"
 
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -102,6 +106,16 @@ std::vector<Damage> DamagedCopies(const QByteArray& original)
     for (int at = size / 2; at < std::min(size, size / 2 + 4096); ++at)
         zeroed[at] = 0;
     copies.push_back({QStringLiteral("4 KB zeroed"), zeroed});
+    QRandomGenerator random{quint32(size)};
+    const int tail = size - int(qint64(size) * 90 / 100);
+    for (int copy = 0; copy < 4 && tail > 0; ++copy) {
+        QByteArray flipped = original;
+        for (int flip = 0; flip < 3; ++flip) {
+            const int at = size - tail + int(random.bounded(tail));
+            flipped[at] = char(~flipped[at]);
+        }
+        copies.push_back({QStringLiteral("3 bytes flipped, last 10%"), flipped});
+    }
     return copies;
 }
 

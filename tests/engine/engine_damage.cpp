@@ -85,6 +85,61 @@ QByteArray DeepTree(int levels)
     return PdfFixtures::AssemblePdf(objects, 1);
 }
 
+// The document's bytes, unpacked when it is kept gzipped; empty when it is not on this machine.
+QByteArray RealDocument(const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".gz"))) {
+        QProcess gunzip;
+        gunzip.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), path});
+        return gunzip.waitForFinished(60000) ? gunzip.readAllStandardOutput() : QByteArray();
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The "obj" keyword of the first count objects of the file, in file order, misspelt.
+QByteArray ObjKeywordsDamaged(QByteArray bytes, int count)
+{
+    int at = 0;
+    for (int done = 0; done < count;) {
+        at = bytes.indexOf(" obj", at);
+        if (at < 0)
+            break;
+        // Only a keyword after "num gen": the word also stands in text and names.
+        int p = at - 1;
+        while (p >= 0 && bytes[p] >= '0' && bytes[p] <= '9')
+            --p;
+        if (p < at - 1 && p > 0 && bytes[p] == ' ' && bytes[p - 1] >= '0' && bytes[p - 1] <= '9') {
+            bytes[at + 3] = 'x';
+            ++done;
+        }
+        at += 4;
+    }
+    return bytes;
+}
+
+// Page count as poppler reads the file; -1 when pdfinfo is not installed or fails.
+int PopplerPageCount(const QString& path)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        return -1;
+    QProcess tool;
+    tool.start(pdfinfo, {path});
+    if (!tool.waitForFinished(60000))
+        return -1;
+    for (const QByteArray& line : tool.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+// Nested containers: count levels of open, then 1, then the closes.
+QByteArray Nested(int count, const QByteArray& open, const QByteArray& close)
+{
+    return open.repeated(count) + "1" + close.repeated(count);
+}
+
 } // namespace
 
 class EngineDamageTest : public QObject
@@ -249,7 +304,149 @@ private slots:
         }
     }
 
+    // ---- Damage MuPDF's rebuild of the table does not get past --------------------------------
+
+    void damagedObjectKeywordsKeepEveryPage()
+    {
+        // The first 50 objects of the file lose their "obj" keyword: the page objects are gone,
+        // and MuPDF shows the tree's pages blank. So must the engine, never fewer.
+        const QByteArray original = RealDocument(QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf"));
+        if (original.isEmpty())
+            QSKIP("libtasn1.pdf is not installed");
+        const QString intact = Path(QStringLiteral("keywords-intact.pdf"));
+        const QString path = Path(QStringLiteral("keywords.pdf"));
+        QVERIFY(WriteBytes(intact, original));
+        QVERIFY(WriteBytes(path, ObjKeywordsDamaged(original, 50)));
+        PdfDocument reference(true);
+        QCOMPARE(reference.LoadFile(Utf8(intact).constData(), ""), 0);
+        const int pages = reference.GetPageCount();
+        QVERIFY(pages > 1);
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), pages);
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 0.5f, 0, nullptr, 0, nullptr));
+        QVERIFY(doc.RenderPageBitmap(pages - 1, PDFCORE_BITMAP_RGBA, 0.5f, 0, nullptr, 0, nullptr));
+        const QString saved = Path(QStringLiteral("keywords-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), pages);
+        QVERIFY(!reread.IsRepaired());
+    }
+
+    void flippedBytesNearTheEndKeepTheFirstPage()
+    {
+        // Two bytes turned over near the end of a large file: an offset of the cross-reference
+        // table, which makes MuPDF rebuild the table, and the end of a string of the document's
+        // name tree, which then runs on to the end of the file. MuPDF's rebuild gives up; poppler
+        // shows the pages.
+        const QByteArray original = RealDocument(QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf"));
+        if (original.isEmpty())
+            QSKIP("cplusplus.pdf is not installed");
+        QByteArray damaged = original;
+        const int table = damaged.lastIndexOf("\nxref\n");
+        QVERIFY(table > 0);
+        const int row = damaged.indexOf("\n0", table + 6 + 100 * 20);
+        QVERIFY(row > 0);
+        damaged[row + 1] = '1'; // "00..." becomes "10...": past the end of the file
+        const int section = damaged.lastIndexOf("(section.", table);
+        const int close = damaged.indexOf(')', section);
+        QVERIFY(section > damaged.size() * 9 / 10 && close > section);
+        damaged[close] = char(~damaged[close]);
+        const QString intact = Path(QStringLiteral("flipped-intact.pdf"));
+        const QString path = Path(QStringLiteral("flipped.pdf"));
+        QVERIFY(WriteBytes(intact, original));
+        QVERIFY(WriteBytes(path, damaged));
+
+        PdfDocument reference(true);
+        QCOMPARE(reference.LoadFile(Utf8(intact).constData(), ""), 0);
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.GetPageCount() > 0);
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 0.5f, 0, nullptr, 0, nullptr));
+        QCOMPARE(PageText(doc, 0), PageText(reference, 0));
+        QCOMPARE(PageText(doc, 9), PageText(reference, 9));
+    }
+
+    void streamWithoutItsEndKeepsThePagesAfterIt()
+    {
+        // The document's metadata stream lost its end and the file its cross-reference table:
+        // MuPDF's rebuild reads the metadata on to the next stream's end, over page 1. Poppler
+        // counts four pages, and so must the engine, page 1 with its text.
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R >>"
+                << "<< /Type /Pages /Kids [5 0 R 7 0 R 9 0 R 11 0 R] /Count 4 >>"
+                << "<< /Type /Metadata /Subtype /XML /Length 60 >>\nstream\n<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        for (int i = 0; i < 4; ++i) {
+            objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " + Ref(6 + 2 * i) +
+                           " /Resources << /Font << /F1 4 0 R >> >> >>";
+            objects << StreamObject(Text("Page " + QByteArray::number(i + 1)));
+        }
+        QByteArray bytes = PdfFixtures::AssemblePdf(objects, 1);
+        bytes.replace("xmlns:x=\"adobe:ns:meta/\">\nendobj", "xmlns:x=\"adobe:ns:meta/\">\n");
+        bytes = bytes.left(bytes.lastIndexOf("xref")) + "trailer\n<< /Root 1 0 R >>\n%%EOF\n";
+        const QString path = Path(QStringLiteral("metadata-unended.pdf"));
+        QVERIFY(WriteBytes(path, bytes));
+        const int poppler = PopplerPageCount(path);
+        if (poppler >= 0)
+            QCOMPARE(poppler, 4);
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(PageText(doc, i), QStringLiteral("Page %1").arg(i + 1));
+        const QString saved = Path(QStringLiteral("metadata-unended-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 4);
+        QCOMPARE(PageText(reread, 0), QStringLiteral("Page 1"));
+    }
+
     // ---- Objects nested far deeper than writers make them -------------------------------------
+
+    void deeplyNestedPageDictionaryStillDraws_data()
+    {
+        QTest::addColumn<QByteArray>("extra"); // in the page's own dictionary
+        QTest::newRow("arrays") << "/PieceInfo << /Data " + Nested(5000, "[", "]") + " >> ";
+        QTest::newRow("dictionaries") << "/PieceInfo " + Nested(3000, "<< /A ", " >>") + " ";
+        QTest::newRow("arrays in a string's company")
+            << "/PieceInfo << /Note (a ] and a [ in text) /Data " + Nested(4000, "[ <00ff> ", "]") + " >> ";
+    }
+    void deeplyNestedPageDictionaryStillDraws()
+    {
+        // The page's own dictionary holds the nesting, so MuPDF's parser gives up on the page
+        // itself; what it nests is nothing the page needs for drawing.
+        QFETCH(QByteArray, extra);
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>"
+                << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+                << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /Font "
+                   "<< /F1 5 0 R >> >> " +
+                       extra + ">>"
+                << StreamObject(Text("Deep page")) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString path = Path(QStringLiteral("nested-page-%1.pdf").arg(name));
+        QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 1);
+        QCOMPARE(PageText(doc, 0), QStringLiteral("Deep page"));
+        QCOMPARE(doc.GetPageSize(0).width, 300.f);
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        const QString saved = Path(QStringLiteral("nested-page-%1-saved.pdf").arg(name));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(PageText(reread, 0), QStringLiteral("Deep page"));
+        if (!Qpdf().isEmpty()) {
+            QString check;
+            QVERIFY2(QpdfAccepts(saved, &check), qPrintable(check));
+        }
+    }
 
     void deeplyNestedObjectsLeaveThePageReadable_data()
     {

@@ -277,6 +277,42 @@ private slots:
                 << doc.Bytes() << QByteArrayList{"(first paragraph)"} << QByteArrayList{"on-page-three"};
         }
         {
+            // A tagged document whose elements carry their words as replacement and alternate texts:
+            // a paragraph of page 3, a figure of page 3 nested in a section, a paragraph running
+            // over pages 1 and 3, and a division that names no content at all. Elements are found
+            // by id through a name tree as well.
+            TreeDoc doc = tree();
+            const int root = doc.FirstExtra(), document = root + 1, p1 = root + 2, p3 = root + 3,
+                      section = root + 4, figure = root + 5, both = root + 6, empty = root + 7;
+            doc.catalogExtra = "/MarkInfo << /Marked true >> /StructTreeRoot " + Ref(root) + " ";
+            doc.extra << "<< /Type /StructTreeRoot /K " + Ref(document) + " /ParentTree << /Nums [0 [" +
+                             Ref(p1) + " " + Ref(both) + "] 2 [" + Ref(p3) + " " + Ref(figure) + " " +
+                             Ref(both) + "]] >> /IDTree << /Names [(id-one) " + Ref(p1) + " (id-three) " +
+                             Ref(p3) + "] >> >>";
+            doc.extra << "<< /Type /StructElem /S /Document /P " + Ref(root) + " /K [" + Ref(p1) + " " +
+                             Ref(p3) + " " + Ref(section) + " " + Ref(both) + " " + Ref(empty) + "] >>";
+            doc.extra << "<< /Type /StructElem /S /P /ID (id-one) /P " + Ref(document) + " /Pg " + first +
+                             " /K 0 /ActualText (words of page one) >>";
+            doc.extra << "<< /Type /StructElem /S /P /ID (id-three) /P " + Ref(document) + " /Pg " + third +
+                             " /K [0] /ActualText (words of page three) >>";
+            doc.extra << "<< /Type /StructElem /S /Sect /P " + Ref(document) + " /K [" + Ref(figure) +
+                             "] /T (section of page three) >>";
+            doc.extra << "<< /Type /StructElem /S /Figure /P " + Ref(section) + " /Pg " + third +
+                             " /K 1 /Alt (picture on page three) >>";
+            doc.extra << "<< /Type /StructElem /S /P /P " + Ref(document) + " /K [<< /Type /MCR /Pg " + first +
+                             " /MCID 1 >> << /Type /MCR /Pg " + third +
+                             " /MCID 2 >>] /Alt (runs over two pages) >>";
+            doc.extra << "<< /Type /StructElem /S /Div /P " + Ref(document) + " /T (names no content) >>";
+            doc.pageExtra[0] = "/StructParents 0 ";
+            doc.pageExtra[2] = "/StructParents 2 ";
+            QTest::newRow("structure texts")
+                << doc.Bytes()
+                << QByteArrayList{"(words of page one)", "(runs over two pages)", "(names no content)",
+                                  "(id-one)"}
+                << QByteArrayList{"words of page three", "picture on page three", "section of page three",
+                                  "(id-three)"};
+        }
+        {
             // A text field with widgets on pages 1 and 3, and a check box only on page 3.
             TreeDoc doc = tree();
             const int field = doc.FirstExtra(), onFirst = field + 1, onThird = field + 2, box = field + 3;
@@ -369,6 +405,62 @@ private slots:
         QVERIFY(doc.Undo() != nullptr);
         QCOMPARE(doc.GetPageCount(), 3);
         QCOMPARE(PageText(doc, 2), QStringLiteral("Page 3"));
+    }
+
+    void annotationsSharedWithAKeptPageStay_data()
+    {
+        // One annotation listed by pages 1 and 3 (its /P names page 3), drawn as a red square.
+        QTest::addColumn<QByteArray>("annotation");
+        QTest::addColumn<QByteArray>("catalogExtra"); // "%A%" stands for the annotation
+        QTest::newRow("comment") << QByteArray("/Subtype /Square /Contents (shared note) /C [1 0 0]")
+                                 << QByteArray();
+        QTest::newRow("form widget") << QByteArray("/Subtype /Widget /FT /Tx /T (shared field)")
+                                     << QByteArray("/AcroForm << /Fields [%A%] >> ");
+    }
+    void annotationsSharedWithAKeptPageStay()
+    {
+        QFETCH(QByteArray, annotation);
+        QFETCH(QByteArray, catalogExtra);
+        TreeDoc tree;
+        tree.pages = 3;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
+        const int annot = tree.FirstExtra(), look = annot + 1;
+        tree.catalogExtra = catalogExtra.replace("%A%", Ref(annot));
+        tree.extra << "<< /Type /Annot " + annotation + " /Rect [20 20 80 80] /P " + Ref(TreeDoc::PageObject(2)) +
+                          " /AP << /N " + Ref(look) + " >> >>";
+        tree.extra << StreamObject("1 0 0 rg 0 0 60 60 re f", " /Type /XObject /Subtype /Form /BBox [0 0 60 60]");
+        tree.pageExtra[0] = "/Annots [" + Ref(annot) + "] ";
+        tree.pageExtra[2] = "/Annots [" + Ref(annot) + "] ";
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString source = Path(QStringLiteral("shared-%1.pdf").arg(name));
+        QVERIFY(WriteBytes(source, tree.Bytes()));
+        // The square lies at 20..80 from the left and 120..180 from the top of the page.
+        auto redSquareShown = [](PdfDocument& doc) {
+            const QImage image = Render(doc, 0);
+            const QRgb pixel = image.isNull() ? 0 : image.pixel(50, 150);
+            return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+        };
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(source).constData(), ""), 0);
+        QVERIFY(redSquareShown(doc));
+        const int comments = doc.GetCommentCount(0);
+        std::vector<int32_t> third{2};
+        QVERIFY(doc.DeletePages(Pages(third)));
+        QVERIFY2(redSquareShown(doc), "the kept page lost the annotation it shares");
+        QCOMPARE(doc.GetCommentCount(0), comments);
+
+        PdfDocument reread(true);
+        SaveAndReread(doc, QStringLiteral("shared-%1-saved.pdf").arg(name), reread);
+        QCOMPARE(reread.GetPageCount(), 2);
+        QVERIFY2(redSquareShown(reread), "the saved file lost the annotation the kept page shares");
+        QCOMPARE(reread.GetCommentCount(0), comments);
+        if (Qpdf().isEmpty())
+            return;
+        const QByteArray plain = Decompressed(Path(QStringLiteral("shared-%1-saved.pdf").arg(name)),
+                                              Path(QStringLiteral("shared-%1-qdf.pdf").arg(name)));
+        const int open = annotation.indexOf('(');
+        QVERIFY(plain.contains(annotation.mid(open, annotation.indexOf(')') + 1 - open)));
     }
 
     // ---- Page trees -------------------------------------------------------------------------

@@ -118,6 +118,8 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     {
         pdf = nullptr;
     }
+    if (!pdf && ParseFailureCode(path) == PDFCORE_ERROR_FORMAT)
+        pdf = SalvageOpen(ctx, path);
     if (!pdf) {
         PDFCORE_LOG("the file is not a readable PDF document");
         return ParseFailureCode(path);
@@ -140,6 +142,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     // A misplaced object makes MuPDF rebuild the cross-reference table on first use, dropping
     // whatever was edited by then: that rebuild happens now.
     RepairMisplacedObjects(ctx, doc);
+    RecoverLostObjects(ctx, doc);
     // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
     // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
     CheckPageTree(ctx, doc);

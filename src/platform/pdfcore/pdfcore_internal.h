@@ -284,6 +284,33 @@ void RegroupHugeNodes(fz_context* ctx, Document* doc);
 // reads that object, dropping every change made in memory), reads it at once, so that the
 // rebuild happens before anything can be edited. Never throws.
 void RepairMisplacedObjects(fz_context* ctx, Document* doc);
+// The white space and delimiter characters of PDF syntax.
+inline bool IsPdfWhite(unsigned char c)
+{
+    return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
+}
+inline bool IsPdfDelimiter(unsigned char c)
+{
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' ||
+           c == '/' || c == '%';
+}
+// Reads the plain "num gen obj" almost every writer uses at data + at (no white space before it):
+// digits, white space, digits, white space and "obj" followed by white space, a delimiter or the
+// end. False when it is not there; else the numbers and the offset of "obj".
+bool ReadObjectHeader(const unsigned char* data, size_t length, size_t at, int* num, int* gen, size_t* keyword);
+// When MuPDF cannot open a damaged file at all (an object that does not parse before its catalog
+// makes MuPDF's rebuild of the table give up): opens a copy of the file in memory without the
+// objects that do not parse. Null when that does not help either. Never throws.
+pdf_document* SalvageOpen(fz_context* ctx, const char* path);
+// At load, on a file whose table MuPDF rebuilt, before the page tree is checked: adds to the table
+// the objects that start a line of the file but that the rebuild missed (swallowed by a stream
+// without its end, or after an object that does not parse). Marks the document repaired when it
+// finds any. Never throws.
+void RecoverLostObjects(fz_context* ctx, Document* doc);
+// Reads object num again from the file with what it nests deeper than any writer does replaced by
+// null, for an object MuPDF's parser gives up on; true (and the document repaired) when it then
+// reads as a dictionary. Never throws.
+bool ReloadFlattened(fz_context* ctx, Document* doc, int num);
 // Called as every edit begins (operations and edit sessions): the first one notes whether MuPDF
 // has rebuilt the cross-reference table by then. The caller holds DocLock. Never throws.
 void NoteEdit(fz_context* ctx, Document* doc);

@@ -5,8 +5,11 @@
 // MuPDF reads what pages inherit. The walk goes to any depth. Nothing is ever sized from
 // a /Count the walk has not confirmed. A tree that fails is rebuilt in memory: the pages the walk
 // reached, in tree order; or, when nodes are missing or no page was reached, every page object of
-// the file in object order. The document is then marked repaired and a save writes the sound
-// tree.
+// the file in object order, unless the file holds fewer page objects than MuPDF would show pages
+// (it shows a kid whose object is lost as a blank page): then the tree's pages are kept, a blank
+// page standing in for each lost one. A kid that MuPDF's parser gives up on because it nests too
+// deeply is read again without what it nests. The document is then marked repaired and a save
+// writes the sound tree.
 
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
@@ -23,6 +26,9 @@ constexpr int kMaxTreeDepth = 100;
 struct TreeWalk
 {
     std::vector<PDFCORE_OBJECT_ID> pages; // page objects in tree order
+    // The pages as MuPDF shows them: the page objects and, in their places, the kids that name no
+    // object (generation -1), which MuPDF shows as blank pages.
+    std::vector<PDFCORE_OBJECT_ID> shown;
     bool countsWrong = false;
     bool malformed = false;    // cycles, kids that are neither pages nor nodes, untyped pages
     bool nodesMissing = false; // kids that name no object: their pages can only be found by a scan
@@ -67,6 +73,7 @@ bool TakePage(fz_context* ctx, pdf_obj* kid, TreeWalk& walk)
     if (!walk.listed.insert(pdf_to_num(ctx, kid)).second)
         walk.malformed = true;
     walk.pages.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), pdf_to_gen(ctx, kid)});
+    walk.shown.push_back(walk.pages.back());
     return true;
 }
 
@@ -95,8 +102,10 @@ void Walk(fz_context* ctx, pdf_obj* root, TreeWalk& walk, std::unordered_set<int
         pdf_obj* kid = pdf_array_get(ctx, kids, visit.next++);
         if (!pdf_is_dict(ctx, kid)) {
             // A reference to an object that is gone (or not a dictionary at all).
-            if (pdf_is_indirect(ctx, kid))
+            if (pdf_is_indirect(ctx, kid)) {
                 walk.nodesMissing = true;
+                walk.shown.push_back(PDFCORE_OBJECT_ID{pdf_to_num(ctx, kid), -1});
+            }
             walk.malformed = true;
         } else if (!IsNode(ctx, kid)) {
             visit.found += TakePage(ctx, kid, walk) ? 1 : 0;
@@ -106,6 +115,24 @@ void Walk(fz_context* ctx, pdf_obj* root, TreeWalk& walk, std::unordered_set<int
             walk.tooDeep = walk.tooDeep || int(stack.size()) >= kMaxTreeDepth;
             stack.push_back(NodeVisit{kid, 0, 0}); // visit is not used after this
         }
+    }
+}
+
+void WalkTree(fz_context* ctx, pdf_document* pdf, TreeWalk& walk)
+{
+    std::unordered_set<int> seen;
+    std::vector<NodeVisit> stack;
+    try {
+        Mu(ctx, [&] {
+            pdf_obj* tree = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/Pages");
+            if (pdf_is_dict(ctx, tree))
+                Walk(ctx, tree, walk, seen, stack);
+            else
+                walk.nodesMissing = true;
+        });
+    } catch (const EngineError& e) {
+        PDFCORE_LOG(e.what());
+        walk.malformed = true;
     }
 }
 
@@ -176,6 +203,56 @@ void FlattenInherited(fz_context* ctx, pdf_obj* page, std::unordered_set<int>& s
     }
 }
 
+// The box a blank page standing in for a lost one gets: the one the page before it shows, else the
+// one the first page shows, else MuPDF's size for a page without a box (US Letter).
+fz_rect StandInBox(fz_context* ctx, pdf_document* pdf, const std::vector<PDFCORE_OBJECT_ID>& shown, size_t at)
+{
+    fz_rect box = fz_make_rect(0, 0, 612, 792);
+    const auto readBox = [&](size_t i) {
+        if (shown[i].gen < 0)
+            return false;
+        volatile bool found = false;
+        fz_try(ctx)
+        {
+            pdf_obj* page = pdf_load_object(ctx, pdf, shown[i].num);
+            pdf_obj* media = pdf_dict_get_inheritable(ctx, page, PDF_NAME(MediaBox));
+            const fz_rect r = pdf_to_rect(ctx, media);
+            if (pdf_is_array(ctx, media) && !fz_is_empty_rect(r)) {
+                box = r;
+                found = true;
+            }
+            pdf_drop_obj(ctx, page);
+        }
+        fz_catch(ctx)
+        {
+            found = false;
+        }
+        return bool(found);
+    };
+    for (size_t i = at; i-- > 0;)
+        if (readBox(i))
+            return box;
+    for (size_t i = at + 1; i < shown.size(); ++i)
+        if (readBox(i))
+            return box;
+    return box;
+}
+
+// Puts a new blank page in the place of each lost one (generation -1).
+void StandInForLostPages(fz_context* ctx, pdf_document* pdf, std::vector<PDFCORE_OBJECT_ID>& shown)
+{
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].gen >= 0)
+            continue;
+        const fz_rect box = StandInBox(ctx, pdf, shown, i);
+        Mu(ctx, [&] {
+            pdf_obj* page = pdf_add_page(ctx, pdf, box, 0, nullptr, nullptr);
+            shown[i] = PDFCORE_OBJECT_ID{pdf_to_num(ctx, page), pdf_to_gen(ctx, page)};
+            pdf_drop_obj(ctx, page);
+        });
+    }
+}
+
 // Hangs the pages from one new root node. What the pages inherited from their old nodes is
 // copied onto them first, so they look as before.
 void RebuildTree(fz_context* ctx, pdf_document* pdf, const std::vector<PDFCORE_OBJECT_ID>& pages)
@@ -235,35 +312,41 @@ void CheckPageTree(fz_context* ctx, Document* doc)
     if (CountPages(ctx, pdf) <= 0)
         CountPages(ctx, pdf);
     TreeWalk walk;
-    std::unordered_set<int> seen;
-    std::vector<NodeVisit> stack;
-    try {
-        Mu(ctx, [&] {
-            pdf_obj* tree = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/Pages");
-            if (pdf_is_dict(ctx, tree))
-                Walk(ctx, tree, walk, seen, stack);
-            else
-                walk.nodesMissing = true;
-        });
-    } catch (const EngineError& e) {
-        PDFCORE_LOG(e.what());
-        walk.malformed = true;
+    WalkTree(ctx, pdf, walk);
+    // A kid MuPDF cannot read may only nest too deeply for its parser: read it again without that.
+    bool reread = false;
+    for (PDFCORE_OBJECT_ID id : walk.shown)
+        if (id.gen < 0 && ReloadFlattened(ctx, doc, id.num))
+            reread = true;
+    if (reread) {
+        walk = TreeWalk();
+        WalkTree(ctx, pdf, walk);
     }
     if (!walk.countsWrong && !walk.malformed && !walk.nodesMissing && !walk.tooDeep)
         return;
     std::vector<PDFCORE_OBJECT_ID> pages;
     const char* how = "from its page tree";
-    if (walk.nodesMissing || walk.pages.empty()) {
+    const bool scanned = walk.nodesMissing || walk.pages.empty();
+    if (scanned) {
         pages = ScanForPages(ctx, pdf);
         how = "from the page objects of the file";
-    } else {
+    }
+    // MuPDF shows a kid that names no object as a blank page. When the file holds fewer pages than
+    // that, the tree is kept as MuPDF shows it, a blank page standing in for each one lost: never
+    // fewer pages than MuPDF would show.
+    const bool keepShown = scanned && pages.size() < walk.shown.size();
+    if (!scanned || keepShown) {
         // Each page once, in the order the tree first names it.
+        pages.clear();
         std::unordered_set<int> listed;
-        for (PDFCORE_OBJECT_ID id : walk.pages)
-            if (listed.insert(id.num).second)
+        for (PDFCORE_OBJECT_ID id : keepShown ? walk.shown : walk.pages)
+            if (id.gen < 0 || listed.insert(id.num).second)
                 pages.push_back(id);
+        how = keepShown ? "from its page tree, blank pages standing in for lost ones" : "from its page tree";
     }
     try {
+        if (keepShown)
+            StandInForLostPages(ctx, pdf, pages);
         RebuildTree(ctx, pdf, pages);
     } catch (const EngineError& e) {
         PDFCORE_LOG(e.what());

@@ -111,13 +111,43 @@ private:
                 pdf_array_delete(m_ctx, array, i);
     }
 
+    // The leaves of a number or name tree: key, value, key, value. A dead value goes with its key,
+    // or every later key would name the value of the one before.
+    bool IsTreeLeaves(pdf_obj* key, pdf_obj* value) const
+    {
+        return (pdf_name_eq(m_ctx, key, PDF_NAME(Nums)) || pdf_name_eq(m_ctx, key, PDF_NAME(Names))) &&
+               pdf_is_array(m_ctx, value);
+    }
+
+    void Pairs(pdf_obj* value)
+    {
+        if (pdf_is_indirect(m_ctx, value)) {
+            const int num = pdf_to_num(m_ctx, value);
+            if (num < 0 || size_t(num) >= m_seen.size() || m_seen[size_t(num)])
+                return;
+            m_seen[size_t(num)] = 1;
+        }
+        pdf_obj* leaves = pdf_resolve_indirect(m_ctx, value);
+        for (int i = pdf_array_len(m_ctx, leaves) / 2 * 2 - 1; i > 0; i -= 2) {
+            if (TakeValue(pdf_array_get(m_ctx, leaves, i))) {
+                pdf_array_delete(m_ctx, leaves, i);
+                pdf_array_delete(m_ctx, leaves, i - 1);
+            }
+        }
+    }
+
     void Dict(pdf_obj* dict)
     {
         bool pageGone = false;
         for (int i = pdf_dict_len(m_ctx, dict) - 1; i >= 0; --i) {
-            if (!TakeValue(pdf_dict_get_val(m_ctx, dict, i)))
-                continue;
             pdf_obj* key = pdf_dict_get_key(m_ctx, dict, i);
+            pdf_obj* value = pdf_dict_get_val(m_ctx, dict, i);
+            if (IsTreeLeaves(key, value)) {
+                Pairs(value);
+                continue;
+            }
+            if (!TakeValue(value))
+                continue;
             pageGone = pageGone || std::strcmp(pdf_to_name(m_ctx, key), "Pg") == 0;
             pdf_dict_del(m_ctx, dict, key);
         }
@@ -178,6 +208,94 @@ void AddOrphanAnnotations(fz_context* ctx, pdf_document* doc, const std::vector<
             pdf_drop_obj(ctx, page);
         }
     });
+}
+
+// Structure elements whose every piece of content was on deleted pages or in annotations that went
+// with them. The sweep takes out their references to that content, but the elements themselves
+// would stay, and with them their alternate and replacement texts (/Alt, /ActualText): the words of
+// the deleted pages. An element that named no content at all is no one's and stays.
+class OrphanElements
+{
+public:
+    OrphanElements(fz_context* ctx, const Nums& dead, Nums& seen, std::vector<int>& found)
+        : m_ctx(ctx), m_dead(dead), m_seen(seen), m_found(found)
+    {
+    }
+
+    // Judges every element below the structure tree root. Runs inside Mu: MuPDF calls and
+    // inserts into the caller's containers only.
+    void Run(pdf_obj* treeRoot) { JudgeKids(pdf_dict_get(m_ctx, treeRoot, PDF_NAME(K)), nullptr, 0); }
+
+private:
+    enum
+    {
+        kLive = 1, // some content stays
+        kDead = 2  // some content went
+    };
+    // Deeper than this the elements are left alone: kept, as content that stays.
+    static constexpr int kMaxDepth = 256;
+
+    bool IsDead(pdf_obj* obj) const { return IsDeadRef(m_ctx, obj, m_dead); }
+
+    // Content shown on page: gone with the page. Content of no known page stays.
+    int OnPage(pdf_obj* page) const { return page && IsDead(page) ? kDead : kLive; }
+
+    int JudgeKids(pdf_obj* kids, pdf_obj* page, int depth)
+    {
+        if (!pdf_is_array(m_ctx, kids))
+            return JudgeKid(kids, page, depth);
+        int flags = 0;
+        for (int i = 0; i < pdf_array_len(m_ctx, kids); ++i)
+            flags |= JudgeKid(pdf_array_get(m_ctx, kids, i), page, depth);
+        return flags;
+    }
+
+    int JudgeKid(pdf_obj* kid, pdf_obj* page, int depth)
+    {
+        if (pdf_is_int(m_ctx, kid))
+            return OnPage(page); // marked content on the element's page
+        if (!pdf_is_dict(m_ctx, kid))
+            return 0;
+        const char* type = pdf_to_name(m_ctx, pdf_dict_get(m_ctx, kid, PDF_NAME(Type)));
+        pdf_obj* own = pdf_dict_gets(m_ctx, kid, "Pg");
+        if (std::strcmp(type, "MCR") == 0)
+            return OnPage(own ? own : page);
+        if (std::strcmp(type, "OBJR") == 0)
+            return IsDead(pdf_dict_gets(m_ctx, kid, "Obj")) ? kDead : OnPage(own ? own : page);
+        return JudgeElement(kid, own ? own : page, depth + 1);
+    }
+
+    int JudgeElement(pdf_obj* element, pdf_obj* page, int depth)
+    {
+        const bool indirect = pdf_is_indirect(m_ctx, element);
+        // An element met twice (shared, or a cycle) is judged once and then counts as staying.
+        if (depth > kMaxDepth || (indirect && !m_seen.insert(pdf_to_num(m_ctx, element)).second))
+            return kLive;
+        const int flags = JudgeKids(pdf_dict_get(m_ctx, element, PDF_NAME(K)), page, depth);
+        if (flags != kDead)
+            return flags;
+        if (indirect)
+            m_found.push_back(pdf_to_num(m_ctx, element));
+        return kDead;
+    }
+
+    fz_context* m_ctx;
+    const Nums& m_dead;
+    Nums& m_seen;
+    std::vector<int>& m_found;
+};
+
+// Adds to dead the structure elements that only named content that is dead.
+void AddOrphanElements(fz_context* ctx, pdf_document* doc, Nums& dead)
+{
+    Nums seen;
+    std::vector<int> found;
+    Mu(ctx, [&] {
+        pdf_obj* treeRoot = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/StructTreeRoot");
+        if (pdf_is_dict(ctx, treeRoot))
+            OrphanElements(ctx, dead, seen, found).Run(treeRoot);
+    });
+    dead.insert(found.begin(), found.end());
 }
 
 // The beads of the thread, in chain order (each once).
@@ -264,6 +382,7 @@ void DropReferencesToPages(fz_context* ctx, pdf_document* doc, const std::vector
         return;
     Nums dead(deletedPages.begin(), deletedPages.end());
     AddOrphanAnnotations(ctx, doc, deletedPages, dead);
+    AddOrphanElements(ctx, doc, dead);
     UnthreadBeads(ctx, doc, dead);
     int objects = 0;
     Mu(ctx, [&] { objects = pdf_xref_len(ctx, doc); });

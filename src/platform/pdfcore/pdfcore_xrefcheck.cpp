@@ -28,44 +28,16 @@ struct PlacedObject
     int num;
 };
 
-bool IsWhite(unsigned char c)
-{
-    return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-}
-
-bool IsDelimiter(unsigned char c)
-{
-    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' ||
-           c == '/' || c == '%';
-}
-
-// The plain form almost every writer uses: digits, white space, digits, white space, "obj" and then
-// white space, a delimiter or the end. Answers true only when data has that form and names num;
-// anything else (comments, signs, another number) is left to MuPDF's own reader.
+// The plain form of the header, naming num; anything else (comments, signs, another number) is
+// left to MuPDF's own reader.
 bool PlainHeaderNames(const unsigned char* data, size_t length, int num)
 {
     size_t at = 0;
-    while (at < length && IsWhite(data[at]))
+    while (at < length && IsPdfWhite(data[at]))
         ++at;
-    int64_t value = 0;
-    const size_t digits = at;
-    while (at < length && data[at] >= '0' && data[at] <= '9' && at - digits < 12)
-        value = value * 10 + (data[at++] - '0');
-    if (at == digits || value != num || at >= length || !IsWhite(data[at]))
-        return false;
-    while (at < length && IsWhite(data[at]))
-        ++at;
-    const size_t generation = at;
-    while (at < length && data[at] >= '0' && data[at] <= '9')
-        ++at;
-    if (at == generation || at >= length || !IsWhite(data[at]))
-        return false;
-    while (at < length && IsWhite(data[at]))
-        ++at;
-    if (length - at < 3 || std::memcmp(data + at, "obj", 3) != 0)
-        return false;
-    at += 3;
-    return at == length || IsWhite(data[at]) || IsDelimiter(data[at]);
+    int found = 0, gen = 0;
+    size_t keyword = 0;
+    return ReadObjectHeader(data, length, at, &found, &gen, &keyword) && found == num;
 }
 
 // Whether data starts with "num <gen> obj", as MuPDF's reader of objects reads it.
