@@ -259,7 +259,7 @@ QPageLayout JobLayout(const PrintSettings& settings)
 {
     const QMargins margins = SheetMargins(settings);
     return QPageLayout(QPageSize(settings.paperSize),
-                       settings.orientation ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       SheetOrientation(settings) ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(margins), QPageLayout::Point);
 }
 
@@ -284,7 +284,8 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     if (!spool.open())
         return false;
     spool.close();
-    const QString title = QFileInfo(m_path).fileName();
+    const QString title =
+        settings.documentName.isEmpty() ? QFileInfo(m_path).fileName() : settings.documentName;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
