@@ -1,5 +1,4 @@
 #include <QCommandLineParser>
-#include <QDebug>
 #include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
@@ -17,7 +16,9 @@
 #include <mainbox.h>
 #include <oxapplication.h>
 
+#ifdef KORVAN_TEST_HOOK
 #include "shell/testplugin.h"
+#endif
 
 namespace {
 
@@ -84,16 +85,16 @@ bool ParserCmd(OxApplication& app)
 int main(int argc, char* argv[])
 {
     const QString bundleId = GetBundleId(kBrand, kRegion);
-    qDebug() << "strBundleId" << bundleId;
     CSingleInstanceGuard guard(bundleId);
     const QStringList arguments = AbsoluteFileArguments(GetCommandLineArgs(argc, argv), QDir::currentPath());
     if (guard.IsRunning()) {
         guard.SendArguments(arguments);
         return 0;
     }
-    // The document to open is parsed on a thread of its own while the window is being built.
-    if (arguments.size() > 1 && arguments.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        DocumentPrefetch::Start(arguments.at(1));
+    // The first document to open is parsed on a thread of its own while the window is being built.
+    const QStringList files = FileArguments(arguments);
+    if (!files.isEmpty() && files.first().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        DocumentPrefetch::Start(files.first());
 
     // Nothing here draws with OpenGL; without this the X11 platform loads the GL driver stack at
     // start, which costs a few hundred milliseconds before the first window.
@@ -145,7 +146,9 @@ int main(int argc, char* argv[])
     manager->OpenStartupArguments(arguments);
     window->show();
     QCoreApplication::instance()->installNativeEventFilter(manager);
+#ifdef KORVAN_TEST_HOOK
     TestPlugin::StartIfRequested();
+#endif
     const int result = app.exec();
 
     OX_LOG_INFO(QStringLiteral("App Exit"));
