@@ -132,8 +132,13 @@ private slots:
         QVERIFY(window);
         window->setGeometry(parent.rect());
         window->show();
+        // As the user meets it once the first page is painted: with every tool strip.
+        window->UiForTest().MakeToolStrips();
         CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
         QVERIFY(AddBlueSquare(*core->GetDocument()));
+        // As the comment tools report a new comment: the window marks the document changed.
+        emit window->UiForTest().pdfWidget->SignalCommentChanged();
+        QTRY_VERIFY(window->UiForTest().buttonSave->isEnabled());
         QVERIFY(core->IsDirty());
 
         // No question about saving first: the dialog comes up at once, named after the document.
@@ -146,9 +151,10 @@ private slots:
         AnswerDialog(window, out, &answer);
         parent.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&parent));
+        // The key clicks the print button a moment later; the dialog runs and prints meanwhile.
         QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.dialogs, 1, 120000);
         OxMessageBox::SetPresetAnswer(nullptr);
-        QCOMPARE(answer.dialogs, 1);
         QCOMPARE(answer.name, QStringLiteral("report.pdf"));
         const QImage page = PdfPageImage(out, 1, 36);
         QVERIFY(!page.isNull());
@@ -161,13 +167,14 @@ private slots:
                  QStringList());
 
         // Saved, the document prints again from its own file, through the same key.
+        QTRY_COMPARE(QApplication::activeWindow(), &parent);
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!core->IsDirty());
         QVERIFY(ReadAll(path) != onDisk);
         Answer again;
         AnswerDialog(window, QString(), &again);
         QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
-        QTRY_COMPARE(again.dialogs, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again.dialogs, 1, 120000);
         QCOMPARE(again.name, QStringLiteral("report.pdf"));
     }
 };

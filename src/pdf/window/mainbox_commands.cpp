@@ -319,8 +319,12 @@ void MainBox::SlotClickedPrint()
             return;
         }
     }
-    if (!PrintModuleLoader::ShowPrintDialog(path, core->GetReopenPassword(), window(), currentPage,
-                                            documentPath)) {
+    const bool shown = PrintModuleLoader::ShowPrintDialog(path, core->GetReopenPassword(), window(),
+                                                          currentPage, documentPath);
+    // The window's keys work again at once (the next Ctrl+P included), whether or not the desktop
+    // hands the focus back when the dialog goes.
+    window()->activateWindow();
+    if (!shown) {
         OX_LOG_ERROR(QStringLiteral("print library not loaded: ") + PrintModuleLoader::LastError());
         OxMessageBox::information(true, this, window(), QString(),
                                   QObject::tr("Printing is not available: its library could not be loaded."),
