@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="${1:-$(mktemp -d)}"
 clone="$scratch/korvan"
 rm -rf "$clone"
-git clone --quiet --no-hardlinks "$root" "$clone"
+git clone --quiet --no-hardlinks --branch "$(git -C "$root" rev-parse --abbrev-ref HEAD)" "$root" "$clone"
 (cd "$clone" && ./run.sh --build-only)
 bin="$clone/build-run/bin"
 failed=0
