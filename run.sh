@@ -24,8 +24,9 @@ korvan_install_packages
 if [ -x "$KORVAN_BUILD/bin/Korvan" ]; then
   echo "Building Korvan in $KORVAN_BUILD (only what changed) ..."
 else
-  echo "Building Korvan in $KORVAN_BUILD with $(nproc) processors; a first build takes about" \
-    "$(( 80 / $(nproc) + 2 )) to $(( 160 / $(nproc) + 5 )) minutes ..."
+  jobs="${KORVAN_JOBS:-$(nproc)}"
+  echo "Building Korvan in $KORVAN_BUILD with $jobs parallel jobs; a first build takes about" \
+    "$(( 80 / jobs + 2 )) to $(( 160 / jobs + 5 )) minutes ..."
 fi
 korvan_build --target Korvan
 [ $build_only -eq 1 ] && exit 0
