@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: install the Debian packages that are missing, then
-# configure and build into build/. Quick when nothing changed.
+# configure and build. Quick when nothing changed.
+#
+# Two build folders: build/ is the test suites' build, with the test-driver hook compiled into the
+# program (the end-to-end suites load their driver through it); build-run/ is ./run.sh's, the
+# program alone and without the hook, as a user gets it. Each keeps its own configuration, so
+# running both never turns the hook on in the program a user starts.
 set -euo pipefail
 
 KORVAN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KORVAN_BUILD="${KORVAN_BUILD:-$KORVAN_ROOT/build}"
+# The options korvan_build configures the folder with; the suites' build by default.
+if [ -z "${KORVAN_CONFIGURE_OPTIONS+x}" ]; then
+  KORVAN_CONFIGURE_OPTIONS=(-DKORVAN_TEST_HOOK=ON)
+fi
 
 KORVAN_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
@@ -42,7 +51,18 @@ korvan_build() {
   local generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   if [ ! -f "$KORVAN_BUILD/CMakeCache.txt" ]; then
-    cmake -S "$KORVAN_ROOT" -B "$KORVAN_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$KORVAN_ROOT" -B "$KORVAN_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "${KORVAN_CONFIGURE_OPTIONS[@]}"
+  else
+    # A folder configured before an option was asked for (or with another value) gets it now.
+    local option
+    for option in "${KORVAN_CONFIGURE_OPTIONS[@]}"; do
+      option="${option#-D}"
+      if ! grep -q "^${option%%=*}:[A-Z]*=${option#*=}\$" "$KORVAN_BUILD/CMakeCache.txt"; then
+        cmake -S "$KORVAN_ROOT" -B "$KORVAN_BUILD" "${KORVAN_CONFIGURE_OPTIONS[@]}"
+        break
+      fi
+    done
   fi
-  cmake --build "$KORVAN_BUILD" --parallel "$(nproc)" "$@"
+  cmake --build "$KORVAN_BUILD" --parallel "${KORVAN_JOBS:-$(nproc)}" "$@"
 }

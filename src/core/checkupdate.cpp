@@ -311,9 +311,15 @@ void CheckUpdate::SlotCheckResult(int result)
 
 void CheckUpdate::UpdateDownloadLink()
 {
+    const QString address = CUpgradeHandler::getInstance()->GetDownloadUrl(false);
+    // Without an update service the edition's download address stands for nothing real: no link.
+    const bool linked = CUpgradeHandler::IsServiceConfigured() &&
+                        CUpgradeHandler::IsWebAddress(QUrl(address, QUrl::TolerantMode));
+    m_download->setVisible(linked);
+    if (!linked)
+        return;
     QString text = m_download->text();
-    text.replace(QStringLiteral("href = Here"),
-                 QStringLiteral("href = %1").arg(CUpgradeHandler::getInstance()->GetDownloadUrl(false)));
+    text.replace(QStringLiteral("href = Here"), QStringLiteral("href = %1").arg(address));
     m_download->setText(text);
 }
 

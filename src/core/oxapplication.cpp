@@ -229,7 +229,6 @@ void OxApplication::InitProductInfo()
     QString productName = GetAppValue(QStringLiteral("ProductName"));
     productName.remove(QRegularExpression(QStringLiteral("\\s")));
     const QString pcid = OxBase::CSystemUtils::GetPCID(GetAppValue(QStringLiteral("BrandName")), productName);
-    qDebug().noquote() << "pcid:" + pcid;
     SetAppValue(QStringLiteral("PCID"), pcid);
     SetAppValue(QStringLiteral("PCName"), QSysInfo::machineHostName().left(30));
 

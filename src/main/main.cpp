@@ -1,5 +1,4 @@
 #include <QCommandLineParser>
-#include <QDebug>
 #include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
@@ -19,7 +18,9 @@
 #include <mainbox.h>
 #include <oxapplication.h>
 
+#ifdef KORVAN_TEST_HOOK
 #include "shell/testplugin.h"
+#endif
 
 namespace {
 
@@ -106,16 +107,16 @@ int main(int argc, char* argv[])
     if (PrintVersionIfAsked(argc, argv))
         return 0;
     const QString bundleId = GetBundleId(kBrand, kRegion);
-    qDebug() << "strBundleId" << bundleId;
     CSingleInstanceGuard guard(bundleId);
     const QStringList arguments = AbsoluteFileArguments(GetCommandLineArgs(argc, argv), QDir::currentPath());
     if (guard.IsRunning()) {
         guard.SendArguments(arguments);
         return 0;
     }
-    // The document to open is parsed on a thread of its own while the window is being built.
-    if (arguments.size() > 1 && arguments.at(1).endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        DocumentPrefetch::Start(arguments.at(1));
+    // The first document to open is parsed on a thread of its own while the window is being built.
+    const QStringList files = FileArguments(arguments);
+    if (!files.isEmpty() && files.first().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        DocumentPrefetch::Start(files.first());
 
     // Nothing here draws with OpenGL; without this the X11 platform loads the GL driver stack at
     // start, which costs a few hundred milliseconds before the first window.
@@ -168,7 +169,9 @@ int main(int argc, char* argv[])
     manager->OpenStartupArguments(arguments);
     window->show();
     QCoreApplication::instance()->installNativeEventFilter(manager);
+#ifdef KORVAN_TEST_HOOK
     TestPlugin::StartIfRequested();
+#endif
     const int result = app.exec();
 
     OX_LOG_INFO(QStringLiteral("App Exit"));

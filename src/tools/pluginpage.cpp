@@ -362,11 +362,17 @@ void PluginPage::SetProgress(int percent)
 void PluginPage::UpdateText()
 {
     m_title->setText(QObject::tr("%1 Converter Plugin").arg(AppValue(QStringLiteral("Title"))));
-    m_failedText->setText(m_failedInstall
-                              ? QObject::tr("The downloaded plugin could not be verified or unpacked. Your "
-                                            "installed plugin was left as it was. Please try again.")
-                              : QObject::tr("Failed to download, network error, please check your network "
-                                            "connection."));
+    if (!m_missingArchive.isEmpty())
+        m_failedText->setText(
+            QObject::tr("The plugin cannot be installed: its file %1 is missing. Build the program again "
+                        "(./run.sh builds it) or reinstall it.")
+                .arg(m_missingArchive));
+    else
+        m_failedText->setText(m_failedInstall ? QObject::tr("The downloaded plugin could not be verified or "
+                                                            "unpacked. Your installed plugin was left as it "
+                                                            "was. Please try again.")
+                                              : QObject::tr("Failed to download, network error, please check "
+                                                            "your network connection."));
     m_retryButton->setText(QObject::tr("Retry"));
     UpdateInstallText();
     SetProgress(m_progress->value());
@@ -381,17 +387,35 @@ void PluginPage::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void PluginPage::ShowFailure()
+{
+    UpdateText();
+    m_stack->setCurrentIndex(2);
+}
+
 void PluginPage::SlotClickedInstall()
 {
-    OX_LOG_INFO(QStringLiteral("Satrt Download Plugin."));
+    OX_LOG_INFO(QStringLiteral("Start Download Plugin."));
     SendReport(QStringLiteral("Converter_Plugin_Start"));
+    // The archive shipped beside the program is there or not: no retry and no network brings it.
+    const QUrl url = DownloadUrl();
+    m_missingArchive =
+        url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile() ? url.toLocalFile() : QString();
+    if (!m_missingArchive.isEmpty()) {
+        OX_LOG_ERROR(QStringLiteral("plug-in archive missing: %1").arg(m_missingArchive));
+        m_retry = 0;
+        m_failedInstall = false;
+        ShowFailure();
+        SendReport(QStringLiteral("Converter_Plugin_Failed"));
+        return;
+    }
     if (m_retry == 0)
         SetProgress(0);
     m_stack->setCurrentIndex(1);
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/tools");
     OxBase::CFileUtils::MakeDirPath(folder);
-    m_downloader->StartDownload(DownloadUrl(), folder);
+    m_downloader->StartDownload(url, folder);
 }
 
 void PluginPage::SlotClickedRetry()
@@ -423,8 +447,7 @@ void PluginPage::SlotDownloadFinished(bool bSuccess, QString strFile)
             // A file that failed its check is not kept where a later attempt might take it.
             QFile::remove(strFile);
             m_failedInstall = true;
-            UpdateText();
-            m_stack->setCurrentIndex(2);
+            ShowFailure();
             SendReport(QStringLiteral("Converter_Plugin_End"));
         }
         return;
@@ -432,8 +455,7 @@ void PluginPage::SlotDownloadFinished(bool bSuccess, QString strFile)
     if (m_retry >= 3) {
         m_retry = 0;
         m_failedInstall = false;
-        UpdateText();
-        m_stack->setCurrentIndex(2);
+        ShowFailure();
         SendReport(QStringLiteral("Converter_Plugin_Failed"));
         return;
     }

@@ -89,11 +89,14 @@ private:
     void InitView();
     void InitConnect();
     void UpdateInstallText();
+    void ShowFailure();
 
     int m_mode = 0;
     int m_retry = 0;
     // The last attempt downloaded an archive that failed its check or did not unpack.
     bool m_failedInstall = false;
+    // The archive the program ships beside it, when the last attempt found it missing.
+    QString m_missingArchive;
     OxBase::QtCurlDownloader* m_downloader = nullptr;
     QLabel* m_logo = nullptr;
     QLabel* m_title = nullptr;

@@ -184,7 +184,8 @@ private slots:
         const QString entry =
             CFileUtils::ReadFileData(CAssocUtils::DesktopFilePath(QStringLiteral("Korvan")));
         QVERIFY(entry.contains(QStringLiteral("MimeType=application/pdf;")));
-        QVERIFY(entry.contains(QStringLiteral("Exec=\"") + CFileUtils::GetApplicationFilePath() + "\" %f"));
+        // A path without reserved characters stands bare: the desktop's lookup takes Exec's first word.
+        QVERIFY(entry.contains(QStringLiteral("\nExec=") + CFileUtils::GetApplicationFilePath() + " %f\n"));
         QVERIFY(CAssocUtils::DesktopFilePath("Korvan").startsWith(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
 
@@ -199,8 +200,9 @@ private slots:
         QTest::addColumn<bool>("registered");
         QTest::newRow("names this program")
             << "[ \"$1\" = query ] && echo Korvan.desktop\nexit 0" << true << true;
+        // The change was taken and the desktop still names another handler: not registered.
         QTest::newRow("names another program")
-            << "[ \"$1\" = query ] && echo other.desktop\nexit 0" << false << true;
+            << "[ \"$1\" = query ] && echo other.desktop\nexit 0" << false << false;
         QTest::newRow("fails") << "echo Korvan.desktop\nexit 3" << false << false;
         QTest::newRow("not installed") << QString() << false << false;
         QTest::newRow("never answers") << "exec sleep 60" << false << false;
@@ -247,13 +249,21 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("quoted");
         QTest::newRow("plain") << "/usr/bin/korvan"
-                               << "\"/usr/bin/korvan\"";
+                               << "/usr/bin/korvan";
+        QTest::newRow("plain with dots, dashes and plus") << "/home/a.b/build-1/bin+x/Korvan"
+                                                          << "/home/a.b/build-1/bin+x/Korvan";
+        QTest::newRow("tilde") << "/opt/~k"
+                               << "\"/opt/~k\"";
+        QTest::newRow("parenthesis") << "/opt/k (2)/k"
+                                     << "\"/opt/k (2)/k\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
         QTest::newRow("space") << "/opt/my apps/korvan"
                                << "\"/opt/my apps/korvan\"";
         QTest::newRow("dollar") << "/opt/$HOME/k"
                                 << "\"/opt/\\\\$HOME/k\"";
         QTest::newRow("percent") << "/opt/100%/k"
-                                 << "\"/opt/100%%/k\"";
+                                 << "/opt/100%%/k";
         QTest::newRow("quote") << "/opt/a\"b"
                                << "\"/opt/a\\\\\"b\"";
     }

@@ -1,8 +1,10 @@
 #include "kvtest.h"
 
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -174,6 +176,69 @@ private slots:
         QCOMPARE(QUrlQuery(QUrl(guide.value(QStringLiteral("UrlMac")).toString()))
                      .queryItemValue(QStringLiteral("utm_source")),
                  word + QStringLiteral("_mac"));
+    }
+
+    // Every address an edition's files give, in every language, stays on the edition's own host,
+    // and the help links go to the edition's own pages: a link copied from another edition (its
+    // host, its product word in the path or the source) is caught in the language it was copied
+    // into. The help menu's own choice of link is checked in each language too.
+    void linksStayOnTheEditionsOwnHostPerLanguage_data() { EditionRows(); }
+    void linksStayOnTheEditionsOwnHostPerLanguage()
+    {
+        QFETCH(int, row);
+        const Edition& e = kEditions[row];
+        const QString host = QString::fromUtf8(e.host);
+        const QString word = QString::fromUtf8(e.word);
+        QStringList otherWords;
+        for (const Edition& other : kEditions) {
+            if (QLatin1String(other.word) != word)
+                otherWords << QString::fromUtf8(other.word);
+        }
+        const QString folder = QStringLiteral(":/res/conf/%1_%2").arg(e.type, e.domain);
+        // Every address in every file of the edition (the test peer's file aside).
+        const QRegularExpression address(QStringLiteral("https?://[^\"\\s]+"));
+        QDirIterator files(folder, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+        int addresses = 0;
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String("/test.json")))
+                continue;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto it = address.globalMatch(text); it.hasNext();) {
+                const QUrl url(it.next().captured());
+                ++addresses;
+                QVERIFY2(url.host() == host, qPrintable(path + QStringLiteral(": ") + url.toString()));
+                for (const QString& other : otherWords)
+                    QVERIFY2(!url.toString().contains(other),
+                             qPrintable(path + QStringLiteral(": ") + url.toString()));
+            }
+        }
+        QVERIFY(addresses > 0);
+
+        App()->InitProduct(QLatin1String(e.type), QLatin1String(e.domain));
+        const QString before = App()->CurrentLanguage();
+        const struct
+        {
+            const char* key;
+            const char* path;
+        } links[] = {{"guid", "/tutorials"}, {"faq", "/faqs"}, {"support", "/support-center"}};
+        for (const QString& language : LanguageNames(folder)) {
+            App()->SetCurrentLanguage(language);
+            QCOMPARE(App()->CurrentLanguage(), language);
+            for (const auto& link : links) {
+                const QUrl url(DocumentMenu::HelpLink(QLatin1String(link.key)));
+                const QString where = language + QLatin1Char(' ') + QLatin1String(link.key) +
+                                      QStringLiteral(": ") + url.toString();
+                QVERIFY2(url.scheme() == QLatin1String("https") && url.host() == host, qPrintable(where));
+                QVERIFY2(url.path() == QLatin1String(link.path), qPrintable(where));
+                QVERIFY2(QUrlQuery(url).queryItemValue(QStringLiteral("utm_source")) ==
+                             word + QStringLiteral("_linux"),
+                         qPrintable(where));
+            }
+        }
+        App()->SetCurrentLanguage(before);
     }
 
     // Each language of an edition has its about, info, menu, update and review file.

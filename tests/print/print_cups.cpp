@@ -13,6 +13,7 @@
 #include <cfilechooser.h>
 #include <oxmessagebox.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,7 @@ const char kBackend[] = R"SH(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct kvpdf "Unknown" "Test PDF writer"'; exit 0; fi
 out="${DEVICE_URI#kvpdf:}"
 if [ -n "$6" ]; then cat "$6" > "$out/job-$1.part"; else cat > "$out/job-$1.part"; fi
+printf '%s' "$5" > "$out/job-$1.options"
 mv "$out/job-$1.part" "$out/job-$1.pdf"
 exit 0
 )SH";
@@ -214,6 +216,58 @@ class PrintCups : public QObject
     {
         return QDir(Path(QStringLiteral("out")))
             .entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+    // Prints through the dialog's Print button and answers the job's file name in the queue's
+    // folder once the backend has written it; empty when no job came.
+    QString PrintAndWaitForJob(PdfPrintBox& box)
+    {
+        const QStringList before = Jobs();
+        box.GetRender()->SetResolution(72);
+        QSignalSpy finished(&box, &QDialog::finished);
+        box.show();
+        for (QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Print"))
+                button->click();
+        }
+        if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, 120000) ||
+            finished.first().first().toInt() != int(QDialog::Accepted))
+            return QString();
+        QString job;
+        QTest::qWaitFor(
+            [&] {
+                for (const QString& name : Jobs()) {
+                    if (!before.contains(name))
+                        job = name;
+                }
+                return !job.isEmpty();
+            },
+            60000);
+        return job;
+    }
+
+    // The job options the queue handed its backend ("name=value" words).
+    QStringList JobOptions(const QString& job) const
+    {
+        QFile file(Path(QStringLiteral("out/")) +
+                   QString(job).replace(QStringLiteral(".pdf"), QStringLiteral(".options")));
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(file.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                   : QStringList();
+    }
+
+    // One attribute of a job as the server keeps it, read back over IPP.
+    static QString JobAttribute(int job, const char* name)
+    {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        ipp_attribute_t* attribute = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+        const QString value = attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
+        ippDelete(response);
+        return value;
     }
 
 private slots:
@@ -433,6 +487,71 @@ private slots:
         QCOMPARE(box.GetPrintSettings().copies, 1);
     }
 
+    // The two-sided choice as the queue receives it: the edge each choice turns on, and a booklet
+    // from the dialog as it opens (Portrait, one-sided) on landscape sheets turning on the short edge.
+    void jobCarriesTheSidesOfEachChoice_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("duplex");
+        QTest::addColumn<int>("flip");
+        QTest::addColumn<QString>("sides");
+        QTest::addColumn<bool>("landscape");
+        QTest::newRow("one-sided") << "Size" << false << 0 << "one-sided" << false;
+        QTest::newRow("long edge") << "Size" << true << 0 << "two-sided-long-edge" << false;
+        QTest::newRow("short edge") << "Size" << true << 1 << "two-sided-short-edge" << false;
+        QTest::newRow("booklet") << "Booklet" << false << 0 << "two-sided-short-edge" << true;
+    }
+    void jobCarriesTheSidesOfEachChoice()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, duplex);
+        QFETCH(int, flip);
+        QFETCH(QString, sides);
+        QFETCH(bool, landscape);
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(OpenOn(box, window, kQueue));
+        for (QComboBox* list : box.findChildren<QComboBox*>()) {
+            if (list->findText(QStringLiteral("Flip on Short Edge")) >= 0)
+                list->setCurrentIndex(flip);
+        }
+        for (QCheckBox* check : box.findChildren<QCheckBox*>()) {
+            if (check->text() == QStringLiteral("Print on Both Sides of Paper"))
+                check->setChecked(duplex);
+        }
+        for (QPushButton* button : box.findChildren<QPushButton*>()) {
+            if (button->text() == mode)
+                button->click();
+        }
+        const QString job = PrintAndWaitForJob(box);
+        QVERIFY(!job.isEmpty());
+        const QStringList options = JobOptions(job);
+        QVERIFY2(options.contains(QStringLiteral("sides=") + sides),
+                 qPrintable(options.join(QLatin1Char(' '))));
+        const QImage sheet = PdfPageImage(Path(QStringLiteral("out/")) + job, 1, 18);
+        QVERIFY(!sheet.isNull());
+        QCOMPARE(sheet.width() > sheet.height(), landscape);
+    }
+
+    // The queue knows the job by the document's name, also when the file printed is a copy of it.
+    void jobIsNamedAfterTheDocument()
+    {
+        ColourSpec spec;
+        spec.colours = DistinctColours(1);
+        const QString copy = Path(QStringLiteral("copy-4711.pdf"));
+        QVERIFY(WriteColourDocument(copy, spec));
+        QWidget window;
+        PdfPrintBox box(&window);
+        QVERIFY(box.Init(&window, copy, QString(), 0, QStringLiteral("/home/someone/Quarterly report.pdf")));
+        QVERIFY(Choose(box, kQueue));
+        const QString job = PrintAndWaitForJob(box);
+        QVERIFY(!job.isEmpty());
+        const int id = job.mid(4, job.size() - 8).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(JobAttribute(id, "job-name"), QStringLiteral("Quarterly report.pdf"));
+        QCOMPARE(JobAttribute(id, "document-name-supplied"), QStringLiteral("Quarterly report.pdf"));
+    }
+
     void printsThroughTheDialogIntoTheQueue()
     {
         ColourSpec spec;
@@ -442,27 +561,13 @@ private slots:
         QWidget window;
         PdfPrintBox box(&window);
         QVERIFY(box.Init(&window, document, QString(), 0));
-        box.GetRender()->SetResolution(100);
-        QComboBox* printers = nullptr;
-        for (QComboBox* list : box.findChildren<QComboBox*>()) {
-            if (list->findText(QLatin1String(kQueue)) >= 0)
-                printers = list;
-        }
-        QVERIFY(printers);
-        printers->setCurrentIndex(printers->findText(QLatin1String(kQueue)));
+        QVERIFY(Choose(box, kQueue));
         // The queue's own paper and margins (18 points on A4) reach the job.
         QCOMPARE(box.GetPrintSettings().paperSize, QSize(595, 842));
         QCOMPARE(box.GetPrintSettings().margins, QMargins(18, 18, 18, 18));
-        QSignalSpy finished(&box, &QDialog::finished);
-        box.show();
-        for (QPushButton* button : box.findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("Print"))
-                button->click();
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
-        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
-        QTRY_COMPARE_WITH_TIMEOUT(Jobs().size(), 1, 60000);
-        const QString job = Path(QStringLiteral("out/")) + Jobs().first();
+        const QString name = PrintAndWaitForJob(box);
+        QVERIFY(!name.isEmpty());
+        const QString job = Path(QStringLiteral("out/")) + name;
         QCOMPARE(PdfPageCount(job), 3);
         QVERIFY2(PdfPageText(job, 1).contains(QStringLiteral("Korvan page 1")),
                  qPrintable(PdfPageText(job, 1)));

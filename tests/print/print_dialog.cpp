@@ -6,9 +6,11 @@
 
 #include "common/cpageeditor.h"
 #include "cprintrender.h"
+#include "cprintspooler.h"
 #include "marginbox.h"
 #include "pdfprintbox.h"
 #include "printfixtures.h"
+#include "printlayout.h"
 #include "printmoduleloader.h"
 #include "printprogresswidget.h"
 
@@ -266,6 +268,55 @@ private slots:
         QCOMPARE(box->GetSheets().size(), 2);
     }
 
+    // The booklet from the dialog as it opens (Portrait, one-sided): the controls show the landscape
+    // sheets and the short-edge turn the job asks for, and leaving the booklet gives the user's own
+    // choices back.
+    void bookletShowsWhatTheJobAsks()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("booklet.pdf"), 8);
+        QVERIFY(box);
+        QCheckBox* duplex = Named<QCheckBox>(box.get(), QStringLiteral("Print on Both Sides of Paper"));
+        QComboBox* flip = ListWith(box.get(), QStringLiteral("Flip on Long Edge"));
+        QComboBox* orientation = ListWith(box.get(), QStringLiteral("Landscape"));
+        QComboBox* subset = ListWith(box.get(), QStringLiteral("Front Sides Only"));
+        QCOMPARE(orientation->currentIndex(), 0);
+        QVERIFY(!duplex->isChecked());
+        ClickMode(box.get(), QStringLiteral("Booklet"));
+        PrintSettings settings = box->GetPrintSettings();
+        QCOMPARE(SheetPaperSize(settings), QSize(842, 595));
+        QVERIFY(CPrintSpooler::JobOptions(settings).contains(QStringLiteral("sides=two-sided-short-edge")));
+        QCOMPARE(orientation->currentText(), QStringLiteral("Landscape"));
+        QVERIFY(!orientation->isEnabled());
+        QVERIFY(duplex->isChecked() && !duplex->isEnabled());
+        QCOMPARE(flip->currentText(), QStringLiteral("Flip on Short Edge"));
+        QVERIFY(!flip->isEnabled());
+        // The preview is a landscape sheet too.
+        QTRY_VERIFY_WITH_TIMEOUT(box->GetRender()->GetPreviewImage().width() == 842, 60000);
+        // Front sides alone are printed one-sided.
+        subset->setCurrentIndex(1);
+        QVERIFY(!duplex->isChecked());
+        QVERIFY(
+            CPrintSpooler::JobOptions(box->GetPrintSettings()).contains(QStringLiteral("sides=one-sided")));
+        subset->setCurrentIndex(0);
+        QVERIFY(duplex->isChecked());
+        ClickMode(box.get(), QStringLiteral("Size"));
+        QCOMPARE(orientation->currentIndex(), 0);
+        QVERIFY(orientation->isEnabled());
+        QVERIFY(!duplex->isChecked() && duplex->isEnabled());
+        QCOMPARE(SheetPaperSize(box->GetPrintSettings()), QSize(595, 842));
+        QVERIFY(
+            CPrintSpooler::JobOptions(box->GetPrintSettings()).contains(QStringLiteral("sides=one-sided")));
+        // A long-edge choice of the user's survives a visit to the booklet.
+        duplex->setChecked(true);
+        flip->setCurrentIndex(0);
+        ClickMode(box.get(), QStringLiteral("Booklet"));
+        QCOMPARE(flip->currentIndex(), 1);
+        ClickMode(box.get(), QStringLiteral("Size"));
+        QVERIFY(duplex->isChecked());
+        QCOMPARE(flip->currentIndex(), 0);
+    }
+
     void navigation()
     {
         QWidget window;
@@ -341,6 +392,41 @@ private slots:
         Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
         QVERIFY(!box->findChild<PrintProgressWidget*>());
         QVERIFY(box->isVisible());
+    }
+
+    // A job larger than the free space where it is spooled is refused before it starts, with a
+    // message naming the folder; with room enough the same job prints.
+    void jobLargerThanTheFreeSpaceIsRefused()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("nospace.pdf"), 4);
+        QVERIFY(box);
+        box->GetRender()->SetResolution(300);
+        const QString out = m_dir.filePath(QStringLiteral("nospace-out.pdf"));
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
+        QStringList asked;
+        // Four A4 sheet sides at 300 dpi need about 3.2 MB.
+        PdfPrintBox::SetFreeSpaceForTest([&asked](const QString& folder) {
+            asked << folder;
+            return qint64(2) * 1024 * 1024;
+        });
+        AnswerBoxes(3);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        PdfPrintBox::SetFreeSpaceForTest(nullptr);
+        QCOMPARE(asked, QStringList{m_dir.path()});
+        QVERIFY2(m_shown.contains(QStringLiteral("Not Enough Disk Space")), qPrintable(m_shown.join('|')));
+        QVERIFY(m_shown.filter(m_dir.path()).size() == 1);
+        QVERIFY(!box->findChild<PrintProgressWidget*>());
+        QVERIFY(box->isVisible());
+        QVERIFY(!QFile::exists(out));
+
+        PdfPrintBox::SetFreeSpaceForTest([](const QString&) { return qint64(4) * 1024 * 1024; });
+        box->GetRender()->SetResolution(72);
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        PdfPrintBox::SetFreeSpaceForTest(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(PdfPageCount(out), 4);
     }
 
     void cancelClosesWithoutAJob()

@@ -2,6 +2,7 @@
 // modes, and where the pages of a sheet side land.
 #include "kvtest.h"
 
+#include "cprintspooler.h"
 #include "printlayout.h"
 
 using Sheets = QList<QVector<int>>;
@@ -128,6 +129,57 @@ private slots:
         QCOMPARE(SheetPaperSize(settings), QSize(595, 842));
     }
 
+    // How the sheets lie and which edge a two-sided job turns on, for each two-sided choice of the
+    // dialog: a booklet lies landscape and turns on the short edge whatever orientation is chosen.
+    void sheetOrientationAndSides_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("duplex");
+        QTest::addColumn<int>("flipEdge");
+        QTest::addColumn<int>("bookletSubset");
+        QTest::addColumn<QSize>("sheet");
+        QTest::addColumn<QString>("sides");
+        const QSize portrait(595, 842);
+        const QSize landscape(842, 595);
+        QTest::newRow("one-sided") << 0 << 0 << false << 0 << 0 << portrait << "one-sided";
+        QTest::newRow("one-sided, short edge left chosen")
+            << 0 << 0 << false << 1 << 0 << portrait << "one-sided";
+        QTest::newRow("long edge") << 0 << 0 << true << 0 << 0 << portrait << "two-sided-long-edge";
+        QTest::newRow("short edge") << 0 << 0 << true << 1 << 0 << portrait << "two-sided-short-edge";
+        QTest::newRow("landscape, long edge")
+            << 0 << 1 << true << 0 << 0 << landscape << "two-sided-long-edge";
+        QTest::newRow("multiple, short edge")
+            << 1 << 0 << true << 1 << 0 << portrait << "two-sided-short-edge";
+        QTest::newRow("booklet, default portrait")
+            << 2 << 0 << false << 0 << 0 << landscape << "two-sided-short-edge";
+        QTest::newRow("booklet, long edge left chosen")
+            << 2 << 0 << true << 0 << 0 << landscape << "two-sided-short-edge";
+        QTest::newRow("booklet, landscape")
+            << 2 << 1 << false << 0 << 0 << landscape << "two-sided-short-edge";
+        QTest::newRow("booklet, front sides only") << 2 << 0 << true << 1 << 1 << landscape << "one-sided";
+        QTest::newRow("booklet, back sides only") << 2 << 0 << false << 0 << 2 << landscape << "one-sided";
+    }
+    void sheetOrientationAndSides()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, orientation);
+        QFETCH(bool, duplex);
+        QFETCH(int, flipEdge);
+        QFETCH(int, bookletSubset);
+        QFETCH(QSize, sheet);
+        QFETCH(QString, sides);
+        PrintSettings settings = SettingsFor(mode, {{0}});
+        settings.orientation = orientation;
+        settings.duplex = duplex;
+        settings.flipEdge = flipEdge;
+        settings.bookletSubset = bookletSubset;
+        QCOMPARE(SheetPaperSize(settings), sheet);
+        QCOMPARE(SheetOrientation(settings), sheet.width() > sheet.height() ? 1 : 0);
+        QCOMPARE(SheetSides(settings), sides);
+        QVERIFY(CPrintSpooler::JobOptions(settings).contains(QStringLiteral("sides=") + sides));
+    }
+
     void sheetIndexOutOfRange()
     {
         const PrintSettings settings = SettingsFor(0, {{0}});
@@ -215,9 +267,11 @@ private slots:
 
     void bookletHalvesIgnoreTheLeftMargin()
     {
+        // A portrait paper of 300 x 400: the booklet's sheet is 400 x 300 with margins of 20 left and
+        // right.
         PrintSettings settings = SettingsFor(2, {{7, 0}});
-        settings.paperSize = QSize(400, 300);
-        settings.margins = QMargins(20, 0, 20, 0);
+        settings.paperSize = QSize(300, 400);
+        settings.margins = QMargins(0, 20, 0, 20);
         QVector<PrintCell> cells;
         QVERIFY(LayoutSheet(
             settings, 0, 1.0f, false, 8, [](int) { return QSizeF(180, 300); }, &cells));

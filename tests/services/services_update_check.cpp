@@ -209,6 +209,10 @@ private slots:
                  QStringLiteral("No update service is configured in this build, so updates cannot be "
                                 "checked here."));
         QVERIFY(!Button(&dialog, "button_ok")->isEnabled());
+        // Nor a link to a download page that only a service would make real.
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("label_download"));
+        QVERIFY(note && note->isHidden());
+        QVERIFY(!note->text().contains(QStringLiteral("example.com")));
         QVERIFY(!spy.wait(300));
         QCOMPARE(m_server.Received().size(), before);
         UseServer(m_server);
@@ -367,6 +371,7 @@ private slots:
         CheckUpdate dialog;
         dialog.Start(true);
         auto* note = dialog.findChild<QLabel*>(QStringLiteral("label_download"));
+        QVERIFY(!note->isHidden());
         const QString page =
             QStringLiteral("https://korvan.example.com/download/korvan_%1.deb")
                 .arg(QSysInfo::buildCpuArchitecture().startsWith("arm64") ? "arm64" : "amd64");

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -70,6 +73,7 @@ private slots:
         QFile::remove(m_home.filePath(QStringLiteral("bin/calls")));
         QFile::remove(m_home.filePath(QStringLiteral("bin/default")));
         QFile::remove(m_home.filePath(QStringLiteral("bin/refuse")));
+        QFile::remove(m_home.filePath(QStringLiteral("bin/ignore")));
         QFile::remove(OxBase::CAssocUtils::DesktopFilePath(AppValue("BundleId")));
     }
 
@@ -115,7 +119,9 @@ private slots:
         QTRY_COMPARE(OxBase::CAssocUtils::RunningCalls(), 0);
         const QString entry = OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId"));
         QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()), registered ? entry : QString());
-        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).filter(QStringLiteral("default ")).size(),
+        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path())
+                     .filter(QRegularExpression(QStringLiteral("^default ")))
+                     .size(),
                  registered ? 2 : 0);
         QCOMPARE(QFile::exists(m_home.filePath(QStringLiteral("data/applications/")) + entry), registered);
         QVERIFY(guide.isVisible() == false); // the button never closes the guide itself
@@ -125,16 +131,21 @@ private slots:
     // and the menu over the home page (where no guide comes up) say so.
     void refusedAssociationIsTold_data()
     {
+        QTest::addColumn<QString>("desktop");
         QTest::addColumn<bool>("refuse");
-        QTest::newRow("accepted") << false;
-        QTest::newRow("refused") << true;
+        QTest::newRow("accepted") << QString() << false;
+        QTest::newRow("refused") << "refuse" << true;
+        // The change is accepted and the lookup still names another handler: told, never guided
+        // back to the same button.
+        QTest::newRow("accepted, not used") << "ignore" << true;
     }
     void refusedAssociationIsTold()
     {
+        QFETCH(QString, desktop);
         QFETCH(bool, refuse);
-        const QString refusal = m_home.filePath(QStringLiteral("bin/refuse"));
-        if (refuse)
-            QVERIFY(OxBase::CFileUtils::WriteFileData(refusal, QStringLiteral("1")));
+        if (!desktop.isEmpty())
+            QVERIFY(OxBase::CFileUtils::WriteFileData(m_home.filePath(QStringLiteral("bin/") + desktop),
+                                                      QStringLiteral("1")));
         const QString told =
             QStringLiteral("%1 could not be set as the default PDF viewer").arg(AppValue("Title"));
         ScriptedBoxes boxes;
@@ -183,6 +194,51 @@ private slots:
         QCOMPARE(associated.Shown(), QStringList());
     }
 
+    // The desktop's own lookup, xdg-mime's generic one (every desktop but KDE's), in a private XDG
+    // home: after registering, it answers the program's desktop entry.
+    void desktopLookupFindsTheRegisteredEntry()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime"), {QStringLiteral("/usr/bin")})
+                .isEmpty())
+            QSKIP("xdg-mime is not installed (scripts/setup.sh installs xdg-utils)");
+        QTemporaryDir home;
+        // The real xdg-mime, not the stand-in, in the generic mode of a desktop it does not know.
+        const QList<QPair<const char*, QByteArray>> environment{
+            {"PATH", "/usr/bin:/bin"},
+            {"XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config")))},
+            {"XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data")))},
+            {"XDG_CURRENT_DESKTOP", {}},
+            {"KDE_FULL_SESSION", {}},
+            {"GNOME_DESKTOP_SESSION_ID", {}},
+            {"DESKTOP_SESSION", {}},
+            {"DBUS_SESSION_BUS_ADDRESS", {}}};
+        QList<QPair<const char*, QByteArray>> saved;
+        for (const auto& variable : environment) {
+            saved.append({variable.first, qgetenv(variable.first)});
+            if (variable.second.isEmpty())
+                qunsetenv(variable.first);
+            else
+                qputenv(variable.first, variable.second);
+        }
+        const bool set = OxBase::CAssocUtils::SetPdfLauncher(AppValue("BundleId"), AppValue("Title"), true);
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"),
+                    {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+        const bool ran = query.waitForFinished(30000);
+        const QString answer = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+        const QString entry =
+            OxBase::CFileUtils::ReadFileData(OxBase::CAssocUtils::DesktopFilePath(AppValue("BundleId")));
+        for (const auto& variable : saved) {
+            if (variable.second.isEmpty())
+                qunsetenv(variable.first);
+            else
+                qputenv(variable.first, variable.second);
+        }
+        QVERIFY(ran);
+        QVERIFY2(set, qPrintable(entry));
+        QCOMPARE(answer, OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId")));
+    }
+
     // xdg-mime is a shell script that can take seconds on a busy desktop: the window keeps
     // answering meanwhile, and the answer, when it comes, is handled as a quick one is.
     void windowKeepsRunningWhileTheDesktopAnswersSlowly()
@@ -205,7 +261,8 @@ private slots:
         QVERIFY(ticksWhileRunning > 0);
         QCOMPARE(ShellFixture::DefaultPdfHandler(m_home.path()),
                  OxBase::CAssocUtils::DesktopFileName(AppValue("BundleId")));
-        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).size(), 2);
+        // Asked, registered, and asked again whether the desktop took it.
+        QCOMPARE(ShellFixture::XdgMimeCalls(m_home.path()).size(), 3);
         QFile::remove(m_home.filePath(QStringLiteral("bin/delay")));
         CSettingManager::getInstance()->SetDefaultViewer(false);
     }

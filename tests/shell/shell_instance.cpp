@@ -148,6 +148,34 @@ private slots:
         QCOMPARE(AbsoluteFileArguments(arguments, QStringLiteral("/work/here")), expected);
     }
 
+    void fileArgumentsAreEveryFileNamed_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        const QString program = QStringLiteral("Korvan");
+        QTest::newRow("several, in order")
+            << QStringList{program, QStringLiteral("/b.pdf"), QStringLiteral("/a.pdf"),
+                           QStringLiteral("/c.pdf")}
+            << QStringList{QStringLiteral("/b.pdf"), QStringLiteral("/a.pdf"), QStringLiteral("/c.pdf")};
+        QTest::newRow("options between") << QStringList{program,
+                                                        QStringLiteral("--install"),
+                                                        QStringLiteral("1"),
+                                                        QStringLiteral("/a.pdf"),
+                                                        QStringLiteral("-x"),
+                                                        QStringLiteral("/b.pdf")}
+                                         << QStringList{QStringLiteral("/a.pdf"), QStringLiteral("/b.pdf")};
+        QTest::newRow("empty arguments skipped") << QStringList{program, QString(), QStringLiteral("/a.pdf")}
+                                                 << QStringList{QStringLiteral("/a.pdf")};
+        QTest::newRow("program alone") << QStringList{program} << QStringList();
+        QTest::newRow("empty list") << QStringList() << QStringList();
+    }
+    void fileArgumentsAreEveryFileNamed()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QCOMPARE(FileArguments(arguments), files);
+    }
+
     void secondProcessHandsOverAndExits()
     {
         const QString key = UniqueKey("handover");

@@ -2,6 +2,7 @@
 #include "shellfixture.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,6 +88,42 @@ private slots:
         QTRY_COMPARE(window->TabBar()->GetCount(), 2);
         QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("doc"));
         QCOMPARE(window->TabBar()->GetTabItem(1).text, QStringLiteral("other"));
+        delete window;
+    }
+
+    // Several files named at once (a start, a hand-over) each open in a tab of their own, in the
+    // order named, with the first one shown; one damaged file among them is named in one message.
+    void severalFilesOpenEachInATab_data()
+    {
+        QTest::addColumn<bool>("handOver");
+        QTest::newRow("program start") << false;
+        QTest::newRow("hand-over") << true;
+    }
+    void severalFilesOpenEachInATab()
+    {
+        QFETCH(bool, handOver);
+        QFile broken(m_dir.filePath(QStringLiteral("broken.pdf")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("%PDF-1.7\nthis is no document\n");
+        broken.close();
+        auto* window = qobject_cast<MainView*>(Manager()->CreateMainView(nullptr));
+        Manager()->SetCurrentView(window);
+        ShellFixture::TakeMessageTips();
+        const QStringList arguments{QStringLiteral("/usr/bin/Korvan"),
+                                    m_dir.filePath(QStringLiteral("other.pdf")), broken.fileName(),
+                                    m_dir.filePath(QStringLiteral("doc.pdf"))};
+        if (handOver)
+            emit Manager()->SignalSemaphoreWrite(arguments);
+        else
+            Manager()->OpenStartupArguments(arguments);
+        QTRY_COMPARE(window->TabBar()->GetCount(), 2);
+        QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("other"));
+        QCOMPARE(window->TabBar()->GetTabItem(1).text, QStringLiteral("doc"));
+        QTRY_COMPARE(window->TabBar()->GetCurrentIndex(), 0);
+        const QStringList tips = ShellFixture::TakeMessageTips();
+        QCOMPARE(tips.size(), 1);
+        QVERIFY2(tips.first().contains(QStringLiteral("broken.pdf")), qPrintable(tips.first()));
+        QVERIFY2(!tips.first().contains(QStringLiteral("doc.pdf")), qPrintable(tips.first()));
         delete window;
     }
 

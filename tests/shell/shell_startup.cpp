@@ -97,6 +97,10 @@ private slots:
         // No window was made: the instance socket was never opened.
         QVERIFY(FindFile(home.path(), QStringLiteral("*.sock")).isEmpty());
         QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
+        // Nothing that identifies the machine reaches the terminal.
+        const QByteArray output = program->readAll();
+        QVERIFY2(!output.contains("pcid"), output.constData());
+        QVERIFY2(!output.contains("BundleId"), output.constData());
     }
 
     // First: it checks that no image-format plug-in is loaded, before any other case reads images.
@@ -179,6 +183,20 @@ private slots:
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
     }
 
+    // The suites' build carries the test-driver hook the end-to-end suites need; a build without it
+    // (./run.sh's, a package's) is checked by scripts/check-run-build.sh.
+    void suitesBuildCarriesTheTestDriverHook()
+    {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), {QStringLiteral("-C"), ProgramPath()});
+        QVERIFY(nm.waitForFinished(30000));
+        QVERIFY2(nm.readAllStandardOutput().contains("TestPlugin::StartIfRequested"),
+                 "configure the suites' build with -DKORVAN_TEST_HOOK=ON (scripts/setup.sh does)");
+        QFile program(ProgramPath());
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QVERIFY(program.readAll().contains("KORVAN_TEST_PLUGIN"));
+    }
+
     // The program finds its PNG reader beside it and reads its pictures without the other readers.
     void programReadsItsPicturesWithItsOwnPngReader()
     {
@@ -196,23 +214,31 @@ private slots:
         QVERIFY(program->waitForFinished(10000));
     }
 
-    void secondStartHandsItsFileToTheFirst()
+    // Every file named opens, at the first start and in a later one that hands them over.
+    void secondStartHandsItsFilesToTheFirst()
     {
         QTemporaryDir home;
         const QString file = home.filePath(QStringLiteral("\u6587\u6863 \u00e9t\u00e9.pdf"));
+        const QStringList names{QStringLiteral("start-a.pdf"), QStringLiteral("start-b.pdf"),
+                                QStringLiteral("later.pdf")};
         QVERIFY(PdfFixtures::WriteDocument(file, 1));
-        QProcess* first = StartProgram(this, home.path(), {});
+        for (const QString& name : names)
+            QVERIFY(PdfFixtures::WriteDocument(home.filePath(name), 1));
+        auto recentHolds = [&home](const QString& name) {
+            return ReadAll(FindFile(home.path(), QStringLiteral("recentfiles.json"))).contains(name.toUtf8());
+        };
+        QProcess* first =
+            StartProgram(this, home.path(), {home.filePath(names.at(0)), home.filePath(names.at(1))});
+        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(names.at(0)) && recentHolds(names.at(1)), 30000);
         const QString socket = home.path() + QStringLiteral("/run");
         QTRY_VERIFY_WITH_TIMEOUT(!FindFile(socket, QStringLiteral("*.sock")).isEmpty(), 30000);
 
-        QProcess* second = StartProgram(this, home.path(), {file});
+        QProcess* second = StartProgram(this, home.path(), {file, home.filePath(names.at(2))});
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(first->state() == QProcess::Running);
-        // The first instance opened the file: it entered the recent list under its full name.
-        QTRY_VERIFY_WITH_TIMEOUT(ReadAll(FindFile(home.path(), QStringLiteral("recentfiles.json")))
-                                     .contains(QFileInfo(file).fileName().toUtf8()),
-                                 30000);
+        // The first instance opened both files: they entered the recent list under their full names.
+        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(QFileInfo(file).fileName()) && recentHolds(names.at(2)), 30000);
 
         first->kill();
         QVERIFY(first->waitForFinished(10000));

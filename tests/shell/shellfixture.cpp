@@ -71,16 +71,16 @@ bool InstallDesktopStandIn(const QString& folder)
     QFile stub(script);
     if (!stub.open(QIODevice::WriteOnly))
         return false;
-    stub.write(
-        "#!/bin/sh\n"
-        "dir=$(dirname \"$0\")\n"
-        "echo \"$*\" >> \"$dir/calls\"\n"
-        "if [ -f \"$dir/delay\" ]; then sleep \"$(cat \"$dir/delay\")\"; fi\n"
-        "case \"$1 $2\" in\n"
-        "  'query default') cat \"$dir/default\" 2>/dev/null ;;\n"
-        "  'default '*) if [ -f \"$dir/refuse\" ]; then exit 4; fi; echo \"$2\" > \"$dir/default\" ;;\n"
-        "esac\n"
-        "exit 0\n");
+    stub.write("#!/bin/sh\n"
+               "dir=$(dirname \"$0\")\n"
+               "echo \"$*\" >> \"$dir/calls\"\n"
+               "if [ -f \"$dir/delay\" ]; then sleep \"$(cat \"$dir/delay\")\"; fi\n"
+               "case \"$1 $2\" in\n"
+               "  'query default') cat \"$dir/default\" 2>/dev/null ;;\n"
+               "  'default '*) if [ -f \"$dir/refuse\" ]; then exit 4; fi\n"
+               "    if [ ! -f \"$dir/ignore\" ]; then echo \"$2\" > \"$dir/default\"; fi ;;\n"
+               "esac\n"
+               "exit 0\n");
     stub.close();
     if (!QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner))
         return false;

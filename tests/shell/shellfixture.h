@@ -24,8 +24,9 @@ QStringList TakeMessageTips();
 QStringList TakeMessageTexts();
 // Puts a stand-in xdg-mime first on PATH that records its calls and keeps the default PDF handler
 // in a file of folder (a file "delay" there makes it sleep that many seconds first, a file "refuse"
-// makes it refuse to change the default), and points the XDG config and data homes into folder,
-// so no test touches the user's associations.
+// makes it refuse to change the default, a file "ignore" makes it accept the change and keep the old
+// default, as a desktop whose lookup skips the entry does), and points the XDG config and data homes into
+// folder, so no test touches the user's associations.
 bool InstallDesktopStandIn(const QString& folder);
 // The handler the stand-in holds for PDF files, and the xdg-mime calls it saw, in order.
 QString DefaultPdfHandler(const QString& folder);

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -208,6 +209,28 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page.CurrentPage(), 2, 30000);
         QCOMPARE(m_server.Requests().size() - before, 4);
         QCOMPARE(page.RetryCount(), 0);
+        QVERIFY(!QFile::exists(PluginPage::JavaPath()));
+    }
+
+    // The archive shipped beside the program is missing: said so at once, without retries and
+    // without blaming the network.
+    void missingShippedArchiveIsTold()
+    {
+        const QString missing = m_dir.filePath(QStringLiteral("tools/pdf-linux-x64_v1.0.0.zip"));
+        SetValue("PluginUrl", QUrl::fromLocalFile(missing).toString());
+        const int before = m_server.Requests().size();
+        PluginPage page(nullptr);
+        page.SetMode(1);
+        ClickInstall(page);
+        SetValue("PluginUrl", m_server.Url(QStringLiteral("/tool/pdf-linux-x64_v1.0.0.zip")).toString());
+        QCOMPARE(page.CurrentPage(), 2);
+        QCOMPARE(page.RetryCount(), 0);
+        QCOMPARE(m_server.Requests().size(), before);
+        QStringList texts;
+        for (QLabel* label : page.findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.filter(missing).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.filter(QStringLiteral("network")).isEmpty());
         QVERIFY(!QFile::exists(PluginPage::JavaPath()));
     }
 

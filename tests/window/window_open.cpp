@@ -85,7 +85,7 @@ void TestWindowOpen::plainFileOpensWithoutPrompt()
     QVERIFY(!window->isTempDoc());
     QCOMPARE(window->UiForTest().pdfWidget->GetPageCount(), 3);
     QVERIFY(!window->UiForTest().buttonSave->isEnabled());
-    QVERIFY(ReadLog().contains(QStringLiteral("load file sucess.")));
+    QVERIFY(ReadLog().contains(QStringLiteral("load file success.")));
 }
 
 void TestWindowOpen::passwordLoopKeepsAsking_data()
@@ -192,7 +192,7 @@ void TestWindowOpen::blankDocumentIsDirtyAndTemporary()
     QCOMPARE(window->UiForTest().pdfWidget->GetPageCount(), 3);
     const QSizeF size = window->UiForTest().pdfWidget->GetPageSize(1);
     QVERIFY(qAbs(size.width() - 595) < 1 && qAbs(size.height() - 842) < 1);
-    QVERIFY(ReadLog().contains(QStringLiteral("create file sucess.")));
+    QVERIFY(ReadLog().contains(QStringLiteral("create file success.")));
 }
 
 void TestWindowOpen::blankDocumentThatCannotBeCreated()

@@ -1,6 +1,7 @@
 #include "cmainviewmanager.h"
 
 #include "cinstancelistener.h"
+#include "csingleinstanceguard.h"
 #include "ctabbar.h"
 #include "mainview.h"
 
@@ -131,17 +132,17 @@ bool CMainViewManager::IsFileShown(const QString& path) const
 
 void CMainViewManager::OpenArguments(const QStringList& arguments)
 {
-    SlotOpenFileEvent(arguments.size() > 1 ? arguments.at(1) : QString());
+    OpenFilesLater(FileArguments(arguments), 200);
 }
 
 void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
 {
-    const QString path = arguments.size() > 1 ? arguments.at(1) : QString();
-    if (!path.isEmpty()) {
+    const QStringList files = FileArguments(arguments);
+    if (!files.isEmpty()) {
         if (auto* view = qobject_cast<MainView*>(CurrentView()))
             view->HoldStartPage(true);
     }
-    OpenFileLater(path, 0);
+    OpenFilesLater(files, 0);
 }
 
 void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)
@@ -151,10 +152,10 @@ void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)
 
 void CMainViewManager::SlotOpenFileEvent(const QString& path)
 {
-    OpenFileLater(path, 200);
+    OpenFilesLater(path.isEmpty() ? QStringList() : QStringList{path}, 200);
 }
 
-void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
+void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs)
 {
     if (!CurrentView()) {
         QWidget* window = CreateMainView(nullptr);
@@ -167,20 +168,17 @@ void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
     // A window that is not shown yet (the first one, before main shows it) comes up on its own.
     if (view->isVisible())
         view->BringToFront();
+    if (paths.isEmpty())
+        return;
     QPointer<MainView> target(view);
-    QTimer::singleShot(delayMs, view, [target, path] {
-        if (!target || path.isEmpty())
+    QTimer::singleShot(delayMs, view, [target, paths] {
+        if (!target)
             return;
-        QVariantMap options = CRecentManager::getInstance()->GetRecentFileInfo(path);
-        options.insert(QStringLiteral("path"), path);
-        int error = -1;
-        target->SlotOpenFile(error, options, true);
+        target->OpenFiles(paths);
         // After the new tab's selection, which comes on a later turn: a start page that is no longer
         // shown by then stays unbuilt.
         QMetaObject::invokeMethod(
             target, [target] { target->HoldStartPage(false); }, Qt::QueuedConnection);
-        if (error != 0 && error != 100)
-            target->RemoveRecentFile(path);
     });
 }
 

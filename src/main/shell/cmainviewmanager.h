@@ -37,9 +37,10 @@ public:
     bool IsFileOpened(const QString& path, const QVariantMap& options);
     // Whether some window shows the file, without selecting anything.
     bool IsFileShown(const QString& path) const;
+    // Opens every file the list names, each in its own tab, the first one shown.
     void OpenArguments(const QStringList& arguments);
-    // The file named on the program's own command line: opened on the event loop's first turn, as
-    // soon as the first window is up. Only files handed over from outside wait for the window to
+    // The files named on the program's own command line: opened on the event loop's first turn,
+    // as soon as the first window is up. Only files handed over from outside wait for the window to
     // come forward first.
     void OpenStartupArguments(const QStringList& arguments);
     void OpenToolBox(const QString& path, const QString& password, const QVariant& tool);
@@ -74,7 +75,7 @@ protected:
 
 private:
     CMainViewManager();
-    void OpenFileLater(const QString& path, int delayMs);
+    void OpenFilesLater(const QStringList& paths, int delayMs);
     void RequestThemeUpdate();
 
     bool m_closeAll = false;

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QtEndian>
 
+#include <functional>
+
 #include <loggerobject.h>
 #include <networkmodule.h>
 
@@ -140,14 +142,11 @@ QString AbsoluteFileArgument(const QString& argument, const QDir& base)
     return QDir::cleanPath(base.absoluteFilePath(argument));
 }
 
-} // namespace
-
-QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& workingDir)
+// Calls file with the index of each argument that names a file.
+void ForEachFileArgument(const QStringList& arguments, const std::function<void(int)>& file)
 {
-    const QDir base(workingDir);
-    QStringList result = arguments;
-    for (int i = 1; i < result.size(); ++i) {
-        const QString& argument = result.at(i);
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
         if (argument.isEmpty())
             continue;
         if (argument.startsWith(QLatin1Char('-'))) {
@@ -157,7 +156,23 @@ QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& w
                 ++i;
             continue;
         }
-        result[i] = AbsoluteFileArgument(argument, base);
+        file(i);
     }
+}
+
+} // namespace
+
+QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& workingDir)
+{
+    const QDir base(workingDir);
+    QStringList result = arguments;
+    ForEachFileArgument(arguments, [&](int i) { result[i] = AbsoluteFileArgument(arguments.at(i), base); });
     return result;
+}
+
+QStringList FileArguments(const QStringList& arguments)
+{
+    QStringList files;
+    ForEachFileArgument(arguments, [&](int i) { files << arguments.at(i); });
+    return files;
 }

@@ -56,3 +56,7 @@ QStringList GetCommandLineArgs(int argc, char** argv);
 // of "install") and URLs of other schemes are left as they are. A later start applies it before the
 // hand-over, because the running instance works in a folder of its own.
 QStringList AbsoluteFileArguments(const QStringList& arguments, const QString& workingDir);
+
+// The files an argument list names, in order: every argument after the program name that is no
+// option (nor the value of "install").
+QStringList FileArguments(const QStringList& arguments);

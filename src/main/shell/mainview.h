@@ -33,6 +33,9 @@ public:
     void BringToFront();
     void RemoveRecentFile(const QString& path);
     void OpenFileByTool(int toolId);
+    // Opens the files in order, each in a tab of its own (extra joins each file's options), and
+    // shows the first one that opened; one message tells which files could not be opened.
+    void OpenFiles(const QStringList& paths, const QVariantMap& extra = {});
     void MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page, QPoint offset);
     void CloseWindow();
     void RestoreWindowGeometry();
@@ -130,6 +133,9 @@ private:
     int SenderTab() const;
     void OpenFromList(const QString& path, bool tips);
     void ShowOpenFailure(const QString& tip);
+    // Opens one document into a tab (error as SlotOpenFile gives it) and answers what went wrong,
+    // empty when there is nothing to tell.
+    QString OpenDocument(int& error, const QVariantMap& options);
     void FillDisplayDefaults(QVariantMap& options) const;
     void ContinueCloseSequence();
     void AskToBecomeDefaultViewer(const QString& title, const QString& bundleId);

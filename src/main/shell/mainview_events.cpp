@@ -356,10 +356,12 @@ void MainView::RegisterAndGuide(const QString& title, const QString& bundleId,
 {
     // The guide asks the desktop again, so its delay starts once the registration is answered.
     OxBase::CAssocUtils::SetPdfLauncherAsync(bundleId, title, true, this, [this, registered](bool done) {
-        // Over a document the guide comes up in its place; elsewhere nothing else would tell.
-        if (!done && !qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget))
+        // A desktop that did not take the association is told once; its guide would only ask for
+        // the same registration again.
+        if (done)
+            QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
+        else
             AssocGuidBox::TellNotRegistered(this);
-        QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
         if (registered)
             registered();
     });

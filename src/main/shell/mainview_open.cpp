@@ -65,36 +65,71 @@ void MainView::FillDisplayDefaults(QVariantMap& options) const
 
 void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
 {
+    const QString failure = OpenDocument(error, options);
+    if (!failure.isEmpty())
+        ShowOpenFailure(failure);
+}
+
+QString MainView::OpenDocument(int& error, const QVariantMap& options)
+{
     error = -1;
     const QString path = options.value(QStringLiteral("path")).toString();
     if (path.isEmpty())
-        return;
-    if (!QFileInfo::exists(path)) {
-        ShowOpenFailure(tr("The file does not exist. It might have been moved or deleted."));
-        return;
-    }
-    if (!IsSupportedFile(path)) {
-        ShowOpenFailure(tr("Unsupported file format."));
-        return;
-    }
+        return QString();
+    if (!QFileInfo::exists(path))
+        return tr("The file does not exist. It might have been moved or deleted.");
+    if (!IsSupportedFile(path))
+        return tr("Unsupported file format.");
     if (CMainViewManager::getInstance()->IsFileOpened(path, options)) {
         error = 0;
-        return;
+        return QString();
     }
     QVariantMap documentOptions = options;
     FillDisplayDefaults(documentOptions);
     const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
     QWidget* box = MainBox::CreatePdfBox(PageHost(), path, documentOptions, error);
-    if (!box) {
-        if (error != 100)
-            ShowOpenFailure(MainBox::OpenFailureText(error));
-        return;
-    }
+    if (!box)
+        return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
     AddTab(QFileInfo(path).completeBaseName(), false, box);
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);
+    return QString();
+}
+
+void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
+{
+    QStringList failures;
+    QString reason;
+    QString first;
+    for (const QString& path : paths) {
+        QVariantMap options = CRecentManager::getInstance()->GetRecentFileInfo(path);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            options.insert(it.key(), it.value());
+        options.insert(QStringLiteral("path"), path);
+        int error = -1;
+        const QString failure = OpenDocument(error, options);
+        if (error == 0 && first.isEmpty())
+            first = path;
+        if (!failure.isEmpty()) {
+            reason = failure;
+            failures << QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), failure);
+        }
+        if (error != 0 && error != 100)
+            RemoveRecentFile(path);
+    }
+    // Each file opened into a tab of its own, the last one selected: the first one named is shown.
+    if (paths.size() > 1 && !first.isEmpty())
+        CMainViewManager::getInstance()->IsFileOpened(first, {});
+    if (failures.isEmpty())
+        return;
+    // One file tells only what went wrong, as every other open does; several name the files.
+    if (paths.size() == 1)
+        ShowOpenFailure(reason);
+    else
+        ShowOpenFailure(tr("These files could not be opened:") + QLatin1Char('\n') +
+                        failures.join(QLatin1Char('\n')));
 }
 
 void MainView::OpenFromList(const QString& path, bool tips)
@@ -122,15 +157,7 @@ void MainView::OpenFileByTool(int toolId)
     if (!files.isEmpty()) {
         CSettingManager::SetRecordValue(QStringLiteral("last_folder"),
                                         QFileInfo(files.first()).absolutePath());
-        for (const QString& file : files) {
-            QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(file);
-            map.insert(QStringLiteral("path"), file);
-            map.insert(QStringLiteral("toolID"), toolId);
-            int error = -1;
-            SlotOpenFile(error, map, true);
-            if (error != 0 && error != 100)
-                RemoveRecentFile(file);
-        }
+        OpenFiles(files, {{QStringLiteral("toolID"), toolId}});
     }
     OX_LOG_INFO(QStringLiteral("Open File By ID:%1").arg(toolId));
 }
@@ -209,18 +236,15 @@ void MainView::dropEvent(QDropEvent* event)
 {
     if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
+        QStringList paths;
         for (const QUrl& url : event->mimeData()->urls()) {
             const QString path = url.toLocalFile();
             // A web link has no local file: nothing to open.
-            if (path.isEmpty())
-                continue;
-            QTimer::singleShot(100, this, [this, path] {
-                QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(path);
-                map.insert(QStringLiteral("path"), path);
-                int error = -1;
-                SlotOpenFile(error, map, false);
-            });
+            if (!path.isEmpty())
+                paths << path;
         }
+        if (!paths.isEmpty())
+            QTimer::singleShot(100, this, [this, paths] { OpenFiles(paths); });
     }
     OxMainWindow::dropEvent(event);
 }

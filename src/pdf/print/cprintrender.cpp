@@ -262,7 +262,7 @@ QPageLayout JobLayout(const PrintSettings& settings)
 {
     const QMargins margins = SheetMargins(settings);
     return QPageLayout(QPageSize(settings.paperSize),
-                       settings.orientation ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       SheetOrientation(settings) ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(margins), QPageLayout::Point);
 }
 
@@ -287,7 +287,8 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     if (!spool.open())
         return false;
     spool.close();
-    const QString title = QFileInfo(m_path).fileName();
+    const QString title =
+        settings.documentName.isEmpty() ? QFileInfo(m_path).fileName() : settings.documentName;
 
     // A job carries the document's own page content. A printer makes gray itself when the job
     // asks for it; a gray PDF file has no printer to ask, so its sheets are drawn as pictures, as

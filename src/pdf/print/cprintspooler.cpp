@@ -2,25 +2,12 @@
 // CUPS settings, CUPS_SERVER included).
 #include "cprintspooler.h"
 
+#include "printlayout.h"
+
 #include <QFile>
 #include <QPageSize>
 
 #include <cups/cups.h>
-
-namespace {
-
-QString Sides(const PrintSettings& settings)
-{
-    if (settings.mode == 2)
-        return settings.bookletSubset == 0 ? QStringLiteral("two-sided-short-edge")
-                                           : QStringLiteral("one-sided");
-    if (!settings.duplex)
-        return QStringLiteral("one-sided");
-    return settings.flipEdge == 0 ? QStringLiteral("two-sided-long-edge")
-                                  : QStringLiteral("two-sided-short-edge");
-}
-
-} // namespace
 
 QStringList CPrintSpooler::JobOptions(const PrintSettings& settings)
 {
@@ -31,7 +18,7 @@ QStringList CPrintSpooler::JobOptions(const PrintSettings& settings)
                        .arg(settings.collate ? QStringLiteral("separate-documents-collated-copies")
                                              : QStringLiteral("separate-documents-uncollated-copies"));
     }
-    options << QStringLiteral("sides=%1").arg(Sides(settings));
+    options << QStringLiteral("sides=%1").arg(SheetSides(settings));
     // The job keeps the document's colours; the printer makes gray when asked (IPP's option, and
     // the PPD choice that drivers without IPP colour modes read).
     options << QStringLiteral("print-color-mode=%1")
@@ -47,6 +34,12 @@ QStringList CPrintSpooler::JobOptions(const PrintSettings& settings)
 int CPrintSpooler::Submit(const QString& printer, const QString& file, const QString& title,
                           const PrintSettings& settings, QString* error)
 {
+    QFile source(file);
+    if (!source.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = source.errorString();
+        return 0;
+    }
     cups_option_t* options = nullptr;
     int count = 0;
     for (const QString& option : JobOptions(settings)) {
@@ -54,10 +47,30 @@ int CPrintSpooler::Submit(const QString& printer, const QString& file, const QSt
         count = cupsAddOption(option.left(split).toUtf8().constData(),
                               option.mid(split + 1).toUtf8().constData(), count, &options);
     }
-    const int job = cupsPrintFile(printer.toLocal8Bit().constData(), QFile::encodeName(file).constData(),
-                                  title.toUtf8().constData(), count, options);
+    const QByteArray queue = printer.toLocal8Bit();
+    const QByteArray name = title.toUtf8();
+    // The job is made and its document sent in two steps, so the queue learns the document's own
+    // name rather than the spool file's.
+    int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), count, options);
     cupsFreeOptions(count, options);
-    if (job <= 0 && error)
+    if (job <= 0) {
+        if (error)
+            *error = QString::fromUtf8(cupsLastErrorString());
+        return 0;
+    }
+    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(),
+                                  "application/pdf", 1) == HTTP_STATUS_CONTINUE;
+    while (sent && !source.atEnd()) {
+        const QByteArray chunk = source.read(64 * 1024);
+        sent = !chunk.isEmpty() && cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.constData(),
+                                                        size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
+    }
+    const bool finished =
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_CONFLICTING;
+    if (sent && finished)
+        return job;
+    if (error)
         *error = QString::fromUtf8(cupsLastErrorString());
-    return job;
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "common/cpageeditor.h"
 #include "cprintrender.h"
+#include "printlayout.h"
 #include "printprogresswidget.h"
 
 #include <celidedlabel.h>
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -441,6 +444,32 @@ void PdfPrintBox::InitConnect()
 void PdfPrintBox::ApplyDuplexRule()
 {
     const bool booklet = m_modeGroup->checkedId() == 2;
+    // A booklet decides the sheets' orientation and two-sided printing itself: the controls show
+    // what the job will ask for, and get the user's own choices back when the booklet is left.
+    if (booklet && !m_bookletShown) {
+        m_ownDuplex = m_duplexCheck->isChecked();
+        m_ownFlip = m_flipList->currentIndex();
+        m_ownOrientation = m_orientationList->currentIndex();
+    }
+    if (booklet || m_bookletShown) {
+        const QSignalBlocker orientationBlocker(m_orientationList);
+        const QSignalBlocker duplexBlocker(m_duplexCheck);
+        PrintSettings shown;
+        shown.mode = booklet ? 2 : 0;
+        shown.bookletSubset = m_bookletSubsetList->currentIndex();
+        shown.duplex = m_ownDuplex;
+        shown.flipEdge = m_ownFlip;
+        shown.orientation = m_ownOrientation;
+        const QString sides = SheetSides(shown);
+        m_duplexCheck->setChecked(sides != QLatin1String("one-sided"));
+        if (booklet)
+            m_flipList->setCurrentIndex(sides == QLatin1String("two-sided-short-edge") ? 1 : 0);
+        else
+            m_flipList->setCurrentIndex(m_ownFlip);
+        m_orientationList->setCurrentIndex(SheetOrientation(shown));
+        m_bookletShown = booklet;
+    }
+    m_orientationList->setEnabled(!booklet);
     m_duplexCheck->setEnabled(!booklet);
     m_flipList->setEnabled(!booklet && m_duplexCheck->isChecked());
 }
@@ -532,6 +561,7 @@ void PdfPrintBox::SlotOrderChanged(int)
 
 void PdfPrintBox::SlotSubsetChanged(int)
 {
+    ApplyDuplexRule();
     RebuildAndRefresh();
 }
 
@@ -554,6 +584,7 @@ PrintSettings PdfPrintBox::GetPrintSettings() const
 {
     PrintSettings settings;
     settings.printerName = m_printerList->currentText();
+    settings.documentName = QFileInfo(m_documentPath).fileName();
     settings.copies = m_copiesBox->value();
     settings.collate = m_collateCheck->isChecked();
     settings.grayscale = m_grayCheck->isChecked();

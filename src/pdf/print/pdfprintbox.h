@@ -32,14 +32,15 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 
-// Opens the print dialog for the document at path over window; current page is 0-based.
+// Opens the print dialog for the document at path over window; current page is 0-based. When the
+// file printed is a copy, documentPath is the document's own file: its name is shown and given to
+// the queue, and a PDF file is offered beside it.
 OXPDF_EXPORT void ShowPrintDialog(const QString& path, const QString& password, QWidget* window,
-                                  int currentPage);
+                                  int currentPage, const QString& documentPath = QString());
 
 // The remembered print choices (print/record.ini in the application's cache folder).
 OXPDF_EXPORT QVariant GetPrintRecordValue(const QString& key);
 OXPDF_EXPORT void SetPrintRecordValue(const QString& key, const QVariant& value);
-
 
 class OXPDF_EXPORT PdfPrintBox : public QWKDialog
 {
@@ -49,7 +50,8 @@ public:
     explicit PdfPrintBox(QWidget* parent = nullptr);
     ~PdfPrintBox() override;
 
-    bool Init(QWidget* window, const QString& path, const QString& password, int currentPage);
+    bool Init(QWidget* window, const QString& path, const QString& password, int currentPage,
+              const QString& documentPath = QString());
     PrintSettings GetPrintSettings() const;
     QList<int> GetPrintPages() const;
     bool ParseCustomRange(QList<int>& pages, int pageCount) const;
@@ -65,6 +67,9 @@ public:
     static void SetPrintersForTest(const QStringList* printers);
     using PropertiesAnswer = std::function<bool(QPrinter* printer)>;
     static void SetPropertiesAnswer(PropertiesAnswer answer);
+    // For tests only: the free bytes of a folder, in place of the file system's answer.
+    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
+    static void SetFreeSpaceForTest(FreeSpaceSource source);
 
 public slots:
     void SlotRefreshPage();
@@ -127,6 +132,7 @@ private:
     void RebuildAndRefresh();
     void UpdatePreviewImage();
     void ShowProgressWidget();
+    bool HasRoomForJob(const PrintSettings& settings);
     void ShowSheet(int number);
 
     std::unique_ptr<CPrintRender> m_render;
@@ -136,6 +142,12 @@ private:
     QList<QVector<int>> m_sheets;
     QList<QPageSize> m_papers;
     QString m_documentPath;
+    // While a booklet is chosen, the two-sided and orientation controls show the booklet's own
+    // values; the user's are kept here.
+    bool m_bookletShown = false;
+    bool m_ownDuplex = false;
+    int m_ownFlip = 0;
+    int m_ownOrientation = 0;
 
     QButtonGroup* m_modeGroup = nullptr;
     QButtonGroup* m_sizeGroup = nullptr;

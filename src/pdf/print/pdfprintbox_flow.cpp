@@ -18,13 +18,60 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStorageInfo>
 
 #include <celidedlabel.h>
 
-void ShowPrintDialog(const QString& path, const QString& password, QWidget* window, int currentPage)
+namespace {
+
+PdfPrintBox::FreeSpaceSource g_freeSpace;
+
+// A sheet side is spooled as a picture: about 0.8 MB for A4 at 300 dpi, growing with the paper's
+// area and the square of the resolution.
+qint64 EstimatedSpoolBytes(const PrintSettings& settings, int dpi)
+{
+    constexpr double kBytesPerA4At300 = 800.0 * 1024;
+    const double area = double(settings.paperSize.width()) * settings.paperSize.height() / (595.0 * 842.0);
+    const double scale = (dpi / 300.0) * (dpi / 300.0);
+    return qint64(kBytesPerA4At300 * area * scale * settings.sheets.size());
+}
+
+} // namespace
+
+void PdfPrintBox::SetFreeSpaceForTest(FreeSpaceSource source)
+{
+    g_freeSpace = std::move(source);
+}
+
+bool PdfPrintBox::HasRoomForJob(const PrintSettings& settings)
+{
+    // The job is spooled beside the PDF file it becomes, or in the temporary folder for a printer.
+    const QString folder =
+        settings.outputFile.isEmpty() ? QDir::tempPath() : QFileInfo(settings.outputFile).absolutePath();
+    const qint64 needed = EstimatedSpoolBytes(settings, m_render->GetResolution());
+    const qint64 free = g_freeSpace ? g_freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
+    if (free < 0 || needed <= free)
+        return true;
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    OX_LOG_INFO(QStringLiteral("print: job of about %1 bytes refused, %2 bytes free in %3")
+                    .arg(needed)
+                    .arg(free)
+                    .arg(folder));
+    OxMessageBox::information(
+        true, this, this, QString(), QObject::tr("Not Enough Disk Space"),
+        QObject::tr("This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, "
+                    "or print fewer pages, and try again.")
+            .arg(QString::number(needed / kMegabyte, 'f', 0), QDir::toNativeSeparators(folder),
+                 QString::number(free / kMegabyte, 'f', 0)),
+        QMessageBox::Ok, 332);
+    return false;
+}
+
+void ShowPrintDialog(const QString& path, const QString& password, QWidget* window, int currentPage,
+                     const QString& documentPath)
 {
     PdfPrintBox box(window);
-    if (!box.Init(window, path, password, currentPage))
+    if (!box.Init(window, path, password, currentPage, documentPath))
         return;
     box.ShowMask(window, false);
     box.exec();
@@ -32,12 +79,14 @@ void ShowPrintDialog(const QString& path, const QString& password, QWidget* wind
 
 // The entry that PrintModuleLoader finds by name when it loads this library.
 extern "C" Q_DECL_EXPORT void KorvanShowPrintDialog(const QString& path, const QString& password,
-                                                    QWidget* window, int currentPage)
+                                                    QWidget* window, int currentPage,
+                                                    const QString& documentPath)
 {
-    ShowPrintDialog(path, password, window, currentPage);
+    ShowPrintDialog(path, password, window, currentPage, documentPath);
 }
 
-bool PdfPrintBox::Init(QWidget* window, const QString& path, const QString& password, int currentPage)
+bool PdfPrintBox::Init(QWidget* window, const QString& path, const QString& password, int currentPage,
+                       const QString& documentPath)
 {
     if (m_render)
         return true;
@@ -50,7 +99,7 @@ bool PdfPrintBox::Init(QWidget* window, const QString& path, const QString& pass
                                   QMessageBox::Ok, 332);
         return false;
     }
-    m_documentPath = path;
+    m_documentPath = documentPath.isEmpty() ? path : documentPath;
     m_currentPage = currentPage;
     if (!InitPrinters()) {
         OX_LOG_INFO(QStringLiteral("print: no printer installed."));
@@ -68,7 +117,7 @@ bool PdfPrintBox::Init(QWidget* window, const QString& path, const QString& pass
         TakePrinterMargins();
     }
     InitConnect();
-    const QString name = QFileInfo(path).fileName();
+    const QString name = QFileInfo(m_documentPath).fileName();
     m_nameLabel->setText(name);
     m_nameLabel->setToolTip(name);
     const QString count = QString::number(m_render->GetPageCount());
@@ -109,6 +158,8 @@ void PdfPrintBox::SlotClickedPrint()
             return;
         settings.outputFile = file;
     }
+    if (!HasRoomForJob(settings))
+        return;
     ShowProgressWidget();
     m_progress->Start(m_nameLabel->text(), m_sheets.size());
     OX_LOG_INFO(QStringLiteral("print: job of %1 sheet sides started.").arg(m_sheets.size()));

@@ -175,6 +175,10 @@ bool PdfPrintBox::LoadPrinterDefaults()
 
 void PdfPrintBox::ReadPrinter(const QPrinter& printer)
 {
+    // The printer's values are the user's own from now on; a booklet shows its own over them again.
+    if (m_bookletShown)
+        m_flipList->setCurrentIndex(m_ownFlip);
+    m_bookletShown = false;
     {
         const QSignalBlocker blocker(m_paperList);
         const int paper = m_paperList->findText(printer.pageLayout().pageSize().name());

@@ -120,14 +120,37 @@ QMargins RotateMargins(const QMargins& margins)
     return QMargins(margins.top(), margins.right(), margins.bottom(), margins.left());
 }
 
+int SheetOrientation(const PrintSettings& settings)
+{
+    // Two pages side by side at full height, folded down the middle: only a landscape sheet holds them.
+    return settings.mode == 2 ? 1 : settings.orientation;
+}
+
+QString SheetSides(const PrintSettings& settings)
+{
+    // A booklet's sheets are landscape and fold along the line through the middle of their long
+    // sides, which runs parallel to the short edges. The reader turns a folded sheet over about
+    // that line, so its back must be imaged for a turn about the short edge: "two-sided-short-edge"
+    // ("sides" names the edge of the paper as the printer holds it, whatever the content's
+    // orientation). A long-edge turn would print every back side upside down. A booklet of front
+    // or back sides alone is printed one-sided and turned over by hand.
+    if (settings.mode == 2)
+        return settings.bookletSubset == 0 ? QStringLiteral("two-sided-short-edge")
+                                           : QStringLiteral("one-sided");
+    if (!settings.duplex)
+        return QStringLiteral("one-sided");
+    return settings.flipEdge == 0 ? QStringLiteral("two-sided-long-edge")
+                                  : QStringLiteral("two-sided-short-edge");
+}
+
 QSize SheetPaperSize(const PrintSettings& settings)
 {
-    return settings.orientation != 0 ? settings.paperSize.transposed() : settings.paperSize;
+    return SheetOrientation(settings) != 0 ? settings.paperSize.transposed() : settings.paperSize;
 }
 
 QMargins SheetMargins(const PrintSettings& settings)
 {
-    return settings.orientation != 0 ? RotateMargins(settings.margins) : settings.margins;
+    return SheetOrientation(settings) != 0 ? RotateMargins(settings.margins) : settings.margins;
 }
 
 namespace {

@@ -51,6 +51,13 @@ OXPDF_EXPORT QList<QVector<int>> BuildPrintSheets(const QList<int>& pages, const
 // Margins of a landscape sheet from those of the portrait paper.
 OXPDF_EXPORT QMargins RotateMargins(const QMargins& margins);
 
+// How the sheets lie: 0 portrait, 1 landscape. A booklet always lies on landscape sheets, whatever
+// the orientation chosen.
+OXPDF_EXPORT int SheetOrientation(const PrintSettings& settings);
+
+// The IPP "sides" value of the job: "one-sided", "two-sided-long-edge" or "two-sided-short-edge".
+OXPDF_EXPORT QString SheetSides(const PrintSettings& settings);
+
 // The paper in points and its margins as the sheet is printed (landscape turns both).
 OXPDF_EXPORT QSize SheetPaperSize(const PrintSettings& settings);
 OXPDF_EXPORT QMargins SheetMargins(const PrintSettings& settings);

@@ -10,8 +10,9 @@
 
 struct PrintSettings
 {
-    QString printerName; // printer as the system lists it
-    QString outputFile;  // when not empty, the job is written to this PDF file instead
+    QString printerName;  // printer as the system lists it
+    QString outputFile;   // when not empty, the job is written to this PDF file instead
+    QString documentName; // the job's name for the queue; the printed file's name when empty
     int copies = 1;
     bool collate = false;
     bool grayscale = false;

@@ -242,6 +242,12 @@ int CPdfCore::SaveAs(const QString& path, bool removeOld)
     return Reopen(path, password, !removeOld);
 }
 
+int CPdfCore::WritePrintCopy(const QString& path)
+{
+    PdfDocument* document = GetDocument();
+    return document ? document->SaveCopy(path.toUtf8().constData()) : kFileError;
+}
+
 int CPdfCore::Rename(const QString& path)
 {
     return SaveAs(path, true);

@@ -66,6 +66,9 @@ public:
     int CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize);
     int Save();
     int SaveAs(const QString& path, bool removeOld);
+    // Writes the document as the window shows it to path (a print job's copy); the document stays
+    // as it was, unsaved changes and file alike. 0 on success.
+    int WritePrintCopy(const QString& path);
     int Rename(const QString& path);
     int Encrypt(int permissions, const QString& permissionPassword, const QString& openPassword);
     int EncryptTo(const QString& path, int permissions, const QString& permissionPassword,

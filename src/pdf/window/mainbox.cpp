@@ -88,7 +88,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
         OX_LOG_ERROR(QStringLiteral("load file faild. error code:%1").arg(error));
         return nullptr;
     }
-    OX_LOG_INFO(QStringLiteral("load file sucess."));
+    OX_LOG_INFO(QStringLiteral("load file success."));
     auto* window = new MainBox(parent);
     window->SetupPdf(std::move(core), options);
     return window;
@@ -105,7 +105,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
         OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
         return nullptr;
     }
-    OX_LOG_INFO(QStringLiteral("create file sucess."));
+    OX_LOG_INFO(QStringLiteral("create file success."));
     auto* window = new MainBox(parent);
     core->SetDirty();
     window->SetupPdf(std::move(core), options);

@@ -18,6 +18,7 @@
 #include <QMimeDatabase>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -294,16 +295,36 @@ void MainBox::SlotClickedPrint()
     CPdfCore* core = Core();
     if (!core)
         return;
-    if (AskSaveFirst(QObject::tr("Please save your changes before printing.")))
-        return;
     if (!core->CanPrint()) {
         QTimer::singleShot(100, this, &MainBox::SlotEncryptBannerClickedButton);
         return;
     }
     CPdfWidget* view = m_ui.pdfWidget;
     const int currentPage = view ? qMax(0, view->GetCurrentPage() - 1) : 0;
-    if (!PrintModuleLoader::ShowPrintDialog(core->GetFilePath(true), core->GetReopenPassword(), window(),
-                                            currentPage)) {
+    const QString documentPath = core->GetFilePath(true);
+    QString path = documentPath;
+    // What the window shows is printed, unsaved changes included: from a copy written for the job
+    // into a folder of this user's own, never over the user's file. It goes with the dialog.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korvan-print-XXXXXX"));
+    if (core->IsDirty()) {
+        path = folder.isValid() ? folder.filePath(QFileInfo(documentPath).fileName()) : QString();
+        const int code = path.isEmpty() ? -1 : core->WritePrintCopy(path);
+        if (code != 0) {
+            OX_LOG_ERROR(
+                QStringLiteral("print: the copy of the document could not be written, code %1").arg(code));
+            OxMessageBox::information(true, this, window(), QString(), QObject::tr("Printing Error"),
+                                      QObject::tr("The document with its changes could not be prepared for "
+                                                  "printing. Save it and try again."),
+                                      QMessageBox::Ok, 332);
+            return;
+        }
+    }
+    const bool shown = PrintModuleLoader::ShowPrintDialog(path, core->GetReopenPassword(), window(),
+                                                          currentPage, documentPath);
+    // The window's keys work again at once (the next Ctrl+P included), whether or not the desktop
+    // hands the focus back when the dialog goes.
+    window()->activateWindow();
+    if (!shown) {
         OX_LOG_ERROR(QStringLiteral("print library not loaded: ") + PrintModuleLoader::LastError());
         OxMessageBox::information(true, this, window(), QString(),
                                   QObject::tr("Printing is not available: its library could not be loaded."),

@@ -4,7 +4,7 @@
 
 namespace {
 
-using ShowDialogFunction = void (*)(const QString&, const QString&, QWidget*, int);
+using ShowDialogFunction = void (*)(const QString&, const QString&, QWidget*, int, const QString&);
 
 QString g_lastError;
 
@@ -20,12 +20,12 @@ ShowDialogFunction Resolve()
 } // namespace
 
 bool PrintModuleLoader::ShowPrintDialog(const QString& path, const QString& password, QWidget* window,
-                                        int currentPage)
+                                        int currentPage, const QString& documentPath)
 {
     const ShowDialogFunction show = Resolve();
     if (!show)
         return false;
-    show(path, password, window, currentPage);
+    show(path, password, window, currentPage, documentPath);
     return true;
 }
 

@@ -13,8 +13,9 @@ class OXPDF_EXPORT PrintModuleLoader
 {
 public:
     // Opens the print dialog for the document at path over window (current page 0-based); false,
-    // with the reason in LastError(), when the print library could not be loaded.
+    // with the reason in LastError(), when the print library could not be loaded. documentPath
+    // names the document's own file when path is a copy of it written for the job.
     static bool ShowPrintDialog(const QString& path, const QString& password, QWidget* window,
-                                int currentPage);
+                                int currentPage, const QString& documentPath = QString());
     static QString LastError();
 };

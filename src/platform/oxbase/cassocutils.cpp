@@ -163,7 +163,8 @@ bool CAssocUtils::SetPdfLauncher(const QString& bundleId, const QString& title, 
         return true;
     bool ok = false;
     RunXdgMime(DefaultArguments(bundleId), &ok);
-    return ok;
+    // A desktop may accept the change and still not use it: only its own answer tells.
+    return ok && IsPdfLauncher(bundleId);
 }
 
 void CAssocUtils::IsPdfLauncherAsync(const QString& bundleId, QObject* context,
@@ -187,9 +188,14 @@ void CAssocUtils::SetPdfLauncherAsync(const QString& bundleId, const QString& ti
                                [done, written] { done(written); });
         return;
     }
-    StartXdgMime(DefaultArguments(bundleId), context, [done](bool ok, const QString&) {
-        if (done)
-            done(ok);
+    StartXdgMime(DefaultArguments(bundleId), context, [bundleId, context, done](bool ok, const QString&) {
+        if (!ok) {
+            if (done)
+                done(false);
+            return;
+        }
+        // A desktop may accept the change and still not use it: only its own answer tells.
+        IsPdfLauncherAsync(bundleId, context, done);
     });
 }
 

@@ -18,7 +18,8 @@ public:
     // True when the desktop's default PDF handler is this program's desktop entry.
     static bool IsPdfLauncher(const QString& bundleId);
     // Writes the program's desktop entry (name title, opens PDF files); with makeDefault it also
-    // becomes the default PDF handler. False when the entry or the association cannot be made.
+    // becomes the default PDF handler. False when the entry or the association cannot be made, or
+    // when the desktop, asked afterwards, still names another handler.
     static bool SetPdfLauncher(const QString& bundleId, const QString& title, bool makeDefault);
     // The same two without waiting: xdg-mime is a shell script that runs many processes, which a
     // window must not sit through. done runs later on context's thread with the answer, once, and

@@ -1,5 +1,7 @@
 #include "cfileutils.h"
 
+#include <algorithm>
+
 #include "loggerobject.h"
 
 #include <QCoreApplication>
@@ -226,13 +228,22 @@ bool CFileUtils::OpenFolderAndSelectFile(const QString& path)
 
 QString CFileUtils::QuoteDesktopExec(QString text)
 {
-    // The Exec quoting rule first, then the string escape of desktop entries (which doubles every
-    // backslash again), then "%" so that no text is read as a field code.
-    for (const QChar c : {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')})
-        text.replace(c, QStringLiteral("\\") + c);
-    text = QLatin1Char('"') + text + QLatin1Char('"');
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // Quoted only when it holds a character the desktop entry rules reserve: readers that take the
+    // first word of Exec as the program (xdg-mime's generic lookup among them) find no program in a
+    // quoted path.
+    static const QString reserved = QStringLiteral(" \t\"'\\><~|&;$*?#()`");
+    const bool quote = text.isEmpty() ||
+                       std::any_of(text.cbegin(), text.cend(), [](QChar c) { return reserved.contains(c); });
+    if (quote) {
+        // The Exec quoting rule first, then the string escape of desktop entries (which doubles
+        // every backslash again).
+        for (const QChar c : {QLatin1Char('\\'), QLatin1Char('"'), QLatin1Char('`'), QLatin1Char('$')})
+            text.replace(c, QStringLiteral("\\") + c);
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    }
+    // So that no text is read as a field code.
     return text.replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
 

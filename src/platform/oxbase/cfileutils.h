@@ -52,7 +52,7 @@ public:
     static bool CreateDesktopLink(const QString& folder, const QString& target, const QString& arguments,
                                   const QString& linkPath);
 
-    // One argument quoted for the Exec key of a desktop entry.
+    // One argument for the Exec key of a desktop entry, quoted where the rules ask for it.
     static QString QuoteDesktopExec(QString text);
 
     // path when no file has that name; otherwise "<base> (n).<suffix>" with the smallest free n.

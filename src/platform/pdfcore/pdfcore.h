@@ -262,6 +262,9 @@ PDFCORE_API void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc);
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* doc, int* error);
 /* Writes the whole document to path through PDFCORE_WriteFileAtomically; 0 on success. */
 PDFCORE_API int PDFCORE_Save(PDFCORE_DOCUMENT* doc, const char* path);
+/* As Save, for a copy (a print job's): the document's saved state and its file stay as they were,
+ * so its unsaved changes are still unsaved afterwards. */
+PDFCORE_API int PDFCORE_SaveCopy(PDFCORE_DOCUMENT* doc, const char* path);
 /* As Save, with the given encryption. ownerPassword is the permission password, userPassword the
  * open password; either may be empty. Passwords above 127 bytes answer
  * PDFCORE_ERROR_PASSWORD_TOO_LONG and nothing is written. */

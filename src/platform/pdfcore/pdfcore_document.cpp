@@ -475,7 +475,7 @@ void NullUnreadableObjects(fz_context* ctx, pdf_document* pdf)
 // history and every id stay valid. The open document is the same after the save, whatever the
 // save changed in the file it wrote and whether it succeeded; only page content that does not
 // decode is replaced, for good, by what reads of it, which shows the same.
-int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
+int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool markSaved = true)
 {
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
@@ -506,7 +506,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     const int code = WriteFileAtomically(path, WritePdf, &job);
     RestoreFontsAfterSave(ctx, doc, fonts);
     RestoreTrailer(ctx, doc->pdf, trailer);
-    if (code == PDFCORE_OK) {
+    if (code == PDFCORE_OK && markSaved) {
         doc->dirty = false;
         doc->dirtyOffJournal = false;
         int count = 0;
@@ -522,9 +522,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts)
     return code;
 }
 
-} // namespace
-
-extern "C" int PDFCORE_Save(PDFCORE_DOCUMENT* handle, const char* path)
+int SaveUnencrypted(PDFCORE_DOCUMENT* handle, const char* path, bool markSaved)
 {
     Document* doc = FromHandle(handle);
     if (!doc || !path || !*path)
@@ -532,7 +530,19 @@ extern "C" int PDFCORE_Save(PDFCORE_DOCUMENT* handle, const char* path)
     DocLock lock(doc->lock);
     pdf_write_options opts;
     std::memset(&opts, 0, sizeof opts);
-    return SaveDocument(doc, path, opts);
+    return SaveDocument(doc, path, opts, markSaved);
+}
+
+} // namespace
+
+extern "C" int PDFCORE_Save(PDFCORE_DOCUMENT* handle, const char* path)
+{
+    return SaveUnencrypted(handle, path, true);
+}
+
+extern "C" int PDFCORE_SaveCopy(PDFCORE_DOCUMENT* handle, const char* path)
+{
+    return SaveUnencrypted(handle, path, false);
 }
 
 extern "C" int PDFCORE_SaveWithEncryption(PDFCORE_DOCUMENT* handle, const char* path, int mode,

@@ -93,6 +93,14 @@ int PdfDocument::Save(const char* path)
     return PDFCORE_Save(m_handle, path);
 }
 
+int PdfDocument::SaveCopy(const char* path)
+{
+    ScopedLock lock(this);
+    if (!m_handle)
+        return PDFCORE_ERROR_ARGUMENT;
+    return PDFCORE_SaveCopy(m_handle, path);
+}
+
 int PdfDocument::SaveWithEncryption(const char* path, int mode, int permissions,
                                     const char* permissionPassword, const char* openPassword)
 {

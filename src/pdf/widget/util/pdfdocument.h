@@ -47,6 +47,8 @@ public:
     int LoadFile(const char* path, const char* password);
     int NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size);
     int Save(const char* path);
+    // Writes the document to path and leaves it unsaved as it was.
+    int SaveCopy(const char* path);
     int SaveWithEncryption(const char* path, int mode, int permissions, const char* permissionPassword,
                            const char* openPassword);
     void Close();

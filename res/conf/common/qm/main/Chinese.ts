@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>以下文件无法打开：</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>起始页</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Impossible d&apos;ouvrir ces fichiers :</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Page d&apos;accueil</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Diese Dateien konnten nicht geöffnet werden:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Startseite</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Impossibile aprire questi file:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Pagina iniziale</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>次のファイルを開けませんでした:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>スタートページ</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>다음 파일을 열 수 없습니다:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>시작 페이지</translation>
     </message>

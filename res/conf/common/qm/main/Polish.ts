@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Nie można otworzyć tych plików:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Strona startowa</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Não foi possível abrir estes arquivos:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Página inicial</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>Не удалось открыть эти файлы:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Начальная страница</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>MainView</name>
     <message>
+        <source>These files could not be opened:</source>
+        <translation>No se pudieron abrir estos archivos:</translation>
+    </message>
+    <message>
         <source>Startup Page</source>
         <translation>Página de inicio</translation>
     </message>

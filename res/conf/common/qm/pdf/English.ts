@@ -3,6 +3,18 @@
 <TS version="2.1" language="en">
 <context>
     <name>QObject</name>
+    <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Not Enough Disk Space</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>The document with its changes could not be prepared for printing. Save it and try again.</translation>
+    </message>
     <!-- Page size and page split dialogs. -->
     <message>
         <source>Adjust Page Size:</source>

@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>Cette impression nécessite environ %1 Mo dans %2, mais seuls %3 Mo y sont libres. Libérez de l&apos;espace ou imprimez moins de pages, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>Impossible de préparer le document avec ses modifications pour l&apos;impression. Enregistrez-le et réessayez.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>

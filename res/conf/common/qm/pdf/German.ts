@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Nicht genügend Speicherplatz</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>Dieser Druckauftrag benötigt etwa %1 MB in %2, dort sind aber nur %3 MB frei. Geben Sie Speicherplatz frei oder drucken Sie weniger Seiten und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>Das Dokument mit seinen Änderungen konnte nicht für den Druck vorbereitet werden. Speichern Sie es und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>

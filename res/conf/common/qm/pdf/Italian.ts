@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>Questa stampa richiede circa %1 MB in %2, ma lì sono liberi solo %3 MB. Libera spazio o stampa meno pagine e riprova.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>Impossibile preparare per la stampa il documento con le modifiche. Salvalo e riprova.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>

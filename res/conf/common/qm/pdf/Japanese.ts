@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>ディスクの空き容量が不足しています</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>この印刷ジョブには %2 に約 %1 MB が必要ですが、空きは %3 MB しかありません。空き容量を増やすか、印刷するページを減らしてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>変更を含む文書を印刷用に準備できませんでした。保存してからもう一度お試しください。</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>

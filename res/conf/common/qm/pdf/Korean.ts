@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>디스크 공간 부족</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>이 인쇄 작업에는 %2에 약 %1MB가 필요하지만 사용 가능한 공간은 %3MB뿐입니다. 공간을 확보하거나 인쇄할 페이지를 줄인 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>변경 내용이 포함된 문서를 인쇄용으로 준비할 수 없습니다. 저장한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>검색</translation>
     </message>

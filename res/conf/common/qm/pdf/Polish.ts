@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Za mało miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>To zadanie drukowania wymaga około %1 MB w %2, a wolne jest tam tylko %3 MB. Zwolnij trochę miejsca lub drukuj mniej stron i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>Nie można przygotować dokumentu ze zmianami do druku. Zapisz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>

@@ -4,6 +4,18 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Not Enough Disk Space</source>
+        <translation>Espacio en disco insuficiente</translation>
+    </message>
+    <message>
+        <source>This print job needs about %1 MB in %2, but only %3 MB are free there. Free some space, or print fewer pages, and try again.</source>
+        <translation>Este trabajo de impresión necesita unos %1 MB en %2, pero solo hay %3 MB libres. Libere espacio o imprima menos páginas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The document with its changes could not be prepared for printing. Save it and try again.</source>
+        <translation>No se pudo preparar el documento con sus cambios para imprimir. Guárdelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>无法安装插件：缺少其文件 %1。请重新构建程序（./run.sh 会构建它）或重新安装程序。</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>无法打开以下文件</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>無法安裝外掛程式：缺少其檔案 %1。請重新建置程式（./run.sh 會建置它）或重新安裝程式。</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>無法開啟下列檔案</translation>
     </message>

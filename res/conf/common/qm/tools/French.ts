@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Impossible d&apos;installer le plugin : son fichier %1 est manquant. Recompilez le programme (./run.sh le compile) ou réinstallez-le.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Impossible d'ouvrir les fichiers suivants</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Das Plugin kann nicht installiert werden: Seine Datei %1 fehlt. Erstellen Sie das Programm neu (./run.sh erstellt sie) oder installieren Sie es neu.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Die folgenden Dateien konnten nicht geöffnet werden</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Impossibile installare il plugin: manca il file %1. Ricompila il programma (./run.sh lo compila) o reinstallalo.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Impossibile aprire i file seguenti</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>プラグインをインストールできません: ファイル %1 がありません。プログラムを再ビルドする（./run.sh でビルドされます）か、再インストールしてください。</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>次のファイルを開けませんでした</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>플러그인을 설치할 수 없습니다: 파일 %1이(가) 없습니다. 프로그램을 다시 빌드하거나(./run.sh가 빌드함) 다시 설치하세요.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>다음 파일을 열지 못했습니다</translation>
     </message>

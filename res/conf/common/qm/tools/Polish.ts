@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Nie można zainstalować wtyczki: brak jej pliku %1. Zbuduj program ponownie (./run.sh go buduje) lub zainstaluj go ponownie.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Nie udało się otworzyć następujących plików</translation>
     </message>

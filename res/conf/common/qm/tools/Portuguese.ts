@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Não é possível instalar o plug-in: o arquivo %1 está faltando. Compile o programa novamente (./run.sh o compila) ou reinstale-o.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Não foi possível abrir os seguintes ficheiros</translation>
     </message>

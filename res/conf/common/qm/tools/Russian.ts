@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>Не удалось установить плагин: отсутствует его файл %1. Соберите программу заново (./run.sh собирает его) или переустановите её.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>Не удалось открыть следующие файлы</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The plugin cannot be installed: its file %1 is missing. Build the program again (./run.sh builds it) or reinstall it.</source>
+        <translation>No se puede instalar el complemento: falta su archivo %1. Vuelva a compilar el programa (./run.sh lo compila) o reinstálelo.</translation>
+    </message>
+    <message>
         <source>Failed to open the following files</source>
         <translation>No se pudieron abrir los siguientes archivos</translation>
     </message>
