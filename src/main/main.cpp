@@ -8,6 +8,8 @@
 #include <cgareportmanager.h>
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
+#include <cpdfcore.h>
+#include <documentrecovery.h>
 #include <crashreporter.h>
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
@@ -17,6 +19,8 @@
 #include <mainbox.h>
 #include <oxapplication.h>
 
+#include "shell/mainview.h"
+#include "shell/recoveryoffer.h"
 #include "shell/testplugin.h"
 
 namespace {
@@ -44,6 +48,7 @@ const char* const kVersion = "2.1.1.1";
 // of a large document takes over a second. The instance lock is taken at once, so a later start in
 // the meantime waits for the socket instead of opening a second instance.
 constexpr int kListenDelayMs = 3000;
+constexpr int kRecoveryOfferDelayMs = 300;
 
 QString GetBundleId(const QString& brand, const QString& region)
 {
@@ -126,6 +131,9 @@ int main(int argc, char* argv[])
     reports->InitDkData(reportUrl, pcid, app.GetProductID(), appVersion,
                         app.GetAppValue(QStringLiteral("qd")));
     const QString cache = app.AppCacheDirPath();
+    CPdfCore::SetPrivateCopyFolder(cache + QStringLiteral("/copies"));
+    DocumentRecovery::SetFolder(cache + QStringLiteral("/recovery"));
+    RecoveryOffer::InstallEndHandlers();
     ReportPendingCrashes(cache + QStringLiteral("/crash"), cache + QStringLiteral("/log/PDF.log"));
 
     if (ParserCmd(app)) {
@@ -144,9 +152,14 @@ int main(int argc, char* argv[])
     // of being built and painted only to be replaced.
     manager->OpenStartupArguments(arguments);
     window->show();
+    // Once the window shows and the start-up's own queued work is done: what documents not closed
+    // normally left behind.
+    QTimer::singleShot(kRecoveryOfferDelayMs, window,
+                       [window] { RecoveryOffer::Run(qobject_cast<MainView*>(window)); });
     QCoreApplication::instance()->installNativeEventFilter(manager);
     TestPlugin::StartIfRequested();
     const int result = app.exec();
+    DocumentRecovery::EndOfProgram();
 
     OX_LOG_INFO(QStringLiteral("App Exit"));
     MainBox::DestroyPDF();

@@ -92,6 +92,9 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
     }
     error = 0;
     AddTab(QFileInfo(path).completeBaseName(), false, box);
+    // Where a restored document came from is no view setting to remember.
+    documentOptions.remove(QStringLiteral("recoveryCopy"));
+    documentOptions.remove(QStringLiteral("recoveryId"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Ein anderes Programm hat „%1“ überschrieben, seit die Datei hier geöffnet wurde. Möchten Sie dessen Fassung durch dieses Dokument ersetzen?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>

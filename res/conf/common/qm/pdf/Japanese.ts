@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>「%1」はここで開いた後に別のプログラムによって上書きされました。そのバージョンをこのドキュメントで置き換えますか?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>

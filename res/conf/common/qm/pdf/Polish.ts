@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Inny program nadpisał plik „%1” od czasu jego otwarcia tutaj. Czy zastąpić jego wersję tym dokumentem?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>

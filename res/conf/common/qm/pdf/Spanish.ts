@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Otro programa ha sobrescrito «%1» desde que se abrió aquí. ¿Desea reemplazar su versión por este documento?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
