@@ -92,7 +92,6 @@ private slots:
 
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
-    std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
     QString RecoveryFolder() const { return PathOf(QStringLiteral("recovery")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -110,17 +109,6 @@ void CoreRecoverTest::cleanup()
 {
     DocumentRecovery::SetFolder(QString());
     m_dir.reset();
-}
-
-std::unique_ptr<CPdfCore> CoreRecoverTest::OpenCore(const QString& path, const QString& password)
-{
-    auto core = std::make_unique<CPdfCore>();
-    const int code = core->Open(path, password);
-    if (code != 0) {
-        qWarning("Open answered %d", code);
-        return nullptr;
-    }
-    return core;
 }
 
 void CoreRecoverTest::copyCarriesTheEditsAndTheProtection_data()

@@ -161,7 +161,6 @@ private slots:
 
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
-    std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
     static bool HasTempFile(const QString& path) { return PdfFixtures::HasTempFileBeside(path); }
     static struct stat StatOf(const QString& path)
     {
@@ -184,17 +183,6 @@ void CoreSaveTest::init()
 void CoreSaveTest::cleanup()
 {
     m_dir.reset();
-}
-
-std::unique_ptr<CPdfCore> CoreSaveTest::OpenCore(const QString& path, const QString& password)
-{
-    auto core = std::make_unique<CPdfCore>();
-    const int code = core->Open(path, password);
-    if (code != 0) {
-        qWarning("Open answered %d", code);
-        return nullptr;
-    }
-    return core;
 }
 
 void CoreSaveTest::saveCleanDocumentWritesNothing()

@@ -6,6 +6,7 @@
 
 #include "e2erunner.h"
 
+#include <cpdfcore.h>
 #include <kvtest.h>
 #include <pdfdocument.h>
 #include <pdffixtures.h>
@@ -102,11 +103,11 @@ private slots:
             return;
         }
         // Restored, then saved by the case: the user's file has both edits.
-        PdfDocument saved(true);
-        QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
-        QCOMPARE(saved.GetPageSize(0).width, 792.0f);
+        CPdfCore saved;
+        QCOMPARE(saved.Open(path, QString()), 0);
+        QCOMPARE(saved.GetDocument()->GetPageSize(0).width, 792.0f);
         int notes = 0;
-        for (const PDFCORE_COMMENT_INFO& info : saved.GetCommentInfoList(0))
+        for (const PDFCORE_COMMENT_INFO& info : saved.GetDocument()->GetCommentInfoList(0))
             notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
         QCOMPARE(notes, 1);
         QProcess qpdf;
