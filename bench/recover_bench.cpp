@@ -44,8 +44,8 @@ void Report(const char* what, std::vector<double> times, const char* unit = "ms"
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
     const double p95 = times[std::min(times.size() - 1, times.size() * 95 / 100)];
-    std::printf("%-44s n=%4zu  median %7.2f %s  p95 %7.2f %s  max %7.2f %s\n", what, times.size(), median, unit,
-                p95, unit, times.back(), unit);
+    std::printf("%-44s n=%4zu  median %7.2f %s  p95 %7.2f %s  max %7.2f %s\n", what, times.size(), median,
+                unit, p95, unit, times.back(), unit);
 }
 
 // Types kKeystrokes characters into the biggest text block of the page, one every kKeyIntervalMs;

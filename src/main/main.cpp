@@ -11,12 +11,12 @@
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
 #include <cpdfcore.h>
-#include <documentrecovery.h>
 #include <crashreporter.h>
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
 #include <csystemutils.h>
 #include <documentprefetch.h>
+#include <documentrecovery.h>
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>

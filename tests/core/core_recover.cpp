@@ -41,7 +41,8 @@ bool EditDocument(CPdfCore& core)
     info.opacity = 1;
     if (!core.GetDocument()->AddComment(0, &info))
         return false;
-    return core.GetPageManageModule()->RotatePages({{QStringLiteral("page_index_list"), QVariantList{0}}}, false);
+    return core.GetPageManageModule()->RotatePages({{QStringLiteral("page_index_list"), QVariantList{0}}},
+                                                   false);
 }
 
 // Empty when the document shows both edits on a 612 x 792 first page.
@@ -141,12 +142,12 @@ void CoreRecoverTest::copyCarriesTheEditsAndTheProtection()
     PdfDocument restored(true);
     if (!password.isEmpty()) {
         // Protected as the document is: the copy does not open without the password.
-        QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData(),
-                                           ""),
+        QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(),
+                                           QFile::encodeName(path).constData(), ""),
                  100);
     }
-    QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData(),
-                                       password.toUtf8().constData()),
+    QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(),
+                                       QFile::encodeName(path).constData(), password.toUtf8().constData()),
              0);
     QVERIFY(restored.IsDocDirty());
     QCOMPARE(QString::fromStdString(restored.GetFilePath()), path);
@@ -165,8 +166,9 @@ void CoreRecoverTest::copyLeavesTheDocumentAndItsHistoryAlone()
     auto core = OpenCore(path);
     QVERIFY(core);
     QVERIFY(EditDocument(*core));
-    QCOMPARE(core->GetDocument()->SaveRecoveryCopy(QFile::encodeName(PathOf(QStringLiteral("c.pdf"))).constData()),
-             0);
+    QCOMPARE(
+        core->GetDocument()->SaveRecoveryCopy(QFile::encodeName(PathOf(QStringLiteral("c.pdf"))).constData()),
+        0);
     core->GetUndoModule()->Undo();
     QCOMPARE(core->GetDocument()->GetPageSize(0).width, 612.0f);
     QVERIFY(core->IsDirty());

@@ -17,8 +17,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -975,7 +975,8 @@ void CoreSaveTest::writesSucceedOnceFileWrittenOver()
     QFETCH(QString, operation);
     QFETCH(bool, dirty);
     const QString path = PathOf(QStringLiteral("shared.pdf"));
-    const QString target = operation.endsWith(QLatin1String(" to")) || operation == QLatin1String("save as") ||
+    const QString target = operation.endsWith(QLatin1String(" to")) ||
+                                   operation == QLatin1String("save as") ||
                                    operation == QLatin1String("rename")
                                ? PathOf(QStringLiteral("elsewhere.pdf"))
                                : path;

@@ -58,9 +58,12 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("kill -9, restore") << "kill" << "Restore";
-        QTest::newRow("kill -9, discard") << "kill" << "Discard";
-        QTest::newRow("SIGTERM, restore") << "term" << "Restore";
+        QTest::newRow("kill -9, restore") << "kill"
+                                          << "Restore";
+        QTest::newRow("kill -9, discard") << "kill"
+                                          << "Discard";
+        QTest::newRow("SIGTERM, restore") << "term"
+                                          << "Restore";
     }
 
     void endedProgramOffersItsEdits()
@@ -75,9 +78,9 @@ private slots:
         QVERIFY(PdfFixtures::WriteDocument(path, 2));
         const QByteArray original = ReadAll(path);
 
-        const E2ERunner::Result first = E2ERunner::RunInHome(
-            home, QStringLiteral("recover_edit"), {path},
-            {{QStringLiteral("FILE"), path}, {QStringLiteral("MODE"), mode}});
+        const E2ERunner::Result first =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_edit"), {path},
+                                 {{QStringLiteral("FILE"), path}, {QStringLiteral("MODE"), mode}});
         if (mode == QLatin1String("kill")) {
             QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
             QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
@@ -93,9 +96,9 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("work"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("edited.pdf")});
 
-        const E2ERunner::Result second = E2ERunner::RunInHome(
-            home, QStringLiteral("recover_offer"), {},
-            {{QStringLiteral("FILE"), path}, {QStringLiteral("ANSWER"), answer}});
+        const E2ERunner::Result second =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
+                                 {{QStringLiteral("FILE"), path}, {QStringLiteral("ANSWER"), answer}});
         E2E_RUN_CASE(second);
         QCOMPARE(RecoveryFiles(home), QStringList());
         if (answer == QLatin1String("Discard")) {

@@ -45,9 +45,10 @@ int RecoveryOffer::Run(MainView* view)
     const QList<DocumentRecovery::Entry> entries = DocumentRecovery::LeftEntries();
     if (entries.isEmpty() || !view)
         return 0;
-    const QString text = entries.size() == 1
-                             ? tr("Korvan was closed with unsaved changes in one document.")
-                             : tr("Korvan was closed with unsaved changes in %1 documents.").arg(entries.size());
+    const QString text =
+        entries.size() == 1
+            ? tr("Korvan was closed with unsaved changes in one document.")
+            : tr("Korvan was closed with unsaved changes in %1 documents.").arg(entries.size());
     const int answer = OxMessageBox::information(true, view, view, QString(), text, FileList(entries),
                                                  tr("Discard"), QString(), tr("Restore"));
     OX_LOG_INFO(QStringLiteral("recovery copies offered: %1, answer %2").arg(entries.size()).arg(answer));

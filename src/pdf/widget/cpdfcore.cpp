@@ -128,15 +128,16 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_elementModule->SetOwner(this);
 
     // Blank documents have no file of the user's to stand for; they are not recovered.
-    m_recovery = std::make_unique<DocumentRecovery>([this](DocumentRecovery::ViewState* state) -> PdfDocument* {
-        PdfDocument* document = GetDocument();
-        if (!document || HasTempFile())
-            return nullptr;
-        state->path = m_filePath;
-        state->pageIndex = std::max(0, m_displayModule->GetCurrentPage() - 1);
-        state->zoom = m_displayModule->GetZoom();
-        return document;
-    });
+    m_recovery =
+        std::make_unique<DocumentRecovery>([this](DocumentRecovery::ViewState* state) -> PdfDocument* {
+            PdfDocument* document = GetDocument();
+            if (!document || HasTempFile())
+                return nullptr;
+            state->path = m_filePath;
+            state->pageIndex = std::max(0, m_displayModule->GetCurrentPage() - 1);
+            state->zoom = m_displayModule->GetZoom();
+            return document;
+        });
 }
 
 CPdfCore::~CPdfCore()

@@ -28,8 +28,8 @@ class UndoModule;
 // The heart of one document window: owns the three background renderers and the document modules,
 // opens the document in them and performs the operations that replace the document on disk (save,
 // save as, rename, encrypt, decrypt). After a save the document goes on as it is, with its undo
-// history; after the others it reopens the result so the window goes on showing it. It keeps the passwords the document was opened with (in memory only, never logged) and answers
-// the permission questions.
+// history; after the others it reopens the result so the window goes on showing it. It keeps the passwords
+// the document was opened with (in memory only, never logged) and answers the permission questions.
 //
 // Every write goes through a temporary file beside the target, is flushed to disk and renamed over
 // the target, so a failed or interrupted save leaves the previous file byte for byte as it was.

@@ -201,8 +201,9 @@ int MainBox::AskAboutChangedFile(bool offerSaveAs)
                           "to replace its version with this document?")
                   .arg(name);
     const int answer = OxMessageBox::information(
-        true, this, window(), QString(), text, QObject::tr("The other program's version of the file will be lost."),
-        QObject::tr("Cancel"), offerSaveAs ? QObject::tr("Save As") : QString(), QObject::tr("Replace"));
+        true, this, window(), QString(), text,
+        QObject::tr("The other program's version of the file will be lost."), QObject::tr("Cancel"),
+        offerSaveAs ? QObject::tr("Save As") : QString(), QObject::tr("Replace"));
     if (answer == 3)
         return kChangedFileReplace;
     return answer == 2 && offerSaveAs ? kChangedFileSaveElsewhere : kChangedFileCancel;

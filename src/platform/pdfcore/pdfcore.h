@@ -317,7 +317,7 @@ PDFCORE_API int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* doc, const char* path
 /* Loads a recovery copy as the document of originalPath: it compares with and saves to that file,
  * and opens with unsaved changes (no undo history). The copy's password is the original's. */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
-                                                      const char* password, int* error);
+                                                       const char* password, int* error);
 /* A number that grows with every change of doc (operations, edit sessions, undo, redo, SetDocDirty).
  * *editing (may be null) is 1 while an edit session is open, whose keystrokes change the document
  * without changing the number until the session ends. */

@@ -294,8 +294,8 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     if (file.fd < 0 || !TakeSource(doc.get(), file)) {
         if (file.fd >= 0)
             ::close(file.fd);
-        return Fail(error, OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE
-                                                                         : PDFCORE_ERROR_UNKNOWN);
+        return Fail(error,
+                    OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
     }
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)

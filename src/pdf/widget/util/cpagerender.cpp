@@ -100,8 +100,9 @@ int CPageRender::Open(const QString& path, const QString& password, const QStrin
         return 1;
     if (!recoveryCopy.isEmpty()) {
         auto document = std::make_unique<PdfDocument>(true);
-        const int result = document->LoadRecoveryCopy(QFile::encodeName(recoveryCopy).constData(),
-                                                      path.toUtf8().constData(), password.toUtf8().constData());
+        const int result =
+            document->LoadRecoveryCopy(QFile::encodeName(recoveryCopy).constData(), path.toUtf8().constData(),
+                                       password.toUtf8().constData());
         if (result == 0)
             m_document = std::move(document);
         return result;

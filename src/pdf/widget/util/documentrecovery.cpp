@@ -56,7 +56,8 @@ bool WriteIndex(const QString& path, const DocumentRecovery::ViewState& state)
 void DocumentRecovery::SetFolder(const QString& folder)
 {
     if (!folder.isEmpty() && QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::lock_guard<std::mutex> lock(Shared().mutex);
     Shared().folder = folder;
     Shared().keepAtExit = false;
@@ -140,8 +141,7 @@ void DocumentRecovery::EndOfProgram()
 }
 
 DocumentRecovery::DocumentRecovery(StateReader reader, QObject* parent)
-    : QObject(parent), m_reader(std::move(reader)),
-      m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_reader(std::move(reader)), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     Shared().live.append(this);
     int pollMs = 1000;
