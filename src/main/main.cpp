@@ -9,15 +9,19 @@
 #include <cgareportmanager.h>
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
+#include <cpdfcore.h>
 #include <crashreporter.h>
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
 #include <csystemutils.h>
 #include <documentprefetch.h>
+#include <documentrecovery.h>
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
 
+#include "shell/mainview.h"
+#include "shell/recoveryoffer.h"
 #ifdef KORVAN_TEST_HOOK
 #include "shell/testplugin.h"
 #endif
@@ -47,6 +51,7 @@ const char* const kVersion = "2.1.1.1";
 // of a large document takes over a second. The instance lock is taken at once, so a later start in
 // the meantime waits for the socket instead of opening a second instance.
 constexpr int kListenDelayMs = 3000;
+constexpr int kRecoveryOfferDelayMs = 300;
 
 QJsonObject ProductValues(const QString& brand, const QString& region)
 {
@@ -150,6 +155,9 @@ int main(int argc, char* argv[])
     reports->InitDkData(reportUrl, pcid, app.GetProductID(), appVersion,
                         app.GetAppValue(QStringLiteral("qd")));
     const QString cache = app.AppCacheDirPath();
+    CPdfCore::SetPrivateCopyFolder(cache + QStringLiteral("/copies"));
+    DocumentRecovery::SetFolder(cache + QStringLiteral("/recovery"));
+    RecoveryOffer::InstallEndHandlers();
     ReportPendingCrashes(cache + QStringLiteral("/crash"), cache + QStringLiteral("/log/PDF.log"));
 
     if (ParserCmd(app)) {
@@ -168,11 +176,16 @@ int main(int argc, char* argv[])
     // of being built and painted only to be replaced.
     manager->OpenStartupArguments(arguments);
     window->show();
+    // Once the window shows and the start-up's own queued work is done: what documents not closed
+    // normally left behind.
+    QTimer::singleShot(kRecoveryOfferDelayMs, window,
+                       [window] { RecoveryOffer::Run(qobject_cast<MainView*>(window)); });
     QCoreApplication::instance()->installNativeEventFilter(manager);
 #ifdef KORVAN_TEST_HOOK
     TestPlugin::StartIfRequested();
 #endif
     const int result = app.exec();
+    DocumentRecovery::EndOfProgram();
 
     OX_LOG_INFO(QStringLiteral("App Exit"));
     MainBox::DestroyPDF();

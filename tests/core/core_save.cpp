@@ -11,11 +11,14 @@
 #include "pdfcoretestutil.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "undomodule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -141,10 +144,14 @@ private slots:
     void encryptToOwnPathActsAsEncrypt();
     void encryptToOtherPathKeepsSource();
     void encryptWithOverlongPasswordWritesNothing();
-    void writesRefusedOnceFileWrittenOver_data();
-    void writesRefusedOnceFileWrittenOver();
-    void touchedFileSavesRewrittenDoesNot_data();
-    void touchedFileSavesRewrittenDoesNot();
+    void writesSucceedOnceFileWrittenOver_data();
+    void writesSucceedOnceFileWrittenOver();
+    void writesRefusedWithoutPrivateCopy_data();
+    void writesRefusedWithoutPrivateCopy();
+    void touchedFileIsToldFromRewrittenOne_data();
+    void touchedFileIsToldFromRewrittenOne();
+    void undoReachesPastSave_data();
+    void undoReachesPastSave();
     void copyOfReplacedFileIsTheDocument_data();
     void copyOfReplacedFileIsTheDocument();
     void longAndNonAsciiNamesSave_data();
@@ -154,7 +161,6 @@ private slots:
 
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
-    std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
     static bool HasTempFile(const QString& path) { return PdfFixtures::HasTempFileBeside(path); }
     static struct stat StatOf(const QString& path)
     {
@@ -177,17 +183,6 @@ void CoreSaveTest::init()
 void CoreSaveTest::cleanup()
 {
     m_dir.reset();
-}
-
-std::unique_ptr<CPdfCore> CoreSaveTest::OpenCore(const QString& path, const QString& password)
-{
-    auto core = std::make_unique<CPdfCore>();
-    const int code = core->Open(path, password);
-    if (code != 0) {
-        qWarning("Open answered %d", code);
-        return nullptr;
-    }
-    return core;
 }
 
 void CoreSaveTest::saveCleanDocumentWritesNothing()
@@ -397,10 +392,16 @@ void CoreSaveTest::reopenFailureAnswersDistinctCode()
     else
         code = core->Encrypt(0, QStringLiteral("owner"), QString());
     QVERIFY(g_trapSprung);
+    QVERIFY(!HasTempFile(target));
+    if (operation == 0) {
+        // A save does not open the file again: the document goes on from what it read.
+        QCOMPARE(code, 0);
+        QVERIFY(RendersFirstPage(core->GetDocument()));
+        return;
+    }
     // The write itself succeeded; the window learns that it has no document to show any more.
     QCOMPARE(code, int(CPdfCore::kReopenFailed));
     QVERIFY(!core->GetDocument());
-    QVERIFY(!HasTempFile(target));
 }
 
 void CoreSaveTest::saveOverReadOnlyFileIsRefused_data()
@@ -845,10 +846,116 @@ void CoreSaveTest::encryptWithOverlongPasswordWritesNothing()
     QVERIFY(core->GetDocument());
 }
 
+void CoreSaveTest::undoReachesPastSave_data()
+{
+    QTest::addColumn<int>("undos");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("the comment added after the last save") << 1 << 3;
+    QTest::newRow("both edits, past an earlier save") << 2 << 2;
+}
+
+void CoreSaveTest::undoReachesPastSave()
+{
+    // A page is added and saved, then a comment added and saved. Undo goes back past the saves,
+    // and a save then writes the document as it was before the undone edits.
+    QFETCH(int, undos);
+    QFETCH(int, pages);
+    const QString path = PathOf(QStringLiteral("history.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(core->GetPageManageModule()->AddPage(2, QSizeF(200, 100)));
+    QCOMPARE(core->Save(), 0);
+    const QByteArray afterPage = ReadAll(path);
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_RECTANGLE;
+    info.rect = kSquare;
+    info.borderWidth = 2;
+    info.color = PDFCORE_COLOR{0, 0, 1};
+    info.opacity = 1;
+    QVERIFY(core->GetDocument()->AddComment(0, &info));
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsDirty());
+    QVERIFY(core->GetDocument()->CanUndo());
+
+    for (int i = 0; i < undos; ++i)
+        core->GetUndoModule()->Undo();
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsDirty());
+
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
+    QCOMPARE(saved.GetPageCount(), pages);
+    QCOMPARE(saved.GetCommentInfoList(0).size(), size_t(0));
+    if (undos == 1) {
+        // What the first save wrote, read the same way.
+        QFile first(PathOf(QStringLiteral("first.pdf")));
+        QVERIFY(first.open(QIODevice::WriteOnly) && first.write(afterPage) == afterPage.size());
+        first.close();
+        PdfDocument earlier(true);
+        QCOMPARE(earlier.LoadFile(QFile::encodeName(first.fileName()).constData(), ""), 0);
+        QCOMPARE(earlier.GetPageCount(), saved.GetPageCount());
+        QCOMPARE(earlier.GetPageSize(2).width, saved.GetPageSize(2).width);
+    }
+    // Redo gives the comment back: the document differs from the file again.
+    core->GetUndoModule()->Redo();
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetDocument()->GetCommentInfoList(0).size(), size_t(undos == 1 ? 1 : 0));
+}
+
 KVTEST_MAIN(CoreSaveTest)
 #include "core_save.moc"
 
-void CoreSaveTest::writesRefusedOnceFileWrittenOver_data()
+namespace {
+
+// Writes bytes into the file at path in place (same inode), as a compiler or `cp` does.
+bool WriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// What another program writes over the open file: a PDF of its own, with text of its own.
+QByteArray OtherProgramsPdf(const QString& scratch)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 7;
+    for (int i = 0; i < spec.pageCount; ++i)
+        spec.pageLines.append(QStringList{QStringLiteral("Other program %1").arg(i + 1)});
+    return PdfFixtures::WriteDocument(scratch, spec) ? ReadAll(scratch) : QByteArray();
+}
+
+// Empty when qpdf finds the file sound and pdftotext reads the fixture's own text in it and none of
+// the other program's; else what went wrong.
+QString ToolsReadTheDocument(const QString& path, const QString& password)
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (qpdf.isEmpty() || pdftotext.isEmpty())
+        return QStringLiteral("qpdf or pdftotext is missing");
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(qpdf, {QStringLiteral("--password=") + password, QStringLiteral("--check"), path});
+    if (!check.waitForFinished(60000) || check.exitCode() != 0)
+        return QStringLiteral("qpdf --check: ") + QString::fromLocal8Bit(check.readAll());
+    QProcess text;
+    QStringList arguments{path, QStringLiteral("-")};
+    if (!password.isEmpty())
+        arguments = QStringList{QStringLiteral("-upw"), password} + arguments;
+    text.start(pdftotext, arguments);
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return QStringLiteral("pdftotext failed");
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    if (!read.contains(QLatin1String("Korvan page 1")) || !read.contains(QLatin1String("Korvan page 2")) ||
+        read.contains(QLatin1String("Other program")))
+        return QStringLiteral("pdftotext read: ") + read.simplified();
+    return QString();
+}
+
+} // namespace
+
+void CoreSaveTest::writesSucceedOnceFileWrittenOver_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<bool>("dirty");
@@ -860,30 +967,78 @@ void CoreSaveTest::writesRefusedOnceFileWrittenOver_data()
     QTest::newRow("encrypt to") << "encrypt to" << true;
 }
 
-void CoreSaveTest::writesRefusedOnceFileWrittenOver()
+void CoreSaveTest::writesSucceedOnceFileWrittenOver()
 {
-    // Another program writes a new file into the same inode (as a compiler or `cp` does) while the
-    // document is open. The engine reads the file lazily, so much of the document now reads as
-    // that program's bytes: nothing may be written from it, under any name.
+    // Another program writes a new file into the same inode while the document is open. The
+    // engine reads lazily, but from its private copy of the file as opened, so every write still
+    // carries the document the user opened, with the user's edits.
     QFETCH(QString, operation);
     QFETCH(bool, dirty);
     const QString path = PathOf(QStringLiteral("shared.pdf"));
-    const QString target = PathOf(QStringLiteral("elsewhere.pdf"));
+    const QString target = operation.endsWith(QLatin1String(" to")) ||
+                                   operation == QLatin1String("save as") ||
+                                   operation == QLatin1String("rename")
+                               ? PathOf(QStringLiteral("elsewhere.pdf"))
+                               : path;
     QVERIFY(MakePdf(path, 2));
     auto core = OpenCore(path);
     QVERIFY(core);
     if (dirty)
         QVERIFY(EditDocument(*core));
-    const QString other = PathOf(QStringLiteral("other.pdf"));
-    QVERIFY(MakePdf(other, 7));
-    const QByteArray written = ReadAll(other);
+    const QByteArray written = OtherProgramsPdf(PathOf(QStringLiteral("other.pdf")));
+    QVERIFY(!written.isEmpty());
     const ino_t inode = InodeOf(path);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(written), qint64(written.size()));
-    }
+    QVERIFY(WriteInPlace(path, written));
     QCOMPARE(InodeOf(path), inode);
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_REWRITTEN));
+
+    QCOMPARE(RunWrite(*core, operation, target), 0);
+    QVERIFY(!HasTempFile(path));
+    QVERIFY(!HasTempFile(target));
+    const QString password = operation.startsWith(QLatin1String("encrypt")) ? kUser : QString();
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(target).constData(), password.toUtf8().constData()), 0);
+    if (dirty) {
+        const QString missing = MissingEdits(saved);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    } else {
+        QCOMPARE(saved.GetPageCount(), 2);
+    }
+    const QString tools = ToolsReadTheDocument(target, password);
+    QVERIFY2(tools.isEmpty(), qPrintable(tools));
+    // A copy elsewhere leaves the other program's file as that program wrote it.
+    if (target != path)
+        QCOMPARE(ReadAll(path), written);
+    QCOMPARE(core->GetFilePath(), target);
+    QVERIFY(!core->IsDirty());
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+}
+
+void CoreSaveTest::writesRefusedWithoutPrivateCopy_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("save") << "save";
+    QTest::newRow("save as") << "save as";
+}
+
+void CoreSaveTest::writesRefusedWithoutPrivateCopy()
+{
+    // Where no private copy can be made (a file above the size limit; here a copy folder that
+    // cannot exist), the document reads the file itself: once that is written over, what the
+    // document had not read yet is the other program's, and nothing may be written from it.
+    QFETCH(QString, operation);
+    const QString blocker = PathOf(QStringLiteral("not-a-folder"));
+    QVERIFY(WriteInPlace(blocker, "x"));
+    CPdfCore::SetPrivateCopyFolder(blocker + QStringLiteral("/copies"));
+    const QString path = PathOf(QStringLiteral("shared.pdf"));
+    const QString target = PathOf(QStringLiteral("elsewhere.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    CPdfCore::SetPrivateCopyFolder(QString());
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    const QByteArray written = OtherProgramsPdf(PathOf(QStringLiteral("other.pdf")));
+    QVERIFY(WriteInPlace(path, written));
     QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_REWRITTEN));
 
     QCOMPARE(RunWrite(*core, operation, target), int(PDFCORE_ERROR_SOURCE_CHANGED));
@@ -892,42 +1047,74 @@ void CoreSaveTest::writesRefusedOnceFileWrittenOver()
     QVERIFY(!HasTempFile(path));
     QVERIFY(!HasTempFile(target));
     QCOMPARE(core->GetFilePath(), path);
-    QCOMPARE(core->IsDirty(), dirty);
+    QVERIFY(core->IsDirty());
 }
 
-void CoreSaveTest::touchedFileSavesRewrittenDoesNot_data()
+void CoreSaveTest::touchedFileIsToldFromRewrittenOne_data()
 {
-    // Changes that keep the file's size: only its time set (as `touch` does), or bytes written at
-    // its end (a writer's new trailer) with the time set by the write.
-    QTest::addColumn<bool>("rewrite");
-    QTest::newRow("touched") << false;
-    QTest::newRow("same size, end written over") << true;
+    // Changes that keep the file's size and set its time: none (as `touch` does), a byte near its
+    // end (a writer's new trailer), or a byte in the middle of a file whose first and last 64 KB
+    // stay as they were. Without a private copy only the time can be seen, which counts as a
+    // rewrite: a save must never mix two files.
+    QTest::addColumn<int>("offsetFromMiddle"); // -1: nothing written; -2: near the end
+    QTest::addColumn<bool>("privateCopy");
+    QTest::addColumn<int>("state");
+    QTest::newRow("touched") << -1 << true << int(PDFCORE_FILE_UNCHANGED);
+    QTest::newRow("same size, end written over") << -2 << true << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("same size, middle written over") << 0 << true << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("touched, no private copy") << -1 << false << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("middle written over, no private copy") << 0 << false << int(PDFCORE_FILE_REWRITTEN);
 }
 
-void CoreSaveTest::touchedFileSavesRewrittenDoesNot()
+void CoreSaveTest::touchedFileIsToldFromRewrittenOne()
 {
-    QFETCH(bool, rewrite);
+    QFETCH(int, offsetFromMiddle);
+    QFETCH(bool, privateCopy);
+    QFETCH(int, state);
+    // A page with 300 KB of text in its content stream, so that its middle lies outside both ends.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    QStringList lines;
+    for (int i = 0; i < 4000; ++i)
+        lines.append(QStringLiteral("Line %1 of a long page, written to make the file large").arg(i));
+    spec.pageLines = {lines, {QStringLiteral("Korvan page 2")}};
     const QString path = PathOf(QStringLiteral("touched.pdf"));
-    QVERIFY(MakePdf(path, 2));
+    QVERIFY(PdfFixtures::WriteDocument(path, spec));
+    if (!privateCopy) {
+        QVERIFY(WriteInPlace(PathOf(QStringLiteral("blocker")), "x"));
+        CPdfCore::SetPrivateCopyFolder(PathOf(QStringLiteral("blocker/copies")));
+    }
     auto core = OpenCore(path);
+    CPdfCore::SetPrivateCopyFolder(QString());
     QVERIFY(core);
     QVERIFY(EditDocument(*core));
     QByteArray bytes = ReadAll(path);
-    if (rewrite) {
-        bytes[bytes.size() - 8] = bytes.at(bytes.size() - 8) == '0' ? '1' : '0';
+    QVERIFY(bytes.size() > 3 * 64 * 1024);
+    if (offsetFromMiddle != -1) {
+        const int at = offsetFromMiddle == -2 ? bytes.size() - 8 : bytes.size() / 2 + offsetFromMiddle;
+        bytes[at] = bytes.at(at) == '0' ? '1' : '0';
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.seek(bytes.size() - 8));
-        QCOMPARE(file.write(bytes.mid(bytes.size() - 8, 1)), qint64(1));
+        QVERIFY(file.seek(at));
+        QCOMPARE(file.write(bytes.mid(at, 1)), qint64(1));
     }
     const struct timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 60, 0}};
     QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
 
-    QCOMPARE(core->GetFileState(), rewrite ? int(PDFCORE_FILE_REWRITTEN) : int(PDFCORE_FILE_UNCHANGED));
-    QCOMPARE(core->Save(), rewrite ? int(PDFCORE_ERROR_SOURCE_CHANGED) : 0);
-    QCOMPARE(core->IsDirty(), rewrite);
-    if (rewrite)
+    QCOMPARE(core->GetFileState(), state);
+    // With a private copy the save goes through whatever was written; without one only an
+    // unchanged file can be saved, and a mere touch is taken for a rewrite.
+    const int expected = privateCopy ? 0 : int(PDFCORE_ERROR_SOURCE_CHANGED);
+    QCOMPARE(core->Save(), expected);
+    QCOMPARE(core->IsDirty(), expected != 0);
+    if (expected != 0) {
         QCOMPARE(ReadAll(path), bytes);
+        return;
+    }
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
+    const QString missing = MissingEdits(saved);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 void CoreSaveTest::copyOfReplacedFileIsTheDocument_data()

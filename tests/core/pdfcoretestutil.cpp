@@ -1,5 +1,7 @@
 #include "pdfcoretestutil.h"
 
+#include "cpdfcore.h"
+
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 
@@ -11,6 +13,17 @@
 #include <unistd.h>
 
 namespace CoreTest {
+
+std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password)
+{
+    auto core = std::make_unique<CPdfCore>();
+    const int code = core->Open(path, password);
+    if (code != 0) {
+        qWarning("Open answered %d", code);
+        return nullptr;
+    }
+    return core;
+}
 
 bool MakePdf(const QString& path, int pageCount)
 {

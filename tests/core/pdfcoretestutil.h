@@ -5,9 +5,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class CPdfCore;
 class PdfDocument;
 
 namespace CoreTest {
+
+// A document core with the file open; null (and a warning with the code) when it does not open.
+std::unique_ptr<CPdfCore> OpenCore(const QString& path, const QString& password = QString());
 
 // Writes a PDF of pageCount pages with known text.
 bool MakePdf(const QString& path, int pageCount = 2);

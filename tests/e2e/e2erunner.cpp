@@ -16,10 +16,15 @@ QString BinDir()
 
 Result Run(const QString& caseName, const QStringList& args, const QMap<QString, QString>& env, int timeoutMs)
 {
-    Result result;
     QTemporaryDir home;
     home.setAutoRemove(qEnvironmentVariableIsEmpty("KORVAN_E2E_KEEP"));
-    const QString h = home.path();
+    return RunInHome(home.path(), caseName, args, env, timeoutMs);
+}
+
+Result RunInHome(const QString& h, const QString& caseName, const QStringList& args,
+                 const QMap<QString, QString>& env, int timeoutMs)
+{
+    Result result;
     QDir().mkpath(h + QStringLiteral("/run"));
     QFile::setPermissions(h + QStringLiteral("/run"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -20,6 +20,10 @@ struct Result
 // KORVAN_E2E_<key> values for the case. Waits at most timeoutMs.
 Result Run(const QString& caseName, const QStringList& args, const QMap<QString, QString>& env = {},
            int timeoutMs = 120000);
+// The same in the home folder given, which outlives the run (so that a later run finds what this
+// one left there).
+Result RunInHome(const QString& home, const QString& caseName, const QStringList& args,
+                 const QMap<QString, QString>& env = {}, int timeoutMs = 120000);
 
 // Folder of the built programs and the driver library.
 QString BinDir();

@@ -174,10 +174,9 @@ private slots:
         }
     }
 
-    // Another program changed the file while the window showed it. Written over in place, the
-    // document can no longer be saved: the user is told and the close stops, file untouched.
-    // Replaced, saving asks first, since the other program's file would be lost. Removed, the
-    // save writes the file again.
+    // Another program changed the file while the window showed it. Written over in place or
+    // replaced, saving asks first, since the other program's file would be lost (the document
+    // reads on from its own copy of the file as opened). Removed, the save writes the file again.
     void closeAfterFileChangedElsewhere_data()
     {
         QTest::addColumn<QString>("change");
@@ -185,7 +184,8 @@ private slots:
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<int>("pagesOnDisk");
-        QTest::newRow("written over") << "written over" << QList<int>{3, 0} << 2 << false << 3;
+        QTest::newRow("written over, not replaced") << "written over" << QList<int>{3, 1} << 2 << false << 3;
+        QTest::newRow("written over, replaced") << "written over" << QList<int>{3, 3} << 2 << true << 1;
         QTest::newRow("replaced, not replaced again") << "replaced" << QList<int>{3, 1} << 2 << false << 3;
         QTest::newRow("replaced, replaced again") << "replaced" << QList<int>{3, 3} << 2 << true << 1;
         QTest::newRow("removed") << "removed" << QList<int>{3} << 1 << true << 1;

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace WindowFixture;
 
 namespace {
@@ -382,14 +385,23 @@ void TestWindowCommands::saveAsMovesTheDocument()
 
 void TestWindowCommands::editsLostToARepairAreReported()
 {
-    // The file is overwritten in place by another program after the user added a page; reaching
-    // the overwritten object makes the engine read the whole file again, without the new page.
-    // The save must say so, write nothing and keep the document unsaved, never report success.
+    // The file is overwritten in place by another program after the user added a page, keeping
+    // its size and time, so nothing shows the change; the document reads the file itself (it has
+    // no private copy, as a file above the copy limit has none). Reaching the overwritten object
+    // makes the engine read the whole file again, without the new page. The save must say so,
+    // write nothing and keep the document unsaved, never report success.
     auto parent = MakeParent();
     const QString path = m_dir.filePath(QStringLiteral("spoiled.pdf"));
     QVERIFY(PdfFixtures::WriteDocument(path, 60));
+    const QString blocker = m_dir.filePath(QStringLiteral("not-a-folder"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    CPdfCore::SetPrivateCopyFolder(blocker + QStringLiteral("/copies"));
     int error = -1;
     MainBox* window = Open(parent.get(), path, error);
+    CPdfCore::SetPrivateCopyFolder(QString());
     QVERIFY(window);
     CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
     PdfDocument* doc = core->GetDocument();
@@ -400,6 +412,8 @@ void TestWindowCommands::editsLostToARepairAreReported()
 
     // Objects: catalog, page tree, font, then a page and its content per page: the last page's
     // content is object 5 + 2 * 59. Nothing has shown that page yet.
+    struct stat kept = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &kept), 0);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -409,6 +423,8 @@ void TestWindowCommands::editsLostToARepairAreReported()
         QVERIFY(file.seek(at + 1));
         QCOMPARE(file.write("x"), qint64(1));
     }
+    const struct timespec times[2] = {kept.st_atim, kept.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     QFile spoiled(path);
     QVERIFY(spoiled.open(QIODevice::ReadOnly));
     const QByteArray before = spoiled.readAll();

@@ -92,6 +92,9 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
     AddTab(QFileInfo(path).completeBaseName(), false, box);
+    // Where a restored document came from is no view setting to remember.
+    documentOptions.remove(QStringLiteral("recoveryCopy"));
+    documentOptions.remove(QStringLiteral("recoveryId"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);

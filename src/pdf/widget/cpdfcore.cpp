@@ -7,6 +7,7 @@
 #include "cthumbrender.h"
 #include "displaymodule.h"
 #include "documentprefetch.h"
+#include "documentrecovery.h"
 #include "elementmodule.h"
 #include "linkmodule.h"
 #include "outlinemodule.h"
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -124,10 +126,24 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_attachmentModule->SetOwner(this);
     m_elementModule = std::make_unique<ElementModule>();
     m_elementModule->SetOwner(this);
+
+    // Blank documents have no file of the user's to stand for; they are not recovered.
+    m_recovery =
+        std::make_unique<DocumentRecovery>([this](DocumentRecovery::ViewState* state) -> PdfDocument* {
+            PdfDocument* document = GetDocument();
+            if (!document || HasTempFile())
+                return nullptr;
+            state->path = m_filePath;
+            state->pageIndex = std::max(0, m_displayModule->GetCurrentPage() - 1);
+            state->zoom = m_displayModule->GetZoom();
+            return document;
+        });
 }
 
 CPdfCore::~CPdfCore()
 {
+    // A normal close, saved or not: the copy goes (after any write in progress).
+    m_recovery.reset();
     // The page renderer's worker reads the display module, which goes before the renderer does.
     m_pageRender->Stop();
     CloseRenderers();
@@ -136,17 +152,34 @@ CPdfCore::~CPdfCore()
         QFile::remove(m_tempPath);
 }
 
+void CPdfCore::SetPrivateCopyFolder(const QString& folder)
+{
+    QDir().mkpath(folder);
+    PDFCORE_SetPrivateCopyFolder(QFile::encodeName(folder).constData());
+}
+
 void CPdfCore::DestroyEngine()
 {
     DocumentPrefetch::Discard();
     PDFCORE_Destroy();
 }
 
+void CPdfCore::SetRecoverySource(const QString& copyPath, const QString& id)
+{
+    m_recoveryCopy = copyPath;
+    m_recoveryId = id;
+}
+
 int CPdfCore::Open(const QString& path, const QString& password)
 {
-    const int pageCode = m_pageRender->Open(path, password);
+    const int pageCode = m_pageRender->Open(path, password, m_recoveryCopy);
     if (pageCode != 0)
         return pageCode;
+    if (!m_recoveryCopy.isEmpty()) {
+        m_recovery->Adopt(m_recoveryId);
+        m_recoveryCopy.clear();
+        m_recoveryId.clear();
+    }
     // The thumbnails draw the document as edited, from the view's own instance under the engine's
     // lock: a thumbnail holds the lock a few milliseconds, while a second instance would have to be
     // written out and parsed again after every edit.
@@ -208,7 +241,15 @@ int CPdfCore::Save()
     if (!document || !document->IsDocDirty())
         return 0;
     const int code = WriteDocumentTo(m_writePath);
-    return code != 0 ? code : ReopenInPlace(GetReopenPassword());
+    if (code != 0)
+        return code;
+    // The document goes on as it is, so its undo history reaches back past the save. Only a file
+    // that cannot even be read back makes the window open it again (and learn that it failed).
+    m_recovery->RemoveCopy();
+    if (document->AdoptSavedFile(QFile::encodeName(m_filePath).constData()) != 0)
+        return ReopenInPlace(GetReopenPassword());
+    WriteFirstThumb();
+    return 0;
 }
 
 int CPdfCore::SaveAs(const QString& path, bool removeOld)
@@ -234,6 +275,7 @@ int CPdfCore::SaveAs(const QString& path, bool removeOld)
             : WriteAtomically(path, [&](const QString& tempPath) { return CopyFileTo(oldPath, tempPath); });
     if (code != 0)
         return code;
+    m_recovery->RemoveCopy();
     const QString password = GetReopenPassword();
     const bool dropOld = (removeOld && fileIsDocument) || !m_tempPath.isEmpty();
     CloseRenderers();
@@ -314,6 +356,8 @@ bool CPdfCore::IsOwnFile(const QString& path) const
 
 void CPdfCore::CloseRenderers()
 {
+    if (m_recovery)
+        m_recovery->Stop();
     // The text renderer borrows the page renderer's document and its page texts come from it, so both
     // go before the document does.
     m_textRender->ReleaseDocument();

@@ -11,6 +11,7 @@
 
 class AttachmentModule;
 class CommentModule;
+class DocumentRecovery;
 class CPageRender;
 class CTextRender;
 class CThumbRender;
@@ -26,9 +27,9 @@ class UndoModule;
 
 // The heart of one document window: owns the three background renderers and the document modules,
 // opens the document in them and performs the operations that replace the document on disk (save,
-// save as, rename, encrypt, decrypt), after which it reopens the result so the window goes on showing
-// it. It keeps the passwords the document was opened with (in memory only, never logged) and answers
-// the permission questions.
+// save as, rename, encrypt, decrypt). After a save the document goes on as it is, with its undo
+// history; after the others it reopens the result so the window goes on showing it. It keeps the passwords
+// the document was opened with (in memory only, never logged) and answers the permission questions.
 //
 // Every write goes through a temporary file beside the target, is flushed to disk and renamed over
 // the target, so a failed or interrupted save leaves the previous file byte for byte as it was.
@@ -61,8 +62,14 @@ public:
 
     // The engine's global shutdown; once at program exit, after every core is gone.
     static void DestroyEngine();
+    // Where the engine keeps its private copies of open files (the application's cache folder).
+    static void SetPrivateCopyFolder(const QString& folder);
 
     int Open(const QString& path, const QString& password);
+    // The next Open reads the document from a recovery copy (entry id of the recovery folder): it
+    // stands for the file at its path, with the copy's edits as unsaved changes.
+    void SetRecoverySource(const QString& copyPath, const QString& id);
+    DocumentRecovery* GetRecovery() const { return m_recovery.get(); }
     int CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize);
     int Save();
     int SaveAs(const QString& path, bool removeOld);
@@ -146,6 +153,8 @@ private:
     QString m_writePath;
     QString m_openPassword;
     QString m_permissionPassword;
+    QString m_recoveryCopy;
+    QString m_recoveryId;
 
     // Members go in reverse order of declaration: the modules first (element first, display last),
     // then the thumbnail, text and page renderers.
@@ -162,4 +171,6 @@ private:
     std::unique_ptr<PageManageModule> m_pageManageModule;
     std::unique_ptr<AttachmentModule> m_attachmentModule;
     std::unique_ptr<ElementModule> m_elementModule;
+    // Last: it goes first, waiting for a copy being written from the document.
+    std::unique_ptr<DocumentRecovery> m_recovery;
 };

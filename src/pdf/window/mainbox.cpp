@@ -69,6 +69,8 @@ static int OpenWithTypedPassword(CPdfCore& core, const QString& path, const PswB
 QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options, int& error)
 {
     auto core = std::make_unique<CPdfCore>();
+    core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
+                            options.value(QStringLiteral("recoveryId")).toString());
     error = core->Open(path, QString());
     if (error == 100) {
         OX_LOG_INFO(QStringLiteral("load file need password."));

@@ -357,9 +357,19 @@ private:
     // Before a write onto path that is not this document's own file: false, after telling the user,
     // when another tab shows that file (it would go on showing, and later save, what it read).
     bool RefuseFileOpenElsewhere(const QString& path);
-    // Before a write over the document's own file that another program has replaced since it was
-    // opened: true when the user lets this version take that file's place.
+    // Before a write over the document's own file that another program has replaced or written over
+    // since it was opened: true when the user lets this version take that file's place.
     bool ConfirmReplacingChangedFile();
+    // Answers of AskAboutChangedFile.
+    enum ChangedFileAnswer
+    {
+        kChangedFileCancel = 1,
+        kChangedFileSaveElsewhere = 2,
+        kChangedFileReplace = 3
+    };
+    // Asks before a write over the document's file when another program replaced it or wrote over it
+    // since it was opened (kChangedFileReplace without a question when neither happened).
+    int AskAboutChangedFile(bool offerSaveAs);
     // Password commands: the owner check of a typed password (trimmed, then as typed), the request
     // to save a dirty document first (true when the command must stop), and what follows a write.
     bool ProveOwner(const QString& password, const QString& typed);

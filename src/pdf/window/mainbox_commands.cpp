@@ -182,16 +182,32 @@ QString MainBox::DiskFullText()
 
 bool MainBox::ConfirmReplacingChangedFile()
 {
+    return AskAboutChangedFile(false) == kChangedFileReplace;
+}
+
+int MainBox::AskAboutChangedFile(bool offerSaveAs)
+{
     CPdfCore* core = Core();
-    if (!core || core->GetFileState() != PDFCORE_FILE_REPLACED || !QFileInfo::exists(core->GetFilePath(true)))
-        return true;
-    return OxMessageBox::information(
-               true, this, window(), QString(),
-               QObject::tr("Another program has replaced \"%1\" since it was opened here. Do you want to "
-                           "replace it with this document?")
-                   .arg(WrapLongText(core->GetFilePath(false))),
-               QObject::tr("The other program's version of the file will be lost."), QObject::tr("Cancel"),
-               QString(), QObject::tr("Replace")) == 3;
+    const int state = core ? core->GetFileState() : PDFCORE_FILE_UNCHANGED;
+    if (state == PDFCORE_FILE_UNCHANGED ||
+        (state == PDFCORE_FILE_REPLACED && !QFileInfo::exists(core->GetFilePath(true))))
+        return kChangedFileReplace;
+    const QString name = WrapLongText(core->GetFilePath(false));
+    const QString text =
+        state == PDFCORE_FILE_REPLACED
+            ? QObject::tr("Another program has replaced \"%1\" since it was opened here. Do you want to "
+                          "replace it with this document?")
+                  .arg(name)
+            : QObject::tr("Another program has written over \"%1\" since it was opened here. Do you want "
+                          "to replace its version with this document?")
+                  .arg(name);
+    const int answer = OxMessageBox::information(
+        true, this, window(), QString(), text,
+        QObject::tr("The other program's version of the file will be lost."), QObject::tr("Cancel"),
+        offerSaveAs ? QObject::tr("Save As") : QString(), QObject::tr("Replace"));
+    if (answer == 3)
+        return kChangedFileReplace;
+    return answer == 2 && offerSaveAs ? kChangedFileSaveElsewhere : kChangedFileCancel;
 }
 
 // What the user is told when a save did not end with the document saved and open.
@@ -245,7 +261,12 @@ void MainBox::SlotClickedSave()
         FinishClose(true);
         return;
     }
-    if (!ConfirmReplacingChangedFile()) {
+    const int answer = AskAboutChangedFile(true);
+    if (answer == kChangedFileSaveElsewhere) {
+        SlotClickedSaveAs();
+        return;
+    }
+    if (answer != kChangedFileReplace) {
         FinishClose(false);
         return;
     }

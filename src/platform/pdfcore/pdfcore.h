@@ -281,17 +281,50 @@ typedef int (*PDFCORE_FILE_WRITER)(const char* tmpPath, void* arg);
  * file is left. */
 PDFCORE_API int PDFCORE_WriteFileAtomically(const char* path, PDFCORE_FILE_WRITER writer, void* arg);
 PDFCORE_API int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* doc);
-/* What became of the file a document was loaded from (answers of PDFCORE_GetFileState). */
+/* Files up to this size are copied at load into a private file (a reflink where the file system
+ * offers one) that the document reads from, so that another program writing over the original
+ * cannot change what the document reads. Larger files are read in place. */
+#define PDFCORE_PRIVATE_COPY_LIMIT (256ull * 1024 * 1024)
+/* The folder where those copies are made (the application's cache folder); they have no name
+ * there and vanish with the document, or with the process. Until set: the system's temporary
+ * folder. */
+PDFCORE_API void PDFCORE_SetPrivateCopyFolder(const char* folder);
+/* What became of the document's file (the file loaded, or the one last adopted) since then
+ * (answers of PDFCORE_GetFileState). */
 enum PDFCORE_FILE_STATE
 {
-    PDFCORE_FILE_UNCHANGED = 0, /* the file is as it was loaded (or only its time was set: same size,
-                                   same first and last 64 KB); also for a new document */
+    PDFCORE_FILE_UNCHANGED = 0, /* the file is as it was loaded (or only its time was set, which is
+                                   told by its content when the document has a private copy of it);
+                                   also for a new document */
     PDFCORE_FILE_REPLACED = 1,  /* removed, or another file took its name: the document still reads
                                    the file it opened, which nobody else sees any more */
-    PDFCORE_FILE_REWRITTEN = 2  /* the same file was written over: what the document had not read
-                                   yet is lost, and saves are refused (PDFCORE_ERROR_SOURCE_CHANGED) */
+    PDFCORE_FILE_REWRITTEN = 2  /* the same file was written over (or, without a private copy, only
+                                   its time changed). With a private copy the document reads on and
+                                   saves as before; without one, what it had not read yet is lost
+                                   and saves are refused (PDFCORE_ERROR_SOURCE_CHANGED) */
 };
 PDFCORE_API int PDFCORE_GetFileState(PDFCORE_DOCUMENT* doc);
+/* After a save of doc was put in place at path: that file becomes the document's file (what
+ * GetFileState and OpenReader refer to), and the document goes on as it is, with its undo
+ * history. Answers PDFCORE_OK, or PDFCORE_ERROR_FILE when path cannot be read. */
+PDFCORE_API int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* doc, const char* path);
+
+/* ---- Recovery copies ------------------------------------------------------------------------ */
+/* Writes a recovery copy of doc to path: the file the document was read from with its unsaved
+ * changes appended as an incremental update, so protected the same way as the document, readable
+ * by its owner only (0600), through PDFCORE_WriteFileAtomically. Safe on any thread; it holds the
+ * document's lock only while the file is written (not while it is synced). PDFCORE_OK, a write
+ * error, or PDFCORE_ERROR_WRITE for a document that cannot be updated incrementally (one whose file
+ * was repaired, or a new document without a file). */
+PDFCORE_API int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* doc, const char* path);
+/* Loads a recovery copy as the document of originalPath: it compares with and saves to that file,
+ * and opens with unsaved changes (no undo history). The copy's password is the original's. */
+PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
+                                                       const char* password, int* error);
+/* A number that grows with every change of doc (operations, edit sessions, undo, redo, SetDocDirty).
+ * *editing (may be null) is 1 while an edit session is open, whose keystrokes change the document
+ * without changing the number until the session ends. */
+PDFCORE_API unsigned PDFCORE_GetChangeCount(PDFCORE_DOCUMENT* doc, int* editing);
 PDFCORE_API void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* doc);
 /* 1 when the page tree of the file was broken and rebuilt at load. Such a document opens with
  * unsaved changes (the repair), so that a save writes the sound tree. */

@@ -4,6 +4,7 @@
 #include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
+#include "pdfcore_privatecopy.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -106,13 +107,20 @@ PDFCORE_DOCUMENT* Fail(int* error, int code)
 
 namespace {
 
-// Opens the file into doc and checks its password. Answers PDFCORE_OK or an error code.
+// Opens doc->sourceFile (read from path) into doc and checks its password. Answers PDFCORE_OK or
+// an error code.
 int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password)
 {
     pdf_document* volatile pdf = nullptr;
+    fz_stream* volatile stream = nullptr;
     fz_try(ctx)
     {
-        pdf = pdf_open_document(ctx, path);
+        stream = fz_open_file_ptr_no_close(ctx, doc->sourceFile);
+        pdf = pdf_open_document_with_stream(ctx, stream);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stream(ctx, stream);
     }
     fz_catch(ctx)
     {
@@ -205,67 +213,66 @@ pdf_document* CreateDocument(fz_context* ctx, fz_rect box, int count)
 
 namespace {
 
-bool FileStamp(const char* path, uint64_t stamp[4])
+// MuPDF reads a file as it needs its objects. A file removed or replaced by rename keeps its data
+// for whoever still reads it; one written over in place does not. A file whose time alone changed
+// reads as before: that tells it apart from one written over, by its content when a private copy of
+// it is kept, else not at all (it then counts as written over).
+int FileState(Document* doc)
 {
-    struct stat st;
-    if (::stat(path, &st) != 0)
-        return false;
-    stamp[0] = uint64_t(st.st_dev);
-    stamp[1] = uint64_t(st.st_ino);
-    stamp[2] = uint64_t(st.st_size);
-    stamp[3] = uint64_t(st.st_mtim.tv_sec) * 1000000000u + uint64_t(st.st_mtim.tv_nsec);
-    return true;
-}
-
-// A hash (FNV-1a) of the first and last 64 KB of a file: the header, and the trailer and cross-
-// reference table that every writer of a PDF changes. MuPDF has just read both, so they cost no disk
-// access. 0 when the file cannot be read.
-uint64_t HashFileEnds(const char* path, uint64_t size)
-{
-    const uint64_t kEnd = 64 * 1024;
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return 0;
-    uint64_t hash = 14695981039346656037u;
-    std::vector<unsigned char> buffer(kEnd);
-    bool ok = true;
-    for (const uint64_t from : {uint64_t(0), size > kEnd ? size - kEnd : uint64_t(0)}) {
-        const size_t length = size_t(std::min(kEnd, size));
-        ok = ok && std::fseek(file, long(from), SEEK_SET) == 0 &&
-             std::fread(buffer.data(), 1, length, file) == length;
-        for (size_t i = 0; ok && i < length; ++i)
-            hash = (hash ^ buffer[i]) * 1099511628211u;
-    }
-    std::fclose(file);
-    return ok && hash != 0 ? hash : 0;
-}
-
-// MuPDF reads a file as it needs its objects, through the descriptor it opened at load. A file
-// removed or replaced by rename keeps its data for that descriptor; one written over in place does
-// not, and reading on would take the other program's bytes at the old offsets. A file of the same
-// size whose ends read as they did was only touched (its time set), not written.
-int FileState(const Document* doc)
-{
+    std::lock_guard<std::mutex> lock(doc->fileLock);
     if (doc->path.empty() || (doc->fileStamp[0] == 0 && doc->fileStamp[1] == 0))
         return PDFCORE_FILE_UNCHANGED;
     uint64_t stamp[4];
-    if (!FileStamp(doc->path.c_str(), stamp) || stamp[0] != doc->fileStamp[0] ||
+    if (!StampOfPath(doc->path.c_str(), stamp) || stamp[0] != doc->fileStamp[0] ||
         stamp[1] != doc->fileStamp[1])
         return PDFCORE_FILE_REPLACED;
     if (std::equal(stamp, stamp + 4, doc->fileStamp))
         return PDFCORE_FILE_UNCHANGED;
-    const bool touched = stamp[2] == doc->fileStamp[2] && doc->fileEnds != 0 &&
-                         HashFileEnds(doc->path.c_str(), stamp[2]) == doc->fileEnds;
+    const bool touched = doc->baselineFd >= 0 && SameContent(doc->baselineFd, doc->path.c_str());
     return touched ? PDFCORE_FILE_UNCHANGED : PDFCORE_FILE_REWRITTEN;
+}
+
+// Whether another program can still write into what MuPDF reads: the loaded file itself, as long
+// as it has a name (a file replaced by a save of this document has none).
+bool SourceShared(const Document* doc)
+{
+    if (doc->sourceIsCopy || !doc->sourceFile)
+        return false;
+    struct stat st;
+    return ::fstat(::fileno(doc->sourceFile), &st) != 0 || st.st_nlink > 0;
+}
+
+// Takes the open file as what doc reads, through a private copy when one can be made. False
+// (nothing kept) when the descriptor cannot be wrapped.
+bool TakeSource(Document* doc, OpenedFile& file)
+{
+    std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
+    doc->baselineFd = MakePrivateCopy(file);
+    int readFd = file.fd;
+    if (doc->baselineFd >= 0) {
+        readFd = ::dup(doc->baselineFd);
+        ::close(file.fd);
+        doc->sourceIsCopy = readFd >= 0;
+    }
+    file.fd = -1;
+    doc->sourceFile = readFd >= 0 ? ::fdopen(readFd, "rb") : nullptr;
+    if (!doc->sourceFile && readFd >= 0)
+        ::close(readFd);
+    return doc->sourceFile != nullptr;
 }
 
 } // namespace
 
 extern "C" int PDFCORE_GetFileState(PDFCORE_DOCUMENT* handle)
 {
-    // Path and stamp never change after the load, so no lock is needed.
-    const Document* doc = FromHandle(handle);
+    // Without the document lock (a render may hold it): the file's own lock guards what is read.
+    Document* doc = FromHandle(handle);
     return doc ? FileState(doc) : PDFCORE_FILE_UNCHANGED;
+}
+
+extern "C" void PDFCORE_SetPrivateCopyFolder(const char* folder)
+{
+    SetPrivateCopyFolder(folder);
 }
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
@@ -285,9 +292,14 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     fz_context* ctx = ThreadContext(doc.get());
     if (!ctx)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
-    // Taken before the file is read, so a change made while it loads counts as a change.
-    if (FileStamp(path, doc->fileStamp))
-        doc->fileEnds = HashFileEnds(path, doc->fileStamp[2]);
+    // The stamp is taken before the file is read, so a change made while it loads counts as one.
+    OpenedFile file = OpenForCopy(path);
+    if (file.fd < 0 || !TakeSource(doc.get(), file)) {
+        if (file.fd >= 0)
+            ::close(file.fd);
+        return Fail(error,
+                    OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
+    }
     const int code = OpenInto(ctx, doc.get(), path, password);
     if (code != PDFCORE_OK)
         return Fail(error, code);
@@ -297,18 +309,105 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
     return ToHandle(doc.release());
 }
 
+extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
+                                                      const char* password, int* error)
+{
+    if (!originalPath || !*originalPath)
+        return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    PDFCORE_DOCUMENT* handle = PDFCORE_LoadFile(copyPath, password, error);
+    Document* doc = FromHandle(handle);
+    if (!doc)
+        return nullptr;
+    // The document stands for the original file again: what it compares with and saves over. Its
+    // edits are in no file the user sees, so it opens with unsaved changes that no undo removes.
+    OpenedFile original = OpenForCopy(originalPath);
+    {
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (doc->baselineFd >= 0)
+            ::close(doc->baselineFd);
+        doc->baselineFd = MakePrivateCopy(original);
+        std::copy(original.stamp, original.stamp + 4, doc->fileStamp);
+        doc->path = originalPath;
+    }
+    if (original.fd >= 0)
+        ::close(original.fd);
+    DocLock lock(doc->lock);
+    doc->dirty = true;
+    doc->dirtyOffJournal = true;
+    doc->cleanPosition = -1;
+    doc->changeCount++;
+    return handle;
+}
+
 extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* error)
 {
-    // Path and password never change after the load, so no lock is needed (a render may hold it).
-    const Document* doc = FromHandle(handle);
-    if (!doc || doc->path.empty())
+    // The password never changes after the load, and the file's own lock guards the rest, so the
+    // document lock is not needed (a render may hold it).
+    Document* doc = FromHandle(handle);
+    if (!doc)
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
-    uint64_t stamp[4];
-    if (!FileStamp(doc->path.c_str(), stamp) || !std::equal(stamp, stamp + 4, doc->fileStamp)) {
-        PDFCORE_LOG("the document's file changed since it was opened");
-        return Fail(error, PDFCORE_ERROR_FILE);
+    std::string path;
+    OpenedFile file;
+    {
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        path = doc->path;
+        if (doc->baselineFd >= 0) {
+            // The private copy holds the file as loaded or saved, whatever became of the original.
+            file.fd = ReopenCopy(doc->baselineFd);
+            std::copy(doc->fileStamp, doc->fileStamp + 4, file.stamp);
+        } else if (!path.empty()) {
+            file = OpenForCopy(path.c_str());
+            if (file.fd >= 0 && !std::equal(file.stamp, file.stamp + 4, doc->fileStamp)) {
+                PDFCORE_LOG("the document's file changed since it was opened");
+                ::close(file.fd);
+                return Fail(error, PDFCORE_ERROR_FILE);
+            }
+        }
     }
-    return PDFCORE_LoadFile(doc->path.c_str(), doc->goodPassword.c_str(), error);
+    if (path.empty())
+        return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    if (file.fd < 0)
+        return Fail(error, PDFCORE_ERROR_FILE);
+    auto reader = std::make_unique<Document>();
+    fz_context* ctx = ThreadContext(reader.get());
+    std::copy(file.stamp, file.stamp + 4, reader->fileStamp);
+    reader->sourceIsCopy = doc->baselineFd >= 0;
+    reader->sourceFile = ::fdopen(file.fd, "rb");
+    if (!reader->sourceFile)
+        ::close(file.fd);
+    if (!ctx || !reader->sourceFile)
+        return Fail(error, PDFCORE_ERROR_UNKNOWN);
+    const int code = OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str());
+    if (code != PDFCORE_OK)
+        return Fail(error, code);
+    reader->path = path;
+    if (error)
+        *error = PDFCORE_OK;
+    return ToHandle(reader.release());
+}
+
+extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path)
+{
+    Document* doc = FromHandle(handle);
+    if (!doc || !path || !*path)
+        return PDFCORE_ERROR_ARGUMENT;
+    OpenedFile file = OpenForCopy(path);
+    if (file.fd < 0)
+        return PDFCORE_ERROR_FILE;
+    const int copy = MakePrivateCopy(file);
+    ::close(file.fd);
+    {
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (doc->baselineFd >= 0)
+            ::close(doc->baselineFd);
+        doc->baselineFd = copy;
+        doc->path = path;
+        std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
+    }
+    DocLock lock(doc->lock);
+    // The file now holds the rebuilt page tree.
+    doc->repaired = false;
+    return PDFCORE_OK;
 }
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error)
@@ -480,9 +579,10 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
-    if (FileState(doc) == PDFCORE_FILE_REWRITTEN) {
+    if (SourceShared(doc) && FileState(doc) == PDFCORE_FILE_REWRITTEN) {
         // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
-        // the written file would look sound and hold garbage.
+        // the written file would look sound and hold garbage. (A document read from a private
+        // copy, or from a file no longer named, is safe from that.)
         PDFCORE_LOG("the document's file was written over by another program since it was loaded; nothing "
                     "is written");
         return PDFCORE_ERROR_SOURCE_CHANGED;
@@ -588,6 +688,7 @@ extern "C" void PDFCORE_SetDocDirty(PDFCORE_DOCUMENT* handle)
 {
     if (Document* doc = FromHandle(handle)) {
         doc->dirty = true;
+        doc->changeCount++;
         // Marked without a journal step of its own: no undo can take this change back. A change
         // inside an open edit session gets the session's step when the session ends.
         if (doc->journalPosition == doc->cleanPosition && !doc->editStepOpen)

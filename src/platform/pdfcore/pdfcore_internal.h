@@ -151,12 +151,20 @@ struct Document
     PDFCORE_DOC_AUTH_INFO auth{};
     int permissions = -4;
     std::string goodPassword; // the last password that opened the document; wiped at close
-    std::string path;         // the file loaded; empty for a new document. Both fixed after load
-    // What the file was when loaded (device, inode, size, modification time), so that another
-    // instance is opened only on the same file, and a hash of its first and last bytes, which tells
-    // a file only touched from one written over.
+    // The document's file and what it was when loaded or last saved (device, inode, size,
+    // modification time): path is empty for a new document. Changed only by a save the document
+    // takes as its file (PDFCORE_AdoptSavedFile); guarded by fileLock, since GetFileState and
+    // OpenReader run without the document lock.
+    std::mutex fileLock;
+    std::string path;
     uint64_t fileStamp[4] = {0, 0, 0, 0};
-    uint64_t fileEnds = 0;
+    // A private copy of the file at path as loaded or saved (see pdfcore_privatecopy.h): it tells a
+    // file only touched from one written over, and readers on other threads open it. -1 when the
+    // file is too large for a copy or the copy failed.
+    int baselineFd = -1;
+    // What MuPDF reads the document from: the private copy made at load, or else the file itself.
+    FILE* sourceFile = nullptr;
+    bool sourceIsCopy = false;
 
     // Whether the document differs from its file: what IsDocDirty answers. It is kept by:
     // - load: clean, cleanPosition 0; a page tree repaired at load is dirty off the journal (the
@@ -175,12 +183,15 @@ struct Document
     // - SetDocDirty from outside: dirty; when made at cleanPosition with no edit session open it
     //   has no journal step to undo, so it stays dirty off the journal until the next save. Inside
     //   an open edit session the change belongs to the session's coming step.
-    // The document core reopens the file after every save, so a saved document starts anew at load.
+    // The document goes on after a save (the document core no longer reopens the file), so the
+    // history reaches back past every save.
     std::atomic<bool> dirty{false};
     int cleanPosition = 0;
     std::atomic<int> journalPosition{0};
     std::atomic<bool> dirtyOffJournal{false};
     std::atomic<bool> editStepOpen{false}; // between BeginEditStep and EndEditStep
+    // Grows with every operation, edit step, undo, redo and SetDocDirty (PDFCORE_GetChangeCount).
+    std::atomic<unsigned> changeCount{0};
     std::atomic<bool> commentsVisible{true};
 
     // Answers of the queries made without the document lock (a render may hold it for seconds),
@@ -398,6 +409,8 @@ PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
 
 // Writes a file atomically; see PDFCORE_WriteFileAtomically. write(tmpPath, arg) fills the
 // temporary file and answers PDFCORE_OK or a failure code, which is passed back.
-int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg);
+// privateMode >= 0: the file gets that mode (a file for its owner only) instead of the replaced file's.
+int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg,
+                        int privateMode = -1);
 
 } // namespace pdfcore

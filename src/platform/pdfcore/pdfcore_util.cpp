@@ -23,6 +23,11 @@ Document::~Document()
         DropPages(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
+    // MuPDF's stream on the file is gone with the document; the file it read goes after it.
+    if (sourceFile)
+        std::fclose(sourceFile);
+    if (baselineFd >= 0)
+        ::close(baselineFd);
     ReleaseDocumentContexts(this);
     // The password must not linger in freed memory.
     std::fill(goodPassword.begin(), goodPassword.end(), '\0');
@@ -148,6 +153,7 @@ void InvalidatePages(fz_context* ctx, Document* doc)
 
 void RefreshQueryState(fz_context* ctx, Document* doc)
 {
+    doc->changeCount++;
     volatile int position = 0;
     int count = 0;
     volatile int outlines = 0;
@@ -433,7 +439,8 @@ bool IsReadOnlyFile(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0;
 }
 
-int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg)
+int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPath, void* arg), void* arg,
+                        int privateMode)
 {
     if (path.empty() || !write)
         return PDFCORE_ERROR_ARGUMENT;
@@ -454,7 +461,9 @@ int WriteFileAtomically(const std::string& path, int (*write)(const char* tmpPat
     // The new file gets the permissions of the one it replaces, or those of a newly made file.
     struct stat st;
     mode_t mode;
-    if (::stat(target.c_str(), &st) == 0) {
+    if (privateMode >= 0) {
+        mode = mode_t(privateMode);
+    } else if (::stat(target.c_str(), &st) == 0) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -241,6 +241,7 @@ void RepairMisplacedObjects(fz_context* ctx, Document* doc)
 
 void NoteEdit(fz_context* ctx, Document* doc)
 {
+    doc->changeCount++;
     if (doc->edited)
         return;
     doc->edited = true;

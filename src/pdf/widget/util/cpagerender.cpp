@@ -5,6 +5,7 @@
 #include "documentprefetch.h"
 #include "pdfdocument.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QTransform>
 
@@ -92,11 +93,20 @@ DisplayModule* CPageRender::Display() const
 // ---------------------------------------------------------------------------------------------------
 // Document
 
-int CPageRender::Open(const QString& path, const QString& password)
+int CPageRender::Open(const QString& path, const QString& password, const QString& recoveryCopy)
 {
     std::lock_guard<std::mutex> lock(m_renderMutex);
     if (m_document)
         return 1;
+    if (!recoveryCopy.isEmpty()) {
+        auto document = std::make_unique<PdfDocument>(true);
+        const int result =
+            document->LoadRecoveryCopy(QFile::encodeName(recoveryCopy).constData(), path.toUtf8().constData(),
+                                       password.toUtf8().constData());
+        if (result == 0)
+            m_document = std::move(document);
+        return result;
+    }
     // The file named at start-up may have been parsed while the window was built.
     if (password.isEmpty()) {
         if (std::unique_ptr<PdfDocument> parsed = DocumentPrefetch::Take(path)) {

@@ -78,7 +78,8 @@ public:
     // Replaces the engine render (set before the first request).
     void SetRenderFunction(RenderFunction render);
 
-    int Open(const QString& path, const QString& password);
+    // With a recovery copy, the document is read from it and stands for the file at path.
+    int Open(const QString& path, const QString& password, const QString& recoveryCopy = QString());
     void CloseDocument();
     // Ends the worker once the render in progress is stored; later requests are dropped. The owner
     // calls it before anything the worker reads (the display module) goes away.

@@ -54,6 +54,31 @@ int PdfDocument::LoadFile(const char* path, const char* password)
     return FinishLoad(handle, error, path);
 }
 
+int PdfDocument::LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password)
+{
+    ScopedLock lock(this);
+    if (m_handle)
+        return 1;
+    m_path.clear();
+    int error = 1;
+    PDFCORE_DOCUMENT* handle = PDFCORE_LoadRecoveryCopy(copyPath, originalPath, password, &error);
+    return FinishLoad(handle, error, originalPath);
+}
+
+int PdfDocument::SaveRecoveryCopy(const char* path)
+{
+    return m_handle ? PDFCORE_SaveRecoveryCopy(m_handle, path) : PDFCORE_ERROR_ARGUMENT;
+}
+
+unsigned PdfDocument::GetChangeCount(bool* editing) const
+{
+    int open = 0;
+    const unsigned count = m_handle ? PDFCORE_GetChangeCount(m_handle, &open) : 0;
+    if (editing)
+        *editing = open != 0;
+    return count;
+}
+
 int PdfDocument::NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size)
 {
     ScopedLock lock(this);
@@ -132,6 +157,16 @@ bool PdfDocument::IsRepaired() const
 int PdfDocument::GetFileState() const
 {
     return m_handle ? PDFCORE_GetFileState(m_handle) : PDFCORE_FILE_UNCHANGED;
+}
+
+int PdfDocument::AdoptSavedFile(const char* path)
+{
+    if (!m_handle || !path)
+        return PDFCORE_ERROR_ARGUMENT;
+    const int code = PDFCORE_AdoptSavedFile(m_handle, path);
+    if (code == PDFCORE_OK && m_path != path)
+        m_path = path;
+    return code;
 }
 
 void PdfDocument::SetDocDirty()

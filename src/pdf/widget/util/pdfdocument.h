@@ -45,6 +45,13 @@ public:
     // 0 success, 1 already open / no pages / failure without a code, else the engine's code
     // (100: a password is needed).
     int LoadFile(const char* path, const char* password);
+    // Loads a recovery copy as the document of originalPath, with its edits as unsaved changes;
+    // the codes of LoadFile.
+    int LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password);
+    // Writes a recovery copy (see PDFCORE_SaveRecoveryCopy); safe on any thread. 0 on success.
+    int SaveRecoveryCopy(const char* path);
+    // Grows with every change; editing is set while an edit session is open.
+    unsigned GetChangeCount(bool* editing) const;
     int NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size);
     int Save(const char* path);
     // Writes the document to path and leaves it unsaved as it was.
@@ -56,8 +63,12 @@ public:
     void SetDocDirty();
     // The page tree of the file was broken and rebuilt at load (the document opens dirty).
     bool IsRepaired() const;
-    // What became of the loaded file on disk since the load (PDFCORE_FILE_STATE).
+    // What became of the loaded file on disk since the load or the last adopted save
+    // (PDFCORE_FILE_STATE).
     int GetFileState() const;
+    // After a save of this document was put in place at path: the document takes that file as its
+    // own and goes on as it is, undo history and all. 0 on success.
+    int AdoptSavedFile(const char* path);
     bool NeedPassword();
     int AuthenticatePassword(const char* password);
     void GetDocAuthInfo(PDFCORE_DOC_AUTH_INFO* info);

@@ -243,4 +243,23 @@
         <translation>無法開啟該連結</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan 關閉時有 %1 份文件的變更未儲存。</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan 關閉時有 1 份文件的變更未儲存。</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>Le lien n’a pas pu être ouvert</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan a été fermé avec des modifications non enregistrées dans %1 documents.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan a été fermé avec des modifications non enregistrées dans un document.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>Der Link konnte nicht geöffnet werden</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan wurde mit ungespeicherten Änderungen in %1 Dokumenten beendet.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan wurde mit ungespeicherten Änderungen in einem Dokument beendet.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>Impossibile aprire il collegamento</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan è stato chiuso con modifiche non salvate in %1 documenti.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan è stato chiuso con modifiche non salvate in un documento.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>リンクを開けませんでした</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan は %1 個のドキュメントに未保存の変更がある状態で終了しました。</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan は 1 つのドキュメントに未保存の変更がある状態で終了しました。</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>링크를 열 수 없습니다</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>폐기</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan이 문서 %1개에 저장하지 않은 변경 내용이 있는 상태로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan이 문서 1개에 저장하지 않은 변경 내용이 있는 상태로 종료되었습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>Nie udało się otworzyć łącza</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan został zamknięty z niezapisanymi zmianami w dokumentach (%1).</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan został zamknięty z niezapisanymi zmianami w jednym dokumencie.</translation>
+    </message>
+</context>
 </TS>

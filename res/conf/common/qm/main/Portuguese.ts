@@ -243,4 +243,23 @@
         <translation>Não foi possível abrir a ligação</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>O Korvan foi fechado com alterações não salvas em %1 documentos.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>O Korvan foi fechado com alterações não salvas em um documento.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>Не удалось открыть ссылку</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отбросить</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan был закрыт с несохранёнными изменениями в документах (%1).</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan был закрыт с несохранёнными изменениями в одном документе.</translation>
+    </message>
+</context>
 </TS>

@@ -243,4 +243,23 @@
         <translation>No se pudo abrir el enlace</translation>
     </message>
 </context>
+<context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in %1 documents.</source>
+        <translation>Korvan se cerró con cambios sin guardar en %1 documentos.</translation>
+    </message>
+    <message>
+        <source>Korvan was closed with unsaved changes in one document.</source>
+        <translation>Korvan se cerró con cambios sin guardar en un documento.</translation>
+    </message>
+</context>
 </TS>

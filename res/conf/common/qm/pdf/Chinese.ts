@@ -16,6 +16,10 @@
         <translation>无法准备带有更改的文档进行打印。请保存后重试。</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>自在此处打开以来,另一个程序已覆盖“%1”。是否用此文档替换该程序的版本?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>

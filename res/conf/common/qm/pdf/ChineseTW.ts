@@ -16,6 +16,10 @@
         <translation>無法準備含有變更的文件進行列印。請儲存後再試一次。</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>自在此處開啟以來,另一個程式已覆寫「%1」。是否以此文件取代該程式的版本?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>搜尋</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Impossible de préparer le document avec ses modifications pour l&apos;impression. Enregistrez-le et réessayez.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Un autre programme a écrasé « %1 » depuis son ouverture ici. Voulez-vous remplacer sa version par ce document ?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Das Dokument mit seinen Änderungen konnte nicht für den Druck vorbereitet werden. Speichern Sie es und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Ein anderes Programm hat „%1“ überschrieben, seit die Datei hier geöffnet wurde. Möchten Sie dessen Fassung durch dieses Dokument ersetzen?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Impossibile preparare per la stampa il documento con le modifiche. Salvalo e riprova.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Un altro programma ha sovrascritto «%1» da quando è stato aperto qui. Sostituire la sua versione con questo documento?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Cerca</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>変更を含む文書を印刷用に準備できませんでした。保存してからもう一度お試しください。</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>「%1」はここで開いた後に別のプログラムによって上書きされました。そのバージョンをこのドキュメントで置き換えますか?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>

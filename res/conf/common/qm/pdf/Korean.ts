@@ -16,6 +16,10 @@
         <translation>변경 내용이 포함된 문서를 인쇄용으로 준비할 수 없습니다. 저장한 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>여기에서 연 후 다른 프로그램이 &quot;%1&quot;을(를) 덮어썼습니다. 해당 버전을 이 문서로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>검색</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Nie można przygotować dokumentu ze zmianami do druku. Zapisz go i spróbuj ponownie.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Inny program nadpisał plik „%1” od czasu jego otwarcia tutaj. Czy zastąpić jego wersję tym dokumentem?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Szukaj</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Não foi possível preparar o documento com as alterações para impressão. Salve-o e tente novamente.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Outro programa sobrescreveu &quot;%1&quot; desde que foi aberto aqui. Deseja substituir a versão dele por este documento?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Pesquisar</translation>
     </message>

@@ -16,6 +16,10 @@
         <translation>Не удалось подготовить документ с изменениями к печати. Сохраните его и повторите попытку.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Другая программа перезаписала «%1» после того, как файл был открыт здесь. Заменить её версию этим документом?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Поиск</translation>
     </message>

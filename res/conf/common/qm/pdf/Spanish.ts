@@ -16,6 +16,10 @@
         <translation>No se pudo preparar el documento con sus cambios para imprimir. Guárdelo e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>Another program has written over &quot;%1&quot; since it was opened here. Do you want to replace its version with this document?</source>
+        <translation>Otro programa ha sobrescrito «%1» desde que se abrió aquí. ¿Desea reemplazar su versión por este documento?</translation>
+    </message>
+    <message>
         <source>Search</source>
         <translation>Buscar</translation>
     </message>

@@ -1,0 +1,104 @@
+#pragma once
+// DocumentRecovery: keeps a recovery copy of one document while it has unsaved changes, so that a
+// crash, a kill or the end of the desktop session loses nothing. A few seconds after the last change
+// (and at least every half minute while changes go on) the engine writes the document's file with
+// the changes appended into the recovery folder, on a thread of its own; an index beside it names the
+// original file and where the view stood. Saving removes the copy, and so does a normal close;
+// whatever is left at the next start belongs to a document that was not closed normally.
+
+#include "oxpdf_global.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+class PdfDocument;
+
+class OXPDF_EXPORT DocumentRecovery : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One copy left in the folder, with what its index says.
+    struct Entry
+    {
+        QString id;
+        QString copyPath;
+        QString originalPath;
+        int pageIndex = 0;
+        double zoom = 0;
+    };
+    // Where the document and its view stand, read on the GUI thread before each write.
+    struct ViewState
+    {
+        QString path;
+        int pageIndex = 0;
+        double zoom = 0;
+    };
+    using StateReader = std::function<PdfDocument*(ViewState*)>;
+
+    // The folder of recovery copies (made private to the user); empty, the default, keeps none.
+    // Copies are removed again at a normal close from then on.
+    static void SetFolder(const QString& folder);
+    static QString Folder();
+    // For tests only: how often the document is looked at, the quiet time after a change before a
+    // copy is written, and the longest a change waits while changes go on.
+    static void SetTimingForTest(int pollMs, int quietMs, int longestMs);
+    // The copies in the folder whose index reads back, oldest first.
+    static QList<Entry> LeftEntries();
+    static void RemoveEntry(const QString& id);
+    // Writes a copy now, on the calling thread, for every document with changes not yet in a copy,
+    // and keeps every copy when the program ends (a session ending or a termination signal).
+    static void FlushAllAndKeep();
+    // At the end of the program's event loop: unless FlushAllAndKeep ran, every copy goes (the
+    // user answered the questions at close; documents left open were not asked about).
+    static void EndOfProgram();
+
+    // reader names the document (null while none is open) and fills the view state.
+    explicit DocumentRecovery(StateReader reader, QObject* parent = nullptr);
+    // Waits for a write in progress. The copy is removed unless the program ends with its copies
+    // kept (FlushAllAndKeep): a normal close, saved or not, leaves no copy.
+    ~DocumentRecovery() override;
+
+    // A restored document goes on in the entry it came from, which stays until a newer copy
+    // replaces it or the document is saved or closed.
+    void Adopt(const QString& id);
+    // Waits for a write in progress (before the document goes away).
+    void Stop();
+    // After a save: the file holds what the copy held.
+    void RemoveCopy();
+    QString CopyPath() const;
+    bool HasCopy() const { return m_hasCopy; }
+
+signals:
+    // After each write on the GUI thread: ok when the copy and its index are in place.
+    void SignalCopyWritten(bool ok);
+
+private:
+    void Poll();
+    void StartWrite(PdfDocument* document, const ViewState& state);
+    void FinishWrite(bool ok, unsigned generation);
+    bool WriteNow();
+    void RemoveFiles();
+    QString IndexPath() const;
+
+    StateReader m_reader;
+    QString m_id;
+    QTimer m_poll;
+    QElapsedTimer m_lastChange;
+    QElapsedTimer m_pendingSince;
+    QElapsedTimer m_lastWrite;
+    unsigned m_lastCount = 0;
+    bool m_pending = false;
+    bool m_hasCopy = false;
+    bool m_failed = false;
+    unsigned m_generation = 0;
+    std::thread m_worker;
+    std::atomic<bool> m_writing{false};
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+// Private copies of the files documents are loaded from. MuPDF reads a file as it needs its
+// objects; a copy nobody else can reach keeps those reads on the bytes that were loaded, whatever
+// another program later writes into the original.
+
+#include <cstdint>
+#include <string>
+
+namespace pdfcore {
+
+// Where copies are made (the application's cache folder); the system's temporary folder until set.
+void SetPrivateCopyFolder(const char* folder);
+
+// A file opened for reading together with what it was when opened (device, inode, size,
+// modification time). fd is -1 when the file could not be opened.
+struct OpenedFile
+{
+    int fd = -1;
+    uint64_t stamp[4] = {0, 0, 0, 0};
+};
+OpenedFile OpenForCopy(const char* path);
+bool StampOfPath(const char* path, uint64_t stamp[4]);
+
+// A copy of file (size stamp[2]) that has no name (it goes with its last descriptor), readable
+// only by its owner, shared with the original's blocks where the file system can (a reflink);
+// -1 when the file is above PDFCORE_PRIVATE_COPY_LIMIT, or was written to while it was copied, or
+// the copy failed.
+int MakePrivateCopy(const OpenedFile& file);
+
+// A new read descriptor on the copy's data (an offset of its own), for a second reader.
+int ReopenCopy(int copyFd);
+
+// Whether the file at path holds byte for byte what copyFd holds.
+bool SameContent(int copyFd, const char* path);
+
+} // namespace pdfcore
