@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>無法開啟該連結</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>重設表單</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Le lien n’a pas pu être ouvert</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Réinitialiser le formulaire</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Der Link konnte nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Formular zurücksetzen</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Impossibile aprire il collegamento</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Reimposta modulo</translation>
+    </message>
 </context>
 </TS>

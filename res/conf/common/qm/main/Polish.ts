@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Nie udało się otworzyć łącza</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Resetuj formularz</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Não foi possível abrir a ligação</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Redefinir formulário</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>Не удалось открыть ссылку</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Сбросить форму</translation>
+    </message>
 </context>
 </TS>

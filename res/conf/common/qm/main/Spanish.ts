@@ -238,5 +238,9 @@
         <source>The link could not be opened</source>
         <translation>No se pudo abrir el enlace</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Restablecer formulario</translation>
+    </message>
 </context>
 </TS>
