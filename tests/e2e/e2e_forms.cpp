@@ -71,7 +71,7 @@ private slots:
         QVERIFY2(text.contains(typed), qPrintable(text));
         const QString agree =
             Run(QStringLiteral("mutool"),
-                {QStringLiteral("show"), path, QStringLiteral("trailer/Root/AcroForm/Fields/1/V")});
+                {QStringLiteral("show"), path, QStringLiteral("trailer/Root/AcroForm/Fields/2/V")});
         QVERIFY2(agree.contains(QStringLiteral("/Yes")), qPrintable(agree));
     }
 };

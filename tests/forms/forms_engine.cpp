@@ -217,10 +217,10 @@ void FormsEngineTest::fillSaveReopen()
         QSKIP("mutool, pdftotext, pdftoppm or qpdf missing");
     const QString fields = Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields"});
     QVERIFY2(fields.contains("R"), qPrintable(fields));
-    const QString shown = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/0/V"});
-    QVERIFY2(shown.contains("Jane Q."), qPrintable(shown));
-    QVERIFY2(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/6/V"}).contains("Rome"),
-             qPrintable(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/6/V"})));
+    const QString shown = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/2/V"});
+    QVERIFY2(shown.contains("12345"), qPrintable(shown));
+    QVERIFY2(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/7/V"}).contains("Rome"),
+             qPrintable(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/7/V"})));
     const QString text = Run("pdftotext", {"-layout", saved, "-"});
     QVERIFY2(text.contains("Jane Q. Müller"), qPrintable(text));
     QVERIFY2(text.contains("second line"), qPrintable(text));

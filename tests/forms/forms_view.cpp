@@ -12,6 +12,7 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QToolTip>
 
 #include <memory>
 
@@ -42,6 +42,9 @@ Opened OpenView(const QString& path)
     o.view = std::make_unique<CPdfWidget>();
     o.view->resize(900, 1000);
     o.view->show();
+    QApplication::setActiveWindow(o.view.get());
+    if (!QTest::qWaitForWindowActive(o.view.get()))
+        return Opened{};
     o.view->SetupPdf(std::move(core), QVariantMap());
     o.core = o.view->GetPdfCore();
     o.view->SetZoom(100);
@@ -206,7 +209,7 @@ void FormsViewTest::fillEveryKindAndSave()
         QSKIP("pdftotext or mutool missing");
     const QString text = Run("pdftotext", {"-layout", saved, "-"});
     QVERIFY2(text.contains("Jane Doe") && text.contains("second") && text.contains("Rome"), qPrintable(text));
-    QVERIFY(Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/V"}).contains("12345"));
+    QVERIFY(Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/2/V"}).contains("12345"));
 }
 
 void FormsViewTest::tabOrder()
@@ -252,13 +255,16 @@ void FormsViewTest::spaceTogglesAndReadOnlyRefuses()
     QTRY_COMPARE(Value(*o.core->GetDocument(), kAgree), std::string("Off"));
 
     // The read-only field opens no editor and says why.
-    o.core->GetUndoModule(); // the history so far
     const bool dirtyBefore = o.core->IsDirty();
     Click(view, LockedRect());
-    QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), QStringLiteral("This field is read-only"));
+    auto* note = view.findChild<QLabel*>(QStringLiteral("field_refusal"));
+    QVERIFY(note);
+    QTRY_VERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("This field is read-only"));
     QVERIFY(!Typing());
+    note->hide();
     QTest::keyClicks(&view, QStringLiteral("x"));
+    QVERIFY(note->isVisible());
     QCOMPARE(Value(*o.core->GetDocument(), kLocked), std::string("Fixed"));
     QCOMPARE(o.core->IsDirty(), dirtyBefore);
 }

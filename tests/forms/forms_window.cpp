@@ -92,11 +92,11 @@ void FormsWindowTest::bannerOnlyForForms()
     QVERIFY(box);
     QVERIFY(!box->UiForTest().formBanner->isVisibleTo(box));
     QVERIFY(!box->UiForTest().buttonHighlightFields->isEnabled());
-    delete box;
 
+    auto formParent = Parent();
     const QString form = m_dir.filePath("banner.pdf");
     QVERIFY(Write(form));
-    box = OpenBox(parent.get(), form);
+    box = OpenBox(formParent.get(), form);
     QVERIFY(box);
     QVERIFY(box->UiForTest().formBanner->isVisibleTo(box));
     // The fixture's form carries a calculation script: the banner says scripts are not run.
@@ -104,7 +104,6 @@ void FormsWindowTest::bannerOnlyForForms()
              qPrintable(BannerText(*box)));
     QVERIFY2(BannerText(*box).contains(QStringLiteral("scripts are not run")), qPrintable(BannerText(*box)));
     QVERIFY(box->UiForTest().buttonHighlightFields->isEnabled());
-    delete box;
 }
 
 void FormsWindowTest::highlightButtonAndBannerAction()
@@ -127,7 +126,6 @@ void FormsWindowTest::highlightButtonAndBannerAction()
     action->click();
     QVERIFY(view->IsHighlightingFields());
     QVERIFY(toggle->isChecked());
-    delete box;
 }
 
 void FormsWindowTest::fillingMarksChangedAndResetFormUndoes()
@@ -154,7 +152,6 @@ void FormsWindowTest::fillingMarksChangedAndResetFormUndoes()
     box->UiForTest().buttonUndo->click();
     QTRY_COMPARE(Value(doc, kAgree), std::string("Off"));
     QTRY_VERIFY(!box->UiForTest().buttonSave->isEnabled());
-    delete box;
 }
 
 void FormsWindowTest::protectedFormAsksForThePassword()
@@ -183,7 +180,6 @@ void FormsWindowTest::protectedFormAsksForThePassword()
     QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
     QCOMPARE(prompts, 1);
     PswBox::SetPresetAnswer(nullptr);
-    delete box;
 }
 
 KVTEST_MAIN(FormsWindowTest)

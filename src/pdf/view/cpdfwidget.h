@@ -20,6 +20,7 @@
 
 class CommentToolbar;
 class FieldEditor;
+class QLabel;
 class QListWidget;
 class CPdfCore;
 class ImageToolbar;
@@ -289,6 +290,7 @@ private slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -366,6 +368,8 @@ private:
     void OpenFieldList();
     void ChooseInField(const std::vector<int32_t>& indexes);
     void PaintFormFields(QPainter& painter, int pageNo);
+    // A short note under the focused field (why it takes no input).
+    void ShowFieldRefusal(const QString& text);
     QRectF FieldViewportRect(int pageNo, const PDFCORE_FIELD_INFO& info) const;
     // The view's logical pixels per point on the page.
     qreal ViewportScale(int pageNo) const;
@@ -400,6 +404,8 @@ private:
     std::optional<ReadingPlace> m_heldPlace;
     FieldEditor* m_fieldEditor = nullptr;
     QListWidget* m_fieldList = nullptr;
+    QLabel* m_fieldRefusal = nullptr;
+    QTimer* m_refusalTimer = nullptr;
     bool m_fillingList = false;
     int m_fieldPage = 0;
     PDFCORE_FIELD_INFO m_field{};

@@ -13,9 +13,10 @@
 #include "formmodule.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QToolTip>
+#include <QTimer>
 
 namespace {
 
@@ -81,13 +82,13 @@ void CPdfWidget::FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool act
         pageNo, QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)));
     viewport()->update();
     if (info.flags & PDFCORE_FIELD_READ_ONLY) {
-        const QRectF r = FieldViewportRect(pageNo, info);
-        QToolTip::showText(viewport()->mapToGlobal(r.bottomLeft().toPoint()),
-                           QObject::tr("This field is read-only"), viewport());
+        ShowFieldRefusal(QObject::tr("This field is read-only"));
         return;
     }
+    // Tab opens the editor of a text field it reaches; any other field (and a text field the user
+    // may not fill in yet) only takes the focus, and waits for Space, Enter or a click.
     const bool takesText = info.kind == PDFCORE_FIELD_TEXT;
-    if (!takesText && !activate) {
+    if (!activate && (!takesText || !m_core->CanFillForms())) {
         setFocus(Qt::TabFocusReason);
         return;
     }
@@ -197,6 +198,7 @@ void CPdfWidget::OpenFieldList()
                     chosen.push_back(i);
             ChooseInField(chosen);
         });
+        m_fieldList->installEventFilter(this);
         // Enter (or a double click) on a line of a one-choice list takes it.
         connect(m_fieldList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
             if (!(m_field.flags & PDFCORE_FIELD_MULTI_SELECT)) {
@@ -247,10 +249,40 @@ void CPdfWidget::FocusNextField(bool forward)
     FocusField(page, next, false);
 }
 
+void CPdfWidget::ShowFieldRefusal(const QString& text)
+{
+    // A note of its own under the field, not a tool tip: the click or key that asked must not
+    // take it away at once.
+    if (!m_fieldRefusal) {
+        m_fieldRefusal = new QLabel(viewport());
+        m_fieldRefusal->setObjectName(QStringLiteral("field_refusal"));
+        m_fieldRefusal->setStyleSheet(
+            QStringLiteral("background: #fff8d0; color: black; border: 1px solid #b09030;"
+                           "padding: 2px 6px;"));
+        m_refusalTimer = new QTimer(this);
+        m_refusalTimer->setSingleShot(true);
+        connect(m_refusalTimer, &QTimer::timeout, m_fieldRefusal, &QWidget::hide);
+    }
+    m_fieldRefusal->setText(text);
+    m_fieldRefusal->adjustSize();
+    const QRectF field = FieldViewportRect(m_fieldPage, m_field);
+    m_fieldRefusal->move(
+        ClampInto(field.bottomLeft().toPoint() + QPoint(0, 2), m_fieldRefusal->size(), viewport()->rect()));
+    m_fieldRefusal->show();
+    m_fieldRefusal->raise();
+    m_refusalTimer->start(2500);
+}
+
 bool CPdfWidget::HandleFieldKey(QKeyEvent* event)
 {
     if (!m_core || m_fieldPage < 1)
         return false;
+    // Typing at a read-only field is refused where the user looks.
+    if ((m_field.flags & PDFCORE_FIELD_READ_ONLY) && !event->text().isEmpty() &&
+        event->text().at(0).isPrint()) {
+        ShowFieldRefusal(QObject::tr("This field is read-only"));
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -312,6 +344,22 @@ void CPdfWidget::ResetForm()
     }
     FinishFieldEdit();
     m_core->GetFormModule()->ResetForm();
+}
+
+bool CPdfWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The list at a field closes with Escape (and, for a list of several choices, with Enter); the
+    // keyboard goes back to the view, on the same field.
+    if (watched == m_fieldList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool multi = (m_field.flags & PDFCORE_FIELD_MULTI_SELECT) != 0;
+        if (key == Qt::Key_Escape || (multi && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
+            m_fieldList->hide();
+            setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 QString CPdfWidget::GetFocusedFieldText() const

@@ -77,6 +77,8 @@ void FieldEditor::Open(const PDFCORE_FIELD_INFO& info, const QString& value, con
 
 void FieldEditor::Place(const QRectF& rect, qreal scale)
 {
+    if (isVisible() && rect.toAlignedRect() == geometry() && qFuzzyCompare(scale, m_scale))
+        return;
     m_scale = scale;
     setGeometry(rect.toAlignedRect());
     UpdateFont();

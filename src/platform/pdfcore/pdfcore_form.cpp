@@ -363,6 +363,46 @@ void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int 
         CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced);
 }
 
+// Gives the field and the fields under it their default values (none where they have no default),
+// and each check box and radio button the state that goes with its value.
+void ResetField(fz_context* ctx, pdf_obj* field, int depth)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
+        pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
+        if (dv)
+            pdf_dict_put(ctx, field, PDF_NAME(V), dv);
+        else
+            pdf_dict_del(ctx, field, PDF_NAME(V));
+        pdf_dict_del(ctx, field, PDF_NAME(I));
+    }
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i)
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+    if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
+        pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
+        pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
+        const bool shown =
+            pdf_is_name(ctx, value) && pdf_dict_get(ctx, pdf_dict_getp(ctx, field, "AP/N"), value);
+        pdf_dict_put(ctx, field, PDF_NAME(AS), shown ? value : PDF_NAME(Off));
+    }
+}
+
+// After a reset: the text and choice widgets of the page get appearances for their values anew,
+// the buttons show the appearance of their state.
+void RedrawValues(fz_context* ctx, pdf_page* page)
+{
+    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+        const int kind = KindOf(ctx, w);
+        if (kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST ||
+            !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"))
+            pdf_dirty_annot(ctx, w);
+    }
+    pdf_update_page(ctx, page);
+}
+
 pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
 {
     return pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/AcroForm/Fields");
@@ -483,6 +523,13 @@ extern "C" int PDFCORE_GetFieldValue(PDFCORE_DOCUMENT* handle, int page, PDFCORE
         case PDF_WIDGET_TYPE_LISTBOX:
             if (pdf_choice_widget_value(ctx, w, nullptr) > 0)
                 pdf_choice_widget_value(ctx, w, &value);
+            break;
+        case PDF_WIDGET_TYPE_CHECKBOX:
+        case PDF_WIDGET_TYPE_RADIOBUTTON:
+            // A button field without a value is off.
+            value = pdf_field_value(ctx, pdf_annot_obj(ctx, w));
+            if (!value || !*value)
+                value = "Off";
             break;
         default:
             value = pdf_field_value(ctx, pdf_annot_obj(ctx, w));
@@ -703,11 +750,14 @@ extern "C" int PDFCORE_ResetForm(PDFCORE_DOCUMENT* handle)
         return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
                             [&] {
                                 Mu(call.ctx, [&] {
-                                    // No fields named and none excluded: every field of the form.
-                                    pdf_reset_form(call.ctx, call.doc->pdf, nullptr, 0);
+                                    // MuPDF's own reset leaves the values of this version's fields alone.
+                                    pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+                                    const int n = pdf_array_len(call.ctx, fields);
+                                    for (int i = 0; i < n; ++i)
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0);
                                     for (int i = 0; i < pageCount; ++i)
                                         if (onPage[i])
-                                            pdf_update_page(call.ctx, FormPage(call.ctx, call.doc, i));
+                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
                                 });
                             })
                    ? 1
