@@ -38,9 +38,15 @@ private slots:
         };
         QTRY_VERIFY(viewport->rect().contains(E2E::PagePointInViewport(view, 1, QPointF(150, 110))));
 
+        viewport->window()->activateWindow();
         clickAt(QPointF(150, 110));
-        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTRY_COMPARE(view->GetFocusedFieldPage(), 1);
+        // The editor over the field takes the keys.
+        auto* editor = view->findChild<QLineEdit*>(QStringLiteral("field_line"));
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        QTest::keyClicks(editor, typed);
+        QTRY_COMPARE(editor->text(), typed);
         QTRY_VERIFY(view->GetPdfCore()->IsDirty());
         clickAt(QPointF(80, 158));
         PdfDocument* doc = view->GetPdfCore()->GetDocument();
