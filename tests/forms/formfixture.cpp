@@ -48,6 +48,7 @@ QByteArray Bytes(bool rowTabs)
         ZaDb,
         OnAp,
         OffAp,
+        EmptyAp,
         Name,
         Zip,
         Notes,
@@ -90,7 +91,9 @@ QByteArray Bytes(bool rowTabs)
     set(ZaDb, "<< /Type /Font /Subtype /Type1 /BaseFont /ZapfDingbats >>");
     set(OnAp, Stream(Box(16), "0 0 0 rg 3 3 10 10 re f 0 0 0 RG 0.5 0.5 15 15 re S"));
     set(OffAp, Stream(Box(16), "0 0 0 RG 0.5 0.5 15 15 re S"));
-    set(Name, text(kName, NameRect(), ""));
+    set(EmptyAp, Stream("/Type /XObject /Subtype /Form /BBox [0 0 200 20]", "/Tx BMC EMC"));
+    // Producers draw empty fields with an empty appearance: a value must come with a new one.
+    set(Name, text(kName, NameRect(), "/AP << /N " + Ref(EmptyAp) + " >>"));
     set(Zip, text(kZip, ZipRect(), "/MaxLen 5 /Ff " + QByteArray::number(1 << 24)));
     set(Notes, text(kNotes, NotesRect(), "/Ff " + QByteArray::number(1 << 12)));
     set(Secret, text(kSecret, QRectF(300, 100, 200, 20), "/Ff " + QByteArray::number(1 << 13)));

@@ -9,7 +9,7 @@
 namespace FormFixture {
 
 // Field names, as the form's /T entries give them.
-inline const char* const kName = "name";     // text, empty
+inline const char* const kName = "name";     // text, empty, with an empty appearance
 inline const char* const kZip = "zip";       // text, comb of 5
 inline const char* const kNotes = "notes";   // multi-line text
 inline const char* const kSecret = "secret"; // password text

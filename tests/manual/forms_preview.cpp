@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
@@ -70,11 +71,15 @@ int main(int argc, char** argv)
             continue;
         const QRectF r = view->GetPdfCore()->GetDisplayModule()->PageRectToViewport(
             1, QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom)));
+        top.activateWindow();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, r.center().toPoint());
         Settle(200);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Jane Q. Example"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ShiftModifier);
+        auto* editor = view->findChild<QLineEdit*>(QStringLiteral("field_line"));
+        if (!editor)
+            return 4;
+        QTest::keyClicks(editor, QStringLiteral("Jane Q. Example"));
+        QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier);
         break;
     }
     Settle(1000);
