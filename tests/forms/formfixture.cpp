@@ -93,26 +93,26 @@ QByteArray Bytes(bool rowTabs)
     set(OffAp, Stream(Box(16), "0 0 0 RG 0.5 0.5 15 15 re S"));
     set(EmptyAp, Stream("/Type /XObject /Subtype /Form /BBox [0 0 200 20]", "/Tx BMC EMC"));
     // Producers draw empty fields with an empty appearance: a value must come with a new one.
-    set(Name, text(kName, NameRect(), "/AP << /N " + Ref(EmptyAp) + " >>"));
-    set(Zip, text(kZip, ZipRect(), "/MaxLen 5 /Ff " + QByteArray::number(1 << 24)));
-    set(Notes, text(kNotes, NotesRect(), "/Ff " + QByteArray::number(1 << 12)));
+    set(Name, text(kName, kNameRect, "/AP << /N " + Ref(EmptyAp) + " >>"));
+    set(Zip, text(kZip, kZipRect, "/MaxLen 5 /Ff " + QByteArray::number(1 << 24)));
+    set(Notes, text(kNotes, kNotesRect, "/Ff " + QByteArray::number(1 << 12)));
     set(Secret, text(kSecret, QRectF(300, 100, 200, 20), "/Ff " + QByteArray::number(1 << 13)));
     const QByteArray states = " /AP << /N << /%1 " + Ref(OnAp) + " /Off " + Ref(OffAp) + " >> >>";
-    set(Agree, "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect " + PdfRect(AgreeRect()) +
-                   " /F 4" + page + " /V /Off /AS /Off" + QByteArray(states).replace("%1", "Yes") + " >>");
+    set(Agree, "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect " + PdfRect(kAgreeRect) + " /F 4" +
+                   page + " /V /Off /AS /Off" + QByteArray(states).replace("%1", "Yes") + " >>");
     set(Color, "<< /FT /Btn /T (color) /Ff " + QByteArray::number((1 << 15) | (1 << 14)) +
                    " /V /Red /Kids [" + Ref(Red) + " " + Ref(Blue) + "] >>");
-    set(Red, "<< /Type /Annot /Subtype /Widget /Parent " + Ref(Color) + " /Rect " + PdfRect(RedRect()) +
+    set(Red, "<< /Type /Annot /Subtype /Widget /Parent " + Ref(Color) + " /Rect " + PdfRect(kRedRect) +
                  " /F 4" + page + " /AS /Red" + QByteArray(states).replace("%1", "Red") + " >>");
-    set(Blue, "<< /Type /Annot /Subtype /Widget /Parent " + Ref(Color) + " /Rect " + PdfRect(BlueRect()) +
+    set(Blue, "<< /Type /Annot /Subtype /Widget /Parent " + Ref(Color) + " /Rect " + PdfRect(kBlueRect) +
                   " /F 4" + page + " /AS /Off" + QByteArray(states).replace("%1", "Blue") + " >>");
     set(City, "<< /Type /Annot /Subtype /Widget /FT /Ch /T (city) /Ff " + QByteArray::number(1 << 17) +
-                  " /Opt [(Berlin) (Paris) (Rome)] /V (Paris) /Rect " + PdfRect(CityRect()) + " /F 4" + page +
+                  " /Opt [(Berlin) (Paris) (Rome)] /V (Paris) /Rect " + PdfRect(kCityRect) + " /F 4" + page +
                   da + " >>");
     set(Langs, "<< /Type /Annot /Subtype /Widget /FT /Ch /T (langs) /Ff " + QByteArray::number(1 << 21) +
-                   " /Opt [[(de) (German)] [(fr) (French)] [(it) (Italian)]] /Rect " + PdfRect(LangsRect()) +
+                   " /Opt [[(de) (German)] [(fr) (French)] [(it) (Italian)]] /Rect " + PdfRect(kLangsRect) +
                    " /F 4" + page + da + " >>");
-    set(Locked, text(kLocked, LockedRect(), "/Ff 1 /V (Fixed)"));
+    set(Locked, text(kLocked, kLockedRect, "/Ff 1 /V (Fixed)"));
     set(Total, text(kTotal, QRectF(300, 500, 100, 20),
                     "/V (7) /AA << /C << /S /JavaScript /JS (event.value = 42;) >> >>"));
     set(Content, Stream("", "BT /Helv 10 Tf 72 760 Td (Form fixture) Tj ET"));
@@ -126,43 +126,6 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
-
-QRectF NameRect()
-{
-    return QRectF(72, 100, 200, 20);
-}
-QRectF ZipRect()
-{
-    return QRectF(72, 140, 100, 20);
-}
-QRectF NotesRect()
-{
-    return QRectF(72, 180, 200, 60);
-}
-QRectF AgreeRect()
-{
-    return QRectF(72, 260, 16, 16);
-}
-QRectF RedRect()
-{
-    return QRectF(72, 300, 16, 16);
-}
-QRectF BlueRect()
-{
-    return QRectF(120, 300, 16, 16);
-}
-QRectF CityRect()
-{
-    return QRectF(72, 340, 150, 20);
-}
-QRectF LangsRect()
-{
-    return QRectF(72, 380, 150, 50);
-}
-QRectF LockedRect()
-{
-    return QRectF(72, 450, 150, 20);
-}
 
 bool Write(const QString& path, bool rowTabs)
 {

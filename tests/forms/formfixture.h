@@ -21,15 +21,15 @@ inline const char* const kLocked = "locked"; // read-only text "Fixed"
 inline const char* const kTotal = "total";   // text "7" with a calculation script setting 42
 
 // Widget rectangles in page coordinates (y downwards on a 612 x 792 page).
-QRectF NameRect();
-QRectF ZipRect();
-QRectF NotesRect();
-QRectF AgreeRect();
-QRectF RedRect();
-QRectF BlueRect();
-QRectF CityRect();
-QRectF LangsRect();
-QRectF LockedRect();
+constexpr QRectF kNameRect(72, 100, 200, 20);
+constexpr QRectF kZipRect(72, 140, 100, 20);
+constexpr QRectF kNotesRect(72, 180, 200, 60);
+constexpr QRectF kAgreeRect(72, 260, 16, 16);
+constexpr QRectF kRedRect(72, 300, 16, 16);
+constexpr QRectF kBlueRect(120, 300, 16, 16);
+constexpr QRectF kCityRect(72, 340, 150, 20);
+constexpr QRectF kLangsRect(72, 380, 150, 50);
+constexpr QRectF kLockedRect(72, 450, 150, 20);
 
 // Writes the form; with rowTabs the page asks for row order (/Tabs /R), else the page's list
 // order holds, which puts "notes" before "name".

@@ -119,7 +119,7 @@ void FormsEngineTest::readsEveryKind()
     QCOMPARE(int(f.size()), 11);
     QCOMPARE(f.at(kName).kind, int(PDFCORE_FIELD_TEXT));
     QVERIFY(QRectF(QPointF(f.at(kName).rect.left, f.at(kName).rect.top),
-                   QPointF(f.at(kName).rect.right, f.at(kName).rect.bottom)) == NameRect());
+                   QPointF(f.at(kName).rect.right, f.at(kName).rect.bottom)) == kNameRect);
     QCOMPARE(f.at(kZip).maxLength, 5);
     QVERIFY(f.at(kZip).flags & PDFCORE_FIELD_COMB);
     QVERIFY(f.at(kNotes).flags & PDFCORE_FIELD_MULTILINE);
@@ -146,8 +146,8 @@ void FormsEngineTest::readsEveryKind()
     QCOMPARE(doc->GetFieldSelection(0, f.at(kCity).id, 3), std::vector<int32_t>{1});
 
     PDFCORE_FIELD_INFO hit{};
-    QVERIFY(doc->GetFieldAtPos(
-        0, PDFCORE_POINT{float(BlueRect().center().x()), float(BlueRect().center().y())}, &hit));
+    QVERIFY(doc->GetFieldAtPos(0, PDFCORE_POINT{float(kBlueRect.center().x()), float(kBlueRect.center().y())},
+                               &hit));
     QVERIFY(hit.id.num == f.at("color#1").id.num);
     QVERIFY(!doc->GetFieldAtPos(0, PDFCORE_POINT{500, 700}, &hit));
 
@@ -230,11 +230,11 @@ void FormsEngineTest::fillSaveReopen()
     QVERIFY2(code == 0, qPrintable(check));
     const QImage page = Poppler(saved, m_dir.path());
     QVERIFY(!page.isNull());
-    QVERIFY(DarkPixels(page, NameRect().adjusted(2, 2, -2, -2)) > 20);
+    QVERIFY(DarkPixels(page, kNameRect.adjusted(2, 2, -2, -2)) > 20);
     // The check box and the Blue button show their on state (a filled square inside the frame).
-    QVERIFY(DarkPixels(page, AgreeRect().adjusted(4, 4, -4, -4)) > 20);
-    QVERIFY(DarkPixels(page, BlueRect().adjusted(4, 4, -4, -4)) > 20);
-    QCOMPARE(DarkPixels(page, RedRect().adjusted(4, 4, -4, -4)), 0);
+    QVERIFY(DarkPixels(page, kAgreeRect.adjusted(4, 4, -4, -4)) > 20);
+    QVERIFY(DarkPixels(page, kBlueRect.adjusted(4, 4, -4, -4)) > 20);
+    QCOMPARE(DarkPixels(page, kRedRect.adjusted(4, 4, -4, -4)), 0);
 }
 
 void FormsEngineTest::refusals_data()
@@ -337,11 +337,11 @@ void FormsEngineTest::eachChangeIsOneStep()
     QVERIFY(doc->Undo());
     PdfBitmapPtr bitmap = doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr);
     QImage empty = TakeBitmapImage(std::move(bitmap), QImage::Format_RGBA8888);
-    QCOMPARE(DarkPixels(empty, NameRect().adjusted(2, 2, -2, -2)), 0);
+    QCOMPARE(DarkPixels(empty, kNameRect.adjusted(2, 2, -2, -2)), 0);
     QVERIFY(doc->Redo());
     QImage typed = TakeBitmapImage(doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
                                    QImage::Format_RGBA8888);
-    QVERIFY(DarkPixels(typed, NameRect().adjusted(2, 2, -2, -2)) > 20);
+    QVERIFY(DarkPixels(typed, kNameRect.adjusted(2, 2, -2, -2)) > 20);
 }
 
 void FormsEngineTest::resetFormIsOneStep()

@@ -129,7 +129,7 @@ void FormsViewTest::fillEveryKindAndSave()
     QSignalSpy changed(&view, &CPdfWidget::SignalFormChanged);
 
     // Text: a click edits in place; Tab goes on to the comb field, which takes five characters.
-    Click(view, NameRect());
+    Click(view, kNameRect);
     QTRY_VERIFY(Typing());
     QTest::keyClicks(Typing(), QStringLiteral("Jane Doe"));
     QCOMPARE(Value(*o.core->GetDocument(), kName), std::string("Jane Doe"));
@@ -142,7 +142,7 @@ void FormsViewTest::fillEveryKindAndSave()
     // Enter in a one-line field ends the editing; in a multi-line field it starts a line.
     QTest::keyClick(Typing(), Qt::Key_Return);
     QTRY_VERIFY(!Typing());
-    Click(view, NotesRect());
+    Click(view, kNotesRect);
     QTRY_VERIFY(qobject_cast<QPlainTextEdit*>(Typing()));
     QTest::keyClicks(Typing(), QStringLiteral("first"));
     QTest::keyClick(Typing(), Qt::Key_Return);
@@ -152,16 +152,16 @@ void FormsViewTest::fillEveryKindAndSave()
     QCOMPARE(Value(*o.core->GetDocument(), kNotes), std::string("first\nsecond"));
 
     // Check box and radio button by click.
-    Click(view, AgreeRect());
+    Click(view, kAgreeRect);
     QTRY_COMPARE(Value(*o.core->GetDocument(), kAgree), std::string("Yes"));
-    Click(view, BlueRect());
+    Click(view, kBlueRect);
     QTRY_COMPARE(Value(*o.core->GetDocument(), "color"), std::string("Blue"));
     // A chosen radio button of a group that may not be empty stays on.
-    Click(view, BlueRect());
+    Click(view, kBlueRect);
     QCOMPARE(Value(*o.core->GetDocument(), "color"), std::string("Blue"));
 
     // Combo: the list opens at the field, a click takes the option.
-    Click(view, CityRect());
+    Click(view, kCityRect);
     QTRY_VERIFY(FieldList(view));
     QListWidget* list = FieldList(view);
     QCOMPARE(list->count(), 3);
@@ -171,7 +171,7 @@ void FormsViewTest::fillEveryKindAndSave()
     QTRY_VERIFY(!FieldList(view));
     QCOMPARE(Value(*o.core->GetDocument(), kCity), std::string("Rome"));
     // Multi-select list: Space ticks the current line.
-    Click(view, LangsRect());
+    Click(view, kLangsRect);
     QTRY_VERIFY(FieldList(view));
     list = FieldList(view);
     list->setCurrentRow(0);
@@ -256,7 +256,7 @@ void FormsViewTest::spaceTogglesAndReadOnlyRefuses()
 
     // The read-only field opens no editor and says why.
     const bool dirtyBefore = o.core->IsDirty();
-    Click(view, LockedRect());
+    Click(view, kLockedRect);
     auto* note = view.findChild<QLabel*>(QStringLiteral("field_refusal"));
     QVERIFY(note);
     QTRY_VERIFY(note->isVisible());
@@ -275,10 +275,10 @@ void FormsViewTest::undoRedoAndReset()
     QVERIFY(o.view);
     CPdfWidget& view = *o.view;
     PdfDocument& doc = *o.core->GetDocument();
-    Click(view, NameRect());
+    Click(view, kNameRect);
     QTRY_VERIFY(Typing());
     QTest::keyClicks(Typing(), QStringLiteral("Jane"));
-    Click(view, AgreeRect()); // ends the typing: one step for the word
+    Click(view, kAgreeRect); // ends the typing: one step for the word
     QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
 
     view.SlotUndo();
@@ -290,7 +290,7 @@ void FormsViewTest::undoRedoAndReset()
     view.SlotRedo();
     QTRY_COMPARE(Value(doc, kName), std::string("Jane"));
     // Undo while typing takes the typing back whole and closes the editor.
-    Click(view, ZipRect());
+    Click(view, kZipRect);
     QTRY_VERIFY(Typing());
     QTest::keyClicks(Typing(), QStringLiteral("987"));
     view.SlotUndo();
@@ -315,10 +315,10 @@ void FormsViewTest::permissionPasswordFirst()
     QVERIFY(o.view);
     CPdfWidget& view = *o.view;
     QSignalSpy asked(&view, &CPdfWidget::SignalPopupPswBox);
-    Click(view, NameRect());
+    Click(view, kNameRect);
     QCOMPARE(asked.count(), 1);
     QVERIFY(!Typing());
-    Click(view, AgreeRect());
+    Click(view, kAgreeRect);
     QCOMPARE(asked.count(), 2);
     QCOMPARE(Value(*o.core->GetDocument(), kAgree), std::string("Off"));
     view.ResetForm();
@@ -326,7 +326,7 @@ void FormsViewTest::permissionPasswordFirst()
     QVERIFY(!o.core->IsDirty());
     // With the permission password given, the field takes typing.
     QVERIFY(o.core->IsOwner(QStringLiteral("owner")));
-    Click(view, NameRect());
+    Click(view, kNameRect);
     QTRY_VERIFY(Typing());
     QTest::keyClicks(Typing(), QStringLiteral("ok"));
     QCOMPARE(Value(*o.core->GetDocument(), kName), std::string("ok"));
@@ -338,7 +338,7 @@ void FormsViewTest::highlightShadesFields()
     QVERIFY(o.view);
     CPdfWidget& view = *o.view;
     QVERIFY(view.HasFormFields());
-    const QPoint inName = At(view, NameRect()) + QPoint(60, 0);
+    const QPoint inName = At(view, kNameRect) + QPoint(60, 0);
     QTRY_VERIFY(view.viewport()->grab().toImage().pixelColor(inName) == QColor(Qt::white));
     view.SetHighlightFields(true);
     const QColor shaded = view.viewport()->grab().toImage().pixelColor(inName);

@@ -138,7 +138,7 @@ void FormsWindowTest::fillingMarksChangedAndResetFormUndoes()
     CPdfWidget* view = box->UiForTest().pdfWidget;
     QSignalSpy changed(box, &MainBox::SignalDocumentChanged);
     QVERIFY(!box->UiForTest().buttonSave->isEnabled());
-    ClickField(view, AgreeRect());
+    ClickField(view, kAgreeRect);
     QTRY_VERIFY(box->UiForTest().buttonSave->isEnabled());
     QTRY_VERIFY(!changed.isEmpty() && changed.last().first().toBool());
     PdfDocument& doc = *view->GetPdfCore()->GetDocument();
@@ -171,12 +171,12 @@ void FormsWindowTest::protectedFormAsksForThePassword()
                 return 1;
         return 0;
     });
-    ClickField(view, AgreeRect());
+    ClickField(view, kAgreeRect);
     QTRY_COMPARE(prompts, 1);
     PdfDocument& doc = *view->GetPdfCore()->GetDocument();
     QCOMPARE(Value(doc, kAgree), std::string("Off"));
     // The password given, a click fills the field and no prompt follows.
-    ClickField(view, AgreeRect());
+    ClickField(view, kAgreeRect);
     QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
     QCOMPARE(prompts, 1);
     PswBox::SetPresetAnswer(nullptr);
