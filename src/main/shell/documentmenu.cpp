@@ -96,6 +96,7 @@ QMenu* DocumentMenu::FileMenu(QWidget* parent)
     m_fileMenu->addSeparator();
     m_fileLocation = AddItem(m_fileMenu, QStringLiteral("show_in_finder"));
     m_fileProperty = AddItem(m_fileMenu, QStringLiteral("doc_property"), QKeySequence(Qt::CTRL + Qt::Key_D));
+    m_fileResetForm = AddItem(m_fileMenu, QStringLiteral("reset_form"));
     m_fileMenu->addSeparator();
     m_filePrint = AddItem(m_fileMenu, QStringLiteral("print"), QKeySequence::Print);
     m_fileMenu->addSeparator();
@@ -187,6 +188,7 @@ void DocumentMenu::UpdateText()
     SetText(m_fileSaveAs, QObject::tr("Save As"));
     SetText(m_fileLocation, QObject::tr("Open File Location"));
     SetText(m_fileProperty, QObject::tr("Document Properties"));
+    SetText(m_fileResetForm, QObject::tr("Reset Form"));
     SetText(m_filePrint, QObject::tr("Print"));
     SetText(m_fileSettings, QObject::tr("Preferences"));
     SetText(m_tabSave, QObject::tr("Save"));
@@ -266,7 +268,8 @@ void DocumentMenu::SlotFileMenuAboutToShow()
     QVariantMap info;
     emit SignalGetCurrentTabInfo(info);
     const bool document = !info.isEmpty();
-    for (QAction* item : {m_fileSave, m_fileSaveAs, m_fileLocation, m_fileProperty, m_filePrint})
+    for (QAction* item :
+         {m_fileSave, m_fileSaveAs, m_fileLocation, m_fileProperty, m_fileResetForm, m_filePrint})
         item->setEnabled(document);
     if (document && info.value(QStringLiteral("is_temp")).toBool())
         m_fileLocation->setEnabled(false);

@@ -78,6 +78,7 @@ private:
     QAction* m_fileSaveAs = nullptr;
     QAction* m_fileLocation = nullptr;
     QAction* m_fileProperty = nullptr;
+    QAction* m_fileResetForm = nullptr;
     QAction* m_filePrint = nullptr;
     QAction* m_fileSettings = nullptr;
 

@@ -8,6 +8,8 @@
 #include "cthumbrender.h"
 #include "displaymodule.h"
 #include "elementmodule.h"
+#include "fieldeditor.h"
+#include "formmodule.h"
 #include "imagetoolbar.h"
 #include "linkmodule.h"
 #include "loggerobject.h"
@@ -92,6 +94,15 @@ void CPdfWidget::ConnectCore()
     connect(display, &DisplayModule::SignalZoomPercentChanged, this, &CPdfWidget::SignalZoomPercentChanged);
     connect(display, &DisplayModule::SignalCurrentPageChanged, this, &CPdfWidget::SignalCurrentPageChanged);
     connect(display, &DisplayModule::SignalDisplayModeChanged, this, &CPdfWidget::SignalDisplayModeChanged);
+    connect(m_core->GetFormModule(), &FormModule::SignalFormChanged, this, [this] {
+        // An undo may have changed the focused field: it is read again when next focused.
+        if (m_fieldPage > 0 && !(m_fieldEditor && m_fieldEditor->isVisible()))
+            for (const PDFCORE_FIELD_INFO& info : m_core->GetFormModule()->GetPageFields(m_fieldPage))
+                if (info.id.num == m_field.id.num && info.id.gen == m_field.id.gen)
+                    m_field = info;
+        viewport()->update();
+        emit SignalFormChanged();
+    });
 
     SelectionModule* selection = m_core->GetSelectionModule();
     connect(selection, &SelectionModule::SignalPopupCommentToolbar, this,

@@ -16,12 +16,17 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CommentToolbar;
+class FieldEditor;
+class QLabel;
+class QListWidget;
 class CPdfCore;
 class ImageToolbar;
 class NotePanel;
 class QNativeGestureEvent;
+class QPainter;
 class QTimer;
 class TextPropertyPanel;
 
@@ -74,6 +79,21 @@ public:
     int GetElementTool() const;
     void SetElementTool(int tool);
     void SetEditMode(int mode);
+
+    // Form fields (cpdfwidget_forms.cpp).
+    // Shades every field a user can fill in (the View tab's toggle).
+    void SetHighlightFields(bool on);
+    bool IsHighlightingFields() const { return m_highlightFields; }
+    bool HasFormFields() const;
+    // Gives every field its default value (one undo step); asks for the permission password first
+    // when the document forbids filling it in.
+    void ResetForm();
+    // Ends the editing of the field being typed into (its typing is one undo step).
+    void FinishFieldEdit();
+    // The field with the keyboard focus: its page (0: none) and record.
+    int GetFocusedFieldPage() const { return m_fieldPage; }
+    PDFCORE_FIELD_INFO GetFocusedField() const { return m_field; }
+    QString GetFocusedFieldText() const;
 
     void ShowDocProperty();
     QString GetSelectedText() const;
@@ -166,6 +186,8 @@ signals:
     void SignalAttachmentChanged();
     void SignalOutlineChanged();
     void SignalPagesChanged();
+    // A form field value changed (an edit, an undo or a redo).
+    void SignalFormChanged();
     void SignalGetUserName(QString& user_name);
     void SignalGetColorProperty(PDFCORE_COMMENT_TYPE enType, QColor& color);
     void SignalGetPencilProperty(float& pen_width, float& opacity, QColor& pen_color);
@@ -268,6 +290,7 @@ private slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -331,6 +354,26 @@ private:
     void HandleNativeGesture(QNativeGestureEvent* event);
     void ShowContextMenu(QContextMenuEvent* event);
 
+    // Form fields (cpdfwidget_forms.cpp).
+    bool FormsTakeInput() const;
+    // A press on a field: focuses (and works) it; false when no field is there.
+    bool HandleFieldPress(const QPoint& pos);
+    // Keys for the focused field that is not being typed into (Space toggles, Enter opens).
+    bool HandleFieldKey(QKeyEvent* event);
+    void FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool activate);
+    void FocusNextField(bool forward);
+    void OpenFieldEditor();
+    void PlaceFieldEditor();
+    void ToggleFocusedField();
+    void OpenFieldList();
+    void ChooseInField(const std::vector<int32_t>& indexes);
+    void PaintFormFields(QPainter& painter, int pageNo);
+    // A short note under the focused field (why it takes no input).
+    void ShowFieldRefusal(const QString& text);
+    QRectF FieldViewportRect(int pageNo, const PDFCORE_FIELD_INFO& info) const;
+    // The view's logical pixels per point on the page.
+    qreal ViewportScale(int pageNo) const;
+
     // Editing popups (cpdfwidget_popups.cpp).
     void PopupCommentToolbar();
     void PopupImageToolbar();
@@ -359,6 +402,15 @@ private:
     QSize m_lastSize;
     // Set while the viewport is squeezed to a few pixels and the pages keep their last usable layout.
     std::optional<ReadingPlace> m_heldPlace;
+    FieldEditor* m_fieldEditor = nullptr;
+    QListWidget* m_fieldList = nullptr;
+    QLabel* m_fieldRefusal = nullptr;
+    QTimer* m_refusalTimer = nullptr;
+    bool m_fillingList = false;
+    int m_fieldPage = 0;
+    PDFCORE_FIELD_INFO m_field{};
+    bool m_highlightFields = false;
+    bool m_fieldPressed = false;
     QTimer* m_autoScrollTimer = nullptr;
     bool m_autoScrollActive = false;
     QPoint m_autoScrollAnchor;

@@ -174,6 +174,7 @@ void CPdfWidget::SlotUndo()
     if (!m_core)
         return;
     DropSelectionBeforeUndo(*m_core);
+    FinishFieldEdit();
     if (CanUndo())
         m_core->GetUndoModule()->Undo();
 }
@@ -183,6 +184,7 @@ void CPdfWidget::SlotRedo()
     if (!m_core)
         return;
     DropSelectionBeforeUndo(*m_core);
+    FinishFieldEdit();
     if (CanRedo())
         m_core->GetUndoModule()->Redo();
 }

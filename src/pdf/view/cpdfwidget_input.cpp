@@ -174,6 +174,20 @@ void CPdfWidget::Dispatch(MouseRoute route, MouseEventKind kind, const QPoint& p
 
 void CPdfWidget::mousePressEvent(QMouseEvent* event)
 {
+    m_fieldPressed = false;
+    if (m_core && event->button() == Qt::LeftButton) {
+        if (HandleFieldPress(event->pos())) {
+            m_fieldPressed = true;
+            event->accept();
+            return;
+        }
+        // A press anywhere else ends the editing of a field.
+        if (m_fieldPage > 0) {
+            FinishFieldEdit();
+            m_fieldPage = 0;
+            viewport()->update();
+        }
+    }
     if (m_core && event->button() == Qt::LeftButton)
         Dispatch(Route(MouseEventKind::PressOrRelease), MouseEventKind::PressOrRelease, event->pos(), false);
     QAbstractScrollArea::mousePressEvent(event);
@@ -192,9 +206,10 @@ void CPdfWidget::mouseReleaseEvent(QMouseEvent* event)
             m_autoScrollActive = false;
             SetAutoScroll(false);
         }
-        if (event->button() == Qt::LeftButton)
+        if (event->button() == Qt::LeftButton && !m_fieldPressed)
             Dispatch(Route(MouseEventKind::PressOrRelease), MouseEventKind::PressOrRelease, event->pos(),
                      true);
+        m_fieldPressed = false;
     }
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
@@ -386,6 +401,15 @@ bool CPdfWidget::event(QEvent* event)
             return true;
         }
     }
+    // Tab and Shift+Tab walk the form's fields, when the document has any.
+    if (event->type() == QEvent::KeyPress && m_core) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && FormsTakeInput() &&
+            HasFormFields()) {
+            FocusNextField(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
     if (event->type() == QEvent::NativeGesture)
         HandleNativeGesture(static_cast<QNativeGestureEvent*>(event));
     else if (event->type() == QEvent::ScreenChangeInternal)
@@ -411,6 +435,10 @@ void CPdfWidget::HandleNativeGesture(QNativeGestureEvent* event)
 
 void CPdfWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (HandleFieldKey(event)) {
+        event->accept();
+        return;
+    }
     if (m_core) {
         if (event->matches(QKeySequence::Copy))
             SlotShortcutActivatedCopy();

@@ -82,7 +82,10 @@ void CPdfWidget::PaintPages(const QRect& dirty)
         PaintTextSelection(painter, page);
         PaintSearchResults(painter, page);
         PaintHoveredElement(painter, page);
+        PaintFormFields(painter, page);
     }
+    // The page moved or changed size under the field being typed into.
+    PlaceFieldEditor();
     if (!m_pagesShown && painted && !m_tileMissing) {
         m_pagesShown = true;
         QTimer::singleShot(0, this, &CPdfWidget::SignalPagesShown);
@@ -316,4 +319,5 @@ void CPdfWidget::scrollContentsBy(int dx, int dy)
         m_core->GetDisplayModule()->SyncFromScrollBars();
     }
     QAbstractScrollArea::scrollContentsBy(dx, dy);
+    PlaceFieldEditor();
 }

@@ -9,6 +9,7 @@
 #include "documentprefetch.h"
 #include "documentrecovery.h"
 #include "elementmodule.h"
+#include "formmodule.h"
 #include "linkmodule.h"
 #include "outlinemodule.h"
 #include "pagemanagemodule.h"
@@ -126,6 +127,8 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_attachmentModule->SetOwner(this);
     m_elementModule = std::make_unique<ElementModule>();
     m_elementModule->SetOwner(this);
+    m_formModule = std::make_unique<FormModule>();
+    m_formModule->SetOwner(this);
 
     // Blank documents have no file of the user's to stand for; they are not recovered.
     m_recovery =
@@ -466,6 +469,7 @@ void CPdfCore::ReloadPageStructure()
     m_searchModule->ClearResults();
     m_commentModule->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
     m_elementModule->SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+    m_formModule->Invalidate();
 }
 
 void CPdfCore::ClearTextCache()

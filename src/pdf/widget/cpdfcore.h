@@ -17,6 +17,7 @@ class CTextRender;
 class CThumbRender;
 class DisplayModule;
 class ElementModule;
+class FormModule;
 class LinkModule;
 class OutlineModule;
 class PageManageModule;
@@ -54,6 +55,7 @@ public:
         kPermitModify = 0x8,
         kPermitCopy = 0x10,
         kPermitAnnotate = 0x20,
+        kPermitFillForms = 0x100,
         kPermitAssemble = 0x400,
     };
 
@@ -113,6 +115,7 @@ public:
     PageManageModule* GetPageManageModule() const { return m_pageManageModule.get(); }
     AttachmentModule* GetAttachmentModule() const { return m_attachmentModule.get(); }
     ElementModule* GetElementModule() const { return m_elementModule.get(); }
+    FormModule* GetFormModule() const { return m_formModule.get(); }
 
     QString GetFilePath(bool fullPath = true) const;
     QString GetOpenPassword() const { return m_openPassword; }
@@ -126,6 +129,8 @@ public:
     bool CanCopy();
     bool CanAnnotate();
     bool CanModify();
+    // Filling in form fields: allowed by its own bit or by the bit that allows comments.
+    bool CanFillForms();
     int GetEditRights();
     bool IsEncrypted() const;
     int GetPermissions() const;
@@ -171,6 +176,7 @@ private:
     std::unique_ptr<PageManageModule> m_pageManageModule;
     std::unique_ptr<AttachmentModule> m_attachmentModule;
     std::unique_ptr<ElementModule> m_elementModule;
+    std::unique_ptr<FormModule> m_formModule;
     // Last: it goes first, waiting for a copy being written from the document.
     std::unique_ptr<DocumentRecovery> m_recovery;
 };

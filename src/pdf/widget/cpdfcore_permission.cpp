@@ -65,6 +65,11 @@ bool CPdfCore::CanModify()
     return IsPermitted(kPermitModify);
 }
 
+bool CPdfCore::CanFillForms()
+{
+    return IsPermitted(kPermitFillForms) || IsPermitted(kPermitAnnotate);
+}
+
 int CPdfCore::GetEditRights()
 {
     if (!GetDocument())

@@ -15,6 +15,7 @@
 #include "view/cpdfwidget.h"
 
 #include <cpdfcore.h>
+#include <formmodule.h>
 
 #include <choverbutton.h>
 #include <cimagebutton.h>
@@ -152,6 +153,31 @@ void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& option
     SetOption(options);
     UpdateEncryptState();
     UpdateDirtyState();
+    UpdateFormBanner();
+}
+
+void MainBox::UpdateFormBanner()
+{
+    CPdfWidget* view = m_ui.pdfWidget;
+    const PDFCORE_FORM_INFO form = Core() ? Core()->GetFormModule()->GetFormInfo() : PDFCORE_FORM_INFO{};
+    // The document's scripts are never run; a form that has them is told so once, as it opens.
+    m_ui.formBanner->SetText(form.hasScripts
+                                 ? QObject::tr("This document has fields you can fill in. Its scripts "
+                                               "are not run: values they would calculate stay as saved.")
+                                 : QObject::tr("This document has fields you can fill in"),
+                             view->IsHighlightingFields() ? QString() : QObject::tr("Highlight Fields"));
+    if (!m_formBannerShown && form.fieldCount > 0) {
+        m_formBannerShown = true;
+        m_ui.formBanner->show();
+    }
+    m_ui.buttonHighlightFields->setEnabled(form.fieldCount > 0);
+    m_ui.buttonHighlightFields->setChecked(view->IsHighlightingFields());
+}
+
+void MainBox::SlotHighlightFields(bool on)
+{
+    m_ui.pdfWidget->SetHighlightFields(on);
+    UpdateFormBanner();
 }
 
 CPdfCore* MainBox::Core() const

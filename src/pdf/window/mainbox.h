@@ -325,6 +325,10 @@ private:
     void UpdateUndoRedoState();
     void UpdateDirtyState();
     void UpdateEncryptState();
+    // The form banner's text (a form with scripts is told they are not run) and, once per
+    // document, its showing; the View tab's field highlight button follows the view.
+    void UpdateFormBanner();
+    void SlotHighlightFields(bool on);
     void ResetCommentState();
     // Marks a change of the document: dirty, then the Save, Undo and Redo buttons.
     void MarkChanged();
@@ -393,6 +397,7 @@ private:
     MainBoxUi m_ui;
     bool m_closeRequested = false;
     bool m_fullScreenReadMode = false;
+    bool m_formBannerShown = false;
     QButtonGroup m_leftSideGroup;
     int m_leftSideIndex = 0;
     QButtonGroup m_rightSideGroup;

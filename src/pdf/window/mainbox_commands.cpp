@@ -253,6 +253,8 @@ void MainBox::SlotClickedSave()
     CPdfCore* core = Core();
     if (!core)
         return;
+    // The typing in a field so far belongs to the saved file (and is one undo step).
+    m_ui.pdfWidget->FinishFieldEdit();
     if (core->HasTempFile()) {
         SlotClickedSaveAs();
         return;
@@ -285,6 +287,7 @@ void MainBox::SlotClickedSaveAs()
     CPdfCore* core = Core();
     if (!core)
         return;
+    m_ui.pdfWidget->FinishFieldEdit();
     const QString oldPath = core->GetFilePath(true);
     const QString newPath = onSaveAs(oldPath, core->HasTempFile() ? QString() : QStringLiteral("_Copy"));
     if (newPath.isEmpty()) {

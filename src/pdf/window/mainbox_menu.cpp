@@ -44,6 +44,7 @@ void MainBox::OnMainMenuTrigger(const QVariant& key)
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"save", click(m_ui.buttonSave)},
         {"save_as", [this] { SlotClickedSaveAs(); }},
+        {"reset_form", [view] { view->ResetForm(); }},
         {"rename", [this] { SlotClickedRename(); }},
         {"show_in_finder", [this] { ShowDocInFinder(); }},
         {"share", click(m_ui.buttonShare)},

@@ -114,6 +114,9 @@ void MainBox::UpdateText()
         QObject::tr(
             "The document is protected by password, enter the permission password to enable editing."),
         QObject::tr("Enable Editing"));
+    UpdateFormBanner();
+    m_ui.buttonHighlightFields->setText(QObject::tr("Highlight Fields"));
+    m_ui.buttonHighlightFields->setToolTip(QObject::tr("Shade the fields you can fill in"));
 
     // Menus of the Edit and Page strips.
     m_ui.actionSplitPdf->setText(QObject::tr("Split PDF"));

@@ -80,6 +80,7 @@ void MainBox::EnableFullScreenReadMode(bool enable)
     StoreOrRestoreVisible(m_ui.normalBanner, enable);
     StoreOrRestoreVisible(m_ui.widgetBanner, enable);
 #endif
+    StoreOrRestoreVisible(m_ui.formBanner, enable);
     if (!enable)
         return;
     emit SignalSetTitleBarVisible(false);

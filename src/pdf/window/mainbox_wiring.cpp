@@ -103,6 +103,9 @@ void MainBox::InitConnect()
     // The permission banner.
     connect(m_ui.widgetBanner, &CBannerWidget::SignalClickedButton, this,
             &MainBox::SlotEncryptBannerClickedButton);
+    connect(m_ui.formBanner, &CBannerWidget::SignalClickedButton, this,
+            [this] { SlotHighlightFields(true); });
+    connect(m_ui.buttonHighlightFields, &QPushButton::toggled, this, &MainBox::SlotHighlightFields);
     connect(m_ui.buttonExit, &CShadowButton::SignalButtonClicked, this, &MainBox::SlotClickedEditExit);
 
     // Bottom bar.
@@ -166,6 +169,7 @@ void MainBox::InitConnect()
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalOutlineChanged, this, &MainBox::SlotPdfWidgetOutlineChanged,
             Qt::QueuedConnection);
+    connect(view, &CPdfWidget::SignalFormChanged, this, &MainBox::MarkChanged, Qt::QueuedConnection);
 
     // The view's requests.
     connect(view, &CPdfWidget::SignalClickedPrint, m_ui.buttonPrint, &QPushButton::click);

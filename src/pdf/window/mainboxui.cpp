@@ -283,6 +283,14 @@ QWidget* MainBoxUi::CreateViewStrip(QWidget* parent)
     buttonFull = MakeButton(strip, "button_full", 32, 32);
     buttonFull->setShortcut(QKeySequence::FullScreen);
     layout->addWidget(buttonFull);
+    AddSeparator(layout, strip);
+
+    buttonHighlightFields = new QPushButton(strip);
+    buttonHighlightFields->setObjectName(QStringLiteral("button_highlight_fields"));
+    buttonHighlightFields->setCheckable(true);
+    buttonHighlightFields->setFixedHeight(32);
+    buttonHighlightFields->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(buttonHighlightFields);
     return strip;
 }
 
@@ -633,6 +641,11 @@ void MainBoxUi::CreateOverlays()
     widgetBanner->hide();
     viewLayout->addWidget(widgetBanner);
 #endif
+    formBanner = new CBannerWidget(pdfWidget);
+    formBanner->setObjectName(QStringLiteral("form_banner"));
+    formBanner->setFixedHeight(32);
+    formBanner->hide();
+    viewLayout->addWidget(formBanner);
 
     buttonExit = new CShadowButton(pdfWidget);
     buttonExit->SetButtonObjectName(QStringLiteral("button_exit"));

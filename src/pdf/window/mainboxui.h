@@ -118,6 +118,8 @@ public:
     QPushButton* buttonPage = nullptr;
     CImageButton* buttonRotate = nullptr;
     QPushButton* buttonFull = nullptr;
+    // Shades the fields of a form (checkable).
+    QPushButton* buttonHighlightFields = nullptr;
 
     // Annotate strip.
     StripWidget<CHoverButton> highlightText{this};
@@ -244,6 +246,8 @@ public:
     // Overlays on the view.
     CBannerWidget* normalBanner = nullptr;
     CBannerWidget* widgetBanner = nullptr;
+    // "This document has fields you can fill in", shown when such a document opens.
+    CBannerWidget* formBanner = nullptr;
     SearchPanel* searchPanel = nullptr;
     QLabel* fullscreenTip = nullptr;
     CShadowButton* buttonExit = nullptr;

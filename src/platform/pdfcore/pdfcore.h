@@ -463,6 +463,7 @@ PDFCORE_API long long PDFCORE_LiveEngineAllocations(void);
 #include "pdfcore_attachment.h"
 #include "pdfcore_comment.h"
 #include "pdfcore_content.h"
+#include "pdfcore_form.h"
 #include "pdfcore_outline.h"
 #include "pdfcore_pages.h"
 #include "pdfcore_undo.h"

@@ -76,11 +76,13 @@ void ContentBeforeJournalMove(fz_context* ctx, Document* doc)
     // MuPDF cannot undo while an operation is open: typing ends before any undo or redo.
     EndTextSession(ctx, doc);
     EndCommentSession(ctx, doc);
+    EndFieldSession(ctx, doc);
 }
 
 void ContentBeforeOperation(fz_context* ctx, Document* doc)
 {
     EndTextSession(ctx, doc);
+    EndFieldSession(ctx, doc);
 }
 
 void ContentAfterJournalMove(fz_context*, Document* doc)

@@ -59,10 +59,10 @@ struct TextSession
     int block = -1;
     TextCursor cursor;
     int journalBefore = 0;
-    bool added = false;   // the block is new
-    bool written = false; // the page content holds the block's new text
-    int baseContents = 0; // the page's content without the block (object number)
-    int textContents = 0; // the block's text, after it (object number)
+    bool added = false;         // the block is new
+    bool written = false;       // the page content holds the block's new text
+    int baseContents = 0;       // the page's content without the block (object number)
+    int textContents = 0;       // the block's text, after it (object number)
     fz_buffer* base = nullptr;  // that content, made at focus and written with the first change
     pdf_obj* baseRes = nullptr; // and its resources
     TextLayout layout;
@@ -83,6 +83,16 @@ struct CommentEdit
     PDFCORE_OBJECT_ID pageId{0, 0};
 };
 
+// The form field being typed into: one journal operation from focus to focus loss.
+struct FieldSession
+{
+    bool open = false;
+    int page = -1;
+    PDFCORE_OBJECT_ID id{0, 0};
+    PDFCORE_OBJECT_ID pageId{0, 0};
+    int journalBefore = 0;
+};
+
 struct ContentState
 {
     std::unordered_map<int, PageImages> images;  // by page object number
@@ -92,6 +102,7 @@ struct ContentState
     FontCache sessionFonts;    // the fonts of the text block session (dropped when it ends)
     PreparedFontsPtr prepared; // substitute fonts made ready for the sessions
     CommentEdit comment;
+    FieldSession field;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
     // The engine's TrueType font objects that list only the glyphs in use, by font digest (an
     // entry may name an object that undo took back: it is checked before use).
@@ -118,6 +129,9 @@ void EndTextSession(fz_context* ctx, Document* doc);
 // Ends the typewriter editing session, if one is open (one journal step when it changed the
 // comment).
 void EndCommentSession(fz_context* ctx, Document* doc);
+
+// Ends the form field typing session, if one is open (one journal step when it changed a value).
+void EndFieldSession(fz_context* ctx, Document* doc);
 
 // The journal operation of an editing session, from focus to focus loss, so that the whole
 // session is one undo step. False when MuPDF refuses; *position is the journal position before.

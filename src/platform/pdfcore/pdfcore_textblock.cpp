@@ -771,6 +771,7 @@ void DropBase(fz_context* ctx, TextSession& s)
 bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info, int block, bool added)
 {
     EndCommentSession(ctx, doc); // one session at a time: their journal operations must not nest
+    EndFieldSession(ctx, doc);
     int position = 0;
     if (!BeginEditStep(ctx, doc, "Edit text", &position))
         return false;

@@ -421,6 +421,7 @@ extern "C" int PDFCORE_SetCommentFocus(PDFCORE_DOCUMENT* handle, int page, PDFCO
             // One session at a time: their journal operations must not nest.
             EndTextSession(call.ctx, call.doc);
             EndCommentSession(call.ctx, call.doc);
+            EndFieldSession(call.ctx, call.doc);
             CommentEdit fresh;
             if (!Load(call.ctx, call.doc, page, id, &fresh))
                 return 0;

@@ -18,12 +18,14 @@ typedef enum PDFCORE_UNDO_OP_TYPE
 /* What an undo step changed. */
 enum PDFCORE_UNDO_TARGET
 {
-    PDFCORE_UNDO_TARGET_ATTACHMENT = 0, /* object list: attachment ids */
-    PDFCORE_UNDO_TARGET_COMMENT = 1,    /* object list: comment and page ids */
-    PDFCORE_UNDO_TARGET_ELEMENT = 5,    /* object list: page content (text blocks, images, links) */
-    PDFCORE_UNDO_TARGET_OUTLINE = 6,    /* outline record */
-    PDFCORE_UNDO_TARGET_PAGES = 8,      /* page list: pages added, deleted or moved */
-    PDFCORE_UNDO_TARGET_PAGE_PROPS = 11 /* page list: pages rotated or resized */
+    PDFCORE_UNDO_TARGET_ATTACHMENT = 0,  /* object list: attachment ids */
+    PDFCORE_UNDO_TARGET_COMMENT = 1,     /* object list: comment and page ids */
+    PDFCORE_UNDO_TARGET_ELEMENT = 5,     /* object list: page content (text blocks, images, links) */
+    PDFCORE_UNDO_TARGET_OUTLINE = 6,     /* outline record */
+    PDFCORE_UNDO_TARGET_PAGES = 8,       /* page list: pages added, deleted or moved */
+    PDFCORE_UNDO_TARGET_PAGE_PROPS = 11, /* page list: pages rotated or resized */
+    PDFCORE_UNDO_TARGET_FORM = 12        /* object list: the widgets of the fields filled in, with
+                                            their pages (a form reset lists none) */
 };
 
 /* An outline step: the item, its position before (a move: before the move), and after a move. */

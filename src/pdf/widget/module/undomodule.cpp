@@ -53,6 +53,14 @@ void UndoModule::DispatchUndoInfo(bool undo, PDFCORE_UNDO_INFO* info)
             emit SignalUndoOpOutline(undo, type, outline);
         break;
     }
+    case PDFCORE_UNDO_TARGET_FORM: {
+        const std::vector<PDFCORE_UNDO_OBJECT_INFO> records = GetUndoObjectInfoList(info);
+        if (records.empty())
+            emit SignalUndoOpForm(undo, PDFCORE_OBJECT_ID{0, 0});
+        for (const PDFCORE_UNDO_OBJECT_INFO& record : records)
+            emit SignalUndoOpForm(undo, record.pageId);
+        break;
+    }
     case PDFCORE_UNDO_TARGET_PAGES:
     case PDFCORE_UNDO_TARGET_PAGE_PROPS:
         for (const PDFCORE_UNDO_PAGE_INFO& record : GetUndoPageInfoList(info))

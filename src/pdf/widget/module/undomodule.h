@@ -26,6 +26,9 @@ signals:
     void SignalUndoOpAttachment(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id,
                                 PDFCORE_OBJECT_ID id);
     void SignalUndoOpElement(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_OBJECT_ID page_id);
+    // An undone or redone step changed form field values: on that page, or on every page (a reset)
+    // when the page id is zero.
+    void SignalUndoOpForm(bool undo, PDFCORE_OBJECT_ID page_id);
     // An undone (undo true) or redone step changed the document's pages.
     void SignalUndoOpPages(bool undo);
     void SignalTriggerUndo();

@@ -204,6 +204,23 @@ public:
     bool UpdateTextBlockSelection(int page, const PDFCORE_POINT& start, const PDFCORE_POINT& end);
     bool DeleteTextBlockSelection(int page);
 
+    // ---- Form fields (pdfdocument_form.cpp) ------------------------------------------------------
+    // The page's fields in tab order.
+    std::vector<PDFCORE_FIELD_INFO> GetFieldInfoList(int page);
+    bool GetFieldAtPos(int page, const PDFCORE_POINT& point, PDFCORE_FIELD_INFO* info);
+    std::string GetFieldName(int page, const PDFCORE_OBJECT_ID& id);
+    std::string GetFieldValue(int page, const PDFCORE_OBJECT_ID& id);
+    // The texts of the first count options of a combo or list, and the indexes of those chosen.
+    std::vector<std::string> GetFieldOptions(int page, const PDFCORE_OBJECT_ID& id, int count);
+    std::vector<int32_t> GetFieldSelection(int page, const PDFCORE_OBJECT_ID& id, int count);
+    bool SetFieldText(int page, const PDFCORE_OBJECT_ID& id, const std::string& text);
+    bool SetFieldFocus(int page, const PDFCORE_OBJECT_ID& id);
+    bool KillFieldFocus();
+    bool SetFieldChecked(int page, const PDFCORE_OBJECT_ID& id, bool on);
+    bool SetFieldChoices(int page, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
+    bool ResetForm();
+    PDFCORE_FORM_INFO GetFormInfo();
+
     // ---- Undo (pdfdocument_undo.cpp) -------------------------------------------------------------
     bool CanUndo();
     bool CanRedo();

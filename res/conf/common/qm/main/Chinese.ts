@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>无法打开该链接</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>重置表单</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>無法開啟該連結</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>重設表單</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Le lien n’a pas pu être ouvert</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Réinitialiser le formulaire</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Der Link konnte nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Formular zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Impossibile aprire il collegamento</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Reimposta modulo</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>リンクを開けませんでした</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>フォームをリセット</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>링크를 열 수 없습니다</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>양식 재설정</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

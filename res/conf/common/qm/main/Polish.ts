@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Nie udało się otworzyć łącza</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Resetuj formularz</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Não foi possível abrir a ligação</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Redefinir formulário</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>Не удалось открыть ссылку</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Сбросить форму</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

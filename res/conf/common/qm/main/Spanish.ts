@@ -242,6 +242,10 @@
         <source>The link could not be opened</source>
         <translation>No se pudo abrir el enlace</translation>
     </message>
+    <message>
+        <source>Reset Form</source>
+        <translation>Restablecer formulario</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryOffer</name>

@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>“%1”已在另一个标签页中打开。请先在那里关闭它，或选择其他名称。</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>此字段为只读</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>此文档包含可填写的字段</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>此文档包含可填写的字段。其中的脚本不会运行：脚本本应计算的值保持保存时的状态。</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>突出显示字段</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>为可填写的字段添加底色</translation>
+    </message>
 </context>
 </TS>

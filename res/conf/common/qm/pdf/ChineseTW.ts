@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>「%1」已在另一個分頁中開啟。請先在該處關閉它，或選擇其他名稱。</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>此欄位為唯讀</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>此文件包含可填寫的欄位</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>此文件包含可填寫的欄位。其中的指令碼不會執行：指令碼原本要計算的值會保持儲存時的狀態。</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>醒目提示欄位</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>為可填寫的欄位加上底色</translation>
+    </message>
 </context>
 </TS>

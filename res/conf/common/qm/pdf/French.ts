@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>« %1 » est ouvert dans un autre onglet. Fermez-le d'abord dans cet onglet ou choisissez un autre nom.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Ce champ est en lecture seule</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Ce document contient des champs que vous pouvez remplir</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Ce document contient des champs que vous pouvez remplir. Ses scripts ne sont pas exécutés : les valeurs qu’ils calculeraient restent telles qu’enregistrées.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Surligner les champs</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Colorer les champs que vous pouvez remplir</translation>
+    </message>
 </context>
 </TS>

@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>„%1“ ist in einem anderen Tab geöffnet. Schließen Sie die Datei dort zuerst oder wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Dieses Feld ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Dieses Dokument enthält Felder, die Sie ausfüllen können</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Dieses Dokument enthält Felder, die Sie ausfüllen können. Seine Skripte werden nicht ausgeführt: Werte, die sie berechnen würden, bleiben wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Felder hervorheben</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Die ausfüllbaren Felder farbig hinterlegen</translation>
+    </message>
 </context>
 </TS>

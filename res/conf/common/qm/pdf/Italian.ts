@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>&quot;%1&quot; è aperto in un'altra scheda. Chiuderlo prima lì o scegliere un altro nome.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Questo campo è di sola lettura</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Questo documento contiene campi che è possibile compilare</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Questo documento contiene campi che è possibile compilare. I suoi script non vengono eseguiti: i valori che calcolerebbero restano come salvati.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Evidenzia campi</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Ombreggia i campi che è possibile compilare</translation>
+    </message>
 </context>
 </TS>

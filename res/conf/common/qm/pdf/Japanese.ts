@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>「%1」は別のタブで開かれています。先にそのタブで閉じるか、別の名前を選んでください。</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>このフィールドは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>この文書には入力できるフィールドがあります</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>この文書には入力できるフィールドがあります。文書のスクリプトは実行されません。スクリプトが計算する値は保存時のままです。</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>フィールドを強調表示</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>入力できるフィールドに色を付ける</translation>
+    </message>
 </context>
 </TS>

@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>&quot;%1&quot;이(가) 다른 탭에 열려 있습니다. 먼저 해당 탭에서 닫거나 다른 이름을 선택하십시오.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>이 필드는 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>이 문서에는 입력할 수 있는 필드가 있습니다</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>이 문서에는 입력할 수 있는 필드가 있습니다. 문서의 스크립트는 실행되지 않으므로 스크립트가 계산할 값은 저장된 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>필드 강조 표시</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>입력할 수 있는 필드에 음영 표시</translation>
+    </message>
 </context>
 </TS>

@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>Plik „%1” jest otwarty w innej karcie. Najpierw zamknij go tam lub wybierz inną nazwę.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>To pole jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Ten dokument zawiera pola, które możesz wypełnić</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Ten dokument zawiera pola, które możesz wypełnić. Jego skrypty nie są uruchamiane: wartości, które by obliczały, pozostają takie, jak zapisano.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Wyróżnij pola</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Zacieniuj pola, które możesz wypełnić</translation>
+    </message>
 </context>
 </TS>

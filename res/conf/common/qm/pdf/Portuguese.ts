@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>&quot;%1&quot; está aberto em outra guia. Feche-o lá primeiro ou escolha outro nome.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Este campo é somente leitura</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Este documento tem campos que você pode preencher</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Este documento tem campos que você pode preencher. Os scripts dele não são executados: os valores que calculariam ficam como foram salvos.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Destacar campos</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Sombrear os campos que você pode preencher</translation>
+    </message>
 </context>
 </TS>

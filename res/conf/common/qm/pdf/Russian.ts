@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>«%1» открыт в другой вкладке. Сначала закройте его там или выберите другое имя.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Это поле доступно только для чтения</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>В этом документе есть поля, которые можно заполнить</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>В этом документе есть поля, которые можно заполнить. Его сценарии не выполняются: значения, которые они вычислили бы, остаются такими, как сохранены.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Выделить поля</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Закрасить поля, которые можно заполнить</translation>
+    </message>
 </context>
 </TS>

@@ -1756,5 +1756,25 @@
         <source>&quot;%1&quot; is open in another tab. Close it there first, or choose another name.</source>
         <translation>&quot;%1&quot; está abierto en otra pestaña. Ciérrelo allí primero o elija otro nombre.</translation>
     </message>
+    <message>
+        <source>This field is read-only</source>
+        <translation>Este campo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in</source>
+        <translation>Este documento tiene campos que puede rellenar</translation>
+    </message>
+    <message>
+        <source>This document has fields you can fill in. Its scripts are not run: values they would calculate stay as saved.</source>
+        <translation>Este documento tiene campos que puede rellenar. Sus scripts no se ejecutan: los valores que calcularían quedan como se guardaron.</translation>
+    </message>
+    <message>
+        <source>Highlight Fields</source>
+        <translation>Resaltar campos</translation>
+    </message>
+    <message>
+        <source>Shade the fields you can fill in</source>
+        <translation>Sombrear los campos que puede rellenar</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,793 @@
+// Filling in interactive forms on MuPDF's widget calls. Values are written with the trigger
+// events ignored and MuPDF's script engine is never enabled, so no document script runs; each
+// change regenerates the appearance of the widgets it touched (pdf_update_page), which is what
+// other readers show.
+
+#include "pdfcore_form.h"
+#include "pdfcore_content_state.h"
+#include "pdfcore_internal.h"
+
+#include <cmath>
+
+using namespace pdfcore;
+
+namespace {
+
+// Deepest field hierarchy followed: deeper (or looping) trees in a hostile file are cut here.
+constexpr int kMaxFieldDepth = 32;
+
+pdf_page* FormPage(fz_context* ctx, Document* doc, int page)
+{
+    if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
+        fz_throw(ctx, FZ_ERROR_GENERIC, "no such page");
+    return pdf_page_from_fz_page(ctx, LoadPage(ctx, doc, page));
+}
+
+// The widget with that id on the page (borrowed), or null. Throws (MuPDF errors).
+pdf_annot* FindWidget(fz_context* ctx, pdf_page* page, PDFCORE_OBJECT_ID id)
+{
+    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (pdf_to_num(ctx, obj) == id.num && pdf_to_gen(ctx, obj) == id.gen)
+            return w;
+    }
+    return nullptr;
+}
+
+int KindOf(fz_context* ctx, pdf_annot* w)
+{
+    switch (pdf_widget_type(ctx, w)) {
+    case PDF_WIDGET_TYPE_TEXT:
+        return PDFCORE_FIELD_TEXT;
+    case PDF_WIDGET_TYPE_CHECKBOX:
+        return PDFCORE_FIELD_CHECKBOX;
+    case PDF_WIDGET_TYPE_RADIOBUTTON:
+        return PDFCORE_FIELD_RADIO;
+    case PDF_WIDGET_TYPE_COMBOBOX:
+        return PDFCORE_FIELD_COMBO;
+    case PDF_WIDGET_TYPE_LISTBOX:
+        return PDFCORE_FIELD_LIST;
+    case PDF_WIDGET_TYPE_BUTTON:
+        return PDFCORE_FIELD_PUSHBUTTON;
+    case PDF_WIDGET_TYPE_SIGNATURE:
+        return PDFCORE_FIELD_SIGNATURE;
+    default:
+        return PDFCORE_FIELD_NONE;
+    }
+}
+
+// The field that holds the value of the widget: the nearest of it and its parents with a name.
+pdf_obj* FieldHead(fz_context* ctx, pdf_obj* obj)
+{
+    for (int depth = 0; obj && depth < kMaxFieldDepth; ++depth) {
+        if (pdf_dict_get(ctx, obj, PDF_NAME(T)))
+            return obj;
+        obj = pdf_dict_get(ctx, obj, PDF_NAME(Parent));
+    }
+    return nullptr;
+}
+
+bool IsScriptAction(fz_context* ctx, pdf_obj* action)
+{
+    return pdf_name_eq(ctx, pdf_dict_get(ctx, action, PDF_NAME(S)), PDF_NAME(JavaScript));
+}
+
+// Whether the widget or a field above it carries scripts: format, keystroke, validate or
+// calculate actions, or a script run on a click.
+bool CarriesScripts(fz_context* ctx, pdf_obj* obj)
+{
+    if (IsScriptAction(ctx, pdf_dict_get(ctx, obj, PDF_NAME(A))))
+        return true;
+    for (int depth = 0; obj && depth < kMaxFieldDepth; ++depth) {
+        pdf_obj* aa = pdf_dict_get(ctx, obj, PDF_NAME(AA));
+        const int n = pdf_dict_len(ctx, aa);
+        for (int i = 0; i < n; ++i)
+            if (IsScriptAction(ctx, pdf_dict_get_val(ctx, aa, i)))
+                return true;
+        obj = pdf_dict_get(ctx, obj, PDF_NAME(Parent));
+    }
+    return false;
+}
+
+bool IsOn(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* as = pdf_dict_get(ctx, pdf_annot_obj(ctx, w), PDF_NAME(AS));
+    return pdf_is_name(ctx, as) && !pdf_name_eq(ctx, as, PDF_NAME(Off));
+}
+
+void ReadInfo(fz_context* ctx, pdf_annot* w, PDFCORE_FIELD_INFO* info)
+{
+    *info = PDFCORE_FIELD_INFO{};
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    info->id = ObjectId(ctx, obj);
+    info->kind = KindOf(ctx, w);
+    info->rect = ToRect(pdf_bound_widget(ctx, w));
+    const int ff = pdf_field_flags(ctx, obj);
+    int flags = 0;
+    flags |= (ff & PDF_FIELD_IS_READ_ONLY) ? PDFCORE_FIELD_READ_ONLY : 0;
+    flags |= (ff & PDF_FIELD_IS_REQUIRED) ? PDFCORE_FIELD_REQUIRED : 0;
+    switch (info->kind) {
+    case PDFCORE_FIELD_TEXT:
+        flags |= (ff & PDF_TX_FIELD_IS_MULTILINE) ? PDFCORE_FIELD_MULTILINE : 0;
+        flags |= (ff & PDF_TX_FIELD_IS_PASSWORD) ? PDFCORE_FIELD_PASSWORD : 0;
+        info->maxLength = std::max(0, pdf_text_widget_max_len(ctx, w));
+        // A comb needs a length to divide the box by; without one it is a plain field.
+        flags |= (ff & PDF_TX_FIELD_IS_COMB) && info->maxLength > 0 ? PDFCORE_FIELD_COMB : 0;
+        break;
+    case PDFCORE_FIELD_CHECKBOX:
+    case PDFCORE_FIELD_RADIO:
+        flags |= IsOn(ctx, w) ? PDFCORE_FIELD_CHECKED : 0;
+        flags |= info->kind == PDFCORE_FIELD_RADIO && (ff & PDF_BTN_FIELD_IS_NO_TOGGLE_TO_OFF)
+                     ? PDFCORE_FIELD_NO_TOGGLE_OFF
+                     : 0;
+        break;
+    case PDFCORE_FIELD_COMBO:
+    case PDFCORE_FIELD_LIST:
+        flags |= (ff & PDF_CH_FIELD_IS_MULTI_SELECT) && info->kind == PDFCORE_FIELD_LIST
+                     ? PDFCORE_FIELD_MULTI_SELECT
+                     : 0;
+        flags |=
+            (ff & PDF_CH_FIELD_IS_EDIT) && info->kind == PDFCORE_FIELD_COMBO ? PDFCORE_FIELD_EDITABLE : 0;
+        info->optionCount = std::max(0, pdf_choice_field_option_count(ctx, obj));
+        break;
+    default:
+        break;
+    }
+    flags |= CarriesScripts(ctx, obj) ? PDFCORE_FIELD_SCRIPTED : 0;
+    info->flags = flags;
+    const char* font = nullptr;
+    float size = 0;
+    int n = 0;
+    float color[4] = {0, 0, 0, 0};
+    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
+    info->fontSize = size;
+    info->quadding = pdf_annot_quadding(ctx, w);
+}
+
+// The page's widgets in tab order. Throws EngineError.
+std::vector<PDFCORE_FIELD_INFO> ReadFields(fz_context* ctx, Document* doc, int page)
+{
+    int count = 0;
+    Mu(ctx, [&] {
+        pdf_page* p = FormPage(ctx, doc, page);
+        for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
+            ++count;
+    });
+    std::vector<PDFCORE_FIELD_INFO> fields(static_cast<size_t>(count));
+    PDFCORE_FIELD_INFO* out = fields.data();
+    char tabs = 0;
+    Mu(ctx, [&] {
+        pdf_page* p = FormPage(ctx, doc, page);
+        int i = 0;
+        for (pdf_annot* w = pdf_first_widget(ctx, p); w && i < count; w = pdf_next_widget(ctx, w))
+            ReadInfo(ctx, w, &out[i++]);
+        const char* order = pdf_to_name(ctx, pdf_dict_gets(ctx, p->obj, "Tabs"));
+        tabs = order[0];
+    });
+    // Rows: top to bottom, then left to right; columns the other way round. Fields a few points
+    // apart count as one row (or column), as a reader's eye takes them.
+    constexpr float kSameLine = 4;
+    if (tabs == 'R')
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const PDFCORE_FIELD_INFO& a, const PDFCORE_FIELD_INFO& b) {
+                             if (std::abs(a.rect.top - b.rect.top) > kSameLine)
+                                 return a.rect.top < b.rect.top;
+                             return a.rect.left < b.rect.left;
+                         });
+    else if (tabs == 'C')
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const PDFCORE_FIELD_INFO& a, const PDFCORE_FIELD_INFO& b) {
+                             if (std::abs(a.rect.left - b.rect.left) > kSameLine)
+                                 return a.rect.left < b.rect.left;
+                             return a.rect.top < b.rect.top;
+                         });
+    return fields;
+}
+
+// Runs body(call) under the document lock and answers what it answers; a failure is logged and
+// answers 0.
+template <class Body> int Guarded(PDFCORE_DOCUMENT* handle, Body&& body)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    try {
+        return body(call);
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return 0;
+    }
+}
+
+// Runs body(ctx, widget) under the document lock; false when there is no such widget.
+template <class Body> bool WithWidget(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, Body&& body)
+{
+    if (!IsValidId(id))
+        return false;
+    return Guarded(handle, [&](Call& call) -> int {
+               int found = 0;
+               Mu(call.ctx, [&] {
+                   pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
+                   if (!w)
+                       return;
+                   found = 1;
+                   body(call.ctx, w);
+               });
+               return found;
+           }) == 1;
+}
+
+// Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).
+void MarkFieldDirty(fz_context* ctx, pdf_obj* field, int depth = 0)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    pdf_dirty_obj(ctx, field);
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i)
+        MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+}
+
+// After a change to the field of a widget of page: every widget of the field, on this page and on
+// any other page that shows it, shows the new value. With redraw, their appearances are made anew
+// (text and choices); without, each keeps the appearances the document gave it and only the one
+// for its new state is picked (check boxes and radio buttons keep their own look). A widget
+// without any appearance gets one made either way.
+void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw, int depth = 0)
+{
+    pdf_page* p = FormPage(ctx, doc, page);
+    for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
+        if (FieldHead(ctx, pdf_annot_obj(ctx, w)) == head &&
+            (redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
+            pdf_dirty_annot(ctx, w);
+    pdf_update_page(ctx, p);
+    if (depth > 0)
+        return;
+    pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* shownOn = pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(P));
+        if (!shownOn || pdf_objcmp(ctx, shownOn, p->obj) == 0)
+            continue;
+        const int other = pdf_lookup_page_number(ctx, doc->pdf, shownOn);
+        if (other >= 0 && other != page)
+            UpdateAppearances(ctx, doc, other, head, redraw, depth + 1);
+    }
+}
+
+// Turns a check box or radio button on or off: the field's value and the state of each of its
+// widgets (on where a widget has an appearance for the value, else off). Written directly, so
+// that the field is not marked for new appearances: the document's own stay.
+void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, widget);
+    pdf_obj* head = FieldHead(ctx, obj);
+    if (!head)
+        fz_throw(ctx, FZ_ERROR_GENERIC, "the widget has no field");
+    pdf_obj* value = on ? pdf_button_field_on_state(ctx, obj) : PDF_NAME(Off);
+    if (!value)
+        value = PDF_NAME(Yes);
+    pdf_dict_put(ctx, head, PDF_NAME(V), value);
+    pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = -1; i < n; ++i) {
+        pdf_obj* w = i < 0 ? head : pdf_array_get(ctx, kids, i);
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, w, PDF_NAME(Subtype)), PDF_NAME(Widget)))
+            continue;
+        pdf_obj* states = pdf_dict_getp(ctx, w, "AP/N");
+        const bool hasState = on && (!states || pdf_dict_get(ctx, states, value));
+        pdf_dict_put(ctx, w, PDF_NAME(AS), hasState ? value : PDF_NAME(Off));
+    }
+}
+
+UndoStep FormStep(PDFCORE_OBJECT_ID widget, PDFCORE_OBJECT_ID pageId)
+{
+    UndoStep step;
+    step.opType = PDFCORE_UNDO_OP_CHANGED;
+    step.target = PDFCORE_UNDO_TARGET_FORM;
+    if (IsValidId(widget))
+        step.objects.push_back(PDFCORE_UNDO_OBJECT_INFO{widget, pageId});
+    return step;
+}
+
+FieldSession& SessionOf(Document* doc)
+{
+    return ContentOf(doc).field;
+}
+
+// The widget's page id, and whether the widget exists and takes edits of the kind asked. Throws
+// EngineError.
+bool Editable(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, bool text,
+              PDFCORE_OBJECT_ID* pageId, PDFCORE_FIELD_INFO* info)
+{
+    bool found = false;
+    Mu(ctx, [&] {
+        pdf_page* p = FormPage(ctx, doc, page);
+        pdf_annot* w = FindWidget(ctx, p, id);
+        if (!w)
+            return;
+        found = true;
+        ReadInfo(ctx, w, info);
+        *pageId = ObjectId(ctx, p->obj);
+    });
+    if (!found || (info->flags & PDFCORE_FIELD_READ_ONLY))
+        return false;
+    if (text)
+        return info->kind == PDFCORE_FIELD_TEXT ||
+               (info->kind == PDFCORE_FIELD_COMBO && (info->flags & PDFCORE_FIELD_EDITABLE));
+    return true;
+}
+
+// Writes the text into the field and draws its widgets anew. Throws EngineError.
+void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text)
+{
+    Mu(ctx, [&] {
+        pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+        if (!w)
+            fz_throw(ctx, FZ_ERROR_GENERIC, "the field is gone");
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
+        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true);
+    });
+}
+
+// Whether the text fits the field: its length and, for a single-line field, no line break.
+bool TextFits(const char* text, const PDFCORE_FIELD_INFO& info)
+{
+    if (info.maxLength > 0 && fz_utflen(text) > info.maxLength)
+        return false;
+    return (info.flags & PDFCORE_FIELD_MULTILINE) || !std::strpbrk(text, "\r\n");
+}
+
+// Every page that shows a widget of the fields under field. *unplaced is set when a widget does
+// not name its page.
+void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int depth,
+                        std::vector<char>* pages, bool* unplaced)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    if (n == 0 || pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget))) {
+        pdf_obj* shownOn = pdf_dict_get(ctx, field, PDF_NAME(P));
+        const int page = shownOn ? pdf_lookup_page_number(ctx, pdf, shownOn) : -1;
+        if (page >= 0 && size_t(page) < pages->size())
+            (*pages)[size_t(page)] = 1;
+        else
+            *unplaced = true;
+    }
+    for (int i = 0; i < n; ++i)
+        CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced);
+}
+
+// Gives the field and the fields under it their default values (none where they have no default),
+// and each check box and radio button the state that goes with its value.
+void ResetField(fz_context* ctx, pdf_obj* field, int depth)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
+        pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
+        if (dv)
+            pdf_dict_put(ctx, field, PDF_NAME(V), dv);
+        else
+            pdf_dict_del(ctx, field, PDF_NAME(V));
+        pdf_dict_del(ctx, field, PDF_NAME(I));
+    }
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i)
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+    if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
+        pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
+        pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
+        const bool shown =
+            pdf_is_name(ctx, value) && pdf_dict_get(ctx, pdf_dict_getp(ctx, field, "AP/N"), value);
+        pdf_dict_put(ctx, field, PDF_NAME(AS), shown ? value : PDF_NAME(Off));
+    }
+}
+
+// After a reset: the text and choice widgets of the page get appearances for their values anew,
+// the buttons show the appearance of their state.
+void RedrawValues(fz_context* ctx, pdf_page* page)
+{
+    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+        const int kind = KindOf(ctx, w);
+        if (kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST ||
+            !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"))
+            pdf_dirty_annot(ctx, w);
+    }
+    pdf_update_page(ctx, page);
+}
+
+pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
+{
+    return pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/AcroForm/Fields");
+}
+
+// Counts the fields a user can fill under field.
+void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    // Kids without names are the field's widgets; kids with names are fields of their own.
+    bool namedKids = false;
+    for (int i = 0; i < n; ++i)
+        if (pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T)))
+            namedKids = true;
+    if (!namedKids) {
+        switch (pdf_field_type(ctx, field)) {
+        case PDF_WIDGET_TYPE_TEXT:
+        case PDF_WIDGET_TYPE_CHECKBOX:
+        case PDF_WIDGET_TYPE_RADIOBUTTON:
+        case PDF_WIDGET_TYPE_COMBOBOX:
+        case PDF_WIDGET_TYPE_LISTBOX:
+            ++*count;
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        CountFields(ctx, pdf_array_get(ctx, kids, i), depth + 1, count);
+}
+
+bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return false;
+    if (CarriesScripts(ctx, field))
+        return true;
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    for (int i = 0; i < n; ++i)
+        if (FieldTreeCarriesScripts(ctx, pdf_array_get(ctx, kids, i), depth + 1))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void pdfcore::EndFieldSession(fz_context* ctx, Document* doc)
+{
+    if (!doc->content || !doc->content->field.open)
+        return;
+    const FieldSession session = doc->content->field;
+    doc->content->field = FieldSession{};
+    UndoStep step = FormStep(session.id, session.pageId);
+    step.title = "Fill in field";
+    EndEditStep(ctx, doc, session.journalBefore, std::move(step));
+}
+
+extern "C" int PDFCORE_GetFieldInfoList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_FIELD_INFO* buffer,
+                                        int count)
+{
+    return Guarded(handle, [&](Call& call) -> int {
+        return CopyList(ReadFields(call.ctx, call.doc, page), buffer, count);
+    });
+}
+
+extern "C" int PDFCORE_GetFieldAtPos(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_POINT* point,
+                                     PDFCORE_FIELD_INFO* info)
+{
+    if (!point || !info)
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        // The page lists widgets bottom to top: the last one holding the point is on top.
+        bool found = false;
+        Mu(call.ctx, [&] {
+            pdf_page* p = FormPage(call.ctx, call.doc, page);
+            for (pdf_annot* w = pdf_first_widget(call.ctx, p); w; w = pdf_next_widget(call.ctx, w)) {
+                const fz_rect r = pdf_bound_widget(call.ctx, w);
+                if (point->x >= r.x0 && point->x <= r.x1 && point->y >= r.y0 && point->y <= r.y1 &&
+                    !(pdf_annot_flags(call.ctx, w) & (PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW))) {
+                    ReadInfo(call.ctx, w, info);
+                    found = true;
+                }
+            }
+        });
+        return found ? 1 : 0;
+    });
+}
+
+extern "C" int PDFCORE_GetFieldName(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, char* buffer,
+                                    int size)
+{
+    char* name = nullptr;
+    fz_context* ctx = nullptr;
+    if (!WithWidget(handle, page, id, [&](fz_context* c, pdf_annot* w) {
+            ctx = c;
+            name = pdf_field_name(c, pdf_annot_obj(c, w));
+        }))
+        return 0;
+    const int length = CopyText(name ? name : "", buffer, size);
+    fz_free(ctx, name);
+    return length;
+}
+
+extern "C" int PDFCORE_GetFieldValue(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, char* buffer,
+                                     int size)
+{
+    // Copied out under the lock: the value belongs to the document.
+    int length = 0;
+    WithWidget(handle, page, id, [&](fz_context* ctx, pdf_annot* w) {
+        const char* value = nullptr;
+        switch (pdf_widget_type(ctx, w)) {
+        case PDF_WIDGET_TYPE_COMBOBOX:
+        case PDF_WIDGET_TYPE_LISTBOX:
+            if (pdf_choice_widget_value(ctx, w, nullptr) > 0)
+                pdf_choice_widget_value(ctx, w, &value);
+            break;
+        case PDF_WIDGET_TYPE_CHECKBOX:
+        case PDF_WIDGET_TYPE_RADIOBUTTON:
+            // A button field without a value is off.
+            value = pdf_field_value(ctx, pdf_annot_obj(ctx, w));
+            if (!value || !*value)
+                value = "Off";
+            break;
+        default:
+            value = pdf_field_value(ctx, pdf_annot_obj(ctx, w));
+            break;
+        }
+        length = CopyText(value ? value : "", buffer, size);
+    });
+    return length;
+}
+
+extern "C" int PDFCORE_GetFieldOption(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int index,
+                                      char* buffer, int size)
+{
+    int length = -1;
+    WithWidget(handle, page, id, [&](fz_context* ctx, pdf_annot* w) {
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (index < 0 || index >= pdf_choice_field_option_count(ctx, obj))
+            return;
+        const char* text = pdf_choice_field_option(ctx, obj, 0, index);
+        length = CopyText(text ? text : "", buffer, size);
+    });
+    return length;
+}
+
+extern "C" int PDFCORE_IsFieldOptionSelected(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
+                                             int index)
+{
+    int selected = 0;
+    WithWidget(handle, page, id, [&](fz_context* ctx, pdf_annot* w) {
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (index < 0 || index >= pdf_choice_field_option_count(ctx, obj))
+            return;
+        // The value names options by their export value (or their text when they have none).
+        const char* option = pdf_choice_field_option(ctx, obj, 1, index);
+        pdf_obj* v = pdf_dict_get_inheritable(ctx, obj, PDF_NAME(V));
+        if (pdf_is_array(ctx, v)) {
+            const int n = pdf_array_len(ctx, v);
+            for (int i = 0; i < n && !selected; ++i)
+                selected = option && !strcmp(pdf_array_get_text_string(ctx, v, i), option);
+        } else if (v) {
+            selected = option && !strcmp(pdf_to_text_string(ctx, v), option);
+        }
+    });
+    return selected;
+}
+
+extern "C" int PDFCORE_SetFieldFocus(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id)
+{
+    if (!IsValidId(id))
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        FieldSession& session = SessionOf(call.doc);
+        if (session.open && session.page == page && SameId(session.id, id))
+            return 1;
+        // One session at a time: their journal operations must not nest.
+        EndTextSession(call.ctx, call.doc);
+        EndCommentSession(call.ctx, call.doc);
+        EndFieldSession(call.ctx, call.doc);
+        FieldSession fresh;
+        PDFCORE_FIELD_INFO info{};
+        if (!Editable(call.ctx, call.doc, page, id, true, &fresh.pageId, &info))
+            return 0;
+        ApplyPendingClearUndo(call.ctx, call.doc);
+        if (!BeginEditStep(call.ctx, call.doc, "Fill in field", &fresh.journalBefore))
+            return 0;
+        fresh.open = true;
+        fresh.page = page;
+        fresh.id = id;
+        session = fresh;
+        return 1;
+    });
+}
+
+extern "C" int PDFCORE_KillFieldFocus(PDFCORE_DOCUMENT* handle)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    EndFieldSession(call.ctx, call.doc);
+    return 1;
+}
+
+extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
+                                    const char* text)
+{
+    if (!IsValidId(id) || !text)
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        PDFCORE_OBJECT_ID pageId{0, 0};
+        PDFCORE_FIELD_INFO info{};
+        if (!Editable(call.ctx, call.doc, page, id, true, &pageId, &info) || !TextFits(text, info))
+            return 0;
+        const FieldSession& session = SessionOf(call.doc);
+        if (session.open && session.page == page && SameId(session.id, id)) {
+            WriteText(call.ctx, call.doc, page, id, text);
+            NoteSessionChange(call.doc);
+            return 1;
+        }
+        return RunOperation(call.ctx, call.doc, "Fill in field", FormStep(id, pageId),
+                            [&] { WriteText(call.ctx, call.doc, page, id, text); })
+                   ? 1
+                   : 0;
+    });
+}
+
+extern "C" int PDFCORE_SetFieldChecked(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id, int on)
+{
+    if (!IsValidId(id))
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        PDFCORE_OBJECT_ID pageId{0, 0};
+        PDFCORE_FIELD_INFO info{};
+        if (!Editable(call.ctx, call.doc, page, id, false, &pageId, &info) ||
+            (info.kind != PDFCORE_FIELD_CHECKBOX && info.kind != PDFCORE_FIELD_RADIO))
+            return 0;
+        const bool wasOn = (info.flags & PDFCORE_FIELD_CHECKED) != 0;
+        if (wasOn == (on != 0))
+            return 1;
+        // A chosen radio button of a group that must keep a choice stays on.
+        if (!on && (info.flags & PDFCORE_FIELD_NO_TOGGLE_OFF))
+            return 0;
+        bool isOn = wasOn;
+        RunOperation(call.ctx, call.doc, on ? "Check field" : "Clear field", FormStep(id, pageId), [&] {
+            Mu(call.ctx, [&] {
+                pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
+                if (!w)
+                    fz_throw(call.ctx, FZ_ERROR_GENERIC, "the field is gone");
+                SetButtonState(call.ctx, w, on != 0);
+                UpdateAppearances(call.ctx, call.doc, page, FieldHead(call.ctx, pdf_annot_obj(call.ctx, w)),
+                                  false);
+                isOn = IsOn(call.ctx, w);
+            });
+        });
+        return isOn == (on != 0) ? 1 : 0;
+    });
+}
+
+extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,
+                                       const int32_t* indexes, int count)
+{
+    if (!IsValidId(id) || count < 0 || (count > 0 && !indexes))
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        PDFCORE_OBJECT_ID pageId{0, 0};
+        PDFCORE_FIELD_INFO info{};
+        if (!Editable(call.ctx, call.doc, page, id, false, &pageId, &info) ||
+            (info.kind != PDFCORE_FIELD_COMBO && info.kind != PDFCORE_FIELD_LIST))
+            return 0;
+        if (count > 1 && !(info.flags & PDFCORE_FIELD_MULTI_SELECT))
+            return 0;
+        std::vector<int32_t> chosen(indexes, indexes + count);
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (int32_t i : chosen)
+            if (i < 0 || i >= info.optionCount)
+                return 0;
+        const int32_t* picked = chosen.data();
+        const int n = int(chosen.size());
+        const bool list = info.kind == PDFCORE_FIELD_LIST;
+        return RunOperation(
+                   call.ctx, call.doc, "Choose in field", FormStep(id, pageId),
+                   [&] {
+                       Mu(call.ctx, [&] {
+                           pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
+                           if (!w)
+                               fz_throw(call.ctx, FZ_ERROR_GENERIC, "the field is gone");
+                           pdf_obj* head = FieldHead(call.ctx, pdf_annot_obj(call.ctx, w));
+                           if (!head)
+                               fz_throw(call.ctx, FZ_ERROR_GENERIC, "the widget has no field");
+                           if (n == 0) {
+                               pdf_dict_del(call.ctx, head, PDF_NAME(V));
+                           } else if (n == 1) {
+                               pdf_dict_put_text_string(
+                                   call.ctx, head, PDF_NAME(V),
+                                   pdf_choice_field_option(call.ctx, head, 1, picked[0]));
+                           } else {
+                               pdf_obj* v = pdf_dict_put_array(call.ctx, head, PDF_NAME(V), n);
+                               for (int i = 0; i < n; ++i)
+                                   pdf_array_push_text_string(
+                                       call.ctx, v, pdf_choice_field_option(call.ctx, head, 1, picked[i]));
+                           }
+                           // The indexes settle which option is meant when two share a value.
+                           if (list && n > 0) {
+                               pdf_obj* indexArray = pdf_dict_put_array(call.ctx, head, PDF_NAME(I), n);
+                               for (int i = 0; i < n; ++i)
+                                   pdf_array_push_int(call.ctx, indexArray, picked[i]);
+                           } else {
+                               pdf_dict_del(call.ctx, head, PDF_NAME(I));
+                           }
+                           MarkFieldDirty(call.ctx, head);
+                           UpdateAppearances(call.ctx, call.doc, page, head, true);
+                       });
+                   })
+                   ? 1
+                   : 0;
+    });
+}
+
+extern "C" int PDFCORE_ResetForm(PDFCORE_DOCUMENT* handle)
+{
+    return Guarded(handle, [&](Call& call) -> int {
+        int pageCount = 0;
+        Mu(call.ctx, [&] { pageCount = pdf_count_pages(call.ctx, call.doc->pdf); });
+        std::vector<char> pages(size_t(std::max(0, pageCount)), 0);
+        std::vector<char>* shown = &pages;
+        bool unplaced = false;
+        Mu(call.ctx, [&] {
+            pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+            const int n = pdf_array_len(call.ctx, fields);
+            for (int i = 0; i < n; ++i)
+                CollectWidgetPages(call.ctx, call.doc->pdf, pdf_array_get(call.ctx, fields, i), 0, shown,
+                                   &unplaced);
+        });
+        if (unplaced)
+            std::fill(pages.begin(), pages.end(), 1);
+        const char* onPage = pages.data();
+        return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
+                            [&] {
+                                Mu(call.ctx, [&] {
+                                    // MuPDF's own reset leaves the values of this version's fields alone.
+                                    pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+                                    const int n = pdf_array_len(call.ctx, fields);
+                                    for (int i = 0; i < n; ++i)
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0);
+                                    for (int i = 0; i < pageCount; ++i)
+                                        if (onPage[i])
+                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
+                                });
+                            })
+                   ? 1
+                   : 0;
+    });
+}
+
+extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* info)
+{
+    if (!info)
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        *info = PDFCORE_FORM_INFO{};
+        Mu(call.ctx, [&] {
+            pdf_document* pdf = call.doc->pdf;
+            pdf_obj* root = pdf_dict_get(call.ctx, pdf_trailer(call.ctx, pdf), PDF_NAME(Root));
+            pdf_obj* fields = FormFields(call.ctx, pdf);
+            const int n = pdf_array_len(call.ctx, fields);
+            int count = 0;
+            bool scripts = pdf_array_len(call.ctx, pdf_dict_getp(call.ctx, root, "AcroForm/CO")) > 0 ||
+                           pdf_dict_getp(call.ctx, root, "Names/JavaScript") != nullptr ||
+                           IsScriptAction(call.ctx, pdf_dict_gets(call.ctx, root, "OpenAction"));
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* field = pdf_array_get(call.ctx, fields, i);
+                CountFields(call.ctx, field, 0, &count);
+                scripts = scripts || FieldTreeCarriesScripts(call.ctx, field, 0);
+            }
+            info->fieldCount = count;
+            info->hasScripts = scripts ? 1 : 0;
+        });
+        return 1;
+    });
+}

@@ -1,0 +1,398 @@
+// Filling in a form through the engine: every field kind read and written, refusals, one undo
+// step per change, reset, scripts left unrun, and what other PDF tools see in the saved file.
+
+#include "formfixture.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace FormFixture;
+
+namespace {
+
+std::unique_ptr<PdfDocument> Open(const QString& path)
+{
+    auto doc = std::make_unique<PdfDocument>(true);
+    if (doc->LoadFile(path.toUtf8().constData(), "") != 0)
+        return nullptr;
+    return doc;
+}
+
+// The page's fields by name (a radio group's widgets under "<name>#<index>").
+std::map<std::string, PDFCORE_FIELD_INFO> Fields(PdfDocument& doc)
+{
+    std::map<std::string, PDFCORE_FIELD_INFO> byName;
+    std::map<std::string, int> seen;
+    for (const PDFCORE_FIELD_INFO& info : doc.GetFieldInfoList(0)) {
+        std::string name = doc.GetFieldName(0, info.id);
+        if (info.kind == PDFCORE_FIELD_RADIO)
+            name += "#" + std::to_string(seen[name]++);
+        byName[name] = info;
+    }
+    return byName;
+}
+
+std::string Value(PdfDocument& doc, const char* name)
+{
+    const auto fields = Fields(doc);
+    const auto it = fields.find(name);
+    return it == fields.end() ? std::string("<none>") : doc.GetFieldValue(0, it->second.id);
+}
+
+QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+int DarkPixels(const QImage& image, const QRectF& area)
+{
+    int dark = 0;
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// The page as pdftoppm draws it, at 1 pixel a point.
+QImage Poppler(const QString& pdf, const QString& dir)
+{
+    const QString base = dir + "/render";
+    Run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, base});
+    return QImage(base + ".png");
+}
+
+} // namespace
+
+class FormsEngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsEveryKind();
+    void tabOrderFollowsThePage();
+    void fillSaveReopen();
+    void refusals_data();
+    void refusals();
+    void eachChangeIsOneStep();
+    void resetFormIsOneStep();
+    void scriptsAreNotRun();
+    void protectedFormAsksForPermission();
+
+private:
+    QString Fixture(bool rowTabs = false);
+    QTemporaryDir m_dir;
+};
+
+void FormsEngineTest::initTestCase()
+{
+    QVERIFY(PDFCORE_Init(nullptr) == 1);
+    QVERIFY(m_dir.isValid());
+}
+
+QString FormsEngineTest::Fixture(bool rowTabs)
+{
+    static int n = 0;
+    const QString path = m_dir.filePath(QString("form%1.pdf").arg(++n));
+    return Write(path, rowTabs) ? path : QString();
+}
+
+void FormsEngineTest::readsEveryKind()
+{
+    auto doc = Open(Fixture());
+    QVERIFY(doc);
+    const auto f = Fields(*doc);
+    QCOMPARE(int(f.size()), 11);
+    QCOMPARE(f.at(kName).kind, int(PDFCORE_FIELD_TEXT));
+    QVERIFY(QRectF(QPointF(f.at(kName).rect.left, f.at(kName).rect.top),
+                   QPointF(f.at(kName).rect.right, f.at(kName).rect.bottom)) == kNameRect);
+    QCOMPARE(f.at(kZip).maxLength, 5);
+    QVERIFY(f.at(kZip).flags & PDFCORE_FIELD_COMB);
+    QVERIFY(f.at(kNotes).flags & PDFCORE_FIELD_MULTILINE);
+    QVERIFY(f.at(kSecret).flags & PDFCORE_FIELD_PASSWORD);
+    QCOMPARE(f.at(kAgree).kind, int(PDFCORE_FIELD_CHECKBOX));
+    QVERIFY(!(f.at(kAgree).flags & PDFCORE_FIELD_CHECKED));
+    QCOMPARE(f.at("color#0").kind, int(PDFCORE_FIELD_RADIO));
+    QVERIFY(f.at("color#0").flags & PDFCORE_FIELD_CHECKED);
+    QVERIFY(f.at("color#0").flags & PDFCORE_FIELD_NO_TOGGLE_OFF);
+    QVERIFY(!(f.at("color#1").flags & PDFCORE_FIELD_CHECKED));
+    QCOMPARE(f.at(kCity).kind, int(PDFCORE_FIELD_COMBO));
+    QCOMPARE(f.at(kCity).optionCount, 3);
+    QCOMPARE(f.at(kLangs).kind, int(PDFCORE_FIELD_LIST));
+    QVERIFY(f.at(kLangs).flags & PDFCORE_FIELD_MULTI_SELECT);
+    QVERIFY(f.at(kLocked).flags & PDFCORE_FIELD_READ_ONLY);
+    QVERIFY(f.at(kTotal).flags & PDFCORE_FIELD_SCRIPTED);
+    QVERIFY(!(f.at(kName).flags & PDFCORE_FIELD_SCRIPTED));
+
+    QCOMPARE(doc->GetFieldValue(0, f.at(kCity).id), std::string("Paris"));
+    QCOMPARE(doc->GetFieldValue(0, f.at("color#1").id), std::string("Red"));
+    QCOMPARE(doc->GetFieldValue(0, f.at(kLocked).id), std::string("Fixed"));
+    const auto options = doc->GetFieldOptions(0, f.at(kLangs).id, 3);
+    QCOMPARE(options, (std::vector<std::string>{"German", "French", "Italian"}));
+    QCOMPARE(doc->GetFieldSelection(0, f.at(kCity).id, 3), std::vector<int32_t>{1});
+
+    PDFCORE_FIELD_INFO hit{};
+    QVERIFY(doc->GetFieldAtPos(0, PDFCORE_POINT{float(kBlueRect.center().x()), float(kBlueRect.center().y())},
+                               &hit));
+    QVERIFY(hit.id.num == f.at("color#1").id.num);
+    QVERIFY(!doc->GetFieldAtPos(0, PDFCORE_POINT{500, 700}, &hit));
+
+    const PDFCORE_FORM_INFO form = doc->GetFormInfo();
+    QCOMPARE(form.fieldCount, 10);
+    QVERIFY(form.hasScripts);
+}
+
+void FormsEngineTest::tabOrderFollowsThePage()
+{
+    for (const bool rows : {false, true}) {
+        auto doc = Open(Fixture(rows));
+        QVERIFY(doc);
+        std::vector<std::string> order;
+        for (const PDFCORE_FIELD_INFO& info : doc->GetFieldInfoList(0))
+            order.push_back(doc->GetFieldName(0, info.id));
+        QVERIFY(order.size() >= 3);
+        // The page lists "notes" first; in rows, "name" (above it) comes first.
+        if (rows)
+            QCOMPARE(order[0] + "," + order[1] + "," + order[2], std::string("name,secret,zip"));
+        else
+            QCOMPARE(order[0] + "," + order[1], std::string("notes,name"));
+    }
+}
+
+void FormsEngineTest::fillSaveReopen()
+{
+    const QString path = Fixture();
+    auto doc = Open(path);
+    QVERIFY(doc);
+    auto f = Fields(*doc);
+    QVERIFY(doc->SetFieldText(0, f.at(kName).id, "Jane Q. Müller"));
+    QVERIFY(doc->SetFieldText(0, f.at(kZip).id, "12345"));
+    QVERIFY(doc->SetFieldText(0, f.at(kNotes).id, "first line\nsecond line"));
+    QVERIFY(doc->SetFieldChecked(0, f.at(kAgree).id, true));
+    QVERIFY(doc->SetFieldChecked(0, f.at("color#1").id, true));
+    QVERIFY(doc->SetFieldChoices(0, f.at(kCity).id, {2}));
+    QVERIFY(doc->SetFieldChoices(0, f.at(kLangs).id, {2, 0}));
+    QVERIFY(doc->IsDocDirty());
+    // Turning Blue on turned Red off.
+    f = Fields(*doc);
+    QVERIFY(!(f.at("color#0").flags & PDFCORE_FIELD_CHECKED));
+
+    const QString saved = m_dir.filePath("filled.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(Value(*back, kName), std::string("Jane Q. Müller"));
+    QCOMPARE(Value(*back, kZip), std::string("12345"));
+    QCOMPARE(Value(*back, kNotes), std::string("first line\nsecond line"));
+    QCOMPARE(Value(*back, kAgree), std::string("Yes"));
+    QCOMPARE(Value(*back, "color#0"), std::string("Blue"));
+    QCOMPARE(Value(*back, kCity), std::string("Rome"));
+    const auto g = Fields(*back);
+    QCOMPARE(back->GetFieldSelection(0, g.at(kLangs).id, 3), (std::vector<int32_t>{0, 2}));
+    QVERIFY(g.at(kAgree).flags & PDFCORE_FIELD_CHECKED);
+    QVERIFY(g.at("color#1").flags & PDFCORE_FIELD_CHECKED);
+    back.reset();
+
+    // Other tools: the values are in /V, the text shows in the appearances, the file is sound.
+    if (QStandardPaths::findExecutable("mutool").isEmpty() ||
+        QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+        QStandardPaths::findExecutable("qpdf").isEmpty() ||
+        QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("mutool, pdftotext, pdftoppm or qpdf missing");
+    const QString fields = Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields"});
+    QVERIFY2(fields.contains("R"), qPrintable(fields));
+    const QString shown = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/2/V"});
+    QVERIFY2(shown.contains("12345"), qPrintable(shown));
+    QVERIFY2(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/7/V"}).contains("Rome"),
+             qPrintable(Run("mutool", {"show", saved, "trailer/Root/AcroForm/Fields/7/V"})));
+    const QString text = Run("pdftotext", {"-layout", saved, "-"});
+    QVERIFY2(text.contains("Jane Q. Müller"), qPrintable(text));
+    QVERIFY2(text.contains("second line"), qPrintable(text));
+    QVERIFY2(text.contains("Rome"), qPrintable(text));
+    int code = -1;
+    const QString check = Run("qpdf", {"--check", saved}, &code);
+    QVERIFY2(code == 0, qPrintable(check));
+    const QImage page = Poppler(saved, m_dir.path());
+    QVERIFY(!page.isNull());
+    QVERIFY(DarkPixels(page, kNameRect.adjusted(2, 2, -2, -2)) > 20);
+    // The check box and the Blue button show their on state (a filled square inside the frame).
+    QVERIFY(DarkPixels(page, kAgreeRect.adjusted(4, 4, -4, -4)) > 20);
+    QVERIFY(DarkPixels(page, kBlueRect.adjusted(4, 4, -4, -4)) > 20);
+    QCOMPARE(DarkPixels(page, kRedRect.adjusted(4, 4, -4, -4)), 0);
+}
+
+void FormsEngineTest::refusals_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("read-only text") << kLocked << "text"
+                                    << "changed";
+    QTest::newRow("past max length") << kZip << "text"
+                                     << "123456";
+    QTest::newRow("line break in one line") << kName << "text"
+                                            << "a\nb";
+    QTest::newRow("text into a check box") << kAgree << "text"
+                                           << "Yes";
+    QTest::newRow("two options in a combo") << kCity << "choose"
+                                            << "0,1";
+    QTest::newRow("option out of range") << kLangs << "choose"
+                                         << "3";
+    QTest::newRow("check a text field") << kName << "check"
+                                        << "1";
+    QTest::newRow("radio off without toggle") << "color#0"
+                                              << "check"
+                                              << "0";
+    QTest::newRow("focus a check box") << kAgree << "focus"
+                                       << "";
+    QTest::newRow("focus read-only") << kLocked << "focus"
+                                     << "";
+}
+
+void FormsEngineTest::refusals()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, action);
+    QFETCH(QString, argument);
+    auto doc = Open(Fixture());
+    QVERIFY(doc);
+    const auto f = Fields(*doc);
+    const PDFCORE_OBJECT_ID id = f.at(field.toStdString()).id;
+    const std::string before = doc->GetFieldValue(0, id);
+    bool ok = true;
+    if (action == "text") {
+        ok = doc->SetFieldText(0, id, argument.toStdString());
+    } else if (action == "choose") {
+        std::vector<int32_t> picks;
+        for (const QString& s : argument.split(','))
+            picks.push_back(s.toInt());
+        ok = doc->SetFieldChoices(0, id, picks);
+    } else if (action == "check") {
+        ok = doc->SetFieldChecked(0, id, argument == "1");
+    } else {
+        ok = doc->SetFieldFocus(0, id);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(doc->GetFieldValue(0, id), before);
+    QVERIFY(!doc->CanUndo());
+    QVERIFY(!doc->IsDocDirty());
+}
+
+void FormsEngineTest::eachChangeIsOneStep()
+{
+    auto doc = Open(Fixture());
+    QVERIFY(doc);
+    const auto f = Fields(*doc);
+    // A typing session, keystroke by keystroke, is one step.
+    QVERIFY(doc->SetFieldFocus(0, f.at(kName).id));
+    for (const char* text : {"J", "Ja", "Jan", "Jane"})
+        QVERIFY(doc->SetFieldText(0, f.at(kName).id, text));
+    QVERIFY(doc->CanUndo());
+    QVERIFY(doc->KillFieldFocus());
+    QVERIFY(doc->SetFieldChecked(0, f.at(kAgree).id, true));
+    QVERIFY(doc->SetFieldChoices(0, f.at(kCity).id, {0}));
+    QCOMPARE(Value(*doc, kCity), std::string("Berlin"));
+
+    QVERIFY(doc->Undo());
+    QCOMPARE(Value(*doc, kCity), std::string("Paris"));
+    QCOMPARE(Value(*doc, kAgree), std::string("Yes"));
+    QVERIFY(doc->Undo());
+    QCOMPARE(Value(*doc, kAgree), std::string("Off"));
+    QCOMPARE(Value(*doc, kName), std::string("Jane"));
+    PdfUndoInfoPtr info = doc->Undo();
+    QVERIFY(info);
+    int target = -1;
+    QVERIFY(GetUndoOpTarget(info.get(), &target));
+    QCOMPARE(target, int(PDFCORE_UNDO_TARGET_FORM));
+    QCOMPARE(Value(*doc, kName), std::string());
+    QVERIFY(!doc->CanUndo());
+    QVERIFY(!doc->IsDocDirty());
+
+    QVERIFY(doc->Redo());
+    QCOMPARE(Value(*doc, kName), std::string("Jane"));
+    // Undo ends an open session before it acts: the typing so far is taken back whole.
+    QVERIFY(doc->SetFieldFocus(0, f.at(kZip).id));
+    QVERIFY(doc->SetFieldText(0, f.at(kZip).id, "9"));
+    QVERIFY(doc->SetFieldText(0, f.at(kZip).id, "99"));
+    QVERIFY(doc->Undo());
+    QCOMPARE(Value(*doc, kZip), std::string());
+    QCOMPARE(Value(*doc, kName), std::string("Jane"));
+    // The appearance follows undo: the name field shows its text again after the redo only.
+    QVERIFY(doc->Undo());
+    PdfBitmapPtr bitmap = doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr);
+    QImage empty = TakeBitmapImage(std::move(bitmap), QImage::Format_RGBA8888);
+    QCOMPARE(DarkPixels(empty, kNameRect.adjusted(2, 2, -2, -2)), 0);
+    QVERIFY(doc->Redo());
+    QImage typed = TakeBitmapImage(doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
+                                   QImage::Format_RGBA8888);
+    QVERIFY(DarkPixels(typed, kNameRect.adjusted(2, 2, -2, -2)) > 20);
+}
+
+void FormsEngineTest::resetFormIsOneStep()
+{
+    auto doc = Open(Fixture());
+    QVERIFY(doc);
+    const auto f = Fields(*doc);
+    QVERIFY(doc->SetFieldText(0, f.at(kName).id, "Jane"));
+    QVERIFY(doc->SetFieldChecked(0, f.at(kAgree).id, true));
+    QVERIFY(doc->ResetForm());
+    QCOMPARE(Value(*doc, kName), std::string());
+    QCOMPARE(Value(*doc, kAgree), std::string("Off"));
+    QCOMPARE(Value(*doc, kCity), std::string()); // no default value: cleared
+    QVERIFY(doc->Undo());
+    QCOMPARE(Value(*doc, kName), std::string("Jane"));
+    QCOMPARE(Value(*doc, kAgree), std::string("Yes"));
+    QCOMPARE(Value(*doc, kCity), std::string("Paris"));
+}
+
+void FormsEngineTest::scriptsAreNotRun()
+{
+    const QString path = Fixture();
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto f = Fields(*doc);
+    // Filling a field would run the form's calculation (which sets 42) if scripts ran.
+    QVERIFY(doc->SetFieldText(0, f.at(kName).id, "x"));
+    QVERIFY(doc->SetFieldChecked(0, f.at(kAgree).id, true));
+    const QString saved = m_dir.filePath("scripted.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    QCOMPARE(Value(*doc, kTotal), std::string("7"));
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(Value(*back, kTotal), std::string("7"));
+}
+
+void FormsEngineTest::protectedFormAsksForPermission()
+{
+    const QString path = m_dir.filePath("protected.pdf");
+    QVERIFY(WriteProtected(path));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    QVERIFY(!(doc->GetPermissions() & PDFCORE_PERM_FILL_FORMS));
+    QVERIFY(!(doc->GetPermissions() & PDFCORE_PERM_ANNOTATE));
+    QVERIFY(doc->AuthenticatePassword("owner") & PDFCORE_AUTH_PERMISSION);
+    // The engine itself fills what it is asked to; the window asks for the password first.
+    const auto f = Fields(*doc);
+    QVERIFY(doc->SetFieldText(0, f.at(kName).id, "Jane"));
+    QCOMPARE(Value(*doc, kName), std::string("Jane"));
+}
+
+KVTEST_MAIN(FormsEngineTest)
+#include "forms_engine.moc"

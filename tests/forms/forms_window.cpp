@@ -1,0 +1,186 @@
+// The document window around a form: the banner that says the document has fields (and that its
+// scripts are not run), the View tab's highlight button, the changed mark after filling, the
+// Reset Form menu command, and the permission password asked for before a protected form is
+// filled in.
+
+#include "cbannerwidget.h"
+#include "cpdfcore.h"
+#include "cpdfwidget.h"
+#include "displaymodule.h"
+#include "formfixture.h"
+#include "kvtest.h"
+#include "pdfdocument.h"
+#include "pdffixtures.h"
+#include "window/mainbox.h"
+#include "window/mainboxui.h"
+
+#include <pswbox.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace FormFixture;
+
+namespace {
+
+std::unique_ptr<QWidget> Parent()
+{
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(1000, 900);
+    parent->show();
+    return parent;
+}
+
+MainBox* OpenBox(QWidget* parent, const QString& path)
+{
+    int error = 0;
+    auto* box = qobject_cast<MainBox*>(MainBox::CreatePdfBox(parent, path, QVariantMap(), error));
+    if (!box)
+        return nullptr;
+    box->setGeometry(QRect(QPoint(0, 0), parent->size()));
+    box->show();
+    box->UiForTest().MakeToolStrips();
+    return box;
+}
+
+QString BannerText(const MainBox& box)
+{
+    return box.UiForTest().formBanner->findChild<QLabel*>(QStringLiteral("banner_text"))->text();
+}
+
+void ClickField(CPdfWidget* view, const QRectF& rect)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->GetPdfCore()->GetDisplayModule()->PageRectToViewport(1, rect).center().toPoint());
+}
+
+std::string Value(PdfDocument& doc, const char* name)
+{
+    for (const PDFCORE_FIELD_INFO& info : doc.GetFieldInfoList(0))
+        if (doc.GetFieldName(0, info.id) == name)
+            return doc.GetFieldValue(0, info.id);
+    return "<none>";
+}
+
+} // namespace
+
+class FormsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void bannerOnlyForForms();
+    void highlightButtonAndBannerAction();
+    void fillingMarksChangedAndResetFormUndoes();
+    void protectedFormAsksForThePassword();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void FormsWindowTest::bannerOnlyForForms()
+{
+    auto parent = Parent();
+    const QString plain = m_dir.filePath("plain.pdf");
+    QVERIFY(PdfFixtures::WriteDocument(plain, 1));
+    MainBox* box = OpenBox(parent.get(), plain);
+    QVERIFY(box);
+    QVERIFY(!box->UiForTest().formBanner->isVisibleTo(box));
+    QVERIFY(!box->UiForTest().buttonHighlightFields->isEnabled());
+
+    auto formParent = Parent();
+    const QString form = m_dir.filePath("banner.pdf");
+    QVERIFY(Write(form));
+    box = OpenBox(formParent.get(), form);
+    QVERIFY(box);
+    QVERIFY(box->UiForTest().formBanner->isVisibleTo(box));
+    // The fixture's form carries a calculation script: the banner says scripts are not run.
+    QVERIFY2(BannerText(*box).startsWith(QStringLiteral("This document has fields you can fill in")),
+             qPrintable(BannerText(*box)));
+    QVERIFY2(BannerText(*box).contains(QStringLiteral("scripts are not run")), qPrintable(BannerText(*box)));
+    QVERIFY(box->UiForTest().buttonHighlightFields->isEnabled());
+}
+
+void FormsWindowTest::highlightButtonAndBannerAction()
+{
+    auto parent = Parent();
+    const QString form = m_dir.filePath("highlight.pdf");
+    QVERIFY(Write(form));
+    MainBox* box = OpenBox(parent.get(), form);
+    QVERIFY(box);
+    CPdfWidget* view = box->UiForTest().pdfWidget;
+    QPushButton* toggle = box->UiForTest().buttonHighlightFields;
+    QVERIFY(!view->IsHighlightingFields());
+    toggle->click();
+    QVERIFY(view->IsHighlightingFields());
+    toggle->click();
+    QVERIFY(!view->IsHighlightingFields());
+    // The banner's button turns the highlight on, and the View tab's button shows it.
+    auto* action = box->UiForTest().formBanner->findChild<QPushButton*>(QStringLiteral("banner_hide"));
+    QVERIFY(action && action->isVisibleTo(box));
+    action->click();
+    QVERIFY(view->IsHighlightingFields());
+    QVERIFY(toggle->isChecked());
+}
+
+void FormsWindowTest::fillingMarksChangedAndResetFormUndoes()
+{
+    auto parent = Parent();
+    const QString form = m_dir.filePath("changed.pdf");
+    QVERIFY(Write(form));
+    MainBox* box = OpenBox(parent.get(), form);
+    QVERIFY(box);
+    CPdfWidget* view = box->UiForTest().pdfWidget;
+    QSignalSpy changed(box, &MainBox::SignalDocumentChanged);
+    QVERIFY(!box->UiForTest().buttonSave->isEnabled());
+    ClickField(view, kAgreeRect);
+    QTRY_VERIFY(box->UiForTest().buttonSave->isEnabled());
+    QTRY_VERIFY(!changed.isEmpty() && changed.last().first().toBool());
+    PdfDocument& doc = *view->GetPdfCore()->GetDocument();
+    QCOMPARE(Value(doc, kAgree), std::string("Yes"));
+
+    box->OnMainMenuTrigger(QStringLiteral("reset_form"));
+    QTRY_COMPARE(Value(doc, kAgree), std::string("Off"));
+    QTRY_VERIFY(box->UiForTest().buttonUndo->isEnabled());
+    box->UiForTest().buttonUndo->click();
+    QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
+    box->UiForTest().buttonUndo->click();
+    QTRY_COMPARE(Value(doc, kAgree), std::string("Off"));
+    QTRY_VERIFY(!box->UiForTest().buttonSave->isEnabled());
+}
+
+void FormsWindowTest::protectedFormAsksForThePassword()
+{
+    auto parent = Parent();
+    const QString path = m_dir.filePath("protected-window.pdf");
+    QVERIFY(WriteProtected(path));
+    MainBox* box = OpenBox(parent.get(), path);
+    QVERIFY(box);
+    CPdfWidget* view = box->UiForTest().pdfWidget;
+    int prompts = 0;
+    QStringList answers{QStringLiteral("wrong"), QStringLiteral("owner")};
+    PswBox::SetPresetAnswer([&](PswBox* prompt) {
+        ++prompts;
+        while (!answers.isEmpty())
+            if (prompt->ConfirmForTest(answers.takeFirst()))
+                return 1;
+        return 0;
+    });
+    ClickField(view, kAgreeRect);
+    QTRY_COMPARE(prompts, 1);
+    PdfDocument& doc = *view->GetPdfCore()->GetDocument();
+    QCOMPARE(Value(doc, kAgree), std::string("Off"));
+    // The password given, a click fills the field and no prompt follows.
+    ClickField(view, kAgreeRect);
+    QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
+    QCOMPARE(prompts, 1);
+    PswBox::SetPresetAnswer(nullptr);
+}
+
+KVTEST_MAIN(FormsWindowTest)
+#include "forms_window.moc"
