@@ -325,6 +325,27 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
     return true;
 }
 
+// The number of characters from m (before end) that the page font draws as one ligature glyph
+// (0: none), with the glyph's advance and code.
+int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance, int* code)
+{
+    if (!chosen.page || text[size_t(m)] != U'f')
+        return 0;
+    for (int count = std::min(3, end - m); count >= 2; --count) {
+        int chars[3];
+        for (int k = 0; k < count; ++k)
+            chars[k] = int(text[size_t(m + k)]);
+        const char32_t lig = LigatureOf(chars, count);
+        const PageFont::Code* found = lig ? chosen.page->Find(lig) : nullptr;
+        if (found) {
+            *advance = found->width;
+            *code = found->code;
+            return count;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& cs,
@@ -664,6 +685,23 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             for (int m = i; m < j; ++m) {
                 float natural = 0;
                 int code = 0;
+                // Letters the page font shows as one ligature glyph are written as that glyph
+                // (its text mapping gives the letters back).
+                const int joined = LigatureAt(chosen, text, m, j, &natural, &code);
+                if (joined > 1) {
+                    const float x = line.xs[size_t(m - line.start)];
+                    if (std::fabs(x - pen) > 0.0005f) {
+                        fz_append_printf(ctx, buf, "%s%g", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
+                        open = false;
+                    }
+                    if (!open)
+                        fz_append_byte(ctx, buf, '<');
+                    open = true;
+                    fz_append_printf(ctx, buf, twoBytes ? "%04x" : "%02x", code);
+                    pen = x + (natural * size + s.charSpacing) * scale;
+                    m += joined - 1;
+                    continue;
+                }
                 if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code))
                     continue; // a space the font lacks is left out; the next character is placed
                 const float x = line.xs[size_t(m - line.start)];
@@ -993,8 +1031,11 @@ void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add,
         styleOf->insert(styleOf->begin() + std::min(c.caret, int(styleOf->size())), add.size(),
                         uint16_t(style));
     if (pins && !pins->empty()) {
-        // The characters before keep their places, the ones after move on by the typed text.
+        // The characters before keep their places, the ones after move on by the typed text. A
+        // letter of a ligature the page drew (no width of its own) takes its own width again.
         const size_t at = size_t(std::min(c.caret, int(pins->size())));
+        if (at > 0 && (*pins)[at - 1].advance == 0 && text[at - 1] != U' ')
+            (*pins)[at - 1].advance = NAN;
         pins->insert(pins->begin() + long(at), add.size(), CharPin{});
     }
     c.caret += int(add.size());
