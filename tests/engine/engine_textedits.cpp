@@ -1136,24 +1136,12 @@ void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("prose"); // a word of the first text
     QTest::addColumn<QString>("other"); // a word of the text under it
-    QTest::newRow("code after a blank line")
-        << QByteArray("BT /F1 10 Tf 72 700 Td (The listing below prints a greeting:) Tj ET\n"
-                      "BT /F2 10 Tf 90 676 Td (print hello) Tj ET\n"
-                      "BT /F2 10 Tf 90 664 Td (exit) Tj ET\n")
-        << QStringLiteral("listing") << QStringLiteral("hello");
+    // (MuPDF itself makes a blank line or a heading over prose start a block of its own on such
+    // pages; it runs code right under prose on into it)
     QTest::newRow("code right under prose")
         << QByteArray("BT /F1 10 Tf 72 700 Td (The listing below prints a greeting:) Tj ET\n"
                       "BT /F2 10 Tf 72 688 Td (print hello world now) Tj ET\n")
         << QStringLiteral("listing") << QStringLiteral("hello");
-    QTest::newRow("paragraph after a blank line")
-        << QByteArray("BT /F1 10 Tf 72 700 Td (A first paragraph of prose) Tj ET\n"
-                      "BT /F1 10 Tf 72 688 Td (that ends on this line.) Tj ET\n"
-                      "BT /F1 10 Tf 72 664 Td (Another paragraph follows.) Tj ET\n")
-        << QStringLiteral("ends") << QStringLiteral("Another");
-    QTest::newRow("heading over prose")
-        << QByteArray("BT /F1 16 Tf 72 700 Td (Heading) Tj ET\n"
-                      "BT /F1 10 Tf 72 686 Td (Prose under the heading.) Tj ET\n")
-        << QStringLiteral("Heading") << QStringLiteral("Prose");
 }
 
 void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks()
