@@ -79,8 +79,8 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
 QSet<QString> NotEmbedded(const QString& path, int page)
 {
     QProcess p;
-    p.start(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
-                                         QString::number(page + 1), path});
+    p.start(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page + 1),
+                                         QStringLiteral("-l"), QString::number(page + 1), path});
     QSet<QString> names;
     if (!p.waitForFinished(60000))
         return names;
@@ -117,7 +117,8 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
         for (const PDFCORE_RECT& r : rects) {
             const std::vector<PageGlyph> before = PageGlyphs(doc, page);
             // Inside the block's first line, a third of the way along.
-            const PDFCORE_POINT at{r.left + (r.right - r.left) / 3, r.top + std::min(4.f, (r.bottom - r.top) / 2)};
+            const PDFCORE_POINT at{r.left + (r.right - r.left) / 3,
+                                   r.top + std::min(4.f, (r.bottom - r.top) / 2)};
             if (!doc.SetTextBlockFocus(page, at))
                 continue;
             TextCaretRecord caret{};
@@ -167,7 +168,8 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                 "%d pages gained a font not embedded, keystroke p95 %.2f ms\n",
                 qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside, here.lost,
                 here.fontPages,
-                here.keys.empty() ? 0.0 : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
+                here.keys.empty() ? 0.0
+                                  : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
     totals->edits += here.edits;
     totals->changedOutside += here.changedOutside;
     totals->lost += here.lost;

@@ -248,34 +248,41 @@ private slots:
         QTest::newRow("Left") << QVector<int>{Qt::Key_Left} << QStringList{first, "deltaeXpsilon", last};
         QTest::newRow("Right") << QVector<int>{Qt::Key_Right} << QStringList{first, "deltaepsXilon", last};
         // (the first line is the block's widest: a letter more sends its last word to a line of its own)
-        QTest::newRow("Up") << QVector<int>{Qt::Key_Up} << QStringList{"alphabeXta", "gamma", "deltaepsilon", last};
-        QTest::newRow("Down") << QVector<int>{Qt::Key_Down} << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
+        QTest::newRow("Up") << QVector<int>{Qt::Key_Up}
+                            << QStringList{"alphabeXta", "gamma", "deltaepsilon", last};
+        QTest::newRow("Down") << QVector<int>{Qt::Key_Down}
+                              << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
         QTest::newRow("Up, Down") << QVector<int>{Qt::Key_Up, Qt::Key_Down}
                                   << QStringList{first, "deltaepXsilon", last};
         QTest::newRow("Home") << QVector<int>{Qt::Key_Home} << QStringList{first, "Xdeltaepsilon", last};
         QTest::newRow("End") << QVector<int>{Qt::Key_End} << QStringList{first, "deltaepsilonX", last};
-        QTest::newRow("Ctrl+Left") << QVector<int>{Qt::Key_Left | ctrl} << QStringList{first, "deltaXepsilon", last};
-        QTest::newRow("Ctrl+Left twice")
-            << QVector<int>{Qt::Key_Left | ctrl, Qt::Key_Left | ctrl} << QStringList{first, "Xdeltaepsilon", last};
+        QTest::newRow("Ctrl+Left") << QVector<int>{Qt::Key_Left | ctrl}
+                                   << QStringList{first, "deltaXepsilon", last};
+        QTest::newRow("Ctrl+Left twice") << QVector<int>{Qt::Key_Left | ctrl, Qt::Key_Left | ctrl}
+                                         << QStringList{first, "Xdeltaepsilon", last};
         QTest::newRow("Ctrl+Right") << QVector<int>{Qt::Key_Right | ctrl}
                                     << QStringList{first, "deltaepsilon", "Xzetaetatheta"};
         QTest::newRow("Ctrl+Home") << QVector<int>{Qt::Key_Home | ctrl}
                                    << QStringList{"Xalphabeta", "gamma", "deltaepsilon", last};
         QTest::newRow("Ctrl+End") << QVector<int>{Qt::Key_End | ctrl}
                                   << QStringList{first, "deltaepsilon", "zetaetathetaX"};
-        QTest::newRow("Shift+Left twice")
-            << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left | shift} << QStringList{first, "deltaXsilon", last};
-        QTest::newRow("Shift+Right") << QVector<int>{Qt::Key_Right | shift} << QStringList{first, "deltaepXilon", last};
-        QTest::newRow("Shift+Home") << QVector<int>{Qt::Key_Home | shift} << QStringList{first, "Xsilon", last};
-        QTest::newRow("Shift+End") << QVector<int>{Qt::Key_End | shift} << QStringList{first, "deltaepX", last};
+        QTest::newRow("Shift+Left twice") << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left | shift}
+                                          << QStringList{first, "deltaXsilon", last};
+        QTest::newRow("Shift+Right") << QVector<int>{Qt::Key_Right | shift}
+                                     << QStringList{first, "deltaepXilon", last};
+        QTest::newRow("Shift+Home") << QVector<int>{Qt::Key_Home | shift}
+                                    << QStringList{first, "Xsilon", last};
+        QTest::newRow("Shift+End") << QVector<int>{Qt::Key_End | shift}
+                                   << QStringList{first, "deltaepX", last};
         QTest::newRow("Shift+Up") << QVector<int>{Qt::Key_Up | shift} << QStringList{"alphabeXsilon", last};
-        QTest::newRow("Shift+Down") << QVector<int>{Qt::Key_Down | shift} << QStringList{first, "deltaepXtheta"};
-        QTest::newRow("Shift+Ctrl+Left") << QVector<int>{Qt::Key_Left | shift | ctrl}
-                                         << QStringList{first, "deltaXsilon", last};
-        QTest::newRow("Shift+Ctrl+Home") << QVector<int>{Qt::Key_Home | shift | ctrl}
-                                         << QStringList{"Xsilon", last};
-        QTest::newRow("Shift+Ctrl+End") << QVector<int>{Qt::Key_End | shift | ctrl}
-                                        << QStringList{first, "deltaepX"};
+        QTest::newRow("Shift+Down") << QVector<int>{Qt::Key_Down | shift}
+                                    << QStringList{first, "deltaepXtheta"};
+        QTest::newRow("Shift+Ctrl+Left")
+            << QVector<int>{Qt::Key_Left | shift | ctrl} << QStringList{first, "deltaXsilon", last};
+        QTest::newRow("Shift+Ctrl+Home")
+            << QVector<int>{Qt::Key_Home | shift | ctrl} << QStringList{"Xsilon", last};
+        QTest::newRow("Shift+Ctrl+End")
+            << QVector<int>{Qt::Key_End | shift | ctrl} << QStringList{first, "deltaepX"};
         QTest::newRow("Shift+Left, Left drops the selection")
             << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left} << QStringList{first, "deltaXepsilon", last};
     }
@@ -301,7 +308,8 @@ private slots:
             TextCaretRecord caret{};
             QVERIFY(m_view->Document().GetTextBlockCursor(0, &caret));
             const QPointF top = Scene(QPointF(caret.caretStart.x, caret.caretStart.y));
-            QVERIFY2(QLineF(item->cursorLine().p1(), top).length() < 0.01, "caret drawn where the engine has it");
+            QVERIFY2(QLineF(item->cursorLine().p1(), top).length() < 0.01,
+                     "caret drawn where the engine has it");
             QCOMPARE(item->hasCursorSelection(), bool(caret.hasSelection));
         }
         QCOMPARE(m_view->View().verticalScrollBar()->value(), scrolled);

@@ -212,10 +212,11 @@ QString MissingGlyph(const QVector<Glyph>& kept, QVector<Glyph> after, double to
 // the font's encoding), each line a text object of its own, and a second paragraph under it.
 bool WriteLigatureDocument(const QString& path)
 {
-    const QByteArray text = "BT /F1 11 Tf 1 0 0 1 72 700 Tm (We de\001ne the \002ow of a \001le here,) Tj ET\n"
-                            "BT /F1 11 Tf 1 0 0 1 72 686 Tm (the \001rst line is short) Tj ET\n"
-                            "BT /F1 11 Tf 1 0 0 1 72 672 Tm (and the \002ags of the \001nal one) Tj ET\n"
-                            "BT /F1 11 Tf 1 0 0 1 72 658 Tm (speci\001c to this \001eld.) Tj ET\n";
+    const QByteArray text =
+        "BT /F1 11 Tf 1 0 0 1 72 700 Tm (We de\001ne the \002ow of a \001le here,) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 686 Tm (the \001rst line is short) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 672 Tm (and the \002ags of the \001nal one) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 658 Tm (speci\001c to this \001eld.) Tj ET\n";
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>"
             << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
@@ -232,12 +233,13 @@ bool WriteLigatureDocument(const QString& path)
 bool WriteKindsDocument(const QString& path, const QByteArray& content)
 {
     QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
-            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
-            << Stream(content)
-            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
-            << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
+        << Stream(content)
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -264,10 +266,13 @@ struct TracedGlyph
 QVector<TracedGlyph> TraceGlyphs(const QString& path, int page)
 {
     QVector<TracedGlyph> glyphs;
-    const QString trace = ToolOutput(QStringLiteral("mutool"), {QStringLiteral("trace"), path, QString::number(page)});
-    static const QRegularExpression fill(QStringLiteral("<(?:fill|stroke|clip|ignore)_text .*transform=\"([^\"]*)\""));
+    const QString trace =
+        ToolOutput(QStringLiteral("mutool"), {QStringLiteral("trace"), path, QString::number(page)});
+    static const QRegularExpression fill(
+        QStringLiteral("<(?:fill|stroke|clip|ignore)_text .*transform=\"([^\"]*)\""));
     static const QRegularExpression span(QStringLiteral("<span font=\"([^\"]*)\""));
-    static const QRegularExpression glyph(QStringLiteral("<g unicode=\"[^\"]*\" glyph=\"([^\"]*)\" x=\"([^\"]*)\" y=\"([^\"]*)\""));
+    static const QRegularExpression glyph(
+        QStringLiteral("<g unicode=\"[^\"]*\" glyph=\"([^\"]*)\" x=\"([^\"]*)\" y=\"([^\"]*)\""));
     // Glyph places are given before the text's transform (the page's and the content's).
     QString font;
     QTransform transform;
@@ -313,9 +318,10 @@ QVector<TracedGlyph> GlyphsNotIn(const QVector<TracedGlyph>& a, QVector<TracedGl
 QStringList TextLines(const QString& path, int page)
 {
     QStringList lines;
-    const QString text = ToolOutput(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                     QString::number(page), QStringLiteral("-layout"), path, QStringLiteral("-")});
+    const QString text =
+        ToolOutput(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    QStringLiteral("-layout"), path, QStringLiteral("-")});
     for (QString line : text.split(QLatin1Char('\n'))) {
         line = line.simplified();
         if (!line.isEmpty())
@@ -327,8 +333,9 @@ QStringList TextLines(const QString& path, int page)
 // The fonts pdffonts lists for the page that are not embedded.
 int NotEmbeddedFonts(const QString& path, int page)
 {
-    const QString list = ToolOutput(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
-                                                                  QStringLiteral("-l"), QString::number(page), path});
+    const QString list =
+        ToolOutput(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), path});
     int count = 0;
     const QStringList rows = list.split(QLatin1Char('\n'));
     for (int i = 2; i < rows.size(); ++i) {
@@ -1064,7 +1071,8 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
     // Ligatures on every line of the block, the edited one among them.
     QTest::newRow("ligature paragraph") << false << 0 << QStringLiteral("line") << QStringLiteral(" new");
     // Justified paragraphs of a real book: the typed text fits the line once its spaces narrow.
-    QTest::newRow("book, justified line") << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
+    QTest::newRow("book, justified line")
+        << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
     QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
 }
 

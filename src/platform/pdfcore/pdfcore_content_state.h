@@ -34,8 +34,8 @@ struct GlyphMark
 // as it stood leaves its glyphs in the page's content as they are.
 struct SourceLine
 {
-    int chars = 0;       // characters of the text read from it
-    float x = 0;         // its first character's place
+    int chars = 0; // characters of the text read from it
+    float x = 0;   // its first character's place
     float baseline = 0;
     bool hyphen = false; // it ends in a hyphen that broke a word (not part of the text)
 };
@@ -52,7 +52,7 @@ struct TextBlock
     CharStyles chars;              // the style of each character (at least one style)
     TextPins pins;                 // where the characters read from the page stood
     std::vector<GlyphMark> glyphs; // the glyphs the block was read from, by x: what an edit takes out
-    std::vector<SourceLine> lines;  // the page lines the block was read from
+    std::vector<SourceLine> lines; // the page lines the block was read from
 };
 
 struct TextPage
@@ -71,13 +71,13 @@ struct TextSession
     int block = -1;
     TextCursor cursor;
     int journalBefore = 0;
-    bool added = false;   // the block is new
-    bool written = false; // the page content holds the block's new text
-    int baseContents = 0; // the page's content without the block (object number)
-    int textContents = 0; // the block's text, after it (object number)
-    fz_buffer* base = nullptr;  // that content, made at focus and written with the first change
-    pdf_obj* baseRes = nullptr; // and its resources
-    std::vector<char> removed;  // the block's page lines the base content lacks
+    bool added = false;               // the block is new
+    bool written = false;             // the page content holds the block's new text
+    int baseContents = 0;             // the page's content without the block (object number)
+    int textContents = 0;             // the block's text, after it (object number)
+    fz_buffer* base = nullptr;        // that content, made at focus and written with the first change
+    pdf_obj* baseRes = nullptr;       // and its resources
+    std::vector<char> removed;        // the block's page lines the base content lacks
     pdf_obj* pageContents = nullptr;  // the page's content and resources before the session
     pdf_obj* pageResources = nullptr; // (kept while it lasts: the base is made from them again)
     TextLayout layout;

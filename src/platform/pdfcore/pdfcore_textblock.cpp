@@ -430,8 +430,9 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
             continue;
         ++shown;
         mono += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
-        auto it = std::find_if(sizes.begin(), sizes.end(),
-                               [&](const std::pair<float, int>& e) { return std::fabs(e.first - ch->size) < 0.05f; });
+        auto it = std::find_if(sizes.begin(), sizes.end(), [&](const std::pair<float, int>& e) {
+            return std::fabs(e.first - ch->size) < 0.05f;
+        });
         if (it == sizes.end())
             sizes.emplace_back(ch->size, 1);
         else
@@ -1001,8 +1002,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         }
         Mu(ctx, [&] {
             s.pageContents = pdf_keep_obj(ctx, pdf_dict_get(ctx, info.obj, PDF_NAME(Contents)));
-            s.pageResources =
-                pdf_keep_obj(ctx, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources)));
+            s.pageResources = pdf_keep_obj(ctx, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources)));
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, s.base, nullptr, 0);
             s.baseContents = pdf_to_num(ctx, stream);
             pdf_drop_obj(ctx, stream);

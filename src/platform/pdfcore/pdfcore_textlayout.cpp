@@ -327,7 +327,8 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
 
 // The number of characters from m (before end) that the page font draws as one ligature glyph
 // (0: none), with the glyph's advance and code.
-int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance, int* code)
+int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
+               int* code)
 {
     if (!chosen.page || text[size_t(m)] != U'f')
         return 0;
@@ -462,7 +463,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             bool typed = false;
             auto room = [&](size_t i) {
                 const int from = pinned ? pins->chars[i].line : kTypedChar;
-                const bool own = from == kTypedChar || from == pageLine || (from >= 0 && pageLine == kTypedChar);
+                const bool own =
+                    from == kTypedChar || from == pageLine || (from >= 0 && pageLine == kTypedChar);
                 return squeeze && own && (typed || from == kTypedChar) ? slack : 0.f;
             };
             size_t end = lineStart, lastBreak = 0;
@@ -691,7 +693,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 if (joined > 1) {
                     const float x = line.xs[size_t(m - line.start)];
                     if (std::fabs(x - pen) > 0.0005f) {
-                        fz_append_printf(ctx, buf, "%s%g", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
+                        fz_append_printf(ctx, buf, "%s%g", open ? ">" : "",
+                                         -(x - pen) * 1000 / (size * scale));
                         open = false;
                     }
                     if (!open)
