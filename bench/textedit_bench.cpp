@@ -5,6 +5,16 @@
 //
 //   textedit_bench [file.pdf] [first-page] [last-page]
 //       (defaults: the c++-annotations manual, pages 30 to 80, set in embedded Type 1 fonts)
+//   textedit_bench --sweep [file.pdf first-page last-page]...
+//       (defaults: the c++-annotations manual pp. 30-60, the LilyPond notation manual pp. 295-305
+//       and the libtasn1 manual, those installed)
+//
+// The sweep types one word into every block of the pages, each where a user would (a click into
+// the block's first line, then " word"), and reports the edits that changed glyphs outside the
+// edited line (a glyph of the page before the edit, outside the caret's line, whose character or
+// place moved by more than 0.05 pt), the glyphs lost (characters the page shows fewer times after
+// the edit), the pages whose font list gained a font that is not embedded (pdffonts of the saved
+// document) and the keystroke times.
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -15,9 +25,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -41,11 +56,166 @@ void Report(const char* what, std::vector<double> times)
                 median, p95, times.back());
 }
 
+struct PageGlyph
+{
+    int32_t code;
+    float x, y; // the box's left and bottom
+};
+
+std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
+{
+    std::vector<PageGlyph> out;
+    PdfPageTextPtr text = doc.CreatePageText(page);
+    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line)
+        for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
+            PDFCORE_TEXT_GLYPH g{};
+            if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g) && g.codes[0] > 32)
+                out.push_back(PageGlyph{g.codes[0], g.left, g.bottom});
+        }
+    return out;
+}
+
+// The fonts pdffonts lists for the page as not embedded ("name type").
+QSet<QString> NotEmbedded(const QString& path, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page + 1),
+                                         QStringLiteral("-l"), QString::number(page + 1), path});
+    QSet<QString> names;
+    if (!p.waitForFinished(60000))
+        return names;
+    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (int i = 2; i < rows.size(); ++i) {
+        const QStringList cols = rows[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cols.size() >= 7 && cols[cols.size() - 5] == QLatin1String("no"))
+            names.insert(cols[0] + QLatin1Char(' ') + cols[1]);
+    }
+    return names;
+}
+
+struct SweepTotals
+{
+    int edits = 0;
+    int changedOutside = 0;
+    int lost = 0;
+    int fontPages = 0;
+    std::vector<double> keys;
+};
+
+void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals* totals)
+{
+    PdfDocument doc(true);
+    if (doc.LoadFile(path.toUtf8().constData(), "") != 0) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        return;
+    }
+    lastPage = std::min(lastPage, doc.GetPageCount() - 1);
+    const QString typed = QStringLiteral(" word");
+    SweepTotals here;
+    for (int page = firstPage; page <= lastPage; ++page) {
+        const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
+        for (const PDFCORE_RECT& r : rects) {
+            const std::vector<PageGlyph> before = PageGlyphs(doc, page);
+            // Inside the block's first line, a third of the way along.
+            const PDFCORE_POINT at{r.left + (r.right - r.left) / 3,
+                                   r.top + std::min(4.f, (r.bottom - r.top) / 2)};
+            if (!doc.SetTextBlockFocus(page, at))
+                continue;
+            TextCaretRecord caret{};
+            doc.GetTextBlockCursor(page, &caret);
+            const float top = std::min(caret.caretStart.y, caret.caretEnd.y) - 0.5f;
+            const float bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
+            for (int i = 0; i < typed.size(); ++i) {
+                QElapsedTimer timer;
+                timer.start();
+                if (!doc.AddCharInTextBlock(page, typed[i].unicode()))
+                    break;
+                here.keys.push_back(Millis(timer));
+            }
+            doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+            ++here.edits;
+            const std::vector<PageGlyph> after = PageGlyphs(doc, page);
+            // Glyphs outside the edited line that are not where they were.
+            std::vector<bool> used(after.size(), false);
+            bool outside = false;
+            for (const PageGlyph& g : before) {
+                bool found = false;
+                for (size_t k = 0; k < after.size() && !found; ++k)
+                    if (!used[k] && after[k].code == g.code && std::fabs(after[k].x - g.x) <= 0.05f &&
+                        std::fabs(after[k].y - g.y) <= 0.05f)
+                        found = used[k] = true;
+                if (!found && (g.y < top || g.y > bottom + 4))
+                    outside = true;
+            }
+            here.changedOutside += outside ? 1 : 0;
+            QMap<int32_t, int> count;
+            for (const PageGlyph& g : before)
+                ++count[g.code];
+            for (const PageGlyph& g : after)
+                --count[g.code];
+            for (int left : count)
+                here.lost += std::max(0, left);
+        }
+    }
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("swept.pdf"));
+    if (doc.Save(saved.toUtf8().constData()) == 0)
+        for (int page = firstPage; page <= lastPage; ++page)
+            if (!(NotEmbedded(saved, page) - NotEmbedded(path, page)).isEmpty())
+                ++here.fontPages;
+    std::sort(here.keys.begin(), here.keys.end());
+    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line, %d glyphs lost, "
+                "%d pages gained a font not embedded, keystroke p95 %.2f ms\n",
+                qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside, here.lost,
+                here.fontPages,
+                here.keys.empty() ? 0.0
+                                  : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
+    totals->edits += here.edits;
+    totals->changedOutside += here.changedOutside;
+    totals->lost += here.lost;
+    totals->fontPages += here.fontPages;
+    totals->keys.insert(totals->keys.end(), here.keys.begin(), here.keys.end());
+}
+
+int Sweep(const QStringList& args)
+{
+    struct Range
+    {
+        QString path;
+        int first, last;
+    };
+    std::vector<Range> ranges;
+    for (int i = 0; i + 2 < args.size(); i += 3)
+        ranges.push_back(Range{args[i], args[i + 1].toInt() - 1, args[i + 2].toInt() - 1});
+    if (ranges.empty())
+        ranges = {{QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf"), 29, 59},
+                  {QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf"), 294, 304},
+                  {QStringLiteral("/usr/share/doc/libtasn1-doc/libtasn1.pdf"), 0, 9999}};
+    SweepTotals totals;
+    for (const Range& r : ranges) {
+        if (!QFile::exists(r.path)) {
+            std::printf("%s: not installed, left out\n", qPrintable(r.path));
+            continue;
+        }
+        SweepDocument(r.path, r.first, r.last, &totals);
+    }
+    Report("sweep keystrokes", totals.keys);
+    std::printf("sweep: %d edits, %d changed glyphs outside the edited line, %d glyphs lost, %d pages gained "
+                "a font not embedded\n",
+                totals.edits, totals.changedOutside, totals.lost, totals.fontPages);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--sweep")) {
+        if (PDFCORE_Init(nullptr) != 1)
+            return 1;
+        return Sweep(app.arguments().mid(2));
+    }
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf");
     if (!QFile::exists(path)) {

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -37,6 +38,25 @@ bool WriteTwoBlocks(const QString& path)
                "/F1 5 0 R >> >> >>"
             << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Three pages; on the first one block of three lines of Courier 12 (7.2 points a character), 16
+// points apart: "alpha beta gamma", "delta epsilon", "zeta eta theta".
+bool WriteCodeLines(const QString& path)
+{
+    const QByteArray content = "BT /F1 12 Tf 72 700 Td (alpha beta gamma) Tj ET\n"
+                               "BT /F1 12 Tf 72 684 Td (delta epsilon) Tj ET\n"
+                               "BT /F1 12 Tf 72 668 Td (zeta eta theta) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R 6 0 R 7 0 R] /Count 3 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
+            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Page /Parent 2 0 R >>"
+            << "<< /Type /Page /Parent 2 0 R >>";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -213,6 +233,92 @@ private slots:
         QVERIFY(right > start + 3);
         emit item->onPressDirection(Qt::Key_Left);
         QVERIFY(qAbs(item->cursorLine().p1().x() - start) < 0.5);
+    }
+
+    // Caret keys pressed on the keyboard while a block of three lines is edited, the caret in the
+    // middle line after "delta ep"; then "X" typed. Each key moves the engine's caret (or selects,
+    // with Shift) as in any text editor, and none of them scrolls the view.
+    void keysMoveTheCaret_data()
+    {
+        QTest::addColumn<QVector<int>>("keys"); // Qt key combinations
+        QTest::addColumn<QStringList>("lines");
+        const int shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+        const QString first = QStringLiteral("alphabetagamma"), last = QStringLiteral("zetaetatheta");
+        QTest::newRow("none") << QVector<int>{} << QStringList{first, "deltaepXsilon", last};
+        QTest::newRow("Left") << QVector<int>{Qt::Key_Left} << QStringList{first, "deltaeXpsilon", last};
+        QTest::newRow("Right") << QVector<int>{Qt::Key_Right} << QStringList{first, "deltaepsXilon", last};
+        // (the first line is the block's widest: a letter more sends its last word to a line of its own)
+        QTest::newRow("Up") << QVector<int>{Qt::Key_Up}
+                            << QStringList{"alphabeXta", "gamma", "deltaepsilon", last};
+        QTest::newRow("Down") << QVector<int>{Qt::Key_Down}
+                              << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
+        QTest::newRow("Up, Down") << QVector<int>{Qt::Key_Up, Qt::Key_Down}
+                                  << QStringList{first, "deltaepXsilon", last};
+        QTest::newRow("Home") << QVector<int>{Qt::Key_Home} << QStringList{first, "Xdeltaepsilon", last};
+        QTest::newRow("End") << QVector<int>{Qt::Key_End} << QStringList{first, "deltaepsilonX", last};
+        QTest::newRow("Ctrl+Left") << QVector<int>{Qt::Key_Left | ctrl}
+                                   << QStringList{first, "deltaXepsilon", last};
+        QTest::newRow("Ctrl+Left twice") << QVector<int>{Qt::Key_Left | ctrl, Qt::Key_Left | ctrl}
+                                         << QStringList{first, "Xdeltaepsilon", last};
+        QTest::newRow("Ctrl+Right") << QVector<int>{Qt::Key_Right | ctrl}
+                                    << QStringList{first, "deltaepsilon", "Xzetaetatheta"};
+        QTest::newRow("Ctrl+Home") << QVector<int>{Qt::Key_Home | ctrl}
+                                   << QStringList{"Xalphabeta", "gamma", "deltaepsilon", last};
+        QTest::newRow("Ctrl+End") << QVector<int>{Qt::Key_End | ctrl}
+                                  << QStringList{first, "deltaepsilon", "zetaetathetaX"};
+        QTest::newRow("Shift+Left twice") << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left | shift}
+                                          << QStringList{first, "deltaXsilon", last};
+        QTest::newRow("Shift+Right") << QVector<int>{Qt::Key_Right | shift}
+                                     << QStringList{first, "deltaepXilon", last};
+        QTest::newRow("Shift+Home") << QVector<int>{Qt::Key_Home | shift}
+                                    << QStringList{first, "Xsilon", last};
+        QTest::newRow("Shift+End") << QVector<int>{Qt::Key_End | shift}
+                                   << QStringList{first, "deltaepX", last};
+        QTest::newRow("Shift+Up") << QVector<int>{Qt::Key_Up | shift} << QStringList{"alphabeXsilon", last};
+        QTest::newRow("Shift+Down") << QVector<int>{Qt::Key_Down | shift}
+                                    << QStringList{first, "deltaepXtheta"};
+        QTest::newRow("Shift+Ctrl+Left")
+            << QVector<int>{Qt::Key_Left | shift | ctrl} << QStringList{first, "deltaXsilon", last};
+        QTest::newRow("Shift+Ctrl+Home")
+            << QVector<int>{Qt::Key_Home | shift | ctrl} << QStringList{"Xsilon", last};
+        QTest::newRow("Shift+Ctrl+End")
+            << QVector<int>{Qt::Key_End | shift | ctrl} << QStringList{first, "deltaepX"};
+        QTest::newRow("Shift+Left, Left drops the selection")
+            << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left} << QStringList{first, "deltaXepsilon", last};
+    }
+    void keysMoveTheCaret()
+    {
+        QFETCH(QVector<int>, keys);
+        QFETCH(QStringList, lines);
+        const QString path = m_dir.filePath(QStringLiteral("code%1.pdf").arg(++m_files));
+        QVERIFY(WriteCodeLines(path));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        // Between "delta ep" and "silon" (the eighth character boundary of the middle line).
+        m_view->Click(m_view->PageToViewport(QPointF(72 + 8 * 7.2, 792 - 684 - 3)));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        QWidget* overlay = m_view->Elements().GetOverlay();
+        QVERIFY(overlay && overlay->isVisible());
+        const int scrolled = m_view->View().verticalScrollBar()->value();
+        for (int key : keys) {
+            const auto mods = Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask));
+            QTest::keyClick(overlay, Qt::Key(key & ~int(Qt::KeyboardModifierMask)), mods);
+            // The item draws the caret where the engine has it.
+            TextCaretRecord caret{};
+            QVERIFY(m_view->Document().GetTextBlockCursor(0, &caret));
+            const QPointF top = Scene(QPointF(caret.caretStart.x, caret.caretStart.y));
+            QVERIFY2(QLineF(item->cursorLine().p1(), top).length() < 0.01,
+                     "caret drawn where the engine has it");
+            QCOMPARE(item->hasCursorSelection(), bool(caret.hasSelection));
+        }
+        QCOMPARE(m_view->View().verticalScrollBar()->value(), scrolled);
+        QTest::keyClicks(overlay, QStringLiteral("X"));
+        // (the edited line is drawn after the others: it comes last in the page's text)
+        QStringList shown = PageLines(m_view->Document());
+        shown.sort();
+        lines.sort();
+        QVERIFY2(shown == lines, qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void dragSelectsAndCopies()

@@ -11,7 +11,10 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <memory>
 
@@ -205,6 +208,145 @@ QString MissingGlyph(const QVector<Glyph>& kept, QVector<Glyph> after, double to
     return QString();
 }
 
+// A paragraph in Times-Roman 11 whose words hold the "fi" and "fl" ligatures (codes 1 and 2 of
+// the font's encoding), each line a text object of its own, and a second paragraph under it.
+bool WriteLigatureDocument(const QString& path)
+{
+    const QByteArray text =
+        "BT /F1 11 Tf 1 0 0 1 72 700 Tm (We de\001ne the \002ow of a \001le here,) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 686 Tm (the \001rst line is short) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 672 Tm (and the \002ags of the \001nal one) Tj ET\n"
+        "BT /F1 11 Tf 1 0 0 1 72 658 Tm (speci\001c to this \001eld.) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
+            << Stream(text)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding << /BaseEncoding "
+               "/WinAnsiEncoding /Differences [1 /fi 2 /fl] >> >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Prose in Helvetica 10 (/F1) and code in Courier 10 (/F2) or a heading in Helvetica 16, as the
+// row's content draws them.
+bool WriteKindsDocument(const QString& path, const QByteArray& content)
+{
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
+        << Stream(content)
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// What a reference tool prints for the page (1-based), empty when it fails.
+QString ToolOutput(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// One glyph as MuPDF's trace shows it: font, glyph name, origin.
+struct TracedGlyph
+{
+    QString font;
+    QString glyph;
+    double x = 0;
+    double y = 0;
+};
+
+QVector<TracedGlyph> TraceGlyphs(const QString& path, int page)
+{
+    QVector<TracedGlyph> glyphs;
+    const QString trace =
+        ToolOutput(QStringLiteral("mutool"), {QStringLiteral("trace"), path, QString::number(page)});
+    static const QRegularExpression fill(
+        QStringLiteral("<(?:fill|stroke|clip|ignore)_text .*transform=\"([^\"]*)\""));
+    static const QRegularExpression span(QStringLiteral("<span font=\"([^\"]*)\""));
+    static const QRegularExpression glyph(
+        QStringLiteral("<g unicode=\"[^\"]*\" glyph=\"([^\"]*)\" x=\"([^\"]*)\" y=\"([^\"]*)\""));
+    // Glyph places are given before the text's transform (the page's and the content's).
+    QString font;
+    QTransform transform;
+    for (const QString& line : trace.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch t = fill.match(line);
+        if (t.hasMatch()) {
+            const QStringList m = t.captured(1).split(QLatin1Char(' '));
+            if (m.size() == 6)
+                transform = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                                       m[4].toDouble(), m[5].toDouble());
+        }
+        const QRegularExpressionMatch s = span.match(line);
+        if (s.hasMatch())
+            font = s.captured(1);
+        const QRegularExpressionMatch g = glyph.match(line);
+        if (g.hasMatch()) {
+            const QPointF at = transform.map(QPointF(g.captured(2).toDouble(), g.captured(3).toDouble()));
+            glyphs.push_back(TracedGlyph{font, g.captured(1), at.x(), at.y()});
+        }
+    }
+    return glyphs;
+}
+
+// The glyphs of a that b lacks (same font, glyph and origin within 0.05 pt), matched one to one.
+QVector<TracedGlyph> GlyphsNotIn(const QVector<TracedGlyph>& a, QVector<TracedGlyph> b)
+{
+    QVector<TracedGlyph> missing;
+    for (const TracedGlyph& g : a) {
+        int found = -1;
+        for (int i = 0; i < b.size() && found < 0; ++i)
+            if (b[i].font == g.font && b[i].glyph == g.glyph && std::abs(b[i].x - g.x) <= 0.05 &&
+                std::abs(b[i].y - g.y) <= 0.05)
+                found = i;
+        if (found < 0)
+            missing << g;
+        else
+            b.remove(found);
+    }
+    return missing;
+}
+
+// The page's lines as pdftotext reads them, in layout order, runs of spaces made one.
+QStringList TextLines(const QString& path, int page)
+{
+    QStringList lines;
+    const QString text =
+        ToolOutput(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                    QStringLiteral("-layout"), path, QStringLiteral("-")});
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.simplified();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// The fonts pdffonts lists for the page that are not embedded.
+int NotEmbeddedFonts(const QString& path, int page)
+{
+    const QString list =
+        ToolOutput(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), path});
+    int count = 0;
+    const QStringList rows = list.split(QLatin1Char('\n'));
+    for (int i = 2; i < rows.size(); ++i) {
+        // name type encoding emb sub uni object ID: "emb" is the fourth column from the right.
+        const QStringList cols = rows[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (cols.size() >= 7 && cols[cols.size() - 5] == QLatin1String("no"))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -229,6 +371,10 @@ private slots:
     void joinedParagraphsCloseUp();
     void mixedStylesStayWithTheirWords_data();
     void mixedStylesStayWithTheirWords();
+    void otherKindsOfTextAreOtherBlocks_data();
+    void otherKindsOfTextAreOtherBlocks();
+    void untouchedLinesStayAsTheyWere_data();
+    void untouchedLinesStayAsTheyWere();
 
 private:
     QTemporaryDir m_dir;
@@ -237,6 +383,7 @@ private:
     QString m_hyphens;
     QString m_fourParagraphs;
     QString m_mixed;
+    QString m_ligatures;
 };
 
 void EngineTextEditsTest::initTestCase()
@@ -253,6 +400,8 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
     m_mixed = m_dir.filePath(QStringLiteral("mixed.pdf"));
     QVERIFY(WriteMixedStylesDocument(m_mixed));
+    m_ligatures = m_dir.filePath(QStringLiteral("ligatures.pdf"));
+    QVERIFY(WriteLigatureDocument(m_ligatures));
 }
 
 void EngineTextEditsTest::oneWordEditKeepsTheRest_data()
@@ -911,6 +1060,129 @@ void EngineTextEditsTest::mixedStylesStayWithTheirWords()
         QVERIFY2(std::abs(caret.style.fontSize - e.size) < 0.01, qPrintable(e.word));
         QVERIFY2((caret.style.red > 0.9f && caret.style.green < 0.1f) == e.red, qPrintable(e.word));
     }
+}
+
+void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
+{
+    QTest::addColumn<bool>("book");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after"); // the word the typing follows (its first appearance)
+    QTest::addColumn<QString>("typed");
+    // Ligatures on every line of the block, the edited one among them.
+    QTest::newRow("ligature paragraph") << false << 0 << QStringLiteral("line") << QStringLiteral(" new");
+    // Justified paragraphs of a real book: the typed text fits the line once its spaces narrow.
+    QTest::newRow("book, justified line")
+        << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
+    QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
+}
+
+void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
+{
+    QFETCH(bool, book);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    QFETCH(QString, typed);
+    if (book && !QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    const QString source = book ? QString::fromLatin1(kBook) : m_ligatures;
+    const QString saved = m_dir.filePath(QStringLiteral("untouched-%1.pdf").arg(QTest::currentDataTag()));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, after, &line, &first));
+        const QRectF word = WordBox(lines[line], first, after.size());
+        // A click just before the word's last letter, a step right, and the typing.
+        const QPointF at(word.right() - 0.5 * lines[line][first + after.size() - 1].box.width() - 0.5,
+                         word.center().y());
+        QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+        QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_RIGHT));
+        std::vector<int32_t> codes;
+        for (QChar c : typed)
+            codes.push_back(c.unicode());
+        QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(page, &caret));
+        QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+
+    // Every glyph the edit took out or wrote stands on one line (the edited one); every other
+    // glyph keeps its font, its glyph (ligatures whole) and its place.
+    const QVector<TracedGlyph> before = TraceGlyphs(source, page + 1), now = TraceGlyphs(saved, page + 1);
+    QVERIFY(before.size() > 20);
+    const QVector<TracedGlyph> gone = GlyphsNotIn(before, now), added = GlyphsNotIn(now, before);
+    QVERIFY(!added.isEmpty());
+    for (const TracedGlyph& g : gone + added)
+        QVERIFY2(std::abs(g.y - added.first().y) <= 0.05,
+                 qPrintable(QStringLiteral("'%1' in %2 at (%3, %4) is off the edited line at %5")
+                                .arg(g.glyph, g.font)
+                                .arg(g.x)
+                                .arg(g.y)
+                                .arg(added.first().y)));
+
+    // Read by another reader: every line as it was, the edited one with the typed text in it, and
+    // no font that is not embedded beyond the page's own.
+    const QStringList textBefore = TextLines(source, page + 1), textAfter = TextLines(saved, page + 1);
+    QCOMPARE(textAfter.size(), textBefore.size());
+    int changed = 0;
+    for (int i = 0; i < textBefore.size(); ++i) {
+        if (textAfter[i] == textBefore[i])
+            continue;
+        ++changed;
+        QString expected = textBefore[i];
+        expected.insert(expected.indexOf(after) + after.size(), typed);
+        QCOMPARE(textAfter[i], expected.simplified());
+    }
+    QCOMPARE(changed, 1);
+    QCOMPARE(NotEmbeddedFonts(saved, page + 1), NotEmbeddedFonts(source, page + 1));
+}
+
+void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("prose"); // a word of the first text
+    QTest::addColumn<QString>("other"); // a word of the text under it
+    // (MuPDF itself makes a blank line or a heading over prose start a block of its own on such
+    // pages; it runs code right under prose on into it)
+    QTest::newRow("code right under prose")
+        << QByteArray("BT /F1 10 Tf 72 700 Td (The listing below prints a greeting:) Tj ET\n"
+                      "BT /F2 10 Tf 72 688 Td (print hello world now) Tj ET\n")
+        << QStringLiteral("listing") << QStringLiteral("hello");
+}
+
+void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, prose);
+    QFETCH(QString, other);
+    const QString path = m_dir.filePath(QStringLiteral("kinds-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(WriteKindsDocument(path, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int proseLine = -1, proseAt = -1, otherLine = -1, otherAt = -1;
+    QVERIFY(FindWord(lines, prose, &proseLine, &proseAt));
+    QVERIFY(FindWord(lines, other, &otherLine, &otherAt));
+    const QRectF proseBox = WordBox(lines[proseLine], proseAt, prose.size());
+
+    // Typing into the first text (five letters more than its widest line holds): it is a block of
+    // its own, and the text under it stays.
+    QVERIFY(doc.SetTextBlockFocus(0, At(proseBox.center())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    const std::vector<int32_t> codes{'a', 'b', 'c', 'd', 'e'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        if (l != proseLine)
+            for (const Glyph& g : lines[l])
+                if (!g.text.trimmed().isEmpty())
+                    kept << g;
+    const QString missing = MissingGlyph(kept, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -28,6 +28,30 @@ bool IsTypedText(const QString& text)
     return true;
 }
 
+// Ctrl and Meta chords are commands, not text; AltGr (Ctrl+Alt on some systems) types.
+bool IsChord(Qt::KeyboardModifiers mods)
+{
+    return (mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier));
+}
+
+bool IsCaretKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+           key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+// The keys the item acts on itself: editing keys, caret moves (with Shift and Ctrl) and text.
+bool TakesKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (IsCaretKey(key))
+        return !(mods & ~(Qt::ShiftModifier | Qt::ControlModifier));
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Backspace || key == Qt::Key_Delete)
+        return !(mods & ~Qt::ShiftModifier);
+    return !IsChord(mods) && IsTypedText(event->text());
+}
+
 } // namespace
 
 GraphicsTextEditItem::GraphicsTextEditItem(QGraphicsItem* parent) : GraphicsRectItem(parent)
@@ -148,6 +172,15 @@ void GraphicsTextEditItem::animatePressShortcut(const QVariant& shortcut)
     Shortcut(shortcut.toString());
 }
 
+bool GraphicsTextEditItem::sceneEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && TakesKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return GraphicsRectItem::sceneEvent(event);
+}
+
 void GraphicsTextEditItem::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -177,20 +210,15 @@ void GraphicsTextEditItem::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Delete:
         emit onPressBackspace(hasCursorSelection(), false);
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        emit onPressDirection(event->key());
-        return;
     default:
         break;
     }
-    // Ctrl and Meta chords are commands, not text; AltGr (Ctrl+Alt on some systems) types.
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool chord =
-        (mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier));
-    if (!chord && IsTypedText(event->text())) {
+    if (IsCaretKey(event->key()) && TakesKey(event)) {
+        emit onPressDirection(event->key() |
+                              int(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)));
+        return;
+    }
+    if (!IsChord(event->modifiers()) && IsTypedText(event->text())) {
         emit onAddText(event->text());
         return;
     }

@@ -12,7 +12,10 @@ namespace Graphics {
 // held elsewhere (the engine); the item shows the caret and the selection it is given and reports
 // keys and presses as signals in scene coordinates:
 // - typed text and input-method text: onAddText; Enter: onAddReturnChar; Backspace and Delete:
-//   onPressBackspace(has selection, whether it was Backspace); arrows: onPressDirection(key);
+//   onPressBackspace(has selection, whether it was Backspace); arrows, Home and End:
+//   onPressDirection(key with its Shift and Ctrl modifiers, as a Qt key combination);
+// - while it has the focus, the keys it takes are its own: the window's shortcuts on the same keys
+//   (Home and End scroll the document) do not fire;
 // - Escape, copy, cut, paste: onPressShortcut("escape", "copy", "cut", "paste");
 // - select all (key or animatePressShortcut("select_all")): cursorInnerMove over the whole frame,
 //   then finishCursorMove; animatePressShortcut("delete"): onPressBackspace(has selection, false);
@@ -64,6 +67,7 @@ protected:
     bool customDoubleClick(QGraphicsSceneMouseEvent* event) override;
     Qt::CursorShape cursorAt(const QPointF& at) const override;
     void paintDecoration(ItemDecorator& decorator) const override;
+    bool sceneEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -116,7 +116,7 @@ PDFCORE_API int PDFCORE_GetCommentInkListCount(PDFCORE_DOCUMENT* doc, int page, 
 PDFCORE_API int PDFCORE_GetCommentInkListPointsByIndex(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
                                                        int stroke, PDFCORE_POINT* buffer, int count);
 
-/* Free-text editing. Direction codes: 0 left, 1 up, 2 right, 3 down. */
+/* Free-text editing. Direction: a caret move (PDFCORE_CARET_..., pdfcore_content.h). */
 PDFCORE_API int PDFCORE_GetCommentCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret);
 PDFCORE_API int PDFCORE_SetCommentFocus(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id,
                                         const PDFCORE_POINT* point);

@@ -54,8 +54,24 @@ PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const i
 PDFCORE_API int PDFCORE_SetImageTopBottom(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int toTop);
 PDFCORE_API int PDFCORE_UpdateImageZOrder(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId, int step);
 
-/* Text blocks. The block being edited is the one with the text focus on the page.
- * Direction codes: 0 left, 1 up, 2 right, 3 down. */
+/* Caret moves of the text editing calls (text blocks and typewriter comments): the four directions,
+ * the start and end of the caret's line (Home, End), the word before and the next word's start
+ * (Ctrl+Left, Ctrl+Right), the start and end of the text (Ctrl+Home, Ctrl+End). A move with
+ * PDFCORE_CARET_EXTEND added keeps the selection's other end and selects up to the new place. */
+#define PDFCORE_CARET_LEFT 0
+#define PDFCORE_CARET_UP 1
+#define PDFCORE_CARET_RIGHT 2
+#define PDFCORE_CARET_DOWN 3
+#define PDFCORE_CARET_LINE_START 4
+#define PDFCORE_CARET_LINE_END 5
+#define PDFCORE_CARET_WORD_LEFT 6
+#define PDFCORE_CARET_WORD_RIGHT 7
+#define PDFCORE_CARET_TEXT_START 8
+#define PDFCORE_CARET_TEXT_END 9
+#define PDFCORE_CARET_EXTEND 16
+
+/* Text blocks. The block being edited is the one with the text focus on the page. Direction: a
+ * caret move (PDFCORE_CARET_...). */
 PDFCORE_API int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* doc, int page, PDFCORE_RECT* buffer,
                                              int count);
 PDFCORE_API int PDFCORE_GetTextBlockRectByIndex(PDFCORE_DOCUMENT* doc, int page, int index,

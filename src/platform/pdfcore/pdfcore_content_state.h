@@ -27,6 +27,17 @@ struct GlyphMark
     float x = 0;
     float y = 0;
     char32_t c = 0;
+    int line = 0; // the block's page line
+};
+
+// One line of a block as the page showed it, in the block's frame: an edit that lays the line out
+// as it stood leaves its glyphs in the page's content as they are.
+struct SourceLine
+{
+    int chars = 0; // characters of the text read from it
+    float x = 0;   // its first character's place
+    float baseline = 0;
+    bool hyphen = false; // it ends in a hyphen that broke a word (not part of the text)
 };
 
 // A block of text of the page's own content, as the engine edits it.
@@ -41,6 +52,7 @@ struct TextBlock
     CharStyles chars;              // the style of each character (at least one style)
     TextPins pins;                 // where the characters read from the page stood
     std::vector<GlyphMark> glyphs; // the glyphs the block was read from, by x: what an edit takes out
+    std::vector<SourceLine> lines; // the page lines the block was read from
 };
 
 struct TextPage
@@ -59,12 +71,15 @@ struct TextSession
     int block = -1;
     TextCursor cursor;
     int journalBefore = 0;
-    bool added = false;         // the block is new
-    bool written = false;       // the page content holds the block's new text
-    int baseContents = 0;       // the page's content without the block (object number)
-    int textContents = 0;       // the block's text, after it (object number)
-    fz_buffer* base = nullptr;  // that content, made at focus and written with the first change
-    pdf_obj* baseRes = nullptr; // and its resources
+    bool added = false;               // the block is new
+    bool written = false;             // the page content holds the block's new text
+    int baseContents = 0;             // the page's content without the block (object number)
+    int textContents = 0;             // the block's text, after it (object number)
+    fz_buffer* base = nullptr;        // that content, made at focus and written with the first change
+    pdf_obj* baseRes = nullptr;       // and its resources
+    std::vector<char> removed;        // the block's page lines the base content lacks
+    pdf_obj* pageContents = nullptr;  // the page's content and resources before the session
+    pdf_obj* pageResources = nullptr; // (kept while it lasts: the base is made from them again)
     TextLayout layout;
 };
 

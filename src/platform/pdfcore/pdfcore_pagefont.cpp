@@ -39,6 +39,18 @@ bool HasDrawing(fz_context* ctx, FT_Face face, int gid)
 
 } // namespace
 
+char32_t LigatureOf(const int* chars, int count)
+{
+    // ff, fi, fl, ffi, ffl: U+FB00 to U+FB04
+    if (count < 2 || count > 3 || chars[0] != 'f')
+        return 0;
+    if (count == 2)
+        return chars[1] == 'f' ? 0xFB00 : chars[1] == 'i' ? 0xFB01 : chars[1] == 'l' ? 0xFB02 : 0;
+    if (chars[1] != 'f')
+        return 0;
+    return chars[2] == 'i' ? 0xFB03 : chars[2] == 'l' ? 0xFB04 : 0;
+}
+
 const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, FontCache* cache)
 {
     auto found = cache->pageFonts.find(object);
@@ -81,6 +93,8 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                 const int n = desc->to_unicode ? pdf_lookup_cmap_full(desc->to_unicode, cid, buf) : 0;
                 if (n == 1)
                     c = buf[0];
+                else if (n == 2 || n == 3)
+                    c = LigatureOf(buf, n);
                 else if (n == 0 && size_t(cid) < desc->cid_to_ucs_len)
                     c = desc->cid_to_ucs[cid];
                 if (c <= 0 || c == 0xFFFD || (c < 32 && c != 9))

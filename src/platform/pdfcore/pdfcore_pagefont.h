@@ -37,6 +37,9 @@ struct FontCache
     std::map<std::string, fz_font*> loaded; // substitute fonts by file or standard name
 };
 
+// The ligature character (U+FB00 to U+FB04) that stands for the characters, 0 when none.
+char32_t LigatureOf(const int* chars, int count);
+
 // The page font of the font dictionary with that object number, read once per cache; null when
 // the font cannot be written again (Type3, an encoding with codes of other lengths). Throws.
 const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, FontCache* cache);

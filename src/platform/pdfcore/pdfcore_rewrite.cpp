@@ -392,8 +392,12 @@ void Rewriter::EmitImage(fz_context* ctx, const ImageDraw& draw, fz_image* image
 
 void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter* rw)
 {
-    pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
-    pdf_obj* contents = pdf_dict_get(ctx, pageObj, PDF_NAME(Contents));
+    RunRewriterOn(ctx, doc, pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources)),
+                  pdf_dict_get(ctx, pageObj, PDF_NAME(Contents)), rw);
+}
+
+void RunRewriterOn(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents, Rewriter* rw)
+{
     rw->resources = res;
     auto* proc = static_cast<RewriteProc*>(pdf_new_processor(ctx, sizeof(RewriteProc)));
     proc->rw = rw;

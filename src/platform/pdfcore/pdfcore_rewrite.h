@@ -79,6 +79,8 @@ struct Rewriter
 
 // Walks the page's content through the rewriter. The caller closes rw->out afterwards. Throws.
 void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter* rw);
+// The same walk over the given content and resources (the page's as they were at some time).
+void RunRewriterOn(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents, Rewriter* rw);
 
 // PDF user space to the engine's page coordinates (the page as shown, y down).
 fz_matrix PageCtm(fz_context* ctx, pdf_obj* pageObj);

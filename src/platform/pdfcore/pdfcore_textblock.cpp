@@ -413,6 +413,69 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
+// How a line is set: the size most of its characters have, and the share of its characters
+// (spaces left out) set in a monospaced font.
+struct LineLook
+{
+    float size = 0;
+    float mono = 0;
+};
+
+LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
+{
+    std::vector<std::pair<float, int>> sizes;
+    int shown = 0, mono = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ')
+            continue;
+        ++shown;
+        mono += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
+        auto it = std::find_if(sizes.begin(), sizes.end(), [&](const std::pair<float, int>& e) {
+            return std::fabs(e.first - ch->size) < 0.05f;
+        });
+        if (it == sizes.end())
+            sizes.emplace_back(ch->size, 1);
+        else
+            ++it->second;
+    }
+    LineLook look;
+    int most = 0;
+    for (const auto& e : sizes)
+        if (e.second > most) {
+            most = e.second;
+            look.size = e.first;
+        }
+    look.mono = shown ? float(mono) / float(shown) : 0;
+    return look;
+}
+
+// The distance from one line's first baseline to the next one's, across the lines.
+float LineDistance(const fz_stext_line* before, const fz_stext_line* line)
+{
+    const float len = std::sqrt(line->dir.x * line->dir.x + line->dir.y * line->dir.y);
+    if (!(len > 0.01f) || !before->first_char || !line->first_char)
+        return 0;
+    const fz_point d = fz_make_point(line->dir.x / len, line->dir.y / len);
+    const fz_point a = before->first_char->origin, b = line->first_char->origin;
+    return d.x * (b.y - a.y) - d.y * (b.x - a.x);
+}
+
+// Where MuPDF's block goes on into text a reader sees as another: code (set in a monospaced
+// font) after prose or prose after code, text of another size, or a paragraph after a blank line
+// (a distance from the line before of about two lines or more, well beyond the one before it).
+// previous: the distance between the two lines before (0: none).
+bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stext_line* line, float previous)
+{
+    const LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
+    if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
+        return true;
+    const float size = std::max(a.size, b.size);
+    if (size > 0 && std::fabs(a.size - b.size) > 0.15f * size)
+        return true;
+    const float distance = LineDistance(before, line);
+    return size > 0 && distance > 1.8f * size && (!(previous > 0) || distance > 1.4f * previous);
+}
+
 // One block as read from the lines [first, end) of a block of the page's text: its text, the
 // style and page font of each character, the places of the characters in the block's frame, and
 // its glyphs. Lines that continue a paragraph are joined to it by a space (or after the hyphen
@@ -508,6 +571,10 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
         const fz_point first = read.first;
+        SourceLine pageLine;
+        pageLine.x = first.x;
+        pageLine.baseline = first.y;
+        block.lines.push_back(pageLine);
         if (i == 0) {
             block.pins.firstIndent = first.x;
             block.pins.firstBaseline = first.y;
@@ -523,6 +590,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 letter.hyphen = std::isfinite(hyphen) && hyphen > 0 ? hyphen : 0.01f;
                 letter.indent = first.x;
                 letter.gap = gap;
+                block.lines[i - 1].hyphen = true;
             } else if (soft[i] && IsHyphen(lines[i - 1].last)) {
                 // The word goes on after the hyphen: the hyphen is where it may break again.
                 block.pins.chars.back().indent = first.x;
@@ -533,6 +601,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 CharPin pin;
                 pin.indent = first.x;
                 pin.gap = gap;
+                pin.line = kJoiningChar;
                 if (!soft[i])
                     pin.baseline = first.y;
                 block.pins.chars.push_back(pin);
@@ -546,10 +615,14 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
             CharPin pin;
             pin.advance = AdvanceOf(ch, toFrame);
+            pin.line = int(i);
             block.pins.chars.push_back(pin);
-            block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c)});
+            block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
         }
     }
+    for (const CharPin& pin : block.pins.chars)
+        if (pin.line >= 0)
+            ++block.lines[size_t(pin.line)].chars;
     block.pins.wrapIndent = wrapIndent;
     block.style = block.chars.styles.empty() ? SaneStyle(TextStyleRecord{}) : block.chars.styles[0];
     block.style.alignment = alignment;
@@ -590,9 +663,13 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
             const fz_stext_line* first = b->u.t.first_line;
             while (first) {
                 const fz_stext_line* end = first->next;
-                for (const fz_stext_line* before = first; end && !StartsOtherText(before, end);
-                     end = end->next)
+                float previous = 0;
+                for (const fz_stext_line* before = first;
+                     end && !StartsOtherText(before, end) && !StartsOtherKind(ctx, before, end, previous);
+                     end = end->next) {
+                    previous = LineDistance(before, end);
                     before = end;
+                }
                 blocks.emplace_back();
                 ReadBlock(ctx, doc, pageObj, bounds, first, end, words, &fontObjects, &blocks.back());
                 if (blocks.back().text.empty())
@@ -691,9 +768,10 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
 }
 
 // The page content with the block's glyphs taken out: the content into buf, the resources it uses
-// into newRes. Answers the glyphs removed. Throws EngineError.
+// into newRes. The content is the page's, or the one given with its resources. Answers the glyphs
+// removed. Throws EngineError.
 int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::vector<GlyphMark>& glyphs,
-               fz_buffer* buf, pdf_obj* newRes)
+               fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr)
 {
     RemovalFilter filter{&glyphs, info.ctm, 0};
     Rewriter norm;
@@ -710,13 +788,17 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
             options.text_filter = RemoveBlockGlyphs;
             options.sanitize = 1;
             out = pdf_new_buffer_processor(ctx, buf, 0);
-            pdf_obj* res = pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
+            pdf_obj* res =
+                contents ? contentRes : pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
             const int parents = pdf_dict_get_int(ctx, info.obj, PDF_NAME(StructParents));
             filt = pdf_new_filter_processor(
                 ctx, doc->pdf, out, res, newRes,
                 pdf_dict_get(ctx, info.obj, PDF_NAME(StructParents)) ? parents : -1, fz_identity, &options);
             norm.out = filt;
-            RunRewriter(ctx, doc->pdf, info.obj, &norm);
+            if (contents)
+                RunRewriterOn(ctx, doc->pdf, res, contents, &norm);
+            else
+                RunRewriter(ctx, doc->pdf, info.obj, &norm);
             pdf_close_processor(ctx, filt);
             pdf_close_processor(ctx, out);
         }
@@ -767,6 +849,16 @@ void DropBase(fz_context* ctx, TextSession& s)
     s.baseRes = nullptr;
 }
 
+// Drops what the session keeps of the page (at its end).
+void DropSessionObjects(fz_context* ctx, TextSession& s)
+{
+    DropBase(ctx, s);
+    pdf_drop_obj(ctx, s.pageContents);
+    pdf_drop_obj(ctx, s.pageResources);
+    s.pageContents = nullptr;
+    s.pageResources = nullptr;
+}
+
 // Begins the journal operation of a session on the page's block.
 bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info, int block, bool added)
 {
@@ -808,9 +900,59 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* l
     block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);
 }
 
-// The page content without the block's glyphs, with its resources. Throws EngineError.
+// The glyphs of the block's page lines that removed names (every glyph without it).
+std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>* removed)
+{
+    if (!removed)
+        return block.glyphs;
+    std::vector<GlyphMark> out;
+    for (const GlyphMark& g : block.glyphs)
+        if (g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)])
+            out.push_back(g);
+    return out;
+}
+
+// For each laid-out line, the block's page line it shows as the page showed it (every character
+// read from that line and nothing else, its first one and its baseline where they stood, broken
+// at the same place), else -1. Such a line is left in the page's content as it is: its glyphs,
+// codes, ligatures and text mapping stay byte for byte.
+std::vector<int> SameLines(const TextBlock& block, const TextLayout& layout)
+{
+    std::vector<int> same(layout.lines.size(), -1);
+    const std::vector<CharPin>& pins = block.pins.chars;
+    if (pins.size() != block.text.size())
+        return same;
+    constexpr float kPlace = 0.05f;
+    for (size_t l = 0; l < layout.lines.size(); ++l) {
+        const LaidLine& laid = layout.lines[l];
+        int line = -1, count = 0, first = -1;
+        bool mixed = false;
+        for (int i = laid.start; i < laid.end && !mixed; ++i) {
+            const int from = pins[size_t(i)].line;
+            if (from == kJoiningChar)
+                continue;
+            mixed = from < 0 || (line >= 0 && from != line);
+            line = from;
+            first = first < 0 ? i : first;
+            ++count;
+        }
+        if (mixed || line < 0 || size_t(line) >= block.lines.size())
+            continue;
+        const SourceLine& read = block.lines[size_t(line)];
+        if (count == read.chars && read.hyphen == (laid.hyphen > 0) &&
+            std::fabs(laid.baseline - read.baseline) <= kPlace &&
+            std::fabs(laid.xs[size_t(first - laid.start)] - read.x) <= kPlace)
+            same[l] = line;
+    }
+    return same;
+}
+
+// The page content without the glyphs of the block's lines that removed names (all of them
+// without it), with its resources; made from the given content where one is given. Throws
+// EngineError.
 void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBlock& block, fz_buffer** buf,
-              pdf_obj** res, int* removed)
+              pdf_obj** res, int* removed, const std::vector<char>* lines = nullptr,
+              pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr)
 {
     Mu(ctx, [&] {
         *buf = fz_new_buffer(ctx, 4096);
@@ -823,7 +965,7 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
         }
     });
     try {
-        *removed = FilterPage(ctx, doc, info, block.glyphs, *buf, *res);
+        *removed = FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes);
     } catch (...) {
         fz_drop_buffer(ctx, *buf);
         pdf_drop_obj(ctx, *res);
@@ -845,12 +987,23 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     FontSet fonts;
     BlockFonts(ctx, doc, block, &fonts);
     Relayout(ctx, doc, block, &fonts);
+    // Only the lines the edit changed leave the page's content and are written anew.
+    const std::vector<int> same = SameLines(block, s.layout);
+    std::vector<char> removed(block.lines.size(), 1);
+    for (int line : same)
+        if (line >= 0)
+            removed[size_t(line)] = 0;
     if (!s.written) {
+        // The base made at focus lacks every line of the block.
+        if (s.base && std::find(removed.begin(), removed.end(), 0) != removed.end())
+            DropBase(ctx, s);
         if (!s.base) {
-            int removed = 0;
-            MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &removed);
+            int count = 0;
+            MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &removed);
         }
         Mu(ctx, [&] {
+            s.pageContents = pdf_keep_obj(ctx, pdf_dict_get(ctx, info.obj, PDF_NAME(Contents)));
+            s.pageResources = pdf_keep_obj(ctx, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources)));
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, s.base, nullptr, 0);
             s.baseContents = pdf_to_num(ctx, stream);
             pdf_drop_obj(ctx, stream);
@@ -858,7 +1011,33 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         });
         DropBase(ctx, s);
         s.written = true;
+        s.removed = removed;
+    } else if (removed != s.removed) {
+        // The edit reached other lines (or left one as it was): the base is made again from the
+        // page as it was before the session, into the same stream object.
+        int count = 0;
+        MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &removed, s.pageContents,
+                 s.pageResources);
+        try {
+            Mu(ctx, [&] {
+                pdf_obj* stream = pdf_new_indirect(ctx, doc->pdf, s.baseContents, 0);
+                fz_try(ctx) pdf_update_stream(ctx, doc->pdf, stream, s.base, 0);
+                fz_always(ctx) pdf_drop_obj(ctx, stream);
+                fz_catch(ctx) fz_rethrow(ctx);
+                pdf_dict_put(ctx, info.obj, PDF_NAME(Resources), s.baseRes);
+            });
+        } catch (...) {
+            DropBase(ctx, s);
+            throw;
+        }
+        DropBase(ctx, s);
+        s.removed = removed;
     }
+    // The text stream draws the other lines.
+    TextLayout changed;
+    for (size_t l = 0; l < same.size(); ++l)
+        if (same[l] < 0)
+            changed.lines.push_back(s.layout.lines[l]);
     FontNames names(fonts.fonts.size());
     GlyphListFonts made;
     MakeGlyphListFonts(ctx, doc, fonts, block.text, block.chars, &made);
@@ -872,7 +1051,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
                              toPdf.e, toPdf.f);
         });
-        Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, s.layout); });
+        Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, changed); });
         Mu(ctx, [&] {
             fz_append_string(ctx, buf, "Q\n");
             if (s.textContents) {
@@ -926,7 +1105,7 @@ void EndTextSession(fz_context* ctx, Document* doc)
         return;
     TextSession s = doc->content->session;
     doc->content->session = TextSession{};
-    DropBase(ctx, s);
+    DropSessionObjects(ctx, s);
     ReleaseFonts(ctx, &doc->content->sessionFonts);
     UndoStep step;
     step.title = "Edit text";
@@ -944,7 +1123,7 @@ void ReleaseContentObjects(fz_context* ctx, Document* doc)
 {
     if (!doc->content)
         return;
-    DropBase(ctx, doc->content->session);
+    DropSessionObjects(ctx, doc->content->session);
     ReleaseFonts(ctx, &doc->content->sessionFonts);
     ReleasePreparedFonts(ctx, doc);
 }
@@ -1063,6 +1242,8 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
                 ApplyStyle(st, field, value);
                 chars.styleOf[size_t(i)] =
                     Intern(chars, SaneStyle(st), ChangesFace(field) ? 0 : chars.PageFontOf(k));
+                if (size_t(i) < pins.size())
+                    pins[size_t(i)].line = kTypedChar; // written anew in its new style
                 if (ChangesPlaces(field) && size_t(i) < pins.size())
                     pins[size_t(i)].advance = NAN;
             }

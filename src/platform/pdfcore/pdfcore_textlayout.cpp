@@ -325,6 +325,28 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
     return true;
 }
 
+// The number of characters from m (before end) that the page font draws as one ligature glyph
+// (0: none), with the glyph's advance and code.
+int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
+               int* code)
+{
+    if (!chosen.page || text[size_t(m)] != U'f')
+        return 0;
+    for (int count = std::min(3, end - m); count >= 2; --count) {
+        int chars[3];
+        for (int k = 0; k < count; ++k)
+            chars[k] = int(text[size_t(m + k)]);
+        const char32_t lig = LigatureOf(chars, count);
+        const PageFont::Code* found = lig ? chosen.page->Find(lig) : nullptr;
+        if (found) {
+            *advance = found->width;
+            *code = found->code;
+            return count;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& cs,
@@ -377,6 +399,14 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             pageSpaces.push_back(pins->chars[i].advance);
     std::sort(pageSpaces.begin(), pageSpaces.end());
     const float pageSpace = pageSpaces.empty() ? NAN : pageSpaces[pageSpaces.size() / 2];
+    // How narrow a space of a justified line may become: two thirds of its font's own space (a
+    // typesetter's usual limit), so that a word typed into the line fits where the line can take it.
+    std::vector<float> narrowest(n, 0.f);
+    for (size_t i = 0; i < n; ++i) {
+        const TextStyleRecord& s = cs.styles[styleAt(i)];
+        if (text[i] == U' ')
+            narrowest[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale * (2.f / 3.f);
+    }
     for (size_t i = 0; i < n; ++i) {
         const TextStyleRecord& s = cs.styles[styleAt(i)];
         if (pinned && std::isfinite(pins->chars[i].advance))
@@ -400,6 +430,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     float paraIndent = pins && std::isfinite(pins->firstIndent) ? pins->firstIndent : indent;
     const float wrapIndent = pins && std::isfinite(pins->wrapIndent) ? pins->wrapIndent : NAN;
     const bool pitchPinned = pins && pins->pitch > 0;
+    const bool squeeze = pinned && para.alignment == 3 && wrapWidth > 0;
     // A hyphen that ended a page line is a place to break again, and so is a word the page broke
     // with a hyphen (the line then ends in that hyphen: hyphenAt is its width, else 0).
     auto hyphenAt = [&](size_t i) {
@@ -424,16 +455,32 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 lineIndent = after && std::isfinite(after->indent) ? after->indent
                              : std::isfinite(wrapIndent)           ? wrapIndent
                                                                    : paraIndent;
-            // Greedy: take characters while they fit; break after the last space that fits.
-            float x = lineIndent;
+            // Greedy: take characters while they fit; break after the last space that fits. A
+            // justified line that was typed into keeps the characters of its page line as long as
+            // its spaces can narrow for them (it takes nothing from the page line after it).
+            float x = lineIndent, slack = 0;
+            int pageLine = kTypedChar;
+            bool typed = false;
+            auto room = [&](size_t i) {
+                const int from = pinned ? pins->chars[i].line : kTypedChar;
+                const bool own =
+                    from == kTypedChar || from == pageLine || (from >= 0 && pageLine == kTypedChar);
+                return squeeze && own && (typed || from == kTypedChar) ? slack : 0.f;
+            };
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
-                if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f)
+                if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f + room(end))
                     break;
                 x += advance[end];
+                if (pinned && pins->chars[end].line >= 0 && pageLine == kTypedChar)
+                    pageLine = pins->chars[end].line;
+                typed = typed || (pinned && pins->chars[end].line == kTypedChar);
+                if (text[end] == U' ')
+                    slack += std::max(0.f, advance[end] - narrowest[end]);
                 ++end;
                 if (breaksAfter(end - 1) &&
-                    (wrapWidth <= 0 || x + hyphenAt(end - 1) <= wrapWidth + 0.01f || end == stop))
+                    (wrapWidth <= 0 || x + hyphenAt(end - 1) <= wrapWidth + 0.01f + room(end - 1) ||
+                     end == stop))
                     lastBreak = end;
             }
             if (end < stop && text[end] == U' ') {
@@ -535,7 +582,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             for (int i = line.start; i < last; ++i)
                 spaces += text[size_t(i)] == U' ' ? 1 : 0;
             const float natural = line.xs[size_t(last - line.start)] + (last == line.end ? line.hyphen : 0);
-            if (spaces == 0 || natural >= measure || PageLine(line, last))
+            if (spaces == 0 || std::fabs(natural - measure) < 0.001f || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);
             float add = 0;
@@ -640,6 +687,24 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             for (int m = i; m < j; ++m) {
                 float natural = 0;
                 int code = 0;
+                // Letters the page font shows as one ligature glyph are written as that glyph
+                // (its text mapping gives the letters back).
+                const int joined = LigatureAt(chosen, text, m, j, &natural, &code);
+                if (joined > 1) {
+                    const float x = line.xs[size_t(m - line.start)];
+                    if (std::fabs(x - pen) > 0.0005f) {
+                        fz_append_printf(ctx, buf, "%s%g", open ? ">" : "",
+                                         -(x - pen) * 1000 / (size * scale));
+                        open = false;
+                    }
+                    if (!open)
+                        fz_append_byte(ctx, buf, '<');
+                    open = true;
+                    fz_append_printf(ctx, buf, twoBytes ? "%04x" : "%02x", code);
+                    pen = x + (natural * size + s.charSpacing) * scale;
+                    m += joined - 1;
+                    continue;
+                }
                 if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code))
                     continue; // a space the font lacks is left out; the next character is placed
                 const float x = line.xs[size_t(m - line.start)];
@@ -969,8 +1034,11 @@ void InsertText(std::u32string& text, TextCursor& c, const std::u32string& add,
         styleOf->insert(styleOf->begin() + std::min(c.caret, int(styleOf->size())), add.size(),
                         uint16_t(style));
     if (pins && !pins->empty()) {
-        // The characters before keep their places, the ones after move on by the typed text.
+        // The characters before keep their places, the ones after move on by the typed text. A
+        // letter of a ligature the page drew (no width of its own) takes its own width again.
         const size_t at = size_t(std::min(c.caret, int(pins->size())));
+        if (at > 0 && (*pins)[at - 1].advance == 0 && text[at - 1] != U' ')
+            (*pins)[at - 1].advance = NAN;
         pins->insert(pins->begin() + long(at), add.size(), CharPin{});
     }
     c.caret += int(add.size());
@@ -997,36 +1065,92 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& c, bool forward, std::vecto
     return true;
 }
 
+// What a character is to word moves and word selection: 0 a space or line break, 1 a letter or
+// digit (any character outside ASCII counts as a letter), 2 another mark.
+static int WordKind(const std::u32string& text, int i)
+{
+    if (i < 0 || size_t(i) >= text.size())
+        return 0;
+    const char32_t ch = text[size_t(i)];
+    if (ch == U' ' || ch == U'\n' || ch == U'\t')
+        return 0;
+    if (ch >= 128 || (ch >= U'0' && ch <= U'9') || (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z') ||
+        ch == U'_')
+        return 1;
+    return 2;
+}
+
+// The caret index a move goes to.
+static int MovedCaret(const std::u32string& text, const TextLayout& layout, int caret, int move)
+{
+    const int size = int(text.size());
+    switch (move) {
+    case PDFCORE_CARET_LEFT:
+    case PDFCORE_CARET_RIGHT:
+        return std::max(0, std::min(size, caret + (move == PDFCORE_CARET_RIGHT ? 1 : -1)));
+    case PDFCORE_CARET_UP:
+    case PDFCORE_CARET_DOWN: {
+        const int line = LineOf(layout, caret) + (move == PDFCORE_CARET_DOWN ? 1 : -1);
+        if (line < 0 || size_t(line) >= layout.lines.size())
+            return caret; // at the first or last line the caret stays
+        fz_point top, bottom;
+        CaretLine(layout, caret, &top, &bottom);
+        return IndexAt(layout, fz_make_point(top.x, layout.lines[size_t(line)].baseline));
+    }
+    case PDFCORE_CARET_LINE_START:
+    case PDFCORE_CARET_LINE_END: {
+        if (layout.lines.empty())
+            return caret;
+        const LaidLine& line = layout.lines[size_t(LineOf(layout, caret))];
+        if (move == PDFCORE_CARET_LINE_START)
+            return line.start;
+        // A wrapped line ends before the spaces it hangs (its end is the next line's start).
+        int end = line.end;
+        while (line.wrapped && end > line.start && text[size_t(end - 1)] == U' ')
+            --end;
+        return end;
+    }
+    case PDFCORE_CARET_WORD_LEFT: {
+        int i = caret;
+        while (i > 0 && WordKind(text, i - 1) == 0)
+            --i;
+        const int kind = WordKind(text, i - 1);
+        while (i > 0 && WordKind(text, i - 1) == kind)
+            --i;
+        return i;
+    }
+    case PDFCORE_CARET_WORD_RIGHT: {
+        // To the start of the next word.
+        int i = caret;
+        const int kind = WordKind(text, i);
+        while (kind != 0 && i < size && WordKind(text, i) == kind)
+            ++i;
+        while (i < size && WordKind(text, i) == 0)
+            ++i;
+        return i;
+    }
+    case PDFCORE_CARET_TEXT_START:
+        return 0;
+    case PDFCORE_CARET_TEXT_END:
+        return size;
+    default:
+        return caret;
+    }
+}
+
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& c, int direction)
 {
-    c.anchor = -1;
-    if (direction == 0 || direction == 2) {
-        c.caret = std::max(0, std::min(int(text.size()), c.caret + (direction == 2 ? 1 : -1)));
-        return;
-    }
-    const int line = LineOf(layout, c.caret) + (direction == 3 ? 1 : -1);
-    if (line < 0 || size_t(line) >= layout.lines.size())
-        return; // at the first or last line the caret stays
-    fz_point top, bottom;
-    CaretLine(layout, c.caret, &top, &bottom);
-    c.caret = IndexAt(layout, fz_make_point(top.x, layout.lines[size_t(line)].baseline));
+    const bool extend = (direction & PDFCORE_CARET_EXTEND) != 0;
+    if (!extend)
+        c.anchor = -1;
+    else if (c.anchor < 0)
+        c.anchor = c.caret;
+    c.caret = MovedCaret(text, layout, c.caret, direction & ~PDFCORE_CARET_EXTEND);
 }
 
 bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
 {
-    // A word is a run of letters and digits (any character outside ASCII counts as a letter), or
-    // else a run of the same other marks; spaces and line breaks are no word.
-    auto kind = [&text](int i) {
-        if (i < 0 || size_t(i) >= text.size())
-            return 0;
-        const char32_t ch = text[size_t(i)];
-        if (ch == U' ' || ch == U'\n' || ch == U'\t')
-            return 0;
-        if (ch >= 128 || (ch >= U'0' && ch <= U'9') || (ch >= U'a' && ch <= U'z') ||
-            (ch >= U'A' && ch <= U'Z') || ch == U'_')
-            return 1;
-        return 2;
-    };
+    auto kind = [&text](int i) { return WordKind(text, i); };
     // The character under the point, or the one before it at a word's end.
     if (kind(index) == 0 && kind(index - 1) != 0)
         --index;

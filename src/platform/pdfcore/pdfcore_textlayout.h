@@ -78,6 +78,11 @@ struct CharStyles
 // stands where that line stood. Where the page broke a word in two with a hyphen, the hyphen is
 // not part of the text: the character before it carries the hyphen's width (and the next line's
 // indent and gap), and the hyphen is drawn only where a line breaks there again.
+
+// The page line of a character (CharPin::line) that was typed or restyled, and of a space or
+// break the reading put between two page lines.
+constexpr int kTypedChar = -1;
+constexpr int kJoiningChar = -2;
 struct CharPin
 {
     float advance = NAN;
@@ -85,6 +90,7 @@ struct CharPin
     float gap = NAN;
     float baseline = NAN; // a line break that ended a paragraph: the next line's baseline (frame y)
     float hyphen = 0;
+    int line = kTypedChar; // the block's page line the character was read from
 };
 struct TextPins
 {
@@ -257,7 +263,7 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
                    std::vector<uint16_t>* styleOf = nullptr, std::vector<CharPin>* pins = nullptr);
 // The style index typing at the caret would use.
 int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
-// Direction codes: 0 left, 1 up, 2 right, 3 down.
+// A caret move (PDFCORE_CARET_...), extending the selection where it says so.
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
 // Selects the word around index; false when there is none.
 bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index);

@@ -7,6 +7,7 @@
 #include "ctextrender.h"
 #include "displaymodule.h"
 #include "graphicstexteditem.h"
+#include "keytocaretmove.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
@@ -20,21 +21,6 @@ namespace {
 
 // The text-edit item's frame lies this far outside the comment's rectangle, in scene units.
 constexpr double kFrameMargin = 4;
-
-// Engine caret moves: 0 left, 1 up, 2 right, 3 down.
-int CaretDirection(int key)
-{
-    switch (key) {
-    case Qt::Key_Up:
-        return 1;
-    case Qt::Key_Right:
-        return 2;
-    case Qt::Key_Down:
-        return 3;
-    default:
-        return 0;
-    }
-}
 
 PDFCORE_POINT ToEnginePoint(const QPointF& p)
 {
@@ -253,7 +239,9 @@ void CommentModule::SlotTypewriterCommentSelectionChanged(const QPointF& posStar
 
 void CommentModule::SlotTypewriterCommentPressDirection(int key)
 {
-    const int direction = CaretDirection(key);
+    const int direction = KeyToCaretMove(key);
+    if (direction < 0)
+        return;
     if (!EditTypewriter([direction](PdfDocument* doc, int page, const PDFCORE_OBJECT_ID& id) {
             return doc->MoveCommentCursor(page, id, direction);
         }))

@@ -8,6 +8,7 @@
 #include "ctextrender.h"
 #include "displaymodule.h"
 #include "graphicstexteditem.h"
+#include "keytocaretmove.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
 #include "texttocodes.h"
@@ -223,9 +224,8 @@ void ElementModule::SlotTypewriterElementSelectionChanged(const QPointF& posStar
 void ElementModule::SlotTypewriterElementPressDirection(int key)
 {
     KV_NEED_TEXT_BLOCK();
-    // The engine's direction codes: 0 left, 1 up, 2 right, 3 down.
-    const int direction = key == Qt::Key_Up ? 1 : key == Qt::Key_Right ? 2 : key == Qt::Key_Down ? 3 : 0;
-    if (document->MoveTextBlockCursor(page, direction)) {
+    const int move = KeyToCaretMove(key);
+    if (move >= 0 && document->MoveTextBlockCursor(page, move)) {
         SyncTextItem();
         emit SignalHideTypewriterProperty();
     }
