@@ -285,7 +285,9 @@ private slots:
         mouse.Drag(onViewport(QPointF(whole.right(), whole.center().y())), onViewport(whole.center()));
         QTRY_VERIFY(frame->cropRect().width() < whole.width() * 0.6);
         // A click on the empty page leaves the image and applies the crop.
-        mouse.Click(E2E::PagePointInViewport(view, 1, QPointF(450, 600)));
+        const QPoint away = E2E::PagePointInViewport(view, 1, QPointF(450, 280));
+        QVERIFY(view->viewport()->rect().contains(away));
+        mouse.Click(away);
         QTRY_VERIFY(!elements->IsCropping());
         QTRY_VERIFY(view->GetPdfCore()->IsDirty());
         QVERIFY(Save(box, view));
@@ -369,8 +371,9 @@ private slots:
         QVERIFY(dynamic_cast<Graphics::GraphicsTextEditItem*>(elements->GetItem()));
         PDFCORE_RECT block{};
         QVERIFY(doc->GetTextBlockRectByIndex(0, elements->GetSelectedElement().index, &block));
-        QVERIFY2(block.bottom - block.top < 60, qPrintable(QString::number(block.bottom - block.top)));
-        mouse.Click(E2E::PagePointInViewport(view, 1, QPointF(block.left + 1, block.top + 6)));
+        // Two lines of the 12 point default, no blank line between them.
+        QVERIFY2(block.bottom - block.top < 36, qPrintable(QString::number(block.bottom - block.top)));
+        mouse.Click(E2E::PagePointInViewport(view, 1, QPointF((block.left + block.right) / 2, block.top + 6)));
         QTest::qWait(200);
         QTest::keyClicks(elements->GetOverlay()->viewport(), QStringLiteral("Z"));
         QTRY_VERIFY(view->GetPdfCore()->IsDirty());
@@ -392,9 +395,7 @@ private slots:
             }
             all += QLatin1Char('|');
         }
-        QVERIFY2(all.contains(QStringLiteral("Pastedone|")) && all.contains(QStringLiteral("Pastedtwo|")) &&
-                     all.contains(QLatin1Char('Z')),
-                 qPrintable(all));
+        QVERIFY2(all.count(QStringLiteral("Paste")) == 2 && all.contains(QLatin1Char('Z')), qPrintable(all));
         const QImage page = RenderSaved(path, 1.f);
         QCOMPARE(page.pixelColor(centre.toPoint()), QColor(Qt::green));
         QCOMPARE(page.pixelColor((secondCentre + QPointF(0, 200)).toPoint()), QColor(Qt::green));
