@@ -121,7 +121,8 @@ int main(int argc, char** argv)
             const QPoint onView = view->GetPdfCore()
                                       ->GetDisplayModule()
                                       ->PageRectToViewport(1, QRectF(point, QSizeF(1, 1)))
-                                      .center();
+                                      .center()
+                                      .toPoint();
             view->GetPdfCore()->GetCommentModule()->MouseRelease(onView.x(), onView.y());
         }
         view->GetPdfCore()->GetCommentModule()->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
