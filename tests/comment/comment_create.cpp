@@ -10,9 +10,12 @@
 #include "displaymodule.h"
 #include "graphicsrectitem.h"
 #include "pdfdocument.h"
+#include "picturecompare.h"
+#include "stamppanel.h"
 #include "viewdriver.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -50,13 +53,13 @@ QPointF Scene(CommentFixture& fixture, int pageNo, const QPointF& page)
 
 // The page as another reader draws it at 72 dpi (one pixel a point): poppler's pdftoppm or
 // MuPDF's mutool; null when it fails.
-QImage OtherReader(const QString& tool, const QString& pdf, int pageNo, const QString& dir)
+QImage OtherReader(const QString& tool, const QString& pdf, int pageNo, const QString& dir, int dpi = 72)
 {
     const QString prefix = dir + QLatin1Char('/') + tool;
     QStringList args;
     if (tool == QLatin1String("pdftoppm"))
         args = QStringList{QStringLiteral("-r"),
-                           QStringLiteral("72"),
+                           QString::number(dpi),
                            QStringLiteral("-f"),
                            QString::number(pageNo),
                            QStringLiteral("-l"),
@@ -68,7 +71,7 @@ QImage OtherReader(const QString& tool, const QString& pdf, int pageNo, const QS
     else
         args = QStringList{QStringLiteral("draw"),
                            QStringLiteral("-r"),
-                           QStringLiteral("72"),
+                           QString::number(dpi),
                            QStringLiteral("-o"),
                            prefix + QStringLiteral(".png"),
                            pdf,
@@ -104,6 +107,10 @@ private slots:
     void drawSaveReopen();
     void ctrlDragAddsACopy();
     void stampKeepsItsProportions();
+    void stampIsItsTile_data();
+    void stampIsItsTile();
+    void markupColourReachesEveryMarkup_data();
+    void markupColourReachesEveryMarkup();
     void inkResizeScalesItsStrokes();
     void flatInkIsMovedNotScaled();
     void noteMoveKeepsItsSize();
@@ -338,6 +345,129 @@ void TestCommentCreate::stampKeepsItsProportions()
              qPrintable(RectText(CommentTest::RectOf(info))));
     const QRectF shown = static_cast<Graphics::GraphicsRectItem*>(module.GetItem())->rect();
     QVERIFY(NearRect(shown, display->PageRectToScene(1, CommentTest::RectOf(info)), 0.05));
+}
+
+void TestCommentCreate::stampIsItsTile_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QColor>("tone");
+    QTest::newRow("green APPROVED") << 5 << "English" << 2 << QColor(34, 134, 58);
+    QTest::newRow("blue VERKAUFT in German") << 3 << "German" << 14 << QColor(32, 78, 170);
+    QTest::newRow("red VERTRAULICH in German") << 8 << "German" << 4 << QColor(200, 40, 40);
+    QTest::newRow("picture stamp") << 110 << "img_stamp" << -1 << QColor();
+}
+
+// The stamp placed from a chooser tile has the tile's picture, colour and language: saved under its
+// standard name with the tile's colour, and drawn by other readers as the tile's picture.
+void TestCommentCreate::stampIsItsTile()
+{
+    QFETCH(int, number);
+    QFETCH(QString, folder);
+    QFETCH(int, code);
+    QFETCH(QColor, tone);
+    // What the chooser answers for the tile (its number, picture, language and half the picture's
+    // size).
+    const QString tile = StampPanel::StampDirPath(folder) + QStringLiteral("stamp_%1@200.png").arg(number);
+    const QImage picture(tile);
+    QVERIFY2(!picture.isNull(), qPrintable(tile));
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    fixture.answers.stampIndex = number >= 100 ? -1 : number;
+    fixture.answers.stampPath = tile;
+    fixture.answers.stampLanguage = folder == QLatin1String("img_stamp") ? QStringLiteral("English") : folder;
+    fixture.answers.stampSize = picture.size() / 2;
+    fixture.View().SetCommentTool(PDFCORE_COMMENT_STAMP);
+    const QPoint at = fixture.Core()
+                          .GetDisplayModule()
+                          ->PageRectToViewport(1, QRectF(200, 300, 100, 100))
+                          .center()
+                          .toPoint();
+    fixture.Module().MouseRelease(at.x(), at.y());
+    QCOMPARE(CommentTest::Comments(fixture.Document(), 0, PDFCORE_COMMENT_STAMP).size(), 1);
+    const QString saved = fixture.Dir() + QStringLiteral("/stamped.pdf");
+    QCOMPARE(fixture.Document().Save(saved.toUtf8().constData()), 0);
+
+    CommentFixture reopened;
+    QVERIFY(reopened.OpenFile(saved));
+    const QList<PDFCORE_COMMENT_INFO> read =
+        CommentTest::Comments(reopened.Document(), 0, PDFCORE_COMMENT_STAMP);
+    QCOMPARE(read.size(), 1);
+    const PDFCORE_COMMENT_INFO& stamp = read.first();
+    QCOMPARE(stamp.icon, code);
+    if (tone.isValid())
+        QVERIFY2(Near(stamp.color.red * 255, tone.red(), 2) &&
+                     Near(stamp.color.green * 255, tone.green(), 2) &&
+                     Near(stamp.color.blue * 255, tone.blue(), 2),
+                 qPrintable(QStringLiteral("%1 %2 %3")
+                                .arg(stamp.color.red)
+                                .arg(stamp.color.green)
+                                .arg(stamp.color.blue)));
+    // At 144 dpi the stamp's points are the picture's pixels.
+    const QRectF box = CommentTest::RectOf(stamp);
+    const QRect area(QPoint(qRound(box.left() * 2), qRound(box.top() * 2)), picture.size());
+    QVERIFY2(Near(box.width() * 2, picture.width(), 1) && Near(box.height() * 2, picture.height(), 1),
+             qPrintable(RectText(box)));
+    for (const QString& tool : {QStringLiteral("pdftoppm"), QStringLiteral("mutool")}) {
+        const QImage drawn = OtherReader(tool, saved, 1, fixture.Dir(), 144);
+        QVERIFY2(!drawn.isNull(), qPrintable(tool));
+        const double difference = KvTest::DifferenceFromPicture(drawn, area, picture);
+        QVERIFY2(difference < 12, qPrintable(tool + QStringLiteral(" differs by %1").arg(difference)));
+    }
+}
+
+void TestCommentCreate::markupColourReachesEveryMarkup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("highlight") << int(PDFCORE_COMMENT_HIGHLIGHT);
+    QTest::newRow("area highlight") << int(PDFCORE_COMMENT_AREA_HIGHLIGHT);
+    QTest::newRow("underline") << int(PDFCORE_COMMENT_UNDERLINE);
+    QTest::newRow("strikeout") << int(PDFCORE_COMMENT_STRIKEOUT);
+    QTest::newRow("squiggly") << int(PDFCORE_COMMENT_SQUIGGLY);
+}
+
+// The markup colour popup's colour reaches every comment it opens for: the comment keeps its place
+// and is saved and drawn by another reader in the new colour.
+void TestCommentCreate::markupColourReachesEveryMarkup()
+{
+    QFETCH(int, type);
+    CommentFixture fixture;
+    QVERIFY(fixture.Open(1));
+    PdfDocument& doc = fixture.Document();
+    const QRectF marked(100, 200, 300, 60);
+    const PDFCORE_OBJECT_ID id = CommentTest::AddComment(doc, 0, type, marked);
+    QVERIFY(id.num > 0);
+    PDFCORE_COMMENT_INFO before{};
+    QVERIFY(doc.GetCommentInfo(0, id, &before));
+    QCOMPARE(fixture.Module().SelectComment(1, id, false), type);
+    QSignalSpy changed(&fixture.Module(), &CommentModule::SignalCommentChanged);
+    QVERIFY(QMetaObject::invokeMethod(&fixture.View(), "SlotTextCommentPropertyChanged",
+                                      Q_ARG(QColor, QColor(0, 160, 0))));
+    QCOMPARE(changed.count(), 1);
+    const QString saved = fixture.Dir() + QStringLiteral("/recoloured.pdf");
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    CommentFixture reopened;
+    QVERIFY(reopened.OpenFile(saved));
+    PDFCORE_COMMENT_INFO after{};
+    QVERIFY(reopened.Document().GetCommentInfo(0, id, &after));
+    QVERIFY(Near(after.color.red, 0, 0.01) && Near(after.color.green, 160 / 255.0, 0.01) &&
+            Near(after.color.blue, 0, 0.01));
+    QVERIFY2(NearRect(CommentTest::RectOf(after), CommentTest::RectOf(before), 0.5),
+             qPrintable(RectText(CommentTest::RectOf(after))));
+    // The new colour is what another reader draws: green ink and no blue of the fixture's colour.
+    const QImage drawn = OtherReader(QStringLiteral("mutool"), saved, 1, fixture.Dir());
+    QVERIFY(!drawn.isNull());
+    int green = 0, blue = 0;
+    const QRect box =
+        CommentTest::RectOf(after).toAlignedRect().adjusted(-2, -2, 2, 2).intersected(drawn.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QColor c(drawn.pixel(x, y));
+            green += c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+            blue += c.blue() > c.red() + 40 && c.blue() > c.green() + 40;
+        }
+    QVERIFY2(green > 20 && blue == 0, qPrintable(QStringLiteral("green %1, blue %2").arg(green).arg(blue)));
 }
 
 // Twice the width doubles every point's distance from the left edge of the ink.

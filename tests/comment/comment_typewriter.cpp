@@ -9,10 +9,12 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "textpropertypanel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -265,6 +267,8 @@ private slots:
     // The text toolbar's setters restyle the comment being edited and report the change; the styles
     // a typewriter comment does not have change nothing.
     void addedCommentTakesTheTyping();
+    void toolbarTogglesReachTheSavedComments_data();
+    void toolbarTogglesReachTheSavedComments();
     void wholeStyleThroughTheRecord();
     void finishedSelectionShowsTheToolbar();
     void pressAndMoveInSceneCoordinates();
@@ -334,6 +338,65 @@ private slots:
         QCOMPARE(Text(document, editing.id), QStringLiteral("ab\nc!d"));
     }
 };
+
+void CommentTypewriter::toolbarTogglesReachTheSavedComments_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("bold") << "button_bold"
+                          << "bold";
+    QTest::newRow("italic") << "button_italicize"
+                            << "italic";
+    QTest::newRow("underline") << "button_underline"
+                               << "underline";
+    QTest::newRow("strikethrough") << "button_strike"
+                                   << "strikethrough";
+}
+
+// Each toggle of the text toolbar, clicked as a user clicks it, reaches the saved file: the comment
+// being edited takes that style and no other, and so does the next comment the typewriter tool
+// makes, which takes its style from the toolbar.
+void CommentTypewriter::toolbarTogglesReachTheSavedComments()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QString saved;
+    {
+        Editing editing;
+        QVERIFY(Start(editing, QStringLiteral("ab")));
+        CommentModule& comments = editing.view.Comments();
+        // A finished selection shows the toolbar with the comment's style.
+        comments.SlotTypewriterCommentCursorDoubleClick(QPointF());
+        comments.SlotTypewriterCommentFinishCursorMove(true, QRectF(10, 10, 40, 20));
+        auto* toolbar = editing.view.View().findChild<TextPropertyPanel*>();
+        QVERIFY(toolbar && toolbar->isVisible());
+        auto* toggle = toolbar->findChild<QPushButton*>(button);
+        QVERIFY(toggle && toggle->isVisible() && !toggle->isChecked());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(toggle->isChecked());
+        comments.SetCommentTool(PDFCORE_COMMENT_TYPEWRITER);
+        QVERIFY(comments.AddTypewriterComment(1, 100, 400));
+        comments.SlotTypewriterCommentAddText(QStringLiteral("cd"));
+        comments.SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+        QCOMPARE(editing.view.Core().Save(), 0);
+        saved = editing.view.Core().GetFilePath();
+    }
+    PdfDocument reopened(true);
+    QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
+    const std::vector<PDFCORE_COMMENT_INFO> infos = reopened.GetCommentInfoList(0);
+    QCOMPARE(int(infos.size()), 2);
+    for (const PDFCORE_COMMENT_INFO& info : infos) {
+        const QString text = Text(reopened, info.id);
+        const TextStyleRecord& style = info.textStyle;
+        const QMap<QString, int> toggles{{"bold", style.bold},
+                                         {"italic", style.italic},
+                                         {"underline", style.underline},
+                                         {"strikethrough", style.strikethrough}};
+        for (auto it = toggles.cbegin(); it != toggles.cend(); ++it)
+            QVERIFY2((it.value() != 0) == (it.key() == key),
+                     qPrintable(QStringLiteral("\"%1\": %2 is %3").arg(text, it.key()).arg(it.value())));
+    }
+}
 
 // Added at a page point: announced, selected with the caret in it and the tool put away; its style
 // is the one the text toolbar gives.

@@ -11,8 +11,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -77,6 +80,71 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&view.View(), "SlotShortcutActivatedPaste"));
         QCOMPARE(added.count(), 1);
         QCOMPARE(doc.GetTextBlockRectList(0).size(), blocks + 1);
+    }
+
+    // A pasted picture, picture file or text stays selected in its frame: the picture is dragged to
+    // another place with the mouse, the text block takes typing after a click into it; the paste
+    // right after it adds a second element.
+    void pastedElementStaysInItsFrame_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("picture") << QStringLiteral("picture");
+        QTest::newRow("picture file") << QStringLiteral("file");
+        QTest::newRow("text") << QStringLiteral("text");
+    }
+    void pastedElementStaysInItsFrame()
+    {
+        QFETCH(QString, what);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        ElementModule& elements = view.Elements();
+        QImage picture(80, 60, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        auto* data = new QMimeData;
+        if (what == QLatin1String("picture")) {
+            data->setImageData(picture);
+        } else if (what == QLatin1String("file")) {
+            const QString file = m_dir.filePath(QStringLiteral("pasted%1.png").arg(++m_files));
+            QVERIFY(picture.save(file));
+            data->setUrls({QUrl::fromLocalFile(file)});
+        } else {
+            data->setText(QStringLiteral("Pasted words"));
+        }
+        QGuiApplication::clipboard()->setMimeData(data);
+        const int kind = what == QLatin1String("text") ? PDFCORE_ELEMENT_TEXT_BLOCK : PDFCORE_ELEMENT_IMAGE;
+        QVERIFY(QMetaObject::invokeMethod(&view.View(), "SlotShortcutActivatedPaste"));
+        QCOMPARE(elements.GetSelectedElementKind(), kind);
+        QVERIFY(elements.GetItem());
+        QVERIFY(elements.GetOverlay()->isVisible());
+        const PDFCORE_PAGE_ELEMENT pasted = elements.GetSelectedElement();
+        if (kind == PDFCORE_ELEMENT_IMAGE) {
+            const PDFCORE_RECT placed = doc.GetImageRect(0, &pasted.index);
+            const QPointF centre((placed.left + placed.right) / 2, (placed.top + placed.bottom) / 2);
+            view.Drag(view.PageToViewport(centre), view.PageToViewport(centre + QPointF(100, 60)));
+            const PDFCORE_RECT moved = doc.GetImageRect(0, &pasted.index);
+            QVERIFY2(qAbs(moved.left - placed.left - 100) < 3 && qAbs(moved.top - placed.top - 60) < 3,
+                     qPrintable(QStringLiteral("%1 %2").arg(moved.left).arg(moved.top)));
+        } else {
+            auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(elements.GetItem());
+            QVERIFY(item);
+            PDFCORE_RECT r{};
+            QVERIFY(doc.GetTextBlockRectByIndex(0, pasted.index, &r));
+            view.Click(view.PageToViewport(QPointF((r.left + r.right) / 2, (r.top + r.bottom) / 2)));
+            emit item->onAddText(QStringLiteral("Z"));
+            QVERIFY2(PageText(doc).contains(QLatin1Char('Z')), qPrintable(PageText(doc)));
+            elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        }
+        QVERIFY(QMetaObject::invokeMethod(&view.View(), "SlotShortcutActivatedPaste"));
+        QCOMPARE(elements.GetSelectedElementKind(), kind);
+        if (kind == PDFCORE_ELEMENT_TEXT_BLOCK) {
+            QVERIFY2(PageText(doc).count(QStringLiteral("words")) == 2, qPrintable(PageText(doc)));
+        } else {
+            const PDFCORE_PAGE_ELEMENT second = elements.GetSelectedElement();
+            QVERIFY(second.index != pasted.index);
+            QVERIFY(doc.GetImageRect(0, &second.index).right > doc.GetImageRect(0, &second.index).left);
+            QVERIFY(doc.GetImageRect(0, &pasted.index).right > doc.GetImageRect(0, &pasted.index).left);
+        }
     }
 
     void linkPastesMoveOn()

@@ -5,12 +5,15 @@
 #include "basicgraphicsitem.h"
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
+#include "displaymodule.h"
 #include "elementfixture.h"
 #include "elementmodule.h"
 #include "graphicscroprectitem.h"
 #include "graphicsrectitem.h"
 #include "graphicsrotatedrectitem.h"
+#include "imageview.h"
 #include "kvtest.h"
+#include "pdfhandles.h"
 #include "undomodule.h"
 
 #include <QSignalSpy>
@@ -167,42 +170,58 @@ private slots:
         QVERIFY(NearRect(ImageRectOf(view.Document(), image.index), expected, 0.01));
     }
 
-    // The crop frame is a drawing item over the image; dragging its right edge to the middle and
-    // leaving the image keeps the left half; Escape keeps the whole image.
+    // The crop frame is a drawing item over the image, in the image's own axes however the image was
+    // turned or mirrored: dragging the frame's right edge to its middle and leaving the image keeps
+    // the image's left half (its red and blue pixels, as the picture itself runs); Escape keeps the
+    // whole image.
     void cropFrameKeepsTheFramedPart_data()
     {
         QTest::addColumn<bool>("escape");
-        QTest::newRow("leaving the image") << false;
-        QTest::newRow("Escape") << true;
+        QTest::addColumn<float>("turn");
+        QTest::addColumn<bool>("mirror");
+        QTest::newRow("leaving the image") << false << 0.f << false;
+        QTest::newRow("Escape") << true << 0.f << false;
+        QTest::newRow("turned a quarter") << false << 90.f << false;
+        QTest::newRow("turned 30 degrees") << false << 30.f << false;
+        QTest::newRow("mirrored") << false << 0.f << true;
     }
 
     void cropFrameKeepsTheFramedPart()
     {
         QFETCH(bool, escape);
+        QFETCH(float, turn);
+        QFETCH(bool, mirror);
         ElementView view;
         QVERIFY(view.Open(NewDocument()));
         ElementModule& elements = view.Elements();
         PdfDocument& doc = view.Document();
         const int32_t id = ElementFixture::ImageAt(doc, 0, ImageRect().center());
         elements.SelectElement(1, ImageElement(id));
+        if (turn != 0)
+            elements.RotateSelectedImage(turn);
+        if (mirror)
+            elements.FlipSelectedImage(true, false);
+        const bool plain = turn == 0 && !mirror;
         QSignalSpy changed(&elements, &ElementModule::SignalElementChanged);
         elements.CropSelectedImage();
         QVERIFY(elements.IsCropping());
         auto* crop = dynamic_cast<Graphics::GraphicsCropRectItem*>(elements.GetItem());
         QVERIFY(crop);
-        QVERIFY(NearRect(crop->rect(), view.PageToScene(ImageRect()).boundingRect(), 0.5));
+        QVERIFY(NearRect(crop->mapRectToScene(crop->rect()),
+                         view.PageToScene(ImageRectOf(doc, id)).boundingRect(), 0.5));
 
-        // The right edge's handle dragged to the image's middle.
+        // The right edge's handle (in the frame's own axes) dragged to the frame's middle.
         const QRectF frame = crop->cropRect();
         Graphics::ImageView* overlay = elements.GetOverlay();
-        auto toViewport = [&](const QPointF& scene) {
-            return overlay->viewport()->mapTo(view.Viewport(), overlay->mapFromScene(scene));
+        auto toViewport = [&](const QPointF& own) {
+            return overlay->viewport()->mapTo(view.Viewport(), overlay->mapFromScene(crop->mapToScene(own)));
         };
-        view.Drag(toViewport(QPointF(frame.right(), frame.center().y())),
-                  toViewport(QPointF(frame.center().x(), frame.center().y())));
+        view.Drag(toViewport(QPointF(frame.right(), frame.center().y())), toViewport(frame.center()));
         QVERIFY(NearRect(crop->cropRect(), QRectF(frame.topLeft(), QSizeF(frame.width() / 2, frame.height())),
                          1.5));
         QCOMPARE(changed.count(), 0); // nothing changes while the frame moves
+        const QPointF keptCentre =
+            view.Core().GetDisplayModule()->ScenePointToPage(1, crop->mapToScene(crop->cropRect().center()));
 
         if (escape)
             QTest::keyClick(overlay->viewport(), Qt::Key_Escape);
@@ -211,13 +230,24 @@ private slots:
         QVERIFY(!elements.IsCropping());
         QVERIFY(!elements.HasSelectedElement());
         QCOMPARE(changed.count(), escape ? 0 : 1);
-        QCOMPARE(view.View().CanUndo(), !escape);
-        const QRectF kept = escape ? ImageRect() : QRectF(ImageRect().topLeft(), QSizeF(100, 100));
-        const int32_t now = ElementFixture::ImageAt(doc, 0, kept.center());
+        QCOMPARE(view.View().CanUndo(), !plain || !escape);
+        const int32_t now = ElementFixture::ImageAt(doc, 0, escape ? ImageRect().center() : keptCentre);
         QVERIFY(now != 0);
-        QVERIFY(NearRect(ImageRectOf(doc, now), kept, 1.5));
-        QCOMPARE(Quarters(doc, kept), escape ? (QStringList{"red", "green", "blue", "yellow"})
-                                             : (QStringList{"red", "red", "blue", "blue"}));
+        // The pixels kept: the picture's left column (red over blue), or all four on Escape.
+        const PdfBitmapPtr bitmap = doc.GetImageBitmap(0, &now);
+        QVERIFY(bitmap);
+        const QImage kept(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
+                          PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
+                          QImage::Format_RGBA8888);
+        QCOMPARE(kept.size(), escape ? QSize(2, 2) : QSize(1, 2));
+        QCOMPARE(ColourName(kept.pixelColor(0, 0)), QStringLiteral("red"));
+        QCOMPARE(ColourName(kept.pixelColor(0, 1)), QStringLiteral("blue"));
+        if (plain) {
+            const QRectF shown = escape ? ImageRect() : QRectF(ImageRect().topLeft(), QSizeF(100, 100));
+            QVERIFY(NearRect(ImageRectOf(doc, now), shown, 1.5));
+            QCOMPARE(Quarters(doc, shown), escape ? (QStringList{"red", "green", "blue", "yellow"})
+                                                  : (QStringList{"red", "red", "blue", "blue"}));
+        }
     }
 
     // The crop is applied only when the crop frame is still up as the image is left: selecting the

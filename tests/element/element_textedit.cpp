@@ -11,10 +11,14 @@
 #include "imageview.h"
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "textpropertypanel.h"
 #include "texttocodes.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -334,19 +338,90 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         emit item->onPressShortcut(QStringLiteral("copy"));
         const QString copied = QGuiApplication::clipboard()->text();
-        QVERIFY2(copied.startsWith(QStringLiteral("First b")) && copied.endsWith(QLatin1Char('\r')),
+        // One line copied: its text, with no break after it.
+        QVERIFY2(copied.startsWith(QStringLiteral("First b")) && !copied.contains(QLatin1Char('\r')) &&
+                     !copied.contains(QLatin1Char('\n')),
                  qPrintable(copied));
         emit item->onPressShortcut(QStringLiteral("cut"));
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QStringList shown = PageLines(m_view->Document());
         shown.removeAll(QStringLiteral("Secondwordshere"));
-        QString rest = QStringLiteral("First block text").mid(copied.size() - 1);
+        QString rest = QStringLiteral("First block text").mid(copied.size());
         rest.remove(QLatin1Char(' '));
         QCOMPARE(shown, QStringList{rest});
         // Nothing selected: the clipboard stays as it is.
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
         emit item->onPressShortcut(QStringLiteral("copy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
+    }
+
+    // Text pasted as a new block keeps its lines whatever ends them (CR LF, LF, CR), with no blank
+    // line between them; copied back out of the block, its lines end in line feeds, as every other
+    // copy of the program writes them.
+    void lineBreaksThroughPasteAndCopy_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo\r\nthree");
+        QTest::newRow("LF") << QStringLiteral("one\ntwo\nthree");
+        QTest::newRow("CR") << QStringLiteral("one\rtwo\rthree");
+    }
+    void lineBreaksThroughPasteAndCopy()
+    {
+        QFETCH(QString, pasted);
+        QVERIFY(EditFirstBlock(kFirstWord));
+        ElementModule& elements = m_view->Elements();
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QGuiApplication::clipboard()->setText(pasted);
+        QVERIFY(elements.PasteElement(1));
+        QCOMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        const QString shown = PageLines(m_view->Document()).join(QLatin1Char('|'));
+        QVERIFY2(shown.contains(QStringLiteral("one")) && shown.contains(QStringLiteral("three")),
+                 qPrintable(shown));
+        // Into the pasted block, all of it selected and copied.
+        PDFCORE_RECT r{};
+        QVERIFY(m_view->Document().GetTextBlockRectByIndex(0, elements.GetSelectedElement().index, &r));
+        m_view->Click(m_view->PageToViewport(QPointF(r.left + 2, r.top + 4)));
+        QCOMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_TEXT_BLOCK));
+        elements.SendTypewriterShortcut(QStringLiteral("select_all"));
+        QGuiApplication::clipboard()->clear();
+        elements.SendTypewriterShortcut(QStringLiteral("copy"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("one\ntwo\nthree"));
+    }
+
+    // A change from the text toolbar restyles the block, brings its frame in line with the block and
+    // gives the keyboard back to it: a key typed after choosing a size in the toolbar's size box goes
+    // into the block, not into the box.
+    void toolbarChangeGivesTheKeyboardBack()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        CPdfWidget& view = m_view->View();
+        QApplication::setActiveWindow(&view);
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        emit item->cursorInnerMove(Scene(kFirstStart), Scene(QPointF(108, 138)));
+        emit item->finishCursorMove(true, QRectF(Scene(kFirstStart), Scene(QPointF(108, 142))));
+        auto* toolbar = view.findChild<TextPropertyPanel*>();
+        QVERIFY(toolbar && toolbar->isVisible());
+        QComboBox* size = nullptr;
+        for (QComboBox* box : toolbar->findChildren<QComboBox*>())
+            if (!qobject_cast<QFontComboBox*>(box))
+                size = box;
+        QVERIFY(size);
+        size->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(size->hasFocus());
+        const QRectF frameBefore = item->rect();
+        QSignalSpy changed(&m_view->Elements(), &ElementModule::SignalElementChanged);
+        size->setCurrentIndex(size->findText(QStringLiteral("36")));
+        QCOMPARE(changed.count(), 1);
+        // The frame grew with the text.
+        QVERIFY2(item->rect().height() > frameBefore.height() * 1.5,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(frameBefore.height()).arg(item->rect().height())));
+        QTRY_VERIFY(m_view->Elements().GetOverlay()->hasFocus());
+        QVERIFY(item->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q);
+        const QString shown = PageLines(m_view->Document()).join(QLatin1Char('|'));
+        QVERIFY2(shown.contains(QStringLiteral("qlock")), qPrintable(shown));
+        QCOMPARE(size->currentText(), QStringLiteral("36"));
     }
 
     void pressInAnotherBlockSelectsIt()

@@ -4,10 +4,13 @@
 
 #include "annotfixture.h"
 #include "kvtest.h"
+#include "pdffixtures.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -63,6 +66,8 @@ private slots:
     void rereadRecordDoesNotDrift();
     void inkSkipsEmptyStrokes();
     void pictureStamp();
+    void standardStampDrawnFromItsPicture();
+    void inlineCommentsAreCommentsOfTheirOwn();
     void typewriterBoxFitsItsText();
     void undoAndRedo();
     void refusedRecords_data();
@@ -422,6 +427,120 @@ void EngineAnnotTest::pictureStamp()
     const QImage after = Render(*doc, 0, 1.f);
     QCOMPARE(QColor(after.pixel(330, 415)), QColor(Qt::red));
     QCOMPARE(QColor(after.pixel(230, 315)), QColor(Qt::white));
+}
+
+// A standard stamp placed with its chooser picture keeps its standard name and takes the picture's
+// colour; it is drawn as that picture, upright (the picture's four coloured quarters where they
+// are), here, after a move and in the saved file as MuPDF reads it.
+void EngineAnnotTest::standardStampDrawnFromItsPicture()
+{
+    const QString picture = m_dir.filePath("approved.png");
+    QImage image(120, 40, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 60, 20, Qt::red);
+        painter.fillRect(60, 0, 60, 20, Qt::green);
+        painter.fillRect(0, 20, 60, 20, Qt::blue);
+        painter.fillRect(60, 20, 60, 20, Qt::yellow);
+    }
+    QVERIFY(image.save(picture));
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    Comment stamp;
+    stamp.info.type = PDFCORE_COMMENT_STAMP;
+    stamp.info.icon = 2; // Approved
+    stamp.info.opacity = 1.f;
+    stamp.info.color = {0.13f, 0.53f, 0.23f};
+    stamp.info.stampWidth = 120;
+    stamp.info.stampHeight = 40;
+    stamp.lists = {{{200, 300}}};
+    stamp.filePath = picture.toStdString();
+    stamp.Bind();
+    QVERIFY(doc->AddComment(0, &stamp.info));
+
+    const auto quarters = [](const QImage& page, QPointF at, qreal scale) {
+        QStringList seen;
+        for (const QPointF& offset : {QPointF(30, 10), QPointF(90, 10), QPointF(30, 30), QPointF(90, 30)}) {
+            const QColor c(page.pixel(((at + offset) * scale).toPoint()));
+            seen << QStringLiteral("%1,%2,%3").arg(c.red() / 128).arg(c.green() / 128).arg(c.blue() / 128);
+        }
+        return seen;
+    };
+    const QStringList upright{"1,0,0", "0,1,0", "0,0,1", "1,1,0"};
+    QCOMPARE(quarters(Render(*doc, 0, 1.f), QPointF(200, 300), 1), upright);
+
+    Comment moved;
+    QVERIFY(doc->GetCommentInfo(0, stamp.info.id, &moved.info));
+    moved.lists = {{{300, 500}}};
+    moved.Bind();
+    QVERIFY(doc->UpdateComment(0, moved.info));
+    QCOMPARE(quarters(Render(*doc, 0, 1.f), QPointF(300, 500), 1), upright);
+
+    const QString saved = m_dir.filePath("approved.pdf");
+    auto reopened = SaveAndReload(*doc, saved);
+    QVERIFY(reopened);
+    PDFCORE_COMMENT_INFO info{};
+    QVERIFY(reopened->GetCommentInfo(0, stamp.info.id, &info));
+    QCOMPARE(info.icon, 2);
+    QVERIFY(std::abs(info.color.red - 0.13f) < 0.01f && std::abs(info.color.green - 0.53f) < 0.01f &&
+            std::abs(info.color.blue - 0.23f) < 0.01f);
+    QProcess mutool;
+    const QString drawn = m_dir.filePath("approved.png.pdf.png");
+    mutool.start(QStringLiteral("mutool"),
+                 {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-o"),
+                  drawn, saved, QStringLiteral("1")});
+    QVERIFY(mutool.waitForFinished(60000) && mutool.exitCode() == 0);
+    QCOMPARE(quarters(QImage(drawn), QPointF(300, 500), 2), upright);
+}
+
+// Comments a file keeps inline in /Annots each have an id of their own from the open on: their
+// texts are found by it, a comment added beside them leaves them as they were (a highlight stays
+// a yellow highlight), one of them is changed alone, and the saved file keeps all three.
+void EngineAnnotTest::inlineCommentsAreCommentsOfTheirOwn()
+{
+    PdfFixtures::Spec spec;
+    spec.inlineComments = true;
+    const QString path = m_dir.filePath("inline.pdf");
+    QVERIFY(PdfFixtures::WriteDocument(path, spec));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const std::vector<PDFCORE_COMMENT_INFO> before = doc.GetCommentInfoList(0);
+    QCOMPARE(int(before.size()), 2);
+    QCOMPARE(before[0].type, int(PDFCORE_COMMENT_HIGHLIGHT));
+    QCOMPARE(before[1].type, int(PDFCORE_COMMENT_STICKY_NOTE));
+    QVERIFY(before[0].id.num > 0 && before[1].id.num > 0 && before[0].id.num != before[1].id.num);
+    QCOMPARE(QString::fromStdString(doc.GetCommentUserName(0, before[0].id)), QStringLiteral("Alice"));
+    QCOMPARE(QString::fromStdString(doc.GetCommentContents(0, before[1].id)), QStringLiteral("Read me"));
+    const QPoint highlighted(160, 93);
+    const auto yellow = [](const QColor& c) { return c.red() > 200 && c.green() > 200 && c.blue() < 100; };
+    QVERIFY(yellow(QColor(Render(doc, 0, 1.f).pixel(highlighted))));
+
+    auto added = MakeComment(PDFCORE_COMMENT_RECTANGLE, QRectF(100, 300, 200, 100), QString());
+    QVERIFY(doc.AddComment(0, &added->info));
+    const std::vector<PDFCORE_COMMENT_INFO> after = doc.GetCommentInfoList(0);
+    QCOMPARE(int(after.size()), 3);
+    QCOMPARE(after[0].type, int(PDFCORE_COMMENT_HIGHLIGHT));
+    QCOMPARE(after[0].id.num, before[0].id.num);
+    QCOMPARE(int(doc.GetCommentQuadPoints(0, after[0].id).size()), 2); // one marked rectangle, two corners
+    QVERIFY(yellow(QColor(Render(doc, 0, 1.f).pixel(highlighted))));
+
+    Comment note;
+    note.info = before[1];
+    note.contents = "Read me again";
+    note.Bind();
+    QVERIFY(doc.UpdateComment(0, note.info));
+    QCOMPARE(QString::fromStdString(doc.GetCommentContents(0, before[1].id)),
+             QStringLiteral("Read me again"));
+    QCOMPARE(QString::fromStdString(doc.GetCommentContents(0, before[0].id)),
+             QStringLiteral("Old highlight"));
+
+    auto reopened = SaveAndReload(doc, m_dir.filePath("inline-saved.pdf"));
+    QVERIFY(reopened);
+    QCOMPARE(reopened->GetCommentCount(0), 3);
+    QCOMPARE(QString::fromStdString(reopened->GetCommentContents(0, before[1].id)),
+             QStringLiteral("Read me again"));
+    QVERIFY(yellow(QColor(Render(*reopened, 0, 1.f).pixel(highlighted))));
 }
 
 void EngineAnnotTest::typewriterBoxFitsItsText()

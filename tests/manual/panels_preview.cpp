@@ -2,7 +2,11 @@
 // screen around it:
 //   panels_preview <Light|Dark> <panel> <document.pdf> <out.png>
 // panel: commenttoolbar | imagetoolbar | textprops | textblock | note | markup | markupcomment |
-//        pencil | pencilcustom | shape | shapeedit | stamp | stampgerman | palette
+//        pencil | pencilcustom | shape | shapeedit | stamp | stampgerman | palette |
+//        placed | placedgerman
+// "placed" shows the stamp chooser beside the view after a dozen of its tiles were clicked and placed
+// on the page with the stamp tool (the view shows them as the program draws them); the document
+// with the placed stamps is also saved as <out.png>.pdf, for other readers to draw.
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "panel/ccolorpalette.h"
 #include "panel/colorpropertypanel.h"
@@ -15,8 +19,11 @@
 #include "panel/stamppanel.h"
 #include "panel/textpropertypanel.h"
 
+#include <commentmodule.h>
 #include <cpdfcore.h>
 #include <cpdfwidget.h>
+#include <displaymodule.h>
+#include <pdfdocument.h>
 
 #include <oxapplication.h>
 
@@ -35,8 +42,8 @@ int main(int argc, char** argv)
     OxApplication app(argc, argv);
     app.InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     const QString which = QString::fromLocal8Bit(argv[2]);
-    app.SetCurrentLanguage(which == QLatin1String("stampgerman") ? QStringLiteral("German")
-                                                                  : QStringLiteral("English"));
+    app.SetCurrentLanguage(which.endsWith(QLatin1String("german")) ? QStringLiteral("German")
+                                                                   : QStringLiteral("English"));
     app.SetCurrentSkin(QString::fromLocal8Bit(argv[1]));
 
     // The document behind the panel.
@@ -87,12 +94,41 @@ int main(int argc, char** argv)
         top.reset(panel);
     } else if (which.startsWith(QLatin1String("pencil"))) {
         auto* panel = new PencilPropertyPanel;
-        panel->SetProperty(3, 0.6f, which == QLatin1String("pencilcustom") ? QColor(20, 120, 200) : QColor(255, 104, 95));
+        panel->SetProperty(
+            3, 0.6f, which == QLatin1String("pencilcustom") ? QColor(20, 120, 200) : QColor(255, 104, 95));
         top.reset(panel);
     } else if (which.startsWith(QLatin1String("shape"))) {
         auto* panel = new ShapePropertyPanel;
         panel->SetProperty(20, 2, 0.8f, QColor(81, 168, 255), QColor(30, 200, 180), true);
         panel->SetShapeSelectVisible(which == QLatin1String("shape"));
+        top.reset(panel);
+    } else if (which.startsWith(QLatin1String("placed"))) {
+        auto* panel = new StampPanel;
+        panel->setPopup(false);
+        QObject::connect(view, &CPdfWidget::SignalGetStampProperty, panel,
+                         [panel](int& index, QString& image, QString& language, QSize& size) {
+                             panel->GetCurrentStamp(index, image, language, size);
+                         });
+        view->SetZoom(75);
+        const int tiles[] = {1, 3, 5, 8, 10, 11, 13, 19, 23, 102, 104, 110};
+        for (int i = 0; i < 12; ++i) {
+            auto* tile = panel->findChild<QPushButton*>(QStringLiteral("stamp_%1").arg(tiles[i]));
+            if (!tile)
+                return 5;
+            tile->click();
+            view->SetCommentTool(22);
+            const QPointF point(i < 6 ? 130 : 400, 90 + 110 * (i % 6));
+            const QPoint onView = view->GetPdfCore()
+                                      ->GetDisplayModule()
+                                      ->PageRectToViewport(1, QRectF(point, QSizeF(1, 1)))
+                                      .center()
+                                      .toPoint();
+            view->GetPdfCore()->GetCommentModule()->MouseRelease(onView.x(), onView.y());
+        }
+        view->GetPdfCore()->GetCommentModule()->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+        const QString saved = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".pdf");
+        if (view->GetPdfCore()->GetDocument()->Save(saved.toUtf8().constData()) != 0)
+            return 6;
         top.reset(panel);
     } else if (which.startsWith(QLatin1String("stamp"))) {
         auto* panel = new StampPanel;
@@ -117,8 +153,9 @@ int main(int argc, char** argv)
     } else {
         return 4;
     }
+    const bool placed = which.startsWith(QLatin1String("placed"));
     if (top) {
-        top->move(window.mapToGlobal(at));
+        top->move(placed ? window.mapToGlobal(QPoint(window.width() + 10, 0)) : window.mapToGlobal(at));
         top->show();
         shown = top.get();
     } else {
@@ -127,8 +164,12 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[4]);
     QTimer::singleShot(1500, &app, [&] {
-        const QRect area = QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()).adjusted(-40, -40, 40, 40);
-        QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(out);
+        QRect area = QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size()).adjusted(-40, -40, 40, 40);
+        if (placed)
+            area = area.united(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()));
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(out);
         app.quit();
     });
     return app.exec();

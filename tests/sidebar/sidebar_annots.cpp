@@ -101,6 +101,7 @@ private slots:
     void emptyStateUntilTheFirstComment();
     void deletingTheLastCommentOfAPageRemovesItsSection();
     void addingThroughTheModuleAndUndo();
+    void inlineCommentsListedWithTheirTexts();
     void collapsingHidesTheSectionsRows();
     void clickGoesToTheComment();
     void pageChangesRebuild();
@@ -258,6 +259,46 @@ void TestSidebarAnnots::addingThroughTheModuleAndUndo()
     QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P3(1)|Bob"));
     window.Core()->GetUndoModule()->Redo();
     QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|<b>x</b>|P2(1)|?|P3(1)|Bob"));
+}
+
+// Comments a file keeps inline in /Annots are listed with their authors and texts, before and after
+// a comment is added beside them, and a click on one goes to it.
+void TestSidebarAnnots::inlineCommentsListedWithTheirTexts()
+{
+    PdfFixtures::Spec spec;
+    spec.inlineComments = true;
+    QVERIFY(PdfFixtures::WriteDocument(Path(QStringLiteral("inline.pdf")), spec));
+    AnnotWindow window;
+    QVERIFY(window.Open(Path(QStringLiteral("inline.pdf"))));
+    window.Show();
+    QCOMPARE(window.Rows(), QStringLiteral("P1(2)|Alice|Bob"));
+    const auto content = [&window](const char* author) {
+        return window.RowOf(QLatin1String(author))
+            .data(CCommentListModel::kItemUserData)
+            .toMap()
+            .value(QStringLiteral("content"))
+            .toString();
+    };
+    QCOMPARE(content("Alice"), QStringLiteral("Old highlight"));
+    QCOMPARE(content("Bob"), QStringLiteral("Read me"));
+    CommentModule* comments = window.Core()->GetCommentModule();
+    QVERIFY(comments->SelectComment(1, window.IdOf(QStringLiteral("Bob")), true) != 0);
+    comments->CopySelectedComment();
+    comments->PasteComment(1);
+    QCOMPARE(window.Rows(), QStringLiteral("P1(3)|Alice|Bob|?"));
+    QCOMPARE(content("Alice"), QStringLiteral("Old highlight"));
+    QCOMPARE(content("Bob"), QStringLiteral("Read me"));
+    comments->SelectComment(0, PDFCORE_OBJECT_ID{}, false);
+    const QRect row = window.List()->visualRect(window.RowOf(QStringLiteral("Alice")));
+    QTest::mouseClick(window.List()->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    const int alice = window.IdOf(QStringLiteral("Alice")).num;
+    QVERIFY(alice > 0);
+    QTRY_VERIFY([&] {
+        int page = 0;
+        PDFCORE_OBJECT_ID selected{};
+        comments->GetSelectedComment(page, selected);
+        return page == 1 && selected.num == alice;
+    }());
 }
 
 void TestSidebarAnnots::collapsingHidesTheSectionsRows()

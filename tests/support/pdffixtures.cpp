@@ -112,6 +112,18 @@ QByteArray RedSquare(Writer& writer, const Spec& spec, int page)
            " /C [1 0 0] /IC [1 0 0] /F 4 /AP << /N " + Ref(appearance) + " >> >>";
 }
 
+QByteArray InlineComments(const Spec& spec)
+{
+    const double h = spec.pageSize.height();
+    const QByteArray top = Num(h - 80), bottom = Num(h - 106);
+    return "<< /Type /Annot /Subtype /Highlight /Rect [70 " + bottom + " 250 " + top + "] /QuadPoints [70 " +
+           top + " 250 " + top + " 70 " + bottom + " 250 " + bottom +
+           "] /C [1 1 0] /F 4 /T (Alice) /Contents (Old highlight) >> "
+           "<< /Type /Annot /Subtype /Text /Rect [400 " +
+           Num(h - 100) + " 420 " + top +
+           "] /C [1 0.8 0] /F 4 /Name /Comment /T (Bob) /Contents (Read me) >>";
+}
+
 } // namespace
 
 bool HasTempFileBeside(const QString& path)
@@ -148,8 +160,14 @@ QByteArray DocumentBytes(const Spec& spec)
                           "] /Resources << /Font << " + fonts + " >> >> /Contents " + Ref(content);
         if (spec.rotate)
             dict += " /Rotate " + QByteArray::number(spec.rotate);
-        if (spec.redSquareComment && i == 0)
-            dict += " /Annots [" + Ref(writer.Add(RedSquare(writer, spec, page))) + "]";
+        if (i == 0 && (spec.redSquareComment || spec.inlineComments)) {
+            dict += " /Annots [";
+            if (spec.redSquareComment)
+                dict += Ref(writer.Add(RedSquare(writer, spec, page))) + " ";
+            if (spec.inlineComments)
+                dict += InlineComments(spec);
+            dict += "]";
+        }
         writer.Set(page, dict + " >>");
         kids += Ref(page) + " ";
     }

@@ -23,6 +23,11 @@ struct Spec
     // Adds on the first page a square comment with a solid red appearance over (300, 300)-(400, 400)
     // (page coordinates, y downwards).
     bool redSquareComment = false;
+    // Adds on the first page, written inline in /Annots (dictionaries without objects of their
+    // own, as some generators write them) and without appearances: a yellow highlight by "Alice"
+    // reading "Old highlight" over the first line of text, (70, 80)-(250, 106), and a note by "Bob"
+    // reading "Read me" with its icon at (400, 80)-(420, 100) (page coordinates, y downwards).
+    bool inlineComments = false;
     // Adds on the first page a line of text whose single glyph reads as U+1F600 (a character
     // outside the basic plane) through the font's ToUnicode map.
     bool emojiLine = false;

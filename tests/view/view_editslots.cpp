@@ -318,8 +318,10 @@ private slots:
             QVERIFY(crop);
             Graphics::ImageView* overlay = elements->GetOverlay();
             const QRectF frame = crop->cropRect();
-            const QPoint from = overlay->mapFromScene(QPointF(frame.right(), frame.center().y()));
-            const QPoint to = overlay->mapFromScene(frame.center());
+            // The frame's rectangles are in its own axes (the image's); the scene holds it placed.
+            const QPoint from =
+                overlay->mapFromScene(crop->mapToScene(QPointF(frame.right(), frame.center().y())));
+            const QPoint to = overlay->mapFromScene(crop->mapToScene(frame.center()));
             // The pointer over the frame first: the overlay takes the mouse only then.
             const QPoint over = overlay->viewport()->mapTo(fixture.View().viewport(), from);
             QMouseEvent hover(QEvent::MouseMove, over, fixture.View().viewport()->mapToGlobal(over),

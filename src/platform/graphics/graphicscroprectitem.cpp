@@ -14,6 +14,12 @@ void GraphicsCropRectItem::setRect(const QRectF& rect)
     GraphicsRectItem::setRect(rect);
 }
 
+void GraphicsCropRectItem::setCropRect(const QRectF& crop)
+{
+    m_crop = crop.normalized() & rect();
+    update();
+}
+
 void GraphicsCropRectItem::translateShape(const QPointF& delta)
 {
     // The crop moves; the picture stays. It stops at the picture's edges.

@@ -20,6 +20,8 @@ public:
 
     void setRect(const QRectF& rect) override;
     QRectF cropRect() const { return m_crop; }
+    // Sets the part kept, cut to the picture.
+    void setCropRect(const QRectF& crop);
 
 protected:
     void translateShape(const QPointF& delta) override;

@@ -211,11 +211,20 @@ bool CarriesFill(const TypeEntry& e)
     return e.shape == Shape::Box || e.shape == Shape::Line || e.shape == Shape::Poly;
 }
 
-// Stroke colours: the text of a typewriter comment has its colour in its style, and stamps draw
-// their own lettering.
-bool CarriesColour(const TypeEntry& e)
+// A stamp placed from a picture (a chooser tile or a file): the picture is its appearance.
+bool HasStampPicture(const PDFCORE_COMMENT_INFO& info)
 {
-    return e.type != PDFCORE_COMMENT_TYPEWRITER && e.type != PDFCORE_COMMENT_STAMP;
+    return info.type == PDFCORE_COMMENT_STAMP && info.filePath && *info.filePath;
+}
+
+// Stroke colours: the text of a typewriter comment has its colour in its style, and a stamp without
+// a picture is lettered by MuPDF in its own colour. A stamp placed from a picture stores the
+// picture's colour, for readers that list comments by colour.
+bool CarriesColour(const TypeEntry& e, const PDFCORE_COMMENT_INFO& info)
+{
+    if (e.type == PDFCORE_COMMENT_STAMP)
+        return HasStampPicture(info);
+    return e.type != PDFCORE_COMMENT_TYPEWRITER;
 }
 
 // Writes the rectangle straight into /Rect: MuPDF's setter refuses some subtypes and marks the
@@ -232,7 +241,7 @@ void WriteProperties(fz_context* ctx, pdf_annot* annot, const TypeEntry& e, cons
                      bool isNew)
 {
     float rgb[3];
-    if (CarriesColour(e)) {
+    if (CarriesColour(e, info)) {
         ToRgb(info.color, rgb);
         pdf_set_annot_color(ctx, annot, 3, rgb);
     }
@@ -357,17 +366,58 @@ void WriteAttachment(fz_context* ctx, pdf_document* doc, pdf_annot* annot, const
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
-void WriteStampImage(fz_context* ctx, pdf_annot* annot, const char* path)
+// The resource name under which a stamp's appearance draws its picture. A later move or resize
+// finds the picture again by it and draws it into the new box.
+const char* const kStampPictureName = "OxStamp";
+
+// The picture of a stamp whose appearance this writer made; null for any other appearance.
+pdf_obj* StampPictureOf(fz_context* ctx, pdf_annot* annot)
 {
-    fz_image* image = fz_new_image_from_file(ctx, path);
-    fz_try(ctx) pdf_set_annot_stamp_image(ctx, annot, image);
-    fz_always(ctx) fz_drop_image(ctx, image);
+    pdf_obj* normal = pdf_dict_getp(ctx, pdf_annot_obj(ctx, annot), "AP/N");
+    pdf_obj* xobjects = pdf_dict_getp(ctx, normal, "Resources/XObject");
+    pdf_obj* picture = pdf_dict_gets(ctx, xobjects, kStampPictureName);
+    return pdf_is_stream(ctx, picture) ? picture : nullptr;
+}
+
+// The picture fills the stamp's box, at the stamp's opacity; picture is an image XObject. MuPDF's
+// own stamp appearance would letter the stamp's name instead, in red.
+void WriteStampAppearance(fz_context* ctx, pdf_document* doc, pdf_annot* annot, fz_rect box, pdf_obj* picture,
+                          float opacity)
+{
+    const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+    fz_buffer* contents = fz_new_buffer(ctx, 64);
+    pdf_obj* res = nullptr;
+    fz_var(res);
+    fz_try(ctx)
+    {
+        res = pdf_new_dict(ctx, doc, 2);
+        pdf_obj* xobjects = pdf_dict_put_dict(ctx, res, PDF_NAME(XObject), 1);
+        pdf_dict_puts(ctx, xobjects, kStampPictureName, picture);
+        pdf_obj* states = pdf_dict_put_dict(ctx, res, PDF_NAME(ExtGState), 1);
+        pdf_obj* gs = pdf_dict_puts_dict(ctx, states, "G", 2);
+        pdf_dict_put_real(ctx, gs, PDF_NAME(ca), Clamp(opacity, 0, 1));
+        pdf_dict_put_real(ctx, gs, PDF_NAME(CA), Clamp(opacity, 0, 1));
+        fz_append_printf(ctx, contents, "q /G gs %g 0 0 %g 0 0 cm /%s Do Q\n", w, h, kStampPictureName);
+        pdf_set_annot_appearance(ctx, annot, "N", nullptr, fz_identity, fz_make_rect(0, 0, w, h), res,
+                                 contents);
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, res);
+        fz_drop_buffer(ctx, contents);
+    }
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
-bool IsImageStamp(const PDFCORE_COMMENT_INFO& info)
+// The picture file as an image XObject of the document (caller drops it).
+pdf_obj* AddStampPicture(fz_context* ctx, pdf_document* doc, const char* path)
 {
-    return info.type == PDFCORE_COMMENT_STAMP && info.icon == -1 && info.filePath && *info.filePath;
+    fz_image* image = fz_new_image_from_file(ctx, path);
+    pdf_obj* picture = nullptr;
+    fz_try(ctx) picture = pdf_add_image(ctx, doc, image);
+    fz_always(ctx) fz_drop_image(ctx, image);
+    fz_catch(ctx) fz_rethrow(ctx);
+    return picture;
 }
 
 void WriteKindFields(fz_context* ctx, pdf_document* doc, pdf_annot* annot, const WriteInput& in, fz_rect* box)
@@ -388,7 +438,7 @@ void WriteKindFields(fz_context* ctx, pdf_document* doc, pdf_annot* annot, const
         // A picture stamp gets a name outside the standard ones, so it reads back as a picture.
         if (info.icon != -1)
             pdf_set_annot_icon_name(ctx, annot, StampNameForCode(info.icon));
-        else if (IsImageStamp(info))
+        else if (HasStampPicture(info))
             pdf_set_annot_icon_name(ctx, annot, "Picture");
         break;
     case PDFCORE_COMMENT_FILE_ATTACHMENT:
@@ -463,7 +513,10 @@ void WriteAreaAppearance(fz_context* ctx, pdf_document* doc, pdf_annot* annot, f
 
 } // namespace
 
-void WriteAnnot(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_annot* annot, const WriteInput& in)
+namespace {
+
+void WriteFields(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_annot* annot, const WriteInput& in,
+                 pdf_obj* picture)
 {
     const TypeEntry& e = *in.entry;
     const PDFCORE_COMMENT_INFO& info = *in.info;
@@ -484,19 +537,39 @@ void WriteAnnot(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_annot* a
     if (in.isNew)
         pdf_set_annot_creation_date(ctx, annot, now);
     pdf_set_annot_modification_date(ctx, annot, now);
-    if (IsImageStamp(info))
-        WriteStampImage(ctx, annot, info.filePath);
     pdf_update_annot(ctx, annot);
     if (e.shape == Shape::Area) {
         const fz_rect area = fz_rect_from_quad(pdf_annot_quad_point(ctx, annot, 0));
         WriteAreaAppearance(ctx, doc, annot, area, info);
         PutRect(ctx, page, annot, area);
     }
+    // Set last: any setter after it would have MuPDF letter the stamp's name over the picture.
+    if (picture && !fz_is_empty_rect(box))
+        WriteStampAppearance(ctx, doc, annot, box, picture, pdf_annot_opacity(ctx, annot));
     // MuPDF fits some appearances (icons, stamps) into a rectangle of its own choosing. The stored
     // rectangle stays the one the editor placed, so reading it back and writing it again never
     // moves the comment; readers scale the appearance into it.
     if (e.shape == Shape::Anchor && !fz_is_empty_rect(box))
         PutRect(ctx, page, annot, box);
+}
+
+} // namespace
+
+void WriteAnnot(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_annot* annot, const WriteInput& in)
+{
+    // A stamp keeps the picture it was placed with when it is moved, resized or changed otherwise.
+    pdf_obj* picture = nullptr;
+    fz_var(picture);
+    fz_try(ctx)
+    {
+        if (HasStampPicture(*in.info))
+            picture = AddStampPicture(ctx, doc, in.info->filePath);
+        else if (in.info->type == PDFCORE_COMMENT_STAMP && !in.isNew)
+            picture = pdf_keep_obj(ctx, StampPictureOf(ctx, annot));
+        WriteFields(ctx, doc, page, annot, in, picture);
+    }
+    fz_always(ctx) pdf_drop_obj(ctx, picture);
+    fz_catch(ctx) fz_rethrow(ctx);
 }
 
 } // namespace pdfcore_comment

@@ -47,6 +47,11 @@ PDFCORE_API int PDFCORE_SetImageRect(PDFCORE_DOCUMENT* doc, int page, const int3
  * PDFCORE_MAX_IMAGE_PIXELS pixels. One undo step. */
 PDFCORE_API int PDFCORE_CropImage(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                   const PDFCORE_RECT* crop);
+/* The same with the part to keep given in the image's own axes, as fractions of its width and
+ * height (0 to 1) from the corner where its first row of pixels begins: a crop frame drawn on an
+ * image that was turned or mirrored. */
+PDFCORE_API int PDFCORE_CropImageToPart(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
+                                        const PDFCORE_RECT* part);
 PDFCORE_API int PDFCORE_SetImageOpacity(PDFCORE_DOCUMENT* doc, int page, const int32_t* imageId,
                                         float opacity);
 /* The z-order calls answer 0 when the image is already where it would go. step > 0 brings the image

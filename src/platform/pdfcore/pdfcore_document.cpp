@@ -161,6 +161,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->dirtyOffJournal = true;
     }
     RegroupHugeNodes(ctx, doc);
+    NumberInlineAnnots(ctx, doc);
     fz_try(ctx)
     {
         pdf_enable_journal(ctx, doc->pdf);

@@ -571,12 +571,10 @@ int MoveDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const c
         });
 }
 
-// The whole pixels of a w x h image that the view-space rectangle covers, cut to the image; false
-// when none remain or all of them do (nothing to crop).
-bool CropPixels(fz_matrix view, int w, int h, const PDFCORE_RECT& crop, fz_irect* pixels)
+// The whole pixels of a w x h image that a part of its unit square covers (x along its columns, y
+// along its rows), cut to the image; false when none remain or all of them do (nothing to crop).
+bool CropPixels(fz_rect unit, int w, int h, fz_irect* pixels)
 {
-    const fz_rect unit =
-        fz_transform_rect(fz_make_rect(crop.left, crop.top, crop.right, crop.bottom), fz_invert_matrix(view));
     const auto toPixel = [](float u, int size) {
         return std::max(0, std::min(size, int(std::lround(double(u) * size))));
     };
@@ -648,9 +646,13 @@ fz_image* CutImage(fz_context* ctx, fz_image* image, const fz_irect& pixels)
     return cut;
 }
 
-// Keeps the pixels of the draw inside crop and draws them where they were shown, turned and
+// Which part of the unit square to keep, from the draw's view matrix (unit square to page).
+using KeptPart = fz_rect (*)(fz_matrix view, const PDFCORE_RECT& crop);
+
+// Keeps the pixels of the draw inside the kept part and draws them where they were shown, turned and
 // mirrored as before: one rewrite, so one undo step brings the whole image back.
-int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const PDFCORE_RECT& crop)
+int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const PDFCORE_RECT& crop,
+             KeptPart kept)
 {
     return WithImage(
         handle, page, imageId, 0, [&](Call call, const PageRef& ref, PageImages& images, int ordinal) {
@@ -661,7 +663,7 @@ int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const P
             fz_image* image = KeepDrawImage(call.ctx, call.doc, ref, ordinal);
             const int w = image->w, h = image->h;
             fz_irect pixels{};
-            if (!CropPixels(view, w, h, crop, &pixels)) {
+            if (!CropPixels(kept(view, crop), w, h, &pixels)) {
                 fz_drop_image(call.ctx, image);
                 return 0;
             }
@@ -928,5 +930,17 @@ extern "C" int PDFCORE_CropImage(PDFCORE_DOCUMENT* handle, int page, const int32
 {
     if (!crop || !FiniteRect(*crop))
         return 0;
-    return CropDraw(handle, page, imageId, *crop);
+    return CropDraw(handle, page, imageId, *crop, [](fz_matrix view, const PDFCORE_RECT& r) {
+        return fz_transform_rect(fz_make_rect(r.left, r.top, r.right, r.bottom), fz_invert_matrix(view));
+    });
+}
+
+extern "C" int PDFCORE_CropImageToPart(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId,
+                                       const PDFCORE_RECT* part)
+{
+    if (!part || !FiniteRect(*part))
+        return 0;
+    return CropDraw(handle, page, imageId, *part, [](fz_matrix, const PDFCORE_RECT& r) {
+        return fz_make_rect(r.left, r.top, r.right, r.bottom);
+    });
 }

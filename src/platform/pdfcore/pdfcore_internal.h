@@ -290,6 +290,11 @@ void CheckPageTree(fz_context* ctx, Document* doc);
 // Never throws.
 void RegroupHugeNodes(fz_context* ctx, Document* doc);
 
+// At load, after the page tree is checked and before the journal starts: annotations kept inline
+// in a page's /Annots (dictionaries, not references) get objects of their own, so that each has an
+// object id. Not a change a save must write: the file reads the same without it. Never throws.
+void NumberInlineAnnots(fz_context* ctx, Document* doc);
+
 // At load, before the page tree is checked and before the journal starts: when the file's
 // cross-reference table misplaces an object (MuPDF would rebuild the table the first time it
 // reads that object, dropping every change made in memory), reads it at once, so that the

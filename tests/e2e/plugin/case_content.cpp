@@ -23,40 +23,6 @@
 
 namespace {
 
-// The mouse through the window system, so the press lands on whatever widget lies under the pointer
-// (the element overlay over the page, or the view).
-class WindowMouse
-{
-public:
-    explicit WindowMouse(CPdfWidget* view) : m_viewport(view->viewport()) {}
-
-    void Move(const QPoint& at) { QTest::mouseMove(Window(), ToWindow(at)); }
-
-    void Drag(const QPoint& from, const QPoint& to)
-    {
-        // The window system drops a move that does not move; the pointer arrives from beside.
-        Move(from + QPoint(3, 3));
-        Move(from);
-        QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(from));
-        for (int i = 1; i <= 6; ++i)
-            QTest::mouseMove(Window(), ToWindow(from + (to - from) * i / 6));
-        QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(to));
-    }
-
-    void Click(const QPoint& at)
-    {
-        Move(at + QPoint(3, 3));
-        Move(at);
-        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(at));
-    }
-
-private:
-    QWindow* Window() const { return m_viewport->window()->windowHandle(); }
-    QPoint ToWindow(const QPoint& at) const { return m_viewport->mapTo(m_viewport->window(), at); }
-
-    QWidget* m_viewport;
-};
-
 QImage RenderSaved(const QString& path)
 {
     PdfDocument doc(true);
@@ -96,7 +62,7 @@ private slots:
         QVERIFY(view);
         ElementModule* elements = view->GetPdfCore()->GetElementModule();
         PdfDocument* doc = view->GetPdfCore()->GetDocument();
-        WindowMouse mouse(view);
+        E2E::WindowMouse mouse(view);
         // The whole first page on the screen.
         view->SetZoom(50);
         QTRY_VERIFY(view->viewport()->rect().contains(E2E::PagePointInViewport(view, 1, QPointF(500, 700))));

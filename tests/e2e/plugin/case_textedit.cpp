@@ -4,11 +4,11 @@
 #include "e2ecase.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAction>
-#include <QFileInfo>
+#include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QWindow>
 #include <QtTest>
 
@@ -64,7 +64,8 @@ private slots:
                 QTest::mouseMove(window, at + QPoint(2, 2));
                 QTest::mouseMove(window, at);
                 hovered = QTest::qWaitFor(
-                    [&] { return elements->GetHoveredElement(nullptr).kind == PDFCORE_ELEMENT_TEXT_BLOCK; }, 500);
+                    [&] { return elements->GetHoveredElement(nullptr).kind == PDFCORE_ELEMENT_TEXT_BLOCK; },
+                    500);
             } else {
                 QTest::qWait(100);
             }
@@ -74,15 +75,18 @@ private slots:
             // What stood in the way, for the log of a failed run.
             const QPoint inViewport = viewport->mapFrom(viewport->window(), at);
             int atPage = 0;
-            const PDFCORE_PAGE_ELEMENT under = elements->GetElementAtPos(inViewport.x(), inViewport.y(), &atPage);
+            const PDFCORE_PAGE_ELEMENT under =
+                elements->GetElementAtPos(inViewport.x(), inViewport.y(), &atPage);
             QWidget* top = viewport->window()->childAt(at);
             QWidget* popup = QApplication::activePopupWidget();
             QWidget* grabber = QWidget::mouseGrabber();
-            qWarning("hover missing: window point %d,%d, pointer %d,%d, element there kind %d on page %d, widget "
-                     "there %s, popup %s, mouse grabber %s, viewport %dx%d",
-                     at.x(), at.y(), QCursor::pos().x(), QCursor::pos().y(), int(under.kind), atPage,
-                     top ? top->metaObject()->className() : "none", popup ? popup->metaObject()->className() : "none",
-                     grabber ? grabber->metaObject()->className() : "none", viewport->width(), viewport->height());
+            qWarning(
+                "hover missing: window point %d,%d, pointer %d,%d, element there kind %d on page %d, widget "
+                "there %s, popup %s, mouse grabber %s, viewport %dx%d",
+                at.x(), at.y(), QCursor::pos().x(), QCursor::pos().y(), int(under.kind), atPage,
+                top ? top->metaObject()->className() : "none",
+                popup ? popup->metaObject()->className() : "none",
+                grabber ? grabber->metaObject()->className() : "none", viewport->width(), viewport->height());
         }
         QVERIFY2(hovered, "the pointer over the line does not mark its text block");
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);

@@ -30,6 +30,7 @@ QString Argument(const char* key);
 
 class CPdfWidget;
 class MainBox;
+class QWindow;
 
 namespace E2E {
 
@@ -49,6 +50,25 @@ bool ScreenShowsPage(CPdfWidget* view, int pageNo, QString* why);
 bool FindHit(MainBox* box, const QString& word, int hitIndex, int* page, QRectF* hit);
 // A point of a page (points, y downwards) in viewport pixels of the view.
 QPoint PagePointInViewport(CPdfWidget* view, int page, const QPointF& point);
+// The mouse through the window system, so that a press lands on whatever widget lies under the
+// pointer (an overlay over the page, or the view). Points are in the view's viewport.
+class WindowMouse
+{
+public:
+    explicit WindowMouse(CPdfWidget* view);
+
+    QWindow* Window() const;
+    void Move(const QPoint& at);
+    void Drag(const QPoint& from, const QPoint& to);
+    void Click(const QPoint& at);
+    void DoubleClick(const QPoint& at);
+
+private:
+    QPoint ToWindow(const QPoint& at) const;
+
+    QWidget* m_viewport;
+};
+
 // Drags the left mouse button over the viewport from one point to another, through a few moves.
 void DragInViewport(CPdfWidget* view, const QPoint& from, const QPoint& to);
 // The same from one page point to another; false when either end lies outside the viewport.

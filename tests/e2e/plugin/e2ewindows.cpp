@@ -204,4 +204,46 @@ bool DragOnPage(CPdfWidget* view, int page, const QPointF& fromPoint, const QPoi
     return true;
 }
 
+WindowMouse::WindowMouse(CPdfWidget* view) : m_viewport(view->viewport()) {}
+
+QWindow* WindowMouse::Window() const
+{
+    return m_viewport->window()->windowHandle();
+}
+
+QPoint WindowMouse::ToWindow(const QPoint& at) const
+{
+    return m_viewport->mapTo(m_viewport->window(), at);
+}
+
+void WindowMouse::Move(const QPoint& at)
+{
+    QTest::mouseMove(Window(), ToWindow(at));
+}
+
+void WindowMouse::Drag(const QPoint& from, const QPoint& to)
+{
+    // The window system drops a move that does not move; the pointer arrives from beside.
+    Move(from + QPoint(3, 3));
+    Move(from);
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(from));
+    for (int i = 1; i <= 6; ++i)
+        QTest::mouseMove(Window(), ToWindow(from + (to - from) * i / 6));
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(to));
+}
+
+void WindowMouse::Click(const QPoint& at)
+{
+    Move(at + QPoint(3, 3));
+    Move(at);
+    QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(at));
+}
+
+void WindowMouse::DoubleClick(const QPoint& at)
+{
+    Move(at + QPoint(3, 3));
+    Move(at);
+    QTest::mouseDClick(Window(), Qt::LeftButton, Qt::NoModifier, ToWindow(at));
+}
+
 } // namespace E2E

@@ -14,6 +14,9 @@
 #include "pdfdocument.h"
 #include "textstylemap.h"
 
+#include <QHash>
+#include <QImage>
+
 #include <cmath>
 
 namespace {
@@ -51,6 +54,34 @@ QRectF RecordRect(const PDFCORE_COMMENT_INFO& info)
 PDFCORE_RECT EngineRect(const QRectF& rect)
 {
     return PDFCORE_RECT{float(rect.left()), float(rect.top()), float(rect.right()), float(rect.bottom())};
+}
+
+// The colour a stamp picture is drawn in: the most common strong colour of its opaque pixels (its
+// frame and lettering), black when it has none.
+QColor StampPictureColor(const QString& path)
+{
+    QImage picture(path);
+    if (picture.isNull())
+        return Qt::black;
+    picture = picture.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(line[x]);
+            if (pixel.alpha() > 250 && pixel.hsvSaturation() > 128 && pixel.value() > 48)
+                ++counts[pixel.rgb()];
+        }
+    }
+    QRgb best = qRgb(0, 0, 0);
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most || (it.value() == most && it.key() < best)) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor(best);
 }
 
 bool IsFiniteRect(const QRectF& rect)
@@ -270,15 +301,20 @@ bool CommentModule::AddStampComment(int nPageNo, float x, float y)
     emit SignalGetStampProperty(index, picture, language, size);
     if (size.width() <= 0 || size.height() <= 0)
         return false;
+    // The stamp is drawn from the picture of the chooser's tile, in the tile's colour and language;
+    // a standard stamp also keeps its standard name, which other editors know.
     const QByteArray pictureText = picture.toUtf8();
     PDFCORE_COMMENT_INFO info{};
     info.type = PDFCORE_COMMENT_STAMP;
     info.opacity = 1;
     info.stampWidth = size.width();
     info.stampHeight = size.height();
+    if (!pictureText.isEmpty()) {
+        info.filePath = const_cast<char*>(pictureText.constData());
+        info.color = ColorToFloatRgb(StampPictureColor(picture));
+    }
     if (index == -1) {
         info.icon = -1;
-        info.filePath = const_cast<char*>(pictureText.constData());
     } else {
         info.icon = GetStampTypeCode(index);
         info.stampLanguage = GetLanguageIndex(language);

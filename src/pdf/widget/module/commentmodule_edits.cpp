@@ -3,6 +3,7 @@
 
 #include "commentmodule.h"
 
+#include "commentpointlists.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "graphicstexteditem.h"
@@ -10,6 +11,23 @@
 #include "textstylemap.h"
 
 namespace {
+
+// Adds the comment's point lists as the engine stores them: its ink strokes, else its vertices.
+void AddStoredPointLists(PdfDocument* document, int nPageNo, PDFCORE_OBJECT_ID id, int type,
+                         CommentPointLists& lists)
+{
+    // A change that keeps the comment where it is gives its points again as stored: a record without
+    // them would be placed by its rectangle, which for text markup is the larger box its appearance
+    // needs, so the marked area would grow with every change.
+    if (!document || nPageNo < 1)
+        return;
+    if (type == PDFCORE_COMMENT_PENCIL) {
+        for (const std::vector<PDFCORE_POINT>& stroke : document->GetCommentInkList(nPageNo - 1, id))
+            lists.Add(CommentPointLists::ToPolygon(stroke));
+        return;
+    }
+    lists.Add(CommentPointLists::ToPolygon(document->GetCommentVerticesPoints(nPageNo - 1, id)));
+}
 
 bool IsShapeType(int type)
 {
@@ -59,6 +77,9 @@ void CommentModule::UpdateSelectedComment(const std::function<bool(int type)>& a
         !document->GetCommentInfo(m_nSelectedPage - 1, m_selectedId, &info) || !accepts(info.type))
         return;
     change(info);
+    CommentPointLists lists;
+    AddStoredPointLists(document, m_nSelectedPage, m_selectedId, info.type, lists);
+    lists.Attach(info);
     if (document->UpdateComment(m_nSelectedPage - 1, info))
         AnnounceSelectedChanged();
 }
@@ -73,7 +94,8 @@ void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const 
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || nPageNo < 1)
         return;
-    const bool selected = nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen;
+    const bool selected =
+        nPageNo == m_nSelectedPage && id.num == m_selectedId.num && id.gen == m_selectedId.gen;
     if (text.isEmpty() && ReadCommentType(nPageNo, id) == PDFCORE_COMMENT_STICKY_NOTE) {
         if (selected)
             DeleteSelectedComment();
@@ -89,6 +111,9 @@ void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const 
         return;
     const QByteArray utf8 = text.toUtf8();
     info.contents = const_cast<char*>(utf8.constData());
+    CommentPointLists lists;
+    AddStoredPointLists(document, nPageNo, id, info.type, lists);
+    lists.Attach(info);
     if (document->UpdateComment(nPageNo - 1, info)) {
         emit SignalCommentChanged(nPageNo, id);
         m_pOwner->RefreshPage(nPageNo);
@@ -97,8 +122,10 @@ void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const 
 
 void CommentModule::SetTextCommentProperty(const QColor& color)
 {
-    UpdateSelectedComment([](int type) { return IsTextMarkupType(type); },
-                          [&color](PDFCORE_COMMENT_INFO& info) { info.color = ColorToFloatRgb(color); });
+    // The markup colour popup serves the area highlight as well as the text markups.
+    UpdateSelectedComment(
+        [](int type) { return IsTextMarkupType(type) || type == PDFCORE_COMMENT_AREA_HIGHLIGHT; },
+        [&color](PDFCORE_COMMENT_INFO& info) { info.color = ColorToFloatRgb(color); });
 }
 
 void CommentModule::SetPencilCommentProperty(float width, float opacity, const QColor& color)

@@ -375,7 +375,8 @@ void ElementModule::MouseMove(int x, int y)
     m_nOverlayPage = nPageNo;
     UpdateOverlayGeometry();
     if (m_item->isVisible() && m_overlay && m_overlay->isVisible()) {
-        const QRectF bounds = display->SceneRectToPage(nPageNo, m_item->boundingRect());
+        // In the scene: a crop frame lies turned with its image.
+        const QRectF bounds = display->SceneRectToPage(nPageNo, m_item->sceneBoundingRect());
         if (bounds.contains(QPointF(px, py))) {
             m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
             SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});

@@ -23,6 +23,7 @@ class QSizeF;
 
 namespace Graphics {
 class BasicGraphicsItem;
+class GraphicsCropRectItem;
 } // namespace Graphics
 
 // The page-content editing module (text blocks, images, links). It keeps the selected and the hovered
@@ -115,8 +116,9 @@ public:
     // image (another selection, none) applies the crop as one step; Escape drops it.
     void CropSelectedImage();
     bool IsCropping() const;
-    // Keeps the part of the selected image inside the crop rectangle; both rectangles in overlay
-    // scene coordinates (the image's and the crop frame's). True when the image changed.
+    // Keeps the part of the selected image inside the crop rectangle; both rectangles in the crop
+    // frame's own coordinates (the image's axes: the image's and the frame's). True when the image
+    // changed.
     bool ApplyImageCrop(const QRectF& imageRect, const QRectF& cropRect);
     // 1 mirrors along that axis.
     void FlipSelectedImage(int x, int y);
@@ -224,7 +226,10 @@ private:
     // The selected element, else the hovered one; kind 0 when neither.
     PDFCORE_PAGE_ELEMENT TargetElement(int* nPageNo) const;
     bool CheckPermission(bool allowed);
+    // The selected text of the edited block, its lines joined by line feeds.
     QString TextBlockSelectionText(int nPageNo) const;
+    // Puts the crop frame on the selected image, in the image's own axes.
+    void PlaceCropItem(Graphics::GraphicsCropRectItem* crop);
     // Runs an engine edit of the selected image; announces and refreshes on success.
     void EditSelectedImage(const std::function<bool(PdfDocument*, int, const int32_t*)>& edit);
     void EditSelectedTextBlock(const std::function<bool(PdfDocument*, int)>& edit);
@@ -251,12 +256,11 @@ private:
     void SyncTextItemCaret();
     // A scene point of the overlay as a page point of the selected page.
     QPointF ScenePointToPage(const QPointF& point) const;
-    // Sends typed codes to the focused block; true when the engine took them.
-    bool TypeCodes(const QVector<int>& codes);
+    // Sends typed codes to the block of the page (1-based) that has the engine's text focus; true
+    // when the engine took them.
+    bool TypeCodes(int nPageNo, const QVector<int>& codes);
     // After a text change of the edited block: the item follows, the change is announced and shown.
     void AfterTextEdit(bool hideToolbar);
-    // The selected lines of the edited block, each ended by a carriage return.
-    QString SelectedTextLines() const;
     void ShowItem();
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);

@@ -12,6 +12,8 @@
 #include "pdfhandles.h"
 #include "texttocodes.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -129,8 +131,14 @@ QString ElementModule::TextBlockSelectionText(int nPageNo) const
     QStringList lines;
     const int count = document->GetTextBlockSelectionLineCount(nPageNo - 1);
     for (int line = 0; line < count; ++line) {
-        const std::vector<int32_t> codes = document->GetTextBlockSelectionLineUnicode(nPageNo - 1, line);
-        lines << CTextRender::CodePointsToString(codes.data(), int(codes.size()));
+        std::vector<int32_t> codes = document->GetTextBlockSelectionLineUnicode(nPageNo - 1, line);
+        codes.erase(std::remove_if(codes.begin(), codes.end(), [](int32_t code) { return code <= 0; }),
+                    codes.end());
+        // A line's own break and the blank a wrapped line ends in are the join's line feed.
+        while (!codes.empty() && (codes.back() == ' ' || codes.back() == '\n' || codes.back() == '\r'))
+            codes.pop_back();
+        lines << (codes.empty() ? QString()
+                                : CTextRender::CodePointsToString(codes.data(), int(codes.size())));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -170,7 +178,7 @@ void ElementModule::SendTypewriterShortcut(const QVariant& command)
         if (text.isEmpty())
             return;
         document->DeleteTextBlockSelection(nPageNo - 1);
-        changed = TypeCodes(TextToCodes(text));
+        changed = TypeCodes(m_nSelectedPage, TextToCodes(text));
     } else if (name == QLatin1String("delete")) {
         changed = document->DeleteTextBlockSelection(nPageNo - 1) ||
                   document->DeleteCharInTextBlock(nPageNo - 1, true);

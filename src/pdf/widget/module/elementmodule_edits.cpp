@@ -11,10 +11,11 @@
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "textstylemap.h"
+#include "texttocodes.h"
 
 #include <QClipboard>
-#include <QGraphicsScene>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -320,14 +321,9 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddTextBlockWithText(int nPageNo, const QStr
     if (!document->AddTextBlockAtPos(nPageNo - 1, PDFCORE_POINT{8.0f, page.height / 2},
                                      TextStyleMapToRecord(style), &element))
         return PDFCORE_PAGE_ELEMENT{};
-    std::vector<int32_t> codes;
-    for (const uint code : text.toUcs4())
-        codes.push_back(code == '\n' ? 13 : int32_t(code));
-    bool added = true;
-    if (codes.size() == 1)
-        added = document->AddCharInTextBlock(nPageNo - 1, codes.front());
-    else if (!codes.empty())
-        added = document->AddTextLinesInTextBlock(nPageNo - 1, codes.data(), int(codes.size()));
+    // A line break of any convention (CR LF, CR, LF) is one break of the block.
+    const QVector<int> codes = TextToCodes(text);
+    const bool added = codes.isEmpty() || TypeCodes(nPageNo, codes);
     document->KillTextBlockFocus(nPageNo - 1, element.index, 0);
     if (!added)
         return PDFCORE_PAGE_ELEMENT{};
@@ -399,7 +395,14 @@ bool ElementModule::PasteElement(int nPageNo)
     emit SignalElementAdded(nPageNo, element);
     m_pOwner->RefreshPage(nPageNo);
     SelectElement(nPageNo, element);
-    SetElementTool(0);
+    // The pasted element stays selected in its frame, to be dragged, resized or (a text block) clicked
+    // into; the keyboard goes back to the page, so that the next Ctrl+V pastes once more.
+    m_nAddTool = 0;
+    if (m_overlay)
+        m_overlay->unsetCursor();
+    if (m_item)
+        m_item->clearFocus();
+    m_pOwner->GetDisplayModule()->SetFocus();
     return true;
 }
 
@@ -418,8 +421,15 @@ void ElementModule::EditSelectedTextBlock(const std::function<bool(PdfDocument*,
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
         return;
-    if (edit(document, m_nSelectedPage - 1))
-        AnnounceChanged(m_nSelectedPage, m_selected);
+    if (!edit(document, m_nSelectedPage - 1))
+        return;
+    SyncTextItem();
+    AnnounceChanged(m_nSelectedPage, m_selected);
+    // Typing goes on in the block after a change from the text toolbar, not in the toolbar.
+    if (m_overlay && m_item) {
+        m_overlay->setFocus(Qt::OtherFocusReason);
+        m_item->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ElementModule::SetTextBlockFontName(const QString& name)

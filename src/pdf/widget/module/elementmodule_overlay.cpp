@@ -190,6 +190,10 @@ void ElementModule::UpdateItemGeometry()
         SyncTextItem();
         return;
     }
+    if (auto* crop = dynamic_cast<Graphics::GraphicsCropRectItem*>(m_item)) {
+        PlaceCropItem(crop);
+        return;
+    }
     const QRectF page = ElementRect(m_nSelectedPage, m_selected);
     if (page.isNull())
         return;

@@ -100,15 +100,15 @@ void ElementModule::SyncTextItemCaret()
     text->updateCursorSelection(lines);
 }
 
-bool ElementModule::TypeCodes(const QVector<int>& codes)
+bool ElementModule::TypeCodes(int nPageNo, const QVector<int>& codes)
 {
     PdfDocument* document = m_pOwner->GetDocument();
-    if (!document || codes.isEmpty())
+    if (!document || nPageNo < 1 || codes.isEmpty())
         return false;
     if (codes.size() == 1)
-        return document->AddCharInTextBlock(m_nSelectedPage - 1, codes.first());
+        return document->AddCharInTextBlock(nPageNo - 1, codes.first());
     const std::vector<int32_t> all(codes.cbegin(), codes.cend());
-    return document->AddTextLinesInTextBlock(m_nSelectedPage - 1, all.data(), int(all.size()));
+    return document->AddTextLinesInTextBlock(nPageNo - 1, all.data(), int(all.size()));
 }
 
 void ElementModule::AfterTextEdit(bool hideToolbar)
@@ -120,24 +120,6 @@ void ElementModule::AfterTextEdit(bool hideToolbar)
     m_pOwner->RefreshPage(nPageNo);
     if (hideToolbar)
         emit SignalHideTypewriterProperty();
-}
-
-QString ElementModule::SelectedTextLines() const
-{
-    PdfDocument* document = m_pOwner->GetDocument();
-    QString text;
-    const int count = document->GetTextBlockSelectionLineCount(m_nSelectedPage - 1);
-    for (int line = 0; line < count; ++line) {
-        const std::vector<int32_t> codes =
-            document->GetTextBlockSelectionLineUnicode(m_nSelectedPage - 1, line);
-        std::vector<int32_t> shown;
-        for (int32_t code : codes)
-            if (code > 0)
-                shown.push_back(code);
-        text += CTextRender::CodePointsToString(shown.data(), int(shown.size()));
-        text += QLatin1Char('\r');
-    }
-    return text;
 }
 
 // Each slot needs the edited block: a selected page, a valid element and a document.
@@ -163,7 +145,7 @@ void ElementModule::SlotTypewriterElementUpdated(const QPolygonF& ply, bool)
 void ElementModule::SlotTypewriterElementAddText(const QString& text)
 {
     KV_NEED_TEXT_BLOCK();
-    if (TypeCodes(TextToCodes(text)))
+    if (TypeCodes(m_nSelectedPage, TextToCodes(text)))
         AfterTextEdit(true);
 }
 
@@ -261,7 +243,7 @@ void ElementModule::SlotTypewriterElementPressShortcut(const QVariant& command)
         emit SignalPopupPswBox();
         return;
     }
-    const QString text = SelectedTextLines();
+    const QString text = TextBlockSelectionText(m_nSelectedPage);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
     if (name == QLatin1String("cut"))

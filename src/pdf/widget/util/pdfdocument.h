@@ -163,6 +163,7 @@ public:
     bool FlipImage(int page, const int32_t* imageId, int horizontal, int vertical);
     bool SetImageRect(int page, const int32_t* imageId, const PDFCORE_RECT& rect);
     bool CropImage(int page, const int32_t* imageId, const PDFCORE_RECT& crop);
+    bool CropImageToPart(int page, const int32_t* imageId, const PDFCORE_RECT& part);
     bool SetImageOpacity(int page, const int32_t* imageId, float opacity);
     bool SetImageTopBottom(int page, const int32_t* imageId, bool toTop);
     bool UpdateImageZOrder(int page, const int32_t* imageId, int step);

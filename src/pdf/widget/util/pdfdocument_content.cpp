@@ -95,6 +95,12 @@ bool PdfDocument::CropImage(int page, const int32_t* imageId, const PDFCORE_RECT
     return m_handle && IsYes(PDFCORE_CropImage(m_handle, page, imageId, &crop));
 }
 
+bool PdfDocument::CropImageToPart(int page, const int32_t* imageId, const PDFCORE_RECT& part)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_CropImageToPart(m_handle, page, imageId, &part));
+}
+
 bool PdfDocument::SetImageOpacity(int page, const int32_t* imageId, float opacity)
 {
     ScopedLock lock(this);

@@ -1,0 +1,64 @@
+// Annotations that a file keeps inline in a page's /Annots array (dictionaries, not references to
+// objects of their own; some generators write them so). Everything that names a comment, a link or
+// a form field by its object id would see them all as object 0: an edit, a lookup or an undo meant
+// for one of them reaches another, or none. At load each gets an object of its own, as MuPDF's
+// repair of a damaged file would give it.
+
+#include "pdfcore_internal.h"
+#include "pdfcore_pages_internal.h"
+
+#include <string>
+
+namespace pdfcore {
+
+namespace {
+
+// Gives the inline annotations of one page objects of their own; answers how many. Throws.
+int NumberPageAnnots(fz_context* ctx, pdf_document* pdf, pdf_obj* page)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    int numbered = 0;
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* annot = pdf_array_get(ctx, annots, i);
+        if (!pdf_is_dict(ctx, annot) || pdf_is_indirect(ctx, annot))
+            continue;
+        // The new object holds the same dictionary; the array names it by reference from now on.
+        pdf_array_put_drop(ctx, annots, i, pdf_add_object(ctx, pdf, annot));
+        ++numbered;
+    }
+    return numbered;
+}
+
+} // namespace
+
+void NumberInlineAnnots(fz_context* ctx, Document* doc)
+{
+    pdf_document* pdf = doc->pdf;
+    int pages = 0;
+    try {
+        Mu(ctx, [&] { pages = pdf_count_pages(ctx, pdf); });
+    } catch (const EngineError& e) {
+        PDFCORE_LOG(e.what());
+        return;
+    }
+    const std::vector<pdf_obj*> walked = pdfcore_pages::WalkedPages(ctx, pdf);
+    int numbered = 0;
+    for (int index = 0; index < pages; ++index) {
+        try {
+            Mu(ctx, [&] {
+                pdf_obj* page = size_t(index) < walked.size() ? walked[size_t(index)]
+                                                              : pdf_lookup_page_obj(ctx, pdf, index);
+                numbered += NumberPageAnnots(ctx, pdf, page);
+            });
+        } catch (const EngineError& e) {
+            PDFCORE_LOG(e.what());
+        }
+    }
+    if (numbered > 0) {
+        const std::string line = std::to_string(numbered) + " inline annotations got objects of their own";
+        PDFCORE_LOG(line.c_str());
+    }
+}
+
+} // namespace pdfcore
