@@ -128,6 +128,7 @@ private slots:
     {
         // Closes the find bar the previous step may have left open.
         m_box->UiForTest().searchPanel->hide();
+        Activate();
         CPdfCore* core = m_view->GetPdfCore();
         const auto turned = [core] {
             const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
@@ -165,6 +166,7 @@ private slots:
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
         // After the print box the keys are the view's again; back to the page.
+        Activate();
         add->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(add->hasFocus());
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
@@ -177,8 +179,9 @@ private slots:
         QTRY_VERIFY(!turned() && core->IsDirty());
         auto* box = m_box->UiForTest().pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
         QVERIFY(box && box->isVisible());
-        QVERIFY2(E2E::XClick(box->mapToGlobal(box->rect().center()), &why), qPrintable(why));
-        QTRY_VERIFY(box->hasFocus());
+        Activate();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("3"), QStringLiteral("Return")}, &why),
                  qPrintable(why));
         QTRY_COMPARE(m_view->GetCurrentPage(), 3);
@@ -199,6 +202,10 @@ private:
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // Under the window manager a search may leave no window of the program active; a user's
+        // click into the window brings the activation back.
+        if (!m_box->window()->isActiveWindow())
+            Activate();
         QTest::keyClick(m_box->window()->windowHandle(), key, modifiers);
     }
 
