@@ -2,9 +2,12 @@
 // keys in both spellings, the side-page keys, and only the window of the current tab reacting. Tool
 // tips name the keys that are really bound.
 #include "kvtest.h"
+#include "panel/textpropertypanel.h"
 #include "pdffixtures.h"
 #include "sidebar/attachmentpage.h"
 #include "sidebar/cthumblistview.h"
+#include "sidebar/propertypage.h"
+#include "sidebar/textblockproperty.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
@@ -20,6 +23,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -53,6 +57,7 @@ private slots:
     void addTextKeyArmsTheToolOnTheEditTab();
     void toolTipsNameTheBoundKeys();
     void documentKeysFromEveryPlace_data();
+    void textStyleKeysHaveOneOwner();
     void documentKeysFromEveryPlace();
 
 private:
@@ -331,6 +336,44 @@ void TestWindowShortcuts::documentKeysFromEveryPlace()
     QVERIFY(!ui.buttonSave->isEnabled());
     press(QKeySequence::Find);
     QTRY_VERIFY2(ui.searchPanel->isVisible(), "Find did nothing");
+}
+
+// The text toolbar over the text and the Properties page's text panel show the same style buttons:
+// with both shown, Ctrl+B, I and U each click one button once (the toolbar's), never none.
+void TestWindowShortcuts::textStyleKeysHaveOneOwner()
+{
+    MainBox* window = OpenActive(QStringLiteral("doc.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CPdfWidget* view = ui.pdfWidget;
+    QVERIFY(QMetaObject::invokeMethod(view, "SlotPopupTypewriterProperty", Qt::DirectConnection,
+                                      Q_ARG(QRectF, QRectF(60, 300, 200, 40)),
+                                      Q_ARG(QVariantMap, TextPropertyPanel::GetDefaultTextStyle())));
+    auto* toolbar = view->findChild<TextPropertyPanel*>();
+    QVERIFY(toolbar && toolbar->isVisible());
+    QTest::mouseClick(ui.buttonProperty, Qt::LeftButton);
+    TextBlockProperty* panel = ui.propertyPage->GetTextBlockPanel();
+    QVERIFY(panel);
+    ui.propertyPage->GetStack()->setCurrentWidget(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QSignalSpy toolbarBold(toolbar, &TextPropertyPanel::SignalBoldChanged);
+    QSignalSpy panelBold(panel, &TextBlockProperty::SignalBoldChanged);
+    QSignalSpy toolbarItalic(toolbar, &TextPropertyPanel::SignalItalicChanged);
+    QSignalSpy toolbarUnderline(toolbar, &TextPropertyPanel::SignalUnderlineChanged);
+    view->setFocus();
+    QTest::keySequence(view, QKeySequence::Bold);
+    QCOMPARE(toolbarBold.count(), 1);
+    QCOMPARE(toolbarBold.at(0).at(0).toBool(), true);
+    QCOMPARE(panelBold.count(), 0);
+    QTest::keySequence(view, QKeySequence::Italic);
+    QCOMPARE(toolbarItalic.count(), 1);
+    QTest::keySequence(view, QKeySequence::Underline);
+    QCOMPARE(toolbarUnderline.count(), 1);
+    // Without the toolbar the panel's buttons take the keys.
+    toolbar->hide();
+    QTest::keySequence(view, QKeySequence::Bold);
+    QCOMPARE(panelBold.count(), 1);
+    QCOMPARE(toolbarBold.count(), 1);
 }
 
 KVTEST_MAIN_APP(TestWindowShortcuts, OxApplication)
