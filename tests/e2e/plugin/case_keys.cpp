@@ -151,6 +151,10 @@ private slots:
         QTRY_VERIFY2(!turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
         QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(!core->IsDirty(),
+                                  qPrintable(QStringLiteral("Ctrl+S did nothing; ") + FocusName()), 10000);
+
         bool printAsked = false;
         {
             E2E::BoxAnswerer answerer([&](QWidget* w) {
@@ -165,14 +169,6 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(printAsked, "Ctrl+P did nothing", 10000);
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
-        // After the print box the keys are the view's again; back to the page.
-        Activate();
-        add->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(add->hasFocus());
-        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
-        QTRY_VERIFY2_WITH_TIMEOUT(!core->IsDirty(),
-                                  qPrintable(QStringLiteral("Ctrl+S did nothing; ") + FocusName()), 10000);
-
         // A page number typed into the page box and sent with Return: Ctrl+Z is the document's.
         QVERIFY(core->GetPageManageModule()->RotatePages(
             {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, true));
