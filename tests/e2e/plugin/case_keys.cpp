@@ -181,6 +181,9 @@ private slots:
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("3"), QStringLiteral("Return")}, &why),
                  qPrintable(why));
         QTRY_COMPARE(m_view->GetCurrentPage(), 3);
+        // Under the window manager the jump to a page leaves no window of the program active (as a
+        // search does); a user's click into the window brings the activation back.
+        Activate();
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
         QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
     }
