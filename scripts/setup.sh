@@ -22,6 +22,8 @@ KORVAN_PACKAGES=(
   libjbig2dec0-dev libgumbo-dev libmujs-dev libpng-dev libbrotli-dev zlib1g-dev
   libquazip1-qt5-dev libcurl4-openssl-dev libfontconfig-dev fonts-dejavu-core
   xvfb xauth xdg-utils mupdf libx11-dev
+  # The end-to-end suites: a window manager on the private X server and a real X pointer.
+  openbox xdotool
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
   libcups2-dev cups-daemon cups-client printer-driver-cups-pdf
   libtiff-dev libqpdf-dev

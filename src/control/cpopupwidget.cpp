@@ -3,7 +3,9 @@
 #include "cshadowwidget.h"
 #include "cwindowcompositing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,6 +79,35 @@ bool CPopupWidget::event(QEvent* event)
         close();
     }
     return QWidget::event(event);
+}
+
+void CPopupWidget::showEvent(QShowEvent* event)
+{
+    // A popup shown without activation never has the keys itself: Escape is caught on its way to
+    // the window that has them.
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void CPopupWidget::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool CPopupWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only Escape with nothing modal over the program: a dialog's Escape stays the dialog's. A child
+    // popup of this one (closeEnabled cleared) closes first on its own.
+    if (event->type() == QEvent::KeyPress && isVisible() && closeEnabled && watched->isWidgetType() &&
+        !QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPopupWidget::enterEvent(QEvent* event)

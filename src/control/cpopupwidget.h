@@ -7,7 +7,8 @@ class QTimer;
 
 // Top-level popup with a transparent 12-pixel ring around a shadowed content frame. As a click popup
 // it closes on any click outside; as a hover popup it closes itself a moment after the pointer left.
-// Closing only hides it, so the owner creates it once and shows it again and again.
+// Closing only hides it, so the owner creates it once and shows it again and again. Escape closes
+// either kind, even while the keyboard stays with the window under it.
 class OXCONTROL_EXPORT CPopupWidget : public QWidget
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ protected:
     bool closeEnabled = true;
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

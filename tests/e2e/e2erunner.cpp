@@ -48,9 +48,11 @@ Result RunInHome(const QString& h, const QString& caseName, const QStringList& a
     program.setProcessEnvironment(e);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setWorkingDirectory(h);
+    // The program runs under a window manager of its own display (see e2edesktop.sh), so several
+    // suites can run at once.
     QStringList xvfbArgs{QStringLiteral("-a"), QStringLiteral("-s"),
                          QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                         BinDir() + QStringLiteral("/Korvan")};
+                         QStringLiteral(KORVAN_E2E_DESKTOP), BinDir() + QStringLiteral("/Korvan")};
     program.start(QStringLiteral("xvfb-run"), xvfbArgs + args);
     result.finished = program.waitForFinished(timeoutMs);
     if (!result.finished) {

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built program on a private X server (xvfb-run) with the in-process driver and one
-// named case, in a home folder of its own, and answers how it ended.
+// Runs the built program on a private X server (xvfb-run) under a light window manager (openbox)
+// with the in-process driver and one named case, in a home folder of its own, and answers how it
+// ended.
 
 #include <QMap>
 #include <QString>

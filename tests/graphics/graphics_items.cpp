@@ -320,6 +320,59 @@ private slots:
                  QPolygonF(QVector<QPointF>{expected.topLeft(), expected.bottomRight()}));
     }
 
+    // Every handle of every rectangle kind the editors resize: the square and circle comments and
+    // the link frame (plain rectangles), the image frame (turnable) and the text frame. Each handle
+    // moves only its own edges, and both of a corner's.
+    void everyHandleOfEveryRectKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPointF>("grip");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QRectF>("expected");
+        const std::pair<const char*, int> kinds[] = {{"comment or link", GraphicsRectItem::Type},
+                                                     {"circle comment", GraphicsEllipseItem::Type},
+                                                     {"image", GraphicsRotatedRectItem::Type},
+                                                     {"text frame", GraphicsTextEditItem::Type}};
+        // The rectangle (100, 100, 80, 60); each grip is dragged 30 right and 20 down.
+        struct Grip
+        {
+            const char* name;
+            QPointF at;
+            QRectF expected;
+        };
+        const Grip grips[] = {{"top-left", {100, 100}, {130, 120, 50, 40}},
+                              {"top-right", {180, 100}, {100, 120, 110, 40}},
+                              {"bottom-right", {180, 160}, {100, 100, 110, 80}},
+                              {"bottom-left", {100, 160}, {130, 100, 50, 80}},
+                              {"top", {140, 100}, {100, 120, 80, 40}},
+                              {"right", {180, 130}, {100, 100, 110, 60}},
+                              {"bottom", {140, 160}, {100, 100, 80, 80}},
+                              {"left", {100, 130}, {130, 100, 50, 60}}};
+        for (const auto& [kindName, kind] : kinds)
+            for (const Grip& grip : grips)
+                QTest::addRow("%s, %s", kindName, grip.name)
+                    << kind << grip.at << grip.at + QPointF(30, 20) << grip.expected;
+    }
+
+    void everyHandleOfEveryRectKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QPointF, grip);
+        QFETCH(QPointF, to);
+        QFETCH(QRectF, expected);
+        ViewDriver driver;
+        auto* item = static_cast<GraphicsRectItem*>(MakeItem(kind));
+        QVERIFY(item);
+        item->setRect(QRectF(100, 100, 80, 60));
+        driver.addSelected(item);
+        QSignalSpy changed(item, &BasicGraphicsItem::shapeChanged);
+        driver.drag(grip, to);
+        QCOMPARE(item->rect(), expected);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(Corners(changed.at(0).at(0)),
+                 QPolygonF(QVector<QPointF>{expected.topLeft(), expected.bottomRight()}));
+    }
+
     void notEditableHasNoHandles()
     {
         ViewDriver driver;

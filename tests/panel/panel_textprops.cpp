@@ -189,11 +189,11 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("bold") << "button_bold" << "SignalBoldChanged(bool)" << QKeySequence(QKeySequence::Bold);
-        QTest::newRow("italic") << "button_italicize" << "SignalItalicChanged(bool)"
-                                << QKeySequence(QKeySequence::Italic);
-        QTest::newRow("underline") << "button_underline" << "SignalUnderlineChanged(bool)"
-                                   << QKeySequence(QKeySequence::Underline);
+        // Ctrl+B, I and U belong to the document window, which clicks these buttons: a shortcut of
+        // the button itself would clash with the Properties page's text panel.
+        QTest::newRow("bold") << "button_bold" << "SignalBoldChanged(bool)" << QKeySequence();
+        QTest::newRow("italic") << "button_italicize" << "SignalItalicChanged(bool)" << QKeySequence();
+        QTest::newRow("underline") << "button_underline" << "SignalUnderlineChanged(bool)" << QKeySequence();
         QTest::newRow("strikethrough") << "button_strike" << "SignalStrikeChanged(bool)" << QKeySequence();
     }
     void styleButtonsAndShortcuts()

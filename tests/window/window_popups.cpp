@@ -1,9 +1,11 @@
 // The annotation property popups: where they go on screen (kept on the screen under the anchor), how
-// they are filled for a selected annotation, and how the tool strips are cleared.
+// they are filled for a selected annotation, how the tool strips are cleared, and how they close:
+// one open at a time, Escape while the keys stay with the document, and none left over another tab.
 #include "kvtest.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
+#include "panel/stamppanel.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -35,6 +37,10 @@ private slots:
     void shapePopupForAToolKeepsItsSettings();
     void resetCommentToolbar_data();
     void resetCommentToolbar();
+    void toolPopupsOneAtATime();
+    void escapeClosesAPopupWithoutTheKeys_data();
+    void escapeClosesAPopupWithoutTheKeys();
+    void popupsCloseWithTheirWindow();
 
 private:
     MainBox* OpenWindow();
@@ -202,6 +208,83 @@ void TestWindowPopups::resetCommentToolbar()
     // Resetting with nothing checked only clears the id.
     emit ui.pdfWidget->SignalResetCommentToolbar(resetView);
     QCOMPARE(window->AnnotateToolIdForTest(), -1);
+}
+
+namespace {
+
+// The window's property popups that are shown.
+QStringList ShownPopups(MainBox* window)
+{
+    QStringList shown;
+    const std::pair<QWidget*, const char*> popups[] = {{window->ColorPanelForTest(), "colour"},
+                                                       {window->PencilPanelForTest(), "pencil"},
+                                                       {window->ShapePanelForTest(), "shape"},
+                                                       {window->StampPanelForTest(), "stamp"}};
+    for (const auto& [popup, name] : popups)
+        if (popup && popup->isVisible())
+            shown << QLatin1String(name);
+    return shown;
+}
+
+} // namespace
+
+void TestWindowPopups::toolPopupsOneAtATime()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.buttonPencil->click();
+    QCOMPARE(ShownPopups(window), QStringList{"pencil"});
+    ui.buttonShape->click();
+    QCOMPARE(ShownPopups(window), QStringList{"shape"});
+    ui.highlightText->click();
+    QCOMPARE(ShownPopups(window), QStringList{"colour"});
+    ui.buttonStamp->click();
+    QCOMPARE(ShownPopups(window), QStringList{"stamp"});
+    // A selected comment's popup takes the place of a tool's.
+    emit ui.pdfWidget->SignalPopupPencilProperty(3, 0.25f, QColor(4, 5, 6), QPoint(50, 50));
+    QCOMPARE(ShownPopups(window), QStringList{"pencil"});
+    window->PencilPanelForTest()->hide();
+}
+
+void TestWindowPopups::escapeClosesAPopupWithoutTheKeys_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("pencil") << "pencil";
+    QTest::newRow("shape") << "shape";
+    QTest::newRow("markup colour") << "colour";
+    QTest::newRow("stamp") << "stamp";
+}
+
+void TestWindowPopups::escapeClosesAPopupWithoutTheKeys()
+{
+    QFETCH(QString, tool);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QAbstractButton* button = tool == QLatin1String("pencil") ? static_cast<QAbstractButton*>(ui.buttonPencil)
+                              : tool == QLatin1String("shape") ? static_cast<QAbstractButton*>(ui.buttonShape)
+                              : tool == QLatin1String("stamp")
+                                  ? static_cast<QAbstractButton*>(ui.buttonStamp)
+                                  : static_cast<QAbstractButton*>(ui.highlightText);
+    button->click();
+    QCOMPARE(ShownPopups(window), QStringList{tool});
+    // The popup appears without taking the keys: Escape goes to the view and still closes it.
+    QTest::keyClick(ui.pdfWidget->viewport(), Qt::Key_Escape);
+    QCOMPARE(ShownPopups(window), QStringList());
+    // The first Escape only closed the popup: the tool stays chosen.
+    QVERIFY(button->isChecked());
+}
+
+void TestWindowPopups::popupsCloseWithTheirWindow()
+{
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    window->UiForTest().buttonStamp->click();
+    QCOMPARE(ShownPopups(window), QStringList{"stamp"});
+    // Another tab takes the window's place.
+    window->hide();
+    QCOMPARE(ShownPopups(window), QStringList());
 }
 
 KVTEST_MAIN_APP(TestWindowPopups, OxApplication)

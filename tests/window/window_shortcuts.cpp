@@ -2,8 +2,12 @@
 // keys in both spellings, the side-page keys, and only the window of the current tab reacting. Tool
 // tips name the keys that are really bound.
 #include "kvtest.h"
+#include "panel/textpropertypanel.h"
 #include "pdffixtures.h"
 #include "sidebar/attachmentpage.h"
+#include "sidebar/cthumblistview.h"
+#include "sidebar/propertypage.h"
+#include "sidebar/textblockproperty.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
@@ -12,9 +16,14 @@
 #include <cpdfcore.h>
 #include <cshadowbutton.h>
 #include <oxapplication.h>
+#include <pagemanagemodule.h>
+#include <pdfdocument.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -47,6 +56,9 @@ private slots:
     void sidePageKeysKeepThePageOpen();
     void addTextKeyArmsTheToolOnTheEditTab();
     void toolTipsNameTheBoundKeys();
+    void documentKeysFromEveryPlace_data();
+    void textStyleKeysHaveOneOwner();
+    void documentKeysFromEveryPlace();
 
 private:
     MainBox* OpenActive(const QString& name);
@@ -244,6 +256,124 @@ void TestWindowShortcuts::toolTipsNameTheBoundKeys()
     QCOMPARE(window->ShortcutKeysForTest(QStringLiteral("zoom_in")).size(), 2);
     QCOMPARE(ui.buttonSave->toolTip(),
              QStringLiteral("Save(%1)").arg(ui.buttonSave->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void TestWindowShortcuts::documentKeysFromEveryPlace_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("view") << "view";
+    QTest::newRow("thumbnails") << "thumbnails";
+    QTest::newRow("bookmarks") << "bookmarks";
+    QTest::newRow("attachments") << "attachments";
+    QTest::newRow("page box after Return") << "page box";
+}
+
+// Undo, redo, save and find work wherever the keys are in the document window, as long as no text
+// field takes the key for itself.
+void TestWindowShortcuts::documentKeysFromEveryPlace()
+{
+    QFETCH(QString, place);
+    const QString name =
+        QStringLiteral("keys_%1.pdf").arg(QString(place).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(name), 3));
+    MainBox* window = OpenActive(name);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CPdfCore* core = ui.pdfWidget->GetPdfCore();
+    const auto turned = [core] {
+        const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
+        return size.width > size.height;
+    };
+    QVERIFY(core->GetPageManageModule()->RotatePages(
+        {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, false));
+    QTRY_VERIFY(turned() && ui.buttonSave->isEnabled() && ui.buttonUndo->isEnabled());
+
+    QWidget* keys = nullptr;
+    if (place == QLatin1String("view")) {
+        keys = ui.pdfWidget;
+    } else if (place == QLatin1String("thumbnails")) {
+        QTest::keyClick(ui.pdfWidget, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+        keys = window->findChild<CThumbListView*>(QStringLiteral("thumb_list"));
+    } else if (place == QLatin1String("bookmarks") || place == QLatin1String("attachments")) {
+        const bool bookmarks = place == QLatin1String("bookmarks");
+        QTest::keyClick(ui.pdfWidget, bookmarks ? Qt::Key_2 : Qt::Key_4,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        // A document without bookmarks or attachments: the page shows its tool row and the empty
+        // state, and the keys go to the first button of the row.
+        QWidget* page = ui.sideWidgetLeft->currentWidget();
+        QVERIFY(page);
+        const QList<QPushButton*> buttons = page->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons)
+            if (!keys && button->isVisible() && (button->focusPolicy() & Qt::TabFocus))
+                keys = button;
+    } else {
+        auto* box = ui.pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("2"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(ui.pdfWidget->GetCurrentPage(), 2);
+        keys = QApplication::focusWidget();
+    }
+    QVERIFY(keys);
+    if (place != QLatin1String("page box")) {
+        QTRY_VERIFY(keys->isVisible());
+        keys->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(keys->hasFocus());
+    }
+
+    const auto press = [](const QKeySequence& key) { QTest::keySequence(QApplication::focusWidget(), key); };
+    press(QKeySequence::Undo);
+    QTRY_VERIFY2(!turned(),
+                 qPrintable(QStringLiteral("Undo did nothing from %1")
+                                .arg(QLatin1String(QApplication::focusWidget()->metaObject()->className()))));
+    press(QKeySequence(QStringLiteral("Ctrl+Y")));
+    QTRY_VERIFY2(turned(), "Redo did nothing");
+    press(QKeySequence::Save);
+    QTRY_VERIFY2(!core->IsDirty(), "Save did nothing");
+    QVERIFY(!ui.buttonSave->isEnabled());
+    press(QKeySequence::Find);
+    QTRY_VERIFY2(ui.searchPanel->isVisible(), "Find did nothing");
+}
+
+// The text toolbar over the text and the Properties page's text panel show the same style buttons:
+// with both shown, Ctrl+B, I and U each click one button once (the toolbar's), never none.
+void TestWindowShortcuts::textStyleKeysHaveOneOwner()
+{
+    MainBox* window = OpenActive(QStringLiteral("doc.pdf"));
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CPdfWidget* view = ui.pdfWidget;
+    QVERIFY(QMetaObject::invokeMethod(view, "SlotPopupTypewriterProperty", Qt::DirectConnection,
+                                      Q_ARG(QRectF, QRectF(60, 300, 200, 40)),
+                                      Q_ARG(QVariantMap, TextPropertyPanel::GetDefaultTextStyle())));
+    auto* toolbar = view->findChild<TextPropertyPanel*>();
+    QVERIFY(toolbar && toolbar->isVisible());
+    QTest::mouseClick(ui.buttonProperty, Qt::LeftButton);
+    TextBlockProperty* panel = ui.propertyPage->GetTextBlockPanel();
+    QVERIFY(panel);
+    ui.propertyPage->GetStack()->setCurrentWidget(panel);
+    QTRY_VERIFY(panel->isVisible());
+    QSignalSpy toolbarBold(toolbar, &TextPropertyPanel::SignalBoldChanged);
+    QSignalSpy panelBold(panel, &TextBlockProperty::SignalBoldChanged);
+    QSignalSpy toolbarItalic(toolbar, &TextPropertyPanel::SignalItalicChanged);
+    QSignalSpy toolbarUnderline(toolbar, &TextPropertyPanel::SignalUnderlineChanged);
+    view->setFocus();
+    QTest::keySequence(view, QKeySequence::Bold);
+    QCOMPARE(toolbarBold.count(), 1);
+    QCOMPARE(toolbarBold.at(0).at(0).toBool(), true);
+    QCOMPARE(panelBold.count(), 0);
+    QTest::keySequence(view, QKeySequence::Italic);
+    QCOMPARE(toolbarItalic.count(), 1);
+    QTest::keySequence(view, QKeySequence::Underline);
+    QCOMPARE(toolbarUnderline.count(), 1);
+    // Without the toolbar the panel's buttons take the keys.
+    toolbar->hide();
+    QTest::keySequence(view, QKeySequence::Bold);
+    QCOMPARE(panelBold.count(), 1);
+    QCOMPARE(toolbarBold.count(), 1);
 }
 
 KVTEST_MAIN_APP(TestWindowShortcuts, OxApplication)

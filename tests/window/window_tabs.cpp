@@ -4,6 +4,7 @@
 #include "kvtest.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
+#include "panel/colorpropertypanel.h"
 #include "windowfixture.h"
 
 #include "sidebar/bookmarkpage.h"
@@ -197,6 +198,8 @@ void TestWindowTabs::escChain()
     if (annotating) {
         ui.highlightText->click();
         QCOMPARE(ui.pdfWidget->GetCommentTool(), 8);
+        // The tool's colour popup would take the first Escape for itself.
+        m_window->ColorPanelForTest()->hide();
     }
     if (exitShown)
         ui.buttonExit->show();

@@ -93,6 +93,7 @@ void PageSelectBox::SetupPdf(CPdfCore* core, int currentPage, int pageCount)
         return;
     m_list->setContextMenuPolicy(Qt::NoContextMenu);
     m_list->setAcceptDrops(false);
+    m_list->viewport()->setAcceptDrops(false);
     auto* model = new CThumbListModel(this);
     const QSize firstPage = model->SetupPdf(core);
     m_list->setModel(model);

@@ -24,15 +24,13 @@ CColorPicker::GrabFunction& InjectedGrab()
     return grab;
 }
 
-QPixmap GrabScreenUnderCursor(QRect* area)
+// Every screen at once: the colour may be on another screen than the pointer when the pick starts.
+QPixmap GrabDesktop(QRect* area)
 {
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    *area = CWidgetUtils::GetAllScreenGeometry(false);
+    if (area->isEmpty())
         return QPixmap();
-    *area = screen->geometry();
-    return screen->grabWindow(0);
+    return CWidgetUtils::GrabAllScreenPixMap();
 }
 
 } // namespace
@@ -55,7 +53,7 @@ void CColorPicker::SetGrabFunction(GrabFunction grab)
 bool CColorPicker::startPick()
 {
     QRect area;
-    m_screenshot = InjectedGrab() ? InjectedGrab()(&area) : GrabScreenUnderCursor(&area);
+    m_screenshot = InjectedGrab() ? InjectedGrab()(&area) : GrabDesktop(&area);
     if (m_screenshot.isNull() || area.isEmpty()) {
         PickThroughPortal();
         return false;

@@ -14,24 +14,24 @@ namespace OxBase {
 class PortalColorPicker;
 }
 
-// Takes a colour from the screen: the picker covers the screen under the pointer with a frozen
-// picture of it, follows the mouse with a round magnifier that shows the pixels around the pointer
-// at twice their size, and reports the pixel under the pointer on a left click. A right click,
-// Escape, Return or Enter end the pick without a colour. Where the screen cannot be read (Wayland)
-// the desktop portal's own colour pick takes over. It deletes itself when it closes.
+// Takes a colour from the screen: the picker covers every screen with a frozen picture of them, follows the
+// mouse with a round magnifier that shows the pixels around the pointer at twice their size, and reports the
+// pixel under the pointer on a left click. A right click, Escape, Return or Enter end the pick without a
+// colour. Where the screen cannot be read (Wayland) the desktop portal's own colour pick takes over. It
+// deletes itself when it closes.
 class OXPDF_EXPORT CColorPicker : public TransparentWidget
 {
     Q_OBJECT
 
 public:
-    // Reads a screen: fills area with its place on the desktop and answers its pixels (device
+    // Reads the desktop: fills area with its place (all screens) and answers its pixels (device
     // pixels); a null pixmap when the desktop cannot be read.
     using GrabFunction = std::function<QPixmap(QRect* area)>;
 
     explicit CColorPicker(QWidget* parent = nullptr);
     ~CColorPicker() override;
 
-    // Grabs the screen under the pointer and shows the picker over it (true). When the screen
+    // Grabs every screen and shows the picker over all of them (true). When the screen
     // cannot be read, asks the desktop portal for a pick instead and shows nothing (false): its
     // answer comes as colorSelected, as a close without a colour, or as pickUnavailable.
     bool startPick();

@@ -53,7 +53,8 @@ QLabel* CreateSeparatorLabel(QWidget* parent)
 
 void SetColorBarStyle(QWidget* widget, const QString& selector, const QString& colorName)
 {
-    widget->setStyleSheet(QStringLiteral("QLabel%1{border-radius: 1px;background: %2;}").arg(selector, colorName));
+    widget->setStyleSheet(
+        QStringLiteral("QLabel%1{border-radius: 1px;background: %2;}").arg(selector, colorName));
 }
 
 void SetButtonImageStyle(QWidget* widget, const QString& selector, const QString& imagePath)
@@ -67,7 +68,8 @@ const QList<int>& TextPropertyPanel::FontSizes()
     return sizes;
 }
 
-TextPropertyPanel::TextPropertyPanel(QWidget* parent) : CShadowWidget(parent), m_fontName(QStringLiteral("Arial"))
+TextPropertyPanel::TextPropertyPanel(QWidget* parent)
+    : CShadowWidget(parent), m_fontName(QStringLiteral("Arial"))
 {
     InitView();
     UpdateText();
@@ -127,17 +129,16 @@ void TextPropertyPanel::InitView()
     top->addWidget(m_increase);
     top->addWidget(m_decrease);
 
-    const auto styleButton = [this](const char* name, QKeySequence::StandardKey key) {
+    // Their keys (Ctrl+B, I, U) belong to the document window, which clicks them.
+    const auto styleButton = [this](const char* name) {
         QPushButton* button = MakeButton(this, name, 24);
         button->setCheckable(true);
-        if (key != QKeySequence::UnknownKey)
-            button->setShortcut(QKeySequence(key));
         return button;
     };
-    m_bold = styleButton("button_bold", QKeySequence::Bold);
-    m_italic = styleButton("button_italicize", QKeySequence::Italic);
-    m_underline = styleButton("button_underline", QKeySequence::Underline);
-    m_strike = styleButton("button_strike", QKeySequence::UnknownKey);
+    m_bold = styleButton("button_bold");
+    m_italic = styleButton("button_italicize");
+    m_underline = styleButton("button_underline");
+    m_strike = styleButton("button_strike");
     m_fontColor = MakeButton(this, "button_a", 38);
     auto* menuDown = new QLabel(m_fontColor);
     menuDown->setObjectName(QStringLiteral("label_menudown"));
@@ -152,11 +153,12 @@ void TextPropertyPanel::InitView()
     m_align->setProperty("alignment", 0);
     m_propertySeparator = CreateSeparatorLabel(this);
     m_property = MakeButton(this, "tool_property", 24);
-    for (QWidget* widget : {static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic),
-                            static_cast<QWidget*>(m_underline), static_cast<QWidget*>(m_strike),
-                            static_cast<QWidget*>(CreateSeparatorLabel(this)), static_cast<QWidget*>(m_fontColor),
-                            static_cast<QWidget*>(m_alignSeparator), static_cast<QWidget*>(m_align),
-                            static_cast<QWidget*>(m_propertySeparator), static_cast<QWidget*>(m_property)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_bold), static_cast<QWidget*>(m_italic), static_cast<QWidget*>(m_underline),
+          static_cast<QWidget*>(m_strike), static_cast<QWidget*>(CreateSeparatorLabel(this)),
+          static_cast<QWidget*>(m_fontColor), static_cast<QWidget*>(m_alignSeparator),
+          static_cast<QWidget*>(m_align), static_cast<QWidget*>(m_propertySeparator),
+          static_cast<QWidget*>(m_property)})
         bottom->addWidget(widget);
     bottom->addStretch();
 
@@ -180,9 +182,11 @@ void TextPropertyPanel::InitView()
     connect(m_underline, SIGNAL(clicked()), this, SLOT(SlotClickedUnderline()));
     connect(m_strike, SIGNAL(clicked()), this, SLOT(SlotClickedStrike()));
     connect(m_size, SIGNAL(currentIndexChanged(int)), this, SLOT(SlotFontSizeChanged(int)));
-    connect(m_family, SIGNAL(currentFontChanged(const QFont&)), this, SLOT(SlotCurrentFontChanged(const QFont&)));
+    connect(m_family, SIGNAL(currentFontChanged(const QFont&)), this,
+            SLOT(SlotCurrentFontChanged(const QFont&)));
     connect(m_alignMenu, SIGNAL(triggered(QAction*)), this, SLOT(SlotAlignmentChanged(QAction*)));
-    connect(m_colorEditor, SIGNAL(currentColorChanged(const QColor&)), this, SLOT(SlotEditColorChanged(const QColor&)));
+    connect(m_colorEditor, SIGNAL(currentColorChanged(const QColor&)), this,
+            SLOT(SlotEditColorChanged(const QColor&)));
 }
 
 int TextPropertyPanel::Alignment() const
@@ -201,7 +205,8 @@ void TextPropertyPanel::SetTextStyle(const QVariantMap& mapStyle)
         const QSignalBlocker family(m_family);
         const QSignalBlocker size(m_size);
         m_family->setCurrentFont(QFont(QFontInfo(QFont(m_fontName)).family()));
-        m_size->setCurrentText(QString::number(mapStyle.value(QStringLiteral("font_size")).toFloat(), 'g', 6));
+        m_size->setCurrentText(
+            QString::number(mapStyle.value(QStringLiteral("font_size")).toFloat(), 'g', 6));
     }
     m_bold->setChecked(mapStyle.value(QStringLiteral("bold")).toBool());
     m_italic->setChecked(mapStyle.value(QStringLiteral("italic")).toBool());

@@ -23,6 +23,12 @@ CPageDrag::ExecHook& Hook()
 
 CPageDrag::CPageDrag(QListView* view) : m_view(view) {}
 
+void CPageDrag::SetDropsEnabled(bool enabled)
+{
+    m_view->setAcceptDrops(enabled);
+    m_view->viewport()->setAcceptDrops(enabled);
+}
+
 void CPageDrag::SetExecHookForTest(ExecHook hook)
 {
     Hook() = std::move(hook);

@@ -27,6 +27,11 @@ public:
 
     explicit CPageDrag(QListView* view);
 
+    // Whether the view takes page drops (the right to reorder pages). The viewport must take them
+    // too: a drag under the X server is delivered to the widget under the pointer that accepts
+    // drops, and a scroll area ignores drag events that reach it past its viewport.
+    void SetDropsEnabled(bool enabled);
+
     // A left press: remembers the tile under the pointer, if any.
     void Press(const QMouseEvent* event);
     // A move with the left button held far enough from a press on a tile, with pages selected.

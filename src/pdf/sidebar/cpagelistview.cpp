@@ -58,7 +58,7 @@ CPageListView::CPageListView(QWidget* parent) : QListView(parent)
     setSpacing(15);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
-    setAcceptDrops(true);
+    m_drag.SetDropsEnabled(true);
     setMouseTracking(true);
     // The tile under the pointer shows its tool buttons.
     viewport()->setAttribute(Qt::WA_Hover);
@@ -415,7 +415,7 @@ void CPageListView::SetPageEditLevel(int level)
     m_editLevel = level;
     for (QAction* action : {m_copy, m_paste, m_size})
         action->setEnabled(level > kAssembleLevel);
-    setAcceptDrops(level > kAssembleLevel);
+    m_drag.SetDropsEnabled(level > kAssembleLevel);
     for (QAction* action : {m_delete, m_insert, m_rotateRight, m_rotateLeft})
         action->setEnabled(level > 0);
     m_delegate->SetButtonsEnabled(level > 0);

@@ -39,7 +39,7 @@ CThumbListView::CThumbListView(QWidget* parent) : QListView(parent)
     setSpacing(16);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(false);
-    setAcceptDrops(true);
+    m_drag.SetDropsEnabled(true);
     setUniformItemSizes(true);
     verticalScrollBar()->setSingleStep(16);
     m_delegate = new CThumbDelegate(this);
@@ -185,7 +185,7 @@ void CThumbListView::SetPageEditLevel(int level)
 {
     m_copy->setEnabled(level > 1);
     m_paste->setEnabled(level > 1);
-    setAcceptDrops(level > 1);
+    m_drag.SetDropsEnabled(level > 1);
     for (QAction* action : {m_delete, m_insert, m_rotateRight, m_rotateLeft})
         action->setEnabled(level > 0);
 }

@@ -1,7 +1,7 @@
 #include "textblockproperty.h"
 
-#include "panel/ccoloreditor.h"
 #include "dialog/separatorline.h"
+#include "panel/ccoloreditor.h"
 #include "sidepageframe.h"
 
 #include <QComboBox>
@@ -101,12 +101,10 @@ void TextBlockProperty::InitView()
     m_ui.colorEditor = new CColorEditor(this);
     m_ui.colorEditor->hide();
 
+    // Their keys (Ctrl+B, I, U) belong to the document window, which clicks them.
     m_ui.bold = MakeStyleButton(this, "button_bold", true);
-    m_ui.bold->setShortcut(QKeySequence::Bold);
     m_ui.italic = MakeStyleButton(this, "button_italicize", true);
-    m_ui.italic->setShortcut(QKeySequence::Italic);
     m_ui.underline = MakeStyleButton(this, "button_underline", true);
-    m_ui.underline->setShortcut(QKeySequence::Underline);
     m_ui.strike = MakeStyleButton(this, "button_strike", true);
     QLabel* styleLine = SidePageFrame::MakeSeparator(this);
     m_ui.superscript = MakeStyleButton(this, "button_sup", true);

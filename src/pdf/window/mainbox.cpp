@@ -234,6 +234,14 @@ void MainBox::showEvent(QShowEvent* event)
     FocusView();
 }
 
+void MainBox::hideEvent(QHideEvent* event)
+{
+    // Another tab took the window's place (or the window closed): the popups are top-level windows
+    // of their own and would stay over the other document.
+    CloseToolPopups();
+    QWidget::hideEvent(event);
+}
+
 void MainBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {

@@ -280,6 +280,7 @@ private slots:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -335,11 +336,17 @@ private:
     // Picks annotate tool id on the view (type 0: the eraser) without opening its popup.
     void ShortcutAnnotateTool(QAbstractButton* button, int id, int type);
     void ShortcutAddElement(QAbstractButton* button);
+    // Bold, italic and underline keys: the style button of the text toolbar over the text, or else
+    // of the Properties page's text panel, whichever is shown, is clicked once.
+    void ShortcutTextStyle(const QString& buttonName);
     QString ShortcutTip(const QString& text, const QString& name) const;
     // Gives the page grid the document's thumbnail model, on the first visit of the Page tab only.
     void BindPageGrid();
     QPoint ToolPopupPosition(QWidget* button) const;
     void PlacePopup(QWidget* popup, const QPoint& position);
+    // Closes the window's property popups but keep: one is open at a time, and none outlives the
+    // window's tab.
+    void CloseToolPopups(QWidget* keep = nullptr);
     void PopupColorProperty(bool popup, int type, const QPoint& position, const QColor& color,
                             bool showCommentButtons);
     void PopupPencilProperty(bool popup, const QPoint& position, float width, float opacity,

@@ -2,6 +2,8 @@
 // of the current tab, in the active main window, reacts; the hidden windows of other tabs do not.
 #include "mainbox.h"
 
+#include "panel/textpropertypanel.h"
+#include "sidebar/textblockproperty.h"
 #include "view/cpdfwidget.h"
 
 #include <cpdfcore.h>
@@ -28,6 +30,17 @@ QList<QKeySequence> Keys(std::initializer_list<const char*> texts)
     QList<QKeySequence> keys;
     for (const char* text : texts)
         keys << QKeySequence(QLatin1String(text), QKeySequence::PortableText);
+    return keys;
+}
+
+// The platform's Redo keys and both spellings users bring from elsewhere: a plain X session without
+// a desktop's theme binds only Ctrl+Shift+Z.
+QList<QKeySequence> RedoKeys()
+{
+    QList<QKeySequence> keys = Standard(QKeySequence::Redo);
+    for (const QKeySequence& key : Keys({"Ctrl+Y", "Ctrl+Shift+Z"}))
+        if (!keys.contains(key))
+            keys << key;
     return keys;
 }
 
@@ -67,8 +80,15 @@ void MainBox::InitShortcut()
     bind(QStringLiteral("add_text"), Keys({"Ctrl+Shift+T"}), [this] { SlotShortcutAddText(); });
     bind(QStringLiteral("add_image"), Keys({"Ctrl+Shift+I"}), [this] { SlotShortcutAddImage(); });
     bind(QStringLiteral("add_link"), Keys({"Ctrl+Shift+L"}), [this] { SlotShortcutAddLink(); });
+    // The text toolbar and the text panel of the Properties page show the same style buttons, often
+    // both at once: the keys are the window's, so neither panel's copy makes the other's dead.
+    bind(QStringLiteral("bold"), Standard(QKeySequence::Bold), [this] { ShortcutTextStyle("button_bold"); });
+    bind(QStringLiteral("italic"), Standard(QKeySequence::Italic),
+         [this] { ShortcutTextStyle("button_italicize"); });
+    bind(QStringLiteral("underline_text"), Standard(QKeySequence::Underline),
+         [this] { ShortcutTextStyle("button_underline"); });
     bind(QStringLiteral("undo"), Standard(QKeySequence::Undo), [view] { view->SlotUndo(); });
-    bind(QStringLiteral("redo"), Standard(QKeySequence::Redo), [view] { view->SlotRedo(); });
+    bind(QStringLiteral("redo"), RedoKeys(), [view] { view->SlotRedo(); });
     bind(QStringLiteral("zoom_in"), Keys({"Ctrl++", "Ctrl+="}), [view] { view->SlotZoomIn(); });
     bind(QStringLiteral("zoom_out"), Standard(QKeySequence::ZoomOut), [view] { view->SlotZoomOut(); });
     bind(QStringLiteral("doc_property"), Keys({"Ctrl+D"}), menu("doc_property"));
@@ -176,6 +196,27 @@ void MainBox::ShortcutAddElement(QAbstractButton* button)
         return;
     button->setChecked(true);
     QTimer::singleShot(kToolClickDelay, button, &QAbstractButton::click);
+}
+
+void MainBox::ShortcutTextStyle(const QString& buttonName)
+{
+    QAbstractButton* panelButton = nullptr;
+    const QList<QAbstractButton*> buttons = findChildren<QAbstractButton*>(buttonName);
+    for (QAbstractButton* button : buttons) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        QWidget* owner = button->parentWidget();
+        while (owner && !qobject_cast<TextPropertyPanel*>(owner) && !qobject_cast<TextBlockProperty*>(owner))
+            owner = owner->parentWidget();
+        if (qobject_cast<TextPropertyPanel*>(owner)) {
+            button->click();
+            return;
+        }
+        if (owner && !panelButton)
+            panelButton = button;
+    }
+    if (panelButton)
+        panelButton->click();
 }
 
 void MainBox::SlotShortcutAddText()

@@ -337,6 +337,11 @@ void MainBox::SlotToolbarPageEditingFinished()
 {
 #if KORVAN_HAS_PAGEEDITOR
     m_ui.pdfWidget->GotoPage(m_ui.pageEditor->GetCurrentPage());
+    // A number entered with Return is done with: the keys go back to the document, where Ctrl+Z
+    // undoes the last change instead of the typing in the box.
+    QWidget* focus = window()->focusWidget();
+    if (focus && m_ui.pageEditor->isAncestorOf(focus))
+        m_ui.pdfWidget->setFocus(Qt::OtherFocusReason);
 #endif
 }
 

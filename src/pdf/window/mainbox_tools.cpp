@@ -97,9 +97,22 @@ QPoint MainBox::ToolPopupPosition(QWidget* button) const
 
 void MainBox::PlacePopup(QWidget* popup, const QPoint& position)
 {
+    CloseToolPopups(popup);
     popup->adjustSize();
     popup->move(ClampPopupPosition(position, popup->size()));
     popup->show();
+}
+
+void MainBox::CloseToolPopups(QWidget* keep)
+{
+    const std::initializer_list<CPopupWidget*> popups = {m_colorPanel.get(), m_pencilPanel.get(),
+                                                         m_shapePanel.get(), m_stampPanel.get()};
+    for (CPopupWidget* popup : popups) {
+        if (popup && popup != keep && popup->isVisible()) {
+            popup->StopTimer();
+            popup->close();
+        }
+    }
 }
 
 void MainBox::PopupColorProperty(bool popup, int type, const QPoint& position, const QColor& color,
@@ -244,6 +257,7 @@ void MainBox::SlotPopupStampPanel()
         connect(m_stampPanel.get(), &StampPanel::SignalStampClicked, this,
                 &MainBox::SignalCommentOptionChanged);
     }
+    CloseToolPopups(m_stampPanel.get());
     m_stampPanel->move(ClampPopupPosition(ToolPopupPosition(m_ui.buttonStamp), QSize(554, 540)));
     m_stampPanel->show();
     m_stampPanel->ApplyCurrentStamp();

@@ -2,7 +2,9 @@
 // it, so it reaches whatever has the focus there. The view has the keys once the document shows and
 // again after a message box closes; End and Home go to the ends of the document; the find bar opens
 // with Ctrl+F, searches from the page in view, steps with Return, Shift+Return, F3 and Shift+F3, and
-// closes with Escape; every current hit is on screen and clear of the floating page bar.
+// closes with Escape; every current hit is on screen and clear of the floating page bar. The
+// document's commands (undo, redo, save, print) reach it from the X keyboard wherever the keys are in
+// the window: in a side page and after a page number typed into the page box.
 
 #include "e2ecase.h"
 
@@ -15,7 +17,10 @@
 
 #include <cpdfcore.h>
 #include <oxmessagebox.h>
+#include <pagemanagemodule.h>
+#include <pdfdocument.h>
 #include <searchmodule.h>
+#include <sidebar/attachmentpage.h>
 #include <view/cpdfwidget.h>
 #include <window/mainbox.h>
 #include <window/searchpanel.h>
@@ -119,10 +124,74 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
     }
 
+    void documentCommandsFromEveryPlace()
+    {
+        // Closes the find bar the previous step may have left open.
+        m_box->UiForTest().searchPanel->hide();
+        Activate();
+        CPdfCore* core = m_view->GetPdfCore();
+        const auto turned = [core] {
+            const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
+            return size.width > size.height;
+        };
+        QVERIFY(core->GetPageManageModule()->RotatePages(
+            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, false));
+        QTRY_VERIFY(turned() && m_box->UiForTest().buttonSave->isEnabled());
+        QString why;
+
+        // The Attachments page, the keys on its tool row.
+        QTest::mouseClick(m_box->UiForTest().buttonAttachment, Qt::LeftButton);
+        AttachmentPage* page = m_box->UiForTest().GetAttachmentPage();
+        QVERIFY(page);
+        auto* add = page->findChild<QPushButton*>(QStringLiteral("attach_add"));
+        QTRY_VERIFY(add && add->isVisible());
+        add->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(add->hasFocus());
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
+        QTRY_VERIFY2(!turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
+        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
+        QTRY_VERIFY2_WITH_TIMEOUT(!core->IsDirty(),
+                                  qPrintable(QStringLiteral("Ctrl+S did nothing; ") + FocusName()), 10000);
+
+        bool printAsked = false;
+        {
+            E2E::BoxAnswerer answerer([&](QWidget* w) {
+                auto* dialog = qobject_cast<QDialog*>(w);
+                if (!dialog || !dialog->isModal())
+                    return false;
+                printAsked = true;
+                dialog->reject();
+                return true;
+            });
+            QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+p")}, &why), qPrintable(why));
+            QTRY_VERIFY2_WITH_TIMEOUT(printAsked, "Ctrl+P did nothing", 10000);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        // A page number typed into the page box and sent with Return: Ctrl+Z is the document's.
+        QVERIFY(core->GetPageManageModule()->RotatePages(
+            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, true));
+        QTRY_VERIFY(!turned() && core->IsDirty());
+        auto* box = m_box->UiForTest().pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
+        QVERIFY(box && box->isVisible());
+        Activate();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("3"), QStringLiteral("Return")}, &why),
+                 qPrintable(why));
+        QTRY_COMPARE(m_view->GetCurrentPage(), 3);
+        // Under the window manager the jump to a page leaves no window of the program active (as a
+        // search does); a user's click into the window brings the activation back.
+        Activate();
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
+        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+    }
+
 private:
-    // The private X server runs no window manager: the case activates the main window itself, as a
-    // window manager does when a window opens or a dialog over it closes. The window's shortcuts
-    // work only in the active window.
+    // The window's shortcuts work only in the active window: the case waits until the window
+    // manager has made the main window active, and asks for it once more where a step may have left
+    // the activation elsewhere.
     void Activate()
     {
         QWidget* top = m_box->window();
@@ -132,6 +201,10 @@ private:
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // Under the window manager a search may leave no window of the program active; a user's
+        // click into the window brings the activation back.
+        if (!m_box->window()->isActiveWindow())
+            Activate();
         QTest::keyClick(m_box->window()->windowHandle(), key, modifiers);
     }
 

@@ -1,6 +1,7 @@
 // Organising pages in the program: on the Page tab a page is rotated with the strip's button, and the
 // screen then shows every tile in sight with its page's picture (none blank or a bare white sheet),
-// the rotated page's picture turned.
+// the rotated page's picture turned. Pages move by dragging a tile with the X server's own pointer,
+// in the page grid and in the Thumbnails list, as a user's mouse drags them.
 
 #include "e2ecase.h"
 
@@ -11,6 +12,8 @@
 #include <cpdfcore.h>
 #include <pdfdocument.h>
 #include <sidebar/cpagelistview.h>
+#include <sidebar/cthumblistmodel.h>
+#include <sidebar/cthumblistview.h>
 #include <view/cpdfwidget.h>
 #include <window/mainbox.h>
 
@@ -112,6 +115,56 @@ private slots:
         // And after the step is undone, every picture as it was.
         m_view->SlotUndo();
         QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, -1, &why), qPrintable(why), 5000);
+    }
+
+    void dragMovesPagesWithTheXPointer_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::newRow("page grid") << int(MainBox::Page);
+        QTest::newRow("thumbnails") << int(MainBox::View);
+    }
+
+    void dragMovesPagesWithTheXPointer()
+    {
+        QFETCH(int, tab);
+        QVERIFY(QMetaObject::invokeMethod(m_box, "SlotTabSelectChanged", Q_ARG(int, tab)));
+        QListView* list = nullptr;
+        if (tab == MainBox::Page) {
+            list = m_box->findChild<CPageListView*>(QStringLiteral("page_list"));
+        } else {
+            QAbstractButton* thumbnails = m_box->UiForTest().buttonThumbnail;
+            if (!thumbnails->isChecked())
+                QTest::mouseClick(thumbnails, Qt::LeftButton);
+            list = m_box->findChild<CThumbListView*>(QStringLiteral("thumb_list"));
+        }
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->model() && list->model()->rowCount() == 6, 20000);
+        auto* model = qobject_cast<CThumbListModel*>(list->model());
+        QVERIFY(model);
+        QList<int> before;
+        for (int row = 0; row < model->rowCount(); ++row)
+            before << model->GetPageId(row).num;
+
+        // The first tile onto the right half of the second: the first page goes after the second.
+        const QRect first = list->visualRect(model->index(0, 0));
+        const QRect second = list->visualRect(model->index(1, 0));
+        QVERIFY(list->viewport()->rect().contains(second.center()));
+        const QPoint from = list->viewport()->mapToGlobal(first.center());
+        const QPoint to = list->viewport()->mapToGlobal(second.center() + QPoint(second.width() / 4, 0));
+        QString why;
+        QVERIFY2(E2E::XDrag(from, to, &why), qPrintable(why));
+        const QList<int> expected{before.at(1), before.at(0), before.at(2),
+                                  before.at(3), before.at(4), before.at(5)};
+        const auto order = [model] {
+            QList<int> ids;
+            for (int row = 0; row < model->rowCount(); ++row)
+                ids << model->GetPageId(row).num;
+            return ids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(order(), expected, 10000);
+        // One step, undone as one.
+        m_view->SlotUndo();
+        QTRY_COMPARE(order(), before);
     }
 
 private:

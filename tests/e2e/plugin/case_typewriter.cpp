@@ -30,8 +30,7 @@ private slots:
             [&] { return (box = E2E::DocumentWindow(QFileInfo(path).fileName())) != nullptr; }, 30000));
         CPdfWidget* view = E2E::ViewOf(box);
         QVERIFY(view);
-        // The private X server runs no window manager: the case activates the main window itself, as a
-        // window manager does when the user clicks into it.
+        // The keys go to the active window only: the case waits until the main window is active.
         QWidget* top = box->window();
         top->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(top->isActiveWindow(), 10000);

@@ -74,6 +74,14 @@ void DragInViewport(CPdfWidget* view, const QPoint& from, const QPoint& to);
 // The same from one page point to another; false when either end lies outside the viewport.
 bool DragOnPage(CPdfWidget* view, int page, const QPointF& from, const QPointF& to);
 
+// The X server's own pointer and keyboard (xdotool), as a user drives them: a left-button drag
+// between two screen points through a few motion steps, a left click, and keys one after another in
+// xdotool's names ("ctrl+s", "3", "Return") to whatever has the X focus. Each answers once xdotool
+// ended; false with the reason when it failed.
+bool XDrag(const QPoint& from, const QPoint& to, QString* why);
+bool XClick(const QPoint& at, QString* why);
+bool XKeys(const QStringList& keys, QString* why);
+
 } // namespace E2E
 
 namespace E2E {
