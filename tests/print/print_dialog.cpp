@@ -404,21 +404,31 @@ private slots:
         box->GetRender()->SetResolution(300);
         const QString out = m_dir.filePath(QStringLiteral("nospace-out.pdf"));
         CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
-        QStringList asked;
-        // Four A4 sheet sides at 300 dpi need about 3.2 MB.
-        PdfPrintBox::SetFreeSpaceForTest([&asked](const QString& folder) {
-            asked << folder;
-            return qint64(2) * 1024 * 1024;
-        });
-        AnswerBoxes(3);
-        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
-        PdfPrintBox::SetFreeSpaceForTest(nullptr);
-        QCOMPARE(asked, QStringList{m_dir.path()});
-        QVERIFY2(m_shown.contains(QStringLiteral("Not Enough Disk Space")), qPrintable(m_shown.join('|')));
-        QVERIFY(m_shown.filter(m_dir.path()).size() == 1);
-        QVERIFY(!box->findChild<PrintProgressWidget*>());
-        QVERIFY(box->isVisible());
-        QVERIFY(!QFile::exists(out));
+        const qint64 document = QFileInfo(box->GetRender()->DocumentPath()).size();
+        QVERIFY(document > 0);
+        // A job of the pages' own content needs about the document's size; in gray, a PDF file is
+        // four A4 pictures at 300 dpi, about 3.2 MB.
+        const QList<QPair<bool, qint64>> tooSmall = {{false, document / 2}, {true, qint64(2) * 1024 * 1024}};
+        for (const auto& [gray, free] : tooSmall) {
+            m_shown.clear();
+            Named<QCheckBox>(box.get(), QStringLiteral("Print in Grayscale(B&&W)"))->setChecked(gray);
+            QStringList asked;
+            PdfPrintBox::SetFreeSpaceForTest([&asked, free = free](const QString& folder) {
+                asked << folder;
+                return free;
+            });
+            AnswerBoxes(3);
+            Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+            PdfPrintBox::SetFreeSpaceForTest(nullptr);
+            QCOMPARE(asked, QStringList{m_dir.path()});
+            QVERIFY2(m_shown.contains(QStringLiteral("Not Enough Disk Space")),
+                     qPrintable(m_shown.join('|')));
+            QVERIFY(m_shown.filter(m_dir.path()).size() == 1);
+            QVERIFY(!box->findChild<PrintProgressWidget*>());
+            QVERIFY(box->isVisible());
+            QVERIFY(!QFile::exists(out));
+        }
+        Named<QCheckBox>(box.get(), QStringLiteral("Print in Grayscale(B&&W)"))->setChecked(false);
 
         PdfPrintBox::SetFreeSpaceForTest([](const QString&) { return qint64(4) * 1024 * 1024; });
         box->GetRender()->SetResolution(72);

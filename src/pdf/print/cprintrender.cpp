@@ -290,10 +290,8 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     const QString title =
         settings.documentName.isEmpty() ? QFileInfo(m_path).fileName() : settings.documentName;
 
-    // A job carries the document's own page content. A printer makes gray itself when the job
-    // asks for it; a gray PDF file has no printer to ask, so its sheets are drawn as pictures, as
-    // is any job whose pages cannot be carried over.
-    const bool vectors = !(toFile && settings.grayscale);
+    // A job whose pages cannot be carried over is drawn as pictures too.
+    const bool vectors = JobIsVectors(settings);
     bool ok = vectors && WriteVectorJob(spool.fileName(), settings);
     if (!ok && vectors && !m_cancel)
         OX_LOG_INFO(QStringLiteral(
@@ -314,6 +312,12 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     }
     QString error;
     return CPrintSpooler::Submit(settings.printerName, spool.fileName(), title, settings, &error) > 0;
+}
+
+bool CPrintRender::JobIsVectors(const PrintSettings& settings)
+{
+    // A printer makes gray itself when the job asks for it; a gray PDF file has no printer to ask.
+    return !(!settings.outputFile.isEmpty() && settings.grayscale);
 }
 
 bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& settings)

@@ -43,6 +43,12 @@ public:
     // Whether the last job ended because it was cancelled (nothing was printed then).
     bool IsJobCancelled() const { return m_jobCancelled.load(); }
 
+    // Whether a job of these settings carries the document's own page content; else its sheets
+    // are pictures at the job's resolution (a gray PDF file: it has no printer to ask for gray).
+    static bool JobIsVectors(const PrintSettings& settings);
+    // The file the engine prints from.
+    QString DocumentPath() const { return m_path; }
+
     // Device resolution of print jobs in dots per inch (300 unless set).
     void SetResolution(int dpi);
     int GetResolution() const { return m_resolution; }

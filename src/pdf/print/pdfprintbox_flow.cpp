@@ -26,10 +26,13 @@ namespace {
 
 PdfPrintBox::FreeSpaceSource g_freeSpace;
 
-// A sheet side is spooled as a picture: about 0.8 MB for A4 at 300 dpi, growing with the paper's
-// area and the square of the resolution.
-qint64 EstimatedSpoolBytes(const PrintSettings& settings, int dpi)
+// A job of the document's own page content holds each page once, so it is about the size of
+// the document, plus a little per sheet side. A job of pictures takes about 0.8 MB per A4 sheet
+// side at 300 dpi, growing with the paper's area and the square of the resolution.
+qint64 EstimatedSpoolBytes(const PrintSettings& settings, int dpi, const QString& document)
 {
+    if (CPrintRender::JobIsVectors(settings))
+        return QFileInfo(document).size() + qint64(4096) * settings.sheets.size();
     constexpr double kBytesPerA4At300 = 800.0 * 1024;
     const double area = double(settings.paperSize.width()) * settings.paperSize.height() / (595.0 * 842.0);
     const double scale = (dpi / 300.0) * (dpi / 300.0);
@@ -48,7 +51,7 @@ bool PdfPrintBox::HasRoomForJob(const PrintSettings& settings)
     // The job is spooled beside the PDF file it becomes, or in the temporary folder for a printer.
     const QString folder =
         settings.outputFile.isEmpty() ? QDir::tempPath() : QFileInfo(settings.outputFile).absolutePath();
-    const qint64 needed = EstimatedSpoolBytes(settings, m_render->GetResolution());
+    const qint64 needed = EstimatedSpoolBytes(settings, m_render->GetResolution(), m_render->DocumentPath());
     const qint64 free = g_freeSpace ? g_freeSpace(folder) : QStorageInfo(folder).bytesAvailable();
     if (free < 0 || needed <= free)
         return true;
