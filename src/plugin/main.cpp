@@ -1,6 +1,7 @@
-// The converter plug-in: one conversion per run, named on the command line, signed by the caller.
-// Exit 0 on success; otherwise one line on standard output says why and nothing is left at the
-// output path.
+// The converter plug-in: one conversion per run, named on the command line, signed by the caller;
+// passwords come on standard input (see PluginCommandLine::setSecrets), which the caller closes.
+// Exit 0 on success, with notices (if any) on standard output; otherwise one line on standard
+// output says why and nothing is left at the output path.
 #include "officerunner.h"
 #include "outputstage.h"
 #include "plugincommandline.h"
@@ -9,6 +10,7 @@
 #include "pluginsettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -47,6 +49,12 @@ int main(int argc, char** argv)
         say(error);
         return 2;
     }
+    // A terminal is never read: the plug-in started by hand runs without secrets.
+    if (!isatty(STDIN_FILENO)) {
+        QFile input;
+        if (input.open(stdin, QIODevice::ReadOnly))
+            command.setSecrets(input.readAll());
+    }
     PluginSettings settings;
     settings.load(command.settingsPath());
     if (!command.signatureMatches(settings.signKey)) {
@@ -54,7 +62,8 @@ int main(int argc, char** argv)
         return 3;
     }
     try {
-        PluginRunner::run(command, settings);
+        for (const QString& notice : PluginRunner::run(command, settings))
+            say(notice);
     } catch (const PluginError& e) {
         say(e.message());
         return 1;
