@@ -387,7 +387,8 @@ void CommonPDFTool::InitToolView()
     else
         m_same->setChecked(true);
     m_folder->setEnabled(merge);
-    m_folder->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    m_pageFolder = DefaultToolOutputFolder();
+    m_folder->setText(m_pageFolder);
 }
 
 void CommonPDFTool::InitConnect()
@@ -555,6 +556,11 @@ bool CommonPDFTool::AddFile(const QString& path, const QString& password, bool r
     m_list->setItemWidget(item, row);
     if (m_mergeName->text().trimmed().isEmpty())
         m_mergeName->setText(QFileInfo(path).completeBaseName() + QStringLiteral("_Merged"));
+    // Until the user chooses a folder, output goes beside the first file.
+    if (m_folder->text() == m_pageFolder && m_list->count() == 1) {
+        m_pageFolder = QFileInfo(path).absolutePath();
+        m_folder->setText(m_pageFolder);
+    }
     if (refresh) {
         UpdatePage();
         UpdateCheckAllState();
@@ -657,17 +663,21 @@ void CommonPDFTool::SlotAddFile()
     } else {
         filters << QStringLiteral("PDF Files (*.pdf)") << QStringLiteral("All Files (*.*)");
     }
-    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), QString(),
+    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(),
                                                              filters.join(QStringLiteral(";;")));
-    if (!files.isEmpty())
-        AddFiles(files);
+    if (files.isEmpty())
+        return;
+    RememberToolFolder(QFileInfo(files.first()).absolutePath());
+    AddFiles(files);
 }
 
 void CommonPDFTool::SlotAddFolder()
 {
-    const QString folder = CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), QString());
+    const QString folder =
+        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
     if (folder.isEmpty())
         return;
+    RememberToolFolder(folder);
     const QDir dir(folder);
     QStringList files;
     for (const QString& name : dir.entryList(QStringList(), QDir::Files, QDir::NoSort))
@@ -908,6 +918,12 @@ void CommonPDFTool::SlotClickedStart()
 {
     if (!CheckFileName() || m_list->count() == 0)
         return;
+    QString reason;
+    if ((m_toolId == kTool_MergePDF || m_custom->isChecked()) &&
+        !PrepareToolOutputFolder(m_folder->text(), &reason)) {
+        ShowToolErrorTip(this, m_errorTip, reason, true);
+        return;
+    }
     bool started = false;
     if (m_toolId == kTool_MergePDF) {
         started = StartMerge();
@@ -967,7 +983,21 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
     // Only the report of the row the run waits for moves the run on.
     if (!finished || finished != m_runningItem)
         return;
-    finished->SetState(bSuccess ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
+    finished->SetState(bSuccess                   ? BasePDFItem::kState_Success
+                       : finished->WasCancelled() ? BasePDFItem::kState_Cancelled
+                                                  : BasePDFItem::kState_Faild);
+    m_runningItem = nullptr;
+    // While the user is asked whether to cancel, the queue holds: the answer decides.
+    if (m_askingCancel) {
+        m_heldAfter = finished;
+        m_heldAbort = bAbort;
+        return;
+    }
+    StartAfter(finished, bAbort, finished->WasCancelled());
+}
+
+void CommonPDFTool::StartAfter(BasePDFItem* finished, bool abort, bool cancelled)
+{
     QListWidgetItem* item = ListItemOf(finished);
     m_runningItem = nullptr;
     if (item) {
@@ -975,8 +1005,11 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
             BasePDFItem* row = ItemAt(i);
             if (!row || !row->IsChecked())
                 continue;
-            if (bAbort) {
-                row->SetState(BasePDFItem::kState_Faild);
+            if (abort) {
+                // Rows the batch never reached: cancelled with it, or failed for its reason.
+                row->SetState(cancelled ? BasePDFItem::kState_Cancelled : BasePDFItem::kState_Faild);
+                if (!cancelled)
+                    row->SetFailureReason(finished->GetFailureReason());
                 continue;
             }
             m_runningItem = row;
@@ -987,8 +1020,20 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
     }
     if (m_runningItem)
         return;
-    emit SignalProcessFinished();
+    EndRun();
+}
+
+void CommonPDFTool::EndRun()
+{
+    QStringList failures;
+    for (int i = 0; i < m_list->count(); ++i) {
+        BasePDFItem* row = ItemAt(i);
+        if (row && row->State() == BasePDFItem::kState_Faild && !row->GetFailureReason().isEmpty())
+            failures << QStringLiteral("%1: %2").arg(row->GetFileName(), row->GetFailureReason());
+    }
     SetProcessing(false);
+    ShowToolRunFailures(this, failures);
+    emit SignalProcessFinished();
 }
 
 bool CommonPDFTool::StartMerge()
@@ -1003,6 +1048,7 @@ bool CommonPDFTool::StartMerge()
     const QString output = OxBase::CFileUtils::getUniqueFileName(
         QStringLiteral("%1/%2.pdf").arg(m_folder->text(), m_mergeName->text()), QString());
     QStringList body;
+    QStringList passwords;
     m_mergeRows.clear();
     for (int i = 0; i < m_list->count(); ++i) {
         auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
@@ -1010,8 +1056,8 @@ bool CommonPDFTool::StartMerge()
             continue;
         row->SetState(BasePDFItem::kState_Unknown);
         row->SetOutputPath(output);
-        body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()))
-             << QStringLiteral("-options") << QStringLiteral("psw=%1").arg(row->GetPassword());
+        body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()));
+        passwords << row->GetPassword();
         m_mergeRows << row;
     }
     if (m_mergeRows.size() < 2) {
@@ -1022,15 +1068,17 @@ bool CommonPDFTool::StartMerge()
     body << QStringLiteral("-operate") << QStringLiteral("merge");
     m_mergeRun = new PluginProcess(this);
     connect(m_mergeRun, &PluginProcess::SignalEnded, this, [this](bool success, bool) {
+        const bool cancelled = m_mergeRun->WasCancelled();
+        const QString reason = success ? QString() : m_mergeRun->Reason();
         m_mergeRun->deleteLater();
         m_mergeRun = nullptr;
-        FinishMerge(success);
+        FinishMerge(success, cancelled, reason);
     });
-    m_mergeRun->Start(body, output);
+    m_mergeRun->Start(body, output, passwords);
     return true;
 }
 
-void CommonPDFTool::FinishMerge(bool success)
+void CommonPDFTool::FinishMerge(bool success, bool cancelled, const QString& reason)
 {
     // The rows that went into the merge, whatever their check boxes say now.
     for (const QPointer<CommonPDFItem>& row : qAsConst(m_mergeRows)) {
@@ -1038,11 +1086,18 @@ void CommonPDFTool::FinishMerge(bool success)
             continue;
         if (!success)
             row->MarkOutputPartial();
-        row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
+        row->SetState(success     ? BasePDFItem::kState_Success
+                      : cancelled ? BasePDFItem::kState_Cancelled
+                                  : BasePDFItem::kState_Faild);
+        if (!success && !cancelled)
+            row->SetFailureReason(reason);
     }
     m_mergeRows.clear();
     SetProcessing(false);
     ShowProcessBox(false);
+    // One run makes one file of all rows: its one reason is the failure.
+    if (!success && !cancelled)
+        ShowToolRunFailures(this, {reason});
     emit SignalProcessFinished();
 }
 
@@ -1055,27 +1110,29 @@ void CommonPDFTool::SlotClickedCancel()
 {
     if (m_list->count() == 0)
         return;
-    const int answer = OxMessageBox::information(
-        true, this, window(), QString(), QObject::tr("Task in Progress"),
-        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
-        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"));
-    if (answer != 1)
+    m_askingCancel = true;
+    m_heldAfter = nullptr;
+    const int answer = AskToolCancel(this);
+    m_askingCancel = false;
+    QPointer<BasePDFItem> held = m_heldAfter;
+    m_heldAfter = nullptr;
+    if (answer == 1) {
+        if (m_toolId == kTool_MergePDF)
+            CancelMerge();
+        else if (m_runningItem)
+            CancelItems();
+        else if (held)
+            StartAfter(held, true, true);
         return;
-    if (m_toolId == kTool_MergePDF)
-        CancelMerge();
-    else
-        CancelItems();
+    }
+    if (held)
+        StartAfter(held, m_heldAbort, held->WasCancelled());
 }
 
 void CommonPDFTool::CancelItems()
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        BasePDFItem* row = ItemAt(i);
-        if (row && row->IsChecked() && row->State() == BasePDFItem::kState_Processing) {
-            row->Cancel();
-            return;
-        }
-    }
+    if (m_runningItem)
+        m_runningItem->Cancel();
 }
 
 void CommonPDFTool::CancelMerge()

@@ -94,7 +94,12 @@ private:
     bool StartItems();
     void SetProcessing(bool processing);
     bool StartMerge();
-    void FinishMerge(bool success);
+    void FinishMerge(bool success, bool cancelled, const QString& reason);
+    // Goes on after the row finished: starts the next checked row, or (abort) ends the rows still
+    // queued as cancelled or failed, and ends the run when none is left.
+    void StartAfter(BasePDFItem* finished, bool abort, bool cancelled);
+    // The end of a run: controls back, the failed-files box with each failure's reason.
+    void EndRun();
     void ShowProcessBox(bool show);
     void CancelItems();
     void CancelMerge();
@@ -111,6 +116,12 @@ private:
     // The row whose end report the running row-by-row run waits for; any other report is stale.
     QPointer<BasePDFItem> m_runningItem;
     QList<QPointer<CommonPDFItem>> m_mergeRows;
+    // The cancel question is open: a row that finishes meanwhile waits here for the answer.
+    bool m_askingCancel = false;
+    QPointer<BasePDFItem> m_heldAfter;
+    bool m_heldAbort = false;
+    // The output folder the page set itself; while the field shows it, it follows the first file added.
+    QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;

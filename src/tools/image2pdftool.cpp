@@ -69,7 +69,8 @@ QGridLayout* MakeGrid()
 Image2PDFTool::Image2PDFTool(QWidget* parent) : BasePDFTool(parent)
 {
     InitView();
-    m_folder->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    m_pageFolder = DefaultToolOutputFolder();
+    m_folder->setText(m_pageFolder);
     InitConnect();
     UpdateText();
 }
@@ -293,6 +294,11 @@ bool Image2PDFTool::AddFile(const QString& path, const QString&, bool)
     Model()->AddItem(path);
     if (m_fileName->text().trimmed().isEmpty())
         m_fileName->setText(QFileInfo(path).completeBaseName());
+    // Until the user chooses a folder, output goes beside the first picture.
+    if (m_folder->text() == m_pageFolder && Model()->rowCount() == 1) {
+        m_pageFolder = QFileInfo(path).absolutePath();
+        m_folder->setText(m_pageFolder);
+    }
     return true;
 }
 
@@ -315,16 +321,21 @@ void Image2PDFTool::SlotAddFile()
 {
     const QString filter = QStringLiteral("Image Files (%1);;All Files (*.*)")
                                .arg(BasePDFItem::ImageSuffixes(true).join(QLatin1Char(' ')));
-    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), QString(), filter);
-    if (!files.isEmpty())
-        AddFiles(files);
+    const QStringList files =
+        CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(), filter);
+    if (files.isEmpty())
+        return;
+    RememberToolFolder(QFileInfo(files.first()).absolutePath());
+    AddFiles(files);
 }
 
 void Image2PDFTool::SlotAddFolder()
 {
-    const QString folder = CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), QString());
+    const QString folder =
+        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
     if (folder.isEmpty())
         return;
+    RememberToolFolder(folder);
     const QDir dir(folder);
     QStringList files;
     for (const QString& name : dir.entryList(BasePDFItem::ImageSuffixes(true), QDir::Files, QDir::NoSort))
@@ -500,6 +511,11 @@ void Image2PDFTool::SlotClickedStart()
 {
     if (!CheckFileName())
         return;
+    QString reason;
+    if (m_folder->isEnabled() && !PrepareToolOutputFolder(m_folder->text(), &reason)) {
+        ShowToolErrorTip(this, m_errorTip, reason, true);
+        return;
+    }
     if (!m_view->StartProcess(GetOptions()))
         return;
     SetProcessing(true);
@@ -541,18 +557,15 @@ void Image2PDFTool::resizeEvent(QResizeEvent* event)
 
 void Image2PDFTool::SlotClickedCancel()
 {
-    const int answer = OxMessageBox::information(
-        true, this, window(), QString(), QObject::tr("Task in Progress"),
-        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
-        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"));
-    if (answer == 1)
-        m_view->CancelProcess();
+    m_view->HoldQueue();
+    m_view->ReleaseQueue(AskToolCancel(this) == 1);
 }
 
 void Image2PDFTool::SlotProcessFinished()
 {
     SetProcessing(false);
     ShowProcessBox(false);
+    ShowToolRunFailures(this, m_view->Failures());
 }
 
 void Image2PDFTool::UpdateText()

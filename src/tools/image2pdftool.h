@@ -81,12 +81,13 @@ private:
     void SetProcessing(bool busy);
     void ShowProcessBox(bool show);
     bool CheckFileName();
-    void ShowErrorTip(const QString& text, bool autoHide);
 
     QButtonGroup m_outputGroup;
     CErrorWidget* m_errorTip = nullptr;
     CProcessBox* m_processBox = nullptr;
     double m_ratio = 1.0;
+    // The output folder the page set itself; while the field shows it, it follows the first picture added.
+    QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;

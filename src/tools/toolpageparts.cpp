@@ -1,6 +1,8 @@
 #include "toolpageparts.h"
 
+#include "cfilelistbox.h"
 #include "cprocessbox.h"
+#include "toolspinner.h"
 
 #include <cerrorwidget.h>
 #include <cfileutils.h>
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -134,4 +138,97 @@ void OpenToolFileWithDesktop(QWidget* page, const QString& path)
         true, page, page->window(), QString(), QObject::tr("Failed to Open"),
         QObject::tr("No program on this system opened %1.").arg(QDir::toNativeSeparators(path)),
         QMessageBox::Ok, 332);
+}
+
+ToolRowStatus BuildToolRowStatus(QWidget* row, int lineLength, int lineWidth, int innerRadius)
+{
+    ToolRowStatus status;
+    status.stack = new QStackedWidget(row);
+    status.stack->addWidget(new QLabel(status.stack));
+    status.stack->addWidget(new QLabel(status.stack));
+    auto* spinnerPage = new QWidget(status.stack);
+    status.spinner = MakeToolSpinner(spinnerPage, true, lineLength, lineWidth, innerRadius);
+    status.stack->addWidget(spinnerPage);
+    status.stack->addWidget(NameToolWidget(new QLabel(status.stack), "label_failed", false));
+    status.stack->addWidget(NameToolWidget(new QLabel(status.stack), "label_success", false));
+    status.cancelled = NameToolWidget(new QLabel(status.stack), "label_gray", false);
+    status.cancelled->setAlignment(Qt::AlignCenter);
+    status.stack->addWidget(status.cancelled);
+    return status;
+}
+
+QString CancelledStatusText()
+{
+    return QObject::tr("Cancelled");
+}
+
+void ShowToolRunFailures(QWidget* page, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    CFileListBox box(page);
+    box.SetText(QObject::tr("These files were not converted:"));
+    box.ShowMask(page->window(), false);
+    box.AddItems(lines);
+    box.exec();
+}
+
+int AskToolCancel(QWidget* page)
+{
+    return OxMessageBox::information(
+        true, page, page->window(), QString(), QObject::tr("Task in Progress"),
+        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
+        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"), 3);
+}
+
+QString DefaultToolOutputFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+bool PrepareToolOutputFolder(const QString& folder, QString* reason)
+{
+    const QFileInfo info(folder);
+    if (folder.trimmed().isEmpty() || info.isRelative()) {
+        *reason = QObject::tr("Choose a folder for the converted files.");
+        return false;
+    }
+    if (!info.exists()) {
+        if (!info.dir().exists() || !QDir().mkdir(folder)) {
+            *reason = QObject::tr("The folder %1 does not exist and cannot be made.")
+                          .arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        OX_LOG_INFO(QStringLiteral("tools: made the output folder"));
+    }
+    if (!info.isDir() || !QFileInfo(folder).isWritable()) {
+        *reason = QObject::tr("The folder %1 cannot be written to. Choose another folder.")
+                      .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString LastToolFolder()
+{
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir())
+        return LastFolder();
+    return DefaultToolOutputFolder();
+}
+
+void RememberToolFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        LastFolder() = folder;
 }

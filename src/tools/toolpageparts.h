@@ -10,7 +10,10 @@ class CProcessBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QString;
+class QStringList;
+class WaitingSpinnerWidget;
 
 // Gives widget the object name the skins select it by; buttons take no focus (noFocus), so that
 // a click does not leave a focus frame on them.
@@ -50,5 +53,32 @@ void ShowToolFileInFolder(QWidget* page, const QString& path);
 void OpenToolFileWithDesktop(QWidget* page, const QString& path);
 // Shows or hides the busy overlay over panel (made on first use).
 void ShowToolProcessBox(QWidget* panel, CProcessBox*& box, bool show);
+// The status column of a file row: a stack whose page index is the row's state (nothing, nothing,
+// the spinner, "label_failed", "label_success", the cancelled text "label_gray", which the row sets
+// in UpdateText). The spinner's lines have the length, width and inner radius given.
+struct ToolRowStatus
+{
+    QStackedWidget* stack = nullptr;
+    WaitingSpinnerWidget* spinner = nullptr;
+    QLabel* cancelled = nullptr;
+};
+ToolRowStatus BuildToolRowStatus(QWidget* row, int lineLength, int lineWidth, int innerRadius);
+// The text of a cancelled row's status.
+QString CancelledStatusText();
+// After a run: the failed-files box over page lists each file that was not converted, with why
+// ("name: reason"). Nothing when lines is empty.
+void ShowToolRunFailures(QWidget* page, const QStringList& lines);
+// The output folder a tool page starts with: the user's Documents folder when it exists, else home.
+// (The desktop folder is missing in many homes.)
+QString DefaultToolOutputFolder();
+// Readies folder to take a run's output: a missing folder is made when its parent exists. False
+// with the reason, for the page to say before the run starts, when it cannot be written.
+bool PrepareToolOutputFolder(const QString& folder, QString* reason);
+// The folder the converter window's file dialogs start in: where the last file or folder was
+// chosen, else the default output folder.
+QString LastToolFolder();
+void RememberToolFolder(const QString& folder);
+// Asks whether to cancel the running task; 1 means cancel. "Continue" is the default answer.
+int AskToolCancel(QWidget* page);
 // The label of a sort order entry for a sort key (0 time added, 1 last modified, 2 name, 3 size).
 QString SortOrderText(int key, bool descending);

@@ -154,7 +154,7 @@ void CMainViewManager::SlotOpenFileEvent(const QString& path)
     OpenFileLater(path, 200);
 }
 
-void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
+void CMainViewManager::OpenFileLater(const QString& path, int delayMs, const QString& password)
 {
     if (!CurrentView()) {
         QWidget* window = CreateMainView(nullptr);
@@ -168,11 +168,13 @@ void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
     if (view->isVisible())
         view->BringToFront();
     QPointer<MainView> target(view);
-    QTimer::singleShot(delayMs, view, [target, path] {
+    QTimer::singleShot(delayMs, view, [target, path, password] {
         if (!target || path.isEmpty())
             return;
         QVariantMap options = CRecentManager::getInstance()->GetRecentFileInfo(path);
         options.insert(QStringLiteral("path"), path);
+        if (!password.isEmpty())
+            options.insert(QStringLiteral("password"), password);
         int error = -1;
         target->SlotOpenFile(error, options, true);
         // After the new tab's selection, which comes on a later turn: a start page that is no longer
@@ -184,9 +186,9 @@ void CMainViewManager::OpenFileLater(const QString& path, int delayMs)
     });
 }
 
-void CMainViewManager::SlotToolBoxOpenPDF(QString path, QString)
+void CMainViewManager::SlotToolBoxOpenPDF(QString path, QString password)
 {
-    SlotOpenFileEvent(path);
+    OpenFileLater(path, 200, password);
 }
 
 void CMainViewManager::OpenToolBox(const QString& path, const QString& password, const QVariant& tool)

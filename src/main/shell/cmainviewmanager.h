@@ -74,7 +74,9 @@ protected:
 
 private:
     CMainViewManager();
-    void OpenFileLater(const QString& path, int delayMs);
+    // password: the document's open password when it is known (the converter window's), so the
+    // user is not asked again.
+    void OpenFileLater(const QString& path, int delayMs, const QString& password = QString());
     void RequestThemeUpdate();
 
     bool m_closeAll = false;

@@ -83,8 +83,12 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
     }
     QVariantMap documentOptions = options;
     FillDisplayDefaults(documentOptions);
+    const QString password = documentOptions.take(QStringLiteral("password")).toString();
     const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
-    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, documentOptions, error);
+    QVariantMap openOptions = documentOptions;
+    if (!password.isEmpty())
+        openOptions.insert(QStringLiteral("password"), password);
+    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, openOptions, error);
     if (!box) {
         if (error != 100)
             ShowOpenFailure(MainBox::OpenFailureText(error));
