@@ -222,6 +222,35 @@ private slots:
         QVERIFY(QFile::exists(page.Model()->index(0).data(CImageListModel::kOutputPathRole).toString()));
     }
 
+    // A large picture is read at thumbnail size off the GUI thread: the card has no picture at
+    // first (it shows its name), then a small one, upright; an unreadable one is read once.
+    void thumbnailsAreReadSmallLater()
+    {
+        CImageListModel model(nullptr);
+        const QString big = m_dir.filePath(QStringLiteral("big.jpg"));
+        QImage image(3000, 2000, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(image.save(big, "JPG"));
+        const QString broken = m_dir.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+        file.close();
+        model.AddItem(big);
+        model.AddItem(broken);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.index(0).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QVERIFY(model.index(1).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(model.ThumbnailsIdle(), 20000);
+        const QImage thumbnail = model.index(0).data(CImageListModel::kImageRole).value<QImage>();
+        QCOMPARE(thumbnail.size(),
+                 QSize(CImageListModel::kThumbnailSide, CImageListModel::kThumbnailSide * 2 / 3));
+        QVERIFY(qRed(thumbnail.pixel(10, 10)) > 100);
+        QVERIFY(model.index(1).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QVERIFY(model.ThumbnailsIdle());
+        QCOMPARE(changed.count(), 2);
+    }
+
     // The file chooser offers only kinds the converter reads.
     void chooserOffersWhatConverts()
     {
