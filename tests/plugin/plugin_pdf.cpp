@@ -236,6 +236,57 @@ QByteArray gifOf(int frames)
     gif += char(0x3b);
     return gif;
 }
+
+// Two pages; on page 1 a text field "name" and a link to the named destination "second" (page 2);
+// one bookmark "Chapter" to page 2.
+QByteArray formWithLinks()
+{
+    return PdfFixtures::AssemblePdf(
+        {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] >> /Names << /Dests 7 0 R >> "
+         "/Outlines 8 0 R >>",
+         "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [5 0 R 6 0 R] >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+         "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Ann) /Rect [10 10 100 30] /P 3 0 R >>",
+         "<< /Type /Annot /Subtype /Link /Rect [10 50 100 70] /Dest (second) /Border [0 0 0] >>",
+         "<< /Names [(second) [4 0 R /XYZ 0 200 null]] >>",
+         "<< /Type /Outlines /First 9 0 R /Last 9 0 R /Count 1 >>",
+         "<< /Title (Chapter) /Parent 8 0 R /Dest [4 0 R /Fit] >>"});
+}
+
+// The page (from 0) each link of a page leads to.
+QList<int> linkTargets(const QString& path, int page)
+{
+    QList<int> targets;
+    MuContext mu;
+    PdfDocPtr doc = mu.openPdf(path, QString());
+    fz_context* ctx = mu.ctx();
+    std::vector<int> found;
+    mu.run(QStringLiteral("links"), [&] {
+        fz_page* p = fz_load_page(ctx, &doc->super, page);
+        fz_link* links = nullptr;
+        fz_try(ctx)
+        {
+            links = fz_load_links(ctx, p);
+            for (fz_link* link = links; link; link = link->next) {
+                const fz_location at = fz_resolve_link(ctx, &doc->super, link->uri, nullptr, nullptr);
+                found.push_back(fz_page_number_from_location(ctx, &doc->super, at));
+            }
+        }
+        fz_always(ctx)
+        {
+            fz_drop_link(ctx, links);
+            fz_drop_page(ctx, p);
+        }
+        fz_catch(ctx)
+        {
+            fz_rethrow(ctx);
+        }
+    });
+    for (int target : found)
+        targets << target;
+    return targets;
+}
 } // namespace
 
 class PluginPdfTest : public QObject
@@ -793,6 +844,47 @@ private slots:
         QVERIFY(refused.started && refused.exitCode != 0);
         QVERIFY(refused.output.contains(QStringLiteral("password")));
         QVERIFY(!QFileInfo::exists(failed));
+    }
+
+    // A merge keeps what each input had: its bookmarks under an entry named after its file, its
+    // form fields (a clashing name made unique), its links to named destinations.
+    void mergeKeepsBookmarksFieldsAndLinks()
+    {
+        PluginHarness harness;
+        QStringList inputs;
+        for (const char* name : {"first.pdf", "second.pdf"}) {
+            inputs << harness.path(QLatin1String(name));
+            QFile file(inputs.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(formWithLinks());
+        }
+        const QString output = harness.path(QStringLiteral("merged.pdf"));
+        const QStringList body{"-i",       PluginHarness::base64(inputs[0]),
+                               "-i",       PluginHarness::base64(inputs[1]),
+                               "-operate", "merge"};
+        const PluginRun run = harness.run(body, output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(output), 4);
+        QCOMPARE(qpdfCheck(output), 0);
+        const QString outline = tool(QStringLiteral("mutool"), {"show", output, "outline"});
+        const QStringList lines = outline.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].contains(QLatin1String("\"first\"")) &&
+                     lines[1].contains(QLatin1String("\"Chapter\"")) &&
+                     lines[2].contains(QLatin1String("\"second\"")) &&
+                     lines[3].contains(QLatin1String("\"Chapter\"")),
+                 qPrintable(outline));
+        QVERIFY2(lines[1].contains(QLatin1String("#page=2")) && lines[3].contains(QLatin1String("#page=4")),
+                 qPrintable(outline));
+        // mutool counts array entries from 1.
+        const QString form = tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields"});
+        QCOMPARE(form.count(QLatin1String(" 0 R")), 2);
+        QCOMPARE(tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields/1/T"}).trimmed(),
+                 QStringLiteral("(name)"));
+        QCOMPARE(tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields/2/T"}).trimmed(),
+                 QStringLiteral("(name_2)"));
+        QCOMPARE(linkTargets(output, 0), QList<int>{1});
+        QCOMPARE(linkTargets(output, 2), QList<int>{3});
     }
 
     // Damaged, missing and locked inputs fail with one line and leave nothing at the output path.
