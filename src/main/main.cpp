@@ -4,6 +4,8 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include <cstdio>
+
 #include <cassocutils.h>
 #include <cgareportmanager.h>
 #include <cjsonreader.h>
@@ -45,12 +47,30 @@ const char* const kVersion = "2.1.1.1";
 // the meantime waits for the socket instead of opening a second instance.
 constexpr int kListenDelayMs = 3000;
 
+QJsonObject ProductValues(const QString& brand, const QString& region)
+{
+    return OxBase::CJsonReader::ParseJsonFileToObject(
+        QStringLiteral(":/res/conf/%1_%2/product.json").arg(brand, region));
+}
+
 QString GetBundleId(const QString& brand, const QString& region)
 {
-    const QJsonObject product = OxBase::CJsonReader::ParseJsonFileToObject(
-        QStringLiteral(":/res/conf/%1_%2/product.json").arg(brand, region));
+    const QJsonObject product = ProductValues(brand, region);
     return product.contains(QStringLiteral("BundleId")) ? product.value(QStringLiteral("BundleId")).toString()
                                                         : QStringLiteral("OstrelPDF");
+}
+
+// "--version" is answered before anything starts: no display, no instance lock, no log.
+bool PrintVersionIfAsked(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            const QString title = ProductValues(kBrand, kRegion).value(QStringLiteral("Title")).toString();
+            std::printf("%s %s\n", qPrintable(title), KORVAN_VERSION);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Applies an option that changes the PDF association; true when one was applied and the program
@@ -83,6 +103,8 @@ bool ParserCmd(OxApplication& app)
 
 int main(int argc, char* argv[])
 {
+    if (PrintVersionIfAsked(argc, argv))
+        return 0;
     const QString bundleId = GetBundleId(kBrand, kRegion);
     qDebug() << "strBundleId" << bundleId;
     CSingleInstanceGuard guard(bundleId);
@@ -113,6 +135,7 @@ int main(int argc, char* argv[])
     OxBase::LoggerObject::InitLogger("PDF.log", app.AppCacheDirPath().toUtf8().constData());
     OX_LOG_INFO(QStringLiteral("AppVersion:") + appVersion);
     OX_LOG_INFO(QStringLiteral("app path:") + app.AppDirPath());
+    OX_LOG_INFO(QStringLiteral("resource path:") + app.AppResDirPath());
 
     const QString eventTable = QStringLiteral("%1/ga/ga_win.json").arg(app.ConfProductDirPath());
     const QString pcid = app.GetAppValue(QStringLiteral("PCID"));

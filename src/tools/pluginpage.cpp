@@ -81,19 +81,45 @@ QString PluginPage::PluginDirPath()
            QStringLiteral("/tools/pdf_tool/");
 }
 
+namespace {
+QString s_shippedDirForTest;
+}
+
+QString PluginPage::ShippedPluginDirPath()
+{
+    if (!s_shippedDirForTest.isEmpty())
+        return s_shippedDirForTest;
+    return AppDir() + QStringLiteral("/tools/pdf_tool/");
+}
+
+void PluginPage::SetShippedPluginDirForTest(const QString& dir)
+{
+    s_shippedDirForTest = dir;
+}
+
+QString PluginPage::ActivePluginDirPath()
+{
+    // The user's own plug-in wins while it is whole and of a version this program speaks; an
+    // installed package ships one beside the program, used when the user has none that fits.
+    const QString user = PluginDirPath();
+    if (CheckPluginDir(user) == 0)
+        return user;
+    const QString shipped = ShippedPluginDirPath();
+    return CheckPluginDir(shipped) == 0 ? shipped : user;
+}
+
 QString PluginPage::JavaPath()
 {
-    return PluginDirPath() + QStringLiteral("bin/pdf_tool");
+    return ActivePluginDirPath() + QStringLiteral("bin/pdf_tool");
 }
 
 QString PluginPage::JarPath()
 {
-    return PluginDirPath() + QStringLiteral("pdf_tool.conf");
+    return ActivePluginDirPath() + QStringLiteral("pdf_tool.conf");
 }
 
-int PluginPage::CheckPlugin()
+int PluginPage::CheckPluginDir(const QString& dir)
 {
-    const QString dir = PluginDirPath();
     for (const QString& name : kPluginRequiredJars) {
         if (!QFileInfo::exists(dir + name))
             return 1;
@@ -107,8 +133,18 @@ int PluginPage::CheckPlugin()
     if (QVersionNumber::compare(version, QVersionNumber::fromString(QLatin1String(kPluginMinVersion))) < 0 ||
         QVersionNumber::compare(version, QVersionNumber::fromString(QLatin1String(kPluginMaxVersion))) > 0)
         return 2;
-    RefreshJar();
     return 0;
+}
+
+int PluginPage::CheckPlugin()
+{
+    const QString user = PluginDirPath();
+    const int check = CheckPluginDir(user);
+    if (check == 0) {
+        RefreshJar();
+        return 0;
+    }
+    return CheckPluginDir(ShippedPluginDirPath()) == 0 ? 0 : check;
 }
 
 void PluginPage::RefreshJar()
@@ -116,9 +152,10 @@ void PluginPage::RefreshJar()
     if (s_jarRefreshed)
         return;
     s_jarRefreshed = true;
-    const QString shipped = AppDir() + QStringLiteral("/tools/pdf_tool/pdf_tool.conf");
-    if (QFileInfo::exists(shipped))
-        OxBase::CFileUtils::CopyFileHandle(shipped, JarPath(), true);
+    const QString shipped = ShippedPluginDirPath() + QStringLiteral("pdf_tool.conf");
+    const QString installed = PluginDirPath() + QStringLiteral("pdf_tool.conf");
+    if (QFileInfo::exists(shipped) && QFileInfo::exists(PluginDirPath()))
+        OxBase::CFileUtils::CopyFileHandle(shipped, installed, true);
 }
 
 QString PluginPage::SignValue(const QByteArray& base64Output)

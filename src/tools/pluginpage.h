@@ -31,15 +31,24 @@ public:
     explicit PluginPage(QWidget* parent = nullptr);
     ~PluginPage() override;
 
-    // The per-user plug-in folder, with its trailing slash.
+    // The per-user plug-in folder, with its trailing slash: where an archive is installed.
     static QString PluginDirPath();
+    // The plug-in an installed package ships beside the program, with its trailing slash.
+    static QString ShippedPluginDirPath();
+    // For tests only: the shipped plug-in folder (with its trailing slash); empty restores it.
+    static void SetShippedPluginDirForTest(const QString& dir);
+    // The folder runs use: the user's plug-in when it is ready, else the shipped one when that
+    // is ready, else the user's.
+    static QString ActivePluginDirPath();
+    // 0 ready, 1 install needed, 2 update needed, for the plug-in in dir.
+    static int CheckPluginDir(const QString& dir);
     // The plug-in program that every run starts.
     static QString JavaPath();
     // The plug-in's settings file, passed after "-jar".
     static QString JarPath();
     // 0 ready, 1 install needed, 2 update needed.
     static int CheckPlugin();
-    // Copies the application's own settings file over the installed one, once per process.
+    // Copies the application's own settings file over the user's installed one, once per process.
     static void RefreshJar();
     // The signature of the Base64 output text; the key is the edition's "PluginSignKey".
     static QString SignValue(const QByteArray& base64Output);

@@ -133,6 +133,61 @@ private slots:
         QVERIFY(!QFile::exists(tools.filePath(QStringLiteral("escaped.txt"))));
     }
 
+    // An installed package ships a whole plug-in beside the program; runs use the user's own
+    // plug-in while it is ready, else the shipped one, and nothing is ever written into the
+    // shipped folder.
+    void shippedPluginServesWhenTheUsersIsNotReady_data()
+    {
+        QTest::addColumn<QString>("user");    // "" none, else the version installed
+        QTest::addColumn<QString>("shipped"); // likewise
+        QTest::addColumn<int>("check");
+        QTest::addColumn<bool>("runsShipped");
+        QTest::newRow("only the shipped one") << QString() << "1.0.0.0" << 0 << true;
+        QTest::newRow("both: the user's wins") << "1.0.0.0"
+                                               << "1.0.0.0" << 0 << false;
+        QTest::newRow("user's outdated") << "0.9.0.0"
+                                         << "1.0.0.0" << 0 << true;
+        QTest::newRow("shipped outdated, none of the user's") << QString() << "0.9.0.0" << 1 << false;
+        QTest::newRow("shipped outdated, user's outdated") << "0.9.0.0"
+                                                           << "0.9.0.0" << 2 << false;
+        QTest::newRow("neither") << QString() << QString() << 1 << false;
+    }
+    void shippedPluginServesWhenTheUsersIsNotReady()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, shipped);
+        QFETCH(int, check);
+        QFETCH(bool, runsShipped);
+        ToolsFixture::RemovePlugin();
+        const QString folder = m_dir.filePath(QStringLiteral("shipped/tools/pdf_tool/"));
+        QDir(m_dir.filePath(QStringLiteral("shipped"))).removeRecursively();
+        PluginPage::SetShippedPluginDirForTest(folder);
+        if (!shipped.isEmpty()) {
+            for (const ZipFixture::Entry& entry : WholePlugin()) {
+                const QString path = folder + entry.name;
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(entry.name == QLatin1String("plugin.json")
+                               ? QStringLiteral("{\"version\": \"%1\"}").arg(shipped).toUtf8()
+                               : entry.data);
+                if (entry.mode & 0100)
+                    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+            }
+        }
+        if (!user.isEmpty())
+            ToolsFixture::InstallFakePlugin(user);
+        const QByteArray shippedSettings = ReadAll(folder + QStringLiteral("pdf_tool.conf"));
+
+        QCOMPARE(PluginPage::CheckPlugin(), check);
+        const QString expected = runsShipped ? folder : PluginPage::PluginDirPath();
+        QCOMPARE(PluginPage::JavaPath(), expected + QStringLiteral("bin/pdf_tool"));
+        QCOMPARE(PluginPage::JarPath(), expected + QStringLiteral("pdf_tool.conf"));
+        PluginPage::RefreshJar();
+        QCOMPARE(ReadAll(folder + QStringLiteral("pdf_tool.conf")), shippedSettings);
+        PluginPage::SetShippedPluginDirForTest(QString());
+    }
+
     void noConfiguredDigestInstallsNothing()
     {
         const QString zip = m_dir.filePath(QStringLiteral("unchecked.zip"));

@@ -36,16 +36,18 @@ void UseEditionValues()
 
 void InstallFakePlugin(const QString& version)
 {
+    // Into the user's own plug-in folder, whichever plug-in runs would use now.
     const QString dir = PluginPage::PluginDirPath();
+    const QString program = dir + QStringLiteral("bin/pdf_tool");
     QDir().mkpath(dir + QStringLiteral("bin"));
-    QFile::remove(PluginPage::JavaPath());
-    QFile::copy(QStringLiteral(KV_FAKE_PLUGIN), PluginPage::JavaPath());
-    QFile::setPermissions(PluginPage::JavaPath(), QFile::permissions(QStringLiteral(KV_FAKE_PLUGIN)));
+    QFile::remove(program);
+    QFile::copy(QStringLiteral(KV_FAKE_PLUGIN), program);
+    QFile::setPermissions(program, QFile::permissions(QStringLiteral(KV_FAKE_PLUGIN)));
     QFile manifest(dir + QStringLiteral("plugin.json"));
     manifest.open(QIODevice::WriteOnly | QIODevice::Truncate);
     manifest.write(QStringLiteral("{\"version\": \"%1\"}").arg(version).toUtf8());
     manifest.close();
-    QFile settings(PluginPage::JarPath());
+    QFile settings(dir + QStringLiteral("pdf_tool.conf"));
     settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
     settings.write("sign_key=" + EditionSignKey().toUtf8() + "\n");
     settings.close();

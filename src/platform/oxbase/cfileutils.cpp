@@ -79,10 +79,18 @@ QString CFileUtils::GetResDirPath()
     const QString appDir = GetApplicationDirPath();
     if (appDir.isEmpty())
         return {};
+    // Beside the program; in the build tree's share folder; or, installed as <prefix>/lib/<name>/,
+    // in <prefix>/share/<name>/res.
     const QString beside = appDir + QStringLiteral("/res");
-    const QString shared = QDir::cleanPath(appDir + QStringLiteral("/../share/korvan/res"));
-    if (!QFileInfo(beside).isDir() && QFileInfo(shared).isDir())
-        return shared;
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QStringList others = {QDir::cleanPath(appDir + QStringLiteral("/../share/korvan/res")),
+                                QDir::cleanPath(appDir + QStringLiteral("/../../share/") +
+                                                QDir(appDir).dirName() + QStringLiteral("/res"))};
+    for (const QString& folder : others) {
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
     return beside;
 }
 

@@ -16,7 +16,8 @@ public:
     static QString GetApplicationFilePath();
     static QString GetApplicationDirPath();
     // Folder of the installed resources on disk: "res" beside the executable, else
-    // "../share/korvan/res" from it; the first form when neither exists.
+    // "../share/korvan/res" from it (the build tree), else "../../share/<its folder's name>/res"
+    // (installed under <prefix>/lib/<name>); the first form when none exists.
     static QString GetResDirPath();
 
     static bool MakeDirPath(const QString& folder);

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Builds the Debian package from this build tree and checks it as a user and the archive would:
+# its contents, lintian, the desktop entry and AppStream data, and the program unpacked into a
+# private root starting, answering --version and opening a document with its resources found.
+# Exit 77 (skipped) where the packaging tools are missing.
+set -uo pipefail
+build="$1"
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'kill "${pid:-}" 2>/dev/null; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack did not build the package"; }
+deb=$(ls "$work"/out/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no package was written"
+name=$(dpkg-deb -f "$deb" Package)
+echo "package: $(basename "$deb")"
+
+contents=$(dpkg-deb --contents "$deb")
+for path in "usr/lib/$name/Korvan" "usr/bin/$name" "usr/lib/$name/libOxPDF.so" \
+            "usr/lib/$name/imageformats/libKvPngReader.so" "usr/lib/$name/tools/pdf_tool/bin/pdf_tool" \
+            "usr/lib/$name/tools/pdf_tool/plugin.json" "usr/lib/$name/tools/pdf_tool/pdf_tool.conf" \
+            "usr/share/applications/" "usr/share/metainfo/" "usr/share/icons/hicolor/48x48/apps/$name.png" \
+            "usr/share/icons/hicolor/16x16/apps/$name.png" "usr/share/man/man1/$name.1.gz" \
+            "usr/share/doc/$name/copyright" "usr/share/$name/res/stamp/"; do
+  grep -q " \./$path" <<<"$contents" || fail "the package has no $path"
+done
+if grep -E ' \./usr/lib/(x86_64-linux-gnu/)?lib[^/]*\.so' <<<"$contents"; then
+  fail "the program's libraries are in the public library path"
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q libqt5widgets5 <<<"$depends" || fail "Depends does not name Qt (dpkg-shlibdeps did not run?): $depends"
+grep -q libreoffice <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "LibreOffice is not recommended"
+
+root="$work/root"
+dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+desktop=$(ls "$root"/usr/share/applications/*.desktop)
+metainfo=$(ls "$root"/usr/share/metainfo/*.xml)
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $(basename "$desktop")"
+  grep -q '^MimeType=application/pdf;' "$desktop" || fail "the desktop entry does not open PDFs"
+else
+  echo "desktop-file-validate is not installed: the desktop entry was not validated"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $(basename "$metainfo")"
+else
+  echo "appstreamcli is not installed: the metainfo was not validated"
+fi
+if command -v lintian >/dev/null; then
+  lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+  cat "$work/lintian.log"
+  ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+else
+  echo "lintian is not installed: the package was not checked by it"
+fi
+
+version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$name" --version) || fail "--version failed"
+echo "--version: $version"
+grep -q "$(dpkg-deb -f "$deb" Version)" <<<"$version" || fail "--version does not give the package's version"
+
+# The unpacked program opens a document offscreen, in a home of its own.
+home="$work/home"
+mkdir -p "$home/run" && chmod 700 "$home/run"
+doc="$work/sample.pdf"
+printf '%s\n' '%PDF-1.4' '1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj' \
+  '2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj' \
+  '3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>> endobj' \
+  'trailer <</Root 1 0 R>>' '%%EOF' >"$doc"
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+  "$root/usr/bin/$name" "$doc" >"$work/run.log" 2>&1 &
+pid=$!
+log=""
+for _ in $(seq 1 600); do
+  log=$(find "$home" -name PDF.log 2>/dev/null | head -n 1)
+  [ -n "$log" ] && grep -q 'load file succ\?ess' "$log" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$log" ] || { cat "$work/run.log"; fail "the unpacked program wrote no log"; }
+grep -q 'load file succ\?ess' "$log" || { cat "$log" "$work/run.log"; fail "the unpacked program did not open the document"; }
+grep -q "resource path:$root/usr/share/$name/res" "$log" || { grep 'path:' "$log"; fail "the unpacked program did not find its resources"; }
+echo "PASS: $(basename "$deb") checked"
