@@ -13,6 +13,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -49,8 +50,11 @@ int main(int argc, char** argv)
         say(error);
         return 2;
     }
-    // A terminal is never read: the plug-in started by hand runs without secrets.
-    if (!isatty(STDIN_FILENO)) {
+    // The caller writes the secrets as it starts the plug-in and closes the input. A terminal is
+    // never read, and an input that says nothing for a while (a caller that passes none and keeps
+    // it open) is given up, so the run goes on without secrets.
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    if (!isatty(STDIN_FILENO) && poll(&ready, 1, 2000) > 0) {
         QFile input;
         if (input.open(stdin, QIODevice::ReadOnly))
             command.setSecrets(input.readAll());

@@ -51,16 +51,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("combo_box"));
-    combo->setFixedHeight(24);
-    combo->setMinimumWidth(minimumWidth);
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
-    return combo;
-}
-
 QGridLayout* MakeChoiceGrid()
 {
     auto* grid = new QGridLayout;
@@ -129,10 +119,7 @@ void CommonPDFTool::InitView()
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack);
 
-    m_addMenu = new QMenu(this);
-    m_addMenu->setMinimumWidth(152);
-    m_addFilesAction = m_addMenu->addAction(QString());
-    m_addFolderAction = m_addMenu->addAction(QString());
+    m_menus = BuildToolMenus(this);
 
     const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
     m_emptyHint = empty.hint;
@@ -183,25 +170,6 @@ QWidget* CommonPDFTool::InitListPage()
         m_sort->layout()->addWidget(down);
     tools->addWidget(m_sort);
     panel->addLayout(tools);
-
-    m_sortMenu = new QMenu(this);
-    auto* keys = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 4; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        keys->addAction(action);
-        m_sortActions << action;
-    }
-    m_sortMenu->addSeparator();
-    auto* orders = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 2; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        orders->addAction(action);
-        m_orderActions << action;
-    }
 
     auto* head = new QWidget(m_panel);
     head->setObjectName(QStringLiteral("widget_head"));
@@ -287,16 +255,16 @@ QWidget* CommonPDFTool::InitListPage()
         m_imageTitles << MakeLabel(page, "label_normal");
         image->addWidget(m_imageTitles.last(), 0, i);
     }
-    m_imageFormat = MakeCombo(page, 120);
+    m_imageFormat = MakeToolCombo(page, 120);
     m_imageFormat->addItems(
         {QStringLiteral("PNG"), QStringLiteral("JPG"), QStringLiteral("BMP"), QStringLiteral("TIFF")});
     m_imageFormat->setCurrentIndex(0);
     image->addWidget(m_imageFormat, 1, 0);
-    m_imageMethod = MakeCombo(page, 200);
+    m_imageMethod = MakeToolCombo(page, 200);
     m_imageMethod->addItems({QString(), QString()});
     m_imageMethod->setCurrentIndex(1);
     image->addWidget(m_imageMethod, 1, 1);
-    m_imageQuality = MakeCombo(page, 200);
+    m_imageQuality = MakeToolCombo(page, 200);
     for (int dpi : {72, 96, 200, 300, 600})
         m_imageQuality->addItem(QString(), dpi);
     m_imageQuality->setCurrentIndex(1);
@@ -403,8 +371,8 @@ void CommonPDFTool::InitConnect()
     connect(m_cancel, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedCancel);
     connect(m_browse, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedBrowse);
     connect(m_sort, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedSort);
-    connect(m_sortMenu, &QMenu::triggered, this, &CommonPDFTool::SlotSortMenuTriggered);
-    connect(m_addMenu, &QMenu::triggered, this, &CommonPDFTool::SlotAddMenuTriggered);
+    connect(m_menus.sort, &QMenu::triggered, this, &CommonPDFTool::SlotSortMenuTriggered);
+    connect(m_menus.add, &QMenu::triggered, this, &CommonPDFTool::SlotAddMenuTriggered);
     connect(m_rowMenu, &QMenu::triggered, this, &CommonPDFTool::SlotContextMenuTriggered);
     connect(&m_outputGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &CommonPDFTool::SlotOutputButtonToggled);
@@ -416,15 +384,9 @@ void CommonPDFTool::UpdateText()
     m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
     m_emptyToolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
     m_emptyAdd->setText(QObject::tr("Add Files"));
-    m_addFolderAction->setText(QObject::tr("Add Folder"));
-    m_addFilesAction->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear Selection"));
     m_sort->setText(QObject::tr("Sort by"));
-    const QStringList keys{QObject::tr("Default"), QObject::tr("Last Modified"), QObject::tr("Name"),
-                           QObject::tr("Size")};
-    for (int i = 0; i < 4; ++i)
-        m_sortActions[i]->setText(keys[i]);
     m_nameTitle->setText(QObject::tr("File Name"));
     m_sizeTitle->setText(QObject::tr("Size (Before | After)"));
     m_rangeTitle->setText(QObject::tr("Page Range"));
@@ -461,16 +423,7 @@ void CommonPDFTool::UpdateText()
     m_cancel->setText(QObject::tr("Cancel"));
     if (m_processBox)
         m_processBox->SetText(QObject::tr("Converting, please wait..."));
-    UpdateSortOrderText();
-}
-
-void CommonPDFTool::UpdateSortOrderText()
-{
-    const int key = m_list->GetSortType();
-    if (key < 0 || key > 3)
-        return;
-    m_orderActions[0]->setText(SortOrderText(key, false));
-    m_orderActions[1]->setText(SortOrderText(key, true));
+    UpdateToolMenuTexts(m_menus, m_list->GetSortType());
 }
 
 QVariantMap CommonPDFTool::GetOptions()
@@ -692,18 +645,14 @@ void CommonPDFTool::SlotClickedAddMenu()
     if (!arrow)
         return;
     QWidget* partner = arrow == m_emptyMenu ? static_cast<QWidget*>(m_emptyAdd) : m_add;
-    QPoint point = arrow->parentWidget()->mapTo(this, arrow->pos());
-    point = mapToGlobal(point);
-    point.rx() -= partner->width() + 2;
-    point.ry() += arrow->height() + 2;
-    m_addMenu->exec(point);
+    PopToolMenu(arrow, m_menus.add, partner->width() + 2);
 }
 
 void CommonPDFTool::SlotAddMenuTriggered(QAction* action)
 {
-    if (action == m_addFolderAction)
+    if (action == m_menus.addFolder)
         SlotAddFolder();
-    else if (action == m_addFilesAction)
+    else if (action == m_menus.addFiles)
         SlotAddFile();
 }
 
@@ -749,20 +698,18 @@ void CommonPDFTool::SlotItemClickedCheckBox()
 
 void CommonPDFTool::SlotClickedSort()
 {
-    QPoint point = mapToGlobal(m_sort->parentWidget()->mapTo(this, m_sort->pos()));
-    point.ry() += m_sort->height() + 2;
-    m_sortMenu->exec(point);
+    PopToolMenu(m_sort, m_menus.sort, 0);
 }
 
 void CommonPDFTool::SlotSortMenuTriggered(QAction* action)
 {
-    const int key = m_sortActions.indexOf(action);
+    const int key = m_menus.keys.indexOf(action);
     if (key >= 0) {
         m_list->SetSortType(key);
-        UpdateSortOrderText();
-    } else if (action == m_orderActions[0]) {
+        UpdateToolMenuTexts(m_menus, key);
+    } else if (action == m_menus.orders[0]) {
         m_list->SetSortOrder(Qt::AscendingOrder);
-    } else if (action == m_orderActions[1]) {
+    } else if (action == m_menus.orders[1]) {
         m_list->SetSortOrder(Qt::DescendingOrder);
     }
     m_list->sortItems(m_list->GetSortOrder());

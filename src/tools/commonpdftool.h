@@ -3,6 +3,7 @@
 // folder, and runs that go row by row (or, for merging, one plug-in run over all checked rows).
 
 #include "basepdftool.h"
+#include "toolpageparts.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -82,7 +83,6 @@ private:
     QWidget* InitListPage();
     void InitToolView();
     void InitConnect();
-    void UpdateSortOrderText();
     void UpdatePage();
     void UpdateCheckAllState();
     bool ContainsFile(const QString& path);
@@ -128,17 +128,12 @@ private:
     QLabel* m_emptyToolHint = nullptr;
     CImageButton* m_emptyAdd = nullptr;
     QPushButton* m_emptyMenu = nullptr;
-    QMenu* m_addMenu = nullptr;
-    QAction* m_addFilesAction = nullptr;
-    QAction* m_addFolderAction = nullptr;
+    ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;
     QPushButton* m_addArrow = nullptr;
     CImageButton* m_clear = nullptr;
     CImageButton* m_sort = nullptr;
-    QMenu* m_sortMenu = nullptr;
-    QList<QAction*> m_sortActions;
-    QList<QAction*> m_orderActions;
     QCheckBox* m_checkAll = nullptr;
     QLabel* m_nameTitle = nullptr;
     QLabel* m_sizeTitle = nullptr;

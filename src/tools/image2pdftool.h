@@ -3,6 +3,7 @@
 // image or all into one PDF, at the original size, A4 or a custom size.
 
 #include "basepdftool.h"
+#include "toolpageparts.h"
 
 #include <QButtonGroup>
 
@@ -93,12 +94,7 @@ private:
     QLabel* m_emptyHint = nullptr;
     CImageButton* m_emptyAdd = nullptr;
     QPushButton* m_emptyMenu = nullptr;
-    QMenu* m_addMenu = nullptr;
-    QAction* m_addFilesAction = nullptr;
-    QAction* m_addFolderAction = nullptr;
-    QMenu* m_sortMenu = nullptr;
-    QList<QAction*> m_keyActions;
-    QList<QAction*> m_orderActions;
+    ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;
     QPushButton* m_addArrow = nullptr;

@@ -11,16 +11,21 @@
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -231,4 +236,56 @@ void RememberToolFolder(const QString& folder)
 {
     if (!folder.isEmpty())
         LastFolder() = folder;
+}
+
+ToolMenus BuildToolMenus(QWidget* page)
+{
+    ToolMenus menus;
+    menus.add = new QMenu(page);
+    menus.add->setMinimumWidth(152);
+    menus.addFiles = menus.add->addAction(QString());
+    menus.addFolder = menus.add->addAction(QString());
+    menus.sort = new QMenu(page);
+    auto addGroup = [&menus](int count, QList<QAction*>& actions) {
+        auto* group = new QActionGroup(menus.sort);
+        for (int i = 0; i < count; ++i) {
+            QAction* action = menus.sort->addAction(QString());
+            action->setCheckable(true);
+            action->setChecked(i == 0);
+            group->addAction(action);
+            actions << action;
+        }
+    };
+    addGroup(4, menus.keys);
+    menus.sort->addSeparator();
+    addGroup(2, menus.orders);
+    return menus;
+}
+
+void UpdateToolMenuTexts(const ToolMenus& menus, int key)
+{
+    menus.addFiles->setText(QObject::tr("Add Files"));
+    menus.addFolder->setText(QObject::tr("Add Folder"));
+    const QStringList keys{QObject::tr("Default"), QObject::tr("Last Modified"), QObject::tr("Name"),
+                           QObject::tr("Size")};
+    for (int i = 0; i < 4; ++i)
+        menus.keys[i]->setText(keys[i]);
+    if (key < 0 || key > 3)
+        return;
+    menus.orders[0]->setText(SortOrderText(key, false));
+    menus.orders[1]->setText(SortOrderText(key, true));
+}
+
+void PopToolMenu(QWidget* anchor, QMenu* menu, int shift)
+{
+    menu->exec(anchor->mapToGlobal(QPoint(-shift, anchor->height() + 2)));
+}
+
+QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth)
+{
+    auto* combo = NameToolWidget(new QComboBox(parent), "combo_box", false);
+    combo->setFixedHeight(24);
+    combo->setMinimumWidth(minimumWidth);
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    return combo;
 }

@@ -2,13 +2,17 @@
 // What both kinds of tool page share: widget naming, the empty page, the error tip, the file name
 // check, the busy overlay.
 
+#include <QList>
 #include <QWidget>
 
 class CErrorWidget;
 class CImageButton;
 class CProcessBox;
+class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QString;
@@ -39,6 +43,26 @@ struct ToolEmptyPage
 // spacing is the room between the picture, the hints and the button row; gap is extra room
 // above the hints and below them.
 ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint);
+
+// The two menus of a tool page: add ("Add Files", "Add Folder") and sort (the four keys, a
+// separator, the two orders; the first of each checked, each group exclusive).
+struct ToolMenus
+{
+    QMenu* add = nullptr;
+    QAction* addFiles = nullptr;
+    QAction* addFolder = nullptr;
+    QMenu* sort = nullptr;
+    QList<QAction*> keys;
+    QList<QAction*> orders;
+};
+ToolMenus BuildToolMenus(QWidget* page);
+// Sets the menus' texts; the order entries read as fits the sort key (0 to 3).
+void UpdateToolMenuTexts(const ToolMenus& menus, int key);
+// Opens menu just below anchor, moved left by shift pixels (to line up with the button left of an
+// arrow).
+void PopToolMenu(QWidget* anchor, QMenu* menu, int shift);
+// A "combo_box" of height 24 whose pop-up items the style sheet reaches.
+QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth);
 
 // Shows text in the page's error tip (made on first use); a tip already shown keeps its text.
 void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide);

@@ -887,6 +887,53 @@ private slots:
         QCOMPARE(linkTargets(output, 2), QList<int>{3});
     }
 
+    // A page tree that names no page (its node is missing) opens in the reader, which finds the
+    // page objects; so does every plug-in operation.
+    void brokenPageTreeStillHasPages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("pictures") << "pdf2image"
+                                  << "format=png;pages=;method=1;dpi=72"
+                                  << "tree";
+        QTest::newRow("compress") << "compress"
+                                  << "level=low"
+                                  << "tree_small.pdf";
+        QTest::newRow("split") << "split"
+                               << "method=0;pages=1"
+                               << "tree_Splitted";
+    }
+    void brokenPageTreeStillHasPages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, options);
+        QFETCH(QString, output);
+        PluginHarness harness;
+        const QString input = harness.path(QStringLiteral("tree.pdf"));
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PdfFixtures::AssemblePdf({"<< /Type /Catalog /Pages 9 0 R >>",
+                                             "<< /Type /Page /MediaBox [0 0 300 200] >>",
+                                             "<< /Type /Page /MediaBox [0 0 200 100] >>"}));
+        file.close();
+        const QString out = harness.path(output);
+        const PluginRun run =
+            harness.run(kind == QLatin1String("pdf2image") ? PluginHarness::convert(input, kind, options)
+                                                           : PluginHarness::operate(input, kind, options),
+                        out);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        if (kind == QLatin1String("pdf2image")) {
+            QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"tree_1.png", "tree_2.png"}));
+            QCOMPARE(QImage(out + QStringLiteral("/tree_2.png")).size(), QSize(200, 100));
+        } else if (kind == QLatin1String("split")) {
+            QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+        } else {
+            // Nothing here shrinks, so the result is a copy of the source, damage and all.
+            QCOMPARE(pageCount(out), 2);
+        }
+    }
+
     // Damaged, missing and locked inputs fail with one line and leave nothing at the output path.
     void damagedInputFailsCleanly_data()
     {
