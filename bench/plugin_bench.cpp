@@ -34,7 +34,11 @@ double runTool(const QString& conf, const QStringList& body, const QString& outp
     timer.start();
     process.start(QStringLiteral(KORVAN_PLUGIN_PROGRAM), QStringList{"-Dfile.encoding=UTF-8", "-jar", conf} +
                                                              body + QStringList{"-o", out, "-sign", sign});
-    if (!process.waitForStarted(60000) || !process.waitForFinished(-1))
+    if (!process.waitForStarted(60000))
+        return -1;
+    // The plug-in reads its passwords from standard input until it is closed.
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1))
         return -1;
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         fprintf(stderr, "failed: %s\n", process.readAllStandardOutput().constData());

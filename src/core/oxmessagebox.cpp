@@ -167,6 +167,25 @@ void OxMessageBox::SetTip(const QString& tip)
     m_tip->setVisible(!tip.isEmpty());
 }
 
+void OxMessageBox::SetDefaultButton(int code)
+{
+    const std::pair<QPushButton*, int> buttons[] = {{m_button1, 1}, {m_button2, 2}, {m_button3, 3}};
+    for (const auto& [button, number] : buttons) {
+        button->setAutoDefault(false);
+        button->setDefault(number == code);
+    }
+}
+
+int OxMessageBox::DefaultButton() const
+{
+    const std::pair<QPushButton*, int> buttons[] = {{m_button1, 1}, {m_button2, 2}, {m_button3, 3}};
+    for (const auto& [button, number] : buttons) {
+        if (button->isDefault())
+            return number;
+    }
+    return 0;
+}
+
 void OxMessageBox::SetPresetAnswer(PresetAnswer answer)
 {
     Preset() = std::move(answer);
@@ -191,9 +210,10 @@ int OxMessageBox::information(bool, QWidget* parent, QWidget* maskWidget, const 
 
 int OxMessageBox::information(bool, QWidget* parent, QWidget* maskWidget, const QString& title,
                               const QString& text, const QString& tip, const QString& button1,
-                              const QString& button2, const QString& button3)
+                              const QString& button2, const QString& button3, int defaultButton)
 {
     OxMessageBox box(true, parent, title, text, tip, button1, button2, button3);
+    box.SetDefaultButton(defaultButton);
     return Run(box, maskWidget);
 }
 

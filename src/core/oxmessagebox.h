@@ -29,9 +29,10 @@ public:
     // Runs a box modally; maskWidget (when not null) is dimmed while it is up.
     static int information(bool, QWidget* parent, QWidget* maskWidget, const QString& title,
                            const QString& text, const QString& tip, int buttons, int width);
+    // defaultButton (1 to 3) is the one Enter presses; 0 leaves the box without one.
     static int information(bool, QWidget* parent, QWidget* maskWidget, const QString& title,
                            const QString& text, const QString& tip, const QString& button1,
-                           const QString& button2, const QString& button3);
+                           const QString& button2, const QString& button3, int defaultButton = 0);
 
     // Shows the file in its folder through the desktop's file manager or folder opener; when the
     // desktop can do neither, tells the user over maskWidget where the file is.
@@ -43,6 +44,9 @@ public:
     void SetButton(int buttons);
     void SetText(const QString& text);
     void SetTip(const QString& tip);
+    // The button (1 to 3) that Enter presses; 0 none.
+    void SetDefaultButton(int code);
+    int DefaultButton() const;
 
     // Test seam: while set, information() builds the box as usual but, instead of waiting for a
     // user, returns what the function answers for it. Only tests set it; an empty function

@@ -1,6 +1,7 @@
-// The converter plug-in: one conversion per run, named on the command line, signed by the caller.
-// Exit 0 on success; otherwise one line on standard output says why and nothing is left at the
-// output path.
+// The converter plug-in: one conversion per run, named on the command line, signed by the caller;
+// passwords come on standard input (see PluginCommandLine::setSecrets), which the caller closes.
+// Exit 0 on success, with notices (if any) on standard output; otherwise one line on standard
+// output says why and nothing is left at the output path.
 #include "officerunner.h"
 #include "outputstage.h"
 #include "plugincommandline.h"
@@ -9,8 +10,10 @@
 #include "pluginsettings.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +50,15 @@ int main(int argc, char** argv)
         say(error);
         return 2;
     }
+    // The caller writes the secrets as it starts the plug-in and closes the input. A terminal is
+    // never read, and an input that says nothing for a while (a caller that passes none and keeps
+    // it open) is given up, so the run goes on without secrets.
+    pollfd ready{STDIN_FILENO, POLLIN, 0};
+    if (!isatty(STDIN_FILENO) && poll(&ready, 1, 2000) > 0) {
+        QFile input;
+        if (input.open(stdin, QIODevice::ReadOnly))
+            command.setSecrets(input.readAll());
+    }
     PluginSettings settings;
     settings.load(command.settingsPath());
     if (!command.signatureMatches(settings.signKey)) {
@@ -54,7 +66,8 @@ int main(int argc, char** argv)
         return 3;
     }
     try {
-        PluginRunner::run(command, settings);
+        for (const QString& notice : PluginRunner::run(command, settings))
+            say(notice);
     } catch (const PluginError& e) {
         say(e.message());
         return 1;

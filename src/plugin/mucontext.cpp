@@ -46,11 +46,71 @@ int MuContext::pageCount(pdf_document* doc, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     int count = 0;
-    run(QStringLiteral("%1 is not a readable PDF file").arg(name),
-        [&] { count = pdf_count_pages(m_ctx, doc); });
+    fz_try(m_ctx)
+    {
+        count = pdf_count_pages(m_ctx, doc);
+    }
+    fz_catch(m_ctx)
+    {
+        count = 0;
+    }
+    // A damaged page tree names no page, yet the pages are in the file: the reader finds them, so
+    // the plug-in does too.
+    if (count <= 0) {
+        run(QStringLiteral("%1 is not a readable PDF file").arg(name), [&] { rebuildPageTree(doc); });
+        run(QStringLiteral("%1 is not a readable PDF file").arg(name),
+            [&] { count = pdf_count_pages(m_ctx, doc); });
+    }
     if (count <= 0)
         throw PluginError(QStringLiteral("%1 has no pages.").arg(name));
     return count;
+}
+
+void MuContext::rebuildPageTree(pdf_document* doc)
+{
+    fz_context* ctx = m_ctx;
+    const int length = pdf_xref_len(ctx, doc);
+    pdf_obj* tree = pdf_add_new_dict(ctx, doc, 4);
+    fz_try(ctx)
+    {
+        pdf_dict_put(ctx, tree, PDF_NAME(Type), PDF_NAME(Pages));
+        pdf_obj* kids = pdf_dict_put_array(ctx, tree, PDF_NAME(Kids), 8);
+        for (int num = 1; num < length; ++num) {
+            pdf_obj* page = pdf_new_indirect(ctx, doc, num, 0);
+            fz_try(ctx)
+            {
+                if (pdf_name_eq(ctx, pdf_dict_get(ctx, page, PDF_NAME(Type)), PDF_NAME(Page))) {
+                    // What the page inherited from the nodes it leaves, it now holds itself.
+                    for (pdf_obj* key :
+                         {PDF_NAME(Resources), PDF_NAME(MediaBox), PDF_NAME(CropBox), PDF_NAME(Rotate)}) {
+                        pdf_obj* value = pdf_dict_get_inheritable(ctx, page, key);
+                        if (value && !pdf_dict_get(ctx, page, key))
+                            pdf_dict_put(ctx, page, key, value);
+                    }
+                    pdf_dict_put(ctx, page, PDF_NAME(Parent), tree);
+                    pdf_array_push(ctx, kids, page);
+                }
+            }
+            fz_always(ctx)
+            {
+                pdf_drop_obj(ctx, page);
+            }
+            fz_catch(ctx)
+            {
+                // An object that does not read is no page.
+            }
+        }
+        pdf_dict_put_int(ctx, tree, PDF_NAME(Count), pdf_array_len(ctx, kids));
+        pdf_dict_put(ctx, pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root)), PDF_NAME(Pages), tree);
+    }
+    fz_always(ctx)
+    {
+        pdf_drop_obj(ctx, tree);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
 }
 
 void MuContext::savePdf(pdf_document* doc, const QString& path, const pdf_write_options& options)

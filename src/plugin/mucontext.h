@@ -66,10 +66,15 @@ public:
     // Opens a PDF file and unlocks it with the password; a file that is not a readable PDF, a
     // missing or wrong password and a file without pages each fail with their own message.
     PdfDocPtr openPdf(const QString& path, const QString& password);
+    // The pages of doc; a page tree that names none is first rebuilt from the page objects of the
+    // file, in object order (as the reader opens such a file).
     int pageCount(pdf_document* doc, const QString& path);
     // Saves into path (a private work file) with the options given.
     void savePdf(pdf_document* doc, const QString& path, const pdf_write_options& options);
 
 private:
+    // Runs inside run().
+    void rebuildPageTree(pdf_document* doc);
+
     fz_context* m_ctx = nullptr;
 };

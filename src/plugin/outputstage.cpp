@@ -5,12 +5,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// The running stage's work folder, for removal from a signal handler.
+// The running stage's work folder, and the file being written beside a target, for removal from a
+// signal handler.
 char g_workDir[4096];
+char g_besideFile[4096];
+
+void rememberBesideFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    g_besideFile[0] = '\0';
+    if (size_t(name.size()) < sizeof(g_besideFile))
+        std::memcpy(g_besideFile, name.constData(), size_t(name.size()) + 1);
+}
 } // namespace
 
 OutputStage::OutputStage(const QString& outputPath)
@@ -30,6 +44,8 @@ OutputStage::~OutputStage()
 
 void OutputStage::removeWorkDirFromSignal()
 {
+    if (g_besideFile[0])
+        unlink(g_besideFile);
     if (!g_workDir[0])
         return;
     if (fork() == 0) {
@@ -47,15 +63,42 @@ QString OutputStage::stagedPath(const QString& name) const
     return m_work.path() + QStringLiteral("/out/") + name;
 }
 
-void OutputStage::moveInto(const QString& from, const QString& to)
+QString OutputStage::writeBeside(const QString& from, const QString& to)
 {
     if (QFileInfo(to).isDir())
         throw PluginError(QStringLiteral("The output %1 is a folder.").arg(to));
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        throw PluginError(QStringLiteral("Cannot replace %1.").arg(to));
-    // A rename across file systems copies; the caller removes a partial result of a failed run.
-    if (!QFile::rename(from, to)) {
-        QFile::remove(to);
+    QFile in(from);
+    QTemporaryFile out(to + QStringLiteral(".XXXXXX.tmp"));
+    out.setAutoRemove(true);
+    if (!in.open(QIODevice::ReadOnly) || !out.open())
+        throw PluginError(QStringLiteral("Cannot write %1.").arg(to));
+    rememberBesideFile(out.fileName());
+    QByteArray chunk;
+    bool written = true;
+    while (written && !(chunk = in.read(1 << 20)).isEmpty())
+        written = out.write(chunk) == chunk.size();
+    // The file gets the mode any new file of the user gets, not the private mode of a temporary.
+    const mode_t mask = umask(0);
+    umask(mask);
+    written = written && in.error() == QFile::NoError && out.flush() && ::fsync(out.handle()) == 0 &&
+              ::fchmod(out.handle(), 0666 & ~mask) == 0;
+    if (!written) {
+        const QString why = QString::fromLocal8Bit(strerror(errno));
+        out.close();
+        out.remove();
+        g_besideFile[0] = '\0';
+        throw PluginError(QStringLiteral("Cannot write %1: %2").arg(to, why));
+    }
+    out.close();
+    out.setAutoRemove(false);
+    g_besideFile[0] = '\0';
+    return out.fileName();
+}
+
+void OutputStage::replace(const QString& temporary, const QString& to)
+{
+    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(temporary);
         throw PluginError(QStringLiteral("Cannot write %1.").arg(to));
     }
 }
@@ -65,7 +108,7 @@ void OutputStage::commitFile(const QString& staged)
     const QFileInfo target(m_output);
     if (!target.dir().exists())
         throw PluginError(QStringLiteral("The output folder %1 does not exist.").arg(target.path()));
-    moveInto(staged, m_output);
+    replace(writeBeside(staged, m_output), m_output);
 }
 
 void OutputStage::commitFolder(const QStringList& staged)
@@ -78,18 +121,27 @@ void OutputStage::commitFolder(const QStringList& staged)
     const bool made = !target.exists();
     if (made && !QDir().mkdir(m_output))
         throw PluginError(QStringLiteral("Cannot make the folder %1.").arg(m_output));
-    QStringList moved;
+    QStringList written;
+    QStringList targets;
     try {
         for (const QString& file : staged) {
-            const QString to = m_output + QLatin1Char('/') + QFileInfo(file).fileName();
-            moveInto(file, to);
-            moved << to;
+            targets << m_output + QLatin1Char('/') + QFileInfo(file).fileName();
+            written << writeBeside(file, targets.last());
         }
     } catch (const PluginError&) {
-        for (const QString& file : moved)
+        for (const QString& file : written)
             QFile::remove(file);
         if (made)
             QDir().rmdir(m_output);
         throw;
+    }
+    for (int i = 0; i < written.size(); ++i) {
+        try {
+            replace(written.at(i), targets.at(i));
+        } catch (const PluginError&) {
+            for (int j = i + 1; j < written.size(); ++j)
+                QFile::remove(written.at(j));
+            throw;
+        }
     }
 }

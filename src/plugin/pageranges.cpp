@@ -2,6 +2,7 @@
 
 #include "pluginerror.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -49,9 +50,14 @@ QList<QPair<int, int>> PageRanges::parse(const QString& text, int pageCount)
 QList<int> PageRanges::pages(const QString& text, int pageCount)
 {
     QList<int> pages;
+    QSet<int> seen;
     for (const auto& range : parse(text, pageCount)) {
-        for (int p = range.first; p <= range.second; ++p)
-            pages.append(p - 1);
+        for (int p = range.first; p <= range.second; ++p) {
+            if (!seen.contains(p)) {
+                seen.insert(p);
+                pages.append(p - 1);
+            }
+        }
     }
     return pages;
 }

@@ -11,6 +11,7 @@ class PageRanges
 public:
     // Ranges in the order typed, each as first and last page (from 1, inclusive).
     static QList<QPair<int, int>> parse(const QString& text, int pageCount);
-    // The pages of the ranges in order, from 0 (as MuPDF counts them).
+    // The pages of the ranges in order, from 0 (as MuPDF counts them); a page named again ("1-3,2")
+    // is left out the second time.
     static QList<int> pages(const QString& text, int pageCount);
 };

@@ -14,6 +14,7 @@ public:
     // Appends the pages (from 0) of source in the order given.
     void addPages(pdf_document* source, const QList<int>& pages);
     void save(const QString& path);
+    pdf_document* document() const { return m_doc.get(); }
 
 private:
     MuContext& m_mu;

@@ -304,19 +304,30 @@ void PdfCompressor::run(MuContext& mu, const PluginCommandLine& command, OutputS
     if (level.dpi > 0)
         shrinkPictures(mu, doc.get(), count, level);
 
+    // MuPDF drops the /Encrypt dictionary when it collects garbage in an encrypted file but still
+    // writes the streams encrypted, which gives a file of blank pages. So an encrypted file is saved
+    // in the clear inside the private work folder, and qpdf encrypts the result as the source was.
+    const bool encrypted = doc->crypt != nullptr;
     pdf_write_options options{};
     options.do_garbage = 3;
     options.do_compress = 1;
     options.do_compress_images = 1;
     options.do_compress_fonts = 1;
-    options.do_encrypt = PDF_ENCRYPT_KEEP;
+    options.do_encrypt = encrypted ? PDF_ENCRYPT_NONE : PDF_ENCRYPT_KEEP;
     const QString saved = stage.workDir() + QStringLiteral("/saved.pdf");
     mu.savePdf(doc.get(), saved, options);
     doc.reset();
     // Object streams (which this MuPDF does not write) pack the many small objects of a text document.
     const QString staged = stage.stagedPath(QStringLiteral("compressed.pdf"));
-    if (!QpdfPacker::pack(saved, staged, command.password(0)) && !QFile::rename(saved, staged))
+    if (encrypted) {
+        const QString why = QpdfPacker::packEncryptedAs(saved, staged, input, command.password(0));
+        QFile::remove(saved);
+        if (!why.isEmpty())
+            throw PluginError(QStringLiteral("%1 cannot be compressed with its encryption kept: %2.")
+                                  .arg(QFileInfo(input).fileName(), why));
+    } else if (!QpdfPacker::pack(saved, staged, QString()) && !QFile::rename(saved, staged)) {
         throw PluginError(QStringLiteral("Cannot write the compressed file."));
+    }
     if (QFileInfo(staged).size() >= QFileInfo(input).size()) {
         QFile::remove(staged);
         if (!QFile::copy(input, staged))

@@ -12,8 +12,8 @@ class PluginCommandLine;
 // photographic (JPEG) pictures are stored as JPEG of quality 70 (medium) or 50 (high), each only
 // where that makes it smaller. Picture masks, colour-key masked pictures and stencils are kept as
 // they are. Last, qpdf packs the objects into compressed object streams. An encrypted file stays
-// encrypted with its own passwords. When the result would not be smaller than the source, the
-// output is a copy of the source.
+// encrypted as it was (handler, passwords, permissions); when that cannot be done the run fails. When the
+// result would not be smaller than the source, the output is a copy of the source.
 class PdfCompressor
 {
 public:

@@ -117,9 +117,18 @@ bool PluginCommandLine::signatureMatches(const QString& key) const
     return QString::fromLatin1(md5).compare(m_sign, Qt::CaseInsensitive) == 0;
 }
 
+void PluginCommandLine::setSecrets(const QByteArray& standardInput)
+{
+    m_secrets.clear();
+    for (const QByteArray& line : standardInput.split('\n'))
+        m_secrets << QString::fromUtf8(QByteArray::fromBase64(line.trimmed()));
+}
+
 QString PluginCommandLine::password(int i) const
 {
     if (i >= 0 && i < m_inputs.size() && m_inputs.at(i).options.contains(QStringLiteral("psw")))
         return m_inputs.at(i).options.value(QStringLiteral("psw"));
+    if (i >= 0 && i < m_secrets.size() && !m_secrets.at(i).isEmpty())
+        return m_secrets.at(i);
     return m_options.value(QStringLiteral("psw"));
 }

@@ -27,6 +27,11 @@ public:
     // rest of the text, so a password may hold ";" and "=" (every caller puts it last).
     static QMap<QString, QString> parseOptions(const QString& text);
 
+    // The secrets that came on standard input, so that no other user reads them on the command
+    // line: one line per input, in input order, each the Base64 of the UTF-8 bytes of that input's
+    // open password (an empty line for none).
+    void setSecrets(const QByteArray& standardInput);
+
     // True when signature is the MD5 (hex) of key + Base64 output text + key; an empty key
     // accepts nothing.
     bool signatureMatches(const QString& key) const;
@@ -38,12 +43,14 @@ public:
     const QString& settingsPath() const { return m_settings; }
     QString option(const QString& key) const { return m_options.value(key); }
     bool hasOption(const QString& key) const { return m_options.contains(key); }
-    // The open password of input i: its own "psw", else the run's.
+    // The open password of input i: its own "psw" option, else its line on standard input, else the
+    // run's "psw" option.
     QString password(int i) const;
 
 private:
     QList<PluginInput> m_inputs;
     QMap<QString, QString> m_options;
+    QStringList m_secrets;
     QString m_flag;
     QString m_kind;
     QString m_output;

@@ -12,7 +12,7 @@
 #include "plugincommandline.h"
 #include "pluginsettings.h"
 
-void PluginRunner::run(const PluginCommandLine& command, const PluginSettings& settings)
+QStringList PluginRunner::run(const PluginCommandLine& command, const PluginSettings& settings)
 {
     const QString kind = command.kind();
     const bool convert = command.flag() == QLatin1String("convert");
@@ -55,8 +55,7 @@ void PluginRunner::run(const PluginCommandLine& command, const PluginSettings& s
         PdfToImage::run(mu, command, stage);
         break;
     case ImagePdf:
-        ImageToPdf::run(mu, command, stage);
-        break;
+        return ImageToPdf::run(mu, command, stage);
     case PdfOffice:
         PdfToOffice::run(mu, command, settings, stage);
         break;
@@ -75,4 +74,5 @@ void PluginRunner::run(const PluginCommandLine& command, const PluginSettings& s
     case None:
         break;
     }
+    return QStringList();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QStringList>
+
 class PluginCommandLine;
 class PluginSettings;
 
-// Runs the conversion that the command line names; throws PluginError when it fails.
+// Runs the conversion that the command line names; throws PluginError when it fails. Returns the
+// notices of a successful run (lines for standard output).
 class PluginRunner
 {
 public:
-    static void run(const PluginCommandLine& command, const PluginSettings& settings);
+    static QStringList run(const PluginCommandLine& command, const PluginSettings& settings);
 };

@@ -16,6 +16,13 @@ QStringList Patterns(const QStringList& suffixes, bool patterns)
 
 BasePDFItem::BasePDFItem(QWidget* parent) : QWidget(parent) {}
 
+void BasePDFItem::SetFailureReason(const QString& reason)
+{
+    m_failureReason = reason;
+    if (QWidget* status = StatusWidget())
+        status->setToolTip(reason);
+}
+
 void BasePDFItem::SetSourceFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -53,7 +60,8 @@ QStringList BasePDFItem::OfficeSuffixes(bool patterns)
 
 QStringList BasePDFItem::ImageSuffixes(bool patterns)
 {
-    static const QStringList list{"heic", "heif", "bmp",  "wbmp", "jpg", "jp2", "jpeg", "jpc",
-                                  "png",  "tif",  "tiff", "ico",  "gif", "dib", "jfif"};
+    // Only what the converter reads (MuPDF's picture formats); the other kinds a desktop offers
+    // (HEIC, icons, wireless bitmaps) would always fail.
+    static const QStringList list{"bmp", "jpg", "jp2", "jpeg", "jpc", "png", "tif", "tiff", "gif", "jfif"};
     return Patterns(list, patterns);
 }

@@ -19,7 +19,9 @@ public:
         kState_Waiting,
         kState_Processing,
         kState_Faild,
-        kState_Success
+        kState_Success,
+        // Stopped by the user, or never started because the user stopped the batch.
+        kState_Cancelled
     };
     Q_ENUM(ItemState)
 
@@ -40,6 +42,11 @@ public:
     qint64 GetFileSize() const { return m_fileSize; }
     QString GetOutputPath() const { return m_outputPath; }
     void SetOutputPath(const QString& path) { m_outputPath = path; }
+    // Why the last run failed, as the plug-in (or the row) said it; empty after a success.
+    QString GetFailureReason() const { return m_failureReason; }
+    void SetFailureReason(const QString& reason);
+    // The last run ended because the user stopped it.
+    bool WasCancelled() const { return m_runCancelled; }
 
     static QStringList WordSuffixes(bool patterns);
     static QStringList ExcelSuffixes(bool patterns);
@@ -58,7 +65,12 @@ protected:
     // Fills the source facts from the file at path (now as the add time).
     void SetSourceFile(const QString& path);
 
+    // The status column shows the reason of a failure as its tip.
+    virtual QWidget* StatusWidget() const = 0;
+
     QString m_outputPath;
+    QString m_failureReason;
+    bool m_runCancelled = false;
     QString m_filePath;
     QString m_fileName;
     QDateTime m_addTime;

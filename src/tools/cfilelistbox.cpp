@@ -45,6 +45,16 @@ void CFileListBox::AddItems(const QStringList& names)
     m_list->sortItems(Qt::AscendingOrder);
 }
 
+void CFileListBox::SetText(const QString& text)
+{
+    m_label->setText(text);
+}
+
+QString CFileListBox::Text() const
+{
+    return m_label->text();
+}
+
 QStringList CFileListBox::Items() const
 {
     QStringList names;

@@ -14,6 +14,9 @@ class KVTOOLS_EXPORT CFileListBox : public QWKDialog
 public:
     explicit CFileListBox(QWidget* parent);
     void AddItems(const QStringList& names);
+    // Replaces the line above the list ("Failed to open the following files").
+    void SetText(const QString& text);
+    QString Text() const;
     QStringList Items() const;
 
 private:

@@ -6,16 +6,67 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QImageReader>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <algorithm>
 
-CImageListModel::CImageListModel(QObject* parent) : QAbstractListModel(parent) {}
+CImageListModel::CImageListModel(QObject* parent)
+    : QAbstractListModel(parent), m_readers(new QThreadPool(this))
+{
+    m_readers->setMaxThreadCount(2);
+}
 
 CImageListModel::~CImageListModel()
 {
+    // The readers still at work deliver to watchers that die with the model; wait for them so no
+    // reader outlives the pool.
+    m_readers->clear();
+    m_readers->waitForDone();
     qDeleteAll(m_items);
+}
+
+QImage CImageListModel::ReadThumbnail(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kThumbnailSide || size.height() > kThumbnailSide))
+        reader.setScaledSize(size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    // A reader that cannot decode scaled gives the full picture: make it small before it is kept.
+    if (image.width() > 2 * kThumbnailSide || image.height() > 2 * kThumbnailSide)
+        image = image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+void CImageListModel::ReadThumbnailLater(ImageItem* item) const
+{
+    item->reading = true;
+    ++m_reading;
+    auto* self = const_cast<CImageListModel*>(this);
+    auto* watcher = new QFutureWatcher<QImage>(self);
+    const QString path = item->sourcePath;
+    connect(watcher, &QFutureWatcher<QImage>::finished, self, [self, watcher, item, path] {
+        --self->m_reading;
+        self->ThumbnailRead(item, path, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(m_readers, &CImageListModel::ReadThumbnail, item->sourcePath));
+}
+
+void CImageListModel::ThumbnailRead(ImageItem* item, const QString& path, const QImage& image)
+{
+    // The item may have left the list while its picture was read (and another taken its place).
+    const int row = m_items.indexOf(item);
+    if (row < 0 || item->sourcePath != path)
+        return;
+    item->reading = false;
+    item->SetImage(image);
+    emit dataChanged(index(row), index(row), {kImageRole});
 }
 
 QModelIndex CImageListModel::index(int row, int column, const QModelIndex& parent) const
@@ -42,13 +93,15 @@ QVariant CImageListModel::data(const QModelIndex& index, int role) const
     ImageItem* item = ItemFromIndex(index);
     if (!item)
         return QVariant();
-    if (!item->loaded) {
-        QImageReader reader(item->sourcePath);
-        item->SetImage(reader.read());
-    }
+    if (role == kImageRole && !item->loaded && !item->reading)
+        ReadThumbnailLater(item);
     switch (role) {
-    case Qt::ToolTipRole:
-        return item->state == kImageState_Completed ? item->outputName : item->sourceName;
+    case Qt::ToolTipRole: {
+        const QString name = item->state == kImageState_Completed ? item->outputName : item->sourceName;
+        return item->note.isEmpty() ? name : name + QLatin1Char('\n') + item->note;
+    }
+    case kNoteRole:
+        return item->note;
     case kImageRole:
         return item->image;
     case kNameRole:
@@ -82,6 +135,9 @@ bool CImageListModel::setData(const QModelIndex& index, const QVariant& value, i
         return true;
     case kOutputPathRole:
         item->SetOutputFile(value.toString());
+        return true;
+    case kNoteRole:
+        item->note = value.toString();
         return true;
     default:
         return false;
@@ -168,8 +224,10 @@ void CImageListModel::ResetStates()
 {
     if (m_items.isEmpty())
         return;
-    for (ImageItem* item : m_items)
+    for (ImageItem* item : m_items) {
         item->state = kImageState_Waiting;
+        item->note.clear();
+    }
     emit dataChanged(index(0), index(m_items.size() - 1));
 }
 

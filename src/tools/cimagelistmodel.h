@@ -4,6 +4,9 @@
 #include "kvtools_global.h"
 
 #include <QAbstractListModel>
+#include <QImage>
+
+class QThreadPool;
 
 class ImageItem;
 
@@ -18,7 +21,9 @@ public:
         kStateRole,
         kPathRole,
         kOutputNameRole,
-        kOutputPathRole
+        kOutputPathRole,
+        // Why the image failed, or what its conversion left out; shown in its tip.
+        kNoteRole
     };
     enum State
     {
@@ -54,12 +59,28 @@ public:
     void DeleteOutputFile(const QModelIndex& index);
     ImageItem* ItemFromIndex(const QModelIndex& index) const;
 
+    // The largest thumbnail side, in pixels: the cards show at most 142 x 134 points, twice that
+    // for screens of two pixels per point.
+    static constexpr int kThumbnailSide = 284;
+    // Reads a picture file at thumbnail size, upright; null when it cannot be read.
+    static QImage ReadThumbnail(const QString& path);
+    // No thumbnail is still being read.
+    bool ThumbnailsIdle() const { return m_reading == 0; }
+
 signals:
     void SignalItemCountChanged();
     void SignalSelectItem(const QModelIndex& index);
 
 private:
     template <typename Less> void Sort(bool descending, Less less);
+    // Starts reading the item's thumbnail off the GUI thread; the card shows its placeholder (the
+    // name alone) until the picture arrives.
+    void ReadThumbnailLater(ImageItem* item) const;
+    void ThumbnailRead(ImageItem* item, const QString& path, const QImage& image);
 
     QList<ImageItem*> m_items;
+    // Few readers at a time: a picture format without scaled decoding holds its full pixels while
+    // it is read.
+    QThreadPool* m_readers = nullptr;
+    mutable int m_reading = 0;
 };

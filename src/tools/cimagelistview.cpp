@@ -458,35 +458,109 @@ bool CImageListView::ProcessAllInOne(const QVariantMap& options)
 
 void CImageListView::OnProcessFinished(bool success, bool abort)
 {
+    QString reason;
+    QStringList notices;
+    bool cancelled = false;
     if (m_run) {
+        reason = success ? QString() : m_run->Reason();
+        notices = m_run->Notices();
+        cancelled = m_run->WasCancelled();
         m_run->deleteLater();
         m_run = nullptr;
     }
     if (abort)
         m_stop = true;
     CImageListModel* images = ImageModel();
-    const int state = success ? CImageListModel::kImageState_Completed : CImageListModel::kImageState_Failed;
     if (!images) {
         emit SignalProcessFinished();
         return;
     }
     if (m_currentRow == -1) {
-        for (int row = 0; row < images->rowCount(); ++row)
-            images->setData(images->index(row), state, CImageListModel::kStateRole);
-        if (!success)
-            images->DeleteOutputFile(images->index(0));
+        FinishRow(-1, success, cancelled, reason, notices);
         emit SignalProcessFinished();
         return;
     }
-    if (m_currentRow < images->rowCount()) {
-        images->setData(images->index(m_currentRow), state, CImageListModel::kStateRole);
-        if (!success)
-            images->DeleteOutputFile(images->index(m_currentRow));
-    }
+    if (m_currentRow < images->rowCount())
+        FinishRow(m_currentRow, success, cancelled, reason, notices);
     ++m_currentRow;
-    if (m_currentRow < images->rowCount() && !m_stop && ProcessItem(m_currentRow, m_options))
+    // While the page asks whether to cancel, the next image waits for the answer.
+    if (m_holding && m_currentRow < images->rowCount() && !m_stop) {
+        m_heldNext = true;
+        return;
+    }
+    StartNextOrEnd();
+}
+
+void CImageListView::StartNextOrEnd()
+{
+    CImageListModel* images = ImageModel();
+    if (images && m_currentRow < images->rowCount() && !m_stop && ProcessItem(m_currentRow, m_options))
         return;
     emit SignalProcessFinished();
+}
+
+void CImageListView::FinishRow(int row, bool success, bool cancelled, const QString& reason,
+                               const QStringList& notices)
+{
+    CImageListModel* images = ImageModel();
+    // A cancelled image was not converted, which is no failure: it waits as the others do.
+    const int state = success     ? CImageListModel::kImageState_Completed
+                      : cancelled ? CImageListModel::kImageState_Waiting
+                                  : CImageListModel::kImageState_Failed;
+    const QString note = cancelled ? CancelledStatusText() : reason;
+    const int first = row < 0 ? 0 : row;
+    const int last = row < 0 ? images->rowCount() - 1 : row;
+    for (int i = first; i <= last; ++i) {
+        images->setData(images->index(i), success ? QString() : note, CImageListModel::kNoteRole);
+        images->setData(images->index(i), state, CImageListModel::kStateRole);
+    }
+    if (!success)
+        images->DeleteOutputFile(images->index(first));
+    // "skipped=<input>;<reason>" and "note=<input>;<text>": inputs count from the run's first row.
+    for (const QString& notice : notices) {
+        const int eq = notice.indexOf(QLatin1Char('='));
+        const int semi = notice.indexOf(QLatin1Char(';'));
+        bool ok = false;
+        const int input = notice.mid(eq + 1, semi - eq - 1).toInt(&ok);
+        if (!ok || semi < 0 || first + input > last)
+            continue;
+        const QModelIndex index = images->index(first + input);
+        images->setData(index, notice.mid(semi + 1), CImageListModel::kNoteRole);
+        if (notice.startsWith(QLatin1String("skipped=")))
+            images->setData(index, CImageListModel::kImageState_Failed, CImageListModel::kStateRole);
+    }
+}
+
+QStringList CImageListView::Failures() const
+{
+    QStringList failures;
+    CImageListModel* images = ImageModel();
+    for (int row = 0; images && row < images->rowCount(); ++row) {
+        const QModelIndex index = images->index(row);
+        if (index.data(CImageListModel::kStateRole).toInt() == CImageListModel::kImageState_Failed)
+            failures << QStringLiteral("%1: %2").arg(index.data(CImageListModel::kNameRole).toString(),
+                                                     index.data(CImageListModel::kNoteRole).toString());
+    }
+    return failures;
+}
+
+void CImageListView::HoldQueue()
+{
+    m_holding = true;
+    m_heldNext = false;
+}
+
+void CImageListView::ReleaseQueue(bool cancel)
+{
+    m_holding = false;
+    if (cancel)
+        CancelProcess();
+    if (!m_heldNext)
+        return;
+    m_heldNext = false;
+    if (cancel)
+        m_stop = true;
+    StartNextOrEnd();
 }
 
 void CImageListView::CancelProcess()

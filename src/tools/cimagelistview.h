@@ -29,6 +29,12 @@ public:
     bool StartProcess(const QVariantMap& options);
     void CancelProcess();
     bool IsRunning() const;
+    // While held (the page asks whether to cancel), an image that finishes starts no next one;
+    // the release starts it, or with cancel ends the run (and stops a running image).
+    void HoldQueue();
+    void ReleaseQueue(bool cancel);
+    // "name: reason" of each image that failed in the last run.
+    QStringList Failures() const;
 
     bool IsDragging() const { return m_dragging; }
     int GetDropRow() const { return m_dropRow; }
@@ -76,6 +82,9 @@ private:
     bool ProcessAllInOne(const QVariantMap& options);
     bool ProcessItem(int row, const QVariantMap& options);
     void OnProcessFinished(bool success, bool abort);
+    void StartNextOrEnd();
+    // Gives row (-1: every row, one run for all) the outcome of its run.
+    void FinishRow(int row, bool success, bool cancelled, const QString& reason, const QStringList& notices);
     void StartRun(const QStringList& body, const QString& output);
     void RepaintCard(int row);
     bool IsOwnDrag(const QDropEvent* event) const;
@@ -90,5 +99,7 @@ private:
     QPointer<PluginProcess> m_run;
     bool m_stop = false;
     int m_currentRow = -1;
+    bool m_holding = false;
+    bool m_heldNext = false;
     QVariantMap m_options;
 };

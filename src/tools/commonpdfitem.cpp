@@ -2,6 +2,7 @@
 
 #include "basepdftool.h"
 #include "pluginprocess.h"
+#include "toolpageparts.h"
 #include "toolspinner.h"
 
 #include <celidedlabel.h>
@@ -39,6 +40,17 @@ CommonPDFItem::CommonPDFItem(int toolId, QWidget* parent) : BasePDFItem(parent),
 {
     InitView();
     InitConnect();
+    UpdateText();
+}
+
+void CommonPDFItem::UpdateText()
+{
+    m_cancelled->setText(CancelledStatusText());
+}
+
+QWidget* CommonPDFItem::StatusWidget() const
+{
+    return m_status;
 }
 
 CommonPDFItem::CommonPDFItem(QWidget* parent) : CommonPDFItem(BasePDFTool::kTool_PDF2Word, parent) {}
@@ -82,19 +94,11 @@ void CommonPDFItem::InitView()
     rangeBox->addWidget(m_pages);
     layout->addLayout(rangeBox);
 
-    m_status = new QStackedWidget(this);
+    const ToolRowStatus status = BuildToolRowStatus(this, 5, 2, 3);
+    m_status = status.stack;
     m_status->setFixedWidth(130);
-    m_status->addWidget(new QLabel(m_status));
-    m_status->addWidget(new QLabel(m_status));
-    auto* spinnerPage = new QWidget(m_status);
-    m_spinner = MakeToolSpinner(spinnerPage, true, 5, 2, 3);
-    m_status->addWidget(spinnerPage);
-    auto* failed = new QLabel(m_status);
-    failed->setObjectName(QStringLiteral("label_failed"));
-    m_status->addWidget(failed);
-    auto* success = new QLabel(m_status);
-    success->setObjectName(QStringLiteral("label_success"));
-    m_status->addWidget(success);
+    m_spinner = status.spinner;
+    m_cancelled = status.cancelled;
     layout->addWidget(m_status);
 
     auto* buttons = new QWidget(this);
@@ -177,8 +181,10 @@ void CommonPDFItem::SetState(int state)
     m_deleteButton->setVisible(done);
     if (done)
         m_check->animateClick(100);
-    else if (state == kState_Faild)
+    else if (state == kState_Faild || state == kState_Cancelled)
         RemoveOutputFile();
+    if (state != kState_Faild)
+        SetFailureReason(QString());
     if (state == kState_Processing)
         m_spinner->start();
     else
@@ -226,19 +232,19 @@ bool CommonPDFItem::BuildRun(const QVariantMap& options, QStringList* body, QStr
     case BasePDFTool::kTool_PDF2Word:
         *body << "-convert"
               << "pdf2office"
-              << "-options" << QStringLiteral("format=%1;pages=%2;psw=%3").arg(format, pages, m_password);
+              << "-options" << QStringLiteral("format=%1;pages=%2").arg(format, pages);
         *output = QStringLiteral("%1/%2.%3").arg(folder, name, format);
         break;
     case BasePDFTool::kTool_PDF2Excel:
         *body << "-convert"
               << "pdf2office"
-              << "-options" << QStringLiteral("format=excel;pages=%1;psw=%3").arg(pages, m_password);
+              << "-options" << QStringLiteral("format=excel;pages=%1").arg(pages);
         *output = QStringLiteral("%1/%2.xlsx").arg(folder, name);
         break;
     case BasePDFTool::kTool_PDF2PPT:
         *body << "-convert"
               << "pdf2office"
-              << "-options" << QStringLiteral("format=pptx;pages=%1;psw=%3").arg(pages, m_password);
+              << "-options" << QStringLiteral("format=pptx;pages=%1").arg(pages);
         *output = QStringLiteral("%1/%2.pptx").arg(folder, name);
         break;
     case BasePDFTool::kTool_PDF2Image: {
@@ -246,9 +252,9 @@ bool CommonPDFItem::BuildRun(const QVariantMap& options, QStringList* body, QStr
         *body << "-convert"
               << "pdf2image"
               << "-options"
-              << QStringLiteral("format=%1;pages=%2;method=%3;dpi=%4;psw=%5")
+              << QStringLiteral("format=%1;pages=%2;method=%3;dpi=%4")
                      .arg(format, pages, QString::number(method),
-                          QString::number(options.value(QStringLiteral("dpi")).toInt()), m_password);
+                          QString::number(options.value(QStringLiteral("dpi")).toInt()));
         unique = method == 0;
         *output = unique ? QStringLiteral("%1/%2.%3").arg(folder, name, format)
                          : QStringLiteral("%1/%2").arg(folder, name);
@@ -272,7 +278,7 @@ bool CommonPDFItem::BuildRun(const QVariantMap& options, QStringList* body, QStr
     case BasePDFTool::kTool_CompressPDF:
         *body << "-operate"
               << "compress"
-              << "-options" << QStringLiteral("level=%1;psw=%2").arg(Text(options, "level"), m_password);
+              << "-options" << QStringLiteral("level=%1").arg(Text(options, "level"));
         *output = QString::fromUtf8(IsPartnerEdition() ? "%1/%2_已压缩.pdf" : "%1/%2_Compressed.pdf")
                       .arg(folder, name);
         break;
@@ -298,12 +304,17 @@ bool CommonPDFItem::Start(const QVariantMap& options)
         // Not a run this row's tool can make: it ends at once as failed, like a run that could
         // not start, so the page goes on.
         QMetaObject::invokeMethod(
-            this, [this] { SlotRunEnded(false, false); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                SetFailureReason(QObject::tr("This tool cannot convert this file."));
+                SlotRunEnded(false, false);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     m_run = new PluginProcess(this);
     connect(m_run, &PluginProcess::SignalEnded, this, &CommonPDFItem::SlotRunEnded);
-    m_run->Start(body, output);
+    m_run->Start(body, output, {m_password});
     SetOutputPath(output);
     return true;
 }
@@ -311,7 +322,11 @@ bool CommonPDFItem::Start(const QVariantMap& options)
 void CommonPDFItem::SlotRunEnded(bool success, bool abort)
 {
     m_lastRunFailed = !success;
+    m_runCancelled = false;
     if (m_run) {
+        if (!success)
+            SetFailureReason(m_run->Reason());
+        m_runCancelled = m_run->WasCancelled();
         m_run->deleteLater();
         m_run = nullptr;
     }

@@ -37,6 +37,7 @@ public:
     bool Cancel() override;
 
 protected:
+    QWidget* StatusWidget() const override;
     void changeEvent(QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -44,7 +45,7 @@ protected:
 private:
     void InitView();
     void InitConnect();
-    void UpdateText() {}
+    void UpdateText();
     void UpdateStyle() {}
     void UpdateSizeText();
     void RemoveOutputFile();
@@ -66,6 +67,7 @@ private:
     QLineEdit* m_range = nullptr;
     QLabel* m_pages = nullptr;
     QStackedWidget* m_status = nullptr;
+    QLabel* m_cancelled = nullptr;
     WaitingSpinnerWidget* m_spinner = nullptr;
     QPushButton* m_fileButton = nullptr;
     QPushButton* m_folderButton = nullptr;

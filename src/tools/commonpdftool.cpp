@@ -51,16 +51,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name)
     return label;
 }
 
-QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("combo_box"));
-    combo->setFixedHeight(24);
-    combo->setMinimumWidth(minimumWidth);
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
-    return combo;
-}
-
 QGridLayout* MakeChoiceGrid()
 {
     auto* grid = new QGridLayout;
@@ -129,10 +119,7 @@ void CommonPDFTool::InitView()
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack);
 
-    m_addMenu = new QMenu(this);
-    m_addMenu->setMinimumWidth(152);
-    m_addFilesAction = m_addMenu->addAction(QString());
-    m_addFolderAction = m_addMenu->addAction(QString());
+    m_menus = BuildToolMenus(this);
 
     const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
     m_emptyHint = empty.hint;
@@ -183,25 +170,6 @@ QWidget* CommonPDFTool::InitListPage()
         m_sort->layout()->addWidget(down);
     tools->addWidget(m_sort);
     panel->addLayout(tools);
-
-    m_sortMenu = new QMenu(this);
-    auto* keys = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 4; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        keys->addAction(action);
-        m_sortActions << action;
-    }
-    m_sortMenu->addSeparator();
-    auto* orders = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 2; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        orders->addAction(action);
-        m_orderActions << action;
-    }
 
     auto* head = new QWidget(m_panel);
     head->setObjectName(QStringLiteral("widget_head"));
@@ -287,16 +255,16 @@ QWidget* CommonPDFTool::InitListPage()
         m_imageTitles << MakeLabel(page, "label_normal");
         image->addWidget(m_imageTitles.last(), 0, i);
     }
-    m_imageFormat = MakeCombo(page, 120);
+    m_imageFormat = MakeToolCombo(page, 120);
     m_imageFormat->addItems(
         {QStringLiteral("PNG"), QStringLiteral("JPG"), QStringLiteral("BMP"), QStringLiteral("TIFF")});
     m_imageFormat->setCurrentIndex(0);
     image->addWidget(m_imageFormat, 1, 0);
-    m_imageMethod = MakeCombo(page, 200);
+    m_imageMethod = MakeToolCombo(page, 200);
     m_imageMethod->addItems({QString(), QString()});
     m_imageMethod->setCurrentIndex(1);
     image->addWidget(m_imageMethod, 1, 1);
-    m_imageQuality = MakeCombo(page, 200);
+    m_imageQuality = MakeToolCombo(page, 200);
     for (int dpi : {72, 96, 200, 300, 600})
         m_imageQuality->addItem(QString(), dpi);
     m_imageQuality->setCurrentIndex(1);
@@ -387,7 +355,8 @@ void CommonPDFTool::InitToolView()
     else
         m_same->setChecked(true);
     m_folder->setEnabled(merge);
-    m_folder->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    m_pageFolder = DefaultToolOutputFolder();
+    m_folder->setText(m_pageFolder);
 }
 
 void CommonPDFTool::InitConnect()
@@ -402,8 +371,8 @@ void CommonPDFTool::InitConnect()
     connect(m_cancel, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedCancel);
     connect(m_browse, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedBrowse);
     connect(m_sort, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedSort);
-    connect(m_sortMenu, &QMenu::triggered, this, &CommonPDFTool::SlotSortMenuTriggered);
-    connect(m_addMenu, &QMenu::triggered, this, &CommonPDFTool::SlotAddMenuTriggered);
+    connect(m_menus.sort, &QMenu::triggered, this, &CommonPDFTool::SlotSortMenuTriggered);
+    connect(m_menus.add, &QMenu::triggered, this, &CommonPDFTool::SlotAddMenuTriggered);
     connect(m_rowMenu, &QMenu::triggered, this, &CommonPDFTool::SlotContextMenuTriggered);
     connect(&m_outputGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &CommonPDFTool::SlotOutputButtonToggled);
@@ -415,15 +384,9 @@ void CommonPDFTool::UpdateText()
     m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
     m_emptyToolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
     m_emptyAdd->setText(QObject::tr("Add Files"));
-    m_addFolderAction->setText(QObject::tr("Add Folder"));
-    m_addFilesAction->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear Selection"));
     m_sort->setText(QObject::tr("Sort by"));
-    const QStringList keys{QObject::tr("Default"), QObject::tr("Last Modified"), QObject::tr("Name"),
-                           QObject::tr("Size")};
-    for (int i = 0; i < 4; ++i)
-        m_sortActions[i]->setText(keys[i]);
     m_nameTitle->setText(QObject::tr("File Name"));
     m_sizeTitle->setText(QObject::tr("Size (Before | After)"));
     m_rangeTitle->setText(QObject::tr("Page Range"));
@@ -460,16 +423,7 @@ void CommonPDFTool::UpdateText()
     m_cancel->setText(QObject::tr("Cancel"));
     if (m_processBox)
         m_processBox->SetText(QObject::tr("Converting, please wait..."));
-    UpdateSortOrderText();
-}
-
-void CommonPDFTool::UpdateSortOrderText()
-{
-    const int key = m_list->GetSortType();
-    if (key < 0 || key > 3)
-        return;
-    m_orderActions[0]->setText(SortOrderText(key, false));
-    m_orderActions[1]->setText(SortOrderText(key, true));
+    UpdateToolMenuTexts(m_menus, m_list->GetSortType());
 }
 
 QVariantMap CommonPDFTool::GetOptions()
@@ -555,6 +509,11 @@ bool CommonPDFTool::AddFile(const QString& path, const QString& password, bool r
     m_list->setItemWidget(item, row);
     if (m_mergeName->text().trimmed().isEmpty())
         m_mergeName->setText(QFileInfo(path).completeBaseName() + QStringLiteral("_Merged"));
+    // Until the user chooses a folder, output goes beside the first file.
+    if (m_folder->text() == m_pageFolder && m_list->count() == 1) {
+        m_pageFolder = QFileInfo(path).absolutePath();
+        m_folder->setText(m_pageFolder);
+    }
     if (refresh) {
         UpdatePage();
         UpdateCheckAllState();
@@ -657,17 +616,21 @@ void CommonPDFTool::SlotAddFile()
     } else {
         filters << QStringLiteral("PDF Files (*.pdf)") << QStringLiteral("All Files (*.*)");
     }
-    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), QString(),
+    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(),
                                                              filters.join(QStringLiteral(";;")));
-    if (!files.isEmpty())
-        AddFiles(files);
+    if (files.isEmpty())
+        return;
+    RememberToolFolder(QFileInfo(files.first()).absolutePath());
+    AddFiles(files);
 }
 
 void CommonPDFTool::SlotAddFolder()
 {
-    const QString folder = CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), QString());
+    const QString folder =
+        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
     if (folder.isEmpty())
         return;
+    RememberToolFolder(folder);
     const QDir dir(folder);
     QStringList files;
     for (const QString& name : dir.entryList(QStringList(), QDir::Files, QDir::NoSort))
@@ -682,18 +645,14 @@ void CommonPDFTool::SlotClickedAddMenu()
     if (!arrow)
         return;
     QWidget* partner = arrow == m_emptyMenu ? static_cast<QWidget*>(m_emptyAdd) : m_add;
-    QPoint point = arrow->parentWidget()->mapTo(this, arrow->pos());
-    point = mapToGlobal(point);
-    point.rx() -= partner->width() + 2;
-    point.ry() += arrow->height() + 2;
-    m_addMenu->exec(point);
+    PopToolMenu(arrow, m_menus.add, partner->width() + 2);
 }
 
 void CommonPDFTool::SlotAddMenuTriggered(QAction* action)
 {
-    if (action == m_addFolderAction)
+    if (action == m_menus.addFolder)
         SlotAddFolder();
-    else if (action == m_addFilesAction)
+    else if (action == m_menus.addFiles)
         SlotAddFile();
 }
 
@@ -739,20 +698,18 @@ void CommonPDFTool::SlotItemClickedCheckBox()
 
 void CommonPDFTool::SlotClickedSort()
 {
-    QPoint point = mapToGlobal(m_sort->parentWidget()->mapTo(this, m_sort->pos()));
-    point.ry() += m_sort->height() + 2;
-    m_sortMenu->exec(point);
+    PopToolMenu(m_sort, m_menus.sort, 0);
 }
 
 void CommonPDFTool::SlotSortMenuTriggered(QAction* action)
 {
-    const int key = m_sortActions.indexOf(action);
+    const int key = m_menus.keys.indexOf(action);
     if (key >= 0) {
         m_list->SetSortType(key);
-        UpdateSortOrderText();
-    } else if (action == m_orderActions[0]) {
+        UpdateToolMenuTexts(m_menus, key);
+    } else if (action == m_menus.orders[0]) {
         m_list->SetSortOrder(Qt::AscendingOrder);
-    } else if (action == m_orderActions[1]) {
+    } else if (action == m_menus.orders[1]) {
         m_list->SetSortOrder(Qt::DescendingOrder);
     }
     m_list->sortItems(m_list->GetSortOrder());
@@ -908,6 +865,12 @@ void CommonPDFTool::SlotClickedStart()
 {
     if (!CheckFileName() || m_list->count() == 0)
         return;
+    QString reason;
+    if ((m_toolId == kTool_MergePDF || m_custom->isChecked()) &&
+        !PrepareToolOutputFolder(m_folder->text(), &reason)) {
+        ShowToolErrorTip(this, m_errorTip, reason, true);
+        return;
+    }
     bool started = false;
     if (m_toolId == kTool_MergePDF) {
         started = StartMerge();
@@ -967,7 +930,21 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
     // Only the report of the row the run waits for moves the run on.
     if (!finished || finished != m_runningItem)
         return;
-    finished->SetState(bSuccess ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
+    finished->SetState(bSuccess                   ? BasePDFItem::kState_Success
+                       : finished->WasCancelled() ? BasePDFItem::kState_Cancelled
+                                                  : BasePDFItem::kState_Faild);
+    m_runningItem = nullptr;
+    // While the user is asked whether to cancel, the queue holds: the answer decides.
+    if (m_askingCancel) {
+        m_heldAfter = finished;
+        m_heldAbort = bAbort;
+        return;
+    }
+    StartAfter(finished, bAbort, finished->WasCancelled());
+}
+
+void CommonPDFTool::StartAfter(BasePDFItem* finished, bool abort, bool cancelled)
+{
     QListWidgetItem* item = ListItemOf(finished);
     m_runningItem = nullptr;
     if (item) {
@@ -975,8 +952,11 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
             BasePDFItem* row = ItemAt(i);
             if (!row || !row->IsChecked())
                 continue;
-            if (bAbort) {
-                row->SetState(BasePDFItem::kState_Faild);
+            if (abort) {
+                // Rows the batch never reached: cancelled with it, or failed for its reason.
+                row->SetState(cancelled ? BasePDFItem::kState_Cancelled : BasePDFItem::kState_Faild);
+                if (!cancelled)
+                    row->SetFailureReason(finished->GetFailureReason());
                 continue;
             }
             m_runningItem = row;
@@ -987,8 +967,20 @@ void CommonPDFTool::SlotItemProcessFinished(bool bSuccess, bool bAbort)
     }
     if (m_runningItem)
         return;
-    emit SignalProcessFinished();
+    EndRun();
+}
+
+void CommonPDFTool::EndRun()
+{
+    QStringList failures;
+    for (int i = 0; i < m_list->count(); ++i) {
+        BasePDFItem* row = ItemAt(i);
+        if (row && row->State() == BasePDFItem::kState_Faild && !row->GetFailureReason().isEmpty())
+            failures << QStringLiteral("%1: %2").arg(row->GetFileName(), row->GetFailureReason());
+    }
     SetProcessing(false);
+    ShowToolRunFailures(this, failures);
+    emit SignalProcessFinished();
 }
 
 bool CommonPDFTool::StartMerge()
@@ -1003,6 +995,7 @@ bool CommonPDFTool::StartMerge()
     const QString output = OxBase::CFileUtils::getUniqueFileName(
         QStringLiteral("%1/%2.pdf").arg(m_folder->text(), m_mergeName->text()), QString());
     QStringList body;
+    QStringList passwords;
     m_mergeRows.clear();
     for (int i = 0; i < m_list->count(); ++i) {
         auto* row = qobject_cast<CommonPDFItem*>(ItemAt(i));
@@ -1010,8 +1003,8 @@ bool CommonPDFTool::StartMerge()
             continue;
         row->SetState(BasePDFItem::kState_Unknown);
         row->SetOutputPath(output);
-        body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()))
-             << QStringLiteral("-options") << QStringLiteral("psw=%1").arg(row->GetPassword());
+        body << QStringLiteral("-i") << QString::fromLatin1(PluginProcess::EncodePath(row->GetFilePath()));
+        passwords << row->GetPassword();
         m_mergeRows << row;
     }
     if (m_mergeRows.size() < 2) {
@@ -1022,15 +1015,17 @@ bool CommonPDFTool::StartMerge()
     body << QStringLiteral("-operate") << QStringLiteral("merge");
     m_mergeRun = new PluginProcess(this);
     connect(m_mergeRun, &PluginProcess::SignalEnded, this, [this](bool success, bool) {
+        const bool cancelled = m_mergeRun->WasCancelled();
+        const QString reason = success ? QString() : m_mergeRun->Reason();
         m_mergeRun->deleteLater();
         m_mergeRun = nullptr;
-        FinishMerge(success);
+        FinishMerge(success, cancelled, reason);
     });
-    m_mergeRun->Start(body, output);
+    m_mergeRun->Start(body, output, passwords);
     return true;
 }
 
-void CommonPDFTool::FinishMerge(bool success)
+void CommonPDFTool::FinishMerge(bool success, bool cancelled, const QString& reason)
 {
     // The rows that went into the merge, whatever their check boxes say now.
     for (const QPointer<CommonPDFItem>& row : qAsConst(m_mergeRows)) {
@@ -1038,11 +1033,18 @@ void CommonPDFTool::FinishMerge(bool success)
             continue;
         if (!success)
             row->MarkOutputPartial();
-        row->SetState(success ? BasePDFItem::kState_Success : BasePDFItem::kState_Faild);
+        row->SetState(success     ? BasePDFItem::kState_Success
+                      : cancelled ? BasePDFItem::kState_Cancelled
+                                  : BasePDFItem::kState_Faild);
+        if (!success && !cancelled)
+            row->SetFailureReason(reason);
     }
     m_mergeRows.clear();
     SetProcessing(false);
     ShowProcessBox(false);
+    // One run makes one file of all rows: its one reason is the failure.
+    if (!success && !cancelled)
+        ShowToolRunFailures(this, {reason});
     emit SignalProcessFinished();
 }
 
@@ -1055,27 +1057,29 @@ void CommonPDFTool::SlotClickedCancel()
 {
     if (m_list->count() == 0)
         return;
-    const int answer = OxMessageBox::information(
-        true, this, window(), QString(), QObject::tr("Task in Progress"),
-        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
-        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"));
-    if (answer != 1)
+    m_askingCancel = true;
+    m_heldAfter = nullptr;
+    const int answer = AskToolCancel(this);
+    m_askingCancel = false;
+    QPointer<BasePDFItem> held = m_heldAfter;
+    m_heldAfter = nullptr;
+    if (answer == 1) {
+        if (m_toolId == kTool_MergePDF)
+            CancelMerge();
+        else if (m_runningItem)
+            CancelItems();
+        else if (held)
+            StartAfter(held, true, true);
         return;
-    if (m_toolId == kTool_MergePDF)
-        CancelMerge();
-    else
-        CancelItems();
+    }
+    if (held)
+        StartAfter(held, m_heldAbort, held->WasCancelled());
 }
 
 void CommonPDFTool::CancelItems()
 {
-    for (int i = 0; i < m_list->count(); ++i) {
-        BasePDFItem* row = ItemAt(i);
-        if (row && row->IsChecked() && row->State() == BasePDFItem::kState_Processing) {
-            row->Cancel();
-            return;
-        }
-    }
+    if (m_runningItem)
+        m_runningItem->Cancel();
 }
 
 void CommonPDFTool::CancelMerge()

@@ -3,6 +3,7 @@
 // folder, and runs that go row by row (or, for merging, one plug-in run over all checked rows).
 
 #include "basepdftool.h"
+#include "toolpageparts.h"
 
 #include <QButtonGroup>
 #include <QPointer>
@@ -82,7 +83,6 @@ private:
     QWidget* InitListPage();
     void InitToolView();
     void InitConnect();
-    void UpdateSortOrderText();
     void UpdatePage();
     void UpdateCheckAllState();
     bool ContainsFile(const QString& path);
@@ -94,7 +94,12 @@ private:
     bool StartItems();
     void SetProcessing(bool processing);
     bool StartMerge();
-    void FinishMerge(bool success);
+    void FinishMerge(bool success, bool cancelled, const QString& reason);
+    // Goes on after the row finished: starts the next checked row, or (abort) ends the rows still
+    // queued as cancelled or failed, and ends the run when none is left.
+    void StartAfter(BasePDFItem* finished, bool abort, bool cancelled);
+    // The end of a run: controls back, the failed-files box with each failure's reason.
+    void EndRun();
     void ShowProcessBox(bool show);
     void CancelItems();
     void CancelMerge();
@@ -111,23 +116,24 @@ private:
     // The row whose end report the running row-by-row run waits for; any other report is stale.
     QPointer<BasePDFItem> m_runningItem;
     QList<QPointer<CommonPDFItem>> m_mergeRows;
+    // The cancel question is open: a row that finishes meanwhile waits here for the answer.
+    bool m_askingCancel = false;
+    QPointer<BasePDFItem> m_heldAfter;
+    bool m_heldAbort = false;
+    // The output folder the page set itself; while the field shows it, it follows the first file added.
+    QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;
     QLabel* m_emptyToolHint = nullptr;
     CImageButton* m_emptyAdd = nullptr;
     QPushButton* m_emptyMenu = nullptr;
-    QMenu* m_addMenu = nullptr;
-    QAction* m_addFilesAction = nullptr;
-    QAction* m_addFolderAction = nullptr;
+    ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;
     QPushButton* m_addArrow = nullptr;
     CImageButton* m_clear = nullptr;
     CImageButton* m_sort = nullptr;
-    QMenu* m_sortMenu = nullptr;
-    QList<QAction*> m_sortActions;
-    QList<QAction*> m_orderActions;
     QCheckBox* m_checkAll = nullptr;
     QLabel* m_nameTitle = nullptr;
     QLabel* m_sizeTitle = nullptr;

@@ -34,15 +34,6 @@
 
 namespace {
 
-QComboBox* MakeCombo(QWidget* parent, int minimumWidth)
-{
-    auto* combo = NameToolWidget(new QComboBox(parent), "combo_box", false);
-    combo->setFixedHeight(24);
-    combo->setMinimumWidth(minimumWidth);
-    combo->setItemDelegate(new QStyledItemDelegate(combo));
-    return combo;
-}
-
 QLineEdit* MakeSizeEdit(QWidget* parent, const QString& text)
 {
     auto* edit = NameToolWidget(new QLineEdit(text, parent), "line_edit", false);
@@ -69,7 +60,8 @@ QGridLayout* MakeGrid()
 Image2PDFTool::Image2PDFTool(QWidget* parent) : BasePDFTool(parent)
 {
     InitView();
-    m_folder->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    m_pageFolder = DefaultToolOutputFolder();
+    m_folder->setText(m_pageFolder);
     InitConnect();
     UpdateText();
 }
@@ -81,28 +73,7 @@ void Image2PDFTool::InitView()
     layout->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack);
-    m_addMenu = new QMenu(this);
-    m_addMenu->setMinimumWidth(152);
-    m_addFilesAction = m_addMenu->addAction(QString());
-    m_addFolderAction = m_addMenu->addAction(QString());
-    m_sortMenu = new QMenu(this);
-    auto* keys = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 4; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        keys->addAction(action);
-        m_keyActions << action;
-    }
-    m_sortMenu->addSeparator();
-    auto* orders = new QActionGroup(m_sortMenu);
-    for (int i = 0; i < 2; ++i) {
-        QAction* action = m_sortMenu->addAction(QString());
-        action->setCheckable(true);
-        action->setChecked(i == 0);
-        orders->addAction(action);
-        m_orderActions << action;
-    }
+    m_menus = BuildToolMenus(this);
     const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 16, 0, false);
     m_emptyHint = empty.hint;
     m_emptyAdd = empty.add;
@@ -164,7 +135,7 @@ QWidget* Image2PDFTool::InitWorkPage()
     options->setAlignment(Qt::AlignLeft);
     m_methodTitle = NameToolWidget(new QLabel(page), "label_normal", false);
     options->addWidget(m_methodTitle, 0, 0);
-    m_method = MakeCombo(page, 200);
+    m_method = MakeToolCombo(page, 200);
     m_method->addItems({QString(), QString()});
     m_method->setCurrentIndex(0);
     options->addWidget(m_method, 1, 0);
@@ -173,7 +144,7 @@ QWidget* Image2PDFTool::InitWorkPage()
     auto* sizeRow = new QHBoxLayout;
     sizeRow->setSpacing(4);
     sizeRow->setContentsMargins(0, 0, 0, 0);
-    m_size = MakeCombo(page, 120);
+    m_size = MakeToolCombo(page, 120);
     m_size->addItems({QString(), QString(), QString(), QString()});
     m_size->setCurrentIndex(0);
     sizeRow->addWidget(m_size);
@@ -245,10 +216,10 @@ void Image2PDFTool::InitConnect()
     connect(m_add, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
     connect(m_emptyMenu, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedAddMenu);
     connect(m_addArrow, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedAddMenu);
-    connect(m_addMenu, &QMenu::triggered, this, &Image2PDFTool::SlotSortAddTriggered);
+    connect(m_menus.add, &QMenu::triggered, this, &Image2PDFTool::SlotSortAddTriggered);
     connect(m_clear, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedClear);
     connect(m_sort, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedSort);
-    connect(m_sortMenu, &QMenu::triggered, this, &Image2PDFTool::SlotSortMenuTriggered);
+    connect(m_menus.sort, &QMenu::triggered, this, &Image2PDFTool::SlotSortMenuTriggered);
     connect(m_method, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Image2PDFTool::SlotMethodchanged);
     connect(m_size, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -293,6 +264,11 @@ bool Image2PDFTool::AddFile(const QString& path, const QString&, bool)
     Model()->AddItem(path);
     if (m_fileName->text().trimmed().isEmpty())
         m_fileName->setText(QFileInfo(path).completeBaseName());
+    // Until the user chooses a folder, output goes beside the first picture.
+    if (m_folder->text() == m_pageFolder && Model()->rowCount() == 1) {
+        m_pageFolder = QFileInfo(path).absolutePath();
+        m_folder->setText(m_pageFolder);
+    }
     return true;
 }
 
@@ -315,16 +291,21 @@ void Image2PDFTool::SlotAddFile()
 {
     const QString filter = QStringLiteral("Image Files (%1);;All Files (*.*)")
                                .arg(BasePDFItem::ImageSuffixes(true).join(QLatin1Char(' ')));
-    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), QString(), filter);
-    if (!files.isEmpty())
-        AddFiles(files);
+    const QStringList files =
+        CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(), filter);
+    if (files.isEmpty())
+        return;
+    RememberToolFolder(QFileInfo(files.first()).absolutePath());
+    AddFiles(files);
 }
 
 void Image2PDFTool::SlotAddFolder()
 {
-    const QString folder = CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), QString());
+    const QString folder =
+        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
     if (folder.isEmpty())
         return;
+    RememberToolFolder(folder);
     const QDir dir(folder);
     QStringList files;
     for (const QString& name : dir.entryList(BasePDFItem::ImageSuffixes(true), QDir::Files, QDir::NoSort))
@@ -339,17 +320,14 @@ void Image2PDFTool::SlotClickedAddMenu()
     if (!arrow)
         return;
     QWidget* partner = arrow == m_emptyMenu ? static_cast<QWidget*>(m_emptyAdd) : m_add;
-    QPoint point = mapToGlobal(arrow->parentWidget()->mapTo(this, arrow->pos()));
-    point.rx() -= partner->width() + 2;
-    point.ry() += arrow->height() + 2;
-    m_addMenu->exec(point);
+    PopToolMenu(arrow, m_menus.add, partner->width() + 2);
 }
 
 void Image2PDFTool::SlotSortAddTriggered(QAction* action)
 {
-    if (action == m_addFolderAction)
+    if (action == m_menus.addFolder)
         SlotAddFolder();
-    else if (action == m_addFilesAction)
+    else if (action == m_menus.addFiles)
         SlotAddFile();
 }
 
@@ -357,9 +335,7 @@ void Image2PDFTool::SlotClickedSort()
 {
     if (!sender())
         return;
-    QPoint point = mapToGlobal(m_sort->parentWidget()->mapTo(this, m_sort->pos()));
-    point.ry() += m_sort->height() + 2;
-    m_sortMenu->exec(point);
+    PopToolMenu(m_sort, m_menus.sort, 0);
 }
 
 void Image2PDFTool::SlotItemCountChanged()
@@ -385,9 +361,9 @@ void Image2PDFTool::SlotClickedClear()
 
 void Image2PDFTool::SlotSortMenuTriggered(QAction*)
 {
-    const bool descending = m_orderActions[1]->isChecked();
+    const bool descending = m_menus.orders[1]->isChecked();
     if (CImageListModel* model = Model()) {
-        switch (m_keyActions.indexOf(m_keyActions[0]->actionGroup()->checkedAction())) {
+        switch (m_menus.keys.indexOf(m_menus.keys[0]->actionGroup()->checkedAction())) {
         case 0:
             model->SortByAddedTime(descending);
             break;
@@ -409,11 +385,7 @@ void Image2PDFTool::SlotSortMenuTriggered(QAction*)
 
 void Image2PDFTool::UpdateSortText()
 {
-    const int key = m_keyActions.indexOf(m_keyActions[0]->actionGroup()->checkedAction());
-    if (key < 0)
-        return;
-    m_orderActions[0]->setText(SortOrderText(key, false));
-    m_orderActions[1]->setText(SortOrderText(key, true));
+    UpdateToolMenuTexts(m_menus, m_menus.keys.indexOf(m_menus.keys[0]->actionGroup()->checkedAction()));
 }
 
 void Image2PDFTool::SlotMethodchanged()
@@ -500,6 +472,11 @@ void Image2PDFTool::SlotClickedStart()
 {
     if (!CheckFileName())
         return;
+    QString reason;
+    if (m_folder->isEnabled() && !PrepareToolOutputFolder(m_folder->text(), &reason)) {
+        ShowToolErrorTip(this, m_errorTip, reason, true);
+        return;
+    }
     if (!m_view->StartProcess(GetOptions()))
         return;
     SetProcessing(true);
@@ -541,33 +518,24 @@ void Image2PDFTool::resizeEvent(QResizeEvent* event)
 
 void Image2PDFTool::SlotClickedCancel()
 {
-    const int answer = OxMessageBox::information(
-        true, this, window(), QString(), QObject::tr("Task in Progress"),
-        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
-        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"));
-    if (answer == 1)
-        m_view->CancelProcess();
+    m_view->HoldQueue();
+    m_view->ReleaseQueue(AskToolCancel(this) == 1);
 }
 
 void Image2PDFTool::SlotProcessFinished()
 {
     SetProcessing(false);
     ShowProcessBox(false);
+    ShowToolRunFailures(this, m_view->Failures());
 }
 
 void Image2PDFTool::UpdateText()
 {
     m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
     m_emptyAdd->setText(QObject::tr("Add Files"));
-    m_addFilesAction->setText(QObject::tr("Add Files"));
-    m_addFolderAction->setText(QObject::tr("Add Folder"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear All"));
     m_sort->setText(QObject::tr("Sort by"));
-    const QStringList keys{QObject::tr("Default"), QObject::tr("Last Modified"), QObject::tr("Name"),
-                           QObject::tr("Size")};
-    for (int i = 0; i < 4; ++i)
-        m_keyActions[i]->setText(keys[i]);
     m_methodTitle->setText(QObject::tr("Method"));
     m_method->setItemText(0, QObject::tr("Each Image as A PDF"));
     m_method->setItemText(1, QObject::tr("All Images as One PDF"));

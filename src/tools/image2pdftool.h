@@ -3,6 +3,7 @@
 // image or all into one PDF, at the original size, A4 or a custom size.
 
 #include "basepdftool.h"
+#include "toolpageparts.h"
 
 #include <QButtonGroup>
 
@@ -81,23 +82,19 @@ private:
     void SetProcessing(bool busy);
     void ShowProcessBox(bool show);
     bool CheckFileName();
-    void ShowErrorTip(const QString& text, bool autoHide);
 
     QButtonGroup m_outputGroup;
     CErrorWidget* m_errorTip = nullptr;
     CProcessBox* m_processBox = nullptr;
     double m_ratio = 1.0;
+    // The output folder the page set itself; while the field shows it, it follows the first picture added.
+    QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;
     CImageButton* m_emptyAdd = nullptr;
     QPushButton* m_emptyMenu = nullptr;
-    QMenu* m_addMenu = nullptr;
-    QAction* m_addFilesAction = nullptr;
-    QAction* m_addFolderAction = nullptr;
-    QMenu* m_sortMenu = nullptr;
-    QList<QAction*> m_keyActions;
-    QList<QAction*> m_orderActions;
+    ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;
     QPushButton* m_addArrow = nullptr;

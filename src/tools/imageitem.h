@@ -16,6 +16,8 @@ public:
 
     QVariant image;
     bool loaded = false;
+    // Its thumbnail is being read.
+    bool reading = false;
     QString outputName;
     QString outputPath;
     QString sourcePath;
@@ -24,4 +26,6 @@ public:
     QDateTime modifiedTime;
     qint64 size = 0;
     int state = 0;
+    // Why the last run failed for this image, or what it left out of it (frames of an animation).
+    QString note;
 };

@@ -5,12 +5,45 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 const int kErrorDelayMs = 500;
 const int kKillDelayMs = 3000;
+
+// A process that takes along no descriptor of ours but standard input, output and error: the
+// program keeps files open (the viewed document among them) that are no business of the plug-in.
+class IsolatedProcess : public QProcess
+{
+public:
+    using QProcess::QProcess;
+
+protected:
+    // Runs in the child between fork and exec: only async-signal-safe calls. The descriptors are
+    // marked close-on-exec rather than closed, so that Qt still learns whether exec failed.
+    void setupChildProcess() override
+    {
+#ifdef SYS_close_range
+        if (syscall(SYS_close_range, 3U, ~0U, 4U /* CLOSE_RANGE_CLOEXEC */) == 0)
+            return;
+#endif
+        rlimit limit{};
+        const long last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                              ? long(limit.rlim_cur)
+                              : 65536L;
+        for (long fd = 3; fd < last; ++fd) {
+            const int flags = fcntl(int(fd), F_GETFD);
+            if (flags >= 0)
+                fcntl(int(fd), F_SETFD, flags | FD_CLOEXEC);
+        }
+    }
+};
 } // namespace
 
-PluginProcess::PluginProcess(QObject* parent) : QObject(parent), m_process(new QProcess(this))
+PluginProcess::PluginProcess(QObject* parent) : QObject(parent), m_process(new IsolatedProcess(this))
 {
     connect(m_process, &QProcess::readyReadStandardOutput, this, &PluginProcess::SlotOutput);
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
@@ -42,12 +75,43 @@ QStringList PluginProcess::Arguments(const QStringList& body, const QString& out
     return arguments;
 }
 
-void PluginProcess::Start(const QStringList& body, const QString& outputPath)
+void PluginProcess::Start(const QStringList& body, const QString& outputPath, const QStringList& passwords)
 {
     m_cancelled = false;
     m_ended = false;
+    m_output.clear();
     disconnect(m_process, &QProcess::started, this, &PluginProcess::Stop);
     m_process->start(PluginPage::JavaPath(), Arguments(body, outputPath), QIODevice::ReadWrite);
+    // Written through the pipe once the program runs; the closed channel tells it that is all.
+    QByteArray secrets;
+    for (const QString& password : passwords)
+        secrets += password.toUtf8().toBase64() + '\n';
+    m_process->write(secrets);
+    m_process->closeWriteChannel();
+}
+
+QString PluginProcess::Reason() const
+{
+    const QList<QByteArray> lines = m_output.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString line = QString::fromUtf8(*it).trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("skipped=")) &&
+            !line.startsWith(QLatin1String("note=")))
+            return line;
+    }
+    if (m_process->error() == QProcess::FailedToStart)
+        return QObject::tr("The converter could not be started.");
+    return QObject::tr("The converter stopped without saying why.");
+}
+
+QStringList PluginProcess::Notices() const
+{
+    QStringList notices;
+    for (const QByteArray& line : m_output.split('\n')) {
+        if (line.startsWith("skipped=") || line.startsWith("note="))
+            notices << QString::fromUtf8(line).trimmed();
+    }
+    return notices;
 }
 
 void PluginProcess::Cancel()
@@ -81,11 +145,17 @@ bool PluginProcess::IsRunning() const
 
 void PluginProcess::SlotOutput()
 {
-    qDebug().noquote() << QString::fromUtf8(m_process->readAllStandardOutput());
+    const QByteArray output = m_process->readAllStandardOutput();
+    // The plug-in says little; a flood from a broken one is not kept.
+    if (m_output.size() < 65536)
+        m_output += output;
+    qDebug().noquote() << QString::fromUtf8(output);
 }
 
 void PluginProcess::SlotFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
+    if (m_process->bytesAvailable() > 0)
+        SlotOutput();
     End(exitStatus == QProcess::NormalExit && exitCode == 0, m_cancelled);
 }
 

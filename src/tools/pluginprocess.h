@@ -23,12 +23,20 @@ public:
     // The whole argument list: the frame around body, with the output path and its signature.
     static QStringList Arguments(const QStringList& body, const QString& outputPath);
 
-    // Starts the plug-in program with Arguments(body, outputPath).
-    void Start(const QStringList& body, const QString& outputPath);
+    // Starts the plug-in program with Arguments(body, outputPath). The passwords, one per input in
+    // input order, go to the plug-in's standard input, never onto its command line, where every
+    // local user could read them. The program inherits no descriptor but 0, 1 and 2.
+    void Start(const QStringList& body, const QString& outputPath, const QStringList& passwords = {});
     // Asks the plug-in to stop and kills it when it still runs 3000 ms later.
     void Cancel();
     bool IsRunning() const;
     bool HasEnded() const { return m_ended; }
+    bool WasCancelled() const { return m_cancelled; }
+    // Why the run failed: the plug-in's own one line, else what this side saw (the program could
+    // not start, or stopped without a word).
+    QString Reason() const;
+    // The notices of the run: the lines "skipped=<input>;<reason>" and "note=<input>;<text>".
+    QStringList Notices() const;
 
 signals:
     // The run ended: success is a normal exit with code 0; abort is set after a cancel and when
@@ -44,6 +52,7 @@ private:
     void End(bool success, bool abort);
 
     QProcess* m_process = nullptr;
+    QByteArray m_output;
     bool m_cancelled = false;
     bool m_ended = false;
 };

@@ -1,6 +1,7 @@
 #include "splitpdfitem.h"
 
 #include "pluginprocess.h"
+#include "toolpageparts.h"
 #include "toolspinner.h"
 
 #include <celidedlabel.h>
@@ -86,19 +87,11 @@ void SplitPDFItem::InitView()
     options->addWidget(m_unit, 1);
     grid->addLayout(options, 1, 1);
 
-    m_status = new QStackedWidget(this);
+    const ToolRowStatus status = BuildToolRowStatus(this, 6, 3, 4);
+    m_status = status.stack;
     m_status->setFixedSize(130, 36);
-    m_status->addWidget(new QLabel(m_status));
-    m_status->addWidget(new QLabel(m_status));
-    auto* spinnerPage = new QWidget(m_status);
-    m_spinner = MakeToolSpinner(spinnerPage, true, 6, 3, 4);
-    m_status->addWidget(spinnerPage);
-    auto* failed = new QLabel(m_status);
-    failed->setObjectName(QStringLiteral("label_failed"));
-    m_status->addWidget(failed);
-    auto* success = new QLabel(m_status);
-    success->setObjectName(QStringLiteral("label_success"));
-    m_status->addWidget(success);
+    m_spinner = status.spinner;
+    m_cancelled = status.cancelled;
     grid->addWidget(m_status, 0, 2, 2, 1);
 
     auto* buttons = new QWidget(this);
@@ -140,6 +133,12 @@ void SplitPDFItem::UpdateText()
                                   : QString());
     m_pageLabel->setText(QObject::tr("%1 pages").arg(m_pageCount));
     m_range->setPlaceholderText(QObject::tr("eg. 1-2,3-6,21-110"));
+    m_cancelled->setText(CancelledStatusText());
+}
+
+QWidget* SplitPDFItem::StatusWidget() const
+{
+    return m_status;
 }
 
 void SplitPDFItem::changeEvent(QEvent* event)
@@ -210,6 +209,8 @@ void SplitPDFItem::SetState(int state)
         if (done)
             m_check->animateClick(100);
     }
+    if (state != kState_Faild)
+        SetFailureReason(QString());
     if (state == kState_Processing)
         m_spinner->start();
     else
@@ -238,6 +239,7 @@ bool SplitPDFItem::Start(const QVariantMap& options)
     const QString value = method == 0 ? m_perFile->text() : method == 1 ? m_files->text() : m_range->text();
     if (value.isEmpty()) {
         CWidgetUtils::RefreshStyle(m_range, "error", true);
+        SetFailureReason(QObject::tr("No pages were given to split by."));
         EndLater(false);
         return true;
     }
@@ -261,15 +263,12 @@ bool SplitPDFItem::Start(const QVariantMap& options)
         folder = source.path();
     const QString output = QStringLiteral("%1/%2_Splitted").arg(folder, source.completeBaseName());
     const QStringList body{
-        QStringLiteral("-i"),
-        QString::fromLatin1(PluginProcess::EncodePath(m_filePath)),
-        QStringLiteral("-operate"),
-        QStringLiteral("split"),
-        QStringLiteral("-options"),
-        QStringLiteral("method=%1;pages=%2;psw=%3").arg(QString::number(method), value, m_password)};
+        QStringLiteral("-i"),       QString::fromLatin1(PluginProcess::EncodePath(m_filePath)),
+        QStringLiteral("-operate"), QStringLiteral("split"),
+        QStringLiteral("-options"), QStringLiteral("method=%1;pages=%2").arg(QString::number(method), value)};
     m_run = new PluginProcess(this);
     connect(m_run, &PluginProcess::SignalEnded, this, &SplitPDFItem::SlotRunEnded);
-    m_run->Start(body, output);
+    m_run->Start(body, output, {m_password});
     m_abort = false;
     SetOutputPath(output);
     return true;
@@ -278,7 +277,11 @@ bool SplitPDFItem::Start(const QVariantMap& options)
 void SplitPDFItem::SlotRunEnded(bool success, bool abort)
 {
     m_abort = abort;
+    m_runCancelled = false;
     if (m_run) {
+        if (!success)
+            SetFailureReason(m_run->Reason());
+        m_runCancelled = m_run->WasCancelled();
         m_run->deleteLater();
         m_run = nullptr;
     }

@@ -39,6 +39,7 @@ public:
     bool Cancel() override;
 
 protected:
+    QWidget* StatusWidget() const override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -64,6 +65,7 @@ private:
     QLabel* m_unit = nullptr;
     WaitingSpinnerWidget* m_spinner = nullptr;
     QStackedWidget* m_status = nullptr;
+    QLabel* m_cancelled = nullptr;
     QPushButton* m_folderButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QString m_password;

@@ -1,6 +1,8 @@
 #include "toolpageparts.h"
 
+#include "cfilelistbox.h"
 #include "cprocessbox.h"
+#include "toolspinner.h"
 
 #include <cerrorwidget.h>
 #include <cfileutils.h>
@@ -9,14 +11,21 @@
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -134,4 +143,149 @@ void OpenToolFileWithDesktop(QWidget* page, const QString& path)
         true, page, page->window(), QString(), QObject::tr("Failed to Open"),
         QObject::tr("No program on this system opened %1.").arg(QDir::toNativeSeparators(path)),
         QMessageBox::Ok, 332);
+}
+
+ToolRowStatus BuildToolRowStatus(QWidget* row, int lineLength, int lineWidth, int innerRadius)
+{
+    ToolRowStatus status;
+    status.stack = new QStackedWidget(row);
+    status.stack->addWidget(new QLabel(status.stack));
+    status.stack->addWidget(new QLabel(status.stack));
+    auto* spinnerPage = new QWidget(status.stack);
+    status.spinner = MakeToolSpinner(spinnerPage, true, lineLength, lineWidth, innerRadius);
+    status.stack->addWidget(spinnerPage);
+    status.stack->addWidget(NameToolWidget(new QLabel(status.stack), "label_failed", false));
+    status.stack->addWidget(NameToolWidget(new QLabel(status.stack), "label_success", false));
+    status.cancelled = NameToolWidget(new QLabel(status.stack), "label_gray", false);
+    status.cancelled->setAlignment(Qt::AlignCenter);
+    status.stack->addWidget(status.cancelled);
+    return status;
+}
+
+QString CancelledStatusText()
+{
+    return QObject::tr("Cancelled");
+}
+
+void ShowToolRunFailures(QWidget* page, const QStringList& lines)
+{
+    if (lines.isEmpty())
+        return;
+    CFileListBox box(page);
+    box.SetText(QObject::tr("These files were not converted:"));
+    box.ShowMask(page->window(), false);
+    box.AddItems(lines);
+    box.exec();
+}
+
+int AskToolCancel(QWidget* page)
+{
+    return OxMessageBox::information(
+        true, page, page->window(), QString(), QObject::tr("Task in Progress"),
+        QObject::tr("Your task isn't complete yet. Are you sure you want to cancel the process?"),
+        QObject::tr("Cancel Process"), QString(), QObject::tr("Continue"), 3);
+}
+
+QString DefaultToolOutputFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+bool PrepareToolOutputFolder(const QString& folder, QString* reason)
+{
+    const QFileInfo info(folder);
+    if (folder.trimmed().isEmpty() || info.isRelative()) {
+        *reason = QObject::tr("Choose a folder for the converted files.");
+        return false;
+    }
+    if (!info.exists()) {
+        if (!info.dir().exists() || !QDir().mkdir(folder)) {
+            *reason = QObject::tr("The folder %1 does not exist and cannot be made.")
+                          .arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        OX_LOG_INFO(QStringLiteral("tools: made the output folder"));
+    }
+    if (!info.isDir() || !QFileInfo(folder).isWritable()) {
+        *reason = QObject::tr("The folder %1 cannot be written to. Choose another folder.")
+                      .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString LastToolFolder()
+{
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir())
+        return LastFolder();
+    return DefaultToolOutputFolder();
+}
+
+void RememberToolFolder(const QString& folder)
+{
+    if (!folder.isEmpty())
+        LastFolder() = folder;
+}
+
+ToolMenus BuildToolMenus(QWidget* page)
+{
+    ToolMenus menus;
+    menus.add = new QMenu(page);
+    menus.add->setMinimumWidth(152);
+    menus.addFiles = menus.add->addAction(QString());
+    menus.addFolder = menus.add->addAction(QString());
+    menus.sort = new QMenu(page);
+    auto addGroup = [&menus](int count, QList<QAction*>& actions) {
+        auto* group = new QActionGroup(menus.sort);
+        for (int i = 0; i < count; ++i) {
+            QAction* action = menus.sort->addAction(QString());
+            action->setCheckable(true);
+            action->setChecked(i == 0);
+            group->addAction(action);
+            actions << action;
+        }
+    };
+    addGroup(4, menus.keys);
+    menus.sort->addSeparator();
+    addGroup(2, menus.orders);
+    return menus;
+}
+
+void UpdateToolMenuTexts(const ToolMenus& menus, int key)
+{
+    menus.addFiles->setText(QObject::tr("Add Files"));
+    menus.addFolder->setText(QObject::tr("Add Folder"));
+    const QStringList keys{QObject::tr("Default"), QObject::tr("Last Modified"), QObject::tr("Name"),
+                           QObject::tr("Size")};
+    for (int i = 0; i < 4; ++i)
+        menus.keys[i]->setText(keys[i]);
+    if (key < 0 || key > 3)
+        return;
+    menus.orders[0]->setText(SortOrderText(key, false));
+    menus.orders[1]->setText(SortOrderText(key, true));
+}
+
+void PopToolMenu(QWidget* anchor, QMenu* menu, int shift)
+{
+    menu->exec(anchor->mapToGlobal(QPoint(-shift, anchor->height() + 2)));
+}
+
+QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth)
+{
+    auto* combo = NameToolWidget(new QComboBox(parent), "combo_box", false);
+    combo->setFixedHeight(24);
+    combo->setMinimumWidth(minimumWidth);
+    combo->setItemDelegate(new QStyledItemDelegate(combo));
+    return combo;
 }

@@ -2,15 +2,22 @@
 // What both kinds of tool page share: widget naming, the empty page, the error tip, the file name
 // check, the busy overlay.
 
+#include <QList>
 #include <QWidget>
 
 class CErrorWidget;
 class CImageButton;
 class CProcessBox;
+class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QStackedWidget;
 class QString;
+class QStringList;
+class WaitingSpinnerWidget;
 
 // Gives widget the object name the skins select it by; buttons take no focus (noFocus), so that
 // a click does not leave a focus frame on them.
@@ -37,6 +44,26 @@ struct ToolEmptyPage
 // above the hints and below them.
 ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint);
 
+// The two menus of a tool page: add ("Add Files", "Add Folder") and sort (the four keys, a
+// separator, the two orders; the first of each checked, each group exclusive).
+struct ToolMenus
+{
+    QMenu* add = nullptr;
+    QAction* addFiles = nullptr;
+    QAction* addFolder = nullptr;
+    QMenu* sort = nullptr;
+    QList<QAction*> keys;
+    QList<QAction*> orders;
+};
+ToolMenus BuildToolMenus(QWidget* page);
+// Sets the menus' texts; the order entries read as fits the sort key (0 to 3).
+void UpdateToolMenuTexts(const ToolMenus& menus, int key);
+// Opens menu just below anchor, moved left by shift pixels (to line up with the button left of an
+// arrow).
+void PopToolMenu(QWidget* anchor, QMenu* menu, int shift);
+// A "combo_box" of height 24 whose pop-up items the style sheet reaches.
+QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth);
+
 // Shows text in the page's error tip (made on first use); a tip already shown keeps its text.
 void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide);
 // The trimmed name in field is a usable file name; otherwise the tip says why and the field
@@ -50,5 +77,32 @@ void ShowToolFileInFolder(QWidget* page, const QString& path);
 void OpenToolFileWithDesktop(QWidget* page, const QString& path);
 // Shows or hides the busy overlay over panel (made on first use).
 void ShowToolProcessBox(QWidget* panel, CProcessBox*& box, bool show);
+// The status column of a file row: a stack whose page index is the row's state (nothing, nothing,
+// the spinner, "label_failed", "label_success", the cancelled text "label_gray", which the row sets
+// in UpdateText). The spinner's lines have the length, width and inner radius given.
+struct ToolRowStatus
+{
+    QStackedWidget* stack = nullptr;
+    WaitingSpinnerWidget* spinner = nullptr;
+    QLabel* cancelled = nullptr;
+};
+ToolRowStatus BuildToolRowStatus(QWidget* row, int lineLength, int lineWidth, int innerRadius);
+// The text of a cancelled row's status.
+QString CancelledStatusText();
+// After a run: the failed-files box over page lists each file that was not converted, with why
+// ("name: reason"). Nothing when lines is empty.
+void ShowToolRunFailures(QWidget* page, const QStringList& lines);
+// The output folder a tool page starts with: the user's Documents folder when it exists, else home.
+// (The desktop folder is missing in many homes.)
+QString DefaultToolOutputFolder();
+// Readies folder to take a run's output: a missing folder is made when its parent exists. False
+// with the reason, for the page to say before the run starts, when it cannot be written.
+bool PrepareToolOutputFolder(const QString& folder, QString* reason);
+// The folder the converter window's file dialogs start in: where the last file or folder was
+// chosen, else the default output folder.
+QString LastToolFolder();
+void RememberToolFolder(const QString& folder);
+// Asks whether to cancel the running task; 1 means cancel. "Continue" is the default answer.
+int AskToolCancel(QWidget* page);
 // The label of a sort order entry for a sort key (0 time added, 1 last modified, 2 name, 3 size).
 QString SortOrderText(int key, bool descending);

@@ -1,6 +1,7 @@
 // The converter plug-in's PDF and picture conversions, run as the real program on files made here:
 // PDF to pictures, pictures to PDF, compression, split and merge, and damaged or locked inputs.
 
+#include "imagetopdf.h"
 #include "kvtest.h"
 #include "mucontext.h"
 #include "pdfcore.h"
@@ -14,6 +15,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <cmath>
+#include <tiffio.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -152,6 +156,137 @@ void savePicture(const QImage& image, const QString& path, int dpi, int quality 
     QVERIFY(copy.save(path, nullptr, quality));
 }
 
+// Runs a command line tool; its standard output, or a null text when it failed.
+QString tool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+// What qpdf says of a file's encryption (handler, revision, permissions), password-free lines only.
+QString encryptionOf(const QString& path, const QString& password)
+{
+    QStringList lines;
+    for (const QString& line : tool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"),
+                                                             QStringLiteral("--password=") + password, path})
+                                   .split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1String("password")) && !line.contains(QLatin1String("key")))
+            lines << line.trimmed();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A picture PDF that compression shrinks: one page holding a large photograph.
+QString photoPdf(const PluginHarness& harness, const QString& name)
+{
+    const QString jpg = harness.path(name + QStringLiteral(".jpg"));
+    savePicture(photo(2400, 1800), jpg, 300, 95);
+    const QString pdf = harness.path(name + QStringLiteral(".pdf"));
+    if (!harness.run(PluginHarness::convert(jpg, "image2pdf", "width=0;height=0"), pdf).ok())
+        return QString();
+    return pdf;
+}
+
+// A TIFF of several pages (one colour each), written with libtiff.
+bool writeTiffPages(const QString& path, const QList<QColor>& pages)
+{
+    TIFF* tiff = TIFFOpen(path.toUtf8().constData(), "w");
+    if (!tiff)
+        return false;
+    const int w = 40;
+    const int h = 30;
+    std::vector<unsigned char> row(size_t(w) * 3);
+    for (const QColor& colour : pages) {
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, w);
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, h);
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, h);
+        for (int x = 0; x < w; ++x) {
+            row[size_t(x) * 3] = static_cast<unsigned char>(colour.red());
+            row[size_t(x) * 3 + 1] = static_cast<unsigned char>(colour.green());
+            row[size_t(x) * 3 + 2] = static_cast<unsigned char>(colour.blue());
+        }
+        for (int y = 0; y < h; ++y)
+            TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0);
+        TIFFWriteDirectory(tiff);
+    }
+    TIFFClose(tiff);
+    return true;
+}
+
+// A 1 x 1 GIF of frames frames (white, black, white, ...).
+QByteArray gifOf(int frames)
+{
+    QByteArray gif = QByteArray::fromHex("474946383961"   // GIF89a
+                                         "01000100800000" // 1 x 1, a global table of two colours
+                                         "ffffff000000");
+    for (int i = 0; i < frames; ++i) {
+        gif += QByteArray::fromHex("21f904000a000000");     // a frame delay
+        gif += QByteArray::fromHex("2c000000000100010000"); // the frame: place, size, no own colours
+        gif += i % 2 == 0 ? QByteArray::fromHex("0202440100") : QByteArray::fromHex("02024c0100");
+    }
+    gif += char(0x3b);
+    return gif;
+}
+
+// Two pages; on page 1 a text field "name" and a link to the named destination "second" (page 2);
+// one bookmark "Chapter" to page 2.
+QByteArray formWithLinks()
+{
+    return PdfFixtures::AssemblePdf(
+        {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] >> /Names << /Dests 7 0 R >> "
+         "/Outlines 8 0 R >>",
+         "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [5 0 R 6 0 R] >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+         "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /V (Ann) /Rect [10 10 100 30] /P 3 0 R >>",
+         "<< /Type /Annot /Subtype /Link /Rect [10 50 100 70] /Dest (second) /Border [0 0 0] >>",
+         "<< /Names [(second) [4 0 R /XYZ 0 200 null]] >>",
+         "<< /Type /Outlines /First 9 0 R /Last 9 0 R /Count 1 >>",
+         "<< /Title (Chapter) /Parent 8 0 R /Dest [4 0 R /Fit] >>"});
+}
+
+// The page (from 0) each link of a page leads to.
+QList<int> linkTargets(const QString& path, int page)
+{
+    QList<int> targets;
+    MuContext mu;
+    PdfDocPtr doc = mu.openPdf(path, QString());
+    fz_context* ctx = mu.ctx();
+    std::vector<int> found;
+    mu.run(QStringLiteral("links"), [&] {
+        fz_page* p = fz_load_page(ctx, &doc->super, page);
+        fz_link* links = nullptr;
+        fz_try(ctx)
+        {
+            links = fz_load_links(ctx, p);
+            for (fz_link* link = links; link; link = link->next) {
+                const fz_location at = fz_resolve_link(ctx, &doc->super, link->uri, nullptr, nullptr);
+                found.push_back(fz_page_number_from_location(ctx, &doc->super, at));
+            }
+        }
+        fz_always(ctx)
+        {
+            fz_drop_link(ctx, links);
+            fz_drop_page(ctx, p);
+        }
+        fz_catch(ctx)
+        {
+            fz_rethrow(ctx);
+        }
+    });
+    for (int target : found)
+        targets << target;
+    return targets;
+}
 } // namespace
 
 class PluginPdfTest : public QObject
@@ -412,6 +547,218 @@ private slots:
         QVERIFY(pdfText(output, QStringLiteral("open sesame")).contains(PdfFixtures::PageText(1)));
     }
 
+    // An encrypted file that shrinks (a photograph) keeps its encryption: the same handler,
+    // permissions and password open it, it renders as the source does and qpdf finds no fault.
+    // The password comes on standard input, as the converter window passes it.
+    void compressEncryptedKeepsEncryption_data()
+    {
+        QTest::addColumn<QStringList>("encrypt");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("AES-256, open password") << QStringList{"user pw", "owner pw", "256"} << "user pw";
+        QTest::newRow("AES-128, open password")
+            << QStringList{"user pw", "owner pw", "128", "--use-aes=y"} << "user pw";
+        QTest::newRow("AES-256, permissions only")
+            << QStringList{"", "owner pw", "256", "--print=none", "--modify=none"} << "";
+        QTest::newRow("AES-128, permissions only")
+            << QStringList{"", "owner pw", "128", "--use-aes=y", "--extract=n"} << "";
+        QTest::newRow("owner password given") << QStringList{"user pw", "owner pw", "256"} << "owner pw";
+    }
+    void compressEncryptedKeepsEncryption()
+    {
+        QFETCH(QStringList, encrypt);
+        QFETCH(QString, password);
+        PluginHarness harness;
+        const QString plain = photoPdf(harness, QStringLiteral("photo"));
+        QVERIFY(!plain.isEmpty());
+        const QString source = harness.path(QStringLiteral("locked.pdf"));
+        // Object streams, as most writers of today make them: with them MuPDF's garbage collection
+        // loses the /Encrypt dictionary.
+        QStringList args{plain, QStringLiteral("--object-streams=generate"), QStringLiteral("--encrypt")};
+        args << encrypt << QStringLiteral("--") << source;
+        QVERIFY(!tool(QStringLiteral("qpdf"), args).isNull());
+        const QImage sourceRender = engineRender(source, 0, 36, password);
+        QVERIFY(!sourceRender.isNull());
+
+        const QString output = harness.path(QStringLiteral("locked_Compressed.pdf"));
+        const PluginRun run = harness.runWithPasswords(
+            PluginHarness::operate(source, "compress", "level=medium"), output, {password});
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QVERIFY2(QFileInfo(output).size() * 2 < QFileInfo(source).size(),
+                 qPrintable(
+                     QStringLiteral("%1 of %2").arg(QFileInfo(output).size()).arg(QFileInfo(source).size())));
+        QCOMPARE(encryptionOf(output, password), encryptionOf(source, password));
+        QVERIFY(encryptionOf(output, password).contains(QLatin1String("R = ")));
+        QCOMPARE(qpdfCheck(output, password), 0);
+        if (!encrypt.first().isEmpty())
+            QCOMPARE(pageCount(output), 0);
+        QCOMPARE(pageCount(output, password), 1);
+        const QImage render = engineRender(output, 0, 36, password);
+        QCOMPARE(render.size(), sourceRender.size());
+        QVERIFY2(meanDifference(render, sourceRender) < 8.0,
+                 "the compressed page does not look like the source");
+    }
+
+    // A full disk at the output folder: the run fails with its reason and the file that was at
+    // the output path is still there, whole. The folder is a small tmpfs in a mount namespace of
+    // the plug-in's own.
+    void fullDiskKeepsTheOldOutput()
+    {
+        PluginHarness harness;
+        const QString jpg = harness.path(QStringLiteral("photo.jpg"));
+        savePicture(photo(600, 400), jpg, 72, 95);
+        const QString folder = harness.path(QStringLiteral("disk"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString old = harness.path(QStringLiteral("old.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(old, 1));
+        const QString kept = harness.path(QStringLiteral("kept.pdf"));
+        const QString listing = harness.path(QStringLiteral("listing.txt"));
+        const QString output = folder + QStringLiteral("/out.pdf");
+        // Mount, put the old output in, fill the disk, run, then copy out what is left.
+        const QString script = QStringLiteral("mount -t tmpfs -o size=256k tmpfs \"$1\" || exit 77\n"
+                                              "cp \"$2\" \"$1/out.pdf\" || exit 77\n"
+                                              "dd if=/dev/zero of=\"$1/filler\" bs=1k 2>/dev/null\n"
+                                              "dir=\"$1\"; old=\"$3\"; list=\"$4\"; shift 4\n"
+                                              "\"$@\"; rc=$?\n"
+                                              "cp \"$dir/out.pdf\" \"$old\"; ls -a \"$dir\" > \"$list\"\n"
+                                              "exit $rc\n");
+        QStringList args;
+        if (geteuid() != 0)
+            args << QStringLiteral("-r");
+        args << QStringLiteral("-m") << QStringLiteral("sh") << QStringLiteral("-c") << script
+             << QStringLiteral("sh") << folder << old << kept << listing << PluginHarness::program();
+        args << harness.arguments(PluginHarness::convert(jpg, "image2pdf", "width=0;height=0"), output);
+        const PluginRun run =
+            PluginHarness::runArguments(args, 600000, QByteArray(), QStringLiteral("unshare"));
+        if (run.started && run.exitCode == 77)
+            QSKIP("this machine allows no tmpfs mount, not even in a namespace of the test's own");
+        QVERIFY(run.started);
+        QVERIFY2(run.exitCode != 0, qPrintable(run.output));
+        QCOMPARE(run.output.count(QLatin1Char('\n')), 1);
+        QVERIFY2(run.output.contains(QLatin1String("out.pdf")), qPrintable(run.output));
+        QFile a(old);
+        QFile b(kept);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        QFile list(listing);
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QStringList left =
+            QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(left, (QStringList{".", "..", "filler", "out.pdf"}));
+    }
+
+    // A merge whose output is one of its inputs replaces that input only when the merge is whole.
+    void mergeOverOneOfItsInputs()
+    {
+        PluginHarness harness;
+        const QString first = harness.path(QStringLiteral("first.pdf"));
+        const QString second = harness.path(QStringLiteral("second.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(first, 2));
+        QVERIFY(PdfFixtures::WriteDocument(second, 1));
+        const QStringList body{
+            "-i", PluginHarness::base64(first), "-i", PluginHarness::base64(second), "-operate", "merge"};
+        const PluginRun run = harness.run(body, first);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(first), 3);
+        QCOMPARE(QDir(harness.dir()).entryList(QDir::Files).filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    // Every page of a multi-page TIFF becomes a page, in order.
+    void multiPageTiff()
+    {
+        PluginHarness harness;
+        const QString tiff = harness.path(QStringLiteral("fax.tif"));
+        const QList<QColor> colours{Qt::red, Qt::green, Qt::blue};
+        QVERIFY(writeTiffPages(tiff, colours));
+        const QString output = harness.path(QStringLiteral("fax.pdf"));
+        const PluginRun run =
+            harness.run(PluginHarness::convert(tiff, "image2pdf", "width=0;height=0"), output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(output), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QImage render = engineRender(output, i, 72);
+            const QRgb centre = render.pixel(render.width() / 2, render.height() / 2);
+            QVERIFY2(std::abs(qRed(centre) - colours[i].red()) < 8 &&
+                         std::abs(qGreen(centre) - colours[i].green()) < 8 &&
+                         std::abs(qBlue(centre) - colours[i].blue()) < 8,
+                     qPrintable(QStringLiteral("page %1").arg(i + 1)));
+        }
+        QCOMPARE(qpdfCheck(output), 0);
+    }
+
+    // An animated GIF gives its first frame, and the run says the other frames were left out.
+    void animatedGifSaysFramesAreLeftOut()
+    {
+        QCOMPARE(ImageToPdf::gifFrames(gifOf(1)), 1);
+        QCOMPARE(ImageToPdf::gifFrames(gifOf(3)), 3);
+        QCOMPARE(ImageToPdf::gifFrames(QByteArray("not a picture")), 0);
+        QCOMPARE(ImageToPdf::gifFrames(gifOf(3).left(40)), 1);
+
+        PluginHarness harness;
+        const QString gif = harness.path(QStringLiteral("moving.gif"));
+        QFile file(gif);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(gifOf(3));
+        file.close();
+        const QString output = harness.path(QStringLiteral("moving.pdf"));
+        const PluginRun run =
+            harness.run(PluginHarness::convert(gif, "image2pdf", "width=0;height=0"), output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(output), 1);
+        QCOMPARE(run.output.trimmed(),
+                 QStringLiteral("note=0;Only the first of the 3 frames of moving.gif was converted."));
+    }
+
+    // In a batch, a picture that cannot be read is named and left out; the others convert. When
+    // none can be read the run fails with one line and writes nothing.
+    void batchLeavesOutUnreadablePictures()
+    {
+        PluginHarness harness;
+        const QString good = harness.path(QStringLiteral("good.png"));
+        savePicture(photo(60, 40), good, 72);
+        const QString bad = harness.path(QStringLiteral("bad.png"));
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("no picture here\n").repeated(20));
+        f.close();
+        const QString other = harness.path(QStringLiteral("other.jpg"));
+        savePicture(photo(30, 50), other, 72, 90);
+        const QString output = harness.path(QStringLiteral("batch.pdf"));
+        const QStringList body{"-i",       PluginHarness::base64(good),
+                               "-i",       PluginHarness::base64(bad),
+                               "-i",       PluginHarness::base64(other),
+                               "-convert", "image2pdf",
+                               "-options", "width=0;height=0"};
+        const PluginRun run = harness.run(body, output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(output), 2);
+        QCOMPARE(pageSize(output, 1), QSizeF(30, 50));
+        QVERIFY2(
+            run.output.trimmed().startsWith(QLatin1String("skipped=1;bad.png is not a readable picture")),
+            qPrintable(run.output));
+
+        const QString none = harness.path(QStringLiteral("none.pdf"));
+        const PluginRun failed =
+            harness.run({"-i", PluginHarness::base64(bad), "-i", PluginHarness::base64(bad + "x"), "-convert",
+                         "image2pdf", "-options", "width=0;height=0"},
+                        none);
+        QVERIFY(failed.started && failed.exitCode != 0);
+        QCOMPARE(failed.output.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFileInfo::exists(none));
+    }
+
+    // A page named twice in one picture per page ("1-3,2") is made once.
+    void repeatedPagesInPerPagePictures()
+    {
+        PluginHarness harness;
+        const QString input = harness.path(QStringLiteral("doc.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(input, 3));
+        const QString output = harness.path(QStringLiteral("doc"));
+        const PluginRun run = harness.run(
+            PluginHarness::convert(input, "pdf2image", "format=png;pages=1-3,2;method=1;dpi=72"), output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(QDir(output).entryList(QDir::Files), (QStringList{"doc_1.png", "doc_2.png", "doc_3.png"}));
+    }
+
     // Split into a folder named by the output path; parts named after it without "_Splitted".
     void split_data()
     {
@@ -497,6 +844,94 @@ private slots:
         QVERIFY(refused.started && refused.exitCode != 0);
         QVERIFY(refused.output.contains(QStringLiteral("password")));
         QVERIFY(!QFileInfo::exists(failed));
+    }
+
+    // A merge keeps what each input had: its bookmarks under an entry named after its file, its
+    // form fields (a clashing name made unique), its links to named destinations.
+    void mergeKeepsBookmarksFieldsAndLinks()
+    {
+        PluginHarness harness;
+        QStringList inputs;
+        for (const char* name : {"first.pdf", "second.pdf"}) {
+            inputs << harness.path(QLatin1String(name));
+            QFile file(inputs.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(formWithLinks());
+        }
+        const QString output = harness.path(QStringLiteral("merged.pdf"));
+        const QStringList body{"-i",       PluginHarness::base64(inputs[0]),
+                               "-i",       PluginHarness::base64(inputs[1]),
+                               "-operate", "merge"};
+        const PluginRun run = harness.run(body, output);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        QCOMPARE(pageCount(output), 4);
+        QCOMPARE(qpdfCheck(output), 0);
+        const QString outline = tool(QStringLiteral("mutool"), {"show", output, "outline"});
+        const QStringList lines = outline.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(lines[0].contains(QLatin1String("\"first\"")) &&
+                     lines[1].contains(QLatin1String("\"Chapter\"")) &&
+                     lines[2].contains(QLatin1String("\"second\"")) &&
+                     lines[3].contains(QLatin1String("\"Chapter\"")),
+                 qPrintable(outline));
+        QVERIFY2(lines[1].contains(QLatin1String("#page=2")) && lines[3].contains(QLatin1String("#page=4")),
+                 qPrintable(outline));
+        // mutool counts array entries from 1.
+        const QString form = tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields"});
+        QCOMPARE(form.count(QLatin1String(" 0 R")), 2);
+        QCOMPARE(tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields/1/T"}).trimmed(),
+                 QStringLiteral("(name)"));
+        QCOMPARE(tool(QStringLiteral("mutool"), {"show", output, "Root/AcroForm/Fields/2/T"}).trimmed(),
+                 QStringLiteral("(name_2)"));
+        QCOMPARE(linkTargets(output, 0), QList<int>{1});
+        QCOMPARE(linkTargets(output, 2), QList<int>{3});
+    }
+
+    // A page tree that names no page (its node is missing) opens in the reader, which finds the
+    // page objects; so does every plug-in operation.
+    void brokenPageTreeStillHasPages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("pictures") << "pdf2image"
+                                  << "format=png;pages=;method=1;dpi=72"
+                                  << "tree";
+        QTest::newRow("compress") << "compress"
+                                  << "level=low"
+                                  << "tree_small.pdf";
+        QTest::newRow("split") << "split"
+                               << "method=0;pages=1"
+                               << "tree_Splitted";
+    }
+    void brokenPageTreeStillHasPages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, options);
+        QFETCH(QString, output);
+        PluginHarness harness;
+        const QString input = harness.path(QStringLiteral("tree.pdf"));
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PdfFixtures::AssemblePdf({"<< /Type /Catalog /Pages 9 0 R >>",
+                                             "<< /Type /Page /MediaBox [0 0 300 200] >>",
+                                             "<< /Type /Page /MediaBox [0 0 200 100] >>"}));
+        file.close();
+        const QString out = harness.path(output);
+        const PluginRun run =
+            harness.run(kind == QLatin1String("pdf2image") ? PluginHarness::convert(input, kind, options)
+                                                           : PluginHarness::operate(input, kind, options),
+                        out);
+        QVERIFY2(run.ok(), qPrintable(run.output));
+        if (kind == QLatin1String("pdf2image")) {
+            QCOMPARE(QDir(out).entryList(QDir::Files), (QStringList{"tree_1.png", "tree_2.png"}));
+            QCOMPARE(QImage(out + QStringLiteral("/tree_2.png")).size(), QSize(200, 100));
+        } else if (kind == QLatin1String("split")) {
+            QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+        } else {
+            // Nothing here shrinks, so the result is a copy of the source, damage and all.
+            QCOMPARE(pageCount(out), 2);
+        }
     }
 
     // Damaged, missing and locked inputs fail with one line and leave nothing at the output path.

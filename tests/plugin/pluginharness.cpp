@@ -43,15 +43,17 @@ QStringList PluginHarness::arguments(const QStringList& body, const QString& out
            body + QStringList{QStringLiteral("-o"), out, QStringLiteral("-sign"), sign(key, out)};
 }
 
-PluginRun PluginHarness::runArguments(const QStringList& arguments, int timeoutMs)
+PluginRun PluginHarness::runArguments(const QStringList& arguments, int timeoutMs,
+                                      const QByteArray& standardInput, const QString& wrapper)
 {
     PluginRun result;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program(), arguments, QIODevice::ReadWrite);
+    process.start(wrapper.isEmpty() ? program() : wrapper, arguments, QIODevice::ReadWrite);
     result.started = process.waitForStarted(60000);
     if (!result.started)
         return result;
+    process.write(standardInput);
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
@@ -67,6 +69,20 @@ PluginRun PluginHarness::runArguments(const QStringList& arguments, int timeoutM
 PluginRun PluginHarness::run(const QStringList& body, const QString& output, int timeoutMs) const
 {
     return runArguments(arguments(body, output), timeoutMs);
+}
+
+QByteArray PluginHarness::secrets(const QStringList& passwords)
+{
+    QByteArray text;
+    for (const QString& password : passwords)
+        text += password.toUtf8().toBase64() + '\n';
+    return text;
+}
+
+PluginRun PluginHarness::runWithPasswords(const QStringList& body, const QString& output,
+                                          const QStringList& passwords) const
+{
+    return runArguments(arguments(body, output), 600000, secrets(passwords));
 }
 
 QStringList PluginHarness::convert(const QString& input, const QString& kind, const QString& options)

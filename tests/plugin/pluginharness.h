@@ -37,9 +37,18 @@ public:
     // The whole argument list for a body and an output path, signed with key.
     QStringList arguments(const QStringList& body, const QString& output,
                           const QString& key = signKey()) const;
-    // Runs the program with arguments; timeoutMs bounds the wait.
-    static PluginRun runArguments(const QStringList& arguments, int timeoutMs = 600000);
+    // Runs the program with arguments (program: another program that runs it, with the plug-in's
+    // path first among arguments); timeoutMs bounds the wait. standardInput is written to the
+    // program's standard input, which is then closed.
+    static PluginRun runArguments(const QStringList& arguments, int timeoutMs = 600000,
+                                  const QByteArray& standardInput = QByteArray(),
+                                  const QString& program = QString());
     PluginRun run(const QStringList& body, const QString& output, int timeoutMs = 600000) const;
+    // A run whose inputs' passwords come on standard input, as the converter window passes them.
+    PluginRun runWithPasswords(const QStringList& body, const QString& output,
+                               const QStringList& passwords) const;
+    // Standard input carrying passwords, one line per input.
+    static QByteArray secrets(const QStringList& passwords);
 
     // Bodies as the callers build them.
     static QStringList convert(const QString& input, const QString& kind, const QString& options);

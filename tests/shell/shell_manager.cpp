@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "pdffixtures.h"
 #include "shellfixture.h"
 
 #include <QDate>
@@ -11,11 +12,13 @@
 #include <cgareportmanager.h>
 #include <cmainviewmanager.h>
 #include <cpdfcore.h>
+#include <crecentmanager.h>
 #include <ctabbar.h>
 #include <mainbox.h>
 #include <mainboxui.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <pswbox.h>
 #include <toolbox.h>
 #include <view/cpdfwidget.h>
 
@@ -180,6 +183,30 @@ private slots:
         QVERIFY(window && window->isVisible());
         delete window;
         QCOMPARE(Manager()->WindowsCount(), 0);
+    }
+
+    // A result the converter window hands back opens with the password it knew: no question, and
+    // the password is not kept with the recent file.
+    void converterResultOpensWithItsPassword()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("locked.pdf"));
+        PdfFixtures::Spec spec;
+        QVERIFY(PdfFixtures::WriteProtectedDocument(path, spec, QStringLiteral("secret"), QString(), -1));
+        auto* window = qobject_cast<MainView*>(Manager()->CreateMainView(nullptr));
+        Manager()->SetCurrentView(window);
+        int prompts = 0;
+        PswBox::SetPresetAnswer([&prompts](PswBox*) {
+            ++prompts;
+            return 0;
+        });
+        Manager()->SlotToolBoxOpenPDF(path, QStringLiteral("secret"));
+        QTRY_COMPARE(window->TabBar()->GetCount(), 1);
+        PswBox::SetPresetAnswer(nullptr);
+        QCOMPARE(prompts, 0);
+        const QVariantMap recent = CRecentManager::getInstance()->GetRecentFileInfo(path);
+        for (const QVariant& value : recent)
+            QVERIFY(!value.toString().contains(QLatin1String("secret")));
+        delete window;
     }
 
     void closingAllWindowsRunsOneAfterAnother()

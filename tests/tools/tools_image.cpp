@@ -5,6 +5,7 @@
 #include "modalguard.h"
 #include "toolsfixture.h"
 
+#include <basepdfitem.h>
 #include <cfilelistbox.h>
 #include <cimagelistmodel.h>
 #include <cimagelistview.h>
@@ -47,8 +48,19 @@ private:
             states << QString::number(page.Model()->index(row).data(CImageListModel::kStateRole).toInt());
         return states;
     }
-    static void Start(Image2PDFTool& page)
+    // Runs the page to its end; listed gets what the failed-files box at the end listed.
+    static void Start(Image2PDFTool& page, QStringList* listed = nullptr)
     {
+        KvTest::ModalsAnsweredByTest answering;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget())) {
+                if (listed)
+                    *listed = box->Items();
+                box->reject();
+            }
+        });
+        closer.start(10);
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QVERIFY(page.IsProcessing());
@@ -101,7 +113,15 @@ private slots:
         for (const char* name : {"same.png", "same.jpg", "x fail.png", "last.png"})
             QVERIFY(page.AddFile(Image(QLatin1String(name)), QString(), true));
         page.SizeBox()->setCurrentIndex(0);
-        Start(page);
+        QStringList listed;
+        Start(page, &listed);
+        // The failure is named with the plug-in's reason, also in the card's tip.
+        QCOMPARE(listed, QStringList{QStringLiteral("x fail.png: failed on purpose")});
+        QVERIFY(page.Model()
+                    ->index(2)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QLatin1String("failed on purpose")));
         const QList<QJsonObject> runs = ToolsFixture::Runs();
         QCOMPARE(runs.size(), 4);
         QStringList outputs;
@@ -128,6 +148,13 @@ private slots:
             QVERIFY(page.AddFile(Image(QLatin1String(name)), QString(), true));
         auto* view = page.findChild<CImageListView*>();
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        KvTest::ModalsAnsweredByTest answering;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        closer.start(10);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QVERIFY(page.IsProcessing());
         QCOMPARE(ToolsFixture::EnabledListControls(&page), QStringList());
@@ -174,6 +201,64 @@ private slots:
         QCOMPARE(States(page), (QStringList{"2", "2", "2"}));
         QCOMPARE(page.Model()->index(2).data(CImageListModel::kOutputNameRole).toString(),
                  QStringLiteral("Album.pdf"));
+    }
+
+    // One picture of a batch cannot be read: the others still make the PDF, and the one left out
+    // is named, with why, in the failed-files box and on its card.
+    void allImagesWithOneUnreadable()
+    {
+        Image2PDFTool page(nullptr);
+        QTemporaryDir out;
+        for (const char* name : {"u1.png", "u2 unreadable.png", "u3.png"})
+            QVERIFY(page.AddFile(Image(QLatin1String(name)), QString(), true));
+        page.MethodBox()->setCurrentIndex(1);
+        page.FolderEdit()->setText(out.path());
+        QStringList listed;
+        Start(page, &listed);
+        QCOMPARE(ToolsFixture::Runs().size(), 1);
+        QCOMPARE(States(page), (QStringList{"2", "1", "2"}));
+        QCOMPARE(listed, QStringList{QStringLiteral(
+                             "u2 unreadable.png: u2 unreadable.png is not a readable picture.")});
+        QVERIFY(QFile::exists(page.Model()->index(0).data(CImageListModel::kOutputPathRole).toString()));
+    }
+
+    // A large picture is read at thumbnail size off the GUI thread: the card has no picture at
+    // first (it shows its name), then a small one, upright; an unreadable one is read once.
+    void thumbnailsAreReadSmallLater()
+    {
+        CImageListModel model(nullptr);
+        const QString big = m_dir.filePath(QStringLiteral("big.jpg"));
+        QImage image(3000, 2000, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        QVERIFY(image.save(big, "JPG"));
+        const QString broken = m_dir.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+        file.close();
+        model.AddItem(big);
+        model.AddItem(broken);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.index(0).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QVERIFY(model.index(1).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(model.ThumbnailsIdle(), 20000);
+        const QImage thumbnail = model.index(0).data(CImageListModel::kImageRole).value<QImage>();
+        QCOMPARE(thumbnail.size(),
+                 QSize(CImageListModel::kThumbnailSide, CImageListModel::kThumbnailSide * 2 / 3));
+        QVERIFY(qRed(thumbnail.pixel(10, 10)) > 100);
+        QVERIFY(model.index(1).data(CImageListModel::kImageRole).value<QImage>().isNull());
+        QVERIFY(model.ThumbnailsIdle());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // The file chooser offers only kinds the converter reads.
+    void chooserOffersWhatConverts()
+    {
+        const QStringList offered = BasePDFItem::ImageSuffixes(false);
+        for (const char* never : {"ico", "wbmp", "dib", "heic", "heif"})
+            QVERIFY2(!offered.contains(QLatin1String(never)), never);
+        for (const char* kind : {"png", "jpg", "jpeg", "tif", "tiff", "gif", "bmp"})
+            QVERIFY2(offered.contains(QLatin1String(kind)), kind);
     }
 
     void allImagesWithABadNameDoNotStart()

@@ -14,18 +14,23 @@
 #include <toollistwidget.h>
 
 #include <cclearedit.h>
+#include <cerrorwidget.h>
 #include <cfilechooser.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 #include <pswbox.h>
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,11 +51,6 @@ QStringList AnswerFileListBoxWhile(const std::function<void()>& action)
     closer.start(10);
     action();
     return listed;
-}
-
-QString Option(const QJsonObject& run, int index)
-{
-    return run.value(QStringLiteral("options")).toArray().at(index).toString();
 }
 
 } // namespace
@@ -257,12 +257,22 @@ private slots:
         for (const char* name : {"c1.pdf", "c2 fail.pdf", "c3.pdf"})
             QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
-        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-        QVERIFY(finished.wait(30000));
+        const QStringList listed = AnswerFileListBoxWhile([&] {
+            page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+            QVERIFY(finished.wait(30000));
+        });
         int failed = 0;
-        for (int i = 0; i < 3; ++i)
-            failed += page.ItemAt(i)->State() == BasePDFItem::kState_Faild;
+        for (int i = 0; i < 3; ++i) {
+            BasePDFItem* row = page.ItemAt(i);
+            if (row->State() != BasePDFItem::kState_Faild)
+                continue;
+            ++failed;
+            // The plug-in's own reason, in the row's tip and in the box that lists the failures.
+            QCOMPARE(row->GetFailureReason(), QStringLiteral("failed on purpose"));
+            QCOMPARE(row->findChild<QStackedWidget*>()->toolTip(), QStringLiteral("failed on purpose"));
+        }
         QCOMPARE(failed, 1);
+        QCOMPARE(listed, QStringList{QStringLiteral("c2 fail.pdf: failed on purpose")});
         QCOMPARE(ToolsFixture::Runs().size(), 3);
 
         CommonPDFTool slow(BasePDFTool::kTool_PDF2PPT, nullptr);
@@ -278,10 +288,104 @@ private slots:
             QCOMPARE(answer.shown.size(), 1);
         }
         QVERIFY(slowFinished.wait(30000));
+        // Cancelled is no failure: no red cross, no failed-files box.
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(slow.ItemAt(i)->State(), int(BasePDFItem::kState_Faild));
+            QCOMPARE(slow.ItemAt(i)->State(), int(BasePDFItem::kState_Cancelled));
         QCOMPARE(ToolsFixture::Runs().size(), 1);
         QVERIFY(!slow.IsProcessing());
+    }
+
+    // While the user is asked whether to cancel, the queue holds: the running file may finish,
+    // but the next one starts only after the answer. "Continue" is the default answer.
+    void cancelQuestionHoldsTheQueue_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QList<int>>("states");
+        QTest::newRow("continue") << 3 << 3
+                                  << QList<int>{BasePDFItem::kState_Success, BasePDFItem::kState_Success,
+                                                BasePDFItem::kState_Success};
+        QTest::newRow("cancel") << 1 << 1
+                                << QList<int>{BasePDFItem::kState_Success, BasePDFItem::kState_Cancelled,
+                                              BasePDFItem::kState_Cancelled};
+    }
+    void cancelQuestionHoldsTheQueue()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, runs);
+        QFETCH(QList<int>, states);
+        qputenv("KV_FAKE_PLUGIN_SLEEP_MS", "300");
+        CommonPDFTool page(BasePDFTool::kTool_CompressPDF, nullptr);
+        for (const char* name : {"q1 slow.pdf", "q2.pdf", "q3.pdf"})
+            QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 20000);
+        int defaultButton = -1;
+        bool startedWhileAsked = false;
+        OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) -> int {
+            defaultButton = box->DefaultButton();
+            // The question stays open until the running file has finished.
+            QElapsedTimer waited;
+            waited.start();
+            while (page.ItemAt(0)->State() != BasePDFItem::kState_Success && waited.elapsed() < 20000)
+                QTest::qWait(20);
+            QTest::qWait(200);
+            startedWhileAsked = ToolsFixture::Runs().size() > 1;
+            return answer;
+        });
+        page.findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
+        OxMessageBox::SetPresetAnswer(nullptr);
+        qunsetenv("KV_FAKE_PLUGIN_SLEEP_MS");
+        QCOMPARE(defaultButton, 3);
+        QVERIFY(!startedWhileAsked);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
+        QCOMPARE(ToolsFixture::Runs().size(), runs);
+        QList<int> got;
+        for (int i = 0; i < 3; ++i)
+            got << page.ItemAt(i)->State();
+        QCOMPARE(got, states);
+        QVERIFY(!page.IsProcessing());
+    }
+
+    // A new user's page: the default output folder exists (no desktop folder in this home), so a
+    // merge runs at once; a chosen folder that is missing is made when its parent exists, and one
+    // that cannot be made stops the run before it starts, with the reason in the page's tip.
+    void outputFolderIsReadyBeforeTheRun()
+    {
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath(QStringLiteral("Desktop"))));
+        CommonPDFTool page(BasePDFTool::kTool_MergePDF, nullptr);
+        QVERIFY(QFileInfo(page.FolderEdit()->text()).isDir());
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("f1.pdf")), QString(), true));
+        QVERIFY(page.AddFile(Pdf(QStringLiteral("f2.pdf")), QString(), true));
+        // Until one is chosen, the output goes beside the first file.
+        QCOMPARE(page.FolderEdit()->text(), m_dir.path());
+        QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(finished.wait(30000));
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("f1_Merged.pdf"))));
+
+        const QString made = m_dir.filePath(QStringLiteral("new folder"));
+        page.FolderEdit()->setText(made);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QVERIFY(finished.wait(30000));
+        QVERIFY(QFile::exists(made + QStringLiteral("/f1_Merged.pdf")));
+
+        ToolsFixture::ClearRuns();
+        const QString missing = m_dir.filePath(QStringLiteral("no such/deeper"));
+        page.FolderEdit()->setText(missing);
+        QSignalSpy started(&page, &BasePDFTool::SignalProcessStarted);
+        page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!page.IsProcessing());
+        QVERIFY(ToolsFixture::Runs().isEmpty());
+        auto* tip = page.findChild<CErrorWidget*>();
+        QVERIFY(tip);
+        QStringList texts;
+        for (QLabel* label : tip->findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QDir::toNativeSeparators(missing)),
+                 qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     // One plug-in run over the checked rows, each input with its own password.
@@ -303,14 +407,15 @@ private slots:
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].value("kind").toString(), QStringLiteral("merge"));
         QStringList passwords;
-        for (int i = 0; i < 2; ++i)
-            passwords << Option(runs[0], i);
+        for (const QJsonValue& secret : runs[0].value("secrets").toArray())
+            passwords << secret.toString();
         QStringList expected;
         for (int i = 0; i < 2; ++i)
-            expected << QStringLiteral("psw=%1").arg(
-                qobject_cast<CommonPDFItem*>(page.ItemAt(i))->GetPassword());
+            expected << qobject_cast<CommonPDFItem*>(page.ItemAt(i))->GetPassword();
         QCOMPARE(passwords, expected);
-        QVERIFY(passwords.contains(QStringLiteral("psw=secret")));
+        QVERIFY(passwords.contains(QStringLiteral("secret")));
+        QVERIFY(runs[0].value("options").toArray().isEmpty());
+        QVERIFY(!runs[0].value("cmdline").toString().contains(QLatin1String("secret")));
         QCOMPARE(runs[0].value("output").toString(), out.filePath(QStringLiteral("Zusammen.pdf")));
         QCOMPARE(page.ItemAt(0)->State(), int(BasePDFItem::kState_Success));
         QCOMPARE(page.ItemAt(0)->GetOutputPath(), out.filePath(QStringLiteral("Zusammen.pdf")));

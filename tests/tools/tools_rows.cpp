@@ -23,6 +23,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 QString B64(const QString& path)
@@ -79,8 +82,10 @@ private slots:
     void init() { ToolsFixture::InstallFakePlugin(); }
     void cleanup() { ToolsFixture::SetScenario(QString()); }
 
-    // The command line of every tool, with a path that is not ASCII and a password with the
-    // characters that separate options (passed unchanged).
+    // The command line of every tool, with a path that is not ASCII. The password, with the
+    // characters that separate options, goes unchanged through the plug-in's standard input: it is
+    // never on the command line, which every local user can read, and the plug-in inherits no
+    // descriptor of the program but standard input, output and error.
     void commandLinePerTool_data()
     {
         QTest::addColumn<int>("tool");
@@ -96,32 +101,31 @@ private slots:
         };
         QTest::newRow("to Word") << int(BasePDFTool::kTool_PDF2Word) << pdf << QVariantMap{{"format", "docx"}}
                                  << in(pdf) + QStringList{"-convert", "pdf2office", "-options",
-                                                          "format=docx;pages=1-3;psw=" + psw}
+                                                          "format=docx;pages=1-3"}
                                  << base + ".docx";
         QTest::newRow("to Word as RTF into a named file")
             << int(BasePDFTool::kTool_PDF2Word) << pdf
             << QVariantMap{{"format", "rtf"}, {"fileName", "Ergebnis"}}
-            << in(pdf) + QStringList{"-convert", "pdf2office", "-options", "format=rtf;pages=1-3;psw=" + psw}
+            << in(pdf) + QStringList{"-convert", "pdf2office", "-options", "format=rtf;pages=1-3"}
             << QStringLiteral("Ergebnis.rtf");
         QTest::newRow("to Excel") << int(BasePDFTool::kTool_PDF2Excel) << pdf << QVariantMap()
                                   << in(pdf) + QStringList{"-convert", "pdf2office", "-options",
-                                                           "format=excel;pages=1-3;psw=" + psw}
+                                                           "format=excel;pages=1-3"}
                                   << base + ".xlsx";
         QTest::newRow("to PowerPoint")
             << int(BasePDFTool::kTool_PDF2PPT) << pdf << QVariantMap()
-            << in(pdf) + QStringList{"-convert", "pdf2office", "-options", "format=pptx;pages=1-3;psw=" + psw}
+            << in(pdf) + QStringList{"-convert", "pdf2office", "-options", "format=pptx;pages=1-3"}
             << base + ".pptx";
-        QTest::newRow("to one image")
-            << int(BasePDFTool::kTool_PDF2Image) << pdf
-            << QVariantMap{{"format", "png"}, {"method", 0}, {"dpi", 96}}
-            << in(pdf) + QStringList{"-convert", "pdf2image", "-options",
-                                     "format=png;pages=1-3;method=0;dpi=96;psw=" + psw}
-            << base + ".png";
+        QTest::newRow("to one image") << int(BasePDFTool::kTool_PDF2Image) << pdf
+                                      << QVariantMap{{"format", "png"}, {"method", 0}, {"dpi", 96}}
+                                      << in(pdf) + QStringList{"-convert", "pdf2image", "-options",
+                                                               "format=png;pages=1-3;method=0;dpi=96"}
+                                      << base + ".png";
         QTest::newRow("to an image per page")
             << int(BasePDFTool::kTool_PDF2Image) << pdf
             << QVariantMap{{"format", "jpg"}, {"method", 1}, {"dpi", 300}}
-            << in(pdf) + QStringList{"-convert", "pdf2image", "-options",
-                                     "format=jpg;pages=1-3;method=1;dpi=300;psw=" + psw}
+            << in(pdf) +
+                   QStringList{"-convert", "pdf2image", "-options", "format=jpg;pages=1-3;method=1;dpi=300"}
             << base;
         QTest::newRow("Word to PDF") << int(BasePDFTool::kTool_Office2PDF) << QStringLiteral("Brief ö.DOCX")
                                      << QVariantMap()
@@ -135,12 +139,10 @@ private slots:
             << in("Folien.odp") + QStringList{"-convert", "ppt2pdf"} << QStringLiteral("Folien.pdf");
         QTest::newRow("compress") << int(BasePDFTool::kTool_CompressPDF) << pdf
                                   << QVariantMap{{"level", "high"}}
-                                  << in(pdf) + QStringList{"-operate", "compress", "-options",
-                                                           "level=high;psw=" + psw}
+                                  << in(pdf) + QStringList{"-operate", "compress", "-options", "level=high"}
                                   << base + "_Compressed.pdf";
         QTest::newRow("split") << int(BasePDFTool::kTool_SplitPDF) << pdf << QVariantMap()
-                               << in(pdf) + QStringList{"-operate", "split", "-options",
-                                                        "method=1;pages=2;psw=" + psw}
+                               << in(pdf) + QStringList{"-operate", "split", "-options", "method=1;pages=2"}
                                << base + "_Splitted";
     }
     void commandLinePerTool()
@@ -170,17 +172,25 @@ private slots:
         for (QString& arg : body) {
             if (arg.startsWith(QLatin1Char('@')))
                 arg = B64(dir.filePath(arg.mid(1)));
-            if (office)
-                arg.replace(QStringLiteral(";psw=p;w=1"), QString());
         }
+        // A descriptor the program holds open (as it holds the viewed document) without
+        // close-on-exec: the plug-in must not get it.
+        const int held = ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY);
+        QVERIFY(held > 2);
         QSignalSpy finished(row, &BasePDFItem::SignalProcessFinished);
         QVERIFY(row->Start(options));
         QCOMPARE(row->State(), int(BasePDFItem::kState_Processing));
         QVERIFY(finished.wait(20000));
+        ::close(held);
         QCOMPARE(finished.at(0), (QVariantList{true, false}));
         const QList<QJsonObject> runs = ToolsFixture::Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(Args(runs[0]), Frame(body, dir.filePath(output)));
+        QCOMPARE(runs[0].value("secrets").toArray().toVariantList(),
+                 QVariantList{office ? QString() : password});
+        QVERIFY(!runs[0].value("cmdline").toString().contains(QLatin1String("psw")));
+        QVERIFY(!runs[0].value("cmdline").toString().contains(password));
+        QCOMPARE(runs[0].value("fds").toArray().toVariantList(), (QVariantList{"0", "1", "2"}));
         QVERIFY(runs[0].value(QStringLiteral("signOk")).toBool());
         QCOMPARE(row->GetOutputPath(), dir.filePath(output));
         QVERIFY(QFileInfo::exists(dir.filePath(output)));

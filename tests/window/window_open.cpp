@@ -42,6 +42,7 @@ private slots:
     void passwordLoopKeepsAsking_data();
     void passwordLoopKeepsAsking();
     void cancelledPromptLeavesNothing();
+    void knownPasswordOpensWithoutAsking();
     void damagedFileGivesEngineCode_data();
     void damagedFileGivesEngineCode();
     void blankDocumentIsDirtyAndTemporary();
@@ -139,6 +140,29 @@ void TestWindowOpen::cancelledPromptLeavesNothing()
     QCOMPARE(script.Tries(), 2);
     QVERIFY(parent->findChildren<MainBox*>().isEmpty());
     QVERIFY(ReadLog().contains(QStringLiteral("load file faild. error code:100")));
+}
+
+// The converter window hands a result back with the password it knows: no question; a known
+// password that does not open the file leads to the usual question.
+void TestWindowOpen::knownPasswordOpensWithoutAsking()
+{
+    auto parent = MakeParent();
+    {
+        NoPasswordPrompt guard;
+        int error = -7;
+        auto* window = qobject_cast<MainBox*>(MainBox::CreatePdfBox(
+            parent.get(), m_locked, {{QStringLiteral("password"), QStringLiteral("right")}}, error));
+        QVERIFY(window);
+        QCOMPARE(error, 0);
+        QVERIFY(!guard.Shown());
+        QCOMPARE(CoreOf(window)->GetOpenPassword(), QStringLiteral("right"));
+    }
+    ScriptedPasswords script({"right"});
+    int error = -7;
+    QWidget* window = MainBox::CreatePdfBox(parent.get(), m_locked,
+                                            {{QStringLiteral("password"), QStringLiteral("stale")}}, error);
+    QVERIFY(window);
+    QCOMPARE(script.Prompts(), 1);
 }
 
 void TestWindowOpen::damagedFileGivesEngineCode_data()

@@ -155,7 +155,7 @@ void CMainViewManager::SlotOpenFileEvent(const QString& path)
     OpenFilesLater(path.isEmpty() ? QStringList() : QStringList{path}, 200);
 }
 
-void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs)
+void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs, const QVariantMap& extra)
 {
     if (!CurrentView()) {
         QWidget* window = CreateMainView(nullptr);
@@ -171,10 +171,10 @@ void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs)
     if (paths.isEmpty())
         return;
     QPointer<MainView> target(view);
-    QTimer::singleShot(delayMs, view, [target, paths] {
+    QTimer::singleShot(delayMs, view, [target, paths, extra] {
         if (!target)
             return;
-        target->OpenFiles(paths);
+        target->OpenFiles(paths, extra);
         // After the new tab's selection, which comes on a later turn: a start page that is no longer
         // shown by then stays unbuilt.
         QMetaObject::invokeMethod(
@@ -182,9 +182,10 @@ void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs)
     });
 }
 
-void CMainViewManager::SlotToolBoxOpenPDF(QString path, QString)
+void CMainViewManager::SlotToolBoxOpenPDF(QString path, QString password)
 {
-    SlotOpenFileEvent(path);
+    OpenFilesLater(path.isEmpty() ? QStringList() : QStringList{path}, 200,
+                   password.isEmpty() ? QVariantMap() : QVariantMap{{QStringLiteral("password"), password}});
 }
 
 void CMainViewManager::OpenToolBox(const QString& path, const QString& password, const QVariant& tool)

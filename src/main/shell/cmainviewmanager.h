@@ -75,7 +75,9 @@ protected:
 
 private:
     CMainViewManager();
-    void OpenFilesLater(const QStringList& paths, int delayMs);
+    // extra: options for every file, such as the document's open password when it is known (the
+    // converter window's), so the user is not asked again.
+    void OpenFilesLater(const QStringList& paths, int delayMs, const QVariantMap& extra = {});
     void RequestThemeUpdate();
 
     bool m_closeAll = false;

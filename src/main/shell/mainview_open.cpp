@@ -86,8 +86,12 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     }
     QVariantMap documentOptions = options;
     FillDisplayDefaults(documentOptions);
+    const QString password = documentOptions.take(QStringLiteral("password")).toString();
     const bool incognito = CSettingManager::getInstance()->IsPrivateEnable();
-    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, documentOptions, error);
+    QVariantMap openOptions = documentOptions;
+    if (!password.isEmpty())
+        openOptions.insert(QStringLiteral("password"), password);
+    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, openOptions, error);
     if (!box)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;

@@ -67,12 +67,18 @@ static int OpenWithTypedPassword(CPdfCore& core, const QString& path, const PswB
     return error;
 }
 
-QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options, int& error)
+QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& given, int& error)
 {
+    // A password known beforehand (the converter window's) opens the file without a question; it
+    // is kept by the engine only and never goes on with the options (into the recent files).
+    QVariantMap options = given;
+    const QString known = options.take(QStringLiteral("password")).toString();
     auto core = std::make_unique<CPdfCore>();
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
                             options.value(QStringLiteral("recoveryId")).toString());
     error = core->Open(path, QString());
+    if (error == 100 && !known.isEmpty())
+        error = core->Open(path, known);
     if (error == 100) {
         OX_LOG_INFO(QStringLiteral("load file need password."));
         QWidget* const top = parent ? parent->window() : nullptr;

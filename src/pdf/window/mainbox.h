@@ -42,7 +42,8 @@ public:
         Protect = 5,
     };
 
-    // Opens the file; asks for a password while the file needs one. Null with the code in error when
+    // Opens the file, with options "password" when it is known; asks for a password while the file
+    // needs one. The password is not kept in the window's options. Null with the code in error when
     // nothing opened (100: the password prompt was cancelled). The window is made a child of parent;
     // the password box goes over parent's top-level window.
     static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,

@@ -8,6 +8,10 @@
 //   crash writes a partial output and aborts
 //   hang  ignores SIGTERM and sleeps until killed
 //   slow  sleeps KV_FAKE_PLUGIN_SLEEP_MS (default two seconds), then as ok
+// An input whose name holds "unreadable" is left out as the real plug-in leaves out a picture it
+// cannot read: a "skipped=" line, and the run goes on with the others. The record also holds the
+// passwords read from standard input, the process's own command line as /proc shows it to other
+// users, and the descriptors it was started with.
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <thread>
 
 namespace {
@@ -59,10 +64,41 @@ void WriteOutput(const QString& output, const QString& kind, bool partial)
         file.write(text);
 }
 
+// The descriptors open at start, before this program opens any of its own (but the listing's).
+QStringList OpenDescriptors()
+{
+    QStringList fds;
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir)
+        return fds;
+    const int own = dirfd(dir);
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != own)
+            fds << QString::fromLatin1(entry->d_name);
+    }
+    closedir(dir);
+    return fds;
+}
+
+QByteArray ReadFile(const char* path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const QStringList fds = OpenDescriptors();
+    QStringList secrets;
+    QFile input;
+    if (input.open(stdin, QIODevice::ReadOnly)) {
+        for (const QByteArray& line : input.readAll().split('\n'))
+            secrets << QString::fromUtf8(QByteArray::fromBase64(line.trimmed()));
+        if (!secrets.isEmpty() && secrets.last().isEmpty())
+            secrets.removeLast();
+    }
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -114,7 +150,10 @@ int main(int argc, char** argv)
                            {"options", QJsonArray::fromStringList(options)},
                            {"output", output},
                            {"signOk", signOk},
-                           {"scenario", scenario}};
+                           {"scenario", scenario},
+                           {"secrets", QJsonArray::fromStringList(secrets)},
+                           {"cmdline", QString::fromUtf8(ReadFile("/proc/self/cmdline").replace('\0', ' '))},
+                           {"fds", QJsonArray::fromStringList(fds)}};
         QFile log(logPath);
         if (log.open(QIODevice::WriteOnly | QIODevice::Append))
             log.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + "\n");
@@ -141,6 +180,18 @@ int main(int argc, char** argv)
         if (scenario == QLatin1String("crash"))
             std::abort();
         return 3;
+    }
+    int skipped = 0;
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString name = QFileInfo(inputs[i]).fileName();
+        if (name.contains(QLatin1String("unreadable"))) {
+            std::printf("skipped=%d;%s is not a readable picture.\n", i, name.toUtf8().constData());
+            ++skipped;
+        }
+    }
+    if (skipped > 0 && skipped == inputs.size()) {
+        std::printf("None of the pictures could be read.\n");
+        return 1;
     }
     WriteOutput(output, kind, false);
     std::printf("done\n");

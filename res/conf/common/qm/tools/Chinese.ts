@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>此系统上没有程序打开 %1。</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>请为转换后的文件选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>未指定用于拆分的页面。</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>无法启动转换程序。</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>转换程序已停止，未说明原因。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>无法写入文件夹 %1。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>文件夹 %1 不存在，且无法创建。</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>以下文件未转换：</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>此工具无法转换此文件。</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>此系統上沒有程式開啟 %1。</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>請為轉換後的檔案選擇一個資料夾。</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>未指定用於分割的頁面。</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>無法啟動轉換程式。</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>轉換程式已停止，未說明原因。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>無法寫入資料夾 %1。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>資料夾 %1 不存在，且無法建立。</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>以下檔案未轉換：</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>此工具無法轉換此檔案。</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Aucun programme de ce système n’a ouvert %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Choisissez un dossier pour les fichiers convertis.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Aucune page n'a été indiquée pour la division.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Le convertisseur n'a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>Le convertisseur s'est arrêté sans indiquer de raison.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>Impossible d'écrire dans le dossier %1. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Le dossier %1 n'existe pas et ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Ces fichiers n'ont pas été convertis :</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Cet outil ne peut pas convertir ce fichier.</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Kein Programm auf diesem System hat %1 geöffnet.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Es wurden keine Seiten zum Teilen angegeben.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Der Konverter konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>Der Konverter wurde ohne Angabe eines Grundes beendet.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Der Ordner %1 existiert nicht und kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Diese Dateien wurden nicht umgewandelt:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Dieses Werkzeug kann diese Datei nicht umwandeln.</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Nessun programma di questo sistema ha aperto %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Scegli una cartella per i file convertiti.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Non sono state indicate pagine per la divisione.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Impossibile avviare il convertitore.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>Il convertitore si è fermato senza indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>Impossibile scrivere nella cartella %1. Scegli un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La cartella %1 non esiste e non può essere creata.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Questi file non sono stati convertiti:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Questo strumento non può convertire questo file.</translation>
+    </message>
 </context>
 </TS>

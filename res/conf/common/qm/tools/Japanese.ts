@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>このシステムには %1 を開くプログラムがありませんでした。</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>変換したファイルの保存先フォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>分割するページが指定されていません。</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>変換ツールを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>変換ツールが理由を示さずに停止しました。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>フォルダー %1 に書き込めません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>フォルダー %1 は存在せず、作成することもできません。</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>次のファイルは変換されませんでした:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>このツールではこのファイルを変換できません。</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>이 시스템에서 %1을(를) 연 프로그램이 없습니다.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>변환된 파일을 저장할 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>분할할 페이지가 지정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>변환기를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>변환기가 이유 없이 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>%1 폴더에 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>%1 폴더가 없으며 만들 수도 없습니다.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>다음 파일은 변환되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>이 도구로는 이 파일을 변환할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Żaden program w tym systemie nie otworzył %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Wybierz folder na przekonwertowane pliki.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Nie podano stron do podziału.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Nie można uruchomić konwertera.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>Konwerter zatrzymał się bez podania przyczyny.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>Nie można zapisywać w folderze %1. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Folder %1 nie istnieje i nie można go utworzyć.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Te pliki nie zostały przekonwertowane:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>To narzędzie nie może przekonwertować tego pliku.</translation>
+    </message>
 </context>
 </TS>

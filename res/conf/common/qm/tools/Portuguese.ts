@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Nenhum programa deste sistema abriu %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Escolha uma pasta para os arquivos convertidos.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Nenhuma página foi indicada para dividir.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Não foi possível iniciar o conversor.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>O conversor parou sem indicar o motivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>Não é possível gravar na pasta %1. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>A pasta %1 não existe e não pode ser criada.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Estes arquivos não foram convertidos:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Esta ferramenta não pode converter este arquivo.</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Ни одна программа в этой системе не открыла %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Выберите папку для преобразованных файлов.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>Не указаны страницы для разделения.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>Не удалось запустить конвертер.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>Конвертер остановился, не сообщив причину.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>В папку %1 нельзя записывать. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>Папка %1 не существует, и её нельзя создать.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Эти файлы не были преобразованы:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Этот инструмент не может преобразовать этот файл.</translation>
+    </message>
 </context>
 </TS>

@@ -475,5 +475,41 @@
         <source>No program on this system opened %1.</source>
         <translation>Ningún programa de este sistema abrió %1.</translation>
     </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Choose a folder for the converted files.</source>
+        <translation>Elija una carpeta para los archivos convertidos.</translation>
+    </message>
+    <message>
+        <source>No pages were given to split by.</source>
+        <translation>No se indicaron páginas para dividir.</translation>
+    </message>
+    <message>
+        <source>The converter could not be started.</source>
+        <translation>No se pudo iniciar el convertidor.</translation>
+    </message>
+    <message>
+        <source>The converter stopped without saying why.</source>
+        <translation>El convertidor se detuvo sin indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to. Choose another folder.</source>
+        <translation>No se puede escribir en la carpeta %1. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and cannot be made.</source>
+        <translation>La carpeta %1 no existe y no se puede crear.</translation>
+    </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>Estos archivos no se convirtieron:</translation>
+    </message>
+    <message>
+        <source>This tool cannot convert this file.</source>
+        <translation>Esta herramienta no puede convertir este archivo.</translation>
+    </message>
 </context>
 </TS>
