@@ -207,11 +207,17 @@ private slots:
     {
         // The file is spoiled on disk after the document was edited: the render that reaches the
         // spoiled object makes MuPDF rebuild the table from the file and drop the edit. The save
-        // must say so and write nothing, and the document stays unsaved.
+        // must say so and write nothing, and the document stays unsaved. (The document reads the
+        // file itself, as one above the private copy's size limit does; a copy would keep it sound.)
         const QString path = Path(QStringLiteral("spoiled.pdf"));
         QVERIFY(WriteBytes(path, TwoPages().Bytes()));
+        const QString blocker = Path(QStringLiteral("not-a-folder"));
+        QVERIFY(WriteBytes(blocker, "x"));
+        PDFCORE_SetPrivateCopyFolder(Utf8(blocker + QStringLiteral("/copies")).constData());
         PdfDocument doc(true);
-        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        const int loaded = doc.LoadFile(Utf8(path).constData(), "");
+        PDFCORE_SetPrivateCopyFolder(nullptr);
+        QCOMPARE(loaded, 0);
         QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
         QVERIFY(SpoilObjectInPlace(path, TreeDoc::PageObject(1) + 1));
         doc.RenderPageBitmap(1, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr);
