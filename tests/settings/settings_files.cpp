@@ -104,7 +104,7 @@ private slots:
         QVERIFY(CFileUtils::CreateDesktopLink(At("real"), "/opt/my apps/korvan",
                                               "--open \"a $HOME;rm x.pdf\"", link));
         const QString entry = QString::fromUtf8(ReadBytes(link));
-        QVERIFY2(entry.contains("Exec=\"/opt/my apps/korvan\" \"--open\" \"a \\\\$HOME;rm x.pdf\"\n"),
+        QVERIFY2(entry.contains("Exec=\"/opt/my apps/korvan\" --open \"a \\\\$HOME;rm x.pdf\"\n"),
                  qPrintable(entry));
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
         QVERIFY(QFileInfo(link).isExecutable());

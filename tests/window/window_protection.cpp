@@ -435,14 +435,13 @@ void TestWindowProtection::dirtyDocumentIsSavedFirst_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saveButtonOn");
+    // Printing asks nothing: it prints the unsaved changes from a copy (print_unsaved).
     QTest::newRow("encrypt, cancel") << "encrypt" << 1 << true;
     QTest::newRow("encrypt, save") << "encrypt" << 3 << true;
     QTest::newRow("decrypt, cancel") << "decrypt" << 1 << true;
     QTest::newRow("decrypt, save") << "decrypt" << 3 << true;
-    QTest::newRow("print, save") << "print" << 3 << true;
     // The document changed, but the toolbar's save button was never enabled for it: "Save" still saves.
     QTest::newRow("encrypt, save, save button off") << "encrypt" << 3 << false;
-    QTest::newRow("print, save, save button off") << "print" << 3 << false;
 }
 
 void TestWindowProtection::dirtyDocumentIsSavedFirst()
