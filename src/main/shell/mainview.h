@@ -81,6 +81,9 @@ public slots:
     void SlotOpenFile(int& error, const QVariantMap& options, bool tips);
     void SlotTabClickedAdd();
     void SlotCreateBlankPDF();
+    // A blank document left with unsaved changes, from its recovery copy (options as the recovery
+    // offer gives them): a new document again, with its edits unsaved. False when it failed.
+    bool RestoreBlankPDF(const QVariantMap& recovery);
     void SlotClickedTool(int id);
     void SlotClickedToolButton(const QString& path, const QString& password, const QVariant& tool);
     void SlotClickedFileButton(const QPoint& pos);
