@@ -117,7 +117,15 @@ struct RenderTotals
     std::atomic<int> failures{0};
     std::atomic<long long> renderMicros{0};
     std::atomic<long long> processorMicros{0}; // the workers' own processor time while rendering
+    std::atomic<long> pageFaults{0};           // and the page faults they took meanwhile
 };
+
+long ThreadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 // The calling thread's processor time in microseconds: on a machine shared with other work the wall
 // shows the share the scheduler gave, this shows the work done.
@@ -157,6 +165,7 @@ void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>
                  RenderTotals* totals)
 {
     const long long processorStart = ThreadProcessorMicros();
+    const long faultsStart = ThreadPageFaults();
     for (int page = next->fetch_add(1); page <= last; page = next->fetch_add(1)) {
         const double start = BenchNowMs();
         const PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, 4, options.scale, 0, nullptr, 0, nullptr);
@@ -175,6 +184,7 @@ void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>
         }
     }
     totals->processorMicros += ThreadProcessorMicros() - processorStart;
+    totals->pageFaults += ThreadPageFaults() - faultsStart;
 }
 
 int RunRender(const BenchOptions& options)
@@ -222,8 +232,9 @@ int RunRender(const BenchOptions& options)
                 "pages), %.2f ms render per page per thread; wall %.1f ms\n",
                 openMs, renderStart.load() - start, renderWall, renderWall / pages,
                 double(totals.renderMicros.load()) / 1000.0 / pages, end - start);
-    std::printf("render processor time %.1f ms (all threads), %.2f ms per page\n",
-                double(totals.processorMicros.load()) / 1000.0, double(totals.processorMicros.load()) / 1000.0 / pages);
+    std::printf("render processor time %.1f ms (all threads), %.2f ms per page; %ld page faults while rendering\n",
+                double(totals.processorMicros.load()) / 1000.0,
+                double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
     std::printf("peak memory %.1f MB\n", BenchPeakMemoryMb());
     return totals.failures.load() ? 2 : 0;
 }
