@@ -55,10 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void SlotAddFile();
-    void SlotClickedAddMenu();
-    void SlotSortAddTriggered(QAction* action);
-    void SlotAddFolder();
     void SlotClickedClear();
     void SlotClickedSort();
     void SlotSortMenuTriggered(QAction* action);
@@ -92,6 +88,7 @@ private:
 
     QStackedWidget* m_stack = nullptr;
     QLabel* m_emptyHint = nullptr;
+    QPushButton* m_emptyDrop = nullptr;
     CImageButton* m_emptyAdd = nullptr;
     QPushButton* m_emptyMenu = nullptr;
     ToolMenus m_menus;
