@@ -61,9 +61,8 @@ void PencilPropertyPanel::InitView(QWidget* content)
 
     m_opacityCaption = new QLabel(this);
     grid->addWidget(m_opacityCaption, 2, 0, 1, 7);
-    grid->addLayout(PanelRows::MakeSliderPair(this, m_opacitySlider, m_opacityEdit,
-                                              QStringLiteral("slider_opacity"), 100, QStringLiteral("100"),
-                                              QStringLiteral("%")),
+    grid->addLayout(PanelRows::MakeSliderPair(this, m_opacitySlider, m_opacityEdit, QStringLiteral("slider_opacity"),
+                                              100, QStringLiteral("100"), QStringLiteral("%")),
                     3, 0, 1, 7);
     m_opacitySlider->setValue(100);
     m_thicknessCaption = new QLabel(this);

@@ -128,8 +128,7 @@ void ShapePropertyPanel::InitView(QWidget* content)
     m_noFill->setChecked(true);
     grid->addWidget(m_noFill, 5, 0);
     for (int i = 0; i < 5; ++i) {
-        m_fillPresets[i] =
-            PanelRows::MakeColorButton(this, QStringLiteral("button_color%1").arg(i + 1), true);
+        m_fillPresets[i] = PanelRows::MakeColorButton(this, QStringLiteral("button_color%1").arg(i + 1), true);
         grid->addWidget(m_fillPresets[i], 5, i + 1);
     }
     m_fillCustom = PanelRows::MakeColorButton(this, QStringLiteral("color_custom"), false);
@@ -144,9 +143,8 @@ void ShapePropertyPanel::InitView(QWidget* content)
 
     m_opacityCaption = new QLabel(QStringLiteral("Opacity"), this);
     grid->addWidget(m_opacityCaption, 6, 0, 1, 7);
-    grid->addLayout(PanelRows::MakeSliderPair(this, m_opacitySlider, m_opacityEdit,
-                                              QStringLiteral("slider_opacity"), 100, QStringLiteral("100"),
-                                              QStringLiteral("%")),
+    grid->addLayout(PanelRows::MakeSliderPair(this, m_opacitySlider, m_opacityEdit, QStringLiteral("slider_opacity"),
+                                              100, QStringLiteral("100"), QStringLiteral("%")),
                     7, 0, 1, 7);
     m_opacitySlider->setValue(100);
     m_thicknessCaption = new QLabel(QStringLiteral("Thickness"), this);
