@@ -113,21 +113,8 @@ CommonPDFTool::~CommonPDFTool()
 
 void CommonPDFTool::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    layout->addWidget(m_stack);
-
+    m_stack = BuildToolStack(this, &m_empty, 8, 8, true);
     m_menus = BuildToolMenus(this);
-
-    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
-    m_emptyHint = empty.hint;
-    m_emptyToolHint = empty.toolHint;
-    m_emptyAdd = empty.add;
-    m_emptyMenu = empty.menu;
-    m_emptyDrop = empty.drop;
-    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitListPage());
 }
 
@@ -333,7 +320,7 @@ void CommonPDFTool::InitToolView()
 {
     const bool pdfTo = m_toolId >= kTool_PDF2Word && m_toolId <= kTool_PDF2Image;
     const bool merge = m_toolId == kTool_MergePDF;
-    m_emptyToolHint->setVisible(m_toolId == kTool_Office2PDF);
+    m_empty.toolHint->setVisible(m_toolId == kTool_Office2PDF);
     m_sizeTitle->setVisible(m_toolId == kTool_CompressPDF);
     m_rangeTitle->setVisible(pdfTo);
     m_levelTitle->setVisible(m_toolId == kTool_CompressPDF);
@@ -363,7 +350,7 @@ void CommonPDFTool::InitConnect()
 {
     connect(m_checkAll, &QCheckBox::clicked, this, &CommonPDFTool::SlotClickedCheckBox);
     ConnectToolAddControls(this, m_menus,
-                           {{m_emptyDrop, nullptr}, {m_emptyAdd, m_emptyMenu}, {m_add, m_addArrow}},
+                           {{m_empty.drop, nullptr}, {m_empty.add, m_empty.menu}, {m_add, m_addArrow}},
                            FileFilter(), QStringList());
     connect(m_clear, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedClear);
     connect(m_start, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedStart);
@@ -379,9 +366,9 @@ void CommonPDFTool::InitConnect()
 
 void CommonPDFTool::UpdateText()
 {
-    m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
-    m_emptyToolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
-    m_emptyAdd->setText(QObject::tr("Add Files"));
+    m_empty.hint->setText(QObject::tr("Drag & drop files here or click to open"));
+    m_empty.toolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
+    m_empty.add->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear Selection"));
     m_sort->setText(QObject::tr("Sort by"));

@@ -122,11 +122,7 @@ private:
     QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
-    QLabel* m_emptyHint = nullptr;
-    QLabel* m_emptyToolHint = nullptr;
-    QPushButton* m_emptyDrop = nullptr;
-    CImageButton* m_emptyAdd = nullptr;
-    QPushButton* m_emptyMenu = nullptr;
+    ToolEmptyPage m_empty;
     ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;

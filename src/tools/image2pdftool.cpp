@@ -68,18 +68,8 @@ Image2PDFTool::Image2PDFTool(QWidget* parent) : BasePDFTool(parent)
 
 void Image2PDFTool::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    layout->addWidget(m_stack);
+    m_stack = BuildToolStack(this, &m_empty, 16, 0, false);
     m_menus = BuildToolMenus(this);
-    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 16, 0, false);
-    m_emptyHint = empty.hint;
-    m_emptyAdd = empty.add;
-    m_emptyMenu = empty.menu;
-    m_emptyDrop = empty.drop;
-    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitWorkPage());
     m_outputGroup.setExclusive(true);
     m_outputGroup.addButton(m_same, 1);
@@ -213,7 +203,7 @@ QWidget* Image2PDFTool::InitWorkPage()
 void Image2PDFTool::InitConnect()
 {
     ConnectToolAddControls(this, m_menus,
-                           {{m_emptyDrop, nullptr}, {m_emptyAdd, m_emptyMenu}, {m_add, m_addArrow}},
+                           {{m_empty.drop, nullptr}, {m_empty.add, m_empty.menu}, {m_add, m_addArrow}},
                            QStringLiteral("Image Files (%1);;All Files (*.*)")
                                .arg(BasePDFItem::ImageSuffixes(true).join(QLatin1Char(' '))),
                            BasePDFItem::ImageSuffixes(true));
@@ -474,8 +464,8 @@ void Image2PDFTool::SlotProcessFinished()
 
 void Image2PDFTool::UpdateText()
 {
-    m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
-    m_emptyAdd->setText(QObject::tr("Add Files"));
+    m_empty.hint->setText(QObject::tr("Drag & drop files here or click to open"));
+    m_empty.add->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear All"));
     m_sort->setText(QObject::tr("Sort by"));

@@ -70,6 +70,18 @@ ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool wit
     return page;
 }
 
+QStackedWidget* BuildToolStack(QWidget* page, ToolEmptyPage* empty, int spacing, int gap, bool withToolHint)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new QStackedWidget(page);
+    layout->addWidget(stack);
+    *empty = BuildToolEmptyPage(stack, spacing, gap, withToolHint);
+    stack->addWidget(empty->drop);
+    return stack;
+}
+
 void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide)
 {
     if (!tip) {

@@ -44,6 +44,9 @@ struct ToolEmptyPage
 // spacing is the room between the picture, the hints and the button row; gap is extra room
 // above the hints and below them.
 ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint);
+// The frame of a tool page: a stack filling page whose first page is the empty page built as
+// above; the caller adds its work page second.
+QStackedWidget* BuildToolStack(QWidget* page, ToolEmptyPage* empty, int spacing, int gap, bool withToolHint);
 
 // The two menus of a tool page: add ("Add Files", "Add Folder") and sort (the four keys, a
 // separator, the two orders; the first of each checked, each group exclusive).
