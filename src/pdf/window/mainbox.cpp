@@ -1,6 +1,6 @@
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "dialog/pswbox.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"

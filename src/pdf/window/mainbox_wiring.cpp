@@ -3,7 +3,7 @@
 // the module that changed the document has finished with it.
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
