@@ -145,8 +145,8 @@ bool WriteMixedStylesDocument(const QString& path)
 
 // A table row as a word processor writes it, read as one line: cells of Helvetica 10 text with
 // colour flags of a Type 3 font between them (codes 65 and 66, red and green). The flags map to
-// U+2691 and U+2690, or (without a text mapping) to no character at all.
-bool WriteFlagRowDocument(const QString& path, bool mapped)
+// U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), or (no text mapping) to their codes.
+bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
 {
     const QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
                            "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
@@ -154,8 +154,9 @@ bool WriteFlagRowDocument(const QString& path, bool mapped)
     const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray toUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
                                  "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar "
-                                 "<41> <2691> <42> <2690> endbfchar endcmap CMapName currentdict /CMap "
-                                 "defineresource pop end end";
+                                 "<41> <2691> <42> <" +
+                                 QByteArray(mapping == "same" ? "2691" : "2690") +
+                                 "> endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>"
             << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
@@ -164,7 +165,7 @@ bool WriteFlagRowDocument(const QString& path, bool mapped)
             << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
                "/CharProcs << /flagred 7 0 R /flaggreen 8 0 R >> /Encoding << /Type /Encoding /Differences "
                "[65 /flagred /flaggreen] >> /FirstChar 65 /LastChar 66 /Widths [750 750] /Resources << >>" +
-                   QByteArray(mapped ? " /ToUnicode 9 0 R" : "") + " >>"
+                   QByteArray(mapping.isEmpty() ? "" : " /ToUnicode 9 0 R") + " >>"
             << Stream(red) << Stream(green) << Stream(toUnicode);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
@@ -414,7 +415,8 @@ private slots:
     void untouchedLinesStayAsTheyWere();
     void glyphsNoSubstituteDrawsStay_data();
     void glyphsNoSubstituteDrawsStay();
-    void boldTakesThePagesOwnBold();
+    void faceTakesThePagesOwnFont_data();
+    void faceTakesThePagesOwnFont();
 
 private:
     QTemporaryDir m_dir;
@@ -1244,9 +1246,10 @@ void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks()
 
 void EngineTextEditsTest::glyphsNoSubstituteDrawsStay_data()
 {
-    QTest::addColumn<bool>("mapped");
-    QTest::newRow("flags with a text mapping") << true;
-    QTest::newRow("flags without one") << false;
+    QTest::addColumn<QByteArray>("mapping");
+    QTest::newRow("flags with a text mapping") << QByteArray("mapped");
+    QTest::newRow("two flags as one character") << QByteArray("same");
+    QTest::newRow("flags without a text mapping") << QByteArray();
 }
 
 // A word typed into a cell of a row whose flags a Type 3 font draws: the row is rewritten, and every
@@ -1254,10 +1257,10 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay_data()
 // word where they stood.
 void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
 {
-    QFETCH(bool, mapped);
+    QFETCH(QByteArray, mapping);
     const QString source = m_dir.filePath(QStringLiteral("flags-%1.pdf").arg(QTest::currentDataTag()));
     const QString saved = m_dir.filePath(QStringLiteral("flags-saved-%1.pdf").arg(QTest::currentDataTag()));
-    QVERIFY(WriteFlagRowDocument(source, mapped));
+    QVERIFY(WriteFlagRowDocument(source, mapping));
     {
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
@@ -1293,48 +1296,59 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
              qPrintable(text[0]));
 }
 
-// Bold set on a word of the book: the word is written in the bold the page embeds for its family
-// (the glyphs that subset lacks in the metric-compatible URW bold, embedded); no font is added that
-// is not embedded, and the block reports its own family and size.
-void EngineTextEditsTest::boldTakesThePagesOwnBold()
+void EngineTextEditsTest::faceTakesThePagesOwnFont_data()
 {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("bold"); // else italic
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("font"); // the font that draws the word after
+    // The page embeds CenturySchL-Bold beside the word's CenturySchL-Roma.
+    QTest::newRow("bold of the page's family") << QStringLiteral("albeit") << true
+                                               << QStringLiteral("CenturySchL") << QStringLiteral("CenturySchL-Bold");
+    // The page embeds no italic of NimbusMonL: URW's Nimbus Mono PS Italic has its metrics.
+    QTest::newRow("italic the page lacks") << QStringLiteral("stdio") << false << QStringLiteral("NimbusMonL")
+                                           << QStringLiteral("NimbusMonoPS-Italic");
+}
+
+// Bold or italic set on a word of the book: the word is written in the page's own embedded font of
+// that face where the page has one, else in the URW font that matches the family's metrics; no
+// font is added that is not embedded, and the block reports its own family and size.
+void EngineTextEditsTest::faceTakesThePagesOwnFont()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+    QFETCH(QString, font);
     if (!QFile::exists(QLatin1String(kBook)))
         QSKIP("c++-annotations-pdf is not installed");
-    const QString saved = m_dir.filePath(QStringLiteral("bold.pdf"));
+    const QString saved = m_dir.filePath(QStringLiteral("face-%1.pdf").arg(QTest::currentDataTag()));
     const int page = 35;
     {
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(kBook, ""), 0);
         const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
         int line = -1, first = -1;
-        QVERIFY(FindWord(lines, QStringLiteral("albeit"), &line, &first));
-        const QPointF at = WordBox(lines[line], first, 6).center();
+        QVERIFY(FindWord(lines, word, &line, &first));
+        const QPointF at = WordBox(lines[line], first, word.size()).center();
         QVERIFY(doc.SetTextBlockFocus(page, At(at)));
         TextCaretRecord caret{};
         QVERIFY(doc.GetTextBlockCursor(page, &caret));
-        QVERIFY2(QString::fromUtf8(caret.style.fontName).contains(QLatin1String("CenturySchL")),
-                 caret.style.fontName);
+        QVERIFY2(QString::fromUtf8(caret.style.fontName).contains(family), caret.style.fontName);
         QVERIFY(caret.style.fontSize > 9.5f && caret.style.fontSize < 10.5f);
         QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(at)));
-        QVERIFY(doc.SetTextBlockBold(page, 1));
+        QVERIFY(bold ? doc.SetTextBlockBold(page, 1) : doc.SetTextBlockItalic(page, 1));
         QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
         QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
     }
-    const QVector<TracedGlyph> glyphs = TraceGlyphs(saved, page + 1);
-    // The word's glyphs: on the line of "albeit", in a bold font.
-    int bold = 0, pageBold = 0;
-    for (const TracedGlyph& g : glyphs)
-        if (g.font.contains(QLatin1String("Bold"), Qt::CaseInsensitive)) {
-            ++bold;
-            pageBold += g.font.contains(QLatin1String("CenturySchL-Bold")) ? 1 : 0;
-        }
-    int boldBefore = 0;
-    for (const TracedGlyph& g : TraceGlyphs(QString::fromLatin1(kBook), page + 1))
-        boldBefore += g.font.contains(QLatin1String("Bold"), Qt::CaseInsensitive) ? 1 : 0;
-    QCOMPARE(bold, boldBefore + 6);
-    QVERIFY2(pageBold > boldBefore, "the page's own bold draws none of the word");
+    auto count = [&font](const QString& path) {
+        int n = 0;
+        for (const TracedGlyph& g : TraceGlyphs(path, page + 1))
+            n += g.font.contains(font) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(count(saved), count(QString::fromLatin1(kBook)) + word.size());
     QCOMPARE(NotEmbeddedFonts(saved, page + 1), NotEmbeddedFonts(QString::fromLatin1(kBook), page + 1));
-    QVERIFY(TextLines(saved, page + 1).join(QLatin1Char('\n')).contains(QLatin1String("albeit with a warning")));
+    QCOMPARE(TextLines(saved, page + 1), TextLines(QString::fromLatin1(kBook), page + 1));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -29,9 +29,9 @@ bool Contains(const char* name, const char* part)
 // The standard family nearest to a font name: 0 Helvetica, 1 Times, 2 Courier.
 int StandardFamily(const char* name)
 {
-    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt"))
+    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt") || Contains(name, "nimbusmon"))
         return 2;
-    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") ||
+    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") || Contains(name, "nimbusrom") ||
         (Contains(name, "serif") && !Contains(name, "sans")) || Contains(name, "georgia"))
         return 1;
     return 0;
@@ -174,6 +174,9 @@ std::string MetricFontFile(const TextStyleRecord& style)
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.family));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    // The OpenType file (the family also comes as Type 1 files, which MuPDF embeds in a composite
+    // font as a Type 1 font program: other readers reject it).
+    FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("CFF"));
     FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_FAMILY, nullptr);
     // Only that very family: a list, not a match (a match answers some other font when it is not
     // installed).
