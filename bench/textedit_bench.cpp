@@ -13,11 +13,12 @@
 // the block's first line, then " word"), and reports the edits that changed glyphs outside the
 // edited line (a glyph of the page before the edit, outside the caret's line, whose character or
 // place moved by more than 0.05 pt), the glyphs lost (characters the page shows fewer times after
-// the edit), the pages whose font list gained a font that is not embedded (pdffonts of the saved
+// the edit; a hyphen that ended a line and left with it when its broken word came together again
+// is counted apart), the pages whose font list gained a font that is not embedded (pdffonts of the saved
 // document) and the keystroke times. Each edit is undone before the next one is made, so that every
 // edit starts from the page as it was; the edits that changed glyphs outside their line are
-// reported again counting only those that changed glyphs outside their block (an edit that
-// overflows its line flows the rest of its paragraph on within the block).
+// reported again counting only those that changed glyphs above their line, and those outside their
+// block (an edit that overflows its line flows the rest of its paragraph on within the block).
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -62,19 +63,24 @@ void Report(const char* what, std::vector<double> times)
 struct PageGlyph
 {
     int32_t code;
-    float x, y; // the box's left and bottom
+    float x, y;           // the box's left and bottom
+    bool lineEnd = false; // the last glyph of its line
 };
 
 std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
 {
     std::vector<PageGlyph> out;
     PdfPageTextPtr text = doc.CreatePageText(page);
-    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line)
+    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
+        const size_t first = out.size();
         for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
             PDFCORE_TEXT_GLYPH g{};
             if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g) && g.codes[0] > 32)
                 out.push_back(PageGlyph{g.codes[0], g.left, g.bottom});
         }
+        if (out.size() > first)
+            out.back().lineEnd = true;
+    }
     return out;
 }
 
@@ -101,7 +107,9 @@ struct SweepTotals
     int edits = 0;
     int changedOutside = 0;
     int changedOutsideBlock = 0;
+    int changedAbove = 0;
     int lost = 0;
+    int joinedHyphens = 0;
     int fontPages = 0;
     std::vector<double> keys;
 };
@@ -158,7 +166,7 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             // Glyphs outside the edited line that are not where they were, and those of them outside
             // the edited block (a paragraph that overflows its line flows on within its block).
             std::vector<bool> used(after.size(), false);
-            bool outside = false, outsideBlock = false;
+            bool outside = false, outsideBlock = false, above = false;
             for (const PageGlyph& g : before) {
                 bool found = false;
                 for (size_t k = 0; k < after.size() && !found; ++k)
@@ -167,6 +175,7 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                         found = used[k] = true;
                 if (!found && (g.y < top || g.y > bottom + 4)) {
                     outside = true;
+                    above = above || g.y < top;
                     if (g.x < std::min(r.left, block.left) - 0.5f || g.x > std::max(r.right, block.right) + 0.5f ||
                         g.y < std::min(r.top, block.top) - 0.5f || g.y > std::max(r.bottom, block.bottom) + 0.5f)
                         outsideBlock = true;
@@ -174,11 +183,24 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             }
             here.changedOutside += outside ? 1 : 0;
             here.changedOutsideBlock += outsideBlock ? 1 : 0;
+            here.changedAbove += above ? 1 : 0;
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
                 ++count[g.code];
             for (const PageGlyph& g : after)
                 --count[g.code];
+            // A hyphen that broke a word at a line end leaves with its line end when the word is whole
+            // again in the new flow: not lost.
+            auto endHyphens = [](const std::vector<PageGlyph>& glyphs) {
+                int n = 0;
+                for (const PageGlyph& g : glyphs)
+                    n += g.lineEnd && g.code == '-' ? 1 : 0;
+                return n;
+            };
+            const int lostHyphens = std::max(0, count.value('-'));
+            const int rejoined = std::min(lostHyphens, std::max(0, endHyphens(before) - endHyphens(after)));
+            count['-'] = count.value('-') - rejoined;
+            here.joinedHyphens += rejoined;
             for (int left : count)
                 here.lost += std::max(0, left);
             doc.Undo();
@@ -200,16 +222,19 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             if (!(NotEmbedded(saved, page) - NotEmbedded(path, page)).isEmpty())
                 ++here.fontPages;
     std::sort(here.keys.begin(), here.keys.end());
-    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line (%d outside the "
-                "edited block), %d glyphs lost, %d pages gained a font not embedded, keystroke p95 %.2f ms\n",
+    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside "
+                "the edited block), %d glyphs lost (%d line-end hyphens left with their rejoined words), %d pages "
+                "gained a font not embedded, keystroke p95 %.2f ms\n",
                 qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside,
-                here.changedOutsideBlock, here.lost, here.fontPages,
+                here.changedAbove, here.changedOutsideBlock, here.lost, here.joinedHyphens, here.fontPages,
                 here.keys.empty() ? 0.0
                                   : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
     totals->edits += here.edits;
     totals->changedOutside += here.changedOutside;
     totals->changedOutsideBlock += here.changedOutsideBlock;
+    totals->changedAbove += here.changedAbove;
     totals->lost += here.lost;
+    totals->joinedHyphens += here.joinedHyphens;
     totals->fontPages += here.fontPages;
     totals->keys.insert(totals->keys.end(), here.keys.begin(), here.keys.end());
 }
@@ -237,9 +262,11 @@ int Sweep(const QStringList& args)
         SweepDocument(r.path, r.first, r.last, &totals);
     }
     Report("sweep keystrokes", totals.keys);
-    std::printf("sweep: %d edits, %d changed glyphs outside the edited line (%d outside the edited block), %d "
-                "glyphs lost, %d pages gained a font not embedded\n",
-                totals.edits, totals.changedOutside, totals.changedOutsideBlock, totals.lost, totals.fontPages);
+    std::printf("sweep: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside the edited block), %d "
+                "glyphs lost (%d line-end hyphens left with their rejoined words), %d pages gained a font not "
+                "embedded\n",
+                totals.edits, totals.changedOutside, totals.changedAbove, totals.changedOutsideBlock, totals.lost, totals.joinedHyphens,
+                totals.fontPages);
     return 0;
 }
 
