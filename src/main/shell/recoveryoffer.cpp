@@ -14,6 +14,7 @@
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,12 +23,15 @@ namespace {
 
 int g_endPipe[2] = {-1, -1};
 
-// Only async-signal-safe work here: the event loop does the rest.
+// Only async-signal-safe work here: the event loop does the rest. errno is kept for the code the
+// signal interrupted, which may be about to read it.
 void OnEndSignal(int)
 {
+    const int savedErrno = errno;
     const char byte = 1;
     const ssize_t ignored = ::write(g_endPipe[1], &byte, 1);
     (void)ignored;
+    errno = savedErrno;
 }
 
 QString FileList(const QList<DocumentRecovery::Entry>& entries)

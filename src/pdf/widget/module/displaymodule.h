@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
@@ -49,10 +50,11 @@ struct PageLayoutInfo
 // display mode, zoom and rotation, the visible part of the document, the mapping between page and view
 // coordinates, hit testing and the tile grid of large pages.
 //
-// Everything runs on the GUI thread, except three reads made by the page renderer's worker
-// (GetPageId, IsPageNearVisible, IsPageIdNearVisible). Those and the writes of the page table, the
-// shown flags and the visible shares are guarded by the table mutex; the module never calls out while
-// it holds that mutex, so any lock a caller holds may be taken before it.
+// Everything runs on the GUI thread, except reads made by the page renderer's worker (GetPageId,
+// IsPageNearVisible, IsPageIdNearVisible, GetScale, GetRotation). The first three and the writes of the
+// page table, the shown flags and the visible shares are guarded by the table mutex; the module never
+// calls out while it holds that mutex, so any lock a caller holds may be taken before it. The scale and
+// the rotation are atomic.
 class OXPDF_EXPORT DisplayModule : public PdfBaseModule
 {
     Q_OBJECT
@@ -236,8 +238,8 @@ private:
     bool m_separateCover = false;
     float m_zoom = 100.0f;
     float m_zoomPercent = 100.0f;
-    float m_scale = 1.0f;
-    int m_rotation = 0;
+    std::atomic<float> m_scale{1.0f};
+    std::atomic<int> m_rotation{0};
     QVector<PageLayoutInfo> m_pages;
     bool m_updatingScrollBars = false;
     int m_scrollX = 0;
