@@ -109,6 +109,8 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     const int pageCount = options.value(QStringLiteral("pageCount")).toInt();
     const QSizeF pageSize = options.value(QStringLiteral("pageSize")).toSizeF();
     auto core = std::make_unique<CPdfCore>();
+    core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
+                            options.value(QStringLiteral("recoveryId")).toString());
     error = core->CreateBlank(tempPath, pageCount, pageSize);
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
