@@ -209,43 +209,6 @@ private slots:
         }
     }
 
-    void aViewSetUpHiddenDrawsOnlyAtItsShownSize()
-    {
-        // A document's tab is built before it is shown, at a size it will not keep. Nothing is drawn
-        // for that size: the first picture is of the page as the shown view fits it.
-        RenderLog log;
-        auto core = std::make_unique<CPdfCore>();
-        QCOMPARE(core->Open(m_fivePages, QString()), 0);
-        core->GetPageRender()->SetRenderFunction([&log](int pageNo, float scale, int, const QRectF& clip) {
-            {
-                std::lock_guard<std::mutex> lock(log.mutex);
-                log.calls.append({pageNo, scale, clip});
-            }
-            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
-                         QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            return image;
-        });
-        CPdfWidget view;
-        view.resize(QSize(100, 30));
-        view.SetupPdf(std::move(core), QVariantMap{{QStringLiteral("zoom"), -2.0f}});
-        CPdfCore& shown = *view.GetPdfCore();
-        QCoreApplication::processEvents();
-        QVERIFY(!shown.GetPageRender()->IsBusy());
-        QCOMPARE(log.Count(), 0);
-
-        view.resize(QSize(600, 400));
-        view.show();
-        QTRY_VERIFY(log.Count() > 0);
-        const float fitted = shown.GetDisplayModule()->GetScale();
-        std::lock_guard<std::mutex> lock(log.mutex);
-        QCOMPARE(log.calls.first().pageNo, 1);
-        // Nothing at the scale of the squeezed size (a sixth of the shown one).
-        for (const RenderLog::Call& call : log.calls)
-            QVERIFY2(call.scale > fitted / 2,
-                     qPrintable(QStringLiteral("%1 of %2").arg(call.scale).arg(fitted)));
-    }
-
     void firstPageAloneUntilItIsShown()
     {
         // Until the first visible page is drawn, nothing else is asked of the workers: not the page

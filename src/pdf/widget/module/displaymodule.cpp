@@ -88,10 +88,8 @@ void DisplayModule::SetupView(QWidget* viewport, QAbstractSlider* horizontal, QA
     m_viewport = viewport;
     m_horizontal = horizontal;
     m_vertical = vertical;
-    if (m_viewport) {
+    if (m_viewport)
         m_viewport->setMouseTracking(true);
-        m_viewport->installEventFilter(this);
-    }
     for (QAbstractSlider* bar : {m_horizontal, m_vertical}) {
         if (!bar)
             continue;
@@ -531,12 +529,6 @@ void DisplayModule::RequestVisiblePages()
     }
     if (first == 0)
         return;
-    // A view not on screen yet (a document's tab still being built) is laid out for a size it will
-    // not have: its pictures would be drawn at the wrong scale, the first of them would end the wait
-    // for the first page, and the window would show it blurred before the real one. It asks once it
-    // is shown.
-    if (m_viewport && !m_viewport->isVisible())
-        return;
     if (HoldUntilFirstPageShown()) {
         // The first visible page is asked for last, so it is drawn first.
         CPageRender* render = m_pOwner->GetPageRender();
@@ -587,13 +579,6 @@ QEvent::Type DisplayModule::FirstPageShownEvent()
 {
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
-}
-
-bool DisplayModule::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_viewport && event->type() == QEvent::Show)
-        RequestVisiblePages();
-    return PdfBaseModule::eventFilter(watched, event);
 }
 
 bool DisplayModule::event(QEvent* event)

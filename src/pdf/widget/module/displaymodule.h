@@ -197,7 +197,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QEvent::Type FirstPageShownEvent();
