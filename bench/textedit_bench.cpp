@@ -13,8 +13,12 @@
 // the block's first line, then " word"), and reports the edits that changed glyphs outside the
 // edited line (a glyph of the page before the edit, outside the caret's line, whose character or
 // place moved by more than 0.05 pt), the glyphs lost (characters the page shows fewer times after
-// the edit), the pages whose font list gained a font that is not embedded (pdffonts of the saved
-// document) and the keystroke times.
+// the edit; a hyphen that ended a line and left with it when its broken word came together again
+// is counted apart), the pages whose font list gained a font that is not embedded (pdffonts of the saved
+// document) and the keystroke times. Each edit is undone before the next one is made, so that every
+// edit starts from the page as it was; the edits that changed glyphs outside their line are
+// reported again counting only those that changed glyphs above their line, and those outside their
+// block (an edit that overflows its line flows the rest of its paragraph on within the block).
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -59,19 +63,24 @@ void Report(const char* what, std::vector<double> times)
 struct PageGlyph
 {
     int32_t code;
-    float x, y; // the box's left and bottom
+    float x, y;           // the box's left and bottom
+    bool lineEnd = false; // the last glyph of its line
 };
 
 std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
 {
     std::vector<PageGlyph> out;
     PdfPageTextPtr text = doc.CreatePageText(page);
-    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line)
+    for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
+        const size_t first = out.size();
         for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
             PDFCORE_TEXT_GLYPH g{};
             if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g) && g.codes[0] > 32)
                 out.push_back(PageGlyph{g.codes[0], g.left, g.bottom});
         }
+        if (out.size() > first)
+            out.back().lineEnd = true;
+    }
     return out;
 }
 
@@ -97,11 +106,43 @@ struct SweepTotals
 {
     int edits = 0;
     int changedOutside = 0;
+    int changedOutsideBlock = 0;
+    int changedAbove = 0;
     int lost = 0;
+    int joinedHyphens = 0;
     int fontPages = 0;
     std::vector<double> keys;
 };
 
+// Types the word into the block at its first line; answers the caret's line (top and bottom) and
+// the block's rectangle while it was edited. False when the block takes no focus.
+bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
+                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys)
+{
+    // Inside the block's first line, a third of the way along.
+    const PDFCORE_POINT at{r.left + (r.right - r.left) / 3, r.top + std::min(4.f, (r.bottom - r.top) / 2)};
+    if (!doc.SetTextBlockFocus(page, at))
+        return false;
+    TextCaretRecord caret{};
+    doc.GetTextBlockCursor(page, &caret);
+    *top = std::min(caret.caretStart.y, caret.caretEnd.y) - 0.5f;
+    *bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
+    for (int i = 0; i < typed.size(); ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!doc.AddCharInTextBlock(page, typed[i].unicode()))
+            break;
+        if (keys)
+            keys->push_back(Millis(timer));
+    }
+    *during = r;
+    doc.GetTextBlockRectByIndex(page, caret.blockIndex, during);
+    doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+    return true;
+}
+
+// Each edit is measured on its own (undone before the next); the fonts are read from a second
+// pass that keeps every edit and saves the document once.
 void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals* totals)
 {
     PdfDocument doc(true);
@@ -116,45 +157,62 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
         const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
         for (const PDFCORE_RECT& r : rects) {
             const std::vector<PageGlyph> before = PageGlyphs(doc, page);
-            // Inside the block's first line, a third of the way along.
-            const PDFCORE_POINT at{r.left + (r.right - r.left) / 3,
-                                   r.top + std::min(4.f, (r.bottom - r.top) / 2)};
-            if (!doc.SetTextBlockFocus(page, at))
+            float top = 0, bottom = 0;
+            PDFCORE_RECT block{};
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys))
                 continue;
-            TextCaretRecord caret{};
-            doc.GetTextBlockCursor(page, &caret);
-            const float top = std::min(caret.caretStart.y, caret.caretEnd.y) - 0.5f;
-            const float bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
-            for (int i = 0; i < typed.size(); ++i) {
-                QElapsedTimer timer;
-                timer.start();
-                if (!doc.AddCharInTextBlock(page, typed[i].unicode()))
-                    break;
-                here.keys.push_back(Millis(timer));
-            }
-            doc.KillTextBlockFocus(page, caret.blockIndex, 0);
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            // Glyphs outside the edited line that are not where they were.
+            // Glyphs outside the edited line that are not where they were, and those of them outside
+            // the edited block (a paragraph that overflows its line flows on within its block).
             std::vector<bool> used(after.size(), false);
-            bool outside = false;
+            bool outside = false, outsideBlock = false, above = false;
             for (const PageGlyph& g : before) {
                 bool found = false;
                 for (size_t k = 0; k < after.size() && !found; ++k)
                     if (!used[k] && after[k].code == g.code && std::fabs(after[k].x - g.x) <= 0.05f &&
                         std::fabs(after[k].y - g.y) <= 0.05f)
                         found = used[k] = true;
-                if (!found && (g.y < top || g.y > bottom + 4))
+                if (!found && (g.y < top || g.y > bottom + 4)) {
                     outside = true;
+                    above = above || g.y < top;
+                    if (g.x < std::min(r.left, block.left) - 0.5f || g.x > std::max(r.right, block.right) + 0.5f ||
+                        g.y < std::min(r.top, block.top) - 0.5f || g.y > std::max(r.bottom, block.bottom) + 0.5f)
+                        outsideBlock = true;
+                }
             }
             here.changedOutside += outside ? 1 : 0;
+            here.changedOutsideBlock += outsideBlock ? 1 : 0;
+            here.changedAbove += above ? 1 : 0;
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
                 ++count[g.code];
             for (const PageGlyph& g : after)
                 --count[g.code];
+            // A hyphen that broke a word at a line end leaves with its line end when the word is whole
+            // again in the new flow: not lost.
+            auto endHyphens = [](const std::vector<PageGlyph>& glyphs) {
+                int n = 0;
+                for (const PageGlyph& g : glyphs)
+                    n += g.lineEnd && g.code == '-' ? 1 : 0;
+                return n;
+            };
+            const int lostHyphens = std::max(0, count.value('-'));
+            const int rejoined = std::min(lostHyphens, std::max(0, endHyphens(before) - endHyphens(after)));
+            count['-'] = count.value('-') - rejoined;
+            here.joinedHyphens += rejoined;
             for (int left : count)
                 here.lost += std::max(0, left);
+            doc.Undo();
+        }
+    }
+    // The fonts: every block typed into, the edits kept, the document saved once.
+    for (int page = firstPage; page <= lastPage; ++page) {
+        const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
+        for (const PDFCORE_RECT& r : rects) {
+            float top = 0, bottom = 0;
+            PDFCORE_RECT block{};
+            TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, nullptr);
         }
     }
     QTemporaryDir dir;
@@ -164,15 +222,19 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             if (!(NotEmbedded(saved, page) - NotEmbedded(path, page)).isEmpty())
                 ++here.fontPages;
     std::sort(here.keys.begin(), here.keys.end());
-    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line, %d glyphs lost, "
-                "%d pages gained a font not embedded, keystroke p95 %.2f ms\n",
-                qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside, here.lost,
-                here.fontPages,
+    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside "
+                "the edited block), %d glyphs lost (%d line-end hyphens left with their rejoined words), %d pages "
+                "gained a font not embedded, keystroke p95 %.2f ms\n",
+                qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside,
+                here.changedAbove, here.changedOutsideBlock, here.lost, here.joinedHyphens, here.fontPages,
                 here.keys.empty() ? 0.0
                                   : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
     totals->edits += here.edits;
     totals->changedOutside += here.changedOutside;
+    totals->changedOutsideBlock += here.changedOutsideBlock;
+    totals->changedAbove += here.changedAbove;
     totals->lost += here.lost;
+    totals->joinedHyphens += here.joinedHyphens;
     totals->fontPages += here.fontPages;
     totals->keys.insert(totals->keys.end(), here.keys.begin(), here.keys.end());
 }
@@ -200,9 +262,11 @@ int Sweep(const QStringList& args)
         SweepDocument(r.path, r.first, r.last, &totals);
     }
     Report("sweep keystrokes", totals.keys);
-    std::printf("sweep: %d edits, %d changed glyphs outside the edited line, %d glyphs lost, %d pages gained "
-                "a font not embedded\n",
-                totals.edits, totals.changedOutside, totals.lost, totals.fontPages);
+    std::printf("sweep: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside the edited block), %d "
+                "glyphs lost (%d line-end hyphens left with their rejoined words), %d pages gained a font not "
+                "embedded\n",
+                totals.edits, totals.changedOutside, totals.changedAbove, totals.changedOutsideBlock, totals.lost, totals.joinedHyphens,
+                totals.fontPages);
     return 0;
 }
 

@@ -27,6 +27,8 @@ KORVAN_PACKAGES=(
   c++-annotations-pdf qpdf poppler-utils dbus-daemon libtasn1-doc qttranslations5-l10n
   libcups2-dev cups-daemon cups-client printer-driver-cups-pdf
   libtiff-dev libqpdf-dev
+  # Metric-compatible fonts for edited page text (bold and italic of the standard families).
+  fonts-urw-base35
   # The Debian package (./package.sh) and its checks.
   dpkg-dev lintian desktop-file-utils appstream
   # The converter plug-in's office conversions (LibreOffice without its desktop parts).

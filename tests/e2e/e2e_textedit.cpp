@@ -49,6 +49,11 @@ private slots:
         QTest::newRow("a word of the same line")
             << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("yet")
             << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("yet with a warning")};
+        // A longer word in a justified line: the line's spaces narrow for it, every other line
+        // stays.
+        QTest::newRow("a longer word in a justified line")
+            << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("albeit still")
+            << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("albeit still with a warning")};
         // "... The error is of course caused by the miss- / ing #include <stdio.h> ...": the second
         // half of the broken word moves up and the word is whole again.
         QTest::newRow("a word broken at the line end joins")

@@ -98,6 +98,16 @@ bool WriteUnknownHyphensDocument(const QString& path)
               "BT /F1 10 Tf 1 0 0 1 72 652 Tm 0 Tw (grammer keeps it fixed.) Tj ET\n");
 }
 
+// One paragraph justified to 130 points whose first line ends in the hyphen of a compound the
+// page shows nowhere else ("self-" / "contained").
+bool WriteCompoundDocument(const QString& path)
+{
+    return WriteHelveticaPage(
+        path, "BT /F1 10 Tf 1 0 0 1 72 700 Tm 2.1217 Tw (Each part is built as a self-) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 688 Tm 1.09 Tw (contained unit that needs no) Tj ET\n"
+              "BT /F1 10 Tf 1 0 0 1 72 676 Tm 0 Tw (other part to run.) Tj ET\n");
+}
+
 // One block of four paragraphs in Helvetica 10, 12 points from line to line within a paragraph
 // and 14 from paragraph to paragraph: two of two lines (their first lines justified to 140
 // points), then two of one line.
@@ -129,6 +139,34 @@ bool WriteMixedStylesDocument(const QString& path)
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >>"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Oblique /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// A table row as a word processor writes it, read as one line: cells of Helvetica 10 text with
+// colour flags of a Type 3 font between them (codes 65 and 66, red and green). The flags map to
+// U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), or (no text mapping) to their codes.
+bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
+{
+    const QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
+                           "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    const QByteArray red = "750 0 d0 1 0 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
+    const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
+    const QByteArray toUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
+                                 "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar "
+                                 "<41> <2691> <42> <" +
+                                 QByteArray(mapping == "same" ? "2691" : "2690") +
+                                 "> endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
+            << Stream(row) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
+               "/CharProcs << /flagred 7 0 R /flaggreen 8 0 R >> /Encoding << /Type /Encoding /Differences "
+               "[65 /flagred /flaggreen] >> /FirstChar 65 /LastChar 66 /Widths [750 750] /Resources << >>" +
+                   QByteArray(mapping.isEmpty() ? "" : " /ToUnicode 9 0 R") + " >>"
+            << Stream(red) << Stream(green) << Stream(toUnicode);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -375,12 +413,17 @@ private slots:
     void otherKindsOfTextAreOtherBlocks();
     void untouchedLinesStayAsTheyWere_data();
     void untouchedLinesStayAsTheyWere();
+    void glyphsNoSubstituteDrawsStay_data();
+    void glyphsNoSubstituteDrawsStay();
+    void faceTakesThePagesOwnFont_data();
+    void faceTakesThePagesOwnFont();
 
 private:
     QTemporaryDir m_dir;
     QString m_overlap;
     QString m_paragraphs;
     QString m_hyphens;
+    QString m_compound;
     QString m_fourParagraphs;
     QString m_mixed;
     QString m_ligatures;
@@ -396,6 +439,8 @@ void EngineTextEditsTest::initTestCase()
     QVERIFY(WriteParagraphDocument(m_paragraphs));
     m_hyphens = m_dir.filePath(QStringLiteral("hyphens.pdf"));
     QVERIFY(WriteUnknownHyphensDocument(m_hyphens));
+    m_compound = m_dir.filePath(QStringLiteral("compound.pdf"));
+    QVERIFY(WriteCompoundDocument(m_compound));
     m_fourParagraphs = m_dir.filePath(QStringLiteral("four.pdf"));
     QVERIFY(WriteParagraphsDocument(m_fourParagraphs));
     m_mixed = m_dir.filePath(QStringLiteral("mixed.pdf"));
@@ -724,6 +769,20 @@ void EngineTextEditsTest::brokenWordsJoinAgain_data()
                        QStringLiteral("is fixed-width,"), QStringLiteral("careful programmer keeps")}
         << QStringList{QStringLiteral("wellknown"), QStringLiteral("exam-"), QStringLiteral("fixedwidth"),
                        QStringLiteral("pro-")};
+    // A genuine compound at a line end keeps its hyphen wherever the reflow puts it: inside a
+    // line, or at a line end again.
+    QTest::newRow("compound joined in a wider block")
+        << m_compound << QStringLiteral("Each") << QString() << 520.f
+        << QStringList{QStringLiteral("as a self-contained unit")}
+        << QStringList{QStringLiteral("selfcontained"), QStringLiteral("self contained")};
+    QTest::newRow("compound reflowed by typing")
+        << m_compound << QStringLiteral("part") << QStringLiteral("component") << 0.f
+        << QStringList{QStringLiteral("self-contained")}
+        << QStringList{QStringLiteral("selfcontained"), QStringLiteral("self contained")};
+    QTest::newRow("compound left at a line end by typing")
+        << m_compound << QStringLiteral("Each") << QStringLiteral("All") << 0.f
+        << QStringList{QStringLiteral("All part is built as a self- contained unit")}
+        << QStringList{QStringLiteral("selfcontained")};
 }
 
 // A paragraph flows again after an edit: a word the page broke with a hyphen at a line end is
@@ -1183,6 +1242,113 @@ void EngineTextEditsTest::otherKindsOfTextAreOtherBlocks()
                     kept << g;
     const QString missing = MissingGlyph(kept, Glyphs(doc, 0), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void EngineTextEditsTest::glyphsNoSubstituteDrawsStay_data()
+{
+    QTest::addColumn<QByteArray>("mapping");
+    QTest::newRow("flags with a text mapping") << QByteArray("mapped");
+    QTest::newRow("two flags as one character") << QByteArray("same");
+    QTest::newRow("flags without a text mapping") << QByteArray();
+}
+
+// A word typed into a cell of a row whose flags a Type 3 font draws: the row is rewritten, and every
+// flag is still drawn by its own font and glyph (no substitute draws it), those before the edited
+// word where they stood.
+void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
+{
+    QFETCH(QByteArray, mapping);
+    const QString source = m_dir.filePath(QStringLiteral("flags-%1.pdf").arg(QTest::currentDataTag()));
+    const QString saved = m_dir.filePath(QStringLiteral("flags-saved-%1.pdf").arg(QTest::currentDataTag()));
+    QVERIFY(WriteFlagRowDocument(source, mapping));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+        QCOMPARE(lines.size(), 1); // the row is one line
+        PDFCORE_RECT before{}, during{};
+        QVERIFY(EditBlock(doc, 0, lines, QStringLiteral("first"), QStringLiteral("1st"), 0, &before, &during));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    auto flags = [](const QVector<TracedGlyph>& glyphs) {
+        QVector<TracedGlyph> out;
+        for (const TracedGlyph& g : glyphs)
+            if (!g.font.contains(QLatin1String("Helvetica")) && !g.font.contains(QLatin1String("Nimbus")))
+                out << g;
+        return out;
+    };
+    const QVector<TracedGlyph> was = flags(TraceGlyphs(source, 1)), now = flags(TraceGlyphs(saved, 1));
+    QCOMPARE(was.size(), 3);
+    QCOMPARE(now.size(), 3);
+    QStringList glyphsWas, glyphsNow;
+    for (const TracedGlyph& g : was)
+        glyphsWas << g.font + QLatin1Char('/') + g.glyph;
+    for (const TracedGlyph& g : now)
+        glyphsNow << g.font + QLatin1Char('/') + g.glyph;
+    glyphsWas.sort();
+    glyphsNow.sort();
+    QCOMPARE(glyphsNow, glyphsWas);
+    // The two flags before the edited word stand where they stood.
+    QVERIFY(GlyphsNotIn(was.mid(0, 2), now).isEmpty());
+    const QStringList text = TextLines(saved, 1);
+    QCOMPARE(text.size(), 1);
+    QVERIFY2(text[0].contains(QLatin1String("1st cell and")) && text[0].contains(QLatin1String("second cell")),
+             qPrintable(text[0]));
+}
+
+void EngineTextEditsTest::faceTakesThePagesOwnFont_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("bold"); // else italic
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("font"); // the font that draws the word after
+    // The page embeds CenturySchL-Bold beside the word's CenturySchL-Roma.
+    QTest::newRow("bold of the page's family") << QStringLiteral("albeit") << true
+                                               << QStringLiteral("CenturySchL") << QStringLiteral("CenturySchL-Bold");
+    // The page embeds no italic of NimbusMonL: URW's Nimbus Mono PS Italic has its metrics.
+    QTest::newRow("italic the page lacks") << QStringLiteral("stdio") << false << QStringLiteral("NimbusMonL")
+                                           << QStringLiteral("NimbusMonoPS-Italic");
+}
+
+// Bold or italic set on a word of the book: the word is written in the page's own embedded font of
+// that face where the page has one, else in the URW font that matches the family's metrics; no
+// font is added that is not embedded, and the block reports its own family and size.
+void EngineTextEditsTest::faceTakesThePagesOwnFont()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+    QFETCH(QString, font);
+    if (!QFile::exists(QLatin1String(kBook)))
+        QSKIP("c++-annotations-pdf is not installed");
+    const QString saved = m_dir.filePath(QStringLiteral("face-%1.pdf").arg(QTest::currentDataTag()));
+    const int page = 35;
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(kBook, ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, word, &line, &first));
+        const QPointF at = WordBox(lines[line], first, word.size()).center();
+        QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(page, &caret));
+        QVERIFY2(QString::fromUtf8(caret.style.fontName).contains(family), caret.style.fontName);
+        QVERIFY(caret.style.fontSize > 9.5f && caret.style.fontSize < 10.5f);
+        QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(at)));
+        QVERIFY(bold ? doc.SetTextBlockBold(page, 1) : doc.SetTextBlockItalic(page, 1));
+        QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    auto count = [&font](const QString& path) {
+        int n = 0;
+        for (const TracedGlyph& g : TraceGlyphs(path, page + 1))
+            n += g.font.contains(font) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(count(saved), count(QString::fromLatin1(kBook)) + word.size());
+    QCOMPARE(NotEmbeddedFonts(saved, page + 1), NotEmbeddedFonts(QString::fromLatin1(kBook), page + 1));
+    QCOMPARE(TextLines(saved, page + 1), TextLines(QString::fromLatin1(kBook), page + 1));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

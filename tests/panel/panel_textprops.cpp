@@ -110,10 +110,12 @@ private slots:
     {
         QTest::addColumn<float>("size");
         QTest::addColumn<QString>("shown");
+        // A size the list lacks is shown as it is (two decimals at most), added to the list.
         QTest::newRow("listed") << 12.0f << "12";
-        QTest::newRow("between two entries") << 10.5f << "36";
+        QTest::newRow("between two entries") << 10.5f << "10.5";
         QTest::newRow("largest") << 72.0f << "72";
-        QTest::newRow("not listed") << 15.0f << "36";
+        QTest::newRow("not listed") << 15.0f << "15";
+        QTest::newRow("read from a page") << 9.96264f << "9.96";
     }
     void sizeLoading()
     {
@@ -123,6 +125,10 @@ private slots:
         SizeBox(panel)->setCurrentText(QStringLiteral("36"));
         panel.SetTextStyle(Style(QStringLiteral("Arial"), size, 0, 0, 0, false, false, false, false, 0));
         QCOMPARE(SizeBox(panel)->currentText(), shown);
+        QCOMPARE(panel.GetTextStyle().value("font_size").toFloat(), shown.toFloat());
+        // The sizes stay in order.
+        for (int i = 1; i < SizeBox(panel)->count(); ++i)
+            QVERIFY(SizeBox(panel)->itemText(i - 1).toDouble() < SizeBox(panel)->itemText(i).toDouble());
     }
 
     void loadingReportsNothingAndReadsBack()
@@ -152,11 +158,15 @@ private slots:
     void substitutedFamilyKeepsItsName()
     {
         TextPropertyPanel panel;
-        panel.SetTextStyle(Style(QStringLiteral("Arial"), 12, 0, 0, 0, false, false, false, false, 0));
         auto* family = panel.findChild<QFontComboBox*>();
-        // The box shows the family the system draws with; the style keeps the name it was given.
-        QCOMPARE(family->currentFont().family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
-        QCOMPARE(family->currentText(), family->currentFont().family());
+        // The box shows the text's own family, by its name when the system draws it with another
+        // (a font a page embeds: its subset prefix and style left out); the style keeps the name
+        // it was given.
+        panel.SetTextStyle(Style(QStringLiteral("CQSRYP+CenturySchL-Roma"), 10, 0, 0, 0, false, false, false,
+                                 false, 0));
+        QCOMPARE(family->currentText(), QStringLiteral("CenturySchL"));
+        panel.SetTextStyle(Style(QStringLiteral("Arial"), 12, 0, 0, 0, false, false, false, false, 0));
+        QCOMPARE(family->currentText(), QStringLiteral("Arial"));
         QCOMPARE(panel.GetTextStyle().value("font_name").toString(), QStringLiteral("Arial"));
         // A family the user picks is what goes out then.
         QSignalSpy named(&panel, &TextPropertyPanel::SignalFontNameChanged);

@@ -530,11 +530,12 @@ void TestSidebarProperties::textShowsTheStyleSilently()
     QCOMPARE(gaps[0]->value(), 1.5);
     QCOMPARE(gaps[1]->value(), 2.0);
     QCOMPARE(gaps[2]->value(), 0.5);
-    // A size without an entry keeps the entry shown; an alignment out of range keeps the buttons.
+    // A size without an entry is shown as it is (added to the list); an alignment out of range
+    // keeps the buttons.
     QVariantMap odd = TextMap(10.5f, 0, 0, 0, 1.5f);
     odd.insert(QStringLiteral("alignment"), 7);
     panel.SetProperty(odd);
-    QCOMPARE(sizes->currentText(), QStringLiteral("28"));
+    QCOMPARE(sizes->currentText(), QStringLiteral("10.5"));
     QCOMPARE(scale.first()->value(), 150);
     QVERIFY(Button(panel, "button_align_right")->isChecked());
     QCOMPARE(spies.Total(), 0);
@@ -551,7 +552,7 @@ void TestSidebarProperties::textSizeSteps_data()
     QTest::addColumn<int>("reported"); // 0: nothing
     QTest::newRow("12 up") << 12.0f << true << "13" << 13;
     QTest::newRow("14 up skips to 16") << 14.0f << true << "16" << 16;
-    QTest::newRow("15 has no entry: from 12") << 15.0f << true << "13" << 13;
+    QTest::newRow("15 has no entry: shown, up to 16") << 15.0f << true << "16" << 16;
     QTest::newRow("72 up") << 72.0f << true << "72" << 0;
     QTest::newRow("5 down") << 5.0f << false << "5" << 0;
     QTest::newRow("28 down") << 28.0f << false << "20" << 20;

@@ -248,6 +248,26 @@ private slots:
         QVERIFY(!panel->isVisible());
     }
 
+    // The toolbar shown on a bold word of a block: the next Add Text still starts in the default
+    // style.
+    void newTextDoesNotTakeTheToolbarsStyle()
+    {
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(m_path), 0);
+        CPdfWidget& view = fixture.View();
+        QVariantMap shown = TextPropertyPanel::GetDefaultTextStyle();
+        shown[QStringLiteral("bold")] = true;
+        shown[QStringLiteral("font_name")] = QStringLiteral("CenturySchL-Roma");
+        shown[QStringLiteral("font_size")] = 9.96f;
+        QVERIFY(Invoke(view, "SlotPopupTypewriterProperty", Q_ARG(QRectF, QRectF(60, 300, 200, 40)),
+                       Q_ARG(QVariantMap, shown)));
+        auto* panel = view.findChild<TextPropertyPanel*>();
+        QVERIFY(panel && panel->GetTextStyle().value("bold").toBool());
+        QVariantMap style;
+        emit fixture.Core().GetElementModule()->SignalGetTypewriterProperty(style);
+        QCOMPARE(style, TextPropertyPanel::GetDefaultTextStyle());
+    }
+
     void noteEditorOnTheScreenOfItsComment()
     {
         ViewFixture fixture;

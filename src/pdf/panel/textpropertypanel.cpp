@@ -1,7 +1,8 @@
 #include "textpropertypanel.h"
 
 #include "ccoloreditor.h"
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
+#include "textstylemap.h"
 
 #include <oxapplication.h>
 
@@ -204,9 +205,8 @@ void TextPropertyPanel::SetTextStyle(const QVariantMap& mapStyle)
     {
         const QSignalBlocker family(m_family);
         const QSignalBlocker size(m_size);
-        m_family->setCurrentFont(QFont(QFontInfo(QFont(m_fontName)).family()));
-        m_size->setCurrentText(
-            QString::number(mapStyle.value(QStringLiteral("font_size")).toFloat(), 'g', 6));
+        ShowFontFamily(m_family, m_fontName);
+        ShowFontSize(m_size, mapStyle.value(QStringLiteral("font_size")).toFloat());
     }
     m_bold->setChecked(mapStyle.value(QStringLiteral("bold")).toBool());
     m_italic->setChecked(mapStyle.value(QStringLiteral("italic")).toBool());
@@ -224,7 +224,7 @@ void TextPropertyPanel::GetTextStyle(QVariantMap& mapStyle) const
     const QColor color = m_colorEditor->currentColor();
     mapStyle.insert(QStringLiteral("font_name"), m_fontName);
     mapStyle.insert(QStringLiteral("font_local_name"), QString());
-    mapStyle.insert(QStringLiteral("font_size"), m_size->currentText().toInt());
+    mapStyle.insert(QStringLiteral("font_size"), m_size->currentText().toFloat());
     mapStyle.insert(QStringLiteral("red"), float(color.red() / 255.0));
     mapStyle.insert(QStringLiteral("green"), float(color.green() / 255.0));
     mapStyle.insert(QStringLiteral("blue"), float(color.blue() / 255.0));
@@ -294,7 +294,7 @@ void TextPropertyPanel::SlotCurrentFontChanged(const QFont& font)
 void TextPropertyPanel::SlotFontSizeChanged(int index)
 {
     Q_UNUSED(index)
-    emit SignalFontSizeChanged(float(m_size->currentText().toInt()));
+    emit SignalFontSizeChanged(m_size->currentText().toFloat());
 }
 
 void TextPropertyPanel::SlotClickedIncrease()

@@ -3,6 +3,7 @@
 #include "dialog/separatorline.h"
 #include "panel/ccoloreditor.h"
 #include "sidepageframe.h"
+#include "textstylemap.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -275,8 +276,8 @@ void TextBlockProperty::SetProperty(const QVariantMap& map)
     {
         const QSignalBlocker blockFont(m_ui.font);
         const QSignalBlocker blockSize(m_ui.size);
-        m_ui.font->setCurrentFont(QFont(fontName));
-        m_ui.size->setCurrentText(QString::number(double(fontSize), 'g', 6));
+        ShowFontFamily(m_ui.font, fontName);
+        ShowFontSize(m_ui.size, fontSize);
     }
     PaintColorBar(color);
     m_ui.colorEditor->setCurrentColor(color, false, false);
@@ -331,7 +332,7 @@ void TextBlockProperty::SlotClickedDecrease()
 void TextBlockProperty::SlotFontSizeChanged(int index)
 {
     Q_UNUSED(index)
-    emit SignalFontSizeChanged(float(m_ui.size->currentText().toInt()));
+    emit SignalFontSizeChanged(m_ui.size->currentText().toFloat());
 }
 
 void TextBlockProperty::SlotCurrentFontChanged(QFont font)

@@ -192,10 +192,10 @@ void CPdfWidget::ConnectElements()
             [this] { emit SignalUpdateProperty(false); });
     connect(elements, &ElementModule::SignalPopupTypewriterProperty, this,
             &CPdfWidget::SlotPopupTypewriterProperty);
-    connect(elements, &ElementModule::SignalGetTypewriterProperty, this, [this](QVariantMap& style) {
-        style = m_textPropertyPanel ? m_textPropertyPanel->GetTextStyle()
-                                    : TextPropertyPanel::GetDefaultTextStyle();
-    });
+    // New text starts in the default style: the text toolbar shows (and changes) the style of the
+    // text it was opened on, which must not carry over into the next Add Text.
+    connect(elements, &ElementModule::SignalGetTypewriterProperty, this,
+            [](QVariantMap& style) { style = TextPropertyPanel::GetDefaultTextStyle(); });
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "dialog/pswbox.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
@@ -412,6 +412,9 @@ void MainBox::WireToolStrips()
     ConnectToolStrips();
     UpdateStripTexts();
     UpdateStripRights();
+    // The shape button's picture and tip follow the chosen shape; until now there was no button to
+    // show them on (the window's own call came before the strips).
+    UpdateShapeButton();
 }
 
 void MainBox::SelectFlatTab(FlatTabID id)

@@ -103,6 +103,7 @@ void Work(Document* doc, PreparedFonts* p)
         PreparedFonts::Answer answer;
         try {
             answer.file = SubstituteFontFile(job.second, std::u32string());
+            MetricFontFile(job.second); // (its answer is kept for the keystroke that needs it)
         } catch (...) {
             answer.file.clear();
         }

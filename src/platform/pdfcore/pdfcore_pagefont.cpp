@@ -66,8 +66,11 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
         fz_catch(ctx) fz_rethrow(ctx);
         const pdf_cmap* enc = desc->encoding;
         auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
-        if (!face || desc->wmode != 0 || !enc || strncmp(enc->cmap_name, "Identity", 8) != 0 ||
-            enc->codespace_len != 1 || enc->codespace[0].n < 1 || enc->codespace[0].n > 2)
+        // A Type 3 font draws its glyphs with procedures of its own, one a code.
+        const bool type3 = fz_font_t3_procs(ctx, desc->font) != nullptr;
+        if ((!face && !type3) || desc->wmode != 0 || !enc || strncmp(enc->cmap_name, "Identity", 8) != 0 ||
+            enc->codespace_len != 1 || enc->codespace[0].n < 1 || enc->codespace[0].n > 2 ||
+            (type3 && enc->codespace[0].n != 1))
             return;
         bytes = enc->codespace[0].n;
         if (bytes == 1)
@@ -82,12 +85,26 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
     }
     std::vector<int32_t> unicode(size_t(count), 0);
     std::vector<float> widths(size_t(count), 0.f);
+    std::vector<int> glyphOf(bytes == 1 ? size_t(count) : 0, -1);
     int32_t* uni = unicode.data();
     float* w = widths.data();
+    int* gids = glyphOf.data();
     try {
         Mu(ctx, [&] {
             auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
+            fz_buffer** procs = fz_font_t3_procs(ctx, desc->font);
             for (int cid = 0; cid < count; ++cid) {
+                // Every glyph a one-byte font draws, whatever its text mapping says.
+                if (gids) {
+                    const int gid = pdf_font_cid_to_gid(ctx, desc, cid);
+                    const bool drawn = procs ? gid >= 0 && gid < 256 && procs[gid]
+                                       : desc->is_embedded ? HasDrawing(ctx, face, gid)
+                                                           : gid > 0;
+                    if (drawn) {
+                        gids[cid] = gid;
+                        w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
+                    }
+                }
                 int buf[8];
                 int c = 0;
                 const int n = desc->to_unicode ? pdf_lookup_cmap_full(desc->to_unicode, cid, buf) : 0;
@@ -100,8 +117,9 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                 if (c <= 0 || c == 0xFFFD || (c < 32 && c != 9))
                     continue;
                 // A font that is not embedded is drawn by a substitute that has every character.
-                if (desc->is_embedded && !IsSpace(c) &&
-                    !HasDrawing(ctx, face, pdf_font_cid_to_gid(ctx, desc, cid)))
+                if (procs ? gids[cid] < 0
+                          : desc->is_embedded && !IsSpace(c) &&
+                                !HasDrawing(ctx, face, pdf_font_cid_to_gid(ctx, desc, cid)))
                     continue;
                 uni[cid] = c;
                 w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
@@ -115,10 +133,13 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
     font->object = object;
     font->desc = desc;
     font->codeBytes = bytes;
-    for (int cid = 0; cid < count; ++cid)
+    for (int cid = 0; cid < count; ++cid) {
         if (unicode[size_t(cid)] > 0)
             font->codes.emplace(char32_t(unicode[size_t(cid)]),
                                 PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+        if (!glyphOf.empty() && glyphOf[size_t(cid)] >= 0)
+            font->glyphs.emplace(glyphOf[size_t(cid)], PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+    }
     cache->pageFonts[object] = font;
     return font;
 }

@@ -23,6 +23,14 @@ struct PageFont
         float width = 0; // advance in text space units of a 1-point font
     };
     std::unordered_map<char32_t, Code> codes; // the characters the font can show
+    // One-byte fonts: the code of each glyph the font draws (the first code that draws it) with
+    // its width, so that a glyph read from the page is written again as it was.
+    std::unordered_map<int, Code> glyphs;
+    const Code* Glyph(int gid) const
+    {
+        auto it = glyphs.find(gid);
+        return it == glyphs.end() ? nullptr : &it->second;
+    }
     const Code* Find(char32_t c) const
     {
         auto it = codes.find(c);
@@ -41,7 +49,7 @@ struct FontCache
 char32_t LigatureOf(const int* chars, int count);
 
 // The page font of the font dictionary with that object number, read once per cache; null when
-// the font cannot be written again (Type3, an encoding with codes of other lengths). Throws.
+// the font cannot be written again (an encoding with codes of other lengths). Throws.
 const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, FontCache* cache);
 // The object number of the page font (in the page's own /Font resources) that MuPDF drew with
 // font; 0 when none. Throws.

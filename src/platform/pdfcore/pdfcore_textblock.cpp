@@ -6,8 +6,11 @@
 
 #include "pdfcore_content_state.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace pdfcore;
 
@@ -476,6 +479,133 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
     return size > 0 && distance > 1.8f * size && (!(previous > 0) || distance > 1.4f * previous);
 }
 
+// ---- Glyphs a character may not find again -------------------------------------------------------
+
+// A character whose glyph its character alone may not find again: drawn in a Type 3 font, or
+// without a text mapping of its own (the replacement character, the private use area that
+// symbol fonts map to).
+bool NeedsItsGlyph(fz_context* ctx, const fz_stext_char* ch)
+{
+    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || ch->c == 0xFFFD || (ch->c >= 0xE000 && ch->c <= 0xF8FF);
+}
+
+// The glyph each such character of the page was drawn with, by font and origin (page
+// coordinates), sorted by x. Filled by a device that runs the page as its text does.
+struct DrawnGlyph
+{
+    fz_font* font;
+    float x;
+    float y;
+    int gid;
+};
+
+struct GlyphDevice
+{
+    fz_device super;
+    std::vector<DrawnGlyph>* out;
+    bool failed;
+};
+
+void NoteGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm)
+{
+    auto* self = reinterpret_cast<GlyphDevice*>(dev);
+    for (const fz_text_span* span = text->head; span; span = span->next) {
+        const bool type3 = fz_font_t3_procs(ctx, span->font) != nullptr;
+        for (int i = 0; i < span->len; ++i) {
+            const fz_text_item& item = span->items[i];
+            // A glyph that stands for several characters (a ligature) is not one character's.
+            const bool several = i + 1 < span->len && span->items[i + 1].gid < 0;
+            const bool plain = item.ucs != 0xFFFD && !(item.ucs >= 0xE000 && item.ucs <= 0xF8FF);
+            if (item.gid < 0 || several || (!type3 && plain))
+                continue;
+            const fz_point at = fz_transform_point(fz_make_point(item.x, item.y), ctm);
+            try {
+                self->out->push_back(DrawnGlyph{span->font, at.x, at.y, item.gid});
+            } catch (...) {
+                self->failed = true; // the glyphs are then found by their characters
+            }
+        }
+    }
+}
+
+void FillGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_colorspace*, const float*,
+                float, fz_color_params)
+{
+    NoteGlyphs(ctx, dev, text, ctm);
+}
+
+void StrokeGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state*, fz_matrix ctm,
+                  fz_colorspace*, const float*, float, fz_color_params)
+{
+    NoteGlyphs(ctx, dev, text, ctm);
+}
+
+void ClipGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_rect)
+{
+    NoteGlyphs(ctx, dev, text, ctm);
+}
+
+void ClipStrokeGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state*, fz_matrix ctm,
+                      fz_rect)
+{
+    NoteGlyphs(ctx, dev, text, ctm);
+}
+
+void IgnoreGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm)
+{
+    NoteGlyphs(ctx, dev, text, ctm);
+}
+
+// The drawn glyphs of the page's characters that need them (none when no character does).
+// Throws EngineError.
+std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, const fz_stext_page* text)
+{
+    std::vector<DrawnGlyph> glyphs;
+    bool needed = false;
+    for (const fz_stext_block* b = text->first_block; b && !needed; b = b->next)
+        if (b->type == FZ_STEXT_BLOCK_TEXT)
+            for (const fz_stext_line* line = b->u.t.first_line; line && !needed; line = line->next)
+                for (const fz_stext_char* ch = line->first_char; ch && !needed; ch = ch->next)
+                    needed = NeedsItsGlyph(ctx, ch);
+    if (!needed)
+        return glyphs;
+    bool failed = false;
+    Mu(ctx, [&] {
+        GlyphDevice* dev = fz_new_derived_device(ctx, GlyphDevice);
+        dev->out = &glyphs;
+        dev->failed = false;
+        dev->super.fill_text = FillGlyphs;
+        dev->super.stroke_text = StrokeGlyphs;
+        dev->super.clip_text = ClipGlyphs;
+        dev->super.clip_stroke_text = ClipStrokeGlyphs;
+        dev->super.ignore_text = IgnoreGlyphs;
+        fz_try(ctx)
+        {
+            fz_run_page(ctx, LoadPage(ctx, doc, page), &dev->super, fz_identity, nullptr);
+            fz_close_device(ctx, &dev->super);
+            failed = dev->failed;
+        }
+        fz_always(ctx) fz_drop_device(ctx, &dev->super);
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    if (failed)
+        glyphs.clear();
+    std::sort(glyphs.begin(), glyphs.end(), [](const DrawnGlyph& a, const DrawnGlyph& b) { return a.x < b.x; });
+    return glyphs;
+}
+
+// The glyph a character of the page was drawn with, -1 when not noted.
+int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
+{
+    constexpr float kTolerance = 0.01f;
+    auto it = std::lower_bound(glyphs.begin(), glyphs.end(), ch->origin.x - kTolerance,
+                               [](const DrawnGlyph& g, float x) { return g.x < x; });
+    for (; it != glyphs.end() && it->x <= ch->origin.x + kTolerance; ++it)
+        if (it->font == ch->font && std::fabs(it->y - ch->origin.y) <= kTolerance)
+            return it->gid;
+    return -1;
+}
+
 // One block as read from the lines [first, end) of a block of the page's text: its text, the
 // style and page font of each character, the places of the characters in the block's frame, and
 // its glyphs. Lines that continue a paragraph are joined to it by a space (or after the hyphen
@@ -484,7 +614,7 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
 // frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
                const fz_stext_line* firstLine, const fz_stext_line* endLine, const PageWords& words,
-               FontObjects* fontObjects, TextBlock* out)
+               const std::vector<DrawnGlyph>& drawn, FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = fz_empty_rect;
@@ -616,6 +746,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             CharPin pin;
             pin.advance = AdvanceOf(ch, toFrame);
             pin.line = int(i);
+            if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
+                pin.glyph = GlyphOf(drawn, ch);
             block.pins.chars.push_back(pin);
             block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
         }
@@ -657,6 +789,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
+        const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
                 continue;
@@ -671,7 +804,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
                     before = end;
                 }
                 blocks.emplace_back();
-                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, &fontObjects, &blocks.back());
+                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, drawn, &fontObjects, &blocks.back());
                 if (blocks.back().text.empty())
                     blocks.pop_back();
                 first = end;
@@ -882,7 +1015,7 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
 // The block's fonts, from the session's cache. Throws EngineError.
 void BlockFonts(fz_context* ctx, Document* doc, const TextBlock& block, FontSet* fonts)
 {
-    LoadFonts(ctx, block.text, block.chars, fonts, doc, &ContentOf(doc).sessionFonts);
+    LoadFonts(ctx, block.text, block.chars, fonts, doc, &ContentOf(doc).sessionFonts, &block.pins.chars);
 }
 
 // Lays the focused block out again (after its text or style changed).
@@ -1199,6 +1332,69 @@ bool ChangesPlaces(StyleField field)
     return field != StyleField::Color && field != StyleField::Underline && field != StyleField::Strikethrough;
 }
 
+// A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",
+// "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
+std::string FamilyOf(const char* name)
+{
+    const char* plus = strchr(name, '+');
+    if (plus && plus - name == 6)
+        name = plus + 1;
+    std::string family(name, strcspn(name, "-,"));
+    if (family.size() > 2 && !strcasecmp(family.c_str() + family.size() - 2, "MT"))
+        family.resize(family.size() - 2);
+    return family;
+}
+
+bool NamesBold(const char* name)
+{
+    const char* style = name + strcspn(name, "-,");
+    return strcasestr(style, "bold") || strcasestr(style, "black") || strcasestr(style, "heavy") ||
+           strcasestr(style, "demi");
+}
+
+bool NamesItalic(const char* name)
+{
+    const char* style = name + strcspn(name, "-,");
+    return strcasestr(style, "ital") || strcasestr(style, "oblique") || strcasestr(style, "slant");
+}
+
+// The page's embedded font of the style's family in its weight and slant (the bold a page of
+// that family embeds for a word made bold); 0 when the page has none. Its glyphs are checked where
+// the text is laid out (characters it lacks take a substitute). Throws EngineError.
+int SiblingFont(fz_context* ctx, Document* doc, const PageInfo& info, const TextSession& s,
+                const TextStyleRecord& want)
+{
+    const std::string family = FamilyOf(want.fontName);
+    if (family.empty())
+        return 0;
+    std::vector<int> objects;
+    Mu(ctx, [&] {
+        // The fonts of the page as it was before the session and as it is now.
+        for (pdf_obj* res :
+             {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))}) {
+            pdf_obj* fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
+            for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i) {
+                pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
+                if (pdf_is_indirect(ctx, ref) && pdf_is_dict(ctx, ref))
+                    objects.push_back(pdf_to_num(ctx, ref));
+            }
+        }
+    });
+    for (int object : objects) {
+        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, &ContentOf(doc).sessionFonts);
+        if (!page || !page->desc->is_embedded)
+            continue;
+        char name[64];
+        FontNameOf(ctx, page->desc->font, name, sizeof name);
+        const bool bold = NamesBold(name) || fz_font_is_bold(ctx, page->desc->font);
+        const bool italic = NamesItalic(name) || fz_font_is_italic(ctx, page->desc->font);
+        if (!strcasecmp(FamilyOf(name).c_str(), family.c_str()) && bold == (want.bold != 0) &&
+            italic == (want.italic != 0))
+            return object;
+    }
+    return 0;
+}
+
 // A style change of the focused block, written at once: the paragraph's settings apply to the
 // whole block, the others to the selected characters (every character when none is selected).
 int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleValue& value)
@@ -1236,12 +1432,22 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
                                : std::min(int(block.text.size()), std::max(s.cursor.caret, s.cursor.anchor));
             if (all)
                 block.style = SaneStyle(para);
+            // Another face is the page's own font of that face where the page embeds one.
+            std::vector<std::pair<size_t, int>> siblings; // by style
             for (int i = from; i < to; ++i) {
                 const size_t k = chars.styleOf[size_t(i)];
                 TextStyleRecord st = chars.styles[k];
                 ApplyStyle(st, field, value);
-                chars.styleOf[size_t(i)] =
-                    Intern(chars, SaneStyle(st), ChangesFace(field) ? 0 : chars.PageFontOf(k));
+                st = SaneStyle(st);
+                int pageFont = chars.PageFontOf(k);
+                if (ChangesFace(field)) {
+                    auto known = std::find_if(siblings.begin(), siblings.end(),
+                                              [k](const std::pair<size_t, int>& e) { return e.first == k; });
+                    if (known == siblings.end())
+                        known = siblings.insert(siblings.end(), {k, SiblingFont(call.ctx, call.doc, info, s, st)});
+                    pageFont = known->second;
+                }
+                chars.styleOf[size_t(i)] = Intern(chars, st, pageFont);
                 if (size_t(i) < pins.size())
                     pins[size_t(i)].line = kTypedChar; // written anew in its new style
                 if (ChangesPlaces(field) && size_t(i) < pins.size())

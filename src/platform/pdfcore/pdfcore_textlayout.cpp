@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <mutex>
 
 namespace pdfcore {
@@ -28,9 +29,9 @@ bool Contains(const char* name, const char* part)
 // The standard family nearest to a font name: 0 Helvetica, 1 Times, 2 Courier.
 int StandardFamily(const char* name)
 {
-    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt"))
+    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt") || Contains(name, "nimbusmon"))
         return 2;
-    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") ||
+    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") || Contains(name, "nimbusrom") ||
         (Contains(name, "serif") && !Contains(name, "sans")) || Contains(name, "georgia"))
         return 1;
     return 0;
@@ -45,11 +46,17 @@ const char* Base14(int family, bool bold, bool italic)
     return names[family][(bold ? 1 : 0) + (italic ? 2 : 0)];
 }
 
+// fontconfig's default configuration is not safe to load twice at once.
+std::mutex& FontconfigLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 // A font file that covers the characters, as fontconfig chooses it; empty when none.
 std::string MatchFontFile(const char* family, bool bold, bool italic, const std::u32string& text)
 {
-    static std::mutex lock; // fontconfig's default configuration is not safe to load twice at once
-    std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<std::mutex> guard(FontconfigLock());
     FcPattern* pattern = FcPatternCreate();
     FcCharSet* chars = FcCharSetCreate();
     for (char32_t c : text)
@@ -77,6 +84,41 @@ std::string MatchFontFile(const char* family, bool bold, bool italic, const std:
     FcCharSetDestroy(chars);
     FcPatternDestroy(pattern);
     return file;
+}
+
+// The URW base-35 family (as fontconfig names it) whose metrics match a font of the page, with its
+// style names for regular, bold, italic and bold italic.
+struct MetricFamily
+{
+    const char* family;
+    const char* styles[4];
+};
+
+const MetricFamily& MetricFamilyOf(const char* name)
+{
+    static const MetricFamily families[] = {
+        {"Nimbus Sans", {"Regular", "Bold", "Italic", "Bold Italic"}},
+        {"Nimbus Roman", {"Regular", "Bold", "Italic", "Bold Italic"}},
+        {"Nimbus Mono PS", {"Regular", "Bold", "Italic", "Bold Italic"}},
+        {"C059", {"Roman", "Bold", "Italic", "Bold Italic"}},
+        {"P052", {"Roman", "Bold", "Italic", "Bold Italic"}},
+        {"URW Bookman", {"Light", "Demi", "Light Italic", "Demi Italic"}},
+        {"URW Gothic", {"Book", "Demi", "Book Oblique", "Demi Oblique"}},
+        {"Nimbus Sans Narrow", {"Regular", "Bold", "Oblique", "Bold Oblique"}},
+        {"Z003", {"Medium Italic", "Medium Italic", "Medium Italic", "Medium Italic"}}};
+    if (Contains(name, "century") || Contains(name, "schlbk") || Contains(name, "c059"))
+        return families[3];
+    if (Contains(name, "palatino") || Contains(name, "palladio") || Contains(name, "p052"))
+        return families[4];
+    if (Contains(name, "bookman"))
+        return families[5];
+    if (Contains(name, "avant") || Contains(name, "urwgothic") || Contains(name, "urw gothic"))
+        return families[6];
+    if (Contains(name, "narrow") && !Contains(name, "mono"))
+        return families[7];
+    if (Contains(name, "chancery") || Contains(name, "z003"))
+        return families[8];
+    return families[StandardFamily(name)];
 }
 
 float Clamp(float v, float lo, float hi, float fallback)
@@ -114,6 +156,40 @@ TextStyleRecord SaneStyle(const TextStyleRecord& in)
 std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text)
 {
     return MatchFontFile(style.fontName, style.bold, style.italic, text);
+}
+
+std::string MetricFontFile(const TextStyleRecord& style)
+{
+    const MetricFamily& family = MetricFamilyOf(style.fontName);
+    const char* wanted = family.styles[(style.bold ? 1 : 0) + (style.italic ? 2 : 0)];
+    // fontconfig's answer once per family and style: asked at a keystroke it costs milliseconds.
+    static std::map<std::string, std::string> known;
+    const std::string key = std::string(family.family) + ':' + wanted;
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    std::string file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.family));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    // The OpenType file (the family also comes as Type 1 files, which MuPDF embeds in a composite
+    // font as a Type 1 font program: other readers reject it).
+    FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("CFF"));
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_FAMILY, nullptr);
+    // Only that very family: a list, not a match (a match answers some other font when it is not
+    // installed).
+    if (FcFontSet* set = FcFontList(nullptr, pattern, fields)) {
+        FcChar8* path = nullptr;
+        if (set->nfont > 0 && FcPatternGetString(set->fonts[0], FC_FILE, 0, &path) == FcResultMatch && path)
+            file = reinterpret_cast<const char*>(path);
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(pattern);
+    known.emplace(key, file);
+    return file;
 }
 
 int SubstituteKey(const TextStyleRecord& style)
@@ -226,10 +302,26 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
     return ChooseFont(style, text);
 }
 
+// The font for characters of text read from a page that its own fonts cannot show: the URW font
+// that matches the family's metrics where it has them all (embedded, as every font the edit adds to
+// the page), else as for any text.
+ChosenFont ChooseForPage(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
+                         FontCache* cache, Document* doc)
+{
+    const std::string file = cache ? MetricFontFile(style) : std::string();
+    if (!file.empty() && Covers(ctx, CachedFont(ctx, cache, file, false), text)) {
+        ChosenFont chosen;
+        chosen.simple = false;
+        chosen.file = file;
+        return chosen;
+    }
+    return ChooseCached(ctx, style, text, cache, doc);
+}
+
 } // namespace
 
 void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out, Document* doc,
-               FontCache* cache)
+               FontCache* cache, const std::vector<CharPin>* pins)
 {
     out->ctx = ctx;
     const size_t count = cs.styles.size();
@@ -241,12 +333,16 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
     // The styles read in a page font: that font where it can show the character, else a
     // substitute chosen for the characters it lacks (one more font per such style).
     std::vector<int> fallbackOf(count, -1);
+    const bool pageText = pins && !pins->empty() && pins->size() == text.size();
+    auto choose = [&](const TextStyleRecord& style, const std::u32string& chars) {
+        return pageText ? ChooseForPage(ctx, style, chars, cache, doc) : ChooseCached(ctx, style, chars, cache, doc);
+    };
     for (size_t k = 0; k < count; ++k) {
         const PageFont* page = nullptr;
         if (doc && cache && cs.PageFontOf(k) > 0)
             page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
         if (!page) {
-            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache, doc));
+            out->chosen.push_back(choose(cs.styles[k], used[k]));
             continue;
         }
         ChosenFont own;
@@ -254,25 +350,42 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         own.page = page;
         out->chosen.push_back(own);
     }
+    // A character read with its glyph is drawn with that glyph of its page font again.
+    out->keptOf.clear();
+    if (pins && pins->size() == text.size())
+        for (size_t i = 0; i < text.size(); ++i) {
+            const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
+            const PageFont* page = out->chosen[k].page;
+            const PageFont::Code* kept =
+                page && (*pins)[i].glyph >= 0 && page->codeBytes == 1 ? page->Glyph((*pins)[i].glyph) : nullptr;
+            if (!kept)
+                continue;
+            out->keptOf.resize(text.size(), nullptr);
+            out->keptOf[i] = kept;
+        }
+    std::vector<std::u32string> lacking(count);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
+        if (out->chosen[k].page && !out->KeptAt(i) && text[i] != U'\n' && text[i] != U' ' &&
+            !out->chosen[k].page->Find(text[i]))
+            lacking[k] += text[i];
+    }
     for (size_t k = 0; k < count; ++k) {
         if (!out->chosen[k].page)
             continue;
-        std::u32string missing;
-        for (char32_t c : used[k])
-            if (c != U'\n' && c != U' ' && !out->chosen[k].page->Find(c))
-                missing += c;
+        const std::u32string& missing = lacking[k];
         if (missing.empty())
             continue;
         fallbackOf[k] = int(out->chosen.size());
-        out->chosen.push_back(ChooseCached(ctx, cs.styles[k], missing, cache, doc));
+        out->chosen.push_back(choose(cs.styles[k], missing));
     }
     if (out->chosen.size() > count) {
         out->fontOf.resize(text.size());
         for (size_t i = 0; i < text.size(); ++i) {
             const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-            const bool lacking = fallbackOf[k] >= 0 && text[i] != U'\n' && text[i] != U' ' &&
-                                 !out->chosen[k].page->Find(text[i]);
-            out->fontOf[i] = uint16_t(lacking ? size_t(fallbackOf[k]) : k);
+            const bool missing = fallbackOf[k] >= 0 && !out->KeptAt(i) && text[i] != U'\n' &&
+                                 text[i] != U' ' && !out->chosen[k].page->Find(text[i]);
+            out->fontOf[i] = uint16_t(missing ? size_t(fallbackOf[k]) : k);
         }
     }
     const size_t total = out->chosen.size();
@@ -301,8 +414,13 @@ namespace {
 // The advance of a character in its font, for a 1-point size; false when the font shows it with
 // nothing (a page font without a space).
 bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, char32_t c, float* advance,
-                    int* code)
+                    int* code, const PageFont::Code* kept = nullptr)
 {
+    if (chosen.page && kept) {
+        *advance = kept->width;
+        *code = kept->code;
+        return true;
+    }
     if (chosen.page) {
         // (a font set for a typesetter often maps the space to an empty glyph: no width)
         const PageFont::Code* found = chosen.page->Find(c);
@@ -376,7 +494,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             if (chars[i] == U'\n')
                 continue;
             int code = 0;
-            if (!NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code))
+            if (!NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code, fonts.KeptAt(i)))
                 adv[i] = 0.25f; // a space the page font does not have
         }
     });
@@ -689,7 +807,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 int code = 0;
                 // Letters the page font shows as one ligature glyph are written as that glyph
                 // (its text mapping gives the letters back).
-                const int joined = LigatureAt(chosen, text, m, j, &natural, &code);
+                const int joined = fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
                 if (joined > 1) {
                     const float x = line.xs[size_t(m - line.start)];
                     if (std::fabs(x - pen) > 0.0005f) {
@@ -705,7 +823,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                     m += joined - 1;
                     continue;
                 }
-                if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code))
+                if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code,
+                                    fonts.KeptAt(size_t(m))))
                     continue; // a space the font lacks is left out; the next character is placed
                 const float x = line.xs[size_t(m - line.start)];
                 if (std::fabs(x - pen) > 0.0005f) {

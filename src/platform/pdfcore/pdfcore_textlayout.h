@@ -27,6 +27,10 @@ ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text);
 // same key get the same answer. Safe on any thread.
 std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text);
 int SubstituteKey(const TextStyleRecord& style);
+// The URW base-35 font file whose metrics match the style's family, in its weight and slant (the
+// fonts TeX and office documents name: Times, Helvetica, Courier, Century Schoolbook, Palatino and
+// the others); empty when it is not installed. Safe on any thread.
+std::string MetricFontFile(const TextStyleRecord& style);
 
 // A style with every field usable: a size, scale and colour in range.
 TextStyleRecord SaneStyle(const TextStyleRecord& style);
@@ -91,6 +95,9 @@ struct CharPin
     float baseline = NAN; // a line break that ended a paragraph: the next line's baseline (frame y)
     float hyphen = 0;
     int line = kTypedChar; // the block's page line the character was read from
+    // The glyph the page drew it with, where its character alone may not find that glyph again
+    // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
+    int glyph = -1;
 };
 struct TextPins
 {
@@ -109,6 +116,10 @@ struct FontSet
     std::vector<ChosenFont> chosen;
     std::vector<fz_font*> fonts;
     std::vector<uint16_t> fontOf; // the font of each character (empty: the font of its style)
+    // The page-font glyph a character is drawn with as the page drew it (empty or null: found by
+    // its character), borrowed from the fonts' cache.
+    std::vector<const PageFont::Code*> keptOf;
+    const PageFont::Code* KeptAt(size_t i) const { return i < keptOf.size() ? keptOf[i] : nullptr; }
     size_t FontAt(size_t i, const CharStyles& styles) const
     {
         const size_t k = i < fontOf.size() ? fontOf[i] : size_t(styles.At(i));
@@ -121,9 +132,10 @@ struct FontSet
 };
 // Chooses and loads a font for each style, for the characters written in it. With a document
 // and a cache, styles read from the page are written in their page font wherever it can show the
-// characters, and fonts are taken from the cache. Throws EngineError.
+// characters, and fonts are taken from the cache. A character read with its glyph (pins) is drawn
+// with that glyph of its page font again. Throws EngineError.
 void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out,
-               Document* doc = nullptr, FontCache* cache = nullptr);
+               Document* doc = nullptr, FontCache* cache = nullptr, const std::vector<CharPin>* pins = nullptr);
 
 // The resource name of each font of a set.
 struct FontName

@@ -1,5 +1,10 @@
 #include "textstylemap.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QRegularExpression>
+#include <QStringListModel>
+
 #include <QByteArray>
 #include <QHash>
 
@@ -103,6 +108,51 @@ QVariantMap TextStyleRecordToMap(const TextStyleRecord& record)
 PDFCORE_COLOR ColorToFloatRgb(const QColor& color)
 {
     return PDFCORE_COLOR{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
+}
+
+QString FontFamilyOf(const QString& fontName)
+{
+    QString family = fontName;
+    const int plus = family.indexOf(QLatin1Char('+'));
+    if (plus == 6)
+        family = family.mid(plus + 1);
+    const int style = family.indexOf(QRegularExpression(QStringLiteral("[-,]")));
+    if (style > 0)
+        family.truncate(style);
+    if (family.size() > 2 && family.endsWith(QLatin1String("MT")))
+        family.chop(2);
+    return family;
+}
+
+void ShowFontFamily(QFontComboBox* box, const QString& fontName)
+{
+    const QString family = FontFamilyOf(fontName);
+    // Setting the font fills the box's list anew (installed families only), with the nearest
+    // installed family chosen; a family the page embeds but the system lacks is added to it.
+    box->setCurrentFont(QFont(family));
+    auto* model = qobject_cast<QStringListModel*>(box->model());
+    if (family.isEmpty() || !model || box->currentText().compare(family, Qt::CaseInsensitive) == 0)
+        return;
+    const int found = box->findText(family, Qt::MatchFixedString);
+    if (found >= 0) {
+        box->setCurrentIndex(found);
+        return;
+    }
+    model->insertRow(0);
+    model->setData(model->index(0), family);
+    box->setCurrentIndex(0);
+}
+
+void ShowFontSize(QComboBox* box, float size)
+{
+    const QString text = QString::number(qRound(double(size) * 100) / 100.0, 'g', 6);
+    if (box->findText(text) < 0) {
+        int at = 0;
+        while (at < box->count() && box->itemText(at).toDouble() < text.toDouble())
+            ++at;
+        box->insertItem(at, text);
+    }
+    box->setCurrentText(text);
 }
 
 QString GetLanguageFontName(const QString& language)

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVariantMap>
 
+class QComboBox;
+class QFontComboBox;
+
 // Keys: "font_name", "font_local_name", "font_size", "red", "green", "blue" (0.0 to 1.0), "bold",
 // "italic", "underline", "strikethrough", "superscript", "subscript", "char_scale" (1.0 normal),
 // "char_spacing", "alignment" (0 left, 1 centre, 2 right, 3 justify), "line_gap", "para_gap".
@@ -28,6 +31,14 @@ OXPDF_EXPORT PDFCORE_COLOR ColorToFloatRgb(const QColor& color);
 OXPDF_EXPORT void CopyFontName(char (&field)[128], const QString& name);
 // Reads such a field back, stopping at the NUL or the field's end.
 OXPDF_EXPORT QString ReadFontName(const char (&field)[128]);
+
+// A text's font as a family box shows it: the family of a font name read from a page ("ABCDEF+"
+// prefix and style dropped: "CenturySchL-Roma" is "CenturySchL"), shown by that name even when the
+// family is not installed. The box's signals are the caller's to block.
+OXPDF_EXPORT QString FontFamilyOf(const QString& fontName);
+OXPDF_EXPORT void ShowFontFamily(QFontComboBox* box, const QString& fontName);
+// A size as a size box shows it (to two decimals), added to its list when the list lacks it.
+OXPDF_EXPORT void ShowFontSize(QComboBox* box, float size);
 
 // A new standard stamp's text font for a user-interface language: empty (the engine's own CJK
 // font) for the Chinese, Japanese and Korean languages, "Arial" for every other name.
