@@ -14,6 +14,8 @@
 //                             with --shots each changed screen is saved too)
 //              [--load N]   (every run is made twice: on the machine as it is, then beside N busy
 //                            threads of this program's own, to show the figures on a busy machine)
+//              [--size WxH]   (the screen's size, 1600x1000 by default: on a smaller screen the
+//                              reference settles sooner, so fixed costs weigh more)
 //
 // Besides the wall time, each run reports the viewer's processor time (user + system, all its
 // threads) and the shared libraries it had mapped when the screen last changed: on a shared,
@@ -477,7 +479,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N]\n"
                          "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n"
-                         "                  [--load N] [--changes]\n");
+                         "                  [--load N] [--changes] [--size WxH]\n");
     return 2;
 }
 
@@ -508,7 +510,10 @@ int main(int argc, char** argv)
             opt.shots = v;
         else if (a == "--timeout" && (v = value()))
             opt.timeoutS = std::max(1, std::atoi(v));
-        else if (!a.empty() && a[0] != '-' && opt.file.empty())
+        else if (a == "--size" && (v = value())) {
+            if (std::sscanf(v, "%dx%d", &opt.width, &opt.height) != 2 || opt.width < 320 || opt.height < 240)
+                return Usage();
+        } else if (!a.empty() && a[0] != '-' && opt.file.empty())
             opt.file = a;
         else
             return Usage();
@@ -525,7 +530,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("first page of %s, %d run(s) each, settle %d ms", opt.file.c_str(), opt.runs, opt.settleMs);
+    std::printf("first page of %s, %d run(s) each, settle %d ms, screen %dx%d", opt.file.c_str(), opt.runs,
+                opt.settleMs, opt.width, opt.height);
     if (opt.load > 0)
         std::printf(", idle and beside %d busy threads", opt.load);
     std::printf("\n");

@@ -76,6 +76,8 @@ private slots:
     void thumbFileName();
     void scanDecision_data();
     void scanDecision();
+    void thumbIsTakenFromThePageTheViewDrew_data();
+    void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsAnnouncedBeforeItIsWritten();
     void cacheKeepsTheNewest64();
@@ -204,6 +206,53 @@ void RenderThumbTest::scanDecision()
         QCOMPARE(scanned.first().at(0).toBool(), true);
     // Only the first three thumbnails are examined.
     QCOMPARE(int(asked.size()), std::min(3, pageCount));
+}
+
+void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew_data()
+{
+    QTest::addColumn<QSize>("viewImage"); // empty: the view has no picture of the page
+    QTest::addColumn<bool>("fromView");
+    QTest::newRow("drawn larger than the thumbnail") << QSize(900, 1800) << true;
+    QTest::newRow("drawn at the thumbnail's own size") << QSize(373, 747) << true;
+    QTest::newRow("only a small preview") << QSize(94, 188) << false;
+    QTest::newRow("not drawn") << QSize() << false;
+}
+
+void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew()
+{
+    QFETCH(QSize, viewImage);
+    QFETCH(bool, fromView);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    spec.pageSize = QSizeF(300, 600);
+    const QString path = WriteFixture(QStringLiteral("drawn.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    const PDFCORE_OBJECT_ID first = PageId(render, 0);
+    std::vector<PDFCORE_OBJECT_ID> asked;
+    // The view holds a picture of the first page only, in a colour no render gives.
+    render.SetPageImageSource([&](const PDFCORE_OBJECT_ID& id) {
+        asked.push_back(id);
+        if (viewImage.isEmpty() || id.num != first.num || id.gen != first.gen)
+            return QImage();
+        QImage image(viewImage, QImage::Format_RGBX8888);
+        image.fill(QColor(0, 128, 255));
+        return image;
+    });
+    QVERIFY(RenderOne(render, 0));
+    QVERIFY(RenderOne(render, 1));
+    QCOMPARE(int(asked.size()), 2);
+
+    const QImage thumb = render.GetThumb(first);
+    QVERIFY2(qAbs(thumb.width() - 373) <= 1, qPrintable(QString::number(thumb.width())));
+    QVERIFY(qAbs(thumb.height() - 2 * thumb.width()) <= 2);
+    QCOMPARE(thumb.format(), QImage::Format_RGBX8888);
+    const QColor corner(thumb.pixel(5, 5));
+    QCOMPARE(corner, fromView ? QColor(0, 128, 255) : QColor(Qt::white));
+    // A page the view has not drawn is rendered as before.
+    QCOMPARE(QColor(render.GetThumb(PageId(render, 1)).pixel(5, 5)), QColor(Qt::white));
 }
 
 void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()

@@ -104,6 +104,8 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_pageRender->SetCore(this);
     m_textRender = std::make_unique<CTextRender>();
     m_thumbRender = std::make_unique<CThumbRender>();
+    m_thumbRender->SetPageImageSource(
+        [this](const PDFCORE_OBJECT_ID& pageId) { return m_pageRender->GetPageImage(pageId); });
 
     // The comment and element modules connect to the undo module and the search module to the text
     // renderer when they get their owner, so those exist first.

@@ -21,7 +21,9 @@ int NumberPageAnnots(fz_context* ctx, pdf_document* pdf, pdf_obj* page)
     int numbered = 0;
     for (int i = 0; i < n; ++i) {
         pdf_obj* annot = pdf_array_get(ctx, annots, i);
-        if (!pdf_is_dict(ctx, annot) || pdf_is_indirect(ctx, annot))
+        // A reference is looked at first: asking whether it names a dictionary would read its
+        // object from the file, and a document of many links would read them all at open.
+        if (pdf_is_indirect(ctx, annot) || !pdf_is_dict(ctx, annot))
             continue;
         // The new object holds the same dictionary; the array names it by reference from now on.
         pdf_array_put_drop(ctx, annots, i, pdf_add_object(ctx, pdf, annot));

@@ -79,6 +79,8 @@ bool CopyFileBytes(int from, int to, uint64_t size)
             return false; // the file became shorter while it was copied
         break;            // no kernel copy between these file systems: copy through memory
     }
+    if (uint64_t(in) >= size)
+        return true;
     std::vector<char> buffer(1 << 20);
     while (uint64_t(in) < size) {
         const ssize_t got = ::pread(from, buffer.data(), buffer.size(), in);

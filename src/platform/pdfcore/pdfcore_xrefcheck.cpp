@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace pdfcore {
 namespace {
@@ -103,7 +104,9 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
         fz_seek(ctx, pdf->file, 0, SEEK_END);
         fileLength = fz_tell(ctx, pdf->file);
     });
-    std::vector<unsigned char> window(kWindowBytes);
+    // Left uninitialised: only what is read into it is looked at, and clearing a megabyte costs as
+    // much as the check of a small file.
+    const std::unique_ptr<unsigned char[]> window(new unsigned char[kWindowBytes]);
     int64_t windowStart = -1;
     size_t windowLength = 0;
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -123,7 +126,7 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
                 end = std::max(end, next);
             }
             const size_t wanted = size_t(std::min<int64_t>(end - object.offset, int64_t(kWindowBytes)));
-            unsigned char* data = window.data();
+            unsigned char* data = window.get();
             Mu(ctx, [&] {
                 fz_seek(ctx, pdf->file, object.offset, SEEK_SET);
                 windowLength = fz_read(ctx, pdf->file, data, wanted);
@@ -131,7 +134,7 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
             windowStart = object.offset;
         }
         const size_t at = size_t(object.offset - windowStart);
-        if (!StartsObject(ctx, window.data() + at, std::min(reach, windowLength - at), object.num))
+        if (!StartsObject(ctx, window.get() + at, std::min(reach, windowLength - at), object.num))
             return object.num;
     }
     return 0;

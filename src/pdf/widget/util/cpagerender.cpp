@@ -222,7 +222,11 @@ QImage CPageRender::GetPageImage(int pageNo) const
     DisplayModule* display = Display();
     if (!display)
         return QImage();
-    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    return GetPageImage(display->GetPageId(pageNo));
+}
+
+QImage CPageRender::GetPageImage(const PDFCORE_OBJECT_ID& pageId) const
+{
     QImage image;
     int rotation = 0;
     {

@@ -97,7 +97,10 @@ public:
     QImage GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile, bool* stale) const;
     QImage GetPreviewImage(int pageNo, float* scale, int rotation, const TileKey& tile) const;
     int GetRequestAge(int pageNo, const TileKey& tile) const;
+    // The whole page as drawn for the view, upright; null when there is no current picture of it.
     QImage GetPageImage(int pageNo) const;
+    // The same, for the page with this engine id.
+    QImage GetPageImage(const PDFCORE_OBJECT_ID& pageId) const;
     bool HasWholePageImage(int pageNo) const;
 
     // For diagnostics and benchmarks: whether a request waits or is being rendered, a copy of the

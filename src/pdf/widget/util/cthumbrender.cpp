@@ -298,6 +298,11 @@ void CThumbRender::SetLoadFunction(LoadFunction load)
     m_load = std::move(load);
 }
 
+void CThumbRender::SetPageImageSource(PageImageSource source)
+{
+    m_pageImage = std::move(source);
+}
+
 void CThumbRender::SetScannedPageTest(ScannedPageTest test)
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
@@ -468,7 +473,9 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     const int index = document->GetPageIndex(request.pageId);
     if (index < 0)
         return;
-    const QImage image = m_render(document, index, request.scale);
+    QImage image = FromPageImage(request);
+    if (image.isNull())
+        image = m_render(document, index, request.scale);
     if (image.isNull())
         return;
     if (!StoreThumb(request, image))
@@ -478,6 +485,23 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     // page without waiting for the encoding and the disk.
     if (index == 0)
         SaveFirstThumb(image);
+}
+
+// A page the view has drawn already (the first page, as a document opens) is scaled down from that
+// picture: a fraction of the cost of drawing it again, while the window is still settling.
+QImage CThumbRender::FromPageImage(const ThumbRequest& request) const
+{
+    if (!m_pageImage)
+        return QImage();
+    const QImage page = m_pageImage(request.pageId);
+    const QSize size(qRound(request.pageRect.width() * double(request.scale)),
+                     qRound(request.pageRect.height() * double(request.scale)));
+    // A picture smaller than the thumbnail (a preview drawn before the view had its size) would
+    // show blurred.
+    if (page.isNull() || size.isEmpty() || page.width() < size.width() || page.height() < size.height())
+        return QImage();
+    return page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGBX8888);
 }
 
 bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)

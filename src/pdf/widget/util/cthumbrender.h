@@ -66,6 +66,9 @@ public:
     // Parses a file into the empty document; 0 or the engine's code.
     using LoadFunction =
         std::function<int(PdfDocument* document, const QByteArray& path, const QByteArray& password)>;
+    // The page as the view has it drawn already, upright and current; a null image when the view has
+    // no such picture of it.
+    using PageImageSource = std::function<QImage(const PDFCORE_OBJECT_ID& pageId)>;
 
     // Every thumbnail is about this many pixels wide: the scale of a page is this over its width.
     static constexpr float kThumbScaleNumerator = 373.3333435058594f;
@@ -102,6 +105,9 @@ public:
     void SetRenderFunction(RenderFunction render);
     void SetScannedPageTest(ScannedPageTest test);
     void SetLoadFunction(LoadFunction load);
+    // Where a thumbnail of a page the view has drawn is taken from instead of drawing it again; set
+    // before the first request.
+    void SetPageImageSource(PageImageSource source);
 
     void RequestThumb(const PDFCORE_OBJECT_ID& pageId);
     // A copy of the page's cached thumbnail; a null image when there is none.
@@ -145,6 +151,7 @@ private:
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
     void ProcessRequest(ThumbRequest request);
     // False when an edit overtook the render.
+    QImage FromPageImage(const ThumbRequest& request) const;
     bool StoreThumb(const ThumbRequest& request, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
@@ -187,5 +194,6 @@ private:
     std::mutex m_busyMutex;
     LoadFunction m_load; // guarded by the document mutex
     RenderFunction m_render;
+    PageImageSource m_pageImage;
     ScannedPageTest m_scannedTest;
 };
