@@ -1,8 +1,10 @@
 // render_bench FILE [--scale S] [--pages A-B] [--threads N] [--png DIR] [mode flags]
 //
 // Opens FILE through PdfDocument, renders the pages and prints the milliseconds per page and the
-// peak memory. With N threads each thread opens its own document and takes the next page, as the
-// renderers of a document window do.
+// peak memory. With N threads the first renders with the opened document and each other one with a
+// reader of it (PdfDocument::OpenReader); every thread takes the next page. The render wall runs
+// from the moment every thread has its document to the last page drawn; the wall, from before the
+// open.
 
 #include "benchmode.h"
 #include "pdfdocument.h"
@@ -14,7 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <ctime>
 #include <sys/resource.h>
 #include <thread>
 
@@ -110,15 +116,56 @@ struct RenderTotals
     std::atomic<int> pages{0};
     std::atomic<int> failures{0};
     std::atomic<long long> renderMicros{0};
+    std::atomic<long long> processorMicros{0}; // the workers' own processor time while rendering
+    std::atomic<long> pageFaults{0};           // and the page faults they took meanwhile
 };
 
-void RenderWorker(const BenchOptions& options, std::atomic<int>* next, int last, RenderTotals* totals)
+long ThreadPageFaults()
 {
-    PdfDocument doc(true);
-    if (doc.LoadFile(options.file.toUtf8().constData(), "") != 0) {
-        ++totals->failures;
-        return;
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The calling thread's processor time in microseconds: on a machine shared with other work the wall
+// shows the share the scheduler gave, this shows the work done.
+long long ThreadProcessorMicros()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+// Holds every worker until all have their documents, so that the render wall is rendering alone.
+class StartLine
+{
+public:
+    explicit StartLine(int workers) : m_waiting(workers) {}
+    // Answers the time at which the last worker arrived.
+    double Arrive()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (--m_waiting == 0) {
+            m_startMs = BenchNowMs();
+            m_all.notify_all();
+        } else {
+            m_all.wait(lock, [this] { return m_waiting == 0; });
+        }
+        return m_startMs;
     }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_all;
+    int m_waiting;
+    double m_startMs = 0;
+};
+
+void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>* next, int last,
+                 RenderTotals* totals)
+{
+    const long long processorStart = ThreadProcessorMicros();
+    const long faultsStart = ThreadPageFaults();
     for (int page = next->fetch_add(1); page <= last; page = next->fetch_add(1)) {
         const double start = BenchNowMs();
         const PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, 4, options.scale, 0, nullptr, 0, nullptr);
@@ -136,38 +183,58 @@ void RenderWorker(const BenchOptions& options, std::atomic<int>* next, int last,
                            .filePath(QStringLiteral("page-%1.png").arg(page + 1, 4, 10, QLatin1Char('0'))));
         }
     }
+    totals->processorMicros += ThreadProcessorMicros() - processorStart;
+    totals->pageFaults += ThreadPageFaults() - faultsStart;
 }
 
 int RunRender(const BenchOptions& options)
 {
-    PdfDocument probe(true);
-    const int code = probe.LoadFile(options.file.toUtf8().constData(), "");
+    const double start = BenchNowMs();
+    PdfDocument opened(true);
+    const int code = opened.LoadFile(options.file.toUtf8().constData(), "");
     if (code != 0) {
         std::fprintf(stderr, "cannot open %s (engine code %d)\n", qPrintable(options.file), code);
         return 1;
     }
+    const double openMs = BenchNowMs() - start;
     int first = 0;
     int last = 0;
-    BenchPageRange(options, probe.GetPageCount(), &first, &last);
-    probe.Close();
+    BenchPageRange(options, opened.GetPageCount(), &first, &last);
     if (!options.pngDir.isEmpty())
         QDir().mkpath(options.pngDir);
 
+    // The first worker renders with the opened document; the others read the same file through
+    // readers of it, as a window's extra renderers would, each with its own engine context.
     RenderTotals totals;
     std::atomic<int> next{first};
-    const double start = BenchNowMs();
+    StartLine startLine(options.threads);
+    std::atomic<double> renderStart{0};
+    auto worker = [&](int index) {
+        std::unique_ptr<PdfDocument> reader = index == 0 ? nullptr : opened.OpenReader();
+        if (index != 0 && !reader)
+            ++totals.failures;
+        renderStart = startLine.Arrive();
+        if (index == 0 || reader)
+            RenderPages(options, index == 0 ? opened : *reader, &next, last, &totals);
+    };
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t)
-        workers.emplace_back(RenderWorker, std::cref(options), &next, last, &totals);
-    for (auto& worker : workers)
-        worker.join();
-    const double wall = BenchNowMs() - start;
+        workers.emplace_back(worker, t);
+    for (auto& thread : workers)
+        thread.join();
+    const double end = BenchNowMs();
+    const double renderWall = end - renderStart.load();
     const int pages = std::max(1, totals.pages.load());
     std::printf("file %s\npages %d-%d rendered %d failed %d scale %.3f threads %d\n",
                 qPrintable(options.file), first + 1, last + 1, totals.pages.load(), totals.failures.load(),
                 double(options.scale), options.threads);
-    std::printf("wall %.1f ms, %.2f ms per page (wall / pages), %.2f ms render per page per thread\n", wall,
-                wall / pages, double(totals.renderMicros.load()) / 1000.0 / pages);
+    std::printf("open %.1f ms, readers ready at %.1f ms; render wall %.1f ms, %.2f ms per page (render wall / "
+                "pages), %.2f ms render per page per thread; wall %.1f ms\n",
+                openMs, renderStart.load() - start, renderWall, renderWall / pages,
+                double(totals.renderMicros.load()) / 1000.0 / pages, end - start);
+    std::printf("render processor time %.1f ms (all threads), %.2f ms per page; %ld page faults while rendering\n",
+                double(totals.processorMicros.load()) / 1000.0,
+                double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
     std::printf("peak memory %.1f MB\n", BenchPeakMemoryMb());
     return totals.failures.load() ? 2 : 0;
 }

@@ -187,8 +187,9 @@ int RunTiles(const BenchOptions& options)
         failures += f.timedOut ? 1 : 0;
         std::printf(
             "  zoom %3.0f%%: open %.1f ms, laid out at %.1f ms, first visible tile at %.1f ms (%.1f ms after "
-            "open), first screen complete at %.1f ms\n",
-            double(zoom), f.openMs, f.layoutMs, f.firstTileMs, f.firstTileMs - f.openMs, f.firstScreenMs);
+            "open), first screen complete at %.1f ms (%.1f ms after open)\n",
+            double(zoom), f.openMs, f.layoutMs, f.firstTileMs, f.firstTileMs - f.openMs, f.firstScreenMs,
+            f.firstScreenMs - f.openMs);
         std::printf("             %d positions, %ld visible tiles in %.2f s = %.1f tiles/s%s\n", f.positions,
                     f.tilesRendered, f.scrollSeconds,
                     f.scrollSeconds > 0 ? f.tilesRendered / f.scrollSeconds : 0.0,

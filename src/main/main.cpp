@@ -1,5 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
 
@@ -105,6 +107,15 @@ bool ParserCmd(OxApplication& app)
     return false;
 }
 
+// The application's cache folder (see OxApplication::AppCacheDirPath) before the application object
+// exists: Qt names the application's data folder after the program file once that object is made.
+QString CacheFolderBeforeTheApplication(const char* program)
+{
+    const QString name = QFileInfo(QString::fromLocal8Bit(program)).fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + name +
+           QStringLiteral("/cache");
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -118,10 +129,13 @@ int main(int argc, char* argv[])
         guard.SendArguments(arguments);
         return 0;
     }
-    // The first document to open is parsed on a thread of its own while the window is being built.
+    // The first document to open is parsed on a thread of its own while the window is being built;
+    // its private copy goes where every other one does.
     const QStringList files = FileArguments(arguments);
-    if (!files.isEmpty() && files.first().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+    if (!files.isEmpty() && files.first().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        CPdfCore::SetPrivateCopyFolder(CacheFolderBeforeTheApplication(argv[0]) + QStringLiteral("/copies"));
         DocumentPrefetch::Start(files.first());
+    }
 
     // Nothing here draws with OpenGL; without this the X11 platform loads the GL driver stack at
     // start, which costs a few hundred milliseconds before the first window.
@@ -155,6 +169,8 @@ int main(int argc, char* argv[])
     reports->InitDkData(reportUrl, pcid, app.GetProductID(), appVersion,
                         app.GetAppValue(QStringLiteral("qd")));
     const QString cache = app.AppCacheDirPath();
+    if (cache != CacheFolderBeforeTheApplication(argv[0]))
+        OX_LOG_ERROR(QStringLiteral("the pre-read document's private copy lies outside the cache folder"));
     CPdfCore::SetPrivateCopyFolder(cache + QStringLiteral("/copies"));
     DocumentRecovery::SetFolder(cache + QStringLiteral("/recovery"));
     RecoveryOffer::InstallEndHandlers();

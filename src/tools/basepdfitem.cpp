@@ -1,5 +1,7 @@
 #include "basepdfitem.h"
 
+#include "pluginprocess.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -21,6 +23,34 @@ void BasePDFItem::SetFailureReason(const QString& reason)
     m_failureReason = reason;
     if (QWidget* status = StatusWidget())
         status->setToolTip(reason);
+}
+
+void BasePDFItem::DropRun()
+{
+    if (m_run) {
+        m_run->disconnect(this);
+        m_run->deleteLater();
+    }
+}
+
+void BasePDFItem::StartRun(const QStringList& body, const QString& output, const QString& password)
+{
+    m_run = new PluginProcess(this);
+    connect(m_run, &PluginProcess::SignalEnded, this,
+            [this](bool success, bool abort) { RunEnded(success, abort); });
+    m_run->Start(body, output, {password});
+}
+
+void BasePDFItem::TakeRunEnd(bool success)
+{
+    m_runCancelled = false;
+    if (!m_run)
+        return;
+    if (!success)
+        SetFailureReason(m_run->Reason());
+    m_runCancelled = m_run->WasCancelled();
+    m_run->deleteLater();
+    m_run = nullptr;
 }
 
 void BasePDFItem::SetSourceFile(const QString& path)

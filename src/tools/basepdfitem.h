@@ -5,9 +5,12 @@
 #include "kvtools_global.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
+
+class PluginProcess;
 
 class KVTOOLS_EXPORT BasePDFItem : public QWidget
 {
@@ -67,6 +70,15 @@ protected:
 
     // The status column shows the reason of a failure as its tip.
     virtual QWidget* StatusWidget() const = 0;
+
+    // The row's plug-in run. A run dropped is no longer heard; the end of the one started comes to
+    // RunEnded, which takes from it (TakeRunEnd) why it failed and whether the user stopped it.
+    void DropRun();
+    void StartRun(const QStringList& body, const QString& output, const QString& password);
+    void TakeRunEnd(bool success);
+    virtual void RunEnded(bool success, bool abort) = 0;
+
+    QPointer<PluginProcess> m_run;
 
     QString m_outputPath;
     QString m_failureReason;

@@ -293,10 +293,7 @@ bool CommonPDFItem::BuildRun(const QVariantMap& options, QStringList* body, QStr
 bool CommonPDFItem::Start(const QVariantMap& options)
 {
     SetState(kState_Processing);
-    if (m_run) {
-        m_run->disconnect(this);
-        m_run->deleteLater();
-    }
+    DropRun();
     m_lastRunFailed = false;
     QStringList body;
     QString output;
@@ -307,29 +304,20 @@ bool CommonPDFItem::Start(const QVariantMap& options)
             this,
             [this] {
                 SetFailureReason(QObject::tr("This tool cannot convert this file."));
-                SlotRunEnded(false, false);
+                RunEnded(false, false);
             },
             Qt::QueuedConnection);
         return true;
     }
-    m_run = new PluginProcess(this);
-    connect(m_run, &PluginProcess::SignalEnded, this, &CommonPDFItem::SlotRunEnded);
-    m_run->Start(body, output, {m_password});
+    StartRun(body, output, m_password);
     SetOutputPath(output);
     return true;
 }
 
-void CommonPDFItem::SlotRunEnded(bool success, bool abort)
+void CommonPDFItem::RunEnded(bool success, bool abort)
 {
     m_lastRunFailed = !success;
-    m_runCancelled = false;
-    if (m_run) {
-        if (!success)
-            SetFailureReason(m_run->Reason());
-        m_runCancelled = m_run->WasCancelled();
-        m_run->deleteLater();
-        m_run = nullptr;
-    }
+    TakeRunEnd(success);
     emit SignalProcessFinished(success, abort);
 }
 

@@ -4,10 +4,7 @@
 
 #include "basepdfitem.h"
 
-#include <QPointer>
-
 class CElidedLabel;
-class PluginProcess;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -52,12 +49,11 @@ private:
     // The plug-in body and the wanted output path of this row's tool; false for a file the tool
     // cannot take.
     bool BuildRun(const QVariantMap& options, QStringList* body, QString* output) const;
-    void SlotRunEnded(bool success, bool abort);
+    void RunEnded(bool success, bool abort) override;
 
     int m_toolId;
     QString m_password;
     int m_pageCount = 0;
-    QPointer<PluginProcess> m_run;
     // The last run ended in failure, so its output (if any) is a partial file to remove.
     bool m_lastRunFailed = false;
 

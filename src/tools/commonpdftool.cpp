@@ -113,21 +113,8 @@ CommonPDFTool::~CommonPDFTool()
 
 void CommonPDFTool::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    layout->addWidget(m_stack);
-
+    m_stack = BuildToolStack(this, &m_empty, 8, 8, true);
     m_menus = BuildToolMenus(this);
-
-    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 8, 8, true);
-    m_emptyHint = empty.hint;
-    m_emptyToolHint = empty.toolHint;
-    m_emptyAdd = empty.add;
-    m_emptyMenu = empty.menu;
-    connect(empty.drop, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
-    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitListPage());
 }
 
@@ -333,7 +320,7 @@ void CommonPDFTool::InitToolView()
 {
     const bool pdfTo = m_toolId >= kTool_PDF2Word && m_toolId <= kTool_PDF2Image;
     const bool merge = m_toolId == kTool_MergePDF;
-    m_emptyToolHint->setVisible(m_toolId == kTool_Office2PDF);
+    m_empty.toolHint->setVisible(m_toolId == kTool_Office2PDF);
     m_sizeTitle->setVisible(m_toolId == kTool_CompressPDF);
     m_rangeTitle->setVisible(pdfTo);
     m_levelTitle->setVisible(m_toolId == kTool_CompressPDF);
@@ -362,17 +349,15 @@ void CommonPDFTool::InitToolView()
 void CommonPDFTool::InitConnect()
 {
     connect(m_checkAll, &QCheckBox::clicked, this, &CommonPDFTool::SlotClickedCheckBox);
-    connect(m_emptyAdd, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
-    connect(m_emptyMenu, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedAddMenu);
-    connect(m_add, &QPushButton::clicked, this, &CommonPDFTool::SlotAddFile);
-    connect(m_addArrow, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedAddMenu);
+    ConnectToolAddControls(this, m_menus,
+                           {{m_empty.drop, nullptr}, {m_empty.add, m_empty.menu}, {m_add, m_addArrow}},
+                           FileFilter(), QStringList());
     connect(m_clear, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedClear);
     connect(m_start, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedStart);
     connect(m_cancel, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedCancel);
     connect(m_browse, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedBrowse);
     connect(m_sort, &QPushButton::clicked, this, &CommonPDFTool::SlotClickedSort);
     connect(m_menus.sort, &QMenu::triggered, this, &CommonPDFTool::SlotSortMenuTriggered);
-    connect(m_menus.add, &QMenu::triggered, this, &CommonPDFTool::SlotAddMenuTriggered);
     connect(m_rowMenu, &QMenu::triggered, this, &CommonPDFTool::SlotContextMenuTriggered);
     connect(&m_outputGroup, QOverload<QAbstractButton*, bool>::of(&QButtonGroup::buttonToggled), this,
             &CommonPDFTool::SlotOutputButtonToggled);
@@ -381,9 +366,9 @@ void CommonPDFTool::InitConnect()
 
 void CommonPDFTool::UpdateText()
 {
-    m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
-    m_emptyToolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
-    m_emptyAdd->setText(QObject::tr("Add Files"));
+    m_empty.hint->setText(QObject::tr("Drag & drop files here or click to open"));
+    m_empty.toolHint->setText(QObject::tr("Supports converting Word, Excel, and PowerPoint to PDF."));
+    m_empty.add->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear Selection"));
     m_sort->setText(QObject::tr("Sort by"));
@@ -456,10 +441,7 @@ void CommonPDFTool::SlotOutputButtonToggled(QAbstractButton* button, bool checke
 
 void CommonPDFTool::SlotClickedBrowse()
 {
-    const QString folder =
-        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), m_folder->text());
-    if (!folder.isEmpty())
-        m_folder->setText(folder);
+    BrowseToolOutputFolder(this, m_folder);
 }
 
 void CommonPDFTool::resizeEvent(QResizeEvent* event)
@@ -587,22 +569,13 @@ void CommonPDFTool::ConnectItem(BasePDFItem* item)
 
 void CommonPDFTool::AddFiles(const QStringList& paths)
 {
-    QStringList failed;
-    for (const QString& path : paths) {
-        if (!AddFile(path, QString(), false))
-            failed << QFileInfo(path).fileName();
-    }
+    const QStringList refused = AddEachToolFile(this, paths);
     UpdatePage();
     UpdateCheckAllState();
-    if (failed.isEmpty())
-        return;
-    CFileListBox box(this);
-    box.ShowMask(window(), false);
-    box.AddItems(failed);
-    box.exec();
+    ShowToolRefusedFiles(this, refused);
 }
 
-void CommonPDFTool::SlotAddFile()
+QString CommonPDFTool::FileFilter() const
 {
     QStringList filters;
     if (m_toolId == kTool_Office2PDF) {
@@ -616,44 +589,7 @@ void CommonPDFTool::SlotAddFile()
     } else {
         filters << QStringLiteral("PDF Files (*.pdf)") << QStringLiteral("All Files (*.*)");
     }
-    const QStringList files = CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(),
-                                                             filters.join(QStringLiteral(";;")));
-    if (files.isEmpty())
-        return;
-    RememberToolFolder(QFileInfo(files.first()).absolutePath());
-    AddFiles(files);
-}
-
-void CommonPDFTool::SlotAddFolder()
-{
-    const QString folder =
-        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
-    if (folder.isEmpty())
-        return;
-    RememberToolFolder(folder);
-    const QDir dir(folder);
-    QStringList files;
-    for (const QString& name : dir.entryList(QStringList(), QDir::Files, QDir::NoSort))
-        files << dir.absoluteFilePath(name);
-    if (!files.isEmpty())
-        AddFiles(files);
-}
-
-void CommonPDFTool::SlotClickedAddMenu()
-{
-    auto* arrow = qobject_cast<QPushButton*>(sender());
-    if (!arrow)
-        return;
-    QWidget* partner = arrow == m_emptyMenu ? static_cast<QWidget*>(m_emptyAdd) : m_add;
-    PopToolMenu(arrow, m_menus.add, partner->width() + 2);
-}
-
-void CommonPDFTool::SlotAddMenuTriggered(QAction* action)
-{
-    if (action == m_menus.addFolder)
-        SlotAddFolder();
-    else if (action == m_menus.addFiles)
-        SlotAddFile();
+    return filters.join(QStringLiteral(";;"));
 }
 
 void CommonPDFTool::UpdatePage()

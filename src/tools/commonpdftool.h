@@ -58,10 +58,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void SlotAddFile();
-    void SlotAddFolder();
-    void SlotClickedAddMenu();
-    void SlotAddMenuTriggered(QAction* action);
     void SlotClickedCheckBox();
     void SlotItemClickedCheckBox();
     void SlotClickedSort();
@@ -86,6 +82,8 @@ private:
     void UpdatePage();
     void UpdateCheckAllState();
     bool ContainsFile(const QString& path);
+    // What the file dialog offers: PDF files, or for Office to PDF the Office kinds.
+    QString FileFilter() const;
     BasePDFItem* CreatePdfItem(const QString& path, const QString& password);
     BasePDFItem* CreateOfficeItem(const QString& path);
     void ConnectItem(BasePDFItem* item);
@@ -124,10 +122,7 @@ private:
     QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
-    QLabel* m_emptyHint = nullptr;
-    QLabel* m_emptyToolHint = nullptr;
-    CImageButton* m_emptyAdd = nullptr;
-    QPushButton* m_emptyMenu = nullptr;
+    ToolEmptyPage m_empty;
     ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;

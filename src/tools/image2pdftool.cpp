@@ -68,18 +68,8 @@ Image2PDFTool::Image2PDFTool(QWidget* parent) : BasePDFTool(parent)
 
 void Image2PDFTool::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    layout->addWidget(m_stack);
+    m_stack = BuildToolStack(this, &m_empty, 16, 0, false);
     m_menus = BuildToolMenus(this);
-    const ToolEmptyPage empty = BuildToolEmptyPage(m_stack, 16, 0, false);
-    m_emptyHint = empty.hint;
-    m_emptyAdd = empty.add;
-    m_emptyMenu = empty.menu;
-    connect(empty.drop, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
-    m_stack->addWidget(empty.drop);
     m_stack->addWidget(InitWorkPage());
     m_outputGroup.setExclusive(true);
     m_outputGroup.addButton(m_same, 1);
@@ -212,11 +202,11 @@ QWidget* Image2PDFTool::InitWorkPage()
 
 void Image2PDFTool::InitConnect()
 {
-    connect(m_emptyAdd, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
-    connect(m_add, &QPushButton::clicked, this, &Image2PDFTool::SlotAddFile);
-    connect(m_emptyMenu, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedAddMenu);
-    connect(m_addArrow, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedAddMenu);
-    connect(m_menus.add, &QMenu::triggered, this, &Image2PDFTool::SlotSortAddTriggered);
+    ConnectToolAddControls(this, m_menus,
+                           {{m_empty.drop, nullptr}, {m_empty.add, m_empty.menu}, {m_add, m_addArrow}},
+                           QStringLiteral("Image Files (%1);;All Files (*.*)")
+                               .arg(BasePDFItem::ImageSuffixes(true).join(QLatin1Char(' '))),
+                           BasePDFItem::ImageSuffixes(true));
     connect(m_clear, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedClear);
     connect(m_sort, &QPushButton::clicked, this, &Image2PDFTool::SlotClickedSort);
     connect(m_menus.sort, &QMenu::triggered, this, &Image2PDFTool::SlotSortMenuTriggered);
@@ -274,61 +264,7 @@ bool Image2PDFTool::AddFile(const QString& path, const QString&, bool)
 
 void Image2PDFTool::AddFiles(const QStringList& paths)
 {
-    QStringList failed;
-    for (const QString& path : paths) {
-        if (!AddFile(path, QString(), false))
-            failed << QFileInfo(path).fileName();
-    }
-    if (failed.isEmpty())
-        return;
-    CFileListBox box(this);
-    box.ShowMask(window(), false);
-    box.AddItems(failed);
-    box.exec();
-}
-
-void Image2PDFTool::SlotAddFile()
-{
-    const QString filter = QStringLiteral("Image Files (%1);;All Files (*.*)")
-                               .arg(BasePDFItem::ImageSuffixes(true).join(QLatin1Char(' ')));
-    const QStringList files =
-        CFileChooser::GetOpenFileNames(this, QStringLiteral("Open"), LastToolFolder(), filter);
-    if (files.isEmpty())
-        return;
-    RememberToolFolder(QFileInfo(files.first()).absolutePath());
-    AddFiles(files);
-}
-
-void Image2PDFTool::SlotAddFolder()
-{
-    const QString folder =
-        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), LastToolFolder());
-    if (folder.isEmpty())
-        return;
-    RememberToolFolder(folder);
-    const QDir dir(folder);
-    QStringList files;
-    for (const QString& name : dir.entryList(BasePDFItem::ImageSuffixes(true), QDir::Files, QDir::NoSort))
-        files << dir.absoluteFilePath(name);
-    if (!files.isEmpty())
-        AddFiles(files);
-}
-
-void Image2PDFTool::SlotClickedAddMenu()
-{
-    auto* arrow = qobject_cast<QPushButton*>(sender());
-    if (!arrow)
-        return;
-    QWidget* partner = arrow == m_emptyMenu ? static_cast<QWidget*>(m_emptyAdd) : m_add;
-    PopToolMenu(arrow, m_menus.add, partner->width() + 2);
-}
-
-void Image2PDFTool::SlotSortAddTriggered(QAction* action)
-{
-    if (action == m_menus.addFolder)
-        SlotAddFolder();
-    else if (action == m_menus.addFiles)
-        SlotAddFile();
+    ShowToolRefusedFiles(this, AddEachToolFile(this, paths));
 }
 
 void Image2PDFTool::SlotClickedSort()
@@ -439,10 +375,7 @@ void Image2PDFTool::SlotOutputButtonToggled(QAbstractButton* button, bool checke
 
 void Image2PDFTool::SlotClickedBrowse()
 {
-    const QString folder =
-        CFileChooser::GetExistingDirectory(this, QStringLiteral("Selected"), m_folder->text());
-    if (!folder.isEmpty())
-        m_folder->setText(folder);
+    BrowseToolOutputFolder(this, m_folder);
 }
 
 QVariantMap Image2PDFTool::GetOptions() const
@@ -531,8 +464,8 @@ void Image2PDFTool::SlotProcessFinished()
 
 void Image2PDFTool::UpdateText()
 {
-    m_emptyHint->setText(QObject::tr("Drag & drop files here or click to open"));
-    m_emptyAdd->setText(QObject::tr("Add Files"));
+    m_empty.hint->setText(QObject::tr("Drag & drop files here or click to open"));
+    m_empty.add->setText(QObject::tr("Add Files"));
     m_add->setText(QObject::tr("Add Files"));
     m_clear->setText(QObject::tr("Clear All"));
     m_sort->setText(QObject::tr("Sort by"));

@@ -55,10 +55,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void SlotAddFile();
-    void SlotClickedAddMenu();
-    void SlotSortAddTriggered(QAction* action);
-    void SlotAddFolder();
     void SlotClickedClear();
     void SlotClickedSort();
     void SlotSortMenuTriggered(QAction* action);
@@ -91,9 +87,7 @@ private:
     QString m_pageFolder;
 
     QStackedWidget* m_stack = nullptr;
-    QLabel* m_emptyHint = nullptr;
-    CImageButton* m_emptyAdd = nullptr;
-    QPushButton* m_emptyMenu = nullptr;
+    ToolEmptyPage m_empty;
     ToolMenus m_menus;
     QWidget* m_panel = nullptr;
     CImageButton* m_add = nullptr;

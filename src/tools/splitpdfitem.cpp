@@ -251,10 +251,7 @@ bool SplitPDFItem::Start(const QVariantMap& options)
         return true;
     }
     SetState(kState_Processing);
-    if (m_run) {
-        m_run->disconnect(this);
-        m_run->deleteLater();
-    }
+    DropRun();
     const QFileInfo source(m_filePath);
     QString folder = options.contains(QStringLiteral("outputPath"))
                          ? options.value(QStringLiteral("outputPath")).toString()
@@ -266,25 +263,16 @@ bool SplitPDFItem::Start(const QVariantMap& options)
         QStringLiteral("-i"),       QString::fromLatin1(PluginProcess::EncodePath(m_filePath)),
         QStringLiteral("-operate"), QStringLiteral("split"),
         QStringLiteral("-options"), QStringLiteral("method=%1;pages=%2").arg(QString::number(method), value)};
-    m_run = new PluginProcess(this);
-    connect(m_run, &PluginProcess::SignalEnded, this, &SplitPDFItem::SlotRunEnded);
-    m_run->Start(body, output, {m_password});
+    StartRun(body, output, m_password);
     m_abort = false;
     SetOutputPath(output);
     return true;
 }
 
-void SplitPDFItem::SlotRunEnded(bool success, bool abort)
+void SplitPDFItem::RunEnded(bool success, bool abort)
 {
     m_abort = abort;
-    m_runCancelled = false;
-    if (m_run) {
-        if (!success)
-            SetFailureReason(m_run->Reason());
-        m_runCancelled = m_run->WasCancelled();
-        m_run->deleteLater();
-        m_run = nullptr;
-    }
+    TakeRunEnd(success);
     emit SignalProcessFinished(success, abort);
 }
 

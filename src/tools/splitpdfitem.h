@@ -4,10 +4,7 @@
 
 #include "basepdfitem.h"
 
-#include <QPointer>
-
 class CElidedLabel;
-class PluginProcess;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -53,7 +50,7 @@ private:
     void UpdateText();
     void UpdateStyle() {}
     void EndLater(bool success);
-    void SlotRunEnded(bool success, bool abort);
+    void RunEnded(bool success, bool abort) override;
 
     QCheckBox* m_check = nullptr;
     CElidedLabel* m_name = nullptr;
@@ -70,6 +67,5 @@ private:
     QPushButton* m_deleteButton = nullptr;
     QString m_password;
     int m_pageCount = 0;
-    QPointer<PluginProcess> m_run;
     bool m_abort = false;
 };

@@ -1,10 +1,12 @@
 #include "toolpageparts.h"
 
+#include "basepdftool.h"
 #include "cfilelistbox.h"
 #include "cprocessbox.h"
 #include "toolspinner.h"
 
 #include <cerrorwidget.h>
+#include <cfilechooser.h>
 #include <cfileutils.h>
 #include <cimagebutton.h>
 #include <cwidgetutils.h>
@@ -66,6 +68,18 @@ ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool wit
     row->addWidget(page.menu);
     box->addLayout(row);
     return page;
+}
+
+QStackedWidget* BuildToolStack(QWidget* page, ToolEmptyPage* empty, int spacing, int gap, bool withToolHint)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new QStackedWidget(page);
+    layout->addWidget(stack);
+    *empty = BuildToolEmptyPage(stack, spacing, gap, withToolHint);
+    stack->addWidget(empty->drop);
+    return stack;
 }
 
 void ShowToolErrorTip(QWidget* page, CErrorWidget*& tip, const QString& text, bool autoHide)
@@ -279,6 +293,80 @@ void UpdateToolMenuTexts(const ToolMenus& menus, int key)
 void PopToolMenu(QWidget* anchor, QMenu* menu, int shift)
 {
     menu->exec(anchor->mapToGlobal(QPoint(-shift, anchor->height() + 2)));
+}
+
+namespace {
+
+void AddChosenFiles(BasePDFTool* page, const QString& filter)
+{
+    const QStringList files =
+        CFileChooser::GetOpenFileNames(page, QStringLiteral("Open"), LastToolFolder(), filter);
+    if (files.isEmpty())
+        return;
+    RememberToolFolder(QFileInfo(files.first()).absolutePath());
+    page->AddFiles(files);
+}
+
+void AddChosenFolder(BasePDFTool* page, const QStringList& patterns)
+{
+    const QString folder =
+        CFileChooser::GetExistingDirectory(page, QStringLiteral("Selected"), LastToolFolder());
+    if (folder.isEmpty())
+        return;
+    RememberToolFolder(folder);
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::NoSort))
+        files << dir.absoluteFilePath(name);
+    if (!files.isEmpty())
+        page->AddFiles(files);
+}
+
+} // namespace
+
+void ConnectToolAddControls(BasePDFTool* page, const ToolMenus& menus, const QList<ToolAddButton>& buttons,
+                            const QString& filter, const QStringList& folderPatterns)
+{
+    const auto addFiles = [page, filter] { AddChosenFiles(page, filter); };
+    for (const ToolAddButton& add : buttons) {
+        QObject::connect(add.button, &QPushButton::clicked, page, addFiles);
+        if (add.arrow) {
+            QObject::connect(add.arrow, &QPushButton::clicked, page, [add, menu = menus.add] {
+                PopToolMenu(add.arrow, menu, add.button->width() + 2);
+            });
+        }
+    }
+    QObject::connect(menus.addFiles, &QAction::triggered, page, addFiles);
+    QObject::connect(menus.addFolder, &QAction::triggered, page,
+                     [page, folderPatterns] { AddChosenFolder(page, folderPatterns); });
+}
+
+QStringList AddEachToolFile(BasePDFTool* page, const QStringList& paths)
+{
+    QStringList refused;
+    for (const QString& path : paths) {
+        if (!page->AddFile(path, QString(), false))
+            refused << QFileInfo(path).fileName();
+    }
+    return refused;
+}
+
+void ShowToolRefusedFiles(QWidget* page, const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    CFileListBox box(page);
+    box.ShowMask(page->window(), false);
+    box.AddItems(names);
+    box.exec();
+}
+
+void BrowseToolOutputFolder(QWidget* page, QLineEdit* folder)
+{
+    const QString chosen =
+        CFileChooser::GetExistingDirectory(page, QStringLiteral("Selected"), folder->text());
+    if (!chosen.isEmpty())
+        folder->setText(chosen);
 }
 
 QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QWidget>
 
+class BasePDFTool;
 class CErrorWidget;
 class CImageButton;
 class CProcessBox;
@@ -43,6 +44,9 @@ struct ToolEmptyPage
 // spacing is the room between the picture, the hints and the button row; gap is extra room
 // above the hints and below them.
 ToolEmptyPage BuildToolEmptyPage(QWidget* parent, int spacing, int gap, bool withToolHint);
+// The frame of a tool page: a stack filling page whose first page is the empty page built as
+// above; the caller adds its work page second.
+QStackedWidget* BuildToolStack(QWidget* page, ToolEmptyPage* empty, int spacing, int gap, bool withToolHint);
 
 // The two menus of a tool page: add ("Add Files", "Add Folder") and sort (the four keys, a
 // separator, the two orders; the first of each checked, each group exclusive).
@@ -61,6 +65,26 @@ void UpdateToolMenuTexts(const ToolMenus& menus, int key);
 // Opens menu just below anchor, moved left by shift pixels (to line up with the button left of an
 // arrow).
 void PopToolMenu(QWidget* anchor, QMenu* menu, int shift);
+
+// An add button of a tool page and the arrow beside it that opens the add menu (null: none).
+struct ToolAddButton
+{
+    QPushButton* button = nullptr;
+    QPushButton* arrow = nullptr;
+};
+// Wires a tool page's add controls: each button and the menu's "Add Files" ask for files in the
+// file dialog (showing filter); each arrow opens the add menu lined up with its button; "Add
+// Folder" asks for a folder and takes its files whose names match folderPatterns (every file when
+// empty). What is chosen goes to page->AddFiles, and the dialogs start next time where it was.
+void ConnectToolAddControls(BasePDFTool* page, const ToolMenus& menus, const QList<ToolAddButton>& buttons,
+                            const QString& filter, const QStringList& folderPatterns);
+// Adds each path through page->AddFile; returns the file names of those it refused.
+QStringList AddEachToolFile(BasePDFTool* page, const QStringList& paths);
+// The failed-files box over page lists the names of files that could not be added. Nothing when
+// names is empty.
+void ShowToolRefusedFiles(QWidget* page, const QStringList& names);
+// Lets the user choose the output folder, starting at the one folder shows.
+void BrowseToolOutputFolder(QWidget* page, QLineEdit* folder);
 // A "combo_box" of height 24 whose pop-up items the style sheet reaches.
 QComboBox* MakeToolCombo(QWidget* parent, int minimumWidth);
 

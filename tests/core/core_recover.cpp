@@ -19,6 +19,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 
 using namespace CoreTest;
@@ -29,16 +33,22 @@ const QString kOwner = QStringLiteral("owner-pw");
 const QString kUser = QStringLiteral("user-pw");
 const PDFCORE_RECT kSquare{100, 120, 220, 180};
 
+PDFCORE_COMMENT_INFO Square(float shift)
+{
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_RECTANGLE;
+    info.rect = PDFCORE_RECT{kSquare.left, kSquare.top + shift, kSquare.right, kSquare.bottom + shift};
+    info.borderWidth = 2;
+    info.color = PDFCORE_COLOR{0, 0, 1};
+    info.opacity = 1;
+    return info;
+}
+
 // The two edits a copy must carry: a square comment on the first page and that page turned a
 // quarter to the right.
 bool EditDocument(CPdfCore& core)
 {
-    PDFCORE_COMMENT_INFO info{};
-    info.type = PDFCORE_COMMENT_RECTANGLE;
-    info.rect = kSquare;
-    info.borderWidth = 2;
-    info.color = PDFCORE_COLOR{0, 0, 1};
-    info.opacity = 1;
+    PDFCORE_COMMENT_INFO info = Square(0);
     if (!core.GetDocument()->AddComment(0, &info))
         return false;
     return core.GetPageManageModule()->RotatePages({{QStringLiteral("page_index_list"), QVariantList{0}}},
@@ -55,6 +65,28 @@ QString MissingEdits(PdfDocument& document)
     if (size.width != 792.0f || size.height != 612.0f)
         return QStringLiteral("page 1 is %1 x %2, not turned").arg(size.width).arg(size.height);
     return QString();
+}
+
+// Empty when the recovery copy reads back as the document of path, with both edits as unsaved
+// changes, protected as the original (no copy of a protected document opens without its password);
+// else what went wrong.
+QString RestoreProblem(const QString& copy, const QString& path, const QString& password)
+{
+    const QByteArray copyName = QFile::encodeName(copy);
+    const QByteArray pathName = QFile::encodeName(path);
+    PdfDocument restored(true);
+    if (!password.isEmpty() &&
+        restored.LoadRecoveryCopy(copyName.constData(), pathName.constData(), "") != 100)
+        return QStringLiteral("the copy opens without the password");
+    if (restored.LoadRecoveryCopy(copyName.constData(), pathName.constData(),
+                                  password.toUtf8().constData()) != 0)
+        return QStringLiteral("the copy does not load");
+    if (!restored.IsDocDirty())
+        return QStringLiteral("the restored document shows no unsaved changes");
+    if (QString::fromStdString(restored.GetFilePath()) != path ||
+        restored.GetFileState() != PDFCORE_FILE_UNCHANGED)
+        return QStringLiteral("the restored document does not stand for the original");
+    return MissingEdits(restored);
 }
 
 mode_t ModeOf(const QString& path)
@@ -87,6 +119,10 @@ private slots:
     void copyCarriesTheEditsAndTheProtection_data();
     void copyCarriesTheEditsAndTheProtection();
     void copyLeavesTheDocumentAndItsHistoryAlone();
+    void copyWrittenWhileEditsGoOn();
+    void copyBuiltOnWhatTheDocumentReads_data();
+    void copyBuiltOnWhatTheDocumentReads();
+    void blankDocumentComesBackAsNewDocument();
     void copyFollowsChangesAndGoesWithSaveAndClose();
     void copyKeptWhenTheProgramEndsWithoutQuestions();
     void restoredDocumentSavesToTheOriginal();
@@ -115,16 +151,30 @@ void CoreRecoverTest::cleanup()
 void CoreRecoverTest::copyCarriesTheEditsAndTheProtection_data()
 {
     QTest::addColumn<QString>("password");
-    QTest::newRow("unprotected") << QString();
-    QTest::newRow("open password") << kUser;
+    // A file whose cross-reference table is rebuilt at load takes no update: its copy is the whole
+    // document.
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("unprotected") << QString() << false;
+    QTest::newRow("open password") << kUser << false;
+    QTest::newRow("repaired at load") << QString() << true;
+    QTest::newRow("repaired at load, open password") << kUser << true;
 }
 
 void CoreRecoverTest::copyCarriesTheEditsAndTheProtection()
 {
     QFETCH(QString, password);
+    QFETCH(bool, damaged);
     DocumentRecovery::SetFolder(QString()); // this case writes its copy itself
     const QString path = PathOf(QStringLiteral("original.pdf"));
     QVERIFY(password.isEmpty() ? MakePdf(path, 2) : MakeEncryptedPdf(path, -4, kOwner, password, 2));
+    if (damaged) {
+        QByteArray bytes = ReadAll(path);
+        const int tail = bytes.lastIndexOf("startxref");
+        QVERIFY(tail > 0);
+        bytes = bytes.left(tail) + "startxref\n9\n%%EOF\n";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    }
     const QByteArray original = ReadAll(path);
     auto core = OpenCore(path, password);
     QVERIFY(core);
@@ -139,20 +189,18 @@ void CoreRecoverTest::copyCarriesTheEditsAndTheProtection()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
     QVERIFY(core->IsDirty());
 
-    PdfDocument restored(true);
-    if (!password.isEmpty()) {
-        // Protected as the document is: the copy does not open without the password.
-        QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(),
-                                           QFile::encodeName(path).constData(), ""),
-                 100);
-    }
-    QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(),
-                                       QFile::encodeName(path).constData(), password.toUtf8().constData()),
-             0);
-    QVERIFY(restored.IsDocDirty());
-    QCOMPARE(QString::fromStdString(restored.GetFilePath()), path);
-    QCOMPARE(restored.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
-    const QString missing = MissingEdits(restored);
+    const QString wrong = RestoreProblem(copy, path, password);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+    // The document goes on as it was: undo takes the turn back, and a save writes what is shown.
+    core->GetUndoModule()->Undo();
+    QCOMPARE(core->GetDocument()->GetPageSize(0).width, 612.0f);
+    core->GetUndoModule()->Redo();
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(QpdfAccepts(path, password));
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), password.toUtf8().constData()), 0);
+    const QString missing = MissingEdits(saved);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
 }
 
@@ -182,6 +230,147 @@ void CoreRecoverTest::copyLeavesTheDocumentAndItsHistoryAlone()
     QCOMPARE(saved.GetPageSize(0).width, 612.0f);
 }
 
+void CoreRecoverTest::copyWrittenWhileEditsGoOn()
+{
+    // Copies written back to back on another thread while comments are added on this one: the
+    // document is locked only while a copy's changes are taken, so every copy is a sound file
+    // holding the comments of one moment, never those of two.
+    DocumentRecovery::SetFolder(QString());
+    const QString path = PathOf(QStringLiteral("busy.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    PdfDocument* document = core->GetDocument();
+    std::atomic<bool> done{false};
+    std::atomic<int> written{0};
+    std::atomic<int> failed{0};
+    std::thread writer([&] {
+        for (int i = 0; !done; ++i) {
+            const QByteArray copy = QFile::encodeName(PathOf(QStringLiteral("copy-%1.pdf").arg(i)));
+            if (document->SaveRecoveryCopy(copy.constData()) == 0)
+                ++written;
+            else
+                ++failed;
+        }
+    });
+    int added = 0;
+    bool addFailed = false;
+    while (!addFailed && (written < 6 || added < 20)) {
+        PDFCORE_COMMENT_INFO info = Square(float(added % 50));
+        addFailed = !document->AddComment(0, &info);
+        added += addFailed ? 0 : 1;
+    }
+    done = true;
+    writer.join();
+    QVERIFY(!addFailed);
+    QCOMPARE(failed.load(), 0);
+
+    int before = 0;
+    for (int i = 0; i < written; ++i) {
+        const QString copy = PathOf(QStringLiteral("copy-%1.pdf").arg(i));
+        QVERIFY2(QpdfAccepts(copy, QString()), qPrintable(copy));
+        PdfDocument read(true);
+        QCOMPARE(read.LoadFile(QFile::encodeName(copy).constData(), ""), 0);
+        const int comments = int(read.GetCommentInfoList(0).size());
+        QVERIFY2(comments >= before && comments <= added, qPrintable(QString::number(comments)));
+        before = comments;
+    }
+    // Once the edits stop, a copy holds them all.
+    const QString last = PathOf(QStringLiteral("last.pdf"));
+    QCOMPARE(document->SaveRecoveryCopy(QFile::encodeName(last).constData()), 0);
+    PdfDocument read(true);
+    QCOMPARE(read.LoadFile(QFile::encodeName(last).constData(), ""), 0);
+    QCOMPARE(int(read.GetCommentInfoList(0).size()), added);
+}
+
+void CoreRecoverTest::copyBuiltOnWhatTheDocumentReads_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    // The save put a new file at the path; the document reads on in the one it replaced.
+    QTest::newRow("edited again after a save") << true;
+    // Another program wrote over the user's file; the document reads its private copy.
+    QTest::newRow("file written over by another program") << false;
+}
+
+void CoreRecoverTest::copyBuiltOnWhatTheDocumentReads()
+{
+    // A copy is the file the document reads with the changes appended; that is no longer what lies
+    // at the document's path once a save or another program has put other bytes there.
+    QFETCH(bool, saveFirst);
+    DocumentRecovery::SetFolder(QString());
+    const QString path = PathOf(QStringLiteral("moved.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    QVERIFY(EditDocument(*core));
+    int comments = 1;
+    if (saveFirst) {
+        QCOMPARE(core->Save(), 0);
+        PDFCORE_COMMENT_INFO info = Square(200);
+        QVERIFY(core->GetDocument()->AddComment(0, &info));
+        ++comments;
+    } else {
+        const QString other = PathOf(QStringLiteral("other.pdf"));
+        QVERIFY(MakePdf(other, 7));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(ReadAll(other)) > 0);
+        file.close();
+    }
+
+    const QString copy = PathOf(QStringLiteral("copy.pdf"));
+    QCOMPARE(core->GetDocument()->SaveRecoveryCopy(QFile::encodeName(copy).constData()), 0);
+    QVERIFY(QpdfAccepts(copy, QString()));
+    PdfDocument restored(true);
+    QCOMPARE(restored.LoadRecoveryCopy(QFile::encodeName(copy).constData(),
+                                       QFile::encodeName(path).constData(), ""),
+             0);
+    QCOMPARE(restored.GetPageCount(), 2);
+    QCOMPARE(int(restored.GetCommentInfoList(0).size()), comments);
+    QCOMPARE(restored.GetPageSize(0).width, 792.0f);
+}
+
+void CoreRecoverTest::blankDocumentComesBackAsNewDocument()
+{
+    // A blank document has a file of its own that goes when the program ends: the copy alone
+    // brings it back, as a new document (saving asks for a name) with its edits unsaved.
+    const QString blank = PathOf(QStringLiteral("Untitled_1.pdf"));
+    {
+        auto core = std::make_unique<CPdfCore>();
+        QCOMPARE(core->CreateBlank(blank, 2, QSizeF(612, 792)), 0);
+        QVERIFY(EditDocument(*core));
+        QTRY_COMPARE(DocumentRecovery::LeftEntries().size(), 1);
+        DocumentRecovery::FlushAllAndKeep();
+    }
+    QVERIFY(!QFileInfo::exists(blank));
+    DocumentRecovery::SetFolder(RecoveryFolder()); // the next start
+    const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().untitled);
+
+    const QString again = PathOf(QStringLiteral("Untitled_2.pdf"));
+    auto core = std::make_unique<CPdfCore>();
+    core->SetRecoverySource(left.first().copyPath, left.first().id);
+    QCOMPARE(core->CreateBlank(again, 0, QSizeF()), 0);
+    QVERIFY(core->HasTempFile());
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetFilePath(), again);
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    QString missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(core->GetRecovery()->CopyPath(), left.first().copyPath);
+
+    // Given a name, it is a document like any other: the copy goes, and so does its own file.
+    const QString named = PathOf(QStringLiteral("named.pdf"));
+    QCOMPARE(core->SaveAs(named, false), 0);
+    QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+    QVERIFY(!QFileInfo::exists(again));
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(named).constData(), ""), 0);
+    missing = MissingEdits(saved);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
 void CoreRecoverTest::copyFollowsChangesAndGoesWithSaveAndClose()
 {
     const QString path = PathOf(QStringLiteral("watched.pdf"));
@@ -191,7 +380,8 @@ void CoreRecoverTest::copyFollowsChangesAndGoesWithSaveAndClose()
     QSignalSpy written(core->GetRecovery(), &DocumentRecovery::SignalCopyWritten);
     QVERIFY(EditDocument(*core));
     QTRY_COMPARE(DocumentRecovery::LeftEntries().size(), 1);
-    QVERIFY(written.count() >= 1);
+    // The index is in place before the worker's report reaches this thread.
+    QTRY_VERIFY(written.count() >= 1);
     QVERIFY(written.last().at(0).toBool());
     const DocumentRecovery::Entry entry = DocumentRecovery::LeftEntries().first();
     QCOMPARE(entry.originalPath, path);

@@ -152,6 +152,8 @@ private slots:
     void touchedFileIsToldFromRewrittenOne();
     void undoReachesPastSave_data();
     void undoReachesPastSave();
+    void undoReachesPastSaveAs_data();
+    void undoReachesPastSaveAs();
     void copyOfReplacedFileIsTheDocument_data();
     void copyOfReplacedFileIsTheDocument();
     void longAndNonAsciiNamesSave_data();
@@ -393,10 +395,12 @@ void CoreSaveTest::reopenFailureAnswersDistinctCode()
         code = core->Encrypt(0, QStringLiteral("owner"), QString());
     QVERIFY(g_trapSprung);
     QVERIFY(!HasTempFile(target));
-    if (operation == 0) {
-        // A save does not open the file again: the document goes on from what it read.
+    if (operation != 2) {
+        // A save or a save as does not open the file again: the document goes on from what it read,
+        // as the document of the file written.
         QCOMPARE(code, 0);
         QVERIFY(RendersFirstPage(core->GetDocument()));
+        QCOMPARE(core->GetFilePath(), target);
         return;
     }
     // The write itself succeeded; the window learns that it has no document to show any more.
@@ -1115,6 +1119,62 @@ void CoreSaveTest::touchedFileIsToldFromRewrittenOne()
     QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
     const QString missing = MissingEdits(saved);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void CoreSaveTest::undoReachesPastSaveAs_data()
+{
+    QTest::addColumn<int>("kind"); // 0 save as, 1 rename, 2 a new blank document saved as a file
+    QTest::newRow("save as") << 0;
+    QTest::newRow("rename") << 1;
+    QTest::newRow("blank document saved as") << 2;
+}
+
+void CoreSaveTest::undoReachesPastSaveAs()
+{
+    // A page is added and the document written under another name: it goes on as that file's
+    // document with its history, so undo takes the page back and a save writes the new file (never
+    // the old one) as it was before.
+    QFETCH(int, kind);
+    const QString oldPath = PathOf(QStringLiteral("old.pdf"));
+    const QString newPath = PathOf(QStringLiteral("new.pdf"));
+    std::unique_ptr<CPdfCore> core;
+    if (kind == 2) {
+        core = std::make_unique<CPdfCore>();
+        QCOMPARE(core->CreateBlank(oldPath, 2, QSizeF(612, 792)), 0);
+        QVERIFY(core->HasTempFile());
+    } else {
+        QVERIFY(MakePdf(oldPath, 2));
+        core = OpenCore(oldPath);
+    }
+    QVERIFY(core);
+    const QByteArray oldBytes = ReadAll(oldPath);
+    QVERIFY(core->GetPageManageModule()->AddPage(2, QSizeF(200, 100)));
+    QCOMPARE(core->SaveAs(newPath, kind == 1), 0);
+    QCOMPARE(core->GetFilePath(), newPath);
+    QVERIFY(!core->HasTempFile());
+    QVERIFY(!core->IsDirty());
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+    QVERIFY(core->GetDocument()->CanUndo());
+    // Save as leaves the old file as it was; rename and a blank document's own file take it away.
+    QCOMPARE(QFileInfo::exists(oldPath), kind == 0);
+    if (kind == 0)
+        QCOMPARE(ReadAll(oldPath), oldBytes);
+
+    core->GetUndoModule()->Undo();
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetDocument()->GetPageCount(), 2);
+    QCOMPARE(core->Save(), 0);
+    QVERIFY(!core->IsDirty());
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(newPath).constData(), ""), 0);
+    QCOMPARE(saved.GetPageCount(), 2);
+    if (kind != 2)
+        QCOMPARE(ToolsReadTheDocument(newPath, QString()), QString());
+    if (kind == 0)
+        QCOMPARE(ReadAll(oldPath), oldBytes);
+    core->GetUndoModule()->Redo();
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetDocument()->GetPageCount(), 3);
 }
 
 void CoreSaveTest::copyOfReplacedFileIsTheDocument_data()

@@ -1,5 +1,5 @@
 // The preset colour table, its lookups, the swatch style and the hover reset.
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "kvtest.h"
 
 #include <QLabel>

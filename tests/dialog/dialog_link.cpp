@@ -4,7 +4,7 @@
 
 #include "ccoloreditor.h"
 #include "cfilechooser.h"
-#include "colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "common/cpageeditor.h"
 #include "cpdfcore.h"
 #include "linkbox.h"

@@ -2,7 +2,8 @@
 // note and a page turned, then the program killed (SIGKILL) or terminated (SIGTERM), leaves a
 // private copy in the program's folder and nothing beside the user's file; the next start offers it,
 // and Restore shows both edits as unsaved changes (saved here, into the original), while Discard
-// removes the copy. A normal close with "Don't Save" leaves no copy.
+// removes the copy. A blank document comes back as a new document. A normal close with "Don't Save"
+// leaves no copy.
 
 #include "e2erunner.h"
 
@@ -117,6 +118,39 @@ private slots:
         qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
         QVERIFY(qpdf.waitForFinished(60000));
         QCOMPARE(qpdf.exitCode(), 0);
+    }
+
+    void blankDocumentComesBackAsNew()
+    {
+        // A blank document edited, then the program killed: the offer names it as a new document,
+        // and Restore brings it back as one with both edits (checked by the case), which a close
+        // with "Don't Save" then removes.
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const E2ERunner::Result first = E2ERunner::RunInHome(
+            home, QStringLiteral("recover_edit"), {}, {{QStringLiteral("MODE"), QStringLiteral("blank")}});
+        QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
+        QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
+        QCOMPARE(RecoveryFiles(home).size(), 2);
+        const E2ERunner::Result second =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
+                                 {{QStringLiteral("ANSWER"), QStringLiteral("Restore")},
+                                  {QStringLiteral("BLANK"), QStringLiteral("1")}});
+        E2E_RUN_CASE(second);
+        QCOMPARE(RecoveryFiles(home), QStringList());
+    }
+
+    void preReadFileCopiedIntoTheCacheFolder()
+    {
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QString path = dir.filePath(QStringLiteral("first.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        const E2ERunner::Result result = E2ERunner::RunInHome(home, QStringLiteral("recover_copies"), {path},
+                                                              {{QStringLiteral("FILE"), path}});
+        E2E_RUN_CASE(result);
     }
 
     void normalCloseLeavesNoCopy()

@@ -234,6 +234,77 @@ private slots:
         QVERIFY(SameColour(render.pixelColor(placed.center().toPoint()), Qt::red));
     }
 
+    // A click with the tool, no box drawn, asks for a picture and places it at one point per pixel
+    // with its top-left corner at the click, moved back to keep it whole on the page; a picture
+    // larger than the page is scaled down to fit. A link still needs its box.
+    void imageClickedPlacesItAtItsOwnSize_data()
+    {
+        QTest::addColumn<QPointF>("click");      // page points
+        QTest::addColumn<QSize>("picture");      // pixels
+        QTest::addColumn<QPointF>("fromCorner"); // where the picture ends: page size minus this
+        QTest::addColumn<QRectF>("expected");    // page points; from the bottom-right when fromCorner set
+        QTest::newRow("its own size at the click")
+            << QPointF(350, 600) << QSize(60, 40) << QPointF() << QRectF(350, 600, 60, 40);
+        QTest::newRow("kept whole on the page")
+            << QPointF(560, 820) << QSize(100, 50) << QPointF(100, 50) << QRectF();
+        QTest::newRow("larger than the page")
+            << QPointF(100, 300) << QSize(2000, 4000) << QPointF() << QRectF();
+    }
+
+    void imageClickedPlacesItAtItsOwnSize()
+    {
+        QFETCH(QPointF, click);
+        QFETCH(QSize, picture);
+        QFETCH(QPointF, fromCorner);
+        QFETCH(QRectF, expected);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        ElementModule& elements = view.Elements();
+        const QString path = WritePicture(picture, QStringLiteral("png"));
+        int asked = 0;
+        connect(&elements, &ElementModule::SignalGetImagePath, this, [&](QString& answer) {
+            ++asked;
+            answer = path;
+        });
+        const PDFCORE_PAGE_SIZE page = view.Document().GetPageSize(0);
+        if (!fromCorner.isNull())
+            expected =
+                QRectF(QPointF(page.width, page.height) - fromCorner, QSizeF(fromCorner.x(), fromCorner.y()));
+        else if (expected.isNull()) // fitted to the page's height, half as wide, moved up to its top
+            expected = QRectF(click.x(), 0, page.height / 2, page.height);
+        view.View().SetElementTool(4);
+        view.Click(view.PageToViewport(click));
+        QTRY_COMPARE(elements.GetSelectedElementKind(), int(PDFCORE_ELEMENT_IMAGE));
+        QCOMPARE(asked, 1);
+        QCOMPARE(elements.GetElementTool(), 0);
+        const QRectF placed = ImageRectOf(view.Document(), elements.GetSelectedElement().index);
+        // The click lands on a whole pixel of a half-size view: within two points.
+        QVERIFY2(NearRect(placed, expected, 2.5), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                 .arg(placed.x())
+                                                                 .arg(placed.y())
+                                                                 .arg(placed.width())
+                                                                 .arg(placed.height())));
+        QVERIFY(qAbs(placed.width() / placed.height() - qreal(picture.width()) / picture.height()) < 0.01);
+        const QImage render = ElementFixture::Render(view.Document(), 0);
+        QVERIFY(SameColour(render.pixelColor(placed.center().toPoint()), Qt::red));
+    }
+
+    void clickWithTheLinkToolAddsNothing()
+    {
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        ElementModule& elements = view.Elements();
+        int asked = 0;
+        connect(&elements, &ElementModule::SignalGetLinkProperty, this,
+                [&](const QVariantMap&, QVariantMap&) { ++asked; });
+        const int links = int(view.Document().GetLinkInfoList(0).size());
+        view.View().SetElementTool(5);
+        view.Click(view.PageToViewport(QPointF(350, 600)));
+        QCOMPARE(asked, 0);
+        QCOMPARE(int(view.Document().GetLinkInfoList(0).size()), links);
+        QCOMPARE(elements.GetElementTool(), 5);
+    }
+
     // The keep-proportions rule: the axis that changed most decides; with the flag off the outline is
     // taken as it is. The fixture's image is 200 x 100 at (100, 100).
     void resizeKeepsProportions_data()

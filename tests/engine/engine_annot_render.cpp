@@ -1,5 +1,5 @@
 // What readers see of comments: the engine's own render with comments shown and hidden, the
-// colours a saved page shows, and the subtypes another PDF tool lists.
+// colours a saved page shows, and the subtypes another PDF tool lists; and of links: their borders.
 
 #include "annotfixture.h"
 #include "kvtest.h"
@@ -29,6 +29,26 @@ bool Close(QRgb pixel, int r, int g, int b, int tolerance = 8)
            std::abs(qBlue(pixel) - b) <= tolerance;
 }
 
+// How many pixels of a row (dy 0) or column (dx 0) of the image, from a point on, are blue.
+int BluePixels(const QImage& image, QPoint from, QPoint step, int count)
+{
+    int blue = 0;
+    for (int n = 0; n < count; ++n, from += step)
+        blue += Close(image.pixel(from), 0, 0, 255, 60) ? 1 : 0;
+    return blue;
+}
+
+// Page 1 as poppler's pdftoppm draws it at 72 dpi (a pixel a point); null when it fails.
+QImage PopplerRender(const QString& pdf, const QString& prefix)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {"-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, prefix});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QImage();
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class EngineAnnotRenderTest : public QObject
@@ -42,6 +62,8 @@ private slots:
     void savedPageShowsTheColours();
     void otherToolListsTheSubtypes();
     void turnedPageKeepsShownCoordinates();
+    void linkBordersShowAsSaved_data();
+    void linkBordersShowAsSaved();
 
 private:
     QTemporaryDir m_dir;
@@ -220,6 +242,77 @@ void EngineAnnotRenderTest::turnedPageKeepsShownCoordinates()
     QVERIFY(Close(page.pixel(650, 150), 255, 0, 0));
     QVERIFY(Close(page.pixel(150, 650 - 500), 255, 255, 255));
     QVERIFY(!Close(page.pixel(758, 408), 255, 255, 255));
+}
+
+// A link the link dialog saves with a visible border shows it, in its colour and style, in the
+// engine's render as in poppler's render of the saved file; an invisible one (width 0) shows none.
+// Sampled a point inside each edge of the 200 x 60 link, where the 3-point line lies both as the
+// engine draws it (inside the rectangle) and as poppler does (across the rectangle's edge).
+void EngineAnnotRenderTest::linkBordersShowAsSaved_data()
+{
+    QTest::addColumn<float>("width");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("top"); // blue share of the top edge: "all", "part", "none"
+    QTest::addColumn<bool>("sides");  // the left and right edges
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("visible, solid") << 3.f << 0 << "all" << true << true;
+    QTest::newRow("visible, dashed") << 3.f << 2 << "part" << true << true;
+    QTest::newRow("visible, underline") << 3.f << 4 << "none" << false << true;
+    QTest::newRow("invisible") << 0.f << 0 << "none" << false << false;
+}
+
+void EngineAnnotRenderTest::linkBordersShowAsSaved()
+{
+    QFETCH(float, width);
+    QFETCH(int, style);
+    QFETCH(QString, top);
+    QFETCH(bool, sides);
+    QFETCH(bool, bottom);
+    auto doc = NewDocument();
+    QVERIFY(doc);
+    PdfActionPtr action(CreateAction(18));
+    QVERIFY(SetActionUrl(action.get(), "https://example.org/"));
+    PDFCORE_LINK_INFO link{};
+    link.rect = {100, 100, 300, 160};
+    link.borderWidth = width;
+    link.borderStyle = style;
+    link.dash[0] = link.dash[1] = 10;
+    link.color = {0.f, 0.f, 1.f};
+    QVERIFY(doc->AddLink(0, link, action.get()).num > 0);
+    const QString path = m_dir.filePath(QStringLiteral("link_%1.pdf").arg(QTest::currentDataTag()));
+    auto reloaded = SaveAndReload(*doc, path);
+    QVERIFY(reloaded);
+    // Comments hidden or not, a link is no comment.
+    reloaded->ShowComments(false);
+    const QImage poppler =
+        PopplerRender(path, m_dir.filePath(QStringLiteral("poppler_%1").arg(QTest::currentDataTag())));
+    QVERIFY(!poppler.isNull());
+    const std::pair<const char*, QImage> renders[] = {{"engine", Render(*doc, 0, kScale)},
+                                                      {"engine, saved", Render(*reloaded, 0, kScale)},
+                                                      {"pdftoppm", poppler}};
+    for (const auto& [reader, page] : renders) {
+        QVERIFY2(!page.isNull(), reader);
+        const int topBlue = BluePixels(page, QPoint(110, 101), QPoint(1, 0), 180);
+        const int leftBlue = BluePixels(page, QPoint(101, 110), QPoint(0, 1), 40);
+        const int rightBlue = BluePixels(page, QPoint(299, 110), QPoint(0, 1), 40);
+        const int bottomBlue = BluePixels(page, QPoint(110, 159), QPoint(1, 0), 180);
+        const QString seen = QStringLiteral("%1: top %2, left %3, right %4, bottom %5")
+                                 .arg(QLatin1String(reader))
+                                 .arg(topBlue)
+                                 .arg(leftBlue)
+                                 .arg(rightBlue)
+                                 .arg(bottomBlue);
+        if (top == QLatin1String("all"))
+            QVERIFY2(topBlue == 180, qPrintable(seen));
+        else if (top == QLatin1String("part"))
+            QVERIFY2(topBlue > 50 && topBlue < 130, qPrintable(seen));
+        else
+            QVERIFY2(topBlue == 0, qPrintable(seen));
+        QVERIFY2(sides ? leftBlue > 8 && rightBlue > 8 : leftBlue + rightBlue == 0, qPrintable(seen));
+        QVERIFY2(bottom ? bottomBlue > 50 : bottomBlue == 0, qPrintable(seen));
+        // Nothing inside the link.
+        QVERIFY2(Close(page.pixel(200, 130), 255, 255, 255), qPrintable(seen));
+    }
 }
 
 KVTEST_MAIN(EngineAnnotRenderTest)

@@ -117,6 +117,8 @@ private slots:
     void selectingShowsTheDestination();
     void savedOpenStateShown();
     void dropsThroughTheView();
+    void dropKeepsTheReadingPlace_data();
+    void dropKeepsTheReadingPlace();
     void dropFromAnotherTreeRefused();
     void dropIndicator();
     void textsAndIconsFollowLanguageAndSkin();
@@ -299,6 +301,50 @@ void TestBookmarkView::dropsThroughTheView()
     const QRect last = tree.view->visualRect(tree.At(QStringLiteral("A")));
     DropAt(*tree.view, *tree.model, tree.At(QStringLiteral("C")), QPoint(20, last.bottom() + 150));
     QCOMPARE(EngineDump(tree.Doc()), QStringLiteral("C,A[B]"));
+}
+
+// The bookmark the reader dragged stays the current one where it lands, and the view stays on its
+// destination: no other bookmark becomes current on the way (it would take the view to its page).
+void TestBookmarkView::dropKeepsTheReadingPlace_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<bool>("asChild"); // onto the middle of the row; else its upper edge
+    QTest::addColumn<QString>("landed");
+    QTest::addColumn<int>("page");
+    QTest::newRow("last before the first") << "Appendix"
+                                           << "Introduction" << false << "Appendix" << 4;
+    QTest::newRow("into the last, with its children") << "Chapter 1"
+                                                      << "Appendix" << true << "Appendix/Chapter 1" << 2;
+    QTest::newRow("child to the top") << "Chapter 1/Section 1.1"
+                                      << "Appendix" << false << "Section 1.1" << 2;
+}
+
+void TestBookmarkView::dropKeepsTheReadingPlace()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, onto);
+    QFETCH(bool, asChild);
+    QFETCH(QString, landed);
+    QFETCH(int, page);
+    TreeView tree;
+    QVERIFY(tree.Open(KvTest::DataDir() + QStringLiteral("/outline_tree.pdf")));
+    tree.view->expandAll();
+    DisplayModule* display = tree.viewed.Core().GetDisplayModule();
+    // Away from the dragged bookmark's page first, so going there is seen.
+    display->GotoPage(page == 4 ? 1 : 4, QRect());
+    QTRY_VERIFY(display->GetCurrentPage() != page);
+    tree.view->setCurrentIndex(tree.At(dragged));
+    QTRY_COMPARE(display->GetCurrentPage(), page);
+
+    QSignalSpy current(tree.view.get(), &COutlineView::SignalCurrentChanged);
+    const QRect target = tree.view->visualRect(tree.At(onto));
+    QVERIFY(DropAt(*tree.view, *tree.model, tree.At(dragged),
+                   asChild ? target.center() : QPoint(target.center().x(), target.top() + 1)));
+    QVERIFY(tree.At(landed).isValid());
+    QCOMPARE(tree.view->currentIndex(), tree.At(landed));
+    QCOMPARE(current.count(), 0);
+    QCOMPARE(display->GetCurrentPage(), page);
 }
 
 void TestBookmarkView::dropFromAnotherTreeRefused()

@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -117,6 +118,30 @@ private slots:
             QCOMPARE(actions.at(i)->isEnabled(), pageEdits);
         QVERIFY(actions.at(9)->isEnabled()); // Print follows the printer, not the level
         QCOMPARE(actions.at(0)->shortcut(), QKeySequence(QKeySequence::Copy));
+    }
+
+    // The menu shown over no selection greys Copy out for that showing only: the key afterwards
+    // copies the selected page; it does not ask for a password the document does not need.
+    void copyKeyAfterAMenuOverNoSelection()
+    {
+        ThumbList list;
+        QVERIFY(list.Open(Path("menu-then-key.pdf"), 3));
+        list.view->SetPageEditLevel(3);
+        QSignalSpy prompt(list.view.get(), &CThumbListView::SignalPopupPswBox);
+        QMenu* menu = list.view->GetContextMenu();
+        bool copyOffered = true;
+        QTimer::singleShot(0, menu, [&] {
+            copyOffered = menu->actions().at(0)->isEnabled();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), list.view->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(list.view->viewport(), &event);
+        QVERIFY(!copyOffered);
+        list.Select(1);
+        list.view->setFocus();
+        QTest::keyClick(list.view.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(prompt.count(), 0);
+        QVERIFY(list.model->HasCopiedPages());
     }
 
     void refusedCommandsAskForThePassword()

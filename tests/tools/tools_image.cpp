@@ -84,20 +84,10 @@ private slots:
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("text");
         text.close();
-        QStringList listed;
-        {
-            KvTest::ModalsAnsweredByTest answering;
-            QTimer closer;
-            connect(&closer, &QTimer::timeout, [&] {
-                if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget())) {
-                    listed = box->Items();
-                    box->reject();
-                }
-            });
-            closer.start(10);
+        const QStringList listed = ToolsFixture::AnswerFileListBoxWhile([&] {
             page.AddFiles({Image(QStringLiteral("PHOTO.JPG")), m_dir.filePath(QStringLiteral("notes.txt")),
                            Image(QStringLiteral("a.b.png")), m_dir.filePath(QStringLiteral("gone.png"))});
-        }
+        });
         QCOMPARE(page.Model()->rowCount(), 2);
         QCOMPARE(listed, (QStringList{"gone.png", "notes.txt"}));
         QCOMPARE(page.FileNameEdit()->text(), QStringLiteral("PHOTO"));

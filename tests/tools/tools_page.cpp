@@ -34,26 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
-
-// Answers the failed-files box, keeping the names it listed.
-QStringList AnswerFileListBoxWhile(const std::function<void()>& action)
-{
-    QStringList listed;
-    KvTest::ModalsAnsweredByTest answering;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget())) {
-            listed = box->Items();
-            box->reject();
-        }
-    });
-    closer.start(10);
-    action();
-    return listed;
-}
-
-} // namespace
+using ToolsFixture::AnswerFileListBoxWhile;
 
 class ToolsPageTest : public QObject
 {

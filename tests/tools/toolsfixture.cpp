@@ -1,13 +1,18 @@
 #include "toolsfixture.h"
 
+#include "modalguard.h"
+
+#include <cfilelistbox.h>
 #include <pluginpage.h>
 
 #include <oxapplication.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 namespace ToolsFixture {
@@ -95,6 +100,22 @@ QStringList EnabledListControls(QWidget* page)
             enabled << QLatin1String(name);
     }
     return enabled;
+}
+
+QStringList AnswerFileListBoxWhile(const std::function<void()>& action)
+{
+    QStringList listed;
+    KvTest::ModalsAnsweredByTest answering;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<CFileListBox*>(QApplication::activeModalWidget())) {
+            listed = box->Items();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    action();
+    return listed;
 }
 
 } // namespace ToolsFixture

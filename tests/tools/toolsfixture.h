@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace ToolsFixture {
@@ -28,5 +30,8 @@ void SetScenario(const QString& scenario);
 // Of a tool page's list controls (add, add arrow, clear, sort), the object names of those
 // enabled.
 QStringList EnabledListControls(QWidget* page);
+
+// Runs action with the failed-files box closed whenever it shows; returns what it listed.
+QStringList AnswerFileListBoxWhile(const std::function<void()>& action);
 
 } // namespace ToolsFixture

@@ -5,11 +5,16 @@
 #include "cpdfcore.h"
 #include "cskinmgr.h"
 #include "cthumbrender.h"
+#include "displaymodule.h"
+#include "elementmodule.h"
 #include "kvtest.h"
+#include "panel/imagetoolbar.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "rendergate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
+#include "sidebar/propertypage.h"
 #include "sidebar/thumbnailpage.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -21,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +58,8 @@ private slots:
     void sidePagesOpenWithoutMovingTheSplitter();
     void leftPagesShareTheFrame_data();
     void leftPagesShareTheFrame();
+    void propertiesFromTheImageToolbarKeepTheZoom_data();
+    void propertiesFromTheImageToolbarKeepTheZoom();
 
 private:
     MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
@@ -64,6 +72,17 @@ void TestWindowSidePages::initTestCase()
 {
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("five.pdf")), 5));
+    // A page with a picture on it, put there through the engine.
+    PDFCORE_INIT_INFO engine{};
+    QCOMPARE(PDFCORE_Init(&engine), 1);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_dir.filePath(QStringLiteral("five.pdf")).toUtf8().constData(), ""), 0);
+    QImage picture(40, 30, QImage::Format_RGBA8888);
+    picture.fill(Qt::red);
+    PdfBitmapPtr bitmap(PDFCORE_CreateBitmapFromData(picture.width(), picture.height(), PDFCORE_BITMAP_RGBA,
+                                                     picture.constBits(), picture.bytesPerLine()));
+    QVERIFY(bitmap && doc.AddImage(0, bitmap.get(), {200, 300, 400, 450}) != 0);
+    QCOMPARE(doc.Save(m_dir.filePath(QStringLiteral("picture.pdf")).toUtf8().constData()), 0);
 }
 
 void TestWindowSidePages::cleanup()
@@ -325,6 +344,52 @@ void TestWindowSidePages::leftPagesShareTheFrame()
     QVERIFY(ui.sideWidgetLeft->isVisible());
     ui.thumbnailPage->findChild<QPushButton*>(QStringLiteral("page_close"))->click();
     QTRY_VERIFY(!ui.sideWidgetLeft->isVisible());
+}
+
+void TestWindowSidePages::propertiesFromTheImageToolbarKeepTheZoom_data()
+{
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("100 percent") << 100.f;
+    QTest::newRow("fit width") << -2.f;
+    QTest::newRow("fit page") << -1.f;
+}
+
+void TestWindowSidePages::propertiesFromTheImageToolbarKeepTheZoom()
+{
+    // The reader asks for the selected picture's properties to change it: the page with the picture
+    // stays as large as it was, whatever the zoom setting (a fit rule gives way to the size it gave).
+    QFETCH(float, zoom);
+    MainBox* window = OpenWindow(QStringLiteral("picture.pdf"), {{QStringLiteral("zoom"), zoom}});
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    CPdfWidget* view = ui.pdfWidget;
+    QVERIFY(!ui.sideWidgetRight->isVisible());
+    QCOMPARE(view->GetZoom(), zoom);
+    CPdfCore* core = view->GetPdfCore();
+    window->HandleToolID(0);
+    QTRY_VERIFY(ui.buttonEditAll->isChecked());
+    // A click on the picture selects it and brings its toolbar.
+    const QPoint picture =
+        core->GetDisplayModule()->PageRectToViewport(1, QRectF(200, 300, 200, 150)).center().toPoint();
+    QVERIFY(view->viewport()->rect().contains(picture));
+    QTest::mouseMove(view->viewport(), picture);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, picture);
+    QTRY_VERIFY(core->GetElementModule()->HasSelectedElement());
+    QWidget* toolbar = nullptr;
+    QTRY_VERIFY((toolbar = view->findChild<ImageToolbar*>()) && toolbar->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const float percent = view->GetZoomPercent();
+    const QSize page = core->GetDisplayModule()->GetPageLayoutSize(1);
+
+    auto* properties = toolbar->findChild<QAbstractButton*>(QStringLiteral("tool_property"));
+    QVERIFY(properties);
+    properties->click();
+    QTRY_VERIFY(ui.sideWidgetRight->isVisible() && ui.propertyPage->isVisible());
+    QTRY_VERIFY(!toolbar->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(view->GetZoomPercent(), percent);
+    QCOMPARE(core->GetDisplayModule()->GetPageLayoutSize(1), page);
+    QVERIFY(core->GetElementModule()->HasSelectedElement());
 }
 
 KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)

@@ -2,6 +2,7 @@
 // reaches them before, wired, worded and given the document's rights either way, and in the tab
 // order where they stand.
 #include "kvtest.h"
+#include "panel/shapepropertypanel.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
@@ -69,6 +70,8 @@ void TestWindowStrips::initTestCase()
 {
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("doc.pdf")), 3));
+    // The shape tool as a new user has it: the rectangle.
+    ShapePropertyPanel::SetDefaultConfig({});
 }
 
 void TestWindowStrips::cleanup()
@@ -114,8 +117,11 @@ void TestWindowStrips::stripsWaitForTheFirstPaint()
         QCOMPARE(strip->objectName(), QStringLiteral("tool_child"));
         QVERIFY2(strip->findChild<QWidget*>(QLatin1String(firsts[index])), firsts[index]);
     }
-    // Worded and wired as when they were made with the window.
+    // Worded and wired as when they were made with the window; the shape button shows the chosen
+    // shape's picture and name before its menu was ever opened.
     QCOMPARE(ui.buttonEncrypt->text(), QStringLiteral("Encrypt"));
+    QCOMPARE(ui.buttonShape->toolTip(), QStringLiteral("Rectangle"));
+    QVERIFY(ui.buttonShape->styleSheet().contains(QStringLiteral("/rect_normal.png")));
     QVERIFY(!ui.buttonDecrypt->isEnabled());
     ui.highlightText->click();
     QCOMPARE(ui.pdfWidget->GetCommentTool(), 8);
@@ -173,6 +179,8 @@ void TestWindowStrips::reachingAStripMakesTheStrips()
     QVERIFY(!ui.buttonDecrypt->isEnabled());
     QVERIFY(ui.rotateLeft->isEnabled());
     QCOMPARE(ui.buttonCvWord->text(), QStringLiteral("To Word"));
+    QCOMPARE(ui.buttonShape->toolTip(), QStringLiteral("Rectangle"));
+    QVERIFY(ui.buttonShape->styleSheet().contains(QStringLiteral("/rect_normal.png")));
     ui.buttonUnderline->click();
     QCOMPARE(ui.pdfWidget->GetCommentTool(), 25);
 }

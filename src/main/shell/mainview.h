@@ -63,6 +63,10 @@ public:
     using DragRunner = std::function<void(QDrag* drag)>;
     static void SetDragRunner(DragRunner runner);
 
+    // A blank document left with unsaved changes, from its recovery copy (options as the recovery
+    // offer gives them): a new document again, with its edits unsaved. False when it failed.
+    bool RestoreBlankPDF(const QVariantMap& recovery);
+
 signals:
     void SignalMainViewClosed(bool closed);
     // The default-viewer check of this window has had every answer it waits for.

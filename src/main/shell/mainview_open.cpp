@@ -192,6 +192,21 @@ void MainView::SlotCreateBlankPDF()
     OX_LOG_INFO(QStringLiteral("Create Blank PDF"));
 }
 
+bool MainView::RestoreBlankPDF(const QVariantMap& recovery)
+{
+    const QString path = CSettingManager::getInstance()->GetBlankFilePath();
+    QVariantMap map = recovery;
+    map.insert(QStringLiteral("tempPath"), path);
+    FillDisplayDefaults(map);
+    int error = -1;
+    QWidget* box = MainBox::CreatePdfBox(PageHost(), map, error);
+    if (!box)
+        return false;
+    AddTab(QFileInfo(path).completeBaseName(), true, box);
+    OX_LOG_INFO(QStringLiteral("Restore Blank PDF"));
+    return true;
+}
+
 void MainView::SlotClickedTool(int id)
 {
     switch (id) {

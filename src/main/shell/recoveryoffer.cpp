@@ -34,7 +34,10 @@ QString FileList(const QList<DocumentRecovery::Entry>& entries)
 {
     QStringList names;
     for (const DocumentRecovery::Entry& entry : entries)
-        names.append(QDir::toNativeSeparators(entry.originalPath));
+        names.append(
+            entry.untitled
+                ? RecoveryOffer::tr("%1 (new document)").arg(QFileInfo(entry.originalPath).completeBaseName())
+                : QDir::toNativeSeparators(entry.originalPath));
     return names.join(QLatin1Char('\n'));
 }
 
@@ -68,7 +71,10 @@ int RecoveryOffer::Run(MainView* view)
         if (entry.zoom != 0)
             options.insert(QStringLiteral("zoom"), entry.zoom);
         int error = -1;
-        view->SlotOpenFile(error, options, false);
+        if (entry.untitled)
+            error = view->RestoreBlankPDF(options) ? 0 : -1;
+        else
+            view->SlotOpenFile(error, options, false);
         if (error == 0)
             ++restored;
     }

@@ -2,7 +2,7 @@
 
 #include "ccoloreditor.h"
 #include "cfilechooser.h"
-#include "colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "common/cpageeditor.h"
 #include "dialogparts.h"
 #include "pageselectbox.h"

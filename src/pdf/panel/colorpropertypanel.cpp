@@ -1,7 +1,7 @@
 #include "colorpropertypanel.h"
 
 #include "ccoloreditor.h"
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "panelrows.h"
 #include "toolconfig.h"
 

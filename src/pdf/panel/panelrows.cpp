@@ -1,7 +1,7 @@
 #include "panelrows.h"
 
 #include "ccoloreditor.h"
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

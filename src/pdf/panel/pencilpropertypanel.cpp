@@ -1,7 +1,7 @@
 #include "pencilpropertypanel.h"
 
 #include "ccoloreditor.h"
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "panelrows.h"
 #include "toolconfig.h"
 

@@ -1,7 +1,7 @@
 #include "textpropertypanel.h"
 
 #include "ccoloreditor.h"
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 
 #include <oxapplication.h>
 

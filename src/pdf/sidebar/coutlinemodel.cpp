@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // A damaged outline may link an item below itself; the tree is cut at this depth all the same.
@@ -312,31 +314,24 @@ bool COutlineModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int
     COutlineNode* to = NodeOf(destinationParent);
     if (!from || !to || sourceRow < 0 || sourceRow >= int(from->children.size()) || count < 1)
         return true;
-    if (destinationChild < 0)
-        destinationChild = 0;
-    if (from == to) {
-        if (sourceRow == destinationChild)
-            return true;
-        if (sourceRow < destinationChild)
-            --destinationChild;
-    }
+    destinationChild = std::clamp(destinationChild, 0, int(to->children.size()));
     const int last = std::min(sourceRow + count, int(from->children.size())) - 1;
+    // One move, not a removal and an insertion: the view's current and selected rows travel with
+    // the bookmark, where a removal would hand them to a neighbour (and the view would go to its
+    // destination). Refused only for a move onto its own place, which changes nothing.
+    if (!beginMoveRows(sourceParent, sourceRow, last, destinationParent, destinationChild))
+        return true;
     std::vector<std::unique_ptr<COutlineNode>> taken;
-    beginRemoveRows(sourceParent, sourceRow, last);
     for (int i = sourceRow; i <= last; ++i)
         taken.push_back(std::move(from->children[size_t(i)]));
     from->children.erase(from->children.begin() + sourceRow, from->children.begin() + last + 1);
-    endRemoveRows();
-
-    // The destination's index is taken again: removing the rows may have moved it.
-    const QModelIndex destination = IndexOf(to);
-    destinationChild = std::min(destinationChild, int(to->children.size()));
-    beginInsertRows(destination, destinationChild, destinationChild + int(taken.size()) - 1);
+    if (from == to && sourceRow < destinationChild)
+        destinationChild -= int(taken.size());
     for (size_t i = 0; i < taken.size(); ++i) {
         taken[i]->parent = to;
         to->children.insert(to->children.begin() + destinationChild + int(i), std::move(taken[i]));
     }
-    endInsertRows();
+    endMoveRows();
     return true;
 }
 

@@ -3,19 +3,14 @@
 #include "pagerange.h"
 #include "pagesizebox.h"
 #include "pagesplitbox.h"
+#include "sidebar/cpagecommands.h"
 #include "sidebar/cpagedelegate.h"
 #include "sidebar/cthumblistmodel.h"
-
-#include <cgareportmanager.h>
-#include <oxapplication.h>
-#include <oxmessagebox.h>
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMessageBox>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -24,16 +19,6 @@ namespace {
 
 constexpr int kMinZoomLevel = 8;
 constexpr int kMaxZoomLevel = 16;
-constexpr int kMessageWidth = 332;
-// Page-edit levels: assembling (delete, insert, rotate) and modifying (copy, paste, size, split,
-// reverse).
-constexpr int kAssembleLevel = 1;
-constexpr int kModifyLevel = 2;
-
-void Report(const char* event)
-{
-    OxBase::CGaReportManager::getInstance(nullptr)->SendGaReport(QLatin1String(event), QString(), false);
-}
 
 bool IsOddPageRow(int row)
 {
@@ -49,6 +34,10 @@ bool IsEvenPageRow(int row)
 
 CPageListView::CPageListView(QWidget* parent) : QListView(parent)
 {
+    m_commands = new CPageCommands(this, true);
+    connect(m_commands, &CPageCommands::SignalPageSize, this, &CPageListView::SlotClickedSize);
+    connect(m_commands, &CPageCommands::SignalPrint, this, &CPageListView::SignalPrint);
+    connect(m_commands, &CPageCommands::SignalPopupPswBox, this, &CPageListView::SignalPopupPswBox);
     setObjectName(QStringLiteral("page_list"));
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
@@ -70,109 +59,22 @@ CPageListView::CPageListView(QWidget* parent) : QListView(parent)
             Qt::QueuedConnection);
     setItemDelegate(m_delegate);
     ApplyZoom();
-    CreateContextMenu();
-    UpdateText();
 }
 
 CPageListView::~CPageListView() = default;
 
-void CPageListView::CreateContextMenu()
-{
-    m_menu = new QMenu(this);
-    const auto add = [this](QAction** action, const QKeySequence& keys = QKeySequence()) {
-        *action = m_menu->addAction(QString());
-        (*action)->setIconVisibleInMenu(true);
-        if (!keys.isEmpty()) {
-            // Shown only: the keys themselves are handled in keyPressEvent and by the window.
-            (*action)->setShortcut(keys);
-            (*action)->setShortcutContext(Qt::WidgetShortcut);
-            (*action)->setShortcutVisibleInContextMenu(true);
-        }
-    };
-    add(&m_copy, QKeySequence::Copy);
-    add(&m_paste, QKeySequence::Paste);
-    add(&m_delete, QKeySequence::Delete);
-    m_menu->addSeparator();
-    add(&m_insert);
-    add(&m_size);
-    m_menu->addSeparator();
-    add(&m_rotateRight);
-    add(&m_rotateLeft);
-    m_menu->addSeparator();
-    add(&m_print, QKeySequence::Print);
-    connect(m_menu, &QMenu::triggered, this, &CPageListView::SlotContextMenuTriggered);
-}
-
-void CPageListView::UpdateText()
-{
-    m_copy->setText(QObject::tr("Copy"));
-    m_paste->setText(QObject::tr("Paste"));
-    m_delete->setText(QObject::tr("Delete"));
-    m_insert->setText(QObject::tr("Insert Blank Page"));
-    m_size->setText(QObject::tr("Page Size"));
-    m_rotateRight->setText(QObject::tr("Rotate Right"));
-    m_rotateLeft->setText(QObject::tr("Rotate Left"));
-    m_print->setText(QObject::tr("Print"));
-}
-
-void CPageListView::UpdateStyle()
-{
-    OxApplication* app = OxApplication::getInstance();
-    if (!app)
-        return;
-    const QString folder = app->SkinResouresPath() + QStringLiteral("/mainbox/menu/");
-    const std::pair<QAction*, const char*> icons[] = {{m_copy, "icon_copy"},
-                                                      {m_paste, "icon_paste"},
-                                                      {m_delete, "icon_delete"},
-                                                      {m_insert, "icon_insert"},
-                                                      {m_size, "icon_size"},
-                                                      {m_rotateRight, "icon_rotate_right"},
-                                                      {m_rotateLeft, "icon_rotate_left"},
-                                                      {m_print, "icon_print"}};
-    for (const auto& [action, name] : icons) {
-        QIcon icon(folder + QLatin1String(name) + QStringLiteral(".png"));
-        icon.addFile(folder + QLatin1String(name) + QStringLiteral("_dis.png"), QSize(), QIcon::Disabled);
-        action->setIcon(icon);
-    }
-}
-
 void CPageListView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        UpdateText();
+        m_commands->UpdateText();
     else if (event->type() == QEvent::StyleChange)
-        UpdateStyle();
+        m_commands->UpdateStyle();
     QListView::changeEvent(event);
 }
 
 void CPageListView::contextMenuEvent(QContextMenuEvent* event)
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (m_size->isEnabled()) {
-        m_copy->setEnabled(GetSelectedCount() > 0);
-        m_paste->setEnabled(thumbs && thumbs->HasCopiedPages());
-    }
-    m_menu->exec(event->globalPos());
-}
-
-void CPageListView::SlotContextMenuTriggered(QAction* action)
-{
-    if (action == m_copy)
-        CopyPages();
-    else if (action == m_paste)
-        PastePages();
-    else if (action == m_delete)
-        SlotClickedDelete();
-    else if (action == m_insert)
-        SlotClickedInsert();
-    else if (action == m_size)
-        SlotClickedSize();
-    else if (action == m_rotateRight)
-        SlotClickedRotateRight();
-    else if (action == m_rotateLeft)
-        SlotClickedRotateLeft();
-    else if (action == m_print)
-        emit SignalPrint();
+    m_commands->ShowMenu(event->globalPos());
 }
 
 void CPageListView::SlotClickedToolButton(const QModelIndex& index, int nButtonIndex)
@@ -256,26 +158,6 @@ int CPageListView::GetSelectedCount() const
     return selectionModel() ? selectionModel()->selectedIndexes().size() : 0;
 }
 
-void CPageListView::Warn(const QString& text)
-{
-    OxMessageBox::information(true, this, window(), QString(), text, QString(), QMessageBox::Ok,
-                              kMessageWidth);
-}
-
-bool CPageListView::Confirm(const QString& text, const QString& action)
-{
-    return OxMessageBox::information(true, this, window(), QString(), text, QString(), QObject::tr("Cancel"),
-                                     QString(), action) == 3;
-}
-
-bool CPageListView::Allowed(int level)
-{
-    if (m_editLevel >= level)
-        return true;
-    emit SignalPopupPswBox();
-    return false;
-}
-
 QColor CPageListView::textColor() const
 {
     return m_delegate->TextColor();
@@ -292,17 +174,19 @@ QSize CPageListView::GetItemSize() const
     return m_delegate->TileSize();
 }
 
-QVariantMap CPageListView::GetSelectedPageSet() const
+int CPageListView::GetPageEditLevel() const
 {
-    if (!model() || !selectionModel())
-        return QVariantMap();
-    return CThumbListModel::PageSetOfRows(selectionModel()->selectedIndexes(), model()->rowCount());
+    return m_commands->GetLevel();
 }
 
-QModelIndex CPageListView::InsertTarget() const
+QMenu* CPageListView::GetContextMenu() const
 {
-    return selectionModel() ? CThumbListModel::TargetOfSelection(selectionModel()->selectedIndexes(), model())
-                            : QModelIndex();
+    return m_commands->Menu();
+}
+
+QVariantMap CPageListView::GetSelectedPageSet() const
+{
+    return m_commands->SelectedPageSet();
 }
 
 int CPageListView::FirstSelectedRow() const
@@ -321,18 +205,12 @@ QVariant CPageListView::PagePicture(int row) const
 
 void CPageListView::CopyPages()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || !Allowed(kModifyLevel))
-        return;
-    thumbs->CopyPages(GetSelectedPageSet());
+    m_commands->CopyPages();
 }
 
 void CPageListView::PastePages()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || !thumbs->HasCopiedPages() || !Allowed(kModifyLevel))
-        return;
-    thumbs->PastePages(InsertTarget());
+    m_commands->PastePages();
 }
 
 void CPageListView::SelectPageRange(const QString& text)
@@ -343,7 +221,7 @@ void CPageListView::SelectPageRange(const QString& text)
     const int rows = model()->rowCount();
     QList<int> pages;
     if (!IsPageRangeText(text) || !ParsePageRange(text, pages, 1, rows)) {
-        Warn(QObject::tr("Please enter a valid page number or page range."));
+        m_commands->Warn(QObject::tr("Please enter a valid page number or page range."));
         return;
     }
     const QSignalBlocker blocker(this);
@@ -412,12 +290,8 @@ void CPageListView::SetCurrentRow(int row)
 
 void CPageListView::SetPageEditLevel(int level)
 {
-    m_editLevel = level;
-    for (QAction* action : {m_copy, m_paste, m_size})
-        action->setEnabled(level > kAssembleLevel);
-    m_drag.SetDropsEnabled(level > kAssembleLevel);
-    for (QAction* action : {m_delete, m_insert, m_rotateRight, m_rotateLeft})
-        action->setEnabled(level > 0);
+    m_commands->SetLevel(level);
+    m_drag.SetDropsEnabled(level >= CPageCommands::kModifyLevel);
     m_delegate->SetButtonsEnabled(level > 0);
     viewport()->update();
 }
@@ -473,68 +347,33 @@ void CPageListView::SlotClickedZoomin()
     ApplyZoom();
 }
 
-void CPageListView::RotateSelectedPages(bool left)
-{
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || !Allowed(kAssembleLevel))
-        return;
-    const QVariantMap pages = GetSelectedPageSet();
-    if (pages.isEmpty()) {
-        Warn(QObject::tr("Please select at least 1 page to continue."));
-        return;
-    }
-    thumbs->RotatePages(pages, left);
-}
-
 void CPageListView::SlotClickedRotateLeft()
 {
-    RotateSelectedPages(true);
+    m_commands->RotatePages(true);
 }
 
 void CPageListView::SlotClickedRotateRight()
 {
-    RotateSelectedPages(false);
+    m_commands->RotatePages(false);
 }
 
 void CPageListView::SlotClickedDelete()
 {
-    if (Allowed(kAssembleLevel))
-        DeleteSelectedPages();
-}
-
-void CPageListView::DeleteSelectedPages()
-{
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs)
-        return;
-    const QVariantMap pages = GetSelectedPageSet();
-    if (pages.isEmpty()) {
-        Warn(QObject::tr("Please select at least 1 page to delete."));
-        return;
-    }
-    if (!Confirm(QObject::tr("Are you sure to delete the selected pages from this file?"),
-                 QObject::tr("Delete")))
-        return;
-    Report("Delete_Page");
-    thumbs->DeletePages(pages);
+    m_commands->DeletePages();
 }
 
 void CPageListView::SlotClickedInsert()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || thumbs->rowCount() < 1 || !Allowed(kAssembleLevel))
-        return;
-    Report("Insert_Blank_Page");
-    thumbs->InsertBlankPage(InsertTarget());
+    m_commands->InsertBlankPage();
 }
 
 CThumbListModel* CPageListView::DialogModel()
 {
     auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || !thumbs->Core() || !Allowed(kModifyLevel))
+    if (!thumbs || !thumbs->Core() || !m_commands->Allowed(CPageCommands::kModifyLevel))
         return nullptr;
     if (GetSelectedPageSet().isEmpty()) {
-        Warn(QObject::tr("Please select at least 1 page to continue."));
+        m_commands->Warn(QObject::tr("Please select at least 1 page to continue."));
         return nullptr;
     }
     return thumbs;
@@ -554,7 +393,7 @@ void CPageListView::SlotClickedSize()
     box.ShowMask(window(), false);
     if (box.exec() != QDialog::Accepted)
         return;
-    Report("Page_Size");
+    CPageCommands::Report("Page_Size");
     const QSizeF millimetres = box.GetPageSize();
     thumbs->ResizePages(box.GetPageSet(), QSizeF(MillimetresToPoints(millimetres.width()),
                                                  MillimetresToPoints(millimetres.height())));
@@ -571,7 +410,7 @@ void CPageListView::SlotClickedSplit()
     box.ShowMask(window(), false);
     if (box.exec() != QDialog::Accepted)
         return;
-    Report("Split_PDF_Page");
+    CPageCommands::Report("Split_PDF_Page");
     thumbs->SplitPages(box.GetPageSet(), box.IsKeepOriginal(), box.GetHorizontalLines(),
                        box.GetVerticalLines());
 }
@@ -579,17 +418,18 @@ void CPageListView::SlotClickedSplit()
 void CPageListView::SlotClickedReverse()
 {
     auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || thumbs->rowCount() < 1 || !Allowed(kModifyLevel))
+    if (!thumbs || thumbs->rowCount() < 1 || !m_commands->Allowed(CPageCommands::kModifyLevel))
         return;
     const int selected = selectionModel()->selectedIndexes().size();
     // One page alone has no order to reverse: the command then takes the whole document.
     if (selected > 1 && selected < thumbs->rowCount()) {
-        if (Confirm(QObject::tr("Are you sure to reverse the selected pages of this file?"),
-                    QObject::tr("Reverse")))
+        if (m_commands->Confirm(QObject::tr("Are you sure to reverse the selected pages of this file?"),
+                                QObject::tr("Reverse")))
             thumbs->ReversePages(GetSelectedPageSet());
         return;
     }
-    if (Confirm(QObject::tr("Are you sure to reverse all pages of this file?"), QObject::tr("Reverse")))
+    if (m_commands->Confirm(QObject::tr("Are you sure to reverse all pages of this file?"),
+                            QObject::tr("Reverse")))
         thumbs->ReversePages(QVariantMap{{QStringLiteral("all"), true}});
 }
 
@@ -660,11 +500,6 @@ void CPageListView::dropEvent(QDropEvent* event)
 
 void CPageListView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy))
-        CopyPages();
-    else if (event->matches(QKeySequence::Paste))
-        PastePages();
-    else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
-        SlotClickedDelete();
+    m_commands->HandleKey(event);
     QListView::keyPressEvent(event);
 }

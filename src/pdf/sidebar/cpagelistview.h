@@ -9,9 +9,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class CPageCommands;
 class CPageDelegate;
 class CThumbListModel;
-class QAction;
 class QMenu;
 
 // The page-organiser grid shown in place of the reading area on the Page tab: large tiles of the
@@ -58,11 +58,11 @@ public:
     // 0-based; also makes that row the only selected one and fetches its picture.
     void SetCurrentRow(int row);
     void SetPageEditLevel(int level);
-    int GetPageEditLevel() const { return m_editLevel; }
+    int GetPageEditLevel() const;
     // Tile zoom step, 8 to 16; the tile scale is a tenth of it.
     int GetZoomLevel() const { return m_zoomLevel; }
     QSize GetItemSize() const;
-    QMenu* GetContextMenu() const { return m_menu; }
+    QMenu* GetContextMenu() const;
     CPageDelegate* GetDelegate() const { return m_delegate; }
 
     // The drag under way, for the delegate's drop bar.
@@ -126,23 +126,10 @@ protected:
 
 private slots:
     void SlotItemDoubleClicked(const QModelIndex& index);
-    void SlotContextMenuTriggered(QAction* action);
 
 private:
-    void CreateContextMenu();
-    void UpdateText();
-    void UpdateStyle();
-    void Warn(const QString& text);
-    // Asks before a command that changes many pages; true on the action word.
-    bool Confirm(const QString& text, const QString& action);
-    // Whether the page-edit level allows a command; otherwise asks for the permission password.
-    bool Allowed(int level);
-    void DeleteSelectedPages();
     // The model for a page dialog over the selection; null (after telling why) when there is none.
     CThumbListModel* DialogModel();
-    void RotateSelectedPages(bool left);
-    // The page after which inserts and pastes go: the last selected one, or the last page.
-    QModelIndex InsertTarget() const;
     // The first selected page's row, the page the dialogs show first.
     int FirstSelectedRow() const;
     QVariant PagePicture(int row) const;
@@ -151,16 +138,7 @@ private:
     void StartDrag();
 
     CPageDelegate* m_delegate = nullptr;
-    QMenu* m_menu = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_paste = nullptr;
-    QAction* m_delete = nullptr;
-    QAction* m_insert = nullptr;
-    QAction* m_size = nullptr;
-    QAction* m_rotateRight = nullptr;
-    QAction* m_rotateLeft = nullptr;
-    QAction* m_print = nullptr;
+    CPageCommands* m_commands = nullptr;
     CPageDrag m_drag{this};
-    int m_editLevel = 0;
     int m_zoomLevel = 12;
 };

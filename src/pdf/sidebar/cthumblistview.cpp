@@ -1,38 +1,25 @@
 #include "cthumblistview.h"
 
+#include "sidebar/cpagecommands.h"
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
-
-#include <cgareportmanager.h>
-#include <oxapplication.h>
-#include <oxmessagebox.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kMessageWidth = 332;
-
-void Report(const char* event)
-{
-    OxBase::CGaReportManager::getInstance(nullptr)->SendGaReport(QLatin1String(event), QString(), false);
-}
-
-} // namespace
-
 CThumbListView::CThumbListView(QWidget* parent) : QListView(parent)
 {
+    m_commands = new CPageCommands(this, false);
+    connect(m_commands, &CPageCommands::SignalPrint, this, &CThumbListView::SignalPrint);
+    connect(m_commands, &CPageCommands::SignalPopupPswBox, this, &CThumbListView::SignalPopupPswBox);
     setViewMode(QListView::IconMode);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
@@ -44,75 +31,16 @@ CThumbListView::CThumbListView(QWidget* parent) : QListView(parent)
     verticalScrollBar()->setSingleStep(16);
     m_delegate = new CThumbDelegate(this);
     setItemDelegate(m_delegate);
-    CreateContextMenu();
-    UpdateText();
 }
 
 CThumbListView::~CThumbListView() = default;
 
-void CThumbListView::CreateContextMenu()
-{
-    m_menu = new QMenu(this);
-    const auto add = [this](QAction** action, const QKeySequence& keys = QKeySequence()) {
-        *action = m_menu->addAction(QString());
-        (*action)->setIconVisibleInMenu(true);
-        if (!keys.isEmpty()) {
-            // Shown only: the keys themselves are handled in keyPressEvent.
-            (*action)->setShortcut(keys);
-            (*action)->setShortcutContext(Qt::WidgetShortcut);
-            (*action)->setShortcutVisibleInContextMenu(true);
-        }
-    };
-    add(&m_copy, QKeySequence::Copy);
-    add(&m_paste, QKeySequence::Paste);
-    add(&m_delete, QKeySequence::Delete);
-    m_menu->addSeparator();
-    add(&m_insert);
-    m_menu->addSeparator();
-    add(&m_rotateRight);
-    add(&m_rotateLeft);
-    m_menu->addSeparator();
-    add(&m_print, QKeySequence::Print);
-    connect(m_menu, &QMenu::triggered, this, &CThumbListView::SlotContextMenuTriggered);
-}
-
-void CThumbListView::UpdateText()
-{
-    m_copy->setText(QObject::tr("Copy"));
-    m_paste->setText(QObject::tr("Paste"));
-    m_delete->setText(QObject::tr("Delete"));
-    m_insert->setText(QObject::tr("Insert Blank Page"));
-    m_rotateRight->setText(QObject::tr("Rotate Right"));
-    m_rotateLeft->setText(QObject::tr("Rotate Left"));
-    m_print->setText(QObject::tr("Print"));
-}
-
-void CThumbListView::UpdateStyle()
-{
-    OxApplication* app = OxApplication::getInstance();
-    if (!app)
-        return;
-    const QString folder = app->SkinResouresPath() + QStringLiteral("/mainbox/menu/");
-    const std::pair<QAction*, const char*> icons[] = {{m_copy, "icon_copy"},
-                                                      {m_paste, "icon_paste"},
-                                                      {m_delete, "icon_delete"},
-                                                      {m_insert, "icon_insert"},
-                                                      {m_rotateRight, "icon_rotate_right"},
-                                                      {m_rotateLeft, "icon_rotate_left"},
-                                                      {m_print, "icon_print"}};
-    for (const auto& [action, name] : icons) {
-        QIcon icon(folder + QLatin1String(name) + QStringLiteral(".png"));
-        icon.addFile(folder + QLatin1String(name) + QStringLiteral("_dis.png"), QSize(), QIcon::Disabled);
-        action->setIcon(icon);
-    }
-}
-
 void CThumbListView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        UpdateText();
+        m_commands->UpdateText();
     else if (event->type() == QEvent::StyleChange)
-        UpdateStyle();
+        m_commands->UpdateStyle();
     QListView::changeEvent(event);
 }
 
@@ -178,16 +106,18 @@ void CThumbListView::SetCurrentRow(int row)
 
 void CThumbListView::SetPrintEnabled(bool enabled)
 {
-    m_print->setEnabled(enabled);
+    m_commands->SetPrintEnabled(enabled);
 }
 
 void CThumbListView::SetPageEditLevel(int level)
 {
-    m_copy->setEnabled(level > 1);
-    m_paste->setEnabled(level > 1);
-    m_drag.SetDropsEnabled(level > 1);
-    for (QAction* action : {m_delete, m_insert, m_rotateRight, m_rotateLeft})
-        action->setEnabled(level > 0);
+    m_commands->SetLevel(level);
+    m_drag.SetDropsEnabled(level >= CPageCommands::kModifyLevel);
+}
+
+QMenu* CThumbListView::GetContextMenu() const
+{
+    return m_commands->Menu();
 }
 
 void CThumbListView::SlotSelectItems(const QVariantList& rows, bool bScrollTo)
@@ -209,118 +139,42 @@ void CThumbListView::currentChanged(const QModelIndex& current, const QModelInde
 
 QVariantMap CThumbListView::GetSelectedPageSet() const
 {
-    return model() ? CThumbListModel::PageSetOfRows(selectedIndexes(), model()->rowCount()) : QVariantMap();
+    return m_commands->SelectedPageSet();
 }
 
 void CThumbListView::CopySelectedPages()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!m_copy->isEnabled()) {
-        emit SignalPopupPswBox();
-        return;
-    }
-    if (thumbs)
-        thumbs->CopyPages(GetSelectedPageSet());
+    m_commands->CopyPages();
 }
 
 void CThumbListView::PastePages()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || !thumbs->HasCopiedPages())
-        return;
-    if (!acceptDrops()) {
-        emit SignalPopupPswBox();
-        return;
-    }
-    thumbs->PastePages(CThumbListModel::TargetOfSelection(selectedIndexes(), thumbs));
+    m_commands->PastePages();
 }
 
 void CThumbListView::DeleteSelectedPages()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!m_delete->isEnabled()) {
-        emit SignalPopupPswBox();
-        return;
-    }
-    if (!thumbs)
-        return;
-    const QVariantMap pages = GetSelectedPageSet();
-    if (pages.isEmpty()) {
-        OxMessageBox::information(true, window(), window(), QString(),
-                                  QObject::tr("Please select at least 1 page to delete."), QString(),
-                                  QMessageBox::Ok, kMessageWidth);
-        return;
-    }
-    const int answer =
-        OxMessageBox::information(true, window(), window(), QString(),
-                                  QObject::tr("Are you sure to delete the selected pages from this file?"),
-                                  QString(), QObject::tr("Cancel"), QString(), QObject::tr("Delete"));
-    if (answer != 3)
-        return;
-    Report("Delete_Page");
-    thumbs->DeletePages(pages);
+    m_commands->DeletePages();
 }
 
 void CThumbListView::InsertBlankPage()
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs || thumbs->rowCount() < 1)
-        return;
-    Report("Insert_Blank_Page");
-    thumbs->InsertBlankPage(CThumbListModel::TargetOfSelection(selectedIndexes(), thumbs));
+    m_commands->InsertBlankPage();
 }
 
 void CThumbListView::RotateSelectedPages(bool left)
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (!thumbs)
-        return;
-    const QVariantMap pages = GetSelectedPageSet();
-    if (pages.isEmpty()) {
-        OxMessageBox::information(true, window(), window(), QString(),
-                                  QObject::tr("Please select at least 1 page to continue."), QString(),
-                                  QMessageBox::Ok, kMessageWidth);
-        return;
-    }
-    thumbs->RotatePages(pages, left);
-}
-
-void CThumbListView::SlotContextMenuTriggered(QAction* action)
-{
-    if (action == m_copy)
-        CopySelectedPages();
-    else if (action == m_paste)
-        PastePages();
-    else if (action == m_delete)
-        DeleteSelectedPages();
-    else if (action == m_insert)
-        InsertBlankPage();
-    else if (action == m_rotateRight)
-        RotateSelectedPages(false);
-    else if (action == m_rotateLeft)
-        RotateSelectedPages(true);
-    else if (action == m_print)
-        emit SignalPrint();
+    m_commands->RotatePages(left);
 }
 
 void CThumbListView::contextMenuEvent(QContextMenuEvent* event)
 {
-    auto* thumbs = qobject_cast<CThumbListModel*>(model());
-    if (acceptDrops()) {
-        m_copy->setEnabled(!selectedIndexes().isEmpty());
-        m_paste->setEnabled(thumbs && thumbs->HasCopiedPages());
-    }
-    m_menu->exec(event->globalPos());
+    m_commands->ShowMenu(event->globalPos());
 }
 
 void CThumbListView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Copy))
-        CopySelectedPages();
-    else if (event->matches(QKeySequence::Paste))
-        PastePages();
-    else if (event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete))
-        DeleteSelectedPages();
+    m_commands->HandleKey(event);
     QListView::keyPressEvent(event);
 }
 

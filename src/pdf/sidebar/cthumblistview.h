@@ -8,8 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class CPageCommands;
 class CThumbDelegate;
-class QAction;
 class QMenu;
 
 // A flowing grid of page tiles over a CThumbListModel. Making a row current scrolls to it and has
@@ -47,7 +47,7 @@ public:
     void RotateSelectedPages(bool left);
     QPixmap CreateDragPixmap(int row, int count) const;
 
-    QMenu* GetContextMenu() const { return m_menu; }
+    QMenu* GetContextMenu() const;
     // Where pages dropped at a viewport point go: before or after a row. False over a gap between
     // earlier tiles, where the target stays as it was.
     bool DropTargetAt(const QPoint& pos, int* row, bool* before) const;
@@ -67,9 +67,6 @@ signals:
 public slots:
     void SlotSelectItems(const QVariantList& rows, bool bScrollTo);
 
-protected slots:
-    void SlotContextMenuTriggered(QAction* action);
-
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -85,23 +82,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateContextMenu();
-    void UpdateText();
-    void UpdateStyle();
     void UpdateMargins();
     void RelayoutKeepingPlace();
     int ContentWidth() const;
     void StartDrag();
 
     CThumbDelegate* m_delegate = nullptr;
-    QMenu* m_menu = nullptr;
-    QAction* m_copy = nullptr;
-    QAction* m_paste = nullptr;
-    QAction* m_delete = nullptr;
-    QAction* m_insert = nullptr;
-    QAction* m_rotateLeft = nullptr;
-    QAction* m_rotateRight = nullptr;
-    QAction* m_print = nullptr;
+    CPageCommands* m_commands = nullptr;
     CPageDrag m_drag{this};
     bool m_updatingMargins = false;
 };

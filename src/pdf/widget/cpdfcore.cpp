@@ -130,13 +130,14 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_formModule = std::make_unique<FormModule>();
     m_formModule->SetOwner(this);
 
-    // Blank documents have no file of the user's to stand for; they are not recovered.
+    // A blank document stands for no file of the user's: its copy comes back as a new document.
     m_recovery =
         std::make_unique<DocumentRecovery>([this](DocumentRecovery::ViewState* state) -> PdfDocument* {
             PdfDocument* document = GetDocument();
-            if (!document || HasTempFile())
+            if (!document)
                 return nullptr;
             state->path = m_filePath;
+            state->untitled = HasTempFile();
             state->pageIndex = std::max(0, m_displayModule->GetCurrentPage() - 1);
             state->zoom = m_displayModule->GetZoom();
             return document;
@@ -219,14 +220,21 @@ void CPdfCore::ClassifyPassword(const QString& password)
 
 int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize)
 {
-    auto document = std::make_unique<PdfDocument>(true);
-    const PDFCORE_PAGE_SIZE size{float(pageSize.width()), float(pageSize.height())};
-    int code = document->NewDoc(pageCount, size);
-    if (code != 0)
-        return code;
-    code = WriteAtomically(
-        path, [&](const QString& tempPath) { return document->Save(tempPath.toUtf8().constData()); });
-    document.reset();
+    int code = 0;
+    if (!m_recoveryCopy.isEmpty()) {
+        // A blank document restored: its own file is made from the recovery copy, which Open then
+        // reads as that file's document, its edits unsaved.
+        const QString copy = m_recoveryCopy;
+        code = WriteAtomically(path, [&](const QString& tempPath) { return CopyFileTo(copy, tempPath); });
+    } else {
+        auto document = std::make_unique<PdfDocument>(true);
+        const PDFCORE_PAGE_SIZE size{float(pageSize.width()), float(pageSize.height())};
+        code = document->NewDoc(pageCount, size);
+        if (code != 0)
+            return code;
+        code = WriteAtomically(
+            path, [&](const QString& tempPath) { return document->Save(tempPath.toUtf8().constData()); });
+    }
     if (code != 0)
         return code;
     code = Open(path, QString());
@@ -279,8 +287,21 @@ int CPdfCore::SaveAs(const QString& path, bool removeOld)
     if (code != 0)
         return code;
     m_recovery->RemoveCopy();
-    const QString password = GetReopenPassword();
     const bool dropOld = (removeOld && fileIsDocument) || !m_tempPath.isEmpty();
+    // The document goes on as the new file's, with its undo history, as after a save; only a file
+    // that cannot even be read back is opened again.
+    if (document->AdoptSavedFile(QFile::encodeName(path).constData()) == 0) {
+        if (dropOld)
+            QFile::remove(oldPath);
+        m_filePath = path;
+        m_writePath = ResolveLink(path);
+        m_tempPath.clear();
+        m_thumbRender->SetFilePath(path);
+        if (!removeOld)
+            WriteFirstThumb();
+        return 0;
+    }
+    const QString password = GetReopenPassword();
     CloseRenderers();
     if (dropOld)
         QFile::remove(oldPath);
@@ -298,6 +319,9 @@ int CPdfCore::Rename(const QString& path)
     return SaveAs(path, true);
 }
 
+// Encryption reopens the file it wrote: the document in memory keeps the security handler, the
+// passwords and the permissions of the file it was read from, and every later save or recovery copy
+// appends to that file's objects, so it cannot go on as the document of a file protected otherwise.
 int CPdfCore::Encrypt(int permissions, const QString& permissionPassword, const QString& openPassword)
 {
     if (!GetDocument())

@@ -1,6 +1,6 @@
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "dialog/pswbox.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
@@ -109,6 +109,8 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     const int pageCount = options.value(QStringLiteral("pageCount")).toInt();
     const QSizeF pageSize = options.value(QStringLiteral("pageSize")).toSizeF();
     auto core = std::make_unique<CPdfCore>();
+    core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
+                            options.value(QStringLiteral("recoveryId")).toString());
     error = core->CreateBlank(tempPath, pageCount, pageSize);
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
@@ -410,6 +412,9 @@ void MainBox::WireToolStrips()
     ConnectToolStrips();
     UpdateStripTexts();
     UpdateStripRights();
+    // The shape button's picture and tip follow the chosen shape; until now there was no button to
+    // show them on (the window's own call came before the strips).
+    UpdateShapeButton();
 }
 
 void MainBox::SelectFlatTab(FlatTabID id)

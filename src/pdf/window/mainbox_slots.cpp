@@ -1,7 +1,7 @@
 // The document window's wiring and the slots that follow the view, the tabs and the side bars.
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "dialog/pswbox.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"

@@ -3,7 +3,7 @@
 // the module that changed the document has finished with it.
 #include "mainbox.h"
 
-#include "dialog/colorhelpers.h"
+#include "common/colorhelpers.h"
 #include "panel/colorpropertypanel.h"
 #include "panel/pencilpropertypanel.h"
 #include "panel/shapepropertypanel.h"
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -346,6 +347,12 @@ void MainBox::SlotPdfWidgetElementChanged()
 void MainBox::SlotPdfWidgetUpdateProperty(bool bShowPanel)
 {
     if (bShowPanel) {
+        // The reader asked to change the selected element where it is: the pane takes its room
+        // from the view, and a fit rule would shrink the page under the element. The page keeps
+        // the size the rule gave it.
+        CPdfWidget* view = m_ui.pdfWidget;
+        if (!m_ui.sideWidgetRight->isVisible() && view->GetZoom() < 0)
+            view->SetZoom(view->GetZoomPercent());
         m_rightSideIndex = -1;
         m_ui.buttonProperty->setChecked(true);
         SlotRightSidebarClicked(m_ui.buttonProperty);

@@ -1,5 +1,6 @@
 #include "graphicsrectitem.h"
 
+#include <QApplication>
 #include <QPainter>
 
 namespace Graphics {
@@ -63,6 +64,16 @@ BasicGraphicsItem::CreateStep GraphicsRectItem::createPress(const QPointF& at)
 void GraphicsRectItem::createMove(const QPointF& at)
 {
     assignRect(QRectF(m_anchor, at));
+}
+
+BasicGraphicsItem::CreateStep GraphicsRectItem::createRelease(const QPointF& at)
+{
+    // A hand that shakes a little while clicking has not drawn a box.
+    if (m_clickCreates && (at - m_anchor).manhattanLength() < QApplication::startDragDistance()) {
+        assignRect(QRectF(m_anchor, m_anchor));
+        return CreateStep::Done;
+    }
+    return BasicGraphicsItem::createRelease(at);
 }
 
 QVector<QPointF> GraphicsRectItem::HandlesOf(const QRectF& r)

@@ -23,6 +23,9 @@ public:
     void setPolygon(const QPolygonF& polygon) override;
     QPolygonF polygon() const override;
     bool isValid() const override;
+    // With clicks creating, a press and release closer together than a drag reports a shape of no
+    // size at the press point (both corners there) instead of drawing nothing.
+    void setClickCreates(bool clickCreates) { m_clickCreates = clickCreates; }
 
 protected:
     // Handles in this order: corners clockwise from the top-left, then the middles of the top,
@@ -45,6 +48,7 @@ protected:
     void translateShape(const QPointF& delta) override;
     CreateStep createPress(const QPointF& at) override;
     void createMove(const QPointF& at) override;
+    CreateStep createRelease(const QPointF& at) override;
     QVector<QPointF> handlePoints() const override;
     void beginChange() override;
     void moveHandle(int index, const QPointF& to) override;
@@ -64,6 +68,7 @@ private:
     bool m_hasRect = false;
     QPointF m_anchor;
     QRectF m_startRect;
+    bool m_clickCreates = false;
 };
 
 } // namespace Graphics

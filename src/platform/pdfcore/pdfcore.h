@@ -310,12 +310,12 @@ PDFCORE_API int PDFCORE_GetFileState(PDFCORE_DOCUMENT* doc);
 PDFCORE_API int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* doc, const char* path);
 
 /* ---- Recovery copies ------------------------------------------------------------------------ */
-/* Writes a recovery copy of doc to path: the file the document was read from with its unsaved
- * changes appended as an incremental update, so protected the same way as the document, readable
- * by its owner only (0600), through PDFCORE_WriteFileAtomically. Safe on any thread; it holds the
- * document's lock only while the file is written (not while it is synced). PDFCORE_OK, a write
- * error, or PDFCORE_ERROR_WRITE for a document that cannot be updated incrementally (one whose file
- * was repaired, or a new document without a file). */
+/* Writes a recovery copy of doc to path, protected the same way as the document, readable by its
+ * owner only (0600), through PDFCORE_WriteFileAtomically; safe on any thread. Mostly the file the
+ * document was read from with its changes appended, the lock held only while they are serialised;
+ * where MuPDF cannot append (a file repaired at load, a document without a file) the whole document,
+ * written under the lock and synced after it. It is read back as the document it was written of
+ * by PDFCORE_LoadRecoveryCopy. PDFCORE_OK, or the error of the write. */
 PDFCORE_API int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* doc, const char* path);
 /* Loads a recovery copy as the document of originalPath: it compares with and saves to that file,
  * and opens with unsaved changes (no undo history). The copy's password is the original's. */

@@ -5,6 +5,7 @@
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
 #include "pdfcore_privatecopy.h"
+#include "pdfcore_recovery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -575,7 +576,9 @@ void NullUnreadableObjects(fz_context* ctx, pdf_document* pdf)
 // history and every id stay valid. The open document is the same after the save, whatever the
 // save changed in the file it wrote and whether it succeeded; only page content that does not
 // decode is replaced, for good, by what reads of it, which shows the same.
-int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool markSaved = true)
+// direct: path is the temporary file of a write already in progress (see WriteWholeDocument).
+int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool markSaved = true,
+                 bool direct = false)
 {
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
@@ -604,7 +607,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     MendUnreadableContents(ctx, doc);
     TrailerState trailer = KeepTrailer(ctx, doc->pdf);
     std::vector<SubsetStream> fonts = SubsetFontsForSave(ctx, doc);
-    const int code = WriteFileAtomically(path, WritePdf, &job);
+    const int code = direct ? WritePdf(path, &job) : WriteFileAtomically(path, WritePdf, &job);
     RestoreFontsAfterSave(ctx, doc, fonts);
     RestoreTrailer(ctx, doc->pdf, trailer);
     if (code == PDFCORE_OK && markSaved) {
@@ -635,6 +638,13 @@ int SaveUnencrypted(PDFCORE_DOCUMENT* handle, const char* path, bool markSaved)
 }
 
 } // namespace
+
+int pdfcore::WriteWholeDocument(Document* doc, const char* path)
+{
+    pdf_write_options opts;
+    std::memset(&opts, 0, sizeof opts); // protected as the document is
+    return SaveDocument(doc, path, opts, false, true);
+}
 
 extern "C" int PDFCORE_Save(PDFCORE_DOCUMENT* handle, const char* path)
 {

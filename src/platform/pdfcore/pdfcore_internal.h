@@ -313,7 +313,8 @@ inline bool IsPdfDelimiter(unsigned char c)
 // Reads the plain "num gen obj" almost every writer uses at data + at (no white space before it):
 // digits, white space, digits, white space and "obj" followed by white space, a delimiter or the
 // end. False when it is not there; else the numbers and the offset of "obj".
-bool ReadObjectHeader(const unsigned char* data, size_t length, size_t at, int* num, int* gen, size_t* keyword);
+bool ReadObjectHeader(const unsigned char* data, size_t length, size_t at, int* num, int* gen,
+                      size_t* keyword);
 // When MuPDF cannot open a damaged file at all (an object that does not parse before its catalog
 // makes MuPDF's rebuild of the table give up): opens a copy of the file in memory without the
 // objects that do not parse. Null when that does not help either. Never throws.
@@ -411,6 +412,11 @@ inline fz_rect FromRect(const PDFCORE_RECT& r)
 // A bitmap of the size and format, its pixels not yet set (rows of width x 4 bytes, no padding);
 // null when it is too large or memory runs out.
 PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
+
+// Strokes the border of every link of the page whose /Border (or /BS) gives it a width and whose
+// /C gives it a colour, as readers that draw links do; MuPDF draws no link annotation. A link that
+// cannot be read is left out. Call inside fz_try.
+void DrawLinkBorders(fz_context* ctx, fz_page* page, fz_device* dev, fz_matrix ctm);
 
 // Writes a file atomically; see PDFCORE_WriteFileAtomically. write(tmpPath, arg) fills the
 // temporary file and answers PDFCORE_OK or a failure code, which is passed back.

@@ -48,13 +48,9 @@ PDFCORE_COLOR ReadColor(fz_context* ctx, pdf_obj* array)
     return {0, 0, 0};
 }
 
-void ReadLink(fz_context* ctx, pdf_obj* annot, pdf_obj* pageObj, fz_matrix ctm, PDFCORE_LINK_INFO* info)
+// The border's width, style (0 solid, 2 dashed, 4 underline) and dash of a link record.
+void ReadBorder(fz_context* ctx, pdf_obj* annot, PDFCORE_LINK_INFO* info)
 {
-    *info = PDFCORE_LINK_INFO{};
-    info->id = ObjectId(ctx, annot);
-    info->pageId = ObjectId(ctx, pageObj);
-    info->rect = ToRect(fz_transform_rect(pdf_dict_get_rect(ctx, annot, PDF_NAME(Rect)), ctm));
-    info->color = ReadColor(ctx, pdf_dict_get(ctx, annot, PDF_NAME(C)));
     pdf_obj* bs = pdf_dict_get(ctx, annot, PDF_NAME(BS));
     pdf_obj* border = pdf_dict_get(ctx, annot, PDF_NAME(Border));
     pdf_obj* dash = nullptr;
@@ -81,6 +77,57 @@ void ReadLink(fz_context* ctx, pdf_obj* annot, pdf_obj* pageObj, fz_matrix ctm, 
         const int n = pdf_array_len(ctx, dash);
         info->dash[0] = n > 0 ? pdf_array_get_real(ctx, dash, 0) : kDefaultDash;
         info->dash[1] = n > 1 ? pdf_array_get_real(ctx, dash, 1) : info->dash[0];
+    }
+}
+
+void ReadLink(fz_context* ctx, pdf_obj* annot, pdf_obj* pageObj, fz_matrix ctm, PDFCORE_LINK_INFO* info)
+{
+    *info = PDFCORE_LINK_INFO{};
+    info->id = ObjectId(ctx, annot);
+    info->pageId = ObjectId(ctx, pageObj);
+    info->rect = ToRect(fz_transform_rect(pdf_dict_get_rect(ctx, annot, PDF_NAME(Rect)), ctm));
+    info->color = ReadColor(ctx, pdf_dict_get(ctx, annot, PDF_NAME(C)));
+    ReadBorder(ctx, annot, info);
+}
+
+// Strokes one link's border, its rectangle in PDF space: the line runs inside the rectangle, along
+// the bottom edge only for the underline style.
+void StrokeLinkBorder(fz_context* ctx, fz_device* dev, fz_matrix ctm, fz_rect rect,
+                      const PDFCORE_LINK_INFO& link)
+{
+    const float width = link.borderWidth;
+    const fz_rect inner{rect.x0 + width / 2, rect.y0 + width / 2, rect.x1 - width / 2, rect.y1 - width / 2};
+    if (inner.x1 < inner.x0 || inner.y1 < inner.y0)
+        return;
+    const float rgb[3] = {link.color.red, link.color.green, link.color.blue};
+    fz_path* volatile path = nullptr;
+    fz_stroke_state* volatile stroke = nullptr;
+    fz_try(ctx)
+    {
+        path = fz_new_path(ctx);
+        if (link.borderStyle == 4) {
+            fz_moveto(ctx, path, rect.x0, inner.y0);
+            fz_lineto(ctx, path, rect.x1, inner.y0);
+        } else {
+            fz_rectto(ctx, path, inner.x0, inner.y0, inner.x1, inner.y1);
+        }
+        stroke = fz_new_stroke_state_with_dash_len(ctx, 2);
+        stroke->linewidth = width;
+        if (link.borderStyle == 2) {
+            stroke->dash_len = 2;
+            stroke->dash_list[0] = link.dash[0];
+            stroke->dash_list[1] = link.dash[1];
+        }
+        fz_stroke_path(ctx, dev, path, stroke, ctm, fz_device_rgb(ctx), rgb, 1.0f, fz_default_color_params);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stroke_state(ctx, stroke);
+        fz_drop_path(ctx, path);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
     }
 }
 
@@ -157,6 +204,40 @@ bool LocateLink(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, 
 }
 
 } // namespace
+
+void pdfcore::DrawLinkBorders(fz_context* ctx, fz_page* page, fz_device* dev, fz_matrix ctm)
+{
+    pdf_page* pdfPage = pdf_page_from_fz_page(ctx, page);
+    if (!pdfPage)
+        return;
+    fz_matrix pageCtm;
+    pdf_page_transform(ctx, pdfPage, nullptr, &pageCtm);
+    const fz_matrix toDevice = fz_concat(pageCtm, ctm);
+    pdf_obj* annots = pdf_dict_get(ctx, pdfPage->obj, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        fz_try(ctx)
+        {
+            pdf_obj* annot = pdf_array_get(ctx, annots, i);
+            const int flags = pdf_dict_get_int(ctx, annot, PDF_NAME(F));
+            const int colours = pdf_array_len(ctx, pdf_dict_get(ctx, annot, PDF_NAME(C)));
+            // Without a colour a link has no border to show (an empty /C says so outright).
+            if (IsLink(ctx, annot) && !(flags & (PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW)) &&
+                (colours == 1 || colours == 3 || colours == 4)) {
+                PDFCORE_LINK_INFO link{};
+                link.color = ReadColor(ctx, pdf_dict_get(ctx, annot, PDF_NAME(C)));
+                ReadBorder(ctx, annot, &link);
+                if (link.borderWidth > 0)
+                    StrokeLinkBorder(ctx, dev, toDevice, pdf_dict_get_rect(ctx, annot, PDF_NAME(Rect)), link);
+            }
+        }
+        fz_catch(ctx)
+        {
+            // One damaged link takes only its own border with it.
+            fz_warn(ctx, "a link border could not be drawn");
+        }
+    }
+}
 
 extern "C" int PDFCORE_GetLinkInfoList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_LINK_INFO* buffer,
                                        int count)

@@ -59,9 +59,13 @@ int UnnamedFile(const std::string& folder)
     return fd;
 }
 
-bool CopyBytes(int from, int to, uint64_t size)
+} // namespace
+
+bool CopyFileBytes(int from, int to, uint64_t size)
 {
-    if (::ioctl(to, FICLONE, from) == 0)
+    // A reflink takes the whole file: only when that is what is asked for.
+    struct stat st;
+    if (::fstat(from, &st) == 0 && uint64_t(st.st_size) == size && ::ioctl(to, FICLONE, from) == 0)
         return true;
     loff_t in = 0;
     loff_t out = 0;
@@ -95,8 +99,6 @@ bool CopyBytes(int from, int to, uint64_t size)
     }
     return true;
 }
-
-} // namespace
 
 void SetPrivateCopyFolder(const char* folder)
 {
@@ -136,7 +138,7 @@ int MakePrivateCopy(const OpenedFile& file)
         return -1;
     struct stat after;
     uint64_t stamp[4];
-    const bool ok = CopyBytes(file.fd, copy, file.stamp[2]) && ::fstat(file.fd, &after) == 0;
+    const bool ok = CopyFileBytes(file.fd, copy, file.stamp[2]) && ::fstat(file.fd, &after) == 0;
     if (ok)
         StampOf(after, stamp);
     // A write while the copy was made may have torn it.

@@ -31,6 +31,11 @@ int MakePrivateCopy(const OpenedFile& file);
 // A new read descriptor on the copy's data (an offset of its own), for a second reader.
 int ReopenCopy(int copyFd);
 
+// Copies the first size bytes of from into to (from offset 0 on both; the descriptors' own
+// offsets stay as they were): a reflink where the file system offers one and from holds exactly size bytes,
+// else the kernel's copy, else through memory. False on any failure.
+bool CopyFileBytes(int from, int to, uint64_t size);
+
 // Whether the file at path holds byte for byte what copyFd holds.
 bool SameContent(int copyFd, const char* path);
 

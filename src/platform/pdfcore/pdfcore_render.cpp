@@ -72,13 +72,16 @@ fz_matrix ViewMatrix(fz_rect page, float scale, int quarterTurns)
     return fz_concat(turned, fz_translate(-shown.x0, -shown.y0));
 }
 
-// Draws the page into the pixmap: the content, the comments when they are shown, the form fields.
+// Draws the page into the pixmap: the content, the link borders, the comments when they are shown,
+// the form fields.
 void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_pixmap* pixmap)
 {
     fz_device* dev = fz_new_draw_device(ctx, fz_identity, pixmap);
     fz_try(ctx)
     {
         fz_run_page_contents(ctx, page, dev, ctm, nullptr);
+        // Links are no comments: their borders stay when the comments are hidden.
+        DrawLinkBorders(ctx, page, dev, ctm);
         if (doc->commentsVisible)
             fz_run_page_annots(ctx, page, dev, ctm, nullptr);
         fz_run_page_widgets(ctx, page, dev, ctm, nullptr);

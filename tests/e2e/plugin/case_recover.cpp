@@ -43,6 +43,40 @@ bool FindDocument(const QString& file, MainBox** box, CPdfWidget** view)
     return *view != nullptr;
 }
 
+// The window of a blank document (a new one, or one restored as new) once it shows, with its view.
+bool FindBlankDocument(MainBox** box, CPdfWidget** view)
+{
+    const bool found = QTest::qWaitFor(
+        [&] {
+            for (MainBox* candidate : E2E::DocumentWindows()) {
+                CPdfWidget* shown = E2E::ViewOf(candidate);
+                if (candidate->isVisible() && candidate->UiForTest().ToolStripsMade() && shown &&
+                    shown->GetPdfCore() && shown->GetPdfCore()->HasTempFile()) {
+                    *box = candidate;
+                    *view = shown;
+                    return true;
+                }
+            }
+            return false;
+        },
+        30000);
+    return found;
+}
+
+// Whether the document's recovery copy holds the case's note on its first page.
+bool CopyHoldsTheNote()
+{
+    const QList<DocumentRecovery::Entry> entries = DocumentRecovery::LeftEntries();
+    PdfDocument copy(true);
+    if (entries.size() != 1 ||
+        copy.LoadFile(QFile::encodeName(entries.first().copyPath).constData(), "") != 0)
+        return false;
+    int notes = 0;
+    for (const PDFCORE_COMMENT_INFO& info : copy.GetCommentInfoList(0))
+        notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
+    return notes == 1;
+}
+
 class RecoverEditCase : public QObject
 {
     Q_OBJECT
@@ -50,15 +84,24 @@ private slots:
     void initTestCase() { m_file = QFileInfo(E2E::Argument("FILE")).fileName(); }
 
     // Edits the document, then ends the program as MODE says: "kill" (SIGKILL once the copy is
-    // written), "term" (SIGTERM before any copy is due) or "close" (the tab closed, "Don't Save").
+    // written), "term" (SIGTERM before any copy is due) or "close" (the tab closed, "Don't Save");
+    // "blank" makes a blank document to edit and then kills the program as "kill" does.
     void editThenEnd()
     {
-        const QString mode = E2E::Argument("MODE");
+        QString mode = E2E::Argument("MODE");
         if (mode == QLatin1String("term"))
             DocumentRecovery::SetTimingForTest(20, 600000, 600000);
         else
             DocumentRecovery::SetTimingForTest(20, 100, 1000);
-        QVERIFY(WaitForDocument());
+        const bool blank = mode == QLatin1String("blank");
+        if (blank) {
+            QWidget* main = E2E::TopLevel("MainView");
+            QVERIFY(main && QMetaObject::invokeMethod(main, "SlotCreateBlankPDF"));
+            QVERIFY(FindBlankDocument(&m_box, &m_view));
+            mode = QStringLiteral("kill");
+        } else {
+            QVERIFY(WaitForDocument());
+        }
         CPdfCore* core = m_view->GetPdfCore();
         QVERIFY(core->GetCommentModule()->AddNoteComment(1, 200, 200));
         QVERIFY(core->GetPageManageModule()->RotatePages(
@@ -74,6 +117,10 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(core->GetRecovery()->HasCopy(), 20000);
         QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+        // A blank document is changed from its making on, so its first copy may come before these
+        // edits: the program is ended once a copy holds them.
+        if (blank)
+            QTRY_VERIFY_WITH_TIMEOUT(CopyHoldsTheNote(), 20000);
         if (mode == QLatin1String("kill")) {
             ::kill(::getpid(), SIGKILL);
             QFAIL("still running after SIGKILL");
@@ -107,10 +154,12 @@ class RecoverOfferCase : public QObject
 private slots:
     void initTestCase() { m_file = QFileInfo(E2E::Argument("FILE")).fileName(); }
 
-    // Answers the offer at start with ANSWER ("Restore" or "Discard").
+    // Answers the offer at start with ANSWER ("Restore" or "Discard"); with BLANK set the copy is
+    // a blank document's, which comes back as a new document and is then closed without saving.
     void answerTheOffer()
     {
         const QString answer = E2E::Argument("ANSWER");
+        const bool blank = !E2E::Argument("BLANK").isEmpty();
         QString offered;
         QString files;
         E2E::BoxAnswerer answerer([&](QWidget* w) {
@@ -125,13 +174,13 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(!offered.isEmpty(), 20000);
         QCOMPARE(offered, QStringLiteral("Korvan was closed with unsaved changes in one document."));
-        QVERIFY2(files.contains(m_file), qPrintable(files));
+        QVERIFY2(files.contains(blank ? QStringLiteral("(new document)") : m_file), qPrintable(files));
         if (answer == QLatin1String("Discard")) {
             QVERIFY(DocumentRecovery::LeftEntries().isEmpty());
             QCOMPARE(E2E::DocumentWindow(m_file), nullptr);
             return;
         }
-        QVERIFY(WaitForDocument());
+        QVERIFY(blank ? FindBlankDocument(&m_box, &m_view) : WaitForDocument());
         CPdfCore* core = m_view->GetPdfCore();
         PdfDocument* document = core->GetDocument();
         QVERIFY(core->IsDirty());
@@ -143,11 +192,27 @@ private slots:
         for (const PDFCORE_COMMENT_INFO& info : document->GetCommentInfoList(0))
             notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
         QCOMPARE(notes, 1);
-        QCOMPARE(document->GetPageSize(0).width, 792.0f);
+        // The first page turned: a blank page is as tall as the settings make it.
+        const PDFCORE_PAGE_SIZE size = document->GetPageSize(0);
+        if (blank)
+            QVERIFY2(size.width > size.height, qPrintable(QString::number(size.width)));
+        else
+            QCOMPARE(size.width, 792.0f);
         // The copy stays until the document is saved or closed.
         QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
         QString why;
         QTRY_VERIFY2_WITH_TIMEOUT(E2E::ScreenShowsPage(m_view, 1, &why), qPrintable(why), 20000);
+        if (blank) {
+            // Saving would ask for a name: closed with "Don't Save", it leaves nothing.
+            E2E::BoxAnswerer closer([&](QWidget* w) {
+                auto* box = qobject_cast<OxMessageBox*>(w);
+                return box && ClickButton(box, QStringLiteral("Don't Save"));
+            });
+            QWidget* main = E2E::TopLevel("MainView");
+            QVERIFY(main && QMetaObject::invokeMethod(main, "SlotCloseTab", Q_ARG(int, 0)));
+            QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+            return;
+        }
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(!core->IsDirty());
         QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
@@ -161,7 +226,39 @@ private:
     CPdfWidget* m_view = nullptr;
 };
 
+// The private copies the program reads its documents from: the file opened at start (pre-read on a
+// thread of its own before the program knows much else) has its copy in the cache folder like any
+// other, never in the system's temporary folder.
+class RecoverCopiesCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copiesLieInTheCacheFolder()
+    {
+        const QString file = QFileInfo(E2E::Argument("FILE")).fileName();
+        QVERIFY(QTest::qWaitFor([&] { return E2E::DocumentWindow(file) != nullptr; }, 30000));
+        // A private copy has no name: "#<inode> (deleted)" in its folder, or a removed ".copy-" file.
+        const QRegularExpression unnamed(QStringLiteral("/(#\\d+|\\.copy-\\w+) \\(deleted\\)$"));
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                              QStringLiteral("/cache/copies/");
+        QStringList copies;
+        QStringList open;
+        for (const QString& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+            const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
+            open << target;
+            if (unnamed.match(target).hasMatch())
+                copies << target;
+        }
+        QVERIFY2(!copies.isEmpty(),
+                 qPrintable(QStringLiteral("no private copy is open: ") + open.join(QLatin1Char(' '))));
+        for (const QString& copy : copies)
+            QVERIFY2(copy.startsWith(cache), qPrintable(copy + QStringLiteral(" is not in ") + cache));
+    }
+};
+
 E2E_CASE("recover_edit", RecoverEditCase);
+E2E_CASE("recover_copies", RecoverCopiesCase);
 E2E_CASE("recover_offer", RecoverOfferCase);
 
 } // namespace

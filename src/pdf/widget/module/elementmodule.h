@@ -148,6 +148,9 @@ public:
     // An image fitted into the rectangle from the first to the second page point, centred, keeping its
     // proportions; all zero when nothing was added.
     PDFCORE_PAGE_ELEMENT AddImageInRect(int nPageNo, const QPolygonF& points, const QString& path);
+    // An image at one point per pixel (scaled down to fit a smaller page) with its top-left corner at
+    // the page point, kept whole on the page; all zero when nothing was added.
+    PDFCORE_PAGE_ELEMENT AddImageAtPoint(int nPageNo, const QPointF& at, const QString& path);
     // A picture centred on the page at one point per pixel, scaled down to fit when it is larger.
     PDFCORE_PAGE_ELEMENT AddImageFromQImage(int nPageNo, const QImage& image);
     PDFCORE_PAGE_ELEMENT AddImageFromFile(int nPageNo, const QString& path);

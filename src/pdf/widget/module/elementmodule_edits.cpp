@@ -70,16 +70,32 @@ PDFCORE_PAGE_ELEMENT ImageElement(int32_t imageId)
     return element;
 }
 
-// One point per pixel, centred on the page; a picture larger than the page is scaled down to fit,
-// keeping its proportions. Worked in fractions: a fitted picture may end between whole points.
-PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, const QSize& pixels)
+// One point per pixel; a picture larger than the page is scaled down to fit, keeping its
+// proportions. Worked in fractions: a fitted picture may end between whole points.
+QSizeF FittedToPage(const PDFCORE_PAGE_SIZE& page, const QSize& pixels)
 {
     const QSizeF bounds(page.width, page.height);
     QSizeF size(pixels);
     if (size.width() > bounds.width() || size.height() > bounds.height())
         size = size.scaled(bounds, Qt::KeepAspectRatio);
-    const qreal left = (bounds.width() - size.width()) / 2;
-    const qreal top = (bounds.height() - size.height()) / 2;
+    return size;
+}
+
+PDFCORE_RECT CentredOnPage(const PDFCORE_PAGE_SIZE& page, const QSize& pixels)
+{
+    const QSizeF size = FittedToPage(page, pixels);
+    const qreal left = (page.width - size.width()) / 2;
+    const qreal top = (page.height - size.height()) / 2;
+    return PDFCORE_RECT{float(left), float(top), float(left + size.width()), float(top + size.height())};
+}
+
+// The picture's top-left corner at the page point, moved back as far as needed to keep the whole
+// picture on the page.
+PDFCORE_RECT PlacedAtPoint(const PDFCORE_PAGE_SIZE& page, const QSize& pixels, const QPointF& at)
+{
+    const QSizeF size = FittedToPage(page, pixels);
+    const qreal left = qBound<qreal>(0, at.x(), page.width - size.width());
+    const qreal top = qBound<qreal>(0, at.y(), page.height - size.height());
     return PDFCORE_RECT{float(left), float(top), float(left + size.width()), float(top + size.height())};
 }
 
@@ -275,6 +291,18 @@ PDFCORE_PAGE_ELEMENT ElementModule::AddImageInRect(int nPageNo, const QPolygonF&
     const PDFCORE_RECT placement{float(left), float(top), float(left + size.width()),
                                  float(top + size.height())};
     return AddImageAt(nPageNo, image, path, placement);
+}
+
+PDFCORE_PAGE_ELEMENT ElementModule::AddImageAtPoint(int nPageNo, const QPointF& at, const QString& path)
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (path.isEmpty() || !document || nPageNo < 1)
+        return PDFCORE_PAGE_ELEMENT{};
+    const QImage image(path);
+    if (image.isNull())
+        return PDFCORE_PAGE_ELEMENT{};
+    return AddImageAt(nPageNo, image, path,
+                      PlacedAtPoint(document->GetPageSize(nPageNo - 1), image.size(), at));
 }
 
 PDFCORE_PAGE_ELEMENT ElementModule::AddImageAt(int nPageNo, const QImage& image, const QString& path,

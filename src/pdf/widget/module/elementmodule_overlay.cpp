@@ -158,6 +158,9 @@ void ElementModule::SetupItemForElementType(int elementType)
     CreateItem(elementType == PDFCORE_ELEMENT_IMAGE ? kItemRotatedRect : kItemRect);
     if (!m_item)
         return;
+    // A click with the image tool places the picture at its own size; a link needs its box.
+    if (auto* rect = qobject_cast<Graphics::GraphicsRectItem*>(m_item))
+        rect->setClickCreates(elementType == PDFCORE_ELEMENT_IMAGE);
     connect(m_item, &Graphics::BasicGraphicsItem::shapeCreated, this, &ElementModule::SlotShapeElementAdded);
     connect(m_item, &Graphics::BasicGraphicsItem::shapeChanged, this,
             &ElementModule::SlotShapeElementUpdated);
@@ -313,7 +316,9 @@ void ElementModule::SlotShapeElementAdded(const QPolygonF& ply)
     if (nPageNo > 0 && m_nAddTool == PDFCORE_ELEMENT_IMAGE) {
         QString path;
         emit SignalGetImagePath(path);
-        element = AddImageInRect(nPageNo, points, path);
+        // Both corners on one point: a click, not a box.
+        element = points[0] == points[1] ? AddImageAtPoint(nPageNo, points[0], path)
+                                         : AddImageInRect(nPageNo, points, path);
     } else if (nPageNo > 0 && m_nAddTool == PDFCORE_ELEMENT_LINK) {
         QVariantMap newInfo;
         emit SignalGetLinkProperty(QVariantMap(), newInfo);

@@ -212,6 +212,12 @@ bool CThumbRender::IsShared() const
     return m_shared != nullptr;
 }
 
+void CThumbRender::SetFilePath(const QString& path)
+{
+    std::lock_guard<std::mutex> lock(m_documentMutex);
+    m_filePath = path;
+}
+
 void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);

@@ -90,6 +90,8 @@ public:
     // document goes. 0, or 1 when a document is open or waiting already.
     int ShareDocument(PdfDocument* document, const QString& path, bool needsPassword);
     bool IsShared() const;
+    // The document now stands for the file at path (saved under another name and kept open).
+    void SetFilePath(const QString& path);
     void CloseDocument();
     // The document, parsed here and now if it was waiting.
     PdfDocument* GetDocument();

@@ -42,7 +42,8 @@ bool WriteIndex(const QString& path, const DocumentRecovery::ViewState& state)
 {
     const QJsonObject index{{QStringLiteral("path"), state.path},
                             {QStringLiteral("pageIndex"), state.pageIndex},
-                            {QStringLiteral("zoom"), state.zoom}};
+                            {QStringLiteral("zoom"), state.zoom},
+                            {QStringLiteral("untitled"), state.untitled}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -97,6 +98,7 @@ QList<DocumentRecovery::Entry> DocumentRecovery::LeftEntries()
         entry.originalPath = index.value(QStringLiteral("path")).toString();
         entry.pageIndex = std::max(0, index.value(QStringLiteral("pageIndex")).toInt());
         entry.zoom = index.value(QStringLiteral("zoom")).toDouble();
+        entry.untitled = index.value(QStringLiteral("untitled")).toBool();
         // An index whose copy is gone, or that names no file, cannot be restored.
         if (entry.originalPath.isEmpty() || !QFileInfo(entry.copyPath).isFile()) {
             RemoveEntry(entry.id);
@@ -258,8 +260,9 @@ void DocumentRecovery::StartWrite(PdfDocument* document, const ViewState& state)
     m_writing = true;
     const QByteArray copy = QFile::encodeName(CopyPath());
     const QString index = IndexPath();
-    // The engine takes the document's lock only while it writes the file; the sync, the rename
-    // and the index happen after it, so an edit on the GUI thread waits a few milliseconds at most.
+    // The engine takes the document's lock only while it serialises the changes; copying the file
+    // they are appended to, the sync, the rename and the index happen after it, so an edit on the GUI
+    // thread waits a few milliseconds at most.
     const unsigned generation = m_generation;
     m_worker = std::thread([this, document, copy, index, state, generation] {
         const bool ok = document->SaveRecoveryCopy(copy.constData()) == 0 && WriteIndex(index, state);

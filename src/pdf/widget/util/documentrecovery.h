@@ -33,6 +33,8 @@ public:
         QString originalPath;
         int pageIndex = 0;
         double zoom = 0;
+        // A new document that had no file of the user's yet: it comes back as a new document.
+        bool untitled = false;
     };
     // Where the document and its view stand, read on the GUI thread before each write.
     struct ViewState
@@ -40,6 +42,7 @@ public:
         QString path;
         int pageIndex = 0;
         double zoom = 0;
+        bool untitled = false; // path is the new document's own file, not one of the user's
     };
     using StateReader = std::function<PdfDocument*(ViewState*)>;
 

@@ -250,6 +250,10 @@
 <context>
     <name>RecoveryOffer</name>
     <message>
+        <source>%1 (new document)</source>
+        <translation>%1（新文档）</translation>
+    </message>
+    <message>
         <source>Restore</source>
         <translation>恢复</translation>
     </message>

@@ -250,6 +250,10 @@
 <context>
     <name>RecoveryOffer</name>
     <message>
+        <source>%1 (new document)</source>
+        <translation>%1（新文件）</translation>
+    </message>
+    <message>
         <source>Restore</source>
         <translation>還原</translation>
     </message>

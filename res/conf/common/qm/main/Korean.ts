@@ -250,6 +250,10 @@
 <context>
     <name>RecoveryOffer</name>
     <message>
+        <source>%1 (new document)</source>
+        <translation>%1 (새 문서)</translation>
+    </message>
+    <message>
         <source>Restore</source>
         <translation>복원</translation>
     </message>

@@ -250,6 +250,10 @@
 <context>
     <name>RecoveryOffer</name>
     <message>
+        <source>%1 (new document)</source>
+        <translation>%1 (nowy dokument)</translation>
+    </message>
+    <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
     </message>

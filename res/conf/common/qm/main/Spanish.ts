@@ -250,6 +250,10 @@
 <context>
     <name>RecoveryOffer</name>
     <message>
+        <source>%1 (new document)</source>
+        <translation>%1 (documento nuevo)</translation>
+    </message>
+    <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
