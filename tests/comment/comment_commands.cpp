@@ -1,5 +1,7 @@
-// The comment module's commands without the mouse: text markup from a selection over pages,
-// deleting by id, and a note's text that empties it.
+// The comment module's commands without the mouse: text markup from a selection over pages (and
+// without a colour answer), deleting by id, a note's text in the tool tip, and a text that empties
+// a note.
+#include "basicgraphicsitem.h"
 #include "commandview.h"
 #include "commentmodule.h"
 #include "cpdfcore.h"
@@ -61,6 +63,51 @@ private slots:
         }
         QVERIFY(!selection->HasSelection());
         QCOMPARE(int(view.CommentsOf(1).size()) + int(view.CommentsOf(4).size()), 0);
+    }
+
+    // With no colour answered the markup is black (not some colour the reader never chose), and
+    // the selection's text cursor does not stay over the new markup.
+    void markupWithoutAColourAnswer()
+    {
+        CommandView view;
+        QVERIFY(view.Open(m_path));
+        view.View().SetZoom(100);
+        QVERIFY(view.Settle());
+        SelectionModule* selection = view.Core().GetSelectionModule();
+        const QPoint from = view.GlyphPoint(1, 0, 1);
+        const QPoint to = view.GlyphPoint(1, 0, 4);
+        selection->MousePress(from.x(), from.y());
+        selection->MouseMove(to.x(), to.y());
+        selection->MouseRelease(to.x(), to.y());
+        QVERIFY(selection->HasSelection());
+        QWidget* viewport = view.View().viewport();
+        viewport->setCursor(Qt::IBeamCursor);
+
+        view.Comments().AddTextMarkupComment(PDFCORE_COMMENT_UNDERLINE);
+        const std::vector<PDFCORE_COMMENT_INFO> infos = view.CommentsOf(1);
+        QCOMPARE(int(infos.size()), 1);
+        QCOMPARE(infos.front().color.red, 0.f);
+        QCOMPARE(infos.front().color.green, 0.f);
+        QCOMPARE(infos.front().color.blue, 0.f);
+        QVERIFY(!viewport->testAttribute(Qt::WA_SetCursor));
+    }
+
+    // The selected comment's tool tip shows the text just set, not the one it was selected with.
+    void newTextReachesTheToolTip()
+    {
+        CommandView view;
+        QVERIFY(view.Open(m_path));
+        CommentModule& comments = view.Comments();
+        const PDFCORE_OBJECT_ID id =
+            view.Add(1, PDFCORE_COMMENT_RECTANGLE, {QPolygonF(QVector<QPointF>{{20, 20}, {120, 80}})});
+        QVERIFY(id.num > 0);
+        QCOMPARE(comments.SelectComment(1, id, false), int(PDFCORE_COMMENT_RECTANGLE));
+        comments.SetSelectedCommentContents(QStringLiteral("first words"));
+        QVERIFY(comments.GetItem());
+        const QString author = QString::fromStdString(view.Document().GetCommentUserName(0, id));
+        QCOMPARE(comments.GetItem()->toolTip(), author + QStringLiteral("\nfirst words"));
+        comments.SetSelectedCommentContents(QStringLiteral("second thoughts"));
+        QCOMPARE(comments.GetItem()->toolTip(), author + QStringLiteral("\nsecond thoughts"));
     }
 
     // Deleting by id removes that comment, announces it once and keeps the selection as it was.

@@ -1,7 +1,7 @@
 // The element clipboard and deletion on a view shown offscreen with the real engine: Ctrl+V while a
 // text block is edited pastes the clipboard's text into that block and adds nothing; a copied link
 // pastes again and again, each copy 10 page units further along both axes; one element of each kind
-// is deleted by page and element.
+// is deleted by page and element; a refused delete lets the selected element go.
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
 #include "elementfixture.h"
@@ -234,6 +234,43 @@ private slots:
         QCOMPARE(deleted.count(), done ? 1 : 0);
         QCOMPARE(count(), done ? before - 1 : before);
         QVERIFY(!view.Elements().DeleteElement(0, element)); // no page 0
+    }
+
+    // A delete the engine refuses (here: the element went away behind the view's back) still lets
+    // the element go, so no frame or toolbar stays up over nothing.
+    void refusedDeleteLetsTheElementGo_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("image") << int(PDFCORE_ELEMENT_IMAGE);
+        QTest::newRow("link") << int(PDFCORE_ELEMENT_LINK);
+    }
+    void refusedDeleteLetsTheElementGo()
+    {
+        QFETCH(int, kind);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        ElementModule& elements = view.Elements();
+        PDFCORE_PAGE_ELEMENT element{};
+        element.kind = kind;
+        if (kind == PDFCORE_ELEMENT_IMAGE)
+            element.index = ElementFixture::ImageAt(doc, 0, ElementFixture::ImageRect().center());
+        else
+            element.id = doc.GetLinkInfoList(0).front().id;
+        elements.SelectElement(1, element);
+        QVERIFY(elements.HasSelectedElement());
+        QVERIFY(kind == PDFCORE_ELEMENT_IMAGE ? doc.DeleteImage(0, &element.index)
+                                              : doc.DeleteLink(0, element.id));
+
+        QSignalSpy deleted(&elements, &ElementModule::SignalElementDeleted);
+        QSignalSpy selected(&elements, &ElementModule::SignalElementSelected);
+        QSignalSpy toolbar(&elements, &ElementModule::SignalPopupImageToolbar);
+        elements.DeleteSelectedElement();
+        QCOMPARE(deleted.count(), 0);
+        QVERIFY(!elements.HasSelectedElement());
+        QCOMPARE(selected.count(), 1);
+        QVERIFY(!toolbar.isEmpty());
+        QCOMPARE(toolbar.last().at(0).toBool(), false);
     }
 };
 

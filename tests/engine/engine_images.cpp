@@ -7,6 +7,8 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -101,6 +103,8 @@ private slots:
     void cropKeepsThePartInside();
     void cropWithNothingToCutIsRefused();
     void croppedStencilKeepsItsFillColour();
+    void imageNoLongerDrawnLeavesTheFile_data();
+    void imageNoLongerDrawnLeavesTheFile();
     void zOrderDecidesWhatIsOnTop();
     void imageReadsBack();
     void hitTestPrefersCommentsThenTopmostImage();
@@ -412,6 +416,105 @@ void EngineImagesTest::croppedStencilKeepsItsFillColour()
     check(*reloaded, "after saving");
     QVERIFY(doc.Undo());
     QCOMPARE(Render(doc, 0), before);
+}
+
+// The image an edit takes away must not stay in the page's resources, where every saved copy
+// would still carry it, unless something else still draws it.
+void EngineImagesTest::imageNoLongerDrawnLeavesTheFile_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QPointF>("pick");
+    QTest::addColumn<QByteArray>("tag"); // the /Name of the picked draw's image
+    QTest::addColumn<bool>("stays");
+
+    const QPointF onlyHere(70, 230), alsoOnPage2(200, 230), drawnTwice(70, 100);
+    QTest::newRow("crop, drawn only here") << "crop" << onlyHere << QByteArray("OrigA") << false;
+    QTest::newRow("crop, drawn on another page") << "crop" << alsoOnPage2 << QByteArray("OrigB") << true;
+    QTest::newRow("crop, drawn again on the page") << "crop" << drawnTwice << QByteArray("OrigC") << true;
+    QTest::newRow("replace") << "replace" << onlyHere << QByteArray("OrigA") << false;
+    QTest::newRow("delete") << "delete" << onlyHere << QByteArray("OrigA") << false;
+    QTest::newRow("delete, drawn again on the page") << "delete" << drawnTwice << QByteArray("OrigC") << true;
+}
+
+void EngineImagesTest::imageNoLongerDrawnLeavesTheFile()
+{
+    QFETCH(QString, edit);
+    QFETCH(QPointF, pick);
+    QFETCH(QByteArray, tag);
+    QFETCH(bool, stays);
+    const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+    if (mutool.isEmpty())
+        QSKIP("mutool is not installed");
+
+    // Page 1 draws A, B and C twice; page 2 draws B with its own resources.
+    const QByteArray first = "q 100 0 0 100 20 20 cm /A Do Q q 100 0 0 100 150 20 cm /B Do Q "
+                             "q 100 0 0 100 20 150 cm /C Do Q q 100 0 0 100 150 150 cm /C Do Q";
+    const QByteArray second = "q 100 0 0 100 20 20 cm /B Do Q";
+    const auto stream = [](const QByteArray& dict, const QByteArray& data) {
+        return "<< " + dict + " /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data +
+               "\nendstream";
+    };
+    const auto image = [&](const char* name, const QByteArray& pixels) {
+        return stream("/Type /XObject /Subtype /Image /Name /" + QByteArray(name) +
+                          " /Width 2 /Height 2 /ColorSpace /DeviceRGB /BitsPerComponent 8",
+                      pixels);
+    };
+    const QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 5 0 R"
+        " /Resources << /XObject << /A 7 0 R /B 8 0 R /C 9 0 R >> >> >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 6 0 R"
+        " /Resources << /XObject << /B 8 0 R >> >> >>",
+        stream("", first),
+        stream("", second),
+        image("OrigA", QByteArray("\xc8\x20\x20\x20\xc8\x20\x20\x20\xc8\xc8\xc8\x20")),
+        image("OrigB", QByteArray("\x20\xc8\x20\xc8\x20\x20\xc8\xc8\x20\x20\x20\xc8")),
+        image("OrigC", QByteArray("\x20\x20\xc8\xc8\xc8\x20\x20\xc8\x20\xc8\x20\x20"))};
+    const QString path = m_dir.filePath(QStringLiteral("resources.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(PdfFixtures::AssemblePdf(objects)) > 0);
+    file.close();
+
+    // How many objects of the saved file carry the tag, as mutool reads the file.
+    const auto copiesInFile = [&](PdfDocument& doc, const QString& name) {
+        const QString saved = m_dir.filePath(name);
+        doc.SetDocDirty();
+        if (doc.Save(saved.toUtf8().constData()) != 0)
+            return -1;
+        QProcess tool;
+        tool.start(mutool, {QStringLiteral("show"), saved, QStringLiteral("grep")});
+        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+            return -1;
+        return int(tool.readAllStandardOutput().count("/Name/" + tag));
+    };
+
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QImage otherPage = Render(doc, 1);
+    int32_t id = ImageAt(doc, 0, pick);
+    QVERIFY(id > 0);
+    const QRectF box = FromEngine(doc.GetImageRect(0, &id));
+    if (edit == QLatin1String("crop")) {
+        QVERIFY(doc.CropImage(0, &id, ToEngine(QRectF(box.topLeft(), box.center()))));
+    } else if (edit == QLatin1String("replace")) {
+        PdfBitmapPtr bitmap = BitmapOf(QuadrantImage(kCyan, kBlack, kOrange, kMagenta));
+        QVERIFY(doc.ReplaceImage(0, &id, bitmap.get()));
+    } else {
+        QVERIFY(doc.DeleteImage(0, &id));
+    }
+    const QImage edited = Render(doc, 0);
+    QCOMPARE(copiesInFile(doc, QStringLiteral("resources-edited.pdf")), stays ? 1 : 0);
+    auto reloaded =
+        AnnotFixture::SaveAndReload(doc, m_dir.filePath(QStringLiteral("resources-reloaded.pdf")));
+    QVERIFY(reloaded);
+    QCOMPARE(Render(*reloaded, 0), edited);
+    QCOMPARE(Render(*reloaded, 1), otherPage);
+
+    // Undo brings the image back into the page's resources.
+    QVERIFY(doc.Undo());
+    QCOMPARE(copiesInFile(doc, QStringLiteral("resources-undone.pdf")), 1);
 }
 
 void EngineImagesTest::zOrderDecidesWhatIsOnTop()

@@ -115,6 +115,7 @@ private slots:
     void onlyCommandsOpenTheEditor();
     void editorRenames();
     void selectingShowsTheDestination();
+    void savedOpenStateShown();
     void dropsThroughTheView();
     void dropKeepsTheReadingPlace_data();
     void dropKeepsTheReadingPlace();
@@ -248,6 +249,34 @@ void TestBookmarkView::selectingShowsTheDestination()
     QTest::keyClick(tree.view.get(), Qt::Key_Home);
     QTRY_COMPARE(display->GetCurrentPage(), 1);
     QCOMPARE(current.count(), 2);
+}
+
+// A parent the file saved open (positive /Count) shows its children at once, as other readers
+// show it; one saved closed stays closed.
+void TestBookmarkView::savedOpenStateShown()
+{
+    const QString source = KvTest::DataDir() + QStringLiteral("/outline_tree.pdf");
+    const auto check = [](TreeView& tree, const char* when) {
+        const QModelIndex chapter = tree.At(QStringLiteral("Chapter 1"));
+        const QModelIndex section = tree.At(QStringLiteral("Chapter 1/Section 1.2 \u00e9t\u00e9"));
+        QVERIFY2(chapter.isValid() && section.isValid(), when);
+        QVERIFY2(tree.view->isExpanded(chapter), when);
+        QVERIFY2(!tree.view->isExpanded(section), when);
+        // The open parent's children are on screen without a click.
+        QVERIFY2(tree.view->visualRect(tree.At(QStringLiteral("Chapter 1/Section 1.1"))).isValid(), when);
+    };
+    TreeView tree;
+    QVERIFY(tree.Open(source));
+    check(tree, "as opened");
+
+    // Saved by this program after an edit, the file still opens that way, here and in mutool.
+    QVERIFY(tree.model->setData(tree.At(QStringLiteral("Appendix")), QStringLiteral("Annex"), Qt::EditRole));
+    const QString saved = Path(QStringLiteral("outline-open-saved.pdf"));
+    QCOMPARE(tree.Doc()->Save(saved.toUtf8().constData()), 0);
+    TreeView reopened;
+    QVERIFY(reopened.Open(saved));
+    check(reopened, "after saving");
+    QVERIFY(reopened.At(QStringLiteral("Annex")).isValid());
 }
 
 void TestBookmarkView::dropsThroughTheView()

@@ -3,6 +3,7 @@
 // suites of its own, sidebar_bookmark*.)
 #include "cpagerender.h"
 #include "cpdfcore.h"
+#include "cskinmgr.h"
 #include "cthumbrender.h"
 #include "displaymodule.h"
 #include "elementmodule.h"
@@ -32,6 +33,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -54,6 +56,8 @@ private slots:
     void thumbnailsTurnWithTheView();
     void sidePagesOpenWithoutMovingTheSplitter_data();
     void sidePagesOpenWithoutMovingTheSplitter();
+    void leftPagesShareTheFrame_data();
+    void leftPagesShareTheFrame();
     void propertiesFromTheImageToolbarKeepTheZoom_data();
     void propertiesFromTheImageToolbarKeepTheZoom();
 
@@ -282,6 +286,64 @@ void TestWindowSidePages::sidePagesOpenWithoutMovingTheSplitter()
     buttons[index]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(ui.splitter->sizes(), sizes);
+}
+
+void TestWindowSidePages::leftPagesShareTheFrame_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::newRow("light") << QStringLiteral("Light");
+    QTest::newRow("dark") << QStringLiteral("Dark");
+}
+
+// The skins draw the side pages' title and close button by their object names: every left page
+// builds them the same way, so the Thumbnails page looks like the others.
+void TestWindowSidePages::leftPagesShareTheFrame()
+{
+    QFETCH(QString, skin);
+    MainBox* window = OpenWindow(QStringLiteral("five.pdf"));
+    QVERIFY(window);
+    m_parent->setStyleSheet(CSkinMgr::BuildStyleSheet(skin, QStringLiteral("kv")));
+    const MainBoxUi& ui = window->UiForTest();
+    const struct
+    {
+        QPushButton* button;
+        const char* title;
+        QMargins margins;
+    } pages[] = {{ui.buttonBookmark, "Bookmarks", QMargins(16, 10, 10, 10)},
+                 {ui.buttonThumbnail, "Thumbnails", QMargins(10, 10, 10, 10)},
+                 {ui.buttonComment, "Annotations", QMargins(10, 10, 10, 10)},
+                 {ui.buttonAttachment, "Attachments", QMargins(10, 10, 10, 10)}};
+    QImage bookmarksClose;
+    for (const auto& page : pages) {
+        if (ui.sideWidgetLeft->isVisible() && page.button->isChecked())
+            page.button->click(); // the thumbnails are shown at first: a click would hide them
+        page.button->click();
+        QWidget* shown = ui.sideWidgetLeft->currentWidget();
+        QVERIFY2(shown && shown->isVisible(), page.title);
+        auto* title = shown->findChild<QLabel*>(QStringLiteral("page_title"));
+        auto* close = shown->findChild<QPushButton*>(QStringLiteral("page_close"));
+        QVERIFY2(title && close, page.title);
+        QCOMPARE(title->text(), QLatin1String(page.title));
+        QCOMPARE(title->minimumWidth(), 180);
+        QCOMPARE(title->alignment(), Qt::AlignBottom);
+        QCOMPARE(close->size(), QSize(24, 24));
+        QCOMPARE(close->toolTip(), QStringLiteral("Close"));
+        auto* layout = qobject_cast<QVBoxLayout*>(shown->layout());
+        QVERIFY2(layout, page.title);
+        QCOMPARE(layout->contentsMargins(), page.margins);
+        QCOMPARE(layout->spacing(), 10);
+        // Drawn by the skin as the Bookmarks page's is.
+        const QImage picture = close->grab().toImage();
+        if (bookmarksClose.isNull())
+            bookmarksClose = picture;
+        else
+            QVERIFY2(picture == bookmarksClose, page.title);
+    }
+    // The Thumbnails page's close button closes the side stack.
+    ui.buttonThumbnail->click();
+    QVERIFY(ui.sideWidgetLeft->isVisible());
+    ui.thumbnailPage->findChild<QPushButton*>(QStringLiteral("page_close"))->click();
+    QTRY_VERIFY(!ui.sideWidgetLeft->isVisible());
 }
 
 void TestWindowSidePages::propertiesFromTheImageToolbarKeepTheZoom_data()

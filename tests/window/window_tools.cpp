@@ -15,6 +15,7 @@
 #include <cimagebutton.h>
 #include <cpdfcore.h>
 #include <cshadowbutton.h>
+#include <elementmodule.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
 #include <pdfdocument.h>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -57,7 +59,11 @@ private slots:
     void stampPanelKeptOnScreen_data();
     void stampPanelKeptOnScreen();
     void eyeReportsOnceAndDropsTool();
+    void arrowPutsTheEraserAway_data();
+    void arrowPutsTheEraserAway();
     void editTabStartsAndStopsEditing();
+    void clickOnTheShownTabKeepsItsTools_data();
+    void clickOnTheShownTabKeepsItsTools();
     void addTextWhileEditingImagesReturnsToEditAll();
     void toolButtonsHandJobsToTheProgram_data();
     void toolButtonsHandJobsToTheProgram();
@@ -256,6 +262,40 @@ void TestWindowTools::eyeReportsOnceAndDropsTool()
     QVERIFY(!ui.buttonEye->isChecked());
 }
 
+void TestWindowTools::arrowPutsTheEraserAway_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("eraser button") << false;
+    QTest::newRow("eraser key") << true;
+}
+
+// Choosing the page bar's select arrow means selecting, not wiping ink away.
+void TestWindowTools::arrowPutsTheEraserAway()
+{
+    QFETCH(bool, byKey);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    if (byKey) {
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutEraser"));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutHighlight")); // shows the Annotate strip
+        ui.buttonEraser->click();
+    }
+    QVERIFY(ui.buttonEraser->isChecked());
+    QVERIFY(ui.pdfWidget->IsErasing());
+    // The tab change clicks the arrow itself a moment later: that keeps the eraser.
+    QSignalSpy arrow(ui.toolArrow, &QAbstractButton::clicked);
+    QTRY_COMPARE(arrow.count(), 1);
+    QVERIFY(ui.pdfWidget->IsErasing());
+
+    ui.toolArrow->click();
+    QVERIFY(!ui.pdfWidget->IsErasing());
+    QVERIFY(!ui.buttonEraser->isChecked());
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
+    QCOMPARE(ui.pdfWidget->GetCursorMode(), 0);
+}
+
 void TestWindowTools::editTabStartsAndStopsEditing()
 {
     MainBox* window = OpenWindow();
@@ -269,6 +309,74 @@ void TestWindowTools::editTabStartsAndStopsEditing()
     QVERIFY(QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::View)));
     QVERIFY(!ui.buttonEditAll->isChecked());
     QVERIFY(!ui.buttonExit->isVisibleTo(window));
+}
+
+void TestWindowTools::clickOnTheShownTabKeepsItsTools_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("edit") << int(MainBox::Edit);
+    QTest::newRow("annotate") << int(MainBox::Annotate);
+    QTest::newRow("view") << int(MainBox::View);
+}
+
+// A click on the tab already shown folds or unfolds its strip and nothing else: editing, the
+// chosen tool and the hand stay as they were.
+void TestWindowTools::clickOnTheShownTabKeepsItsTools()
+{
+    QFETCH(int, tab);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    const QList<QPushButton*> tabs = ui.flatTab->findChildren<QPushButton*>();
+    QVERIFY(tab < tabs.size());
+    QPushButton* tabButton = tabs.at(tab);
+    QSignalSpy arrow(ui.toolArrow, &QAbstractButton::clicked);
+    if (tab != MainBox::View) {
+        tabButton->click();
+        QTRY_COMPARE(arrow.count(), 1); // entering the tab puts the select arrow back
+    }
+    QTRY_VERIFY(ui.toolStack->isVisible());
+    QCOMPARE(window->GetModuleIndex(), MainBox::FlatTabID(tab));
+
+    // What the reader has set up on the tab.
+    CPdfCore* core = ui.pdfWidget->GetPdfCore();
+    QVERIFY(core);
+    if (tab == MainBox::Edit) {
+        QTRY_VERIFY(ui.buttonEditAll->isChecked());
+    } else if (tab == MainBox::Annotate) {
+        ui.highlightText->click();
+        for (CPopupWidget* popup : window->findChildren<CPopupWidget*>())
+            popup->hide();
+    } else {
+        ui.toolHand->click();
+    }
+    const auto kept = [&](const char* when) {
+        QCOMPARE(window->GetModuleIndex(), MainBox::FlatTabID(tab));
+        if (tab == MainBox::Edit) {
+            QVERIFY2(ui.buttonEditAll->isChecked(), when);
+            QCOMPARE(core->GetElementModule()->GetEditMode(), -1);
+            QVERIFY2(ui.buttonExit->isVisibleTo(window), when);
+        } else if (tab == MainBox::Annotate) {
+            QVERIFY2(ui.highlightText->isChecked(), when);
+            QCOMPARE(ui.pdfWidget->GetCommentTool(), 8);
+        } else {
+            QVERIFY2(ui.toolHand->isChecked(), when);
+            QCOMPARE(ui.pdfWidget->GetCursorMode(), 1);
+        }
+    };
+    const int arrowClicks = arrow.count();
+
+    tabButton->click();
+    QVERIFY(!ui.toolStack->isVisible());
+    // The arrow is clicked 100 ms after a tab change: give it the time to show it is not.
+    QVERIFY(!arrow.wait(400));
+    QCOMPARE(arrow.count(), arrowClicks);
+    kept("strip folded");
+
+    tabButton->click();
+    QVERIFY(ui.toolStack->isVisible());
+    QVERIFY(!arrow.wait(400));
+    kept("strip unfolded");
 }
 
 void TestWindowTools::addTextWhileEditingImagesReturnsToEditAll()

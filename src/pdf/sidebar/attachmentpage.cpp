@@ -22,10 +22,8 @@ AttachmentPage::~AttachmentPage() = default;
 
 void AttachmentPage::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->setContentsMargins(10, 10, 10, 10);
-    const SidePageFrame::TitleRow title = SidePageFrame::AddTitleRow(this, layout);
+    SidePageFrame::TitleRow title;
+    QVBoxLayout* layout = SidePageFrame::MakePageLayout(this, &title);
     m_title = title.title;
     m_close = title.close;
 

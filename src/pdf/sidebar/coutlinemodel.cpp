@@ -103,6 +103,12 @@ COutlineNode* COutlineModel::NodeOf(const QModelIndex& index) const
     return static_cast<COutlineNode*>(index.internalPointer());
 }
 
+bool COutlineModel::IsSavedOpen(const QModelIndex& index) const
+{
+    const COutlineNode* node = index.isValid() ? NodeOf(index) : nullptr;
+    return node && node->savedOpen;
+}
+
 QModelIndex COutlineModel::IndexOf(COutlineNode* node) const
 {
     if (!node || node == m_root.get())
@@ -349,6 +355,7 @@ void COutlineModel::AppendChain(COutlineNode* node, PDFCORE_OBJECT_ID first)
         auto child = std::make_unique<COutlineNode>();
         child->id = id;
         child->parent = node;
+        child->savedOpen = !IsNone(family.firstChild) && doc->IsOutlineItemOpen(id);
         node->children.push_back(std::move(child));
         id = family.next;
     }

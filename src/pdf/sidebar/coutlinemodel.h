@@ -21,6 +21,7 @@ struct COutlineNode
     QVariantMap data;
     COutlineNode* parent = nullptr;
     int loaded = 0;
+    bool savedOpen = false; // the file shows its children (positive /Count)
 
     int Row() const;
 };
@@ -70,6 +71,8 @@ public:
 
     // The node an index of this model stands for (the root for an invalid index).
     COutlineNode* NodeOf(const QModelIndex& index) const;
+    // Whether the file was saved with the bookmark's children shown.
+    bool IsSavedOpen(const QModelIndex& index) const;
 
 public slots:
     void SlotUndoOpOutline(bool undo, PDFCORE_UNDO_OP_TYPE type, PDFCORE_UNDO_OUTLINE_INFO info);

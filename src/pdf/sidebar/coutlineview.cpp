@@ -111,6 +111,33 @@ COutlineModel* COutlineView::OutlineModel() const
     return qobject_cast<COutlineModel*>(model());
 }
 
+void COutlineView::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    COutlineModel* outline = OutlineModel();
+    if (!outline)
+        return;
+    // The tree opens as the file was saved: the top level at once, rows the model reads again
+    // (after an undo) as they come.
+    connect(outline, &QAbstractItemModel::rowsInserted, this, &COutlineView::ExpandSavedOpen);
+    ExpandSavedOpen(QModelIndex(), 0, outline->rowCount() - 1);
+}
+
+void COutlineView::ExpandSavedOpen(const QModelIndex& parent, int first, int last)
+{
+    COutlineModel* outline = OutlineModel();
+    if (!outline)
+        return;
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = outline->index(row, 0, parent);
+        if (!outline->IsSavedOpen(index))
+            continue;
+        expand(index);
+        // Reading the count loads the children.
+        ExpandSavedOpen(index, 0, outline->rowCount(index) - 1);
+    }
+}
+
 QModelIndex COutlineView::FirstSelected() const
 {
     const QModelIndexList selected =

@@ -31,6 +31,8 @@ public:
 
     QMenu* GetContextMenu() const { return m_menu; }
 
+    void setModel(QAbstractItemModel* model) override;
+
 signals:
     void SignalClearAllItem();
     void SignalUpdateDest();
@@ -53,6 +55,8 @@ private:
     void UpdateStyle();
     COutlineModel* OutlineModel() const;
     QModelIndex FirstSelected() const;
+    // Opens the rows first to last under parent that the file saved open, and theirs below them.
+    void ExpandSavedOpen(const QModelIndex& parent, int first, int last);
     // Updates the enabled state of the commands that need a selection (while editing is allowed).
     void UpdateSelectionActions();
 

@@ -24,10 +24,8 @@ PropertyPage::~PropertyPage() = default;
 
 void PropertyPage::InitView()
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
-    layout->setContentsMargins(10, 10, 10, 10);
-    const SidePageFrame::TitleRow title = SidePageFrame::AddTitleRow(this, layout);
+    SidePageFrame::TitleRow title;
+    QVBoxLayout* layout = SidePageFrame::MakePageLayout(this, &title);
     m_title = title.title;
     m_close = title.close;
     m_stack = new QStackedWidget(this);

@@ -41,6 +41,15 @@ TitleRow AddTitleRow(QWidget* page, QVBoxLayout* layout, int leftMargin)
     return row;
 }
 
+QVBoxLayout* MakePageLayout(QWidget* page, TitleRow* title)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setSpacing(10);
+    layout->setContentsMargins(10, 10, 10, 10);
+    *title = AddTitleRow(page, layout);
+    return layout;
+}
+
 EmptyState MakeEmptyState(QWidget* parent, const char* picture, bool headline, const QMargins& margins)
 {
     EmptyState state;

@@ -23,6 +23,8 @@ struct TitleRow
 };
 // The title "page_title" and the close button "page_close", added to the page's layout.
 TitleRow AddTitleRow(QWidget* page, QVBoxLayout* layout, int leftMargin = 10);
+// The page's own layout (spacing 10, margins 10 all round) beginning with the title row.
+QVBoxLayout* MakePageLayout(QWidget* page, TitleRow* title);
 
 struct EmptyState
 {

@@ -5,10 +5,12 @@
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
+#include "sidebar/sidepageframe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -30,34 +32,36 @@ constexpr int kStartZoom = 8;
 
 } // namespace
 
-ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
+ThumbnailPage::ThumbnailPage(QWidget* parent) : QWidget(parent)
 {
+    SidePageFrame::TitleRow title;
+    QVBoxLayout* layout = SidePageFrame::MakePageLayout(this, &title);
+    m_title = title.title;
+    m_close = title.close;
+
     auto* zoomRow = new QHBoxLayout;
     zoomRow->setSpacing(4);
     zoomRow->setContentsMargins(6, 0, 6, 0);
-    m_reduce = new QPushButton(this);
-    m_reduce->setObjectName(QStringLiteral("button_reduce"));
-    m_reduce->setFixedSize(24, 24);
+    m_reduce = SidePageFrame::MakeButton(this, "button_reduce");
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("slider_thumbnail"));
     m_slider->setMinimumHeight(24);
     m_slider->setMinimumWidth(150);
     m_slider->setRange(kMinZoom, kMaxZoom);
     m_slider->setValue(kStartZoom);
-    m_enlarge = new QPushButton(this);
-    m_enlarge->setObjectName(QStringLiteral("button_enlarge"));
-    m_enlarge->setFixedSize(24, 24);
+    m_enlarge = SidePageFrame::MakeButton(this, "button_enlarge");
     zoomRow->addWidget(m_reduce);
     zoomRow->addWidget(m_slider, 1);
     zoomRow->addWidget(m_enlarge);
-    m_body->insertLayout(0, zoomRow);
+    layout->addLayout(zoomRow);
 
     m_list = new CThumbListView(this);
     m_list->setObjectName(QStringLiteral("thumb_list"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->SetScale(float(kStartZoom) / 10.0f);
     m_list->SetPageEditLevel(m_editLevel);
-    SetContent(m_list);
+    layout->addWidget(m_list);
+    connect(m_close, &QPushButton::clicked, this, &ThumbnailPage::SignaleClickedClose);
     connect(m_reduce, &QPushButton::clicked, this, &ThumbnailPage::SlotClickedReduce);
     connect(m_enlarge, &QPushButton::clicked, this, &ThumbnailPage::SlotClickedEnlarge);
     connect(m_slider, &QSlider::valueChanged, this, &ThumbnailPage::SlotScaleChanged);
@@ -73,13 +77,14 @@ ThumbnailPage::ThumbnailPage(QWidget* parent) : CSidePage(parent)
         BindShownList();
     });
     UpdateText();
-    UpdateZoomText();
 }
 
 ThumbnailPage::~ThumbnailPage() = default;
 
-void ThumbnailPage::UpdateZoomText()
+void ThumbnailPage::UpdateText()
 {
+    m_title->setText(QObject::tr("Thumbnails"));
+    m_close->setToolTip(QObject::tr("Close"));
     m_reduce->setToolTip(QObject::tr("Zoom Out Thumbnails"));
     m_enlarge->setToolTip(QObject::tr("Zoom In Thumbnails"));
 }
@@ -87,8 +92,8 @@ void ThumbnailPage::UpdateZoomText()
 void ThumbnailPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
-        UpdateZoomText();
-    CSidePage::changeEvent(event);
+        UpdateText();
+    QWidget::changeEvent(event);
 }
 
 void ThumbnailPage::UpdateZoomButtons()
@@ -177,7 +182,7 @@ bool ThumbnailPage::event(QEvent* event)
         BindShownList();
         return true;
     }
-    return CSidePage::event(event);
+    return QWidget::event(event);
 }
 
 CThumbListModel* ThumbnailPage::GetModel()
@@ -217,7 +222,7 @@ void ThumbnailPage::SyncCurrentRow()
 
 void ThumbnailPage::showEvent(QShowEvent* event)
 {
-    CSidePage::showEvent(event);
+    QWidget::showEvent(event);
     if (m_list->model()) {
         SyncCurrentRow();
         return;
@@ -251,15 +256,4 @@ QSize ThumbnailPage::GetItemSize() const
     tile.SetScale(float(m_slider->value()) / 10.0f);
     tile.SetPageSize(m_firstPageSize);
     return tile.TileSize();
-}
-
-QString ThumbnailPage::TitleText() const
-{
-    return QObject::tr("Thumbnails");
-}
-
-QString ThumbnailPage::NoticeText() const
-{
-    // The list is always shown: a document has at least one page.
-    return QString();
 }

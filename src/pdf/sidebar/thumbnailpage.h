@@ -1,12 +1,14 @@
 #pragma once
 
-#include "csidepage.h"
+#include "oxpdf_global.h"
 
 #include <QSize>
+#include <QWidget>
 
 class CPdfCore;
 class CThumbListModel;
 class CThumbListView;
+class QLabel;
 class QPushButton;
 class QSlider;
 class QTimer;
@@ -16,7 +18,7 @@ class QTimer;
 // too. The model and the list are built the first time the page is shown, so opening a document
 // builds and renders no thumbnail until someone looks at them; a window that opens on this page builds
 // them once its first page is on screen, so that they do not delay it.
-class OXPDF_EXPORT ThumbnailPage : public CSidePage
+class OXPDF_EXPORT ThumbnailPage : public QWidget
 {
     Q_OBJECT
 
@@ -51,13 +53,12 @@ public slots:
     void SlotScaleChanged(int value);
 
 signals:
+    void SignaleClickedClose();
     void SignalCurrentChanged(int row);
     void SignalPrintPage();
     void SignalPopupPswBox();
 
 protected:
-    QString TitleText() const override;
-    QString NoticeText() const override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
@@ -73,11 +74,13 @@ private:
     void ScheduleBind();
     void SlotViewPageRendered();
     void UpdateZoomButtons();
-    void UpdateZoomText();
+    void UpdateText();
 
     CPdfCore* m_core = nullptr;
     CThumbListModel* m_model = nullptr;
     CThumbListView* m_list = nullptr;
+    QLabel* m_title = nullptr;
+    QPushButton* m_close = nullptr;
     QPushButton* m_reduce = nullptr;
     QSlider* m_slider = nullptr;
     QPushButton* m_enlarge = nullptr;

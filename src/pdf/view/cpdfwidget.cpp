@@ -367,6 +367,11 @@ void CPdfWidget::StartEraser()
     comments->SetEraserTool();
 }
 
+bool CPdfWidget::IsErasing() const
+{
+    return m_core && m_core->GetCommentModule()->IsEraser();
+}
+
 void CPdfWidget::ShowComments(bool visible)
 {
     if (!m_core)

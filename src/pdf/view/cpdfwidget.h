@@ -75,6 +75,7 @@ public:
     int GetCommentTool() const;
     void SetCommentTool(int type);
     void StartEraser();
+    bool IsErasing() const;
     void ShowComments(bool visible);
     int GetElementTool() const;
     void SetElementTool(int tool);

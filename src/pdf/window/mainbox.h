@@ -415,6 +415,8 @@ private:
     QButtonGroup m_cursorGroup;
     QButtonGroup m_elementGroup;
     int m_elementToolId = -1;
+    // The select arrow is being clicked by a tab change, not chosen by the reader.
+    bool m_tabArrowClick = false;
     std::unique_ptr<ShapePropertyPanel> m_shapePanel;
     std::unique_ptr<ColorPropertyPanel> m_colorPanel;
     std::unique_ptr<PencilPropertyPanel> m_pencilPanel;

@@ -33,20 +33,27 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <utility>
+
 void MainBox::SlotTabSelectChanged(int nID)
 {
+    // A click on the tab already shown folds or unfolds its strip and nothing else: the reader's
+    // tool, editing and hand stay as they are.
+    if (nID == m_ui.toolStack->currentIndex()) {
+        if (m_ui.toolbarTop->isVisible())
+            m_ui.toolStack->setVisible(!m_ui.toolStack->isVisible());
+        return;
+    }
     if (nID != View)
         m_ui.MakeToolStrips();
-    if (m_ui.toolbarTop->isVisible()) {
-        if (nID == m_ui.toolStack->currentIndex())
-            m_ui.toolStack->setVisible(!m_ui.toolStack->isVisible());
-        else
-            m_ui.toolStack->setVisible(true);
-    }
+    if (m_ui.toolbarTop->isVisible())
+        m_ui.toolStack->setVisible(true);
     m_ui.buttonSearch->setEnabled(nID != Page);
     m_ui.toolStack->setCurrentIndex(nID);
-    if (nID != View)
+    if (nID != View) {
+        m_tabArrowClick = true;
         m_ui.toolArrow->animateClick(100);
+    }
     if (nID != Annotate)
         ResetCommentToolbar(true);
     if (nID != Edit)
@@ -70,6 +77,11 @@ void MainBox::SlotTabSelectChanged(int nID)
 
 void MainBox::SlotCursorClicked(QAbstractButton*)
 {
+    // The reader's choice of the arrow means select: an eraser left armed would go on wiping ink
+    // under it. (A tab change clicks the arrow too, after a tool its key chose may be armed.)
+    const bool byTab = std::exchange(m_tabArrowClick, false);
+    if (!byTab && m_ui.toolArrow->isChecked() && m_ui.pdfWidget->IsErasing())
+        ResetCommentToolbar(true);
     m_ui.pdfWidget->SetCursorMode(m_ui.toolArrow->isChecked() ? 0 : 1);
 }
 

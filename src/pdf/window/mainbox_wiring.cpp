@@ -126,7 +126,7 @@ void MainBox::InitConnect()
     // Side bars and side pages: a page's close button clicks the checked button of its side bar.
     connect(m_ui.sideLeft, &QPushButton::clicked, this, &MainBox::SlotClickedSideLeft);
     connect(m_ui.sideRight, &QPushButton::clicked, this, &MainBox::SlotClickedSideRight);
-    connect(m_ui.thumbnailPage, &CSidePage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+    connect(m_ui.thumbnailPage, &ThumbnailPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalCurrentChanged, this,
             &MainBox::SlotCurrentThumbChanged);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPrintPage, this, &MainBox::SlotClickedPrint);

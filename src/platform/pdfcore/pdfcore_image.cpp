@@ -205,6 +205,43 @@ void AddImageResource(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, fz_i
     pdf_dict_puts_drop(ctx, xobjects, name, ref);
 }
 
+// A form that brings no resources of its own draws with the page's, so any name may be in use
+// inside it, out of the rewriter's sight. Throws.
+bool FormBorrowsPageResources(fz_context* ctx, pdf_obj* xobjects)
+{
+    const int count = pdf_dict_len(ctx, xobjects);
+    for (int i = 0; i < count; ++i) {
+        pdf_obj* xobject = pdf_dict_get_val(ctx, xobjects, i);
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Subtype)), PDF_NAME(Form)) &&
+            !pdf_is_dict(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Resources))))
+            return true;
+    }
+    return false;
+}
+
+// After an edit took a draw away, takes its image out of the page's own resources when the page
+// draws it nowhere else, so the saved file no longer carries it (an image that other pages name
+// stays for them). Throws EngineError.
+void DropImageResourceIfUnused(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, const ImageDraw& gone)
+{
+    if (gone.isInline || gone.name.empty())
+        return;
+    Rewriter rw;
+    Mu(ctx, [&] { RunRewriter(ctx, doc, pageObj, &rw); });
+    for (const ImageDraw& draw : rw.draws)
+        if (!draw.isInline && draw.name == gone.name)
+            return;
+    const char* name = gone.name.c_str();
+    Mu(ctx, [&] {
+        pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+        pdf_obj* xobjects = pdf_dict_get(ctx, res, PDF_NAME(XObject));
+        if (!pdf_dict_gets(ctx, xobjects, name) || FormBorrowsPageResources(ctx, xobjects))
+            return;
+        xobjects = OwnResources(ctx, doc, pageObj, PDF_NAME(XObject));
+        pdf_dict_dels(ctx, xobjects, name);
+    });
+}
+
 UndoStep ImageStep(int opType, PDFCORE_OBJECT_ID pageId)
 {
     UndoStep step;
@@ -494,13 +531,14 @@ int32_t AddNewImage(Call call, int page, fz_image* image, const PDFCORE_RECT& re
     }
 }
 
-// Draws image in the place of the page's draw number ordinal, placed by placement: the rewrite
-// that replacing and cropping share.
-void RedrawWithImage(Call call, const PageRef& ref, int ordinal, const fz_matrix& placement, fz_image* image)
+// Draws image in the place of the draw, placed by placement: the rewrite that replacing and
+// cropping share.
+void RedrawWithImage(Call call, const PageRef& ref, const ImageDraw& replaced, const fz_matrix& placement,
+                     fz_image* image)
 {
     ImageDraw replacement;
     EditPlan plan;
-    plan.target = ordinal;
+    plan.target = replaced.ordinal;
     plan.redrawTarget = true;
     plan.placement = placement;
     plan.replacement = &replacement;
@@ -511,6 +549,7 @@ void RedrawWithImage(Call call, const PageRef& ref, int ordinal, const fz_matrix
     Mu(call.ctx, [&] { AddImageResource(call.ctx, call.doc->pdf, ref.obj, image, name, sizeof name); });
     replacement.name = name;
     Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
+    DropImageResourceIfUnused(call.ctx, call.doc->pdf, ref.obj, replaced);
 }
 
 // Draws another image in the place of the draw; answers 0 on success (the replace calls' code).
@@ -521,7 +560,7 @@ int ReplaceWith(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, fz_i
                          const ImageDraw draw = images.draws[size_t(ordinal)];
                          const int32_t done = RunImageEdit(
                              call, page, ref, "Replace image", PDFCORE_UNDO_OP_CHANGED, IdChange{},
-                             [&] { RedrawWithImage(call, ref, ordinal, draw.ctm, image); });
+                             [&] { RedrawWithImage(call, ref, draw, draw.ctm, image); });
                          return done ? int(PDFCORE_OK) : int(PDFCORE_ERROR_UNKNOWN);
                      });
 }
@@ -684,7 +723,7 @@ int CropDraw(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId, const P
             int32_t done = 0;
             try {
                 done = RunImageEdit(call, page, ref, "Crop image", PDFCORE_UNDO_OP_CHANGED, IdChange{},
-                                    [&] { RedrawWithImage(call, ref, ordinal, placement, cut); });
+                                    [&] { RedrawWithImage(call, ref, draw, placement, cut); });
             } catch (...) {
                 fz_drop_image(call.ctx, cut);
                 throw;
@@ -809,17 +848,20 @@ extern "C" int PDFCORE_AddImageFromFile(PDFCORE_DOCUMENT* handle, int page, cons
 
 extern "C" int PDFCORE_DeleteImage(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId)
 {
-    return WithImage(handle, page, imageId, 0, [&](Call call, const PageRef& ref, PageImages&, int ordinal) {
-        return int(RunImageEdit(
-            call, page, ref, "Delete image", PDFCORE_UNDO_OP_DELETED, IdChange{ordinal, -1, false}, [&] {
-                EditPlan plan;
-                plan.target = ordinal;
-                plan.dropTarget = true;
-                Rewriter rw;
-                rw.hooks = &plan;
-                Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
-            }));
-    });
+    return WithImage(
+        handle, page, imageId, 0, [&](Call call, const PageRef& ref, PageImages& images, int ordinal) {
+            const ImageDraw draw = images.draws[size_t(ordinal)];
+            return int(RunImageEdit(
+                call, page, ref, "Delete image", PDFCORE_UNDO_OP_DELETED, IdChange{ordinal, -1, false}, [&] {
+                    EditPlan plan;
+                    plan.target = ordinal;
+                    plan.dropTarget = true;
+                    Rewriter rw;
+                    rw.hooks = &plan;
+                    Mu(call.ctx, [&] { RewritePage(call.ctx, call.doc->pdf, ref.obj, &rw, nullptr); });
+                    DropImageResourceIfUnused(call.ctx, call.doc->pdf, ref.obj, draw);
+                }));
+        });
 }
 
 extern "C" int PDFCORE_ReplaceImage(PDFCORE_DOCUMENT* handle, int page, const int32_t* imageId,

@@ -372,6 +372,32 @@ extern "C" int PDFCORE_GetOutlineItemFamily(PDFCORE_DOCUMENT* handle, PDFCORE_OB
     return 1;
 }
 
+extern "C" int PDFCORE_GetOutlineItemOpen(PDFCORE_DOCUMENT* handle, PDFCORE_OBJECT_ID id, int* open)
+{
+    Call call = Begin(handle);
+    if (!call || !open)
+        return 0;
+    DocLock lock(call.doc->lock);
+    bool found = false;
+    bool shown = false;
+    try {
+        Mu(call.ctx, [&] {
+            fz_context* ctx = call.ctx;
+            pdf_obj* item = FindItem(ctx, call.doc->pdf, id);
+            if (!item)
+                return;
+            found = true;
+            shown = FirstChild(ctx, item) && pdf_dict_get_int(ctx, item, PDF_NAME(Count)) > 0;
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (!found)
+        return 0;
+    *open = shown ? 1 : 0;
+    return 1;
+}
+
 extern "C" int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* handle, PDFCORE_OUTLINE_POSITION* position,
                                       const char* title, PDFCORE_ACTION* action,
                                       PDFCORE_OUTLINE_ADD_RESULT* result)

@@ -81,6 +81,8 @@ PDFCORE_API int PDFCORE_SetActionFile(PDFCORE_ACTION* action, const char* path);
 PDFCORE_API int PDFCORE_GetFirstOutlineItemId(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID* id);
 PDFCORE_API int PDFCORE_GetOutlineItemFamily(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id,
                                              PDFCORE_OUTLINE_FAMILY* family);
+/* Whether the item was saved open (children shown): it has children and a positive /Count. */
+PDFCORE_API int PDFCORE_GetOutlineItemOpen(PDFCORE_DOCUMENT* doc, PDFCORE_OBJECT_ID id, int* open);
 PDFCORE_API int PDFCORE_AddOutlineItem(PDFCORE_DOCUMENT* doc, PDFCORE_OUTLINE_POSITION* position,
                                        const char* title, PDFCORE_ACTION* action,
                                        PDFCORE_OUTLINE_ADD_RESULT* result);

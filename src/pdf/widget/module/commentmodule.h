@@ -118,6 +118,8 @@ public:
     void RemoveItem();
     // Gives the item the geometry of the selected comment as stored.
     void SyncItemFromComment();
+    // The item's tool tip: the selected comment's author and text as stored (none without a text).
+    void UpdateItemToolTip();
     // The item kind that draws a new comment of the tool, 0 when the tool acts on a click (or a text
     // selection) instead; the eraser is kind 13.
     static int ItemKindForTool(int tool);

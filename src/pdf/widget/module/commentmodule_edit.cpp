@@ -7,6 +7,7 @@
 #include "cpdfcore.h"
 #include "ctextrender.h"
 #include "ctextselection.h"
+#include "displaymodule.h"
 #include "loggerobject.h"
 #include "pdfdocument.h"
 #include "selectionmodule.h"
@@ -254,7 +255,7 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
     QColor color;
     emit SignalGetColorProperty(type, color);
     if (!color.isValid())
-        color = Qt::yellow;
+        color = Qt::black;
     QString author;
     emit SignalGetUserName(author);
     const std::string authorText = author.toStdString();
@@ -277,6 +278,8 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
         lists.Add(corners);
         PDFCORE_COMMENT_INFO info{};
         info.type = type;
+        if (!document->GetPageId(page->GetPageNo() - 1, &info.pageId))
+            info.pageId = PDFCORE_OBJECT_ID{0, 0};
         info.rect = PDFCORE_RECT{float(bounds.left()), float(bounds.top()), float(bounds.right()),
                                  float(bounds.bottom())};
         info.color = ColorToFloatRgb(color);
@@ -294,4 +297,7 @@ void CommentModule::AddTextMarkupComment(PDFCORE_COMMENT_TYPE type)
         m_pOwner->RefreshPage(nPageNo);
         emit SignalCommentAdded(nPageNo, id);
     }
+    // The selection's text cursor would otherwise stay over the new markup.
+    if (!added.isEmpty())
+        m_pOwner->GetDisplayModule()->UnsetCursor();
 }

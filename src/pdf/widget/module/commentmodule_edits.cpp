@@ -117,6 +117,8 @@ void CommentModule::SetCommentContents(int nPageNo, PDFCORE_OBJECT_ID id, const 
     if (document->UpdateComment(nPageNo - 1, info)) {
         emit SignalCommentChanged(nPageNo, id);
         m_pOwner->RefreshPage(nPageNo);
+        if (selected)
+            UpdateItemToolTip();
     }
 }
 

@@ -307,7 +307,14 @@ void CommentModule::ShowSelectedItem(int type)
     m_overlay->setFocus(Qt::OtherFocusReason);
     UpdateOverlayGeometry();
     SyncItemFromComment();
+    UpdateItemToolTip();
+}
+
+void CommentModule::UpdateItemToolTip()
+{
     PdfDocument* document = m_pOwner->GetDocument();
+    if (!m_item || !document)
+        return;
     const QString contents =
         QString::fromStdString(document->GetCommentContents(m_nSelectedPage - 1, m_selectedId));
     if (!contents.isEmpty())

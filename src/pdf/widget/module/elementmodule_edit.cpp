@@ -117,12 +117,14 @@ void ElementModule::DeleteSelectedElement()
         return;
     if (!CheckPermission(m_pOwner->CanModify()))
         return;
-    if (!DeleteElement(nPageNo, element)) {
+    const bool deleted = DeleteElement(nPageNo, element);
+    if (!deleted)
         OX_LOG_INFO(QStringLiteral("The engine refused to delete page content on page %1").arg(nPageNo));
-        return;
-    }
+    // Refused or not, the element is let go: its frame and toolbars do not stay up as if nothing
+    // had been asked.
     SelectElement(0, PDFCORE_PAGE_ELEMENT{});
-    SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
+    if (deleted)
+        SetHoveredElement(-1, PDFCORE_PAGE_ELEMENT{});
 }
 
 QString ElementModule::TextBlockSelectionText(int nPageNo) const

@@ -122,6 +122,7 @@ public:
     bool HasOutlines();
     bool GetFirstOutlineItemId(PDFCORE_OBJECT_ID* id);
     bool GetOutlineItemFamily(const PDFCORE_OBJECT_ID& id, PDFCORE_OUTLINE_FAMILY* family);
+    bool IsOutlineItemOpen(const PDFCORE_OBJECT_ID& id);
     bool AddOutlineItem(PDFCORE_OUTLINE_POSITION* position, const char* title, PDFCORE_ACTION* action,
                         PDFCORE_OUTLINE_ADD_RESULT* result);
     bool DeleteOutlineItem(const PDFCORE_OBJECT_ID& id);

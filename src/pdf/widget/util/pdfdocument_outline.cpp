@@ -14,6 +14,13 @@ bool PdfDocument::GetOutlineItemFamily(const PDFCORE_OBJECT_ID& id, PDFCORE_OUTL
     return m_handle && family && IsYes(PDFCORE_GetOutlineItemFamily(m_handle, id, family));
 }
 
+bool PdfDocument::IsOutlineItemOpen(const PDFCORE_OBJECT_ID& id)
+{
+    ScopedLock lock(this);
+    int open = 0;
+    return m_handle && IsYes(PDFCORE_GetOutlineItemOpen(m_handle, id, &open)) && open;
+}
+
 bool PdfDocument::AddOutlineItem(PDFCORE_OUTLINE_POSITION* position, const char* title,
                                  PDFCORE_ACTION* action, PDFCORE_OUTLINE_ADD_RESULT* result)
 {
