@@ -88,16 +88,23 @@ bool CopyFileBytes(int from, int to, uint64_t size)
             continue;
         if (got <= 0)
             return false;
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t wrote = ::pwrite(to, buffer.data() + put, size_t(got - put), out);
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                return false;
-            put += wrote;
-            out += wrote;
-        }
+        if (!WriteAllAt(to, buffer.data(), size_t(got), out))
+            return false;
+        out += got;
         in += got;
+    }
+    return true;
+}
+
+bool WriteAllAt(int fd, const char* data, size_t size, off_t at)
+{
+    for (size_t put = 0; put < size;) {
+        const ssize_t wrote = ::pwrite(fd, data + put, size - put, at + off_t(put));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        put += size_t(wrote);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 namespace pdfcore {
 
@@ -35,6 +36,10 @@ int ReopenCopy(int copyFd);
 // offsets stay as they were): a reflink where the file system offers one and from holds exactly size bytes,
 // else the kernel's copy, else through memory. False on any failure.
 bool CopyFileBytes(int from, int to, uint64_t size);
+
+// Writes all size bytes of data into fd at offset at (the descriptor's own offset stays), going on
+// after interrupted or short writes. False on any failure.
+bool WriteAllAt(int fd, const char* data, size_t size, off_t at);
 
 // Whether the file at path holds byte for byte what copyFd holds.
 bool SameContent(int copyFd, const char* path);

@@ -149,19 +149,6 @@ int WriteWholeSnapshot(fz_context* ctx, Document* doc, const char* tmpPath)
     return code;
 }
 
-bool WriteAt(int fd, const std::string& bytes, off_t at)
-{
-    for (size_t put = 0; put < bytes.size();) {
-        const ssize_t wrote = ::pwrite(fd, bytes.data() + put, bytes.size() - put, at + off_t(put));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        put += size_t(wrote);
-    }
-    return true;
-}
-
 // For an update the document lock is held only while the changed objects are serialised (a few
 // milliseconds even for a large file); the file they are appended to is copied, synced and renamed
 // after it. A whole document is written under the lock and synced and renamed after it.
@@ -188,7 +175,7 @@ int WriteSnapshot(const char* tmpPath, void* arg)
     }
     const int fd = ::open(tmpPath, O_WRONLY | O_TRUNC | O_CLOEXEC);
     bool ok = fd >= 0 && CopyFileBytes(update.source, fd, uint64_t(update.sourceSize)) &&
-              WriteAt(fd, update.bytes, off_t(update.sourceSize));
+              WriteAllAt(fd, update.bytes.data(), update.bytes.size(), off_t(update.sourceSize));
     if (fd >= 0 && ::close(fd) != 0)
         ok = false;
     ::close(update.source);

@@ -38,12 +38,17 @@ fz_matrix FrameFor(fz_rect rect, fz_point dir, float* width)
     return fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
 }
 
-// The standard name closest to a font of the page ("ABCDEF+Name" subsets lose their prefix).
+// A font's name without the "ABCDEF+" a subset's name begins with.
+const char* WithoutSubsetPrefix(const char* name)
+{
+    const char* plus = strchr(name, '+');
+    return plus && plus - name == 6 ? plus + 1 : name;
+}
+
+// The standard name closest to a font of the page.
 void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
 {
-    const char* name = font ? fz_font_name(ctx, font) : "Helvetica";
-    const char* plus = strchr(name, '+');
-    fz_strlcpy(out, plus && plus - name == 6 ? plus + 1 : name, size);
+    fz_strlcpy(out, WithoutSubsetPrefix(font ? fz_font_name(ctx, font) : "Helvetica"), size);
 }
 
 // The page-font object of each font met while reading a page (a font is looked up once).
@@ -1336,9 +1341,7 @@ bool ChangesPlaces(StyleField field)
 // "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
 std::string FamilyOf(const char* name)
 {
-    const char* plus = strchr(name, '+');
-    if (plus && plus - name == 6)
-        name = plus + 1;
+    name = WithoutSubsetPrefix(name);
     std::string family(name, strcspn(name, "-,"));
     if (family.size() > 2 && !strcasecmp(family.c_str() + family.size() - 2, "MT"))
         family.resize(family.size() - 2);
