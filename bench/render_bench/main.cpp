@@ -2,9 +2,10 @@
 //
 // Opens FILE through PdfDocument, renders the pages and prints the milliseconds per page and the
 // peak memory. With N threads the first renders with the opened document and each other one with a
-// reader of it (PdfDocument::OpenReader); every thread takes the next page. The render wall runs
-// from the moment every thread has its document to the last page drawn; the wall, from before the
-// open.
+// reader of it (PdfDocument::OpenReader); every thread takes the next page. The threads start
+// before the open and ready their first bitmap's memory meanwhile, as the view's renderer does. The
+// render wall runs from the moment every thread has its document to the last page drawn; the wall,
+// from before the open.
 
 #include "benchmode.h"
 #include "pdfdocument.h"
@@ -18,9 +19,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <mutex>
-#include <ctime>
 #include <sys/resource.h>
 #include <thread>
 
@@ -187,54 +188,110 @@ void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>
     totals->pageFaults += ThreadPageFaults() - faultsStart;
 }
 
+// The memory a render thread readies for its first bitmap while the document opens, as the view's
+// renderer does (a page of A4 or US letter at 96 dpi takes 3.4 to 3.6 MB).
+constexpr int kFirstBitmapBytes = 6 << 20;
+
+// The document as the opening thread left it, handed to the render threads once it is open.
+class OpenedDocument
+{
+public:
+    void Publish(PdfDocument* document, int first, int last)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_document = document;
+        m_first = first;
+        m_last = last;
+        m_done = true;
+        m_cond.notify_all();
+    }
+    // Waits for the open; null when it failed.
+    PdfDocument* Wait(int* first, int* last)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cond.wait(lock, [this] { return m_done; });
+        *first = m_first;
+        *last = m_last;
+        return m_document;
+    }
+    bool IsDone()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_done;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    PdfDocument* m_document = nullptr;
+    int m_first = 0;
+    int m_last = -1;
+    bool m_done = false;
+};
+
 int RunRender(const BenchOptions& options)
 {
     const double start = BenchNowMs();
-    PdfDocument opened(true);
-    const int code = opened.LoadFile(options.file.toUtf8().constData(), "");
-    if (code != 0) {
-        std::fprintf(stderr, "cannot open %s (engine code %d)\n", qPrintable(options.file), code);
-        return 1;
-    }
-    const double openMs = BenchNowMs() - start;
-    int first = 0;
-    int last = 0;
-    BenchPageRange(options, opened.GetPageCount(), &first, &last);
     if (!options.pngDir.isEmpty())
         QDir().mkpath(options.pngDir);
 
     // The first worker renders with the opened document; the others read the same file through
-    // readers of it, as a window's extra renderers would, each with its own engine context.
+    // readers of it, as a window's extra renderers would, each with its own engine context. They
+    // start before the open and ready their first bitmap's memory meanwhile.
     RenderTotals totals;
-    std::atomic<int> next{first};
+    OpenedDocument handover;
+    std::atomic<int> next{0};
     StartLine startLine(options.threads);
     std::atomic<double> renderStart{0};
     auto worker = [&](int index) {
-        std::unique_ptr<PdfDocument> reader = index == 0 ? nullptr : opened.OpenReader();
-        if (index != 0 && !reader)
+        PDFCORE_PrepareBitmapMemory(
+            kFirstBitmapBytes,
+            [](void* user) { return static_cast<OpenedDocument*>(user)->IsDone() ? 0 : 1; }, &handover);
+        int first = 0;
+        int last = -1;
+        PdfDocument* opened = handover.Wait(&first, &last);
+        std::unique_ptr<PdfDocument> reader = index == 0 || !opened ? nullptr : opened->OpenReader();
+        if (opened && index != 0 && !reader)
             ++totals.failures;
         renderStart = startLine.Arrive();
-        if (index == 0 || reader)
-            RenderPages(options, index == 0 ? opened : *reader, &next, last, &totals);
+        if (opened && (index == 0 || reader))
+            RenderPages(options, index == 0 ? *opened : *reader, &next, last, &totals);
     };
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t)
         workers.emplace_back(worker, t);
+
+    PdfDocument opened(true);
+    const int code = opened.LoadFile(options.file.toUtf8().constData(), "");
+    const double openMs = BenchNowMs() - start;
+    int first = 0;
+    int last = -1;
+    if (code == 0) {
+        BenchPageRange(options, opened.GetPageCount(), &first, &last);
+        next = first;
+    }
+    handover.Publish(code == 0 ? &opened : nullptr, first, last);
     for (auto& thread : workers)
         thread.join();
+    if (code != 0) {
+        std::fprintf(stderr, "cannot open %s (engine code %d)\n", qPrintable(options.file), code);
+        return 1;
+    }
     const double end = BenchNowMs();
     const double renderWall = end - renderStart.load();
     const int pages = std::max(1, totals.pages.load());
     std::printf("file %s\npages %d-%d rendered %d failed %d scale %.3f threads %d\n",
                 qPrintable(options.file), first + 1, last + 1, totals.pages.load(), totals.failures.load(),
                 double(options.scale), options.threads);
-    std::printf("open %.1f ms, readers ready at %.1f ms; render wall %.1f ms, %.2f ms per page (render wall / "
-                "pages), %.2f ms render per page per thread; wall %.1f ms\n",
-                openMs, renderStart.load() - start, renderWall, renderWall / pages,
-                double(totals.renderMicros.load()) / 1000.0 / pages, end - start);
-    std::printf("render processor time %.1f ms (all threads), %.2f ms per page; %ld page faults while rendering\n",
-                double(totals.processorMicros.load()) / 1000.0,
-                double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
+    std::printf(
+        "open %.1f ms, readers ready at %.1f ms; render wall %.1f ms, %.2f ms per page (render wall / "
+        "pages), %.2f ms render per page per thread; wall %.1f ms\n",
+        openMs, renderStart.load() - start, renderWall, renderWall / pages,
+        double(totals.renderMicros.load()) / 1000.0 / pages, end - start);
+    std::printf(
+        "render processor time %.1f ms (all threads), %.2f ms per page; %ld page faults while rendering\n",
+        double(totals.processorMicros.load()) / 1000.0,
+        double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
     std::printf("peak memory %.1f MB\n", BenchPeakMemoryMb());
     return totals.failures.load() ? 2 : 0;
 }

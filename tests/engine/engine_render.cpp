@@ -1,5 +1,5 @@
 // Rendering: bitmap sizes by scale and rotation, area renders that tile the page exactly, comment
-// visibility, bitmaps written as PNG.
+// visibility, bitmaps written as PNG, bitmap memory kept and made ready for later bitmaps.
 
 #include "kvtest.h"
 #include "pdfdocument.h"
@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -223,6 +225,74 @@ private slots:
                                                        source.bytesPerLine()));
         QVERIFY(copy);
         QCOMPARE(ToImage(copy.get()).pixel(175, 175), source.pixel(175, 175));
+    }
+
+    // A page bitmap's memory goes back to a reserve and serves later bitmaps: whatever the last
+    // bitmap held there, the next render shows its own page only, and a block never serves a
+    // bitmap bigger than itself.
+    void reusedBitmapMemoryShowsOnlyThePage_data()
+    {
+        QTest::addColumn<float>("before");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<bool>("prepared");
+        QTest::newRow("same size again") << 2.f << 2.f << false;
+        QTest::newRow("smaller into a bigger block") << 2.f << 1.5f << false;
+        QTest::newRow("bigger after a smaller") << 1.5f << 2.f << false;
+        QTest::newRow("much bigger after a small") << 1.2f << 2.3f << false;
+        QTest::newRow("into prepared memory") << 1.5f << 2.f << true;
+    }
+    void reusedBitmapMemoryShowsOnlyThePage()
+    {
+        QFETCH(float, before);
+        QFETCH(float, scale);
+        QFETCH(bool, prepared);
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(m_comment.toUtf8().constData(), ""), 0);
+        const QImage expected = Render(doc, scale, 0);
+        QVERIFY(!expected.isNull());
+        // The reference itself is a page, not whatever memory it was drawn into.
+        QCOMPARE(QColor(expected.pixel(2, 2)), QColor(Qt::white));
+        QCOMPARE(QColor(expected.pixel(int(350 * scale), int(350 * scale))), QColor(Qt::red));
+        for (int round = 0; round < 4; ++round) {
+            if (prepared)
+                PDFCORE_PrepareBitmapMemory(6 << 20, nullptr, nullptr);
+            // Bitmaps of the other size, their memory blackened, are destroyed before each render.
+            for (int i = 0; i < 3; ++i) {
+                PdfBitmapPtr other = doc.RenderPageBitmap(0, 4, before, 0, nullptr, 0, nullptr);
+                QVERIFY(other);
+                std::memset(PDFCORE_GetBitmapData(other.get()), 0,
+                            size_t(PDFCORE_GetBitmapStride(other.get())) *
+                                size_t(PDFCORE_GetBitmapHeight(other.get())));
+            }
+            const QImage again = Render(doc, scale, 0);
+            QCOMPARE(again.size(), expected.size());
+            QVERIFY2(again == expected, qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+
+    void preparedMemoryAnswers()
+    {
+        // A fresh engine starts with no memory kept.
+        PDFCORE_Destroy();
+        PDFCORE_INIT_INFO init{};
+        QCOMPARE(PDFCORE_Init(&init), 1);
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(512 << 10, nullptr, nullptr), 0);
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(8 << 20, nullptr, nullptr), 0);
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(-1, nullptr, nullptr), 0);
+        // Told to stop, it stops after the first step of 64 memory pages; what is ready stays.
+        int asked = 0;
+        const int stopped = PDFCORE_PrepareBitmapMemory(
+            3 << 20,
+            [](void* user) {
+                ++*static_cast<int*>(user);
+                return 0;
+            },
+            &asked);
+        QCOMPARE(asked, 1);
+        QCOMPARE(stopped, 64 * 4096);
+        // That block is big enough for 3 MB already; a bigger one is made whole.
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(3 << 20, nullptr, nullptr), 0);
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr), 5 << 20);
     }
 };
 

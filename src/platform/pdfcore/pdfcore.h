@@ -401,6 +401,13 @@ PDFCORE_API PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* doc, int 
 PDFCORE_API PDFCORE_BITMAP* PDFCORE_CreateBitmapFromData(int width, int height, int format, const void* data,
                                                          int stride);
 PDFCORE_API void PDFCORE_DestroyBitmap(PDFCORE_BITMAP* bitmap);
+/* Makes bytes of memory ready for the next page-sized bitmap (1 MB up to, not including, 8 MB),
+ * so that its first render does not wait for fresh memory: a renderer's thread calls it while
+ * it has nothing to do. Destroyed bitmaps of such sizes are kept for the next ones as well.
+ * proceed, when not null, is asked now and then whether to go on (0: stop; what is ready stays
+ * ready). Answers the bytes made ready: 0 when memory of that size is ready already, the size is
+ * out of range or there is no memory. */
+PDFCORE_API int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user), void* user);
 PDFCORE_API unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapHeight(PDFCORE_BITMAP* bitmap);

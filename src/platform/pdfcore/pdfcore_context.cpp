@@ -272,6 +272,7 @@ extern "C" void PDFCORE_Destroy(void)
     }
     fz_drop_context(g_base);
     g_base = nullptr;
+    ReleaseBitmapReserve();
 }
 
 extern "C" const char* PDFCORE_LayerVersion(void)

@@ -412,6 +412,8 @@ inline fz_rect FromRect(const PDFCORE_RECT& r)
 // A bitmap of the size and format, its pixels not yet set (rows of width x 4 bytes, no padding);
 // null when it is too large or memory runs out.
 PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
+// Frees the memory kept for later bitmaps (see PDFCORE_PrepareBitmapMemory); called at shutdown.
+void ReleaseBitmapReserve();
 
 // Strokes the border of every link of the page whose /Border (or /BS) gives it a width and whose
 // /C gives it a colour, as readers that draw links do; MuPDF draws no link annotation. A link that

@@ -2,12 +2,19 @@
 
 #include "pdfcore_internal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 #include <sys/mman.h>
 
-// A bitmap handed out by the engine: rows of width x 4 bytes.
+namespace {
+void ReleaseBitmapData(unsigned char* data, size_t capacity);
+}
+
+// A bitmap handed out by the engine: rows of width x 4 bytes, in a block of capacity bytes.
 struct PDFCORE_BITMAP
 {
     int width = 0;
@@ -15,7 +22,8 @@ struct PDFCORE_BITMAP
     int stride = 0;
     int format = PDFCORE_BITMAP_RGBA;
     unsigned char* data = nullptr;
-    ~PDFCORE_BITMAP() { std::free(data); }
+    size_t capacity = 0;
+    ~PDFCORE_BITMAP() { ReleaseBitmapData(data, capacity); }
 };
 
 using namespace pdfcore;
@@ -28,11 +36,92 @@ constexpr double kMaxBitmapBytes = 1024.0 * 1024.0 * 1024.0;
 // image written into fresh memory otherwise spends much of its time in page faults.
 constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
 
-// Memory for a bitmap of size bytes, released with std::free; null when there is none.
-unsigned char* AllocateBitmapData(size_t size)
+// Page-sized bitmaps from this size up to the huge-page size go back to a small reserve when they
+// are destroyed, and the next bitmap takes its memory from there. On this kind of machine the
+// first write to each fresh memory page is dear (a 3.4 MB page bitmap takes 800 faults, more time
+// than drawing the page), and the C library hands a thread back fresh pages whenever it has trimmed
+// its heap or moved the block to another thread's heap.
+constexpr size_t kReserveMinBytes = 1u << 20;
+constexpr size_t kReserveMaxBytes = 4 * kHugePageBytes;
+constexpr int kReserveBlocks = 3;
+constexpr size_t kMemoryPage = 4096;
+
+struct BitmapBlock
 {
-    if (size < 4 * kHugePageBytes)
+    unsigned char* data = nullptr;
+    size_t capacity = 0;
+};
+
+// Never destroyed: bitmaps may be released by static destructors after this file's own.
+struct BitmapReserve
+{
+    std::mutex mutex;
+    std::vector<BitmapBlock> blocks;
+};
+
+BitmapReserve& Reserve()
+{
+    static auto* reserve = new BitmapReserve;
+    return *reserve;
+}
+
+// The smallest reserved block of at least size bytes, taken out of the reserve; an empty block when
+// there is none.
+BitmapBlock TakeReservedBlock(size_t size)
+{
+    BitmapReserve& reserve = Reserve();
+    std::lock_guard<std::mutex> guard(reserve.mutex);
+    auto best = reserve.blocks.end();
+    for (auto it = reserve.blocks.begin(); it != reserve.blocks.end(); ++it) {
+        if (it->capacity >= size && (best == reserve.blocks.end() || it->capacity < best->capacity))
+            best = it;
+    }
+    if (best == reserve.blocks.end())
+        return BitmapBlock{};
+    const BitmapBlock block = *best;
+    reserve.blocks.erase(best);
+    return block;
+}
+
+// Keeps the block for a later bitmap when it is of a size worth keeping and there is room; frees it
+// otherwise. A full reserve gives up its smallest block for a bigger one.
+void ReleaseBitmapData(unsigned char* data, size_t capacity)
+{
+    if (!data)
+        return;
+    if (capacity >= kReserveMinBytes && capacity < kReserveMaxBytes) {
+        BitmapReserve& reserve = Reserve();
+        std::lock_guard<std::mutex> guard(reserve.mutex);
+        if (int(reserve.blocks.size()) < kReserveBlocks) {
+            reserve.blocks.push_back(BitmapBlock{data, capacity});
+            return;
+        }
+        auto smallest = std::min_element(
+            reserve.blocks.begin(), reserve.blocks.end(),
+            [](const BitmapBlock& a, const BitmapBlock& b) { return a.capacity < b.capacity; });
+        if (smallest->capacity < capacity) {
+            std::swap(smallest->data, data);
+            std::swap(smallest->capacity, capacity);
+        }
+    }
+    std::free(data);
+}
+
+// Memory for a bitmap of size bytes and the size of the block it lies in, released with
+// ReleaseBitmapData; null when there is none.
+unsigned char* AllocateBitmapData(size_t size, size_t* capacity)
+{
+    *capacity = size;
+    if (size < 4 * kHugePageBytes) {
+        if (size >= kReserveMinBytes) {
+            const BitmapBlock block = TakeReservedBlock(size);
+            if (block.data) {
+                *capacity = block.capacity;
+                return block.data;
+            }
+        }
         return static_cast<unsigned char*>(std::malloc(size));
+    }
     void* data = nullptr;
     if (posix_memalign(&data, kHugePageBytes, size) != 0)
         return nullptr;
@@ -41,6 +130,48 @@ unsigned char* AllocateBitmapData(size_t size)
 }
 
 } // namespace
+
+void pdfcore::ReleaseBitmapReserve()
+{
+    BitmapReserve& reserve = Reserve();
+    std::vector<BitmapBlock> blocks;
+    {
+        std::lock_guard<std::mutex> guard(reserve.mutex);
+        blocks.swap(reserve.blocks);
+    }
+    for (const BitmapBlock& block : blocks)
+        std::free(block.data);
+}
+
+extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user), void* user)
+{
+    const size_t size = bytes > 0 ? size_t(bytes) : 0;
+    if (size < kReserveMinBytes || size >= kReserveMaxBytes)
+        return 0;
+    {
+        BitmapReserve& reserve = Reserve();
+        std::lock_guard<std::mutex> guard(reserve.mutex);
+        if (int(reserve.blocks.size()) >= kReserveBlocks)
+            return 0;
+        for (const BitmapBlock& block : reserve.blocks)
+            if (block.capacity >= size)
+                return 0;
+    }
+    auto* data = static_cast<unsigned char*>(std::malloc(size));
+    if (!data)
+        return 0;
+    // One write a memory page makes it present; the caller may stop it between steps of 64 pages,
+    // and what was written so far still serves.
+    size_t written = 0;
+    for (size_t page = 0; written < size; ++page) {
+        data[written] = 0;
+        written = std::min(size, written + kMemoryPage);
+        if (page % 64 == 63 && proceed && !proceed(user))
+            break;
+    }
+    ReleaseBitmapData(data, size);
+    return int(written);
+}
 
 PDFCORE_BITMAP* pdfcore::NewBitmap(int width, int height, int format)
 {
@@ -53,7 +184,7 @@ PDFCORE_BITMAP* pdfcore::NewBitmap(int width, int height, int format)
     bitmap->height = height;
     bitmap->stride = width * 4;
     bitmap->format = format;
-    bitmap->data = AllocateBitmapData(size_t(bitmap->stride) * size_t(height));
+    bitmap->data = AllocateBitmapData(size_t(bitmap->stride) * size_t(height), &bitmap->capacity);
     if (!bitmap->data) {
         delete bitmap;
         return nullptr;

@@ -451,8 +451,25 @@ bool CPageRender::TakeRequest(PageRenderRequest* request)
     return true;
 }
 
+// While the document opens, the worker readies the memory of its first image (a whole page at 100 %
+// or a tile): written for the first time during the render, it would take longer than drawing the
+// page. It gives way as soon as a request (or the stop) is queued.
+void CPageRender::PrepareMemory()
+{
+    constexpr int kFirstImageBytes = 6 << 20;
+    PDFCORE_PrepareBitmapMemory(
+        kFirstImageBytes,
+        [](void* user) {
+            auto* self = static_cast<CPageRender*>(user);
+            std::lock_guard<std::mutex> lock(self->m_queueMutex);
+            return self->m_queue.empty() ? 1 : 0;
+        },
+        this);
+}
+
 void CPageRender::Run()
 {
+    PrepareMemory();
     for (;;) {
         SetCurrentRequest(PageRenderRequest());
         PageRenderRequest request;

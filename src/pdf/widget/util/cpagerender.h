@@ -118,6 +118,7 @@ signals:
 private:
     DisplayModule* Display() const;
     void Run();
+    void PrepareMemory();
     bool TakeRequest(PageRenderRequest* request);
     void SetCurrentRequest(const PageRenderRequest& request);
     void ProcessRequest(const PageRenderRequest& request);
