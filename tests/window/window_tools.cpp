@@ -14,8 +14,8 @@
 #include <cfilechooser.h>
 #include <choverbutton.h>
 #include <cimagebutton.h>
-#include <cpdfcore.h>
 #include <commentmodule.h>
+#include <cpdfcore.h>
 #include <cshadowbutton.h>
 #include <displaymodule.h>
 #include <elementmodule.h>
