@@ -19,6 +19,7 @@
 #include <window/mainbox.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -266,8 +267,11 @@ private slots:
     {
         const QString file = QFileInfo(E2E::Argument("FILE")).fileName();
         QVERIFY(QTest::qWaitFor([&] { return E2E::DocumentWindow(file) != nullptr; }, 30000));
-        // A private copy has no name: "#<inode> (deleted)" in its folder, or a removed ".copy-" file.
+        // A private copy has no name: "#<inode> (deleted)" in its folder, or a removed ".copy-" file;
+        // it has the file's size. (Other files are written unnamed too before they get their name,
+        // such as the recent files' thumbnails, which may be on their way at the moment.)
         const QRegularExpression unnamed(QStringLiteral("/(#\\d+|\\.copy-\\w+) \\(deleted\\)$"));
+        const qint64 size = QFileInfo(E2E::Argument("FILE")).size();
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                               QStringLiteral("/cache/copies/");
         QStringList copies;
@@ -276,7 +280,8 @@ private slots:
              QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
             const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
             open << target;
-            if (unnamed.match(target).hasMatch())
+            struct stat info = {};
+            if (unnamed.match(target).hasMatch() && ::fstat(fd.toInt(), &info) == 0 && info.st_size == size)
                 copies << target;
         }
         QVERIFY2(!copies.isEmpty(),
