@@ -385,6 +385,37 @@ int NotEmbeddedFonts(const QString& path, int page)
     return count;
 }
 
+// The fonts pdffonts lists for the page of path that the page of original lacks (by name without a
+// subset tag): "name emb sub" each.
+QStringList AddedFonts(const QString& path, const QString& original, int page)
+{
+    auto rows = [page](const QString& file) {
+        QStringList out;
+        const QString list =
+            ToolOutput(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
+                                                    QStringLiteral("-l"), QString::number(page), file});
+        const QStringList lines = list.split(QLatin1Char('\n'));
+        // The name column may hold spaces: it is as wide as the first run of dashes under it.
+        const int nameWidth = lines.size() > 1 ? int(lines[1].indexOf(QLatin1Char(' '))) : 0;
+        for (int i = 2; i < lines.size(); ++i) {
+            const QStringList cols = lines[i].mid(nameWidth).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (nameWidth > 0 && cols.size() >= 6)
+                out << lines[i].left(nameWidth).trimmed() + QLatin1Char(' ') + cols[cols.size() - 5] +
+                           QLatin1Char(' ') + cols[cols.size() - 4];
+        }
+        return out;
+    };
+    static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
+    QStringList had;
+    for (const QString& row : rows(original))
+        had << row.section(QLatin1Char(' '), 0, -3).remove(tag);
+    QStringList added;
+    for (const QString& row : rows(path))
+        if (!had.contains(row.section(QLatin1Char(' '), 0, -3).remove(tag)))
+            added << row;
+    return added;
+}
+
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -417,6 +448,7 @@ private slots:
     void glyphsNoSubstituteDrawsStay();
     void faceTakesThePagesOwnFont_data();
     void faceTakesThePagesOwnFont();
+    void addedFontsAreTaggedSubsets();
 
 private:
     QTemporaryDir m_dir;
@@ -1349,6 +1381,43 @@ void EngineTextEditsTest::faceTakesThePagesOwnFont()
     QCOMPARE(count(saved), count(QString::fromLatin1(kBook)) + word.size());
     QCOMPARE(NotEmbeddedFonts(saved, page + 1), NotEmbeddedFonts(QString::fromLatin1(kBook), page + 1));
     QCOMPARE(TextLines(saved, page + 1), TextLines(QString::fromLatin1(kBook), page + 1));
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+[^+]+ yes yes$"));
+    for (const QString& row : AddedFonts(saved, QString::fromLatin1(kBook), page + 1))
+        QVERIFY2(subset.match(row).hasMatch(), qPrintable(row));
+}
+
+// Letters the page's fonts lack, typed into a line: the font that draws them is embedded cut down
+// to their glyphs, and its names carry a subset's tag so that readers see a subset; a second save
+// of the same document tags it once again, not twice.
+void EngineTextEditsTest::addedFontsAreTaggedSubsets()
+{
+    const QString original = m_dir.filePath(QStringLiteral("greek.pdf"));
+    QVERIFY(WriteHelveticaPage(original, "BT /F1 10 Tf 1 0 0 1 72 700 Tm (Letters: here) Tj ET\n"));
+    const QString first = m_dir.filePath(QStringLiteral("greek-1.pdf"));
+    const QString second = m_dir.filePath(QStringLiteral("greek-2.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+        int line = -1, at = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("here"), &line, &at));
+        QVERIFY(doc.SetTextBlockFocus(0, At(WordBox(lines[line], at + 3, 1).center())));
+        QVERIFY(doc.MoveTextBlockCursor(0, PDFCORE_CARET_LINE_END));
+        for (char16_t c : {u' ', u'\u03b1', u'\u03b2', u'\u03b3'})
+            QVERIFY(doc.AddCharInTextBlock(0, c));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(0, &caret));
+        QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(first.toUtf8().constData()), 0);
+        QCOMPARE(doc.Save(second.toUtf8().constData()), 0);
+    }
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+[^+]+ yes yes$"));
+    for (const QString& saved : {first, second}) {
+        const QStringList added = AddedFonts(saved, original, 1);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(subset.match(added[0]).hasMatch(), qPrintable(added[0]));
+        QCOMPARE(TextLines(saved, 1), QStringList{QString::fromUtf8("Letters: here \u03b1\u03b2\u03b3")});
+    }
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -38,13 +38,6 @@ fz_matrix FrameFor(fz_rect rect, fz_point dir, float* width)
     return fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
 }
 
-// A font's name without the "ABCDEF+" a subset's name begins with.
-const char* WithoutSubsetPrefix(const char* name)
-{
-    const char* plus = strchr(name, '+');
-    return plus && plus - name == 6 ? plus + 1 : name;
-}
-
 // The standard name closest to a font of the page.
 void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
 {
@@ -1489,6 +1482,11 @@ TextStyleRecord CaretStyleOf(const TextBlock& block, const TextCursor& cursor)
 }
 
 } // namespace
+
+extern "C" int PDFCORE_GetFontFamilyName(const char* fontName, char* buffer, int size)
+{
+    return CopyText(FamilyOf(fontName ? fontName : ""), buffer, size);
+}
 
 extern "C" int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_RECT* buffer,
                                             int count)
