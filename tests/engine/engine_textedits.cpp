@@ -446,6 +446,7 @@ private slots:
     void untouchedLinesStayAsTheyWere();
     void glyphsNoSubstituteDrawsStay_data();
     void glyphsNoSubstituteDrawsStay();
+    void listItemFlowsAtItsIndent();
     void faceTakesThePagesOwnFont_data();
     void faceTakesThePagesOwnFont();
     void addedFontsAreTaggedSubsets();
@@ -872,9 +873,11 @@ void EngineTextEditsTest::overflowStaysInItsBlock_data()
         << true << QStringLiteral("directive).")
         << QStringLiteral(" and a few more words to fill the last line of this paragraph until it runs over")
         << 0.f << QString() << 0.0;
+    // Code keeps its lines as they are: a longer line runs on to the page's margin and pushes
+    // nothing down.
     QTest::newRow("book: a line of code overflows")
         << true << QStringLiteral("main()") << QStringLiteral(" /* where the program starts */") << 0.f
-        << QStringLiteral("{") << 12.0;
+        << QStringLiteral("{") << 0.0;
     // "printf("Hello World\n");" / "}" in a typewriter font that does not say it is monospaced:
     // the closing brace is a line of its own, not the end of a paragraph that flows.
     QTest::newRow("book: a line of code gets shorter")
@@ -1326,6 +1329,46 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
     QCOMPARE(text.size(), 1);
     QVERIFY2(text[0].contains(QLatin1String("1st cell and")) && text[0].contains(QLatin1String("second cell")),
              qPrintable(text[0]));
+}
+
+// A list item set with a hanging indent (its lines after the first start where the first line's
+// text starts, after the bullet) is one paragraph: a word that makes its first line overflow flows
+// on at that indent, and the next item, the next paragraph of the block, stays where it was.
+void EngineTextEditsTest::listItemFlowsAtItsIndent()
+{
+    const QString path = m_dir.filePath(QStringLiteral("list.pdf"));
+    // One text object, as a typesetter writes a list: the page's text reads it as one block.
+    QVERIFY(WriteHelveticaPage(path, "BT /F1 10 Tf 72 700 Td (\\225) Tj 10 0 Td (Items of a list are set with a "
+                                     "hanging) Tj 0 -12 Td (indent, so that every line of them starts) Tj 0 -12 Td "
+                                     "(after the mark of the item.) Tj -10 -12 Td (\\225) Tj 10 0 Td (Second item "
+                                     "of the list.) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("Second"), &line, &first));
+    const QVector<Glyph> nextItem = lines[line];
+    PDFCORE_RECT was{}, grown{};
+    QVERIFY(EditBlock(doc, 0, lines, QStringLiteral("hanging"), QStringLiteral(" too long"), 0, &was, &grown));
+    const QString missing = MissingGlyph(nextItem, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // Top to bottom: the rewritten lines are drawn after the rest of the page.
+    QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    std::sort(after.begin(), after.end(),
+              [](const QVector<Glyph>& a, const QVector<Glyph>& b) { return a[0].box.top() < b[0].box.top(); });
+    QStringList text;
+    for (const QVector<Glyph>& l : after) {
+        QString row;
+        for (const Glyph& g : l)
+            row += g.text;
+        text << row.simplified();
+        if (!row.startsWith(QChar(0x2022)))
+            QVERIFY2(std::abs(l[0].box.left() - 82) < 0.5, qPrintable(row));
+    }
+    QCOMPARE(text.join(QLatin1Char(' ')), QString::fromUtf8("\u2022 Items of a list are set with a hanging too long indent, "
+                                                              "so that every line of them starts after the mark of "
+                                                              "the item. \u2022 Second item of the list."));
+    QCOMPARE(text.size(), 4);
 }
 
 void EngineTextEditsTest::faceTakesThePagesOwnFont_data()

@@ -118,8 +118,10 @@ struct ReadLine
     fz_point first{0, 0};   // the first character's origin
     float end = 0;          // right end of the last character
     float firstWord = 0;    // width of the line's first word
+    float secondWord = NAN; // where its second word starts
     char32_t last = 0;      // the last character
     bool monospace = false; // set in a monospaced font (code: its lines are kept as they are)
+    bool proportional = false; // shows characters of different widths (too short a line shows neither)
 };
 
 // The distance from a character's origin to the next one of its line (the last character: its
@@ -346,9 +348,11 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
 }
 
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
-// the next line starts at the block's left edge at the usual distance below, and its first word
-// would not have fitted at the end of the line before. Lines set in a monospaced font (code) and
-// centred or right-aligned blocks keep every break.
+// the next line starts at the usual distance below, at the block's left edge (or, in a list item
+// set with a hanging indent, where the second word of the item's first line starts, and then
+// where the line before starts), and its first word would not have fitted at the end of the line
+// before. Lines set in a monospaced font (code) and centred or right-aligned blocks keep every
+// break.
 std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
 {
     std::vector<bool> soft(lines.size(), false);
@@ -361,8 +365,11 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
         const ReadLine& before = lines[i - 1];
         const ReadLine& line = lines[i];
         const float gap = line.first.y - before.first.y;
-        soft[i] = !before.monospace && !line.monospace && std::fabs(line.first.x - left) <= 1 && gap > 0.5f &&
-                  gap <= pitch * 1.25f + 0.5f && before.end + line.firstWord > limit + 0.01f;
+        const bool hanging = soft[i - 1] ? std::fabs(line.first.x - before.first.x) <= 1
+                                         : std::fabs(line.first.x - before.secondWord) <= 1;
+        const bool indent = std::fabs(line.first.x - left) <= 1 || hanging;
+        soft[i] = !before.monospace && !line.monospace && indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
+                  before.end + line.firstWord > limit + 0.01f;
     }
     return soft;
 }
@@ -640,6 +647,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 inFirstWord = false;
             else if (inFirstWord)
                 read.firstWord += advance;
+            else if (std::isnan(read.secondWord))
+                read.secondWord = fz_transform_point(ch->origin, toFrame).x;
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
@@ -653,6 +662,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         }
         if (seen.size() >= 4 && widest - narrowest <= 0.05f)
             read.monospace = true;
+        read.proportional = !read.monospace && seen.size() >= 4;
         lines.push_back(read);
     }
     std::vector<float> starts, ends, gaps;
@@ -665,10 +675,13 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one line grows up to the page's
-    // margin.
+    // Lines break where the block is as wide as it is; a block of one line, and code (lines set in
+    // a monospaced font, none in a proportional one: each kept as it is), grows up to the page's
+    // margin: a code line that wrapped would push every line after it down.
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
+    const bool code = std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
+                      std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; });
+    block.wrap = starts.size() > 1 && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
