@@ -23,6 +23,7 @@ using namespace ContentFixture;
 namespace {
 
 const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
+const char* const kNotation = "/usr/share/doc/lilypond/html/Documentation/notation.pdf";
 
 QByteArray Stream(const QByteArray& data)
 {
@@ -447,6 +448,7 @@ private slots:
     void glyphsNoSubstituteDrawsStay_data();
     void glyphsNoSubstituteDrawsStay();
     void listItemFlowsAtItsIndent();
+    void proseOverCodeStaysApart();
     void faceTakesThePagesOwnFont_data();
     void faceTakesThePagesOwnFont();
     void addedFontsAreTaggedSubsets();
@@ -1369,6 +1371,56 @@ void EngineTextEditsTest::listItemFlowsAtItsIndent()
                                                               "so that every line of them starts after the mark of "
                                                               "the item. \u2022 Second item of the list."));
     QCOMPARE(text.size(), 4);
+}
+
+// The notation manual's page 30: a prose line with two lines of code under it (another font,
+// another indent) after a blank line's gap. They are blocks of their own, and five letters typed
+// into the prose line change that line only: the code stays, and so does the gap above it.
+void EngineTextEditsTest::proseOverCodeStaysApart()
+{
+    if (!QFile::exists(QLatin1String(kNotation)))
+        QSKIP("lilypond-doc-pdf is not installed");
+    const int page = 29;
+    const QString saved = m_dir.filePath(QStringLiteral("notation-30.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(kNotation, ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        auto blockOf = [&](const QString& word) {
+            int line = -1, first = -1;
+            if (!FindWord(lines, word, &line, &first) ||
+                !doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())))
+                return -1;
+            TextCaretRecord caret{};
+            doc.GetTextBlockCursor(page, &caret);
+            doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+            return caret.blockIndex;
+        };
+        const int prose = blockOf(QStringLiteral("produce"));
+        QVERIFY(prose >= 0);
+        QVERIFY(blockOf(QStringLiteral("octatonicScale")) != prose);
+        QVERIFY(blockOf(QStringLiteral("motif")) != prose);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("produce"), &line, &first));
+        const double edited = lines[line][first].box.center().y();
+        QVector<Glyph> others;
+        for (const Glyph& g : Glyphs(doc, page))
+            if (std::abs(g.box.center().y() - edited) > 2 && !g.text.trimmed().isEmpty())
+                others << g;
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, page, lines, QStringLiteral("produce"), QStringLiteral(" abcde"), 0, &was, &during));
+        const QString missing = MissingGlyph(others, Glyphs(doc, page), 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    const QStringList before = TextLines(QString::fromLatin1(kNotation), page + 1);
+    const QStringList after = TextLines(saved, page + 1);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        if (before[i].contains(QLatin1String("produce")))
+            QCOMPARE(after[i], before[i] + QStringLiteral(" abcde"));
+        else
+            QCOMPARE(after[i], before[i]);
 }
 
 void EngineTextEditsTest::faceTakesThePagesOwnFont_data()

@@ -421,8 +421,31 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
+// A font that does not say it is monospaced shows it by its places: every character of the line
+// (several different ones) is as wide as every other (a space the page's text adds ends at the
+// glyph before it, so spaces and the characters before them are left out). Answers 1 for such a
+// line, -1 for one whose characters differ in width, 0 for one too short to tell.
+int SpacingOf(const fz_stext_line* line)
+{
+    float narrowest = INFINITY, widest = 0;
+    std::u32string seen;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
+            ch->next->size != ch->size)
+            continue;
+        const float advance = std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y);
+        narrowest = std::min(narrowest, advance);
+        widest = std::max(widest, advance);
+        if (seen.find(char32_t(ch->c)) == std::u32string::npos)
+            seen += char32_t(ch->c);
+    }
+    if (seen.size() < 4)
+        return 0;
+    return widest - narrowest <= 0.05f ? 1 : -1;
+}
+
 // How a line is set: the size most of its characters have, and the share of its characters
-// (spaces left out) set in a monospaced font.
+// (spaces left out) set in a monospaced font (all of them, where their places show one).
 struct LineLook
 {
     float size = 0;
@@ -453,7 +476,7 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
             most = e.second;
             look.size = e.first;
         }
-    look.mono = shown ? float(mono) / float(shown) : 0;
+    look.mono = SpacingOf(line) > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
     return look;
 }
 
@@ -636,11 +659,6 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         read.line = line;
         read.first = fz_transform_point(line->first_char->origin, toFrame);
         bool inFirstWord = true;
-        // A font that does not say it is monospaced shows it by its places: every character
-        // of the line (several different ones) is as wide as every other (a space the page's text
-        // adds ends at the glyph before it, so spaces and the characters before them are left out).
-        float narrowest = INFINITY, widest = 0;
-        std::u32string seen;
         for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
             const float advance = AdvanceOf(ch, toFrame);
             if (ch->c == ' ')
@@ -652,17 +670,10 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
-            if (ch->c != ' ' && ch->next && ch->next->c != ' ' && ch->next->font == ch->font &&
-                ch->next->size == ch->size) {
-                narrowest = std::min(narrowest, advance);
-                widest = std::max(widest, advance);
-                if (seen.find(char32_t(ch->c)) == std::u32string::npos)
-                    seen += char32_t(ch->c);
-            }
         }
-        if (seen.size() >= 4 && widest - narrowest <= 0.05f)
-            read.monospace = true;
-        read.proportional = !read.monospace && seen.size() >= 4;
+        const int spacing = SpacingOf(line);
+        read.monospace = read.monospace || spacing > 0;
+        read.proportional = !read.monospace && spacing < 0;
         lines.push_back(read);
     }
     std::vector<float> starts, ends, gaps;
