@@ -426,6 +426,7 @@ struct SweepTotals
     int lost = 0;
     int joinedHyphens = 0;
     int fontPages = 0;
+    int inexactUndos = 0; // edits whose undo did not give every glyph back its place
     std::vector<double> keys;
     void Add(const SweepTotals& o)
     {
@@ -443,6 +444,7 @@ struct SweepTotals
         lost += o.lost;
         joinedHyphens += o.joinedHyphens;
         fontPages += o.fontPages;
+        inexactUndos += o.inexactUndos;
         keys.insert(keys.end(), o.keys.begin(), o.keys.end());
     }
     void Print(const QString& what) const
@@ -454,10 +456,10 @@ struct SweepTotals
             "paragraph lost, doubled or reordered words); %d edits laid %d glyphs over text outside their "
             "paragraph (not counted as faults)\n"
             "  %d glyphs lost (%d line-end hyphens left with their rejoined words), %d pages gained a "
-            "font not embedded, keystroke p95 %.2f ms\n",
+            "font not embedded, %d undos left glyphs elsewhere, keystroke p95 %.2f ms\n",
             qPrintable(what), edits, changedOutside, fitted, fittedFaulty, fittedMoved, overflowed,
             overflowedFaulty, overflowedMoved, overflowedWords, overflowedOverEdits, overflowedOver, lost, joinedHyphens,
-            fontPages, P95(keys));
+            fontPages, inexactUndos, P95(keys));
     }
     static double P95(std::vector<double> times)
     {
@@ -574,6 +576,22 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                 std::printf("  lost %d glyphs: %s p. %d block %d\n", lost, qPrintable(QFileInfo(path).fileName()),
                             page + 1, blockIndex);
             doc.Undo();
+            // Undo gives the page back as it was.
+            const std::vector<PageGlyph> undone = PageGlyphs(doc, page);
+            std::vector<bool> used(undone.size(), false);
+            int differ = 0;
+            for (const PageGlyph& g : before) {
+                bool found = g.Space();
+                for (size_t k = 0; k < undone.size() && !found; ++k)
+                    if (!used[k] && SamePlace(undone[k], g))
+                        found = used[k] = true;
+                differ += found ? 0 : 1;
+            }
+            if (differ > 0) {
+                ++here.inexactUndos;
+                std::printf("  undo left %d glyphs elsewhere: %s p. %d block %d\n", differ,
+                            qPrintable(QFileInfo(path).fileName()), page + 1, blockIndex);
+            }
         }
     }
     // The fonts: every block typed into, the edits kept, the document saved once.
@@ -640,6 +658,13 @@ int main(int argc, char** argv)
             return 1;
         float top = 0, bottom = 0;
         PDFCORE_RECT during{};
+        // TEXTEDIT_BEFORE=n: block n is typed into and the edit undone first, as the sweep does.
+        if (qEnvironmentVariableIsSet("TEXTEDIT_BEFORE")) {
+            const int n = qEnvironmentVariableIntValue("TEXTEDIT_BEFORE");
+            if (n >= 0 && n < int(rects.size()) &&
+                TypeIntoBlock(doc, page, rects[size_t(n)], QStringLiteral(" word"), &top, &bottom, &during, nullptr))
+                doc.Undo();
+        }
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
                       nullptr);
@@ -648,6 +673,17 @@ int main(int argc, char** argv)
         std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
                     check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
                     qPrintable(check.lineBefore), qPrintable(check.lineAfter));
+        {
+            // The characters the page shows more (typed) or fewer (lost) times than before.
+            QMap<int32_t, int> count;
+            for (const PageGlyph& g : before)
+                count[g.code] += g.Space() ? 0 : 1;
+            for (const PageGlyph& g : PageGlyphs(doc, page))
+                count[g.code] -= g.Space() ? 0 : 1;
+            for (auto it = count.begin(); it != count.end(); ++it)
+                if (it.value() != 0)
+                    std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());
+        }
         std::printf(
             "block %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
             rects[size_t(block)].left, rects[size_t(block)].top, rects[size_t(block)].right,
