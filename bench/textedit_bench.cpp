@@ -23,11 +23,12 @@
 // paragraph (a line the paragraph gains, where the page has other text). Also reported: the glyphs
 // lost (characters the page shows fewer times after the edit; a line-end hyphen that left with its
 // rejoined word is counted apart), the pages whose font list gained a font that is not embedded
-// (pdffonts of the saved document, a second pass that keeps every edit) and the keystroke times.
+// (pdffonts of the saved document, a second pass that keeps every edit), the edits whose undo did
+// not give every glyph its place back, and the keystroke times.
 //
 //   textedit_bench --one file.pdf page block out.pdf
 //       (one edit of the sweep, checked and saved for a look; TEXTEDIT_GLYPHS=1 lists the edited
-//       line's glyphs)
+//       line's glyphs, TEXTEDIT_BEFORE=n types into block n and undoes that first)
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
