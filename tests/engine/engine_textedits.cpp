@@ -1170,6 +1170,9 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
     QTest::newRow("book, justified line")
         << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
     QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
+    // A word typed into a word of a tightly set line: every space of the line narrows, the typed
+    // one too, but none so far that a reader no longer sees a space.
+    QTest::newRow("book, tight line") << true << 30 << QStringLiteral("become t") << QStringLiteral(" word");
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
