@@ -10,15 +10,25 @@
 //       and the libtasn1 manual, those installed)
 //
 // The sweep types one word into every block of the pages, each where a user would (a click into
-// the block's first line, then " word"), and reports the edits that changed glyphs outside the
-// edited line (a glyph of the page before the edit, outside the caret's line, whose character or
-// place moved by more than 0.05 pt), the glyphs lost (characters the page shows fewer times after
-// the edit; a hyphen that ended a line and left with it when its broken word came together again
-// is counted apart), the pages whose font list gained a font that is not embedded (pdffonts of the saved
-// document) and the keystroke times. Each edit is undone before the next one is made, so that every
-// edit starts from the page as it was; the edits that changed glyphs outside their line are
-// reported again counting only those that changed glyphs above their line, and those outside their
-// block (an edit that overflows its line flows the rest of its paragraph on within the block).
+// the block's first line, then " word"), undoing each edit before the next, and tells the edits
+// apart. An edit whose line still reads as before plus the typed word fitted its line: it may
+// change nothing outside that line. Any other edit overflowed: it may change only the lines of its
+// own paragraph from the edited line on (the next row goes on with the paragraph while it stands at
+// the usual distance, at the block's left, where the row before starts or at its hanging indent,
+// and its first word would not have fitted at the end of the row before), and those must read the
+// same words as before plus the typed word (a line-end hyphen may go where its word joins again;
+// such hyphens are counted). A faulty edit is listed with its file, page, block and the first thing
+// it changed that it may not; its counts are of edits, with the glyphs they moved beside them.
+// Reported apart and not counted as faults: glyphs an overflow lays over text outside its
+// paragraph (a line the paragraph gains, where the page has other text). Also reported: the glyphs
+// lost (characters the page shows fewer times after the edit; a line-end hyphen that left with its
+// rejoined word is counted apart), the pages whose font list gained a font that is not embedded
+// (pdffonts of the saved document, a second pass that keeps every edit), the edits whose undo did
+// not give every glyph its place back, and the keystroke times.
+//
+//   textedit_bench --one file.pdf page block out.pdf
+//       (one edit of the sweep, checked and saved for a look; TEXTEDIT_GLYPHS=1 lists the edited
+//       line's glyphs, TEXTEDIT_BEFORE=n types into block n and undoes that first)
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -29,6 +39,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -64,7 +75,11 @@ struct PageGlyph
 {
     int32_t code;
     float x, y;           // the box's left and bottom
-    bool lineEnd = false; // the last glyph of its line
+    float right, top;     // and its other corners
+    int line;             // the page text's line
+    bool lineEnd = false; // the last glyph of its line that is no space
+    bool Space() const { return code <= 32; }
+    float Middle() const { return (y + top) / 2; }
 };
 
 std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
@@ -72,16 +87,310 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
     std::vector<PageGlyph> out;
     PdfPageTextPtr text = doc.CreatePageText(page);
     for (int line = 0; text && line < PDFCORE_GetPageTextLineCount(text.get()); ++line) {
-        const size_t first = out.size();
+        int last = -1;
         for (int i = 0; i < PDFCORE_GetPageTextLineGlyphCount(text.get(), line); ++i) {
             PDFCORE_TEXT_GLYPH g{};
-            if (PDFCORE_GetPageTextGlyph(text.get(), line, i, &g) && g.codes[0] > 32)
-                out.push_back(PageGlyph{g.codes[0], g.left, g.bottom});
+            if (!PDFCORE_GetPageTextGlyph(text.get(), line, i, &g))
+                continue;
+            // Boxes are in page space, y down: top above bottom.
+            out.push_back(PageGlyph{g.codes[0], g.left, std::max(g.top, g.bottom), g.right,
+                                    std::min(g.top, g.bottom), line});
+            if (!out.back().Space())
+                last = int(out.size()) - 1;
         }
-        if (out.size() > first)
-            out.back().lineEnd = true;
+        if (last >= 0)
+            out[size_t(last)].lineEnd = true;
     }
     return out;
+}
+
+bool SamePlace(const PageGlyph& a, const PageGlyph& b)
+{
+    return a.code == b.code && std::fabs(a.x - b.x) <= 0.05f && std::fabs(a.y - b.y) <= 0.05f;
+}
+
+bool Inside(const PageGlyph& g, const PDFCORE_RECT& r)
+{
+    const float cx = (g.x + g.right) / 2, cy = g.Middle();
+    return cx >= r.left - 0.5f && cx <= r.right + 0.5f && cy >= r.top - 0.5f && cy <= r.bottom + 0.5f;
+}
+
+// One row of text as a reader sees it: the page text's lines at one height, left to right.
+struct Row
+{
+    std::vector<size_t> glyphs; // indices, left to right
+    float middle = 0, left = 0, right = 0, firstWord = 0;
+    float secondWord = NAN; // where the second word starts
+};
+
+// The rows the chosen glyphs (with the spaces between them on their lines) make, top to bottom.
+std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<char>& chosen)
+{
+    QMap<int, std::vector<size_t>> lines;
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        if (chosen[i] && !glyphs[i].Space())
+            lines[glyphs[i].line].push_back(i);
+    std::vector<Row> rows;
+    for (const std::vector<size_t>& shown : lines) {
+        // The line's stretch from its first chosen glyph to its last, spaces included.
+        std::vector<size_t> all;
+        for (size_t i = shown.front(); i <= shown.back(); ++i)
+            if (glyphs[i].line == glyphs[shown.front()].line && (chosen[i] || glyphs[i].Space()))
+                all.push_back(i);
+        float middle = 0;
+        for (size_t i : shown)
+            middle += glyphs[i].Middle();
+        middle /= float(shown.size());
+        auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const Row& r) { return std::fabs(r.middle - middle) < 1; });
+        if (it == rows.end()) {
+            rows.push_back(Row{});
+            it = rows.end() - 1;
+            it->middle = middle;
+        }
+        it->glyphs.insert(it->glyphs.end(), all.begin(), all.end());
+    }
+    for (Row& r : rows) {
+        std::stable_sort(r.glyphs.begin(), r.glyphs.end(),
+                         [&](size_t a, size_t b) { return glyphs[a].x < glyphs[b].x; });
+        r.left = INFINITY;
+        r.right = -INFINITY;
+        bool inFirst = true;
+        for (size_t i : r.glyphs) {
+            if (glyphs[i].Space()) {
+                inFirst = inFirst && r.left == INFINITY;
+                continue;
+            }
+            if (!inFirst && std::isnan(r.secondWord))
+                r.secondWord = glyphs[i].x;
+            r.left = std::min(r.left, glyphs[i].x);
+            r.right = std::max(r.right, glyphs[i].right);
+            if (inFirst)
+                r.firstWord = glyphs[i].right - r.left;
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.middle < b.middle; });
+    return rows;
+}
+
+// The text of rows, one space between words; a hyphen that ends a row with a row after it is
+// marked as a line-end hyphen (U+00AD) and joins the two rows' words. Spaces are read from the
+// places: a row may be drawn as several lines of the page's text (an edited line is drawn apart
+// from the rest of its row), whose spaces the page's text does not see.
+QString TextOf(const std::vector<PageGlyph>& glyphs, const std::vector<Row>& rows, size_t from = 0,
+               size_t to = SIZE_MAX)
+{
+    QString out;
+    to = std::min(to, rows.size());
+    for (size_t r = from; r < to; ++r) {
+        QString row;
+        const PageGlyph* previous = nullptr;
+        bool spaced = false;
+        for (size_t i : rows[r].glyphs) {
+            const PageGlyph& g = glyphs[i];
+            if (g.Space()) {
+                spaced = true;
+                continue;
+            }
+            if (previous && (spaced || g.x - previous->right > 0.12f * (previous->y - previous->top)))
+                row += QLatin1Char(' ');
+            row += QString::fromUcs4(reinterpret_cast<const char32_t*>(&g.code), 1);
+            previous = &g;
+            spaced = false;
+        }
+        if (r + 1 < to && row.endsWith(QLatin1Char('-'))) {
+            row.chop(1);
+            out += row + QChar(0x00AD);
+        } else {
+            out += row + QLatin1Char(' ');
+        }
+    }
+    return out.simplified();
+}
+
+// The same words: a line-end hyphen on one side reads as a hyphen on the other or, where its
+// word came together again, as nothing (counted in *joined).
+bool SameWords(const QString& a, const QString& b, int* joined)
+{
+    int i = 0, j = 0, together = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i] == b[j]) {
+            ++i, ++j;
+        } else if (a[i] == QChar(0x00AD)) {
+            if (b[j] == QLatin1Char('-'))
+                ++j;
+            else
+                ++together;
+            ++i;
+        } else if (b[j] == QChar(0x00AD)) {
+            i += a[i] == QLatin1Char('-') ? 1 : 0;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    while (i < a.size() && a[i] == QChar(0x00AD))
+        ++i, ++together;
+    while (j < b.size() && b[j] == QChar(0x00AD))
+        ++j;
+    if (joined)
+        *joined += together;
+    return i == a.size() && j == b.size();
+}
+
+// The text after the edit reads as the text before it with the typed text put in somewhere.
+bool ReadsAsBeforePlus(const QString& before, const QString& after, const QString& typed, int* joined)
+{
+    const QString spaced = QLatin1Char(' ') + typed.trimmed();
+    const QString padded = QLatin1Char(' ') + after + QLatin1Char(' ');
+    for (int at = padded.indexOf(spaced); at >= 0; at = padded.indexOf(spaced, at + 1)) {
+        // Typed before a word that followed a space, the typed space stands beside that one.
+        for (const QString& between : {QString(), QStringLiteral(" ")}) {
+            const QString without = (padded.left(at) + between + padded.mid(at + spaced.size())).simplified();
+            int here = 0;
+            if (SameWords(before, without, &here)) {
+                if (joined)
+                    *joined += here;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What one edit did to the page, told apart: an edit whose line still holds all its words must
+// change nothing outside that line; an edit that overflowed may change only the lines of its own
+// paragraph from the edited line on, and those must read the same words plus the typed ones.
+struct EditCheck
+{
+    bool fit = false;
+    int moved = 0;                 // glyphs outside what the edit may change, no longer where they were
+    bool words = true;             // the changed lines read as before plus the typed text
+    int overlapping = 0;           // rewritten glyphs laid over glyphs outside the paragraph
+    int joined = 0;                // line-end hyphens gone with their words whole again
+    QString what;                  // for a faulty edit: what changed
+    QString lineBefore, lineAfter; // the edited line's text
+    bool Faulty() const { return moved > 0 || !words; }
+};
+
+EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
+                    const PDFCORE_RECT& block, const PDFCORE_RECT& during, float top, float bottom,
+                    const QString& typed)
+{
+    EditCheck check;
+    std::vector<char> inBlock(before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        inBlock[i] = Inside(before[i], block);
+    const std::vector<Row> rows = RowsOf(before, inBlock);
+    // The edited row: the one the caret stood in.
+    size_t edited = 0;
+    float nearest = INFINITY;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const float d = std::fabs(rows[r].middle - (top + bottom) / 2);
+        if (d < nearest) {
+            nearest = d;
+            edited = r;
+        }
+    }
+    if (rows.empty())
+        return check;
+    // The paragraph goes on from the edited row while the next row stands at the usual distance,
+    // at the block's left, where the row before starts, or where the second word of the row before
+    // starts (the hanging indent of a list item), and its first word would not have fitted at the
+    // end of the row before.
+    std::vector<float> gaps;
+    float left = INFINITY, right = -INFINITY;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        left = std::min(left, rows[r].left);
+        right = std::max(right, rows[r].right);
+        if (r > 0)
+            gaps.push_back(rows[r].middle - rows[r - 1].middle);
+    }
+    std::sort(gaps.begin(), gaps.end());
+    const float pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
+    size_t last = edited;
+    while (last + 1 < rows.size()) {
+        const Row& a = rows[last];
+        const Row& b = rows[last + 1];
+        const float gap = b.middle - a.middle;
+        const bool indent = std::fabs(b.left - left) <= 1.5f || std::fabs(b.left - a.left) <= 1.5f ||
+                            std::fabs(b.left - a.secondWord) <= 1.5f;
+        if (!(indent && gap <= pitch * 1.25f + 0.5f && a.right + b.firstWord > right - 1.5f))
+            break;
+        ++last;
+    }
+    std::vector<int> rowOf(before.size(), -1);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t i : rows[r].glyphs)
+            rowOf[i] = int(r);
+    // Where each glyph outside the edited row is now.
+    std::vector<int> matchOf(after.size(), -1);
+    std::vector<char> found(before.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i].Space() || rowOf[i] == int(edited))
+            continue;
+        for (size_t k = 0; k < after.size() && !found[i]; ++k)
+            if (matchOf[k] < 0 && SamePlace(before[i], after[k])) {
+                matchOf[k] = int(i);
+                found[i] = 1;
+            }
+    }
+    // The edited row after the edit: the glyphs at its height within the block's width.
+    PDFCORE_RECT band{std::min(block.left, during.left), top, std::max(block.right, during.right), bottom};
+    std::vector<char> inBand(after.size());
+    for (size_t k = 0; k < after.size(); ++k)
+        inBand[k] = Inside(after[k], band) && matchOf[k] < 0;
+    const QString rowBefore = TextOf(before, rows, edited, edited + 1);
+    const QString rowAfter = TextOf(after, RowsOf(after, inBand));
+    check.fit = ReadsAsBeforePlus(rowBefore, rowAfter, typed, nullptr);
+    check.lineBefore = rowBefore;
+    check.lineAfter = rowAfter;
+    auto note = [&](const PageGlyph& g, const char* how) {
+        if (check.what.isEmpty())
+            check.what = QStringLiteral("'%1' at (%2, %3) %4")
+                             .arg(QString::fromUcs4(reinterpret_cast<const char32_t*>(&g.code), 1))
+                             .arg(double(g.x), 0, 'f', 2)
+                             .arg(double(g.y), 0, 'f', 2)
+                             .arg(QLatin1String(how));
+    };
+    const size_t allowedTo = check.fit ? edited : last;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const bool mayChange = rowOf[i] >= int(edited) && rowOf[i] <= int(allowedTo);
+        if (!before[i].Space() && !found[i] && !mayChange) {
+            ++check.moved;
+            note(before[i],
+                 check.fit ? "moved though the edit fitted its line" : "moved outside the paragraph");
+        }
+    }
+    if (check.fit)
+        return check;
+    // The paragraph after the edit: every glyph that is not one of those left outside it.
+    std::vector<char> rest(after.size());
+    for (size_t k = 0; k < after.size(); ++k)
+        rest[k] = matchOf[k] < 0 ||
+                  (rowOf[size_t(matchOf[k])] >= int(edited) && rowOf[size_t(matchOf[k])] <= int(last));
+    const QString paraBefore = TextOf(before, rows, edited, last + 1);
+    const QString paraAfter = TextOf(after, RowsOf(after, rest));
+    check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
+    if (!check.words && check.what.isEmpty())
+        check.what =
+            QStringLiteral("the paragraph read \"%1\" and now reads \"%2\"").arg(paraBefore, paraAfter);
+    for (size_t k = 0; k < after.size(); ++k) {
+        if (!rest[k] || after[k].Space())
+            continue;
+        for (size_t o = 0; o < after.size(); ++o) {
+            if (rest[o] || after[o].Space())
+                continue;
+            const float w = std::min(after[k].right, after[o].right) - std::max(after[k].x, after[o].x);
+            const float h = std::min(after[k].y, after[o].y) - std::max(after[k].top, after[o].top);
+            if (w > 0.5f && h > 0.5f) {
+                ++check.overlapping;
+                note(after[k], "laid over text outside the paragraph");
+                break;
+            }
+        }
+    }
+    return check;
 }
 
 // The fonts pdffonts lists for the page as not embedded ("name type").
@@ -105,13 +414,61 @@ QSet<QString> NotEmbedded(const QString& path, int page)
 struct SweepTotals
 {
     int edits = 0;
-    int changedOutside = 0;
-    int changedOutsideBlock = 0;
-    int changedAbove = 0;
+    int changedOutside = 0; // edits that changed glyphs outside the edited line, for whatever reason
+    int fitted = 0;
+    int fittedFaulty = 0; // edits that fitted their line and changed glyphs outside it
+    int fittedMoved = 0;  // the glyphs those changed
+    int overflowed = 0;
+    int overflowedFaulty = 0; // edits that overflowed and changed more than their paragraph allows
+    int overflowedMoved = 0;  // glyphs outside the paragraph moved by those
+    int overflowedWords = 0;  // edits whose paragraph does not read as before plus the typed word
+    int overflowedOver = 0;   // glyphs laid over text outside the paragraph (not counted as faults)
+    int overflowedOverEdits = 0;
     int lost = 0;
     int joinedHyphens = 0;
     int fontPages = 0;
+    int inexactUndos = 0; // edits whose undo did not give every glyph back its place
     std::vector<double> keys;
+    void Add(const SweepTotals& o)
+    {
+        edits += o.edits;
+        changedOutside += o.changedOutside;
+        fitted += o.fitted;
+        fittedFaulty += o.fittedFaulty;
+        fittedMoved += o.fittedMoved;
+        overflowed += o.overflowed;
+        overflowedFaulty += o.overflowedFaulty;
+        overflowedMoved += o.overflowedMoved;
+        overflowedWords += o.overflowedWords;
+        overflowedOver += o.overflowedOver;
+        overflowedOverEdits += o.overflowedOverEdits;
+        lost += o.lost;
+        joinedHyphens += o.joinedHyphens;
+        fontPages += o.fontPages;
+        inexactUndos += o.inexactUndos;
+        keys.insert(keys.end(), o.keys.begin(), o.keys.end());
+    }
+    void Print(const QString& what) const
+    {
+        std::printf(
+            "%s: %d edits; %d changed glyphs outside the edited line (edits, any reason)\n"
+            "  %d fitted their line: %d faulty edits (changed %d glyphs outside the line)\n"
+            "  %d overflowed: %d faulty edits (%d glyphs outside the paragraph moved, %d edits whose "
+            "paragraph lost, doubled or reordered words); %d edits laid %d glyphs over text outside their "
+            "paragraph (not counted as faults)\n"
+            "  %d glyphs lost (%d line-end hyphens left with their rejoined words), %d pages gained a "
+            "font not embedded, %d undos left glyphs elsewhere, keystroke p95 %.2f ms\n",
+            qPrintable(what), edits, changedOutside, fitted, fittedFaulty, fittedMoved, overflowed,
+            overflowedFaulty, overflowedMoved, overflowedWords, overflowedOverEdits, overflowedOver, lost, joinedHyphens,
+            fontPages, inexactUndos, P95(keys));
+    }
+    static double P95(std::vector<double> times)
+    {
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        return times[std::min(times.size() - 1, times.size() * 95 / 100)];
+    }
 };
 
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
@@ -155,7 +512,8 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
     SweepTotals here;
     for (int page = firstPage; page <= lastPage; ++page) {
         const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
-        for (const PDFCORE_RECT& r : rects) {
+        for (int blockIndex = 0; blockIndex < int(rects.size()); ++blockIndex) {
+            const PDFCORE_RECT& r = rects[size_t(blockIndex)];
             const std::vector<PageGlyph> before = PageGlyphs(doc, page);
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
@@ -163,32 +521,42 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            // Glyphs outside the edited line that are not where they were, and those of them outside
-            // the edited block (a paragraph that overflows its line flows on within its block).
-            std::vector<bool> used(after.size(), false);
-            bool outside = false, outsideBlock = false, above = false;
-            for (const PageGlyph& g : before) {
-                bool found = false;
-                for (size_t k = 0; k < after.size() && !found; ++k)
-                    if (!used[k] && after[k].code == g.code && std::fabs(after[k].x - g.x) <= 0.05f &&
-                        std::fabs(after[k].y - g.y) <= 0.05f)
-                        found = used[k] = true;
-                if (!found && (g.y < top || g.y > bottom + 4)) {
-                    outside = true;
-                    above = above || g.y < top;
-                    if (g.x < std::min(r.left, block.left) - 0.5f || g.x > std::max(r.right, block.right) + 0.5f ||
-                        g.y < std::min(r.top, block.top) - 0.5f || g.y > std::max(r.bottom, block.bottom) + 0.5f)
-                        outsideBlock = true;
+            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, typed);
+            bool outside = false;
+            {
+                std::vector<bool> used(after.size(), false);
+                for (const PageGlyph& g : before) {
+                    if (g.Space() || (g.Middle() >= top && g.Middle() <= bottom))
+                        continue;
+                    bool found = false;
+                    for (size_t k = 0; k < after.size() && !found; ++k)
+                        if (!used[k] && SamePlace(after[k], g))
+                            found = used[k] = true;
+                    outside = outside || !found;
                 }
             }
             here.changedOutside += outside ? 1 : 0;
-            here.changedOutsideBlock += outsideBlock ? 1 : 0;
-            here.changedAbove += above ? 1 : 0;
+            if (check.fit) {
+                ++here.fitted;
+                here.fittedFaulty += check.Faulty() ? 1 : 0;
+                here.fittedMoved += check.moved;
+            } else {
+                ++here.overflowed;
+                here.overflowedFaulty += check.Faulty() ? 1 : 0;
+                here.overflowedMoved += check.moved;
+                here.overflowedWords += check.words ? 0 : 1;
+                here.overflowedOver += check.overlapping;
+                here.overflowedOverEdits += check.overlapping > 0 ? 1 : 0;
+            }
+            if (check.Faulty())
+                std::printf("  faulty: %s p. %d block %d (%s): %s\n", qPrintable(QFileInfo(path).fileName()),
+                            page + 1, blockIndex, check.fit ? "fitted" : "overflowed",
+                            qPrintable(check.what));
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
-                ++count[g.code];
+                count[g.code] += g.Space() ? 0 : 1;
             for (const PageGlyph& g : after)
-                --count[g.code];
+                count[g.code] -= g.Space() ? 0 : 1;
             // A hyphen that broke a word at a line end leaves with its line end when the word is whole
             // again in the new flow: not lost.
             auto endHyphens = [](const std::vector<PageGlyph>& glyphs) {
@@ -201,9 +569,30 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             const int rejoined = std::min(lostHyphens, std::max(0, endHyphens(before) - endHyphens(after)));
             count['-'] = count.value('-') - rejoined;
             here.joinedHyphens += rejoined;
+            int lost = 0;
             for (int left : count)
-                here.lost += std::max(0, left);
+                lost += std::max(0, left);
+            here.lost += lost;
+            if (lost > 0)
+                std::printf("  lost %d glyphs: %s p. %d block %d\n", lost, qPrintable(QFileInfo(path).fileName()),
+                            page + 1, blockIndex);
             doc.Undo();
+            // Undo gives the page back as it was.
+            const std::vector<PageGlyph> undone = PageGlyphs(doc, page);
+            std::vector<bool> used(undone.size(), false);
+            int differ = 0;
+            for (const PageGlyph& g : before) {
+                bool found = g.Space();
+                for (size_t k = 0; k < undone.size() && !found; ++k)
+                    if (!used[k] && SamePlace(undone[k], g))
+                        found = used[k] = true;
+                differ += found ? 0 : 1;
+            }
+            if (differ > 0) {
+                ++here.inexactUndos;
+                std::printf("  undo left %d glyphs elsewhere: %s p. %d block %d\n", differ,
+                            qPrintable(QFileInfo(path).fileName()), page + 1, blockIndex);
+            }
         }
     }
     // The fonts: every block typed into, the edits kept, the document saved once.
@@ -221,22 +610,8 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
         for (int page = firstPage; page <= lastPage; ++page)
             if (!(NotEmbedded(saved, page) - NotEmbedded(path, page)).isEmpty())
                 ++here.fontPages;
-    std::sort(here.keys.begin(), here.keys.end());
-    std::printf("%s, pages %d to %d: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside "
-                "the edited block), %d glyphs lost (%d line-end hyphens left with their rejoined words), %d pages "
-                "gained a font not embedded, keystroke p95 %.2f ms\n",
-                qPrintable(path), firstPage + 1, lastPage + 1, here.edits, here.changedOutside,
-                here.changedAbove, here.changedOutsideBlock, here.lost, here.joinedHyphens, here.fontPages,
-                here.keys.empty() ? 0.0
-                                  : here.keys[std::min(here.keys.size() - 1, here.keys.size() * 95 / 100)]);
-    totals->edits += here.edits;
-    totals->changedOutside += here.changedOutside;
-    totals->changedOutsideBlock += here.changedOutsideBlock;
-    totals->changedAbove += here.changedAbove;
-    totals->lost += here.lost;
-    totals->joinedHyphens += here.joinedHyphens;
-    totals->fontPages += here.fontPages;
-    totals->keys.insert(totals->keys.end(), here.keys.begin(), here.keys.end());
+    here.Print(QStringLiteral("%1, pages %2 to %3").arg(path).arg(firstPage + 1).arg(lastPage + 1));
+    totals->Add(here);
 }
 
 int Sweep(const QStringList& args)
@@ -262,11 +637,7 @@ int Sweep(const QStringList& args)
         SweepDocument(r.path, r.first, r.last, &totals);
     }
     Report("sweep keystrokes", totals.keys);
-    std::printf("sweep: %d edits, %d changed glyphs outside the edited line (%d above it, %d outside the edited block), %d "
-                "glyphs lost (%d line-end hyphens left with their rejoined words), %d pages gained a font not "
-                "embedded\n",
-                totals.edits, totals.changedOutside, totals.changedAbove, totals.changedOutsideBlock, totals.lost, totals.joinedHyphens,
-                totals.fontPages);
+    totals.Print(QStringLiteral("sweep"));
     return 0;
 }
 
@@ -275,6 +646,57 @@ int Sweep(const QStringList& args)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 6 && QLatin1String(argv[1]) == QLatin1String("--one")) {
+        // One edit of the sweep, saved for a look: --one file.pdf page block out.pdf
+        if (PDFCORE_Init(nullptr) != 1)
+            return 1;
+        PdfDocument doc(true);
+        if (doc.LoadFile(argv[2], "") != 0)
+            return 1;
+        const int page = atoi(argv[3]) - 1, block = atoi(argv[4]);
+        const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
+        if (block < 0 || block >= int(rects.size()))
+            return 1;
+        float top = 0, bottom = 0;
+        PDFCORE_RECT during{};
+        // TEXTEDIT_BEFORE=n: block n is typed into and the edit undone first, as the sweep does.
+        if (qEnvironmentVariableIsSet("TEXTEDIT_BEFORE")) {
+            const int n = qEnvironmentVariableIntValue("TEXTEDIT_BEFORE");
+            if (n >= 0 && n < int(rects.size()) &&
+                TypeIntoBlock(doc, page, rects[size_t(n)], QStringLiteral(" word"), &top, &bottom, &during, nullptr))
+                doc.Undo();
+        }
+        const std::vector<PageGlyph> before = PageGlyphs(doc, page);
+        TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
+                      nullptr);
+        const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
+                                          bottom, QStringLiteral(" word"));
+        std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
+                    check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
+                    qPrintable(check.lineBefore), qPrintable(check.lineAfter));
+        {
+            // The characters the page shows more (typed) or fewer (lost) times than before.
+            QMap<int32_t, int> count;
+            for (const PageGlyph& g : before)
+                count[g.code] += g.Space() ? 0 : 1;
+            for (const PageGlyph& g : PageGlyphs(doc, page))
+                count[g.code] -= g.Space() ? 0 : 1;
+            for (auto it = count.begin(); it != count.end(); ++it)
+                if (it.value() != 0)
+                    std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());
+        }
+        std::printf(
+            "block %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
+            rects[size_t(block)].left, rects[size_t(block)].top, rects[size_t(block)].right,
+            rects[size_t(block)].bottom, during.left, during.top, during.right, during.bottom, top, bottom,
+            check.moved, check.overlapping);
+        if (qEnvironmentVariableIsSet("TEXTEDIT_GLYPHS"))
+            for (const PageGlyph& g : PageGlyphs(doc, page))
+                if (g.Middle() >= top && g.Middle() <= bottom)
+                    std::printf("%d '%c' %.2f-%.2f %.2f line %d\n", g.code, g.code < 128 ? char(g.code) : '?',
+                                g.x, g.right, g.y, g.line);
+        return doc.Save(argv[5]);
+    }
     if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--sweep")) {
         if (PDFCORE_Init(nullptr) != 1)
             return 1;

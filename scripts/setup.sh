@@ -29,6 +29,8 @@ KORVAN_PACKAGES=(
   libtiff-dev libqpdf-dev
   # Metric-compatible fonts for edited page text (bold and italic of the standard families).
   fonts-urw-base35
+  # A real manual of prose, code and music the page-text editing cases run on.
+  lilypond-doc-pdf
   # The Debian package (./package.sh) and its checks.
   dpkg-dev lintian desktop-file-utils appstream
   # The converter plug-in's office conversions (LibreOffice without its desktop parts).

@@ -251,9 +251,8 @@ private slots:
         QTest::newRow("none") << QVector<int>{} << QStringList{first, "deltaepXsilon", last};
         QTest::newRow("Left") << QVector<int>{Qt::Key_Left} << QStringList{first, "deltaeXpsilon", last};
         QTest::newRow("Right") << QVector<int>{Qt::Key_Right} << QStringList{first, "deltaepsXilon", last};
-        // (the first line is the block's widest: a letter more sends its last word to a line of its own)
-        QTest::newRow("Up") << QVector<int>{Qt::Key_Up}
-                            << QStringList{"alphabeXta", "gamma", "deltaepsilon", last};
+        // (the first line is the block's widest: code, a letter more makes it longer, not two lines)
+        QTest::newRow("Up") << QVector<int>{Qt::Key_Up} << QStringList{"alphabeXtagamma", "deltaepsilon", last};
         QTest::newRow("Down") << QVector<int>{Qt::Key_Down}
                               << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
         QTest::newRow("Up, Down") << QVector<int>{Qt::Key_Up, Qt::Key_Down}
@@ -267,7 +266,7 @@ private slots:
         QTest::newRow("Ctrl+Right") << QVector<int>{Qt::Key_Right | ctrl}
                                     << QStringList{first, "deltaepsilon", "Xzetaetatheta"};
         QTest::newRow("Ctrl+Home") << QVector<int>{Qt::Key_Home | ctrl}
-                                   << QStringList{"Xalphabeta", "gamma", "deltaepsilon", last};
+                                   << QStringList{"Xalphabetagamma", "deltaepsilon", last};
         QTest::newRow("Ctrl+End") << QVector<int>{Qt::Key_End | ctrl}
                                   << QStringList{first, "deltaepsilon", "zetaetathetaX"};
         QTest::newRow("Shift+Left twice") << QVector<int>{Qt::Key_Left | shift, Qt::Key_Left | shift}

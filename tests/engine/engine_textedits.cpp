@@ -23,6 +23,7 @@ using namespace ContentFixture;
 namespace {
 
 const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
+const char* const kNotation = "/usr/share/doc/lilypond/html/Documentation/notation.pdf";
 
 QByteArray Stream(const QByteArray& data)
 {
@@ -385,6 +386,37 @@ int NotEmbeddedFonts(const QString& path, int page)
     return count;
 }
 
+// The fonts pdffonts lists for the page of path that the page of original lacks (by name without a
+// subset tag): "name emb sub" each.
+QStringList AddedFonts(const QString& path, const QString& original, int page)
+{
+    auto rows = [page](const QString& file) {
+        QStringList out;
+        const QString list =
+            ToolOutput(QStringLiteral("pdffonts"), {QStringLiteral("-f"), QString::number(page),
+                                                    QStringLiteral("-l"), QString::number(page), file});
+        const QStringList lines = list.split(QLatin1Char('\n'));
+        // The name column may hold spaces: it is as wide as the first run of dashes under it.
+        const int nameWidth = lines.size() > 1 ? int(lines[1].indexOf(QLatin1Char(' '))) : 0;
+        for (int i = 2; i < lines.size(); ++i) {
+            const QStringList cols = lines[i].mid(nameWidth).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (nameWidth > 0 && cols.size() >= 6)
+                out << lines[i].left(nameWidth).trimmed() + QLatin1Char(' ') + cols[cols.size() - 5] +
+                           QLatin1Char(' ') + cols[cols.size() - 4];
+        }
+        return out;
+    };
+    static const QRegularExpression tag(QStringLiteral("^[A-Z]{6}\\+"));
+    QStringList had;
+    for (const QString& row : rows(original))
+        had << row.section(QLatin1Char(' '), 0, -3).remove(tag);
+    QStringList added;
+    for (const QString& row : rows(path))
+        if (!had.contains(row.section(QLatin1Char(' '), 0, -3).remove(tag)))
+            added << row;
+    return added;
+}
+
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -415,8 +447,11 @@ private slots:
     void untouchedLinesStayAsTheyWere();
     void glyphsNoSubstituteDrawsStay_data();
     void glyphsNoSubstituteDrawsStay();
+    void listItemFlowsAtItsIndent();
+    void proseOverCodeStaysApart();
     void faceTakesThePagesOwnFont_data();
     void faceTakesThePagesOwnFont();
+    void addedFontsAreTaggedSubsets();
 
 private:
     QTemporaryDir m_dir;
@@ -840,9 +875,11 @@ void EngineTextEditsTest::overflowStaysInItsBlock_data()
         << true << QStringLiteral("directive).")
         << QStringLiteral(" and a few more words to fill the last line of this paragraph until it runs over")
         << 0.f << QString() << 0.0;
+    // Code keeps its lines as they are: a longer line runs on to the page's margin and pushes
+    // nothing down.
     QTest::newRow("book: a line of code overflows")
         << true << QStringLiteral("main()") << QStringLiteral(" /* where the program starts */") << 0.f
-        << QStringLiteral("{") << 12.0;
+        << QStringLiteral("{") << 0.0;
     // "printf("Hello World\n");" / "}" in a typewriter font that does not say it is monospaced:
     // the closing brace is a line of its own, not the end of a paragraph that flows.
     QTest::newRow("book: a line of code gets shorter")
@@ -1133,6 +1170,9 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
     QTest::newRow("book, justified line")
         << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
     QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
+    // A word typed into a word of a tightly set line: every space of the line narrows, the typed
+    // one too, but none so far that a reader no longer sees a space.
+    QTest::newRow("book, tight line") << true << 30 << QStringLiteral("become t") << QStringLiteral(" word");
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
@@ -1296,6 +1336,96 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
              qPrintable(text[0]));
 }
 
+// A list item set with a hanging indent (its lines after the first start where the first line's
+// text starts, after the bullet) is one paragraph: a word that makes its first line overflow flows
+// on at that indent, and the next item, the next paragraph of the block, stays where it was.
+void EngineTextEditsTest::listItemFlowsAtItsIndent()
+{
+    const QString path = m_dir.filePath(QStringLiteral("list.pdf"));
+    // One text object, as a typesetter writes a list: the page's text reads it as one block.
+    QVERIFY(WriteHelveticaPage(path, "BT /F1 10 Tf 72 700 Td (\\225) Tj 10 0 Td (Items of a list are set with a "
+                                     "hanging) Tj 0 -12 Td (indent, so that every line of them starts) Tj 0 -12 Td "
+                                     "(after the mark of the item.) Tj -10 -12 Td (\\225) Tj 10 0 Td (Second item "
+                                     "of the list.) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("Second"), &line, &first));
+    const QVector<Glyph> nextItem = lines[line];
+    PDFCORE_RECT was{}, grown{};
+    QVERIFY(EditBlock(doc, 0, lines, QStringLiteral("hanging"), QStringLiteral(" too long"), 0, &was, &grown));
+    const QString missing = MissingGlyph(nextItem, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // Top to bottom: the rewritten lines are drawn after the rest of the page.
+    QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    std::sort(after.begin(), after.end(),
+              [](const QVector<Glyph>& a, const QVector<Glyph>& b) { return a[0].box.top() < b[0].box.top(); });
+    QStringList text;
+    for (const QVector<Glyph>& l : after) {
+        QString row;
+        for (const Glyph& g : l)
+            row += g.text;
+        text << row.simplified();
+        if (!row.startsWith(QChar(0x2022)))
+            QVERIFY2(std::abs(l[0].box.left() - 82) < 0.5, qPrintable(row));
+    }
+    QCOMPARE(text.join(QLatin1Char(' ')), QString::fromUtf8("\u2022 Items of a list are set with a hanging too long indent, "
+                                                              "so that every line of them starts after the mark of "
+                                                              "the item. \u2022 Second item of the list."));
+    QCOMPARE(text.size(), 4);
+}
+
+// The notation manual's page 30: a prose line with two lines of code under it (another font,
+// another indent) after a blank line's gap. They are blocks of their own, and five letters typed
+// into the prose line change that line only: the code stays, and so does the gap above it.
+void EngineTextEditsTest::proseOverCodeStaysApart()
+{
+    if (!QFile::exists(QLatin1String(kNotation)))
+        QSKIP("lilypond-doc-pdf is not installed");
+    const int page = 29;
+    const QString saved = m_dir.filePath(QStringLiteral("notation-30.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(kNotation, ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        auto blockOf = [&](const QString& word) {
+            int line = -1, first = -1;
+            if (!FindWord(lines, word, &line, &first) ||
+                !doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())))
+                return -1;
+            TextCaretRecord caret{};
+            doc.GetTextBlockCursor(page, &caret);
+            doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+            return caret.blockIndex;
+        };
+        const int prose = blockOf(QStringLiteral("produce"));
+        QVERIFY(prose >= 0);
+        QVERIFY(blockOf(QStringLiteral("octatonicScale")) != prose);
+        QVERIFY(blockOf(QStringLiteral("motif")) != prose);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("produce"), &line, &first));
+        const double edited = lines[line][first].box.center().y();
+        QVector<Glyph> others;
+        for (const Glyph& g : Glyphs(doc, page))
+            if (std::abs(g.box.center().y() - edited) > 2 && !g.text.trimmed().isEmpty())
+                others << g;
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, page, lines, QStringLiteral("produce"), QStringLiteral(" abcde"), 0, &was, &during));
+        const QString missing = MissingGlyph(others, Glyphs(doc, page), 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    const QStringList before = TextLines(QString::fromLatin1(kNotation), page + 1);
+    const QStringList after = TextLines(saved, page + 1);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        if (before[i].contains(QLatin1String("produce")))
+            QCOMPARE(after[i], before[i] + QStringLiteral(" abcde"));
+        else
+            QCOMPARE(after[i], before[i]);
+}
+
 void EngineTextEditsTest::faceTakesThePagesOwnFont_data()
 {
     QTest::addColumn<QString>("word");
@@ -1349,6 +1479,43 @@ void EngineTextEditsTest::faceTakesThePagesOwnFont()
     QCOMPARE(count(saved), count(QString::fromLatin1(kBook)) + word.size());
     QCOMPARE(NotEmbeddedFonts(saved, page + 1), NotEmbeddedFonts(QString::fromLatin1(kBook), page + 1));
     QCOMPARE(TextLines(saved, page + 1), TextLines(QString::fromLatin1(kBook), page + 1));
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+[^+]+ yes yes$"));
+    for (const QString& row : AddedFonts(saved, QString::fromLatin1(kBook), page + 1))
+        QVERIFY2(subset.match(row).hasMatch(), qPrintable(row));
+}
+
+// Letters the page's fonts lack, typed into a line: the font that draws them is embedded cut down
+// to their glyphs, and its names carry a subset's tag so that readers see a subset; a second save
+// of the same document tags it once again, not twice.
+void EngineTextEditsTest::addedFontsAreTaggedSubsets()
+{
+    const QString original = m_dir.filePath(QStringLiteral("greek.pdf"));
+    QVERIFY(WriteHelveticaPage(original, "BT /F1 10 Tf 1 0 0 1 72 700 Tm (Letters: here) Tj ET\n"));
+    const QString first = m_dir.filePath(QStringLiteral("greek-1.pdf"));
+    const QString second = m_dir.filePath(QStringLiteral("greek-2.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+        int line = -1, at = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("here"), &line, &at));
+        QVERIFY(doc.SetTextBlockFocus(0, At(WordBox(lines[line], at + 3, 1).center())));
+        QVERIFY(doc.MoveTextBlockCursor(0, PDFCORE_CARET_LINE_END));
+        for (char16_t c : {u' ', u'\u03b1', u'\u03b2', u'\u03b3'})
+            QVERIFY(doc.AddCharInTextBlock(0, c));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(0, &caret));
+        QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(first.toUtf8().constData()), 0);
+        QCOMPARE(doc.Save(second.toUtf8().constData()), 0);
+    }
+    static const QRegularExpression subset(QStringLiteral("^[A-Z]{6}\\+[^+]+ yes yes$"));
+    for (const QString& saved : {first, second}) {
+        const QStringList added = AddedFonts(saved, original, 1);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(subset.match(added[0]).hasMatch(), qPrintable(added[0]));
+        QCOMPARE(TextLines(saved, 1), QStringList{QString::fromUtf8("Letters: here \u03b1\u03b2\u03b3")});
+    }
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -120,6 +120,10 @@ PDFCORE_API int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* doc, int
 PDFCORE_API int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* start,
                                                  const PDFCORE_POINT* end);
 PDFCORE_API int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* doc, int page);
+/* The family of a font name as a text's style gives it (a page font's name: subset prefix and style
+ * dropped, "ABCDEF+CenturySchL-Bold" and "Arial,Italic" give "CenturySchL" and "Arial"): the family
+ * the engine looks for a bold or italic sibling by. Copied as UTF-8; answers its full length. */
+PDFCORE_API int PDFCORE_GetFontFamilyName(const char* fontName, char* buffer, int size);
 
 #ifdef __cplusplus
 }

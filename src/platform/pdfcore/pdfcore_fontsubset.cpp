@@ -321,6 +321,46 @@ void ReplaceStream(fz_context* ctx, pdf_document* doc, pdf_obj* ref, fz_buffer* 
     });
 }
 
+// The six capital letters a subset's font names begin with, made from the glyphs it keeps, so
+// that two different subsets of one font carry different tags.
+std::string SubsetTag(int fontNum, const uint8_t* bits)
+{
+    uint64_t hash = 1469598103934665603ull ^ uint64_t(fontNum);
+    for (int i = 0; i < kGlyphBytes; ++i) {
+        hash ^= bits[i];
+        hash *= 1099511628211ull;
+    }
+    std::string tag;
+    for (int i = 0; i < 6; ++i, hash /= 26)
+        tag += char('A' + hash % 26);
+    return tag;
+}
+
+// Puts the tag before the names of the font, its descendant and its descriptor (the name a
+// subset had already loses its old tag), keeping the names in record. Throws EngineError.
+void TagFontNames(fz_context* ctx, pdf_obj* font, const std::string& tag, std::vector<SubsetStream>& record)
+{
+    Mu(ctx, [&] {
+        pdf_obj* cid = pdf_array_get(ctx, pdf_dict_get(ctx, font, PDF_NAME(DescendantFonts)), 0);
+        const std::pair<pdf_obj*, pdf_obj*> names[] = {
+            {font, PDF_NAME(BaseFont)},
+            {cid, PDF_NAME(BaseFont)},
+            {pdf_dict_get(ctx, cid, PDF_NAME(FontDescriptor)), PDF_NAME(FontName)}};
+        for (const auto& entry : names) {
+            pdf_obj* name = pdf_dict_get(ctx, entry.first, entry.second);
+            if (!pdf_is_indirect(ctx, entry.first) || !pdf_is_name(ctx, name))
+                continue;
+            const std::string was = pdf_to_name(ctx, name);
+            record.push_back(SubsetStream{});
+            record.back().num = pdf_to_num(ctx, entry.first);
+            record.back().key = entry.second;
+            record.back().name = was;
+            const std::string tagged = tag + '+' + WithoutSubsetPrefix(was.c_str());
+            pdf_dict_put_name(ctx, entry.first, entry.second, tagged.c_str());
+        }
+    });
+}
+
 // Cuts one font down. Throws EngineError.
 void SubsetFont(fz_context* ctx, pdf_document* doc, int fontNum, const uint8_t* bits,
                 std::vector<SubsetStream>& record)
@@ -347,8 +387,10 @@ void SubsetFont(fz_context* ctx, pdf_document* doc, int fontNum, const uint8_t* 
             unsigned char* data = nullptr;
             const size_t size = fz_buffer_storage(ctx, program, &data);
             const std::string cut = SubsetProgram(data, size, bits);
-            if (!cut.empty())
+            if (!cut.empty()) {
                 ReplaceStream(ctx, doc, file, program, cut, record);
+                TagFontNames(ctx, font, SubsetTag(fontNum, bits), record);
+            }
         }
         if (mapBytes) {
             unsigned char* data = nullptr;
@@ -405,8 +447,11 @@ void RestoreFontsAfterSave(fz_context* ctx, Document* doc, std::vector<SubsetStr
             pdf_obj* ref = pdf_new_indirect(ctx, doc->pdf, s.num, 0);
             fz_try(ctx)
             {
-                pdf_update_stream(ctx, doc->pdf, ref, s.original, 0);
-                if (s.length1 >= 0)
+                if (!s.original)
+                    pdf_dict_put_name(ctx, ref, s.key, s.name.c_str());
+                else
+                    pdf_update_stream(ctx, doc->pdf, ref, s.original, 0);
+                if (s.original && s.length1 >= 0)
                     pdf_dict_put_int(ctx, ref, PDF_NAME(Length1), s.length1);
             }
             fz_always(ctx) pdf_drop_obj(ctx, ref);

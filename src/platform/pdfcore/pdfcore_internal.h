@@ -396,6 +396,13 @@ template <class T> int CopyList(const std::vector<T>& list, T* buffer, int count
     return int(list.size());
 }
 
+// A font's name without the "ABCDEF+" a subset's name begins with.
+inline const char* WithoutSubsetPrefix(const char* name)
+{
+    const char* plus = std::strchr(name, '+');
+    return plus && plus - name == 6 ? plus + 1 : name;
+}
+
 // A PDF text string of a dictionary as UTF-8 ("" when missing). Throws a MuPDF error.
 std::string DictText(fz_context* ctx, pdf_obj* dict, pdf_obj* key);
 

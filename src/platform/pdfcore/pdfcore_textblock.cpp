@@ -38,13 +38,6 @@ fz_matrix FrameFor(fz_rect rect, fz_point dir, float* width)
     return fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
 }
 
-// A font's name without the "ABCDEF+" a subset's name begins with.
-const char* WithoutSubsetPrefix(const char* name)
-{
-    const char* plus = strchr(name, '+');
-    return plus && plus - name == 6 ? plus + 1 : name;
-}
-
 // The standard name closest to a font of the page.
 void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
 {
@@ -125,8 +118,10 @@ struct ReadLine
     fz_point first{0, 0};   // the first character's origin
     float end = 0;          // right end of the last character
     float firstWord = 0;    // width of the line's first word
+    float secondWord = NAN; // where its second word starts
     char32_t last = 0;      // the last character
     bool monospace = false; // set in a monospaced font (code: its lines are kept as they are)
+    bool proportional = false; // shows characters of different widths (too short a line shows neither)
 };
 
 // The distance from a character's origin to the next one of its line (the last character: its
@@ -353,9 +348,11 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
 }
 
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
-// the next line starts at the block's left edge at the usual distance below, and its first word
-// would not have fitted at the end of the line before. Lines set in a monospaced font (code) and
-// centred or right-aligned blocks keep every break.
+// the next line starts at the usual distance below, at the block's left edge (or, in a list item
+// set with a hanging indent, where the second word of the item's first line starts, and then
+// where the line before starts), and its first word would not have fitted at the end of the line
+// before. Lines set in a monospaced font (code) and centred or right-aligned blocks keep every
+// break.
 std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
 {
     std::vector<bool> soft(lines.size(), false);
@@ -368,8 +365,11 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
         const ReadLine& before = lines[i - 1];
         const ReadLine& line = lines[i];
         const float gap = line.first.y - before.first.y;
-        soft[i] = !before.monospace && !line.monospace && std::fabs(line.first.x - left) <= 1 && gap > 0.5f &&
-                  gap <= pitch * 1.25f + 0.5f && before.end + line.firstWord > limit + 0.01f;
+        const bool hanging = soft[i - 1] ? std::fabs(line.first.x - before.first.x) <= 1
+                                         : std::fabs(line.first.x - before.secondWord) <= 1;
+        const bool indent = std::fabs(line.first.x - left) <= 1 || hanging;
+        soft[i] = !before.monospace && !line.monospace && indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
+                  before.end + line.firstWord > limit + 0.01f;
     }
     return soft;
 }
@@ -421,8 +421,31 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
+// A font that does not say it is monospaced shows it by its places: every character of the line
+// (several different ones) is as wide as every other (a space the page's text adds ends at the
+// glyph before it, so spaces and the characters before them are left out). Answers 1 for such a
+// line, -1 for one whose characters differ in width, 0 for one too short to tell.
+int SpacingOf(const fz_stext_line* line)
+{
+    float narrowest = INFINITY, widest = 0;
+    std::u32string seen;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
+            ch->next->size != ch->size)
+            continue;
+        const float advance = std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y);
+        narrowest = std::min(narrowest, advance);
+        widest = std::max(widest, advance);
+        if (seen.find(char32_t(ch->c)) == std::u32string::npos)
+            seen += char32_t(ch->c);
+    }
+    if (seen.size() < 4)
+        return 0;
+    return widest - narrowest <= 0.05f ? 1 : -1;
+}
+
 // How a line is set: the size most of its characters have, and the share of its characters
-// (spaces left out) set in a monospaced font.
+// (spaces left out) set in a monospaced font (all of them, where their places show one).
 struct LineLook
 {
     float size = 0;
@@ -453,7 +476,7 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
             most = e.second;
             look.size = e.first;
         }
-    look.mono = shown ? float(mono) / float(shown) : 0;
+    look.mono = SpacingOf(line) > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
     return look;
 }
 
@@ -636,30 +659,21 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         read.line = line;
         read.first = fz_transform_point(line->first_char->origin, toFrame);
         bool inFirstWord = true;
-        // A font that does not say it is monospaced shows it by its places: every character
-        // of the line (several different ones) is as wide as every other (a space the page's text
-        // adds ends at the glyph before it, so spaces and the characters before them are left out).
-        float narrowest = INFINITY, widest = 0;
-        std::u32string seen;
         for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
             const float advance = AdvanceOf(ch, toFrame);
             if (ch->c == ' ')
                 inFirstWord = false;
             else if (inFirstWord)
                 read.firstWord += advance;
+            else if (std::isnan(read.secondWord))
+                read.secondWord = fz_transform_point(ch->origin, toFrame).x;
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
-            if (ch->c != ' ' && ch->next && ch->next->c != ' ' && ch->next->font == ch->font &&
-                ch->next->size == ch->size) {
-                narrowest = std::min(narrowest, advance);
-                widest = std::max(widest, advance);
-                if (seen.find(char32_t(ch->c)) == std::u32string::npos)
-                    seen += char32_t(ch->c);
-            }
         }
-        if (seen.size() >= 4 && widest - narrowest <= 0.05f)
-            read.monospace = true;
+        const int spacing = SpacingOf(line);
+        read.monospace = read.monospace || spacing > 0;
+        read.proportional = !read.monospace && spacing < 0;
         lines.push_back(read);
     }
     std::vector<float> starts, ends, gaps;
@@ -672,10 +686,13 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one line grows up to the page's
-    // margin.
+    // Lines break where the block is as wide as it is; a block of one line, and code (lines set in
+    // a monospaced font, none in a proportional one: each kept as it is), grows up to the page's
+    // margin: a code line that wrapped would push every line after it down.
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    block.wrap = starts.size() > 1 ? width + 1 : std::max(width + 1, page.x1 - 36);
+    const bool code = std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
+                      std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; });
+    block.wrap = starts.size() > 1 && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
@@ -1489,6 +1506,11 @@ TextStyleRecord CaretStyleOf(const TextBlock& block, const TextCursor& cursor)
 }
 
 } // namespace
+
+extern "C" int PDFCORE_GetFontFamilyName(const char* fontName, char* buffer, int size)
+{
+    return CopyText(FamilyOf(fontName ? fontName : ""), buffer, size);
+}
 
 extern "C" int PDFCORE_GetTextBlockRectList(PDFCORE_DOCUMENT* handle, int page, PDFCORE_RECT* buffer,
                                             int count)

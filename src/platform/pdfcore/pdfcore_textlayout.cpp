@@ -703,6 +703,37 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             if (spaces == 0 || std::fabs(natural - measure) < 0.001f || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);
+            if (each < 0) {
+                // Narrowed to fit: the spaces give up room evenly, none below its narrowest (a
+                // space narrower than that no longer reads as one).
+                std::vector<float> cut(size_t(last - line.start), 0.f);
+                auto spare = [&](int i) {
+                    const size_t k = size_t(i - line.start);
+                    return line.xs[k + 1] - line.xs[k] - cut[k] - narrowest[size_t(i)];
+                };
+                float need = natural - measure;
+                for (int round = 0; round < 16 && need > 0.0005f; ++round) {
+                    int open = 0;
+                    for (int i = line.start; i < last; ++i)
+                        open += text[size_t(i)] == U' ' && spare(i) > 0.0005f ? 1 : 0;
+                    if (open == 0)
+                        break;
+                    const float share = need / float(open);
+                    for (int i = line.start; i < last; ++i)
+                        if (text[size_t(i)] == U' ' && spare(i) > 0.0005f) {
+                            const float take = std::min(share, spare(i));
+                            cut[size_t(i - line.start)] += take;
+                            need -= take;
+                        }
+                }
+                float taken = 0;
+                for (int i = line.start; i <= line.end; ++i) {
+                    line.xs[size_t(i - line.start)] -= taken;
+                    if (i < last)
+                        taken += cut[size_t(i - line.start)];
+                }
+                continue;
+            }
             float add = 0;
             for (int i = line.start; i <= line.end; ++i) {
                 line.xs[size_t(i - line.start)] += add;

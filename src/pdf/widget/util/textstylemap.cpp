@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QRegularExpression>
 #include <QStringListModel>
 
 #include <QByteArray>
@@ -110,23 +109,13 @@ PDFCORE_COLOR ColorToFloatRgb(const QColor& color)
     return PDFCORE_COLOR{color.red() / 255.0f, color.green() / 255.0f, color.blue() / 255.0f};
 }
 
-QString FontFamilyOf(const QString& fontName)
-{
-    QString family = fontName;
-    const int plus = family.indexOf(QLatin1Char('+'));
-    if (plus == 6)
-        family = family.mid(plus + 1);
-    const int style = family.indexOf(QRegularExpression(QStringLiteral("[-,]")));
-    if (style > 0)
-        family.truncate(style);
-    if (family.size() > 2 && family.endsWith(QLatin1String("MT")))
-        family.chop(2);
-    return family;
-}
-
 void ShowFontFamily(QFontComboBox* box, const QString& fontName)
 {
-    const QString family = FontFamilyOf(fontName);
+    // The engine's family of the name: the one it takes a bold or italic sibling from.
+    const QByteArray name = fontName.toUtf8();
+    QByteArray bytes(PDFCORE_GetFontFamilyName(name.constData(), nullptr, 0), '\0');
+    PDFCORE_GetFontFamilyName(name.constData(), bytes.data(), bytes.size());
+    const QString family = QString::fromUtf8(bytes);
     // Setting the font fills the box's list anew (installed families only), with the nearest
     // installed family chosen; a family the page embeds but the system lacks is added to it.
     box->setCurrentFont(QFont(family));

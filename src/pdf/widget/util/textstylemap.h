@@ -32,10 +32,9 @@ OXPDF_EXPORT void CopyFontName(char (&field)[128], const QString& name);
 // Reads such a field back, stopping at the NUL or the field's end.
 OXPDF_EXPORT QString ReadFontName(const char (&field)[128]);
 
-// A text's font as a family box shows it: the family of a font name read from a page ("ABCDEF+"
-// prefix and style dropped: "CenturySchL-Roma" is "CenturySchL"), shown by that name even when the
-// family is not installed. The box's signals are the caller's to block.
-OXPDF_EXPORT QString FontFamilyOf(const QString& fontName);
+// A text's font as a family box shows it: the engine's family of a font name read from a page
+// ("ABCDEF+" prefix and style dropped: "CenturySchL-Roma" is "CenturySchL"), shown by that name even
+// when the family is not installed. The box's signals are the caller's to block.
 OXPDF_EXPORT void ShowFontFamily(QFontComboBox* box, const QString& fontName);
 // A size as a size box shows it (to two decimals), added to its list when the list lacks it.
 OXPDF_EXPORT void ShowFontSize(QComboBox* box, float size);
