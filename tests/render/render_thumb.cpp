@@ -79,7 +79,7 @@ private slots:
     void thumbIsTakenFromThePageTheViewDrew_data();
     void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
-    void firstPageThumbIsAnnouncedBeforeItIsWritten();
+    void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
     void aRenderOvertakenByAnEditIsNotKept();
@@ -290,14 +290,18 @@ void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
                 .isEmpty());
 }
 
-void RenderThumbTest::firstPageThumbIsAnnouncedBeforeItIsWritten()
+void RenderThumbTest::firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile()
 {
     PdfFixtures::Spec spec;
+    spec.pageCount = 3;
     const QString path = WriteFixture(QStringLiteral("order.pdf"), spec);
     QVERIFY(!path.isEmpty());
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
-    // Seen on the worker as it happens: the list's picture must not wait for the file.
+    ThumbGate gate;
+    render.SetRenderFunction(gate.Function());
+    // Seen on the worker as it happens: neither the list's first picture nor the ones it asks for
+    // next may wait for the file.
     std::mutex mutex;
     QStringList events;
     auto note = [&](const QString& event) {
@@ -311,12 +315,19 @@ void RenderThumbTest::firstPageThumbIsAnnouncedBeforeItIsWritten()
     connect(
         &render, &CThumbRender::SignalFirstThumbRendered, &receiver, [&] { note(QStringLiteral("written")); },
         Qt::DirectConnection);
+    gate.Close();
     render.RequestThumb(PageId(render, 0));
+    QVERIFY(gate.WaitForRenders(1));
+    render.RequestThumb(PageId(render, 1));
+    render.RequestThumb(PageId(render, 2));
+    gate.Open();
     QTRY_VERIFY([&] {
         std::lock_guard<std::mutex> lock(mutex);
-        return events.size() == 2;
+        return events.size() == 4;
     }());
-    QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("written")}));
+    QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("shown"), QStringLiteral("shown"),
+                                  QStringLiteral("written")}));
+    QVERIFY(QFile::exists(CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path)));
 }
 
 void RenderThumbTest::cacheKeepsTheNewest64()

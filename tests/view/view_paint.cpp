@@ -175,16 +175,7 @@ private slots:
         auto core = std::make_unique<CPdfCore>();
         QCOMPARE(core->Open(path, QString()), 0);
         RenderLog log;
-        core->GetPageRender()->SetRenderFunction([&log](int pageNo, float scale, int, const QRectF& clip) {
-            {
-                std::lock_guard<std::mutex> lock(log.mutex);
-                log.calls.append({pageNo, scale, clip});
-            }
-            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
-                         QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            return image;
-        });
+        core->GetPageRender()->SetRenderFunction(log.Recorder());
         QStackedWidget window;
         window.resize(900, 700);
         window.addWidget(new QWidget);
