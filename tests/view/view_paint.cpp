@@ -1,7 +1,6 @@
 // Page painting: the page pixels the engine renders reach the viewport unscaled with the border around
 // them, no tile is requested while the render gate is closed, search hits are drawn in orange and the
-// current hit in blue on its own page only, a resize that only moves a scroll bar keeps the layout, and a
-// view opened on a tab not shown yet asks for its pages only when it shows, at its own size.
+// current hit in blue on its own page only, and a resize that only moves a scroll bar keeps the layout.
 
 #include "cpagerender.h"
 #include "cpdfcore.h"
@@ -15,7 +14,6 @@
 
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -156,53 +154,6 @@ private slots:
         QCOMPARE(view.GetZoomPercent(), fit);
         view.resize(900, 500);
         QTRY_VERIFY_WITH_TIMEOUT(view.GetZoomPercent() > fit, kWait);
-    }
-
-    void pagesAskedForWhenTheTabShows_data()
-    {
-        QTest::addColumn<bool>("windowShown");
-        // A document opening into a new tab of a shown window.
-        QTest::newRow("tab of a shown window") << true;
-        // A view that only prints, searches or exports is never shown: it asks at once.
-        QTest::newRow("window never shown") << false;
-    }
-
-    void pagesAskedForWhenTheTabShows()
-    {
-        QFETCH(bool, windowShown);
-        const QString path = m_dir.filePath(QStringLiteral("tab.pdf"));
-        QVERIFY(PdfFixtures::WriteDocument(path, 3));
-        auto core = std::make_unique<CPdfCore>();
-        QCOMPARE(core->Open(path, QString()), 0);
-        RenderLog log;
-        core->GetPageRender()->SetRenderFunction(log.Recorder());
-        QStackedWidget window;
-        window.resize(900, 700);
-        window.addWidget(new QWidget);
-        auto* view = new CPdfWidget;
-        window.addWidget(view);
-        if (windowShown) {
-            window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-        }
-        view->SetupPdf(std::move(core), QVariantMap{{QStringLiteral("zoom"), int(DisplayModule::FitWidth)}});
-        CPageRender* render = view->GetPdfCore()->GetPageRender();
-        if (!windowShown) {
-            QTRY_VERIFY_WITH_TIMEOUT(log.Count() > 0, kWait);
-            return;
-        }
-        QApplication::processEvents();
-        QVERIFY(render->GetQueuedRequests().empty());
-        QCOMPARE(log.Count(), 0);
-        window.setCurrentWidget(view);
-        QTRY_VERIFY_WITH_TIMEOUT(log.Count() > 0, kWait);
-        // Drawn once, for the width the tab shows: nothing drawn for the unshown strip and scaled up.
-        const float scale = view->GetPdfCore()->GetDisplayModule()->GetScale();
-        const float pageWidth = view->GetPdfCore()->GetDocument()->GetPageSize(0).width;
-        QVERIFY(pageWidth * scale > view->viewport()->width() / 2);
-        std::lock_guard<std::mutex> lock(log.mutex);
-        for (const RenderLog::Call& call : log.calls)
-            QCOMPARE(call.scale, scale);
     }
 };
 

@@ -88,10 +88,8 @@ void DisplayModule::SetupView(QWidget* viewport, QAbstractSlider* horizontal, QA
     m_viewport = viewport;
     m_horizontal = horizontal;
     m_vertical = vertical;
-    if (m_viewport) {
+    if (m_viewport)
         m_viewport->setMouseTracking(true);
-        m_viewport->installEventFilter(this);
-    }
     for (QAbstractSlider* bar : {m_horizontal, m_vertical}) {
         if (!bar)
             continue;
@@ -529,7 +527,7 @@ void DisplayModule::RequestVisiblePages()
             last = p;
         }
     }
-    if (first == 0 || WaitForViewportShow())
+    if (first == 0)
         return;
     if (HoldUntilFirstPageShown()) {
         // The first visible page is asked for last, so it is drawn first.
@@ -549,23 +547,6 @@ void DisplayModule::RequestVisiblePages()
     }
     for (int p = last; p >= first; --p)
         RenderPage(p);
-}
-
-// A view set up on a page that its shown window does not show yet (a tab being opened) has no size of
-// its own: its pages would be drawn for a strip of a few pixels, painted scaled up when the tab shows
-// and drawn again at once. They are asked for when the viewport shows, laid out at its real size. A
-// view in a window never shown (one that only prints, searches or exports) asks at once.
-bool DisplayModule::WaitForViewportShow()
-{
-    m_waitingForShow = m_viewport && !m_viewport->isVisible() && m_viewport->window()->isVisible();
-    return m_waitingForShow;
-}
-
-bool DisplayModule::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_viewport && event->type() == QEvent::Show && m_waitingForShow)
-        RequestVisiblePages();
-    return PdfBaseModule::eventFilter(watched, event);
 }
 
 // Whether requests beyond the visible pages' images wait for the first of them to be on screen.

@@ -199,7 +199,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QEvent::Type FirstPageShownEvent();
@@ -221,7 +220,6 @@ private:
     void RequestVisiblePages();
     void RenderPage(int pageNo);
     bool HoldUntilFirstPageShown();
-    bool WaitForViewportShow();
     void ReleaseAfterFirstPage();
     QSizeF RotatedPageSize(int pageNo) const;
     bool IsPageNearVisibleLocked(int pageNo) const;
@@ -252,9 +250,6 @@ private:
     // page texts (and through them the other workers) would take processor time it needs.
     bool m_firstPageShown = false;
     QMetaObject::Connection m_firstPageWatch;
-    // The viewport is on a page of a shown window but not shown itself (a tab being opened): no page
-    // is asked for until it shows.
-    bool m_waitingForShow = false;
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;
