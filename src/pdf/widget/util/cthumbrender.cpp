@@ -394,9 +394,20 @@ QString CThumbRender::ThumbDirPath()
     return dir;
 }
 
-// Runs on the GUI thread after a save and on the worker after rendering the first page; the document
-// is replaced only on the GUI thread and never while the worker holds the busy lock.
+// A picture of the page as it was before (the first thumbnail, still waiting for the worker to be
+// idle) would be written over this one.
 void CThumbRender::SaveFirstThumb(const QImage& image)
+{
+    {
+        std::lock_guard<std::mutex> busy(m_busyMutex);
+        m_unsavedFirstThumb = QImage();
+    }
+    WriteFirstThumb(image);
+}
+
+// Runs on the GUI thread after a save and on the worker once the first page's thumbnail is drawn; the
+// document is replaced only on the GUI thread and never while the worker holds the busy lock.
+void CThumbRender::WriteFirstThumb(const QImage& image)
 {
     QString pdfPath;
     bool needsPassword = false;
@@ -469,7 +480,7 @@ void CThumbRender::SaveFirstThumbWhenIdle()
 void CThumbRender::SaveUnsavedFirstThumb()
 {
     if (!m_unsavedFirstThumb.isNull())
-        SaveFirstThumb(std::exchange(m_unsavedFirstThumb, QImage()));
+        WriteFirstThumb(std::exchange(m_unsavedFirstThumb, QImage()));
 }
 
 void CThumbRender::SetCurrentRequest(const ThumbRequest& request)

@@ -149,6 +149,7 @@ private:
     bool TakeRequest(ThumbRequest* request);
     void SaveFirstThumbWhenIdle();
     void SaveUnsavedFirstThumb();
+    void WriteFirstThumb(const QImage& image);
     void SetCurrentRequest(const ThumbRequest& request);
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
     void ProcessRequest(ThumbRequest request);
