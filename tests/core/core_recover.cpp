@@ -123,6 +123,7 @@ private slots:
     void copyBuiltOnWhatTheDocumentReads_data();
     void copyBuiltOnWhatTheDocumentReads();
     void blankDocumentComesBackAsNewDocument();
+    void protectedBlankDocumentComesBackWithItsPassword();
     void copyFollowsChangesAndGoesWithSaveAndClose();
     void copyKeptWhenTheProgramEndsWithoutQuestions();
     void restoredDocumentSavesToTheOriginal();
@@ -130,9 +131,24 @@ private slots:
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
     QString RecoveryFolder() const { return PathOf(QStringLiteral("recovery")); }
+    QList<DocumentRecovery::Entry> EditAndEndWithoutQuestions(std::unique_ptr<CPdfCore> core) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// Edits the document, waits for its copy and ends as the program does when it ends without
+// questions; answers the entries the next start finds (none when no copy was left).
+QList<DocumentRecovery::Entry>
+CoreRecoverTest::EditAndEndWithoutQuestions(std::unique_ptr<CPdfCore> core) const
+{
+    if (!core || !EditDocument(*core) ||
+        !QTest::qWaitFor([] { return DocumentRecovery::LeftEntries().size() == 1; }, 20000))
+        return {};
+    DocumentRecovery::FlushAllAndKeep();
+    core.reset();
+    DocumentRecovery::SetFolder(RecoveryFolder()); // the next start
+    return DocumentRecovery::LeftEntries();
+}
 
 void CoreRecoverTest::init()
 {
@@ -335,16 +351,10 @@ void CoreRecoverTest::blankDocumentComesBackAsNewDocument()
     // A blank document has a file of its own that goes when the program ends: the copy alone
     // brings it back, as a new document (saving asks for a name) with its edits unsaved.
     const QString blank = PathOf(QStringLiteral("Untitled_1.pdf"));
-    {
-        auto core = std::make_unique<CPdfCore>();
-        QCOMPARE(core->CreateBlank(blank, 2, QSizeF(612, 792)), 0);
-        QVERIFY(EditDocument(*core));
-        QTRY_COMPARE(DocumentRecovery::LeftEntries().size(), 1);
-        DocumentRecovery::FlushAllAndKeep();
-    }
+    auto made = std::make_unique<CPdfCore>();
+    QCOMPARE(made->CreateBlank(blank, 2, QSizeF(612, 792)), 0);
+    const QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(std::move(made));
     QVERIFY(!QFileInfo::exists(blank));
-    DocumentRecovery::SetFolder(RecoveryFolder()); // the next start
-    const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
     QCOMPARE(left.size(), 1);
     QVERIFY(left.first().untitled);
 
@@ -369,6 +379,49 @@ void CoreRecoverTest::blankDocumentComesBackAsNewDocument()
     QCOMPARE(saved.LoadFile(QFile::encodeName(named).constData(), ""), 0);
     missing = MissingEdits(saved);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void CoreRecoverTest::protectedBlankDocumentComesBackWithItsPassword()
+{
+    // A blank document the user protected: its copy is protected too, and comes back only with the
+    // password; a try without it (or a wrong one) leaves neither a file nor a changed copy behind.
+    const QString blank = PathOf(QStringLiteral("Untitled_1.pdf"));
+    auto made = std::make_unique<CPdfCore>();
+    QCOMPARE(made->CreateBlank(blank, 2, QSizeF(612, 792)), 0);
+    QCOMPARE(made->Encrypt(-4, kOwner, kUser), 0);
+    QVERIFY(made->HasTempFile());
+    const QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(std::move(made));
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left.first().untitled);
+    const QByteArray copy = ReadAll(left.first().copyPath);
+
+    const QString again = PathOf(QStringLiteral("Untitled_2.pdf"));
+    for (const QString& wrong : {QString(), QStringLiteral("wrong")}) {
+        auto refused = std::make_unique<CPdfCore>();
+        refused->SetRecoverySource(left.first().copyPath, left.first().id);
+        QCOMPARE(refused->CreateBlank(again, 0, QSizeF(), wrong), 100);
+        QVERIFY(!QFileInfo::exists(again));
+    }
+    QCOMPARE(ReadAll(left.first().copyPath), copy);
+    QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+
+    auto core = std::make_unique<CPdfCore>();
+    core->SetRecoverySource(left.first().copyPath, left.first().id);
+    QCOMPARE(core->CreateBlank(again, 0, QSizeF(), kUser), 0);
+    QVERIFY(core->HasTempFile());
+    QVERIFY(core->IsDirty());
+    QCOMPARE(core->GetOpenPassword(), kUser);
+    const QString missing = MissingEdits(*core->GetDocument());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(core->GetRecovery()->CopyPath(), left.first().copyPath);
+
+    // Saved under a name, it stays protected by the same password.
+    const QString named = PathOf(QStringLiteral("named.pdf"));
+    QCOMPARE(core->SaveAs(named, false), 0);
+    QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+    QVERIFY(QpdfAccepts(named, kUser));
+    PdfDocument saved(true);
+    QCOMPARE(saved.LoadFile(QFile::encodeName(named).constData(), ""), 100);
 }
 
 void CoreRecoverTest::copyFollowsChangesAndGoesWithSaveAndClose()
@@ -437,15 +490,7 @@ void CoreRecoverTest::restoredDocumentSavesToTheOriginal()
     const QString path = PathOf(QStringLiteral("restored.pdf"));
     QVERIFY(MakePdf(path, 2));
     const QByteArray original = ReadAll(path);
-    {
-        auto core = OpenCore(path);
-        QVERIFY(core);
-        QVERIFY(EditDocument(*core));
-        QTRY_COMPARE(DocumentRecovery::LeftEntries().size(), 1);
-        DocumentRecovery::FlushAllAndKeep();
-    }
-    DocumentRecovery::SetFolder(RecoveryFolder()); // the next start
-    const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
+    const QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(OpenCore(path));
     QCOMPARE(left.size(), 1);
     QCOMPARE(ReadAll(path), original);
 

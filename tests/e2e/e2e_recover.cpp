@@ -120,23 +120,34 @@ private slots:
         QCOMPARE(qpdf.exitCode(), 0);
     }
 
+    void blankDocumentComesBackAsNew_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QString();
+        QTest::newRow("open password") << QStringLiteral("blank-pw");
+    }
+
     void blankDocumentComesBackAsNew()
     {
         // A blank document edited, then the program killed: the offer names it as a new document,
         // and Restore brings it back as one with both edits (checked by the case), which a close
-        // with "Don't Save" then removes.
+        // with "Don't Save" then removes. A blank document the user protected is restored once its
+        // password is given, as a protected file is at open.
+        QFETCH(QString, password);
         QTemporaryDir dir;
         const QString home = dir.filePath(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(home));
         const E2ERunner::Result first = E2ERunner::RunInHome(
-            home, QStringLiteral("recover_edit"), {}, {{QStringLiteral("MODE"), QStringLiteral("blank")}});
+            home, QStringLiteral("recover_edit"), {},
+            {{QStringLiteral("MODE"), QStringLiteral("blank")}, {QStringLiteral("PASSWORD"), password}});
         QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
         QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
         QCOMPARE(RecoveryFiles(home).size(), 2);
         const E2ERunner::Result second =
             E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
                                  {{QStringLiteral("ANSWER"), QStringLiteral("Restore")},
-                                  {QStringLiteral("BLANK"), QStringLiteral("1")}});
+                                  {QStringLiteral("BLANK"), QStringLiteral("1")},
+                                  {QStringLiteral("PASSWORD"), password}});
         E2E_RUN_CASE(second);
         QCOMPARE(RecoveryFiles(home), QStringList());
     }

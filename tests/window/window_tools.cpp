@@ -8,13 +8,16 @@
 #include "pdffixtures.h"
 #include "sidebar/cpagelistview.h"
 #include "view/cpdfwidget.h"
+#include "viewdriver.h"
 #include "windowfixture.h"
 
 #include <cfilechooser.h>
 #include <choverbutton.h>
 #include <cimagebutton.h>
+#include <commentmodule.h>
 #include <cpdfcore.h>
 #include <cshadowbutton.h>
+#include <displaymodule.h>
 #include <elementmodule.h>
 #include <oxapplication.h>
 #include <oxmessagebox.h>
@@ -42,6 +45,47 @@ void Hover(QWidget* button, bool enter)
     QCoreApplication::sendEvent(button, &event);
 }
 
+// An ink on the first page: one horizontal stroke at height y, from x 100 to 300.
+PDFCORE_OBJECT_ID AddInk(PdfDocument& doc, float y)
+{
+    std::vector<PDFCORE_POINT> stroke;
+    for (int x = 100; x <= 300; x += 10)
+        stroke.push_back(PDFCORE_POINT{float(x), y});
+    PDFCORE_POINT_LIST list{stroke.data(), int32_t(stroke.size()), 0};
+    PDFCORE_COMMENT_INFO info{};
+    info.type = PDFCORE_COMMENT_PENCIL;
+    info.borderWidth = 2;
+    info.opacity = 1;
+    info.color = PDFCORE_COLOR{0, 0, 1};
+    info.pointLists = &list;
+    info.pointListCount = 1;
+    return doc.AddComment(0, &info) ? info.id : PDFCORE_OBJECT_ID{0, 0};
+}
+
+int InkCount(PdfDocument& doc)
+{
+    int inks = 0;
+    for (const PDFCORE_COMMENT_INFO& info : doc.GetCommentInfoList(0))
+        inks += info.type == PDFCORE_COMMENT_PENCIL;
+    return inks;
+}
+
+// A drag with the left button across the first page at height y (page points), through the view's
+// comment overlay as the mouse would go.
+void DragAcrossPage(CPdfWidget* view, float y)
+{
+    CPdfCore* core = view->GetPdfCore();
+    DisplayModule* display = core->GetDisplayModule();
+    CommentModule* comments = core->GetCommentModule();
+    const QPointF onPage = display->GetPageViewportRect(1).center();
+    comments->MouseMove(int(onPage.x()), int(onPage.y()));
+    ViewDriver driver(comments->GetOverlay());
+    driver.press(display->PagePointToScene(1, QPointF(80, y)));
+    for (int x = 82; x <= 320; x += 2)
+        driver.move(display->PagePointToScene(1, QPointF(x, y)));
+    driver.release(display->PagePointToScene(1, QPointF(320, y)));
+}
+
 } // namespace
 
 class TestWindowTools : public QObject
@@ -61,6 +105,8 @@ private slots:
     void eyeReportsOnceAndDropsTool();
     void arrowPutsTheEraserAway_data();
     void arrowPutsTheEraserAway();
+    void eraserStaysChosenAfterAWipe_data();
+    void eraserStaysChosenAfterAWipe();
     void editTabStartsAndStopsEditing();
     void clickOnTheShownTabKeepsItsTools_data();
     void clickOnTheShownTabKeepsItsTools();
@@ -294,6 +340,61 @@ void TestWindowTools::arrowPutsTheEraserAway()
     QVERIFY(!ui.buttonEraser->isChecked());
     QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
     QCOMPARE(ui.pdfWidget->GetCursorMode(), 0);
+}
+
+void TestWindowTools::eraserStaysChosenAfterAWipe_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("eraser button") << false;
+    QTest::newRow("eraser key") << true;
+}
+
+// As the pencil after a stroke, the eraser after a wipe stays chosen, and its button shows it: the
+// next drag wipes again, and the button puts it away.
+void TestWindowTools::eraserStaysChosenAfterAWipe()
+{
+    QFETCH(bool, byKey);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    PdfDocument& doc = *ui.pdfWidget->GetPdfCore()->GetDocument();
+    QVERIFY(AddInk(doc, 200).num > 0);
+    QVERIFY(AddInk(doc, 400).num > 0);
+    if (byKey) {
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutEraser"));
+    } else {
+        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutHighlight")); // shows the Annotate strip
+        ui.buttonEraser->click();
+    }
+    QVERIFY(ui.buttonEraser->isChecked());
+    QVERIFY(ui.pdfWidget->IsErasing());
+
+    QSignalSpy changed(window, &MainBox::SignalDocumentChanged);
+    DragAcrossPage(ui.pdfWidget, 200);
+    QCOMPARE(InkCount(doc), 1);
+    // The window hears of the wipe a turn later.
+    QTRY_VERIFY(changed.count() > 0);
+    QVERIFY(ui.pdfWidget->IsErasing());
+    QVERIFY(ui.buttonEraser->isChecked());
+
+    // The view's word that a wipe ended, which reaches the window a turn later (the comment
+    // change after it is the marker that it has).
+    emit ui.pdfWidget->SignalEraserEndWiping();
+    emit ui.pdfWidget->SignalCommentChanged();
+    QTRY_VERIFY(changed.count() > 1);
+    QVERIFY(ui.pdfWidget->IsErasing());
+    QVERIFY(ui.buttonEraser->isChecked());
+
+    DragAcrossPage(ui.pdfWidget, 400);
+    QCOMPARE(InkCount(doc), 0);
+    QTRY_VERIFY(changed.count() > 2);
+    QVERIFY(ui.buttonEraser->isChecked());
+
+    // A click on the checked button puts the eraser away.
+    ui.buttonEraser->click();
+    QVERIFY(!ui.buttonEraser->isChecked());
+    QVERIFY(!ui.pdfWidget->IsErasing());
+    QCOMPARE(ui.pdfWidget->GetCommentTool(), 0);
 }
 
 void TestWindowTools::editTabStartsAndStopsEditing()

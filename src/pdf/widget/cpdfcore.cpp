@@ -220,7 +220,7 @@ void CPdfCore::ClassifyPassword(const QString& password)
         m_permissionPassword = password;
 }
 
-int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize)
+int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize, const QString& password)
 {
     int code = 0;
     if (!m_recoveryCopy.isEmpty()) {
@@ -239,7 +239,7 @@ int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& page
     }
     if (code != 0)
         return code;
-    code = Open(path, QString());
+    code = Open(path, password);
     if (code != 0) {
         QFile::remove(path);
         return code;

@@ -72,7 +72,10 @@ public:
     // stands for the file at its path, with the copy's edits as unsaved changes.
     void SetRecoverySource(const QString& copyPath, const QString& id);
     DocumentRecovery* GetRecovery() const { return m_recovery.get(); }
-    int CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize);
+    // A new document of its own file at path; restoring a blank document's recovery copy (see
+    // SetRecoverySource), the password opens a copy the user protected (100 when it needs one).
+    int CreateBlank(const QString& path, int pageCount, const QSizeF& pageSize,
+                    const QString& password = QString());
     int Save();
     int SaveAs(const QString& path, bool removeOld);
     // Writes the document as the window shows it to path (a print job's copy); the document stays

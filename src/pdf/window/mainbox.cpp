@@ -38,6 +38,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <functional>
+
 MainBox::MainBox(QWidget* parent) : QWidget(parent)
 {
     m_ui.toolStripsMade = [this] { WireToolStrips(); };
@@ -57,13 +59,28 @@ MainBox* MainBox::CreateEmptyForTest(QWidget* parent)
     return new MainBox(parent);
 }
 
-// Tries a typed password as trimmed and, when that fails and the field held outer blanks, as typed:
-// a document's password may itself start or end with blanks.
-static int OpenWithTypedPassword(CPdfCore& core, const QString& path, const PswBox& box)
+// Asks for the password of the document called name until open (given a password) opens it or
+// the question is cancelled; answers open's last code, 100 when cancelled. A typed password is tried
+// as trimmed and, when that fails and the field held outer blanks, as typed: a document's password
+// may itself start or end with blanks.
+static int AskPasswordAndOpen(QWidget* parent, const QString& name,
+                              const std::function<int(const QString&)>& open)
 {
-    int error = core.Open(path, box.getPassword());
-    if (error != 0 && box.getRawPassword() != box.getPassword())
-        error = core.Open(path, box.getRawPassword());
+    OX_LOG_INFO(QStringLiteral("load file need password."));
+    int error = 100;
+    QWidget* const top = parent ? parent->window() : nullptr;
+    PswBox box(top);
+    box.SetBoxText(QStringLiteral("\"%1\"").arg(name));
+    QObject::connect(&box, &PswBox::SignalCheckPsw, top ? static_cast<QObject*>(top) : &box, [&](bool& ok) {
+        error = open(box.getPassword());
+        if (error != 0 && box.getRawPassword() != box.getPassword())
+            error = open(box.getRawPassword());
+        ok = error == 0;
+    });
+    if (top)
+        box.ShowMask(top, false);
+    if (box.exec() == 0)
+        error = 100;
     return error;
 }
 
@@ -80,18 +97,8 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     if (error == 100 && !known.isEmpty())
         error = core->Open(path, known);
     if (error == 100) {
-        OX_LOG_INFO(QStringLiteral("load file need password."));
-        QWidget* const top = parent ? parent->window() : nullptr;
-        PswBox box(top);
-        box.SetBoxText(QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()));
-        connect(&box, &PswBox::SignalCheckPsw, top ? static_cast<QObject*>(top) : &box, [&](bool& ok) {
-            error = OpenWithTypedPassword(*core, path, box);
-            ok = error == 0;
-        });
-        if (top)
-            box.ShowMask(top, false);
-        if (box.exec() == 0)
-            error = 100;
+        error = AskPasswordAndOpen(parent, QFileInfo(path).fileName(),
+                                   [&](const QString& password) { return core->Open(path, password); });
     }
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("load file faild. error code:%1").arg(error));
@@ -112,6 +119,15 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
                             options.value(QStringLiteral("recoveryId")).toString());
     error = core->CreateBlank(tempPath, pageCount, pageSize);
+    if (error == 100) {
+        // The recovery copy of a blank document the user protected: its password is asked for as a
+        // protected file's is at open, under the name of the document the copy was made from.
+        const QString original = options.value(QStringLiteral("path")).toString();
+        error = AskPasswordAndOpen(parent, QFileInfo(original.isEmpty() ? tempPath : original).fileName(),
+                                   [&](const QString& password) {
+                                       return core->CreateBlank(tempPath, pageCount, pageSize, password);
+                                   });
+    }
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
         return nullptr;

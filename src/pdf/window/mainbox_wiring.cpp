@@ -299,7 +299,11 @@ void MainBox::SlotPdfWidgetTriggerRedo()
 
 void MainBox::SlotPdfWidgetEraserEndWiping()
 {
-    ResetCommentToolbar(false);
+    // As the pencil after a stroke, the eraser stays chosen after a wipe (the view arms it again for
+    // the next one), and so does its button. Only a view that no longer erases drops the button, so
+    // that the strip never shows a tool other than the one a drag on the page uses.
+    if (!m_ui.pdfWidget->IsErasing())
+        ResetCommentToolbar(false);
 }
 
 void MainBox::SlotPdfWidgetCommentAdded(bool reset)

@@ -181,8 +181,10 @@ private slots:
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("3"), QStringLiteral("Return")}, &why),
                  qPrintable(why));
         QTRY_COMPARE(m_view->GetCurrentPage(), 3);
-        // Under the window manager the jump to a page leaves no window of the program active (as a
-        // search does); a user's click into the window brings the activation back.
+        // The print box this step answered from code a moment ago may leave the program without an
+        // active window some 200 ms after it closed (the window manager keeps the main window active
+        // and focused); a user's click into the window brings the activation back. The jump itself
+        // keeps the activation.
         Activate();
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
         QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
@@ -201,8 +203,9 @@ private:
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        // Under the window manager a search may leave no window of the program active; a user's
-        // click into the window brings the activation back.
+        // A modal box a step answered from code may leave the program without an active window some
+        // 200 ms after it closed, while the window manager keeps the main window active and focused;
+        // a user's click into the window brings the activation back.
         if (!m_box->window()->isActiveWindow())
             Activate();
         QTest::keyClick(m_box->window()->windowHandle(), key, modifiers);

@@ -10,6 +10,7 @@
 
 #include <commentmodule.h>
 #include <cpdfcore.h>
+#include <dialog/pswbox.h>
 #include <documentrecovery.h>
 #include <oxmessagebox.h>
 #include <pagemanagemodule.h>
@@ -18,6 +19,7 @@
 #include <window/mainbox.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,13 +65,14 @@ bool FindBlankDocument(MainBox** box, CPdfWidget** view)
     return found;
 }
 
-// Whether the document's recovery copy holds the case's note on its first page.
-bool CopyHoldsTheNote()
+// Whether the document's recovery copy (opened with the password given) holds the case's note on
+// its first page.
+bool CopyHoldsTheNote(const QString& password)
 {
     const QList<DocumentRecovery::Entry> entries = DocumentRecovery::LeftEntries();
     PdfDocument copy(true);
-    if (entries.size() != 1 ||
-        copy.LoadFile(QFile::encodeName(entries.first().copyPath).constData(), "") != 0)
+    if (entries.size() != 1 || copy.LoadFile(QFile::encodeName(entries.first().copyPath).constData(),
+                                             password.toUtf8().constData()) != 0)
         return false;
     int notes = 0;
     for (const PDFCORE_COMMENT_INFO& info : copy.GetCommentInfoList(0))
@@ -81,11 +84,16 @@ class RecoverEditCase : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_file = QFileInfo(E2E::Argument("FILE")).fileName(); }
+    void initTestCase()
+    {
+        m_file = QFileInfo(E2E::Argument("FILE")).fileName();
+        m_password = E2E::Argument("PASSWORD");
+    }
 
     // Edits the document, then ends the program as MODE says: "kill" (SIGKILL once the copy is
     // written), "term" (SIGTERM before any copy is due) or "close" (the tab closed, "Don't Save");
-    // "blank" makes a blank document to edit and then kills the program as "kill" does.
+    // "blank" makes a blank document to edit (protected first by the open password PASSWORD when
+    // one is given) and then kills the program as "kill" does.
     void editThenEnd()
     {
         QString mode = E2E::Argument("MODE");
@@ -99,6 +107,8 @@ private slots:
             QVERIFY(main && QMetaObject::invokeMethod(main, "SlotCreateBlankPDF"));
             QVERIFY(FindBlankDocument(&m_box, &m_view));
             mode = QStringLiteral("kill");
+            if (!m_password.isEmpty())
+                QCOMPARE(m_view->GetPdfCore()->Encrypt(-4, QString(), m_password), 0);
         } else {
             QVERIFY(WaitForDocument());
         }
@@ -120,7 +130,7 @@ private slots:
         // A blank document is changed from its making on, so its first copy may come before these
         // edits: the program is ended once a copy holds them.
         if (blank)
-            QTRY_VERIFY_WITH_TIMEOUT(CopyHoldsTheNote(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(CopyHoldsTheNote(m_password), 20000);
         if (mode == QLatin1String("kill")) {
             ::kill(::getpid(), SIGKILL);
             QFAIL("still running after SIGKILL");
@@ -144,6 +154,7 @@ private:
     bool WaitForDocument() { return FindDocument(m_file, &m_box, &m_view); }
 
     QString m_file;
+    QString m_password;
     MainBox* m_box = nullptr;
     CPdfWidget* m_view = nullptr;
 };
@@ -156,10 +167,25 @@ private slots:
 
     // Answers the offer at start with ANSWER ("Restore" or "Discard"); with BLANK set the copy is
     // a blank document's, which comes back as a new document and is then closed without saving.
+    // With PASSWORD set the copy is protected: the password prompt that follows Restore is given a
+    // wrong password first, then PASSWORD.
     void answerTheOffer()
     {
         const QString answer = E2E::Argument("ANSWER");
         const bool blank = !E2E::Argument("BLANK").isEmpty();
+        const QString password = E2E::Argument("PASSWORD");
+        QStringList typed;
+        E2E::BoxAnswerer passwords([&](QWidget* w) {
+            auto* box = qobject_cast<PswBox*>(w);
+            if (!box || password.isEmpty())
+                return false;
+            typed << QStringLiteral("wrong");
+            if (!box->ConfirmForTest(typed.last())) {
+                typed << password;
+                box->ConfirmForTest(password);
+            }
+            return true;
+        });
         QString offered;
         QString files;
         E2E::BoxAnswerer answerer([&](QWidget* w) {
@@ -184,6 +210,10 @@ private slots:
         CPdfCore* core = m_view->GetPdfCore();
         PdfDocument* document = core->GetDocument();
         QVERIFY(core->IsDirty());
+        if (!password.isEmpty()) {
+            QCOMPARE(typed, QStringList({QStringLiteral("wrong"), password}));
+            QCOMPARE(core->GetOpenPassword(), password);
+        }
         auto* save = m_box->findChild<QPushButton*>(QStringLiteral("button_save"));
         QVERIFY(save);
         QTRY_VERIFY(save->isEnabled());
@@ -237,8 +267,11 @@ private slots:
     {
         const QString file = QFileInfo(E2E::Argument("FILE")).fileName();
         QVERIFY(QTest::qWaitFor([&] { return E2E::DocumentWindow(file) != nullptr; }, 30000));
-        // A private copy has no name: "#<inode> (deleted)" in its folder, or a removed ".copy-" file.
+        // A private copy has no name: "#<inode> (deleted)" in its folder, or a removed ".copy-" file;
+        // it has the file's size. (Other files are written unnamed too before they get their name,
+        // such as the recent files' thumbnails, which may be on their way at the moment.)
         const QRegularExpression unnamed(QStringLiteral("/(#\\d+|\\.copy-\\w+) \\(deleted\\)$"));
+        const qint64 size = QFileInfo(E2E::Argument("FILE")).size();
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                               QStringLiteral("/cache/copies/");
         QStringList copies;
@@ -247,7 +280,8 @@ private slots:
              QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
             const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
             open << target;
-            if (unnamed.match(target).hasMatch())
+            struct stat info = {};
+            if (unnamed.match(target).hasMatch() && ::fstat(fd.toInt(), &info) == 0 && info.st_size == size)
                 copies << target;
         }
         QVERIFY2(!copies.isEmpty(),
