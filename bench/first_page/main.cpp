@@ -17,6 +17,10 @@
 //              [--size WxH]   (the screen's size, 1600x1000 by default: on a smaller screen the
 //                              reference settles sooner, so fixed costs weigh more)
 //
+// Both viewers run on one private session bus that the bench starts, as on a desktop, which always
+// has one: without it Qt's D-Bus client would start a bus of its own (dbus-launch) in every run,
+// a cost no user meets and the reference viewer never pays.
+//
 // Besides the wall time, each run reports the viewer's processor time (user + system, all its
 // threads) and the shared libraries it had mapped when the screen last changed: on a shared,
 // loaded machine the processor time moves far less than the wall time between runs.
@@ -209,6 +213,33 @@ struct Display
     }
 };
 
+// The private session bus: its address, or empty when dbus-daemon could not be started (the
+// viewers then run without one and the bench says so).
+struct SessionBus
+{
+    pid_t daemon = -1;
+    std::string address;
+
+    explicit SessionBus(const std::string& folder)
+    {
+        const std::string log = folder + "/dbus-address";
+        daemon = Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, log);
+        for (int i = 0; i < 250 && address.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (waitpid(daemon, nullptr, WNOHANG) == daemon) {
+                daemon = -1;
+                break;
+            }
+            std::ifstream file(log);
+            std::string line;
+            if (std::getline(file, line) && !file.eof())
+                address = line;
+        }
+    }
+
+    ~SessionBus() { Stop(daemon); }
+};
+
 // What the viewer process has spent and loaded so far, read from /proc.
 struct ProcessCost
 {
@@ -293,7 +324,8 @@ void WriteHomeFile(const std::string& home, const HomeFile& file)
 }
 
 RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
-                      const std::vector<std::string>& argv, const std::vector<HomeFile>& homeFiles)
+                      const std::vector<std::string>& argv, const std::vector<HomeFile>& homeFiles,
+                      const std::string& busAddress)
 {
     char homeTemplate[] = "/tmp/first_page_XXXXXX";
     if (!mkdtemp(homeTemplate))
@@ -322,6 +354,8 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
                                     "XDG_CACHE_HOME=" + home + "/cache",
                                     "XDG_RUNTIME_DIR=" + home + "/run",
                                     "QT_QPA_PLATFORM=xcb"};
+    if (!busAddress.empty())
+        env.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
     mkdir((home + "/run").c_str(), 0700);
     for (const HomeFile& file : homeFiles)
         WriteHomeFile(home, file);
@@ -408,7 +442,7 @@ const char* ConditionName(int condition)
 
 // The viewers take turns run by run, and with a load each run measures both conditions, so a change
 // of the machine's own load during the run falls on all of them alike.
-void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers)
+void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers, const std::string& busAddress)
 {
     const int conditions = opt.load > 0 ? 2 : 1;
     for (int run = 0; run < opt.runs; ++run) {
@@ -419,7 +453,7 @@ void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers)
             for (Viewer& viewer : viewers) {
                 const std::string label =
                     conditions > 1 ? viewer.label + "-" + ConditionName(condition) : viewer.label;
-                RunResult r = MeasureOnce(opt, label, run + 1, viewer.argv, viewer.homeFiles);
+                RunResult r = MeasureOnce(opt, label, run + 1, viewer.argv, viewer.homeFiles, busAddress);
                 if (!r.changes.empty()) {
                     std::printf("%-16s run %d: screen changes at", label.c_str(), run + 1);
                     for (const ScreenChange& change : r.changes)
@@ -543,10 +577,21 @@ int main(int argc, char** argv)
                                    {opt.reference, {opt.reference, opt.file}, {}, {}, {}}};
     if (!opt.baseline.empty())
         viewers.push_back({"baseline", {opt.baseline, opt.file}, answered, {}, {}});
-    MeasureViewers(opt, viewers);
-
-    bool complete = Report(opt, viewers, 0);
-    if (opt.load > 0)
-        complete = Report(opt, viewers, 1) && complete;
+    char busTemplate[] = "/tmp/first_page_bus_XXXXXX";
+    if (!mkdtemp(busTemplate)) {
+        std::fprintf(stderr, "no temporary folder for the session bus\n");
+        return 1;
+    }
+    int complete = 0;
+    {
+        SessionBus bus(busTemplate);
+        if (bus.address.empty())
+            std::printf("no private session bus (dbus-daemon did not start): the viewers run without one\n");
+        MeasureViewers(opt, viewers, bus.address);
+        complete = Report(opt, viewers, 0);
+        if (opt.load > 0)
+            complete = Report(opt, viewers, 1) && complete;
+    }
+    std::system(("rm -rf '" + std::string(busTemplate) + "'").c_str());
     return complete ? 0 : 1;
 }

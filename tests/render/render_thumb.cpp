@@ -79,7 +79,8 @@ private slots:
     void thumbIsTakenFromThePageTheViewDrew_data();
     void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
-    void firstPageThumbIsAnnouncedBeforeItIsWritten();
+    void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
+    void aWaitingFirstThumbNeverOverwritesANewerPicture();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
     void aRenderOvertakenByAnEditIsNotKept();
@@ -290,14 +291,18 @@ void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
                 .isEmpty());
 }
 
-void RenderThumbTest::firstPageThumbIsAnnouncedBeforeItIsWritten()
+void RenderThumbTest::firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile()
 {
     PdfFixtures::Spec spec;
+    spec.pageCount = 3;
     const QString path = WriteFixture(QStringLiteral("order.pdf"), spec);
     QVERIFY(!path.isEmpty());
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
-    // Seen on the worker as it happens: the list's picture must not wait for the file.
+    ThumbGate gate;
+    render.SetRenderFunction(gate.Function());
+    // Seen on the worker as it happens: neither the list's first picture nor the ones it asks for
+    // next may wait for the file.
     std::mutex mutex;
     QStringList events;
     auto note = [&](const QString& event) {
@@ -311,12 +316,70 @@ void RenderThumbTest::firstPageThumbIsAnnouncedBeforeItIsWritten()
     connect(
         &render, &CThumbRender::SignalFirstThumbRendered, &receiver, [&] { note(QStringLiteral("written")); },
         Qt::DirectConnection);
+    gate.Close();
     render.RequestThumb(PageId(render, 0));
+    QVERIFY(gate.WaitForRenders(1));
+    render.RequestThumb(PageId(render, 1));
+    render.RequestThumb(PageId(render, 2));
+    gate.Open();
     QTRY_VERIFY([&] {
         std::lock_guard<std::mutex> lock(mutex);
-        return events.size() == 2;
+        return events.size() == 4;
     }());
-    QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("written")}));
+    QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("shown"), QStringLiteral("shown"),
+                                  QStringLiteral("written")}));
+    QVERIFY(QFile::exists(CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path)));
+}
+
+void RenderThumbTest::aWaitingFirstThumbNeverOverwritesANewerPicture()
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = 3;
+    const QString path = WriteFixture(QStringLiteral("newer.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    // The first render waits until the second page is queued; the second until the test lets it go.
+    std::mutex mutex;
+    std::condition_variable changed;
+    int calls = 0;
+    bool firstGoes = false;
+    bool secondGoes = false;
+    render.SetRenderFunction([&](PdfDocument*, int, float) {
+        std::unique_lock<std::mutex> lock(mutex);
+        const int call = ++calls;
+        changed.notify_all();
+        changed.wait(lock, [&] { return call == 1 ? firstGoes : (call == 2 ? secondGoes : true); });
+        QImage image(8, 8, QImage::Format_RGBX8888);
+        image.fill(Qt::gray);
+        return image;
+    });
+    const auto waitForCalls = [&](int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(3), [&] { return calls >= count; });
+    };
+    const auto let = [&](bool& goes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        goes = true;
+        changed.notify_all();
+    };
+    render.RequestThumb(PageId(render, 0));
+    QVERIFY(waitForCalls(1));
+    render.RequestThumb(PageId(render, 1));
+    let(firstGoes);
+    // The first page's old picture now waits while the worker draws the second page; a save writes
+    // the page as it is now (as the GUI thread does, which may have to wait for the worker).
+    QVERIFY(waitForCalls(2));
+    QImage saved(20, 30, QImage::Format_RGBX8888);
+    saved.fill(Qt::red);
+    std::thread gui([&] { render.SaveFirstThumb(saved); });
+    let(secondGoes);
+    gui.join();
+    // Once a later thumbnail is drawn the worker has been idle, when it writes what still waits.
+    QVERIFY(RenderOne(render, 2));
+    render.CloseDocument();
+    QCOMPARE(QImage(thumb, "PNG").size(), saved.size());
 }
 
 void RenderThumbTest::cacheKeepsTheNewest64()

@@ -8,6 +8,20 @@
 
 #include <cstdlib>
 
+CPageRender::RenderFunction RenderLog::Recorder()
+{
+    return [this](int pageNo, float scale, int, const QRectF& clip) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            calls.append({pageNo, scale, clip});
+        }
+        QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+}
+
 int RenderLog::TileCalls(const QSizeF& pageSize)
 {
     std::lock_guard<std::mutex> lock(mutex);
@@ -31,18 +45,8 @@ int ViewFixture::Open(const QString& path, const QVariantMap& options, const QSi
     const int result = core->Open(path, QString());
     if (result != 0)
         return result;
-    if (log) {
-        core->GetPageRender()->SetRenderFunction([log](int pageNo, float scale, int, const QRectF& clip) {
-            {
-                std::lock_guard<std::mutex> lock(log->mutex);
-                log->calls.append({pageNo, scale, clip});
-            }
-            QImage image(std::max(1, int(clip.width() * scale)), std::max(1, int(clip.height() * scale)),
-                         QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            return image;
-        });
-    }
+    if (log)
+        core->GetPageRender()->SetRenderFunction(log->Recorder());
     m_view = std::make_unique<CPdfWidget>();
     m_view->resize(size);
     m_view->show();

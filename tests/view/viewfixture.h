@@ -2,6 +2,7 @@
 // A document view on a fixture document: the view shown offscreen at a fixed size, its core opened on
 // a file the test wrote, and optionally a counting render function in place of the engine's render.
 
+#include "cpagerender.h"
 #include "cpdfwidget.h"
 
 #include <QRectF>
@@ -27,6 +28,8 @@ struct RenderLog
     std::mutex mutex;
     QVector<Call> calls;
 
+    // A render function that records each call here and paints a plain white image of its size.
+    CPageRender::RenderFunction Recorder();
     // Calls for less than the whole page: tiles of a level above 0.
     int TileCalls(const QSizeF& pageSize);
     int Count();

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
+#include <utility>
 
 QString ThumbFileNameFromPath(const QString& path)
 {
@@ -221,6 +222,7 @@ void CThumbRender::SetFilePath(const QString& path)
 void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    SaveUnsavedFirstThumb();
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
     DropPending();
@@ -392,9 +394,20 @@ QString CThumbRender::ThumbDirPath()
     return dir;
 }
 
-// Runs on the GUI thread after a save and on the worker after rendering the first page; the document
-// is replaced only on the GUI thread and never while the worker holds the busy lock.
+// A picture of the page as it was before (the first thumbnail, still waiting for the worker to be
+// idle) would be written over this one.
 void CThumbRender::SaveFirstThumb(const QImage& image)
+{
+    {
+        std::lock_guard<std::mutex> busy(m_busyMutex);
+        m_unsavedFirstThumb = QImage();
+    }
+    WriteFirstThumb(image);
+}
+
+// Runs on the GUI thread after a save and on the worker once the first page's thumbnail is drawn; the
+// document is replaced only on the GUI thread and never while the worker holds the busy lock.
+void CThumbRender::WriteFirstThumb(const QImage& image)
 {
     QString pdfPath;
     bool needsPassword = false;
@@ -429,6 +442,7 @@ void CThumbRender::Run()
 {
     for (;;) {
         SetCurrentRequest(ThumbRequest());
+        SaveFirstThumbWhenIdle();
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
@@ -448,6 +462,25 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     m_queue.pop_back();
     request->generation = m_contentGeneration;
     return !request->stop;
+}
+
+// The file and its fsync would hold back the thumbnails the list shows next to the first one.
+void CThumbRender::SaveFirstThumbWhenIdle()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_queue.empty())
+            return;
+    }
+    std::lock_guard<std::mutex> busy(m_busyMutex);
+    SaveUnsavedFirstThumb();
+}
+
+// Busy mutex held.
+void CThumbRender::SaveUnsavedFirstThumb()
+{
+    if (!m_unsavedFirstThumb.isNull())
+        WriteFirstThumb(std::exchange(m_unsavedFirstThumb, QImage()));
 }
 
 void CThumbRender::SetCurrentRequest(const ThumbRequest& request)
@@ -481,10 +514,10 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     if (!StoreThumb(request, image))
         return;
     FinishPage(index, request.pageId);
-    // The recent list's picture goes to disk after the thumbnail is announced: the list shows the
-    // page without waiting for the encoding and the disk.
+    // The recent list's picture goes to disk after the thumbnail is announced and the others asked
+    // for meanwhile are drawn: the list shows them without waiting for the encoding and the disk.
     if (index == 0)
-        SaveFirstThumb(image);
+        m_unsavedFirstThumb = image;
 }
 
 // A page the view has drawn already (the first page, as a document opens) is scaled down from that

@@ -147,6 +147,9 @@ private:
     static bool FillGeometry(PdfDocument* document, ThumbRequest* request);
     void Run();
     bool TakeRequest(ThumbRequest* request);
+    void SaveFirstThumbWhenIdle();
+    void SaveUnsavedFirstThumb();
+    void WriteFirstThumb(const QImage& image);
     void SetCurrentRequest(const ThumbRequest& request);
     bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
     void ProcessRequest(ThumbRequest request);
@@ -192,6 +195,9 @@ private:
     bool m_scanDecided = false;
 
     std::mutex m_busyMutex;
+    // The first page's picture for the recent list, written once the thumbnails asked for meanwhile
+    // are drawn (or when the document closes); guarded by the busy mutex.
+    QImage m_unsavedFirstThumb;
     LoadFunction m_load; // guarded by the document mutex
     RenderFunction m_render;
     PageImageSource m_pageImage;
