@@ -452,6 +452,8 @@ private slots:
     void faceTakesThePagesOwnFont_data();
     void faceTakesThePagesOwnFont();
     void addedFontsAreTaggedSubsets();
+    void headingBreaksOnlyBetweenWords_data();
+    void headingBreaksOnlyBetweenWords();
 
 private:
     QTemporaryDir m_dir;
@@ -1516,6 +1518,44 @@ void EngineTextEditsTest::addedFontsAreTaggedSubsets()
         QVERIFY2(subset.match(added[0]).hasMatch(), qPrintable(added[0]));
         QCOMPARE(TextLines(saved, 1), QStringList{QString::fromUtf8("Letters: here \u03b1\u03b2\u03b3")});
     }
+}
+
+void EngineTextEditsTest::headingBreaksOnlyBetweenWords_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("word");  // typed over
+    QTest::addColumn<QString>("typed"); // one word, wider than the heading was
+    // A numbered heading whose number and title the page's text reads as lines of their own on one
+    // row: the block is one line and grows along it like any one-line block.
+    QTest::newRow("number and title apart")
+        << QByteArray("BT /F1 16 Tf 72 700 Td (3.1.2) Tj ET\n"
+                      "BT /F1 16 Tf 130 700 Td (Namespaces) Tj ET\n"
+                      "BT /F1 10 Tf 72 670 Td (The text under the heading.) Tj ET\n")
+        << QStringLiteral("Namespaces") << QStringLiteral("NamespacesAndTheirScopes");
+    QTest::newRow("number and title in one line")
+        << QByteArray("BT /F1 16 Tf 72 700 Td (3.1.2 Namespaces) Tj ET\n"
+                      "BT /F1 10 Tf 72 670 Td (The text under the heading.) Tj ET\n")
+        << QStringLiteral("Namespaces") << QStringLiteral("NamespacesAndTheirScopes");
+}
+
+// Typing into a heading never breaks a word in two: the heading's number and the typed word read
+// whole afterwards.
+void EngineTextEditsTest::headingBreaksOnlyBetweenWords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    const QString tag = QString::fromUtf8(QTest::currentDataTag());
+    const QString path = m_dir.filePath(QStringLiteral("heading-%1.pdf").arg(qHash(tag)));
+    QVERIFY(WriteKindsDocument(path, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), word, typed, 0, &was, &during));
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    for (const QString& whole : {typed, QStringLiteral("3.1.2")})
+        QVERIFY2(FindWord(after, whole, &line, &first), qPrintable(whole));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -686,13 +686,17 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one line, and code (lines set in
+    // Lines break where the block is as wide as it is; a block of one row, and code (lines set in
     // a monospaced font, none in a proportional one: each kept as it is), grows up to the page's
     // margin: a code line that wrapped would push every line after it down.
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
     const bool code = std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
                       std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; });
-    block.wrap = starts.size() > 1 && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
+    // One row may come as several lines (a heading's number and its title): it is still one line.
+    bool oneRow = true;
+    for (size_t i = 1; i < lines.size(); ++i)
+        oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
+    block.wrap = !oneRow && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
