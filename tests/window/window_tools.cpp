@@ -308,6 +308,22 @@ void TestWindowTools::eyeReportsOnceAndDropsTool()
     QVERIFY(!ui.buttonEye->isChecked());
 }
 
+// Chooses the eraser by its button or by Alt+Shift+E's slot; true when its button shows it and
+// the view erases.
+static bool ChooseEraser(MainBox* window, bool byKey)
+{
+    const MainBoxUi& ui = window->UiForTest();
+    if (byKey) {
+        if (!QMetaObject::invokeMethod(window, "SlotShortcutEraser"))
+            return false;
+    } else {
+        if (!QMetaObject::invokeMethod(window, "SlotShortcutHighlight")) // shows the Annotate strip
+            return false;
+        ui.buttonEraser->click();
+    }
+    return ui.buttonEraser->isChecked() && ui.pdfWidget->IsErasing();
+}
+
 void TestWindowTools::arrowPutsTheEraserAway_data()
 {
     QTest::addColumn<bool>("byKey");
@@ -322,14 +338,7 @@ void TestWindowTools::arrowPutsTheEraserAway()
     MainBox* window = OpenWindow();
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
-    if (byKey) {
-        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutEraser"));
-    } else {
-        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutHighlight")); // shows the Annotate strip
-        ui.buttonEraser->click();
-    }
-    QVERIFY(ui.buttonEraser->isChecked());
-    QVERIFY(ui.pdfWidget->IsErasing());
+    QVERIFY(ChooseEraser(window, byKey));
     // The tab change clicks the arrow itself a moment later: that keeps the eraser.
     QSignalSpy arrow(ui.toolArrow, &QAbstractButton::clicked);
     QTRY_COMPARE(arrow.count(), 1);
@@ -344,9 +353,7 @@ void TestWindowTools::arrowPutsTheEraserAway()
 
 void TestWindowTools::eraserStaysChosenAfterAWipe_data()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("eraser button") << false;
-    QTest::newRow("eraser key") << true;
+    arrowPutsTheEraserAway_data();
 }
 
 // As the pencil after a stroke, the eraser after a wipe stays chosen, and its button shows it: the
@@ -360,14 +367,7 @@ void TestWindowTools::eraserStaysChosenAfterAWipe()
     PdfDocument& doc = *ui.pdfWidget->GetPdfCore()->GetDocument();
     QVERIFY(AddInk(doc, 200).num > 0);
     QVERIFY(AddInk(doc, 400).num > 0);
-    if (byKey) {
-        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutEraser"));
-    } else {
-        QVERIFY(QMetaObject::invokeMethod(window, "SlotShortcutHighlight")); // shows the Annotate strip
-        ui.buttonEraser->click();
-    }
-    QVERIFY(ui.buttonEraser->isChecked());
-    QVERIFY(ui.pdfWidget->IsErasing());
+    QVERIFY(ChooseEraser(window, byKey));
 
     QSignalSpy changed(window, &MainBox::SignalDocumentChanged);
     DragAcrossPage(ui.pdfWidget, 200);
