@@ -121,6 +121,9 @@ struct Row
     std::vector<size_t> glyphs; // indices, left to right
     float middle = 0, left = 0, right = 0, firstWord = 0;
     float secondWord = NAN; // where the second word starts
+    // Text at its own place along the row (a comment at its column, a label at the row's end),
+    // after a gap far wider than a space: where the text before that gap ends and the other starts.
+    float nearEnd = NAN, farStart = NAN;
 };
 
 // The rows the chosen glyphs (with the spaces between them on their lines) make, top to bottom.
@@ -167,6 +170,20 @@ std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<
             r.right = std::max(r.right, glyphs[i].right);
             if (inFirst)
                 r.firstWord = glyphs[i].right - r.left;
+        }
+        const PageGlyph* previous = nullptr;
+        float widest = 0;
+        for (size_t i : r.glyphs) {
+            const PageGlyph& g = glyphs[i];
+            if (g.Space())
+                continue;
+            const float gap = previous ? g.x - previous->right : 0;
+            if (previous && gap > 1.5f * (g.y - g.top) && gap > widest) {
+                widest = gap;
+                r.nearEnd = previous->right;
+                r.farStart = g.x;
+            }
+            previous = &g;
         }
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.middle < b.middle; });
@@ -267,10 +284,11 @@ struct EditCheck
     int moved = 0;                 // glyphs outside what the edit may change, no longer where they were
     bool words = true;             // the changed lines read as before plus the typed text
     int overlapping = 0;           // rewritten glyphs laid over glyphs outside the paragraph
+    int intoBeside = 0;            // rewritten glyphs laid over the text beside the paragraph's rows
     int joined = 0;                // line-end hyphens gone with their words whole again
     QString what;                  // for a faulty edit: what changed
     QString lineBefore, lineAfter; // the edited line's text
-    bool Faulty() const { return moved > 0 || !words; }
+    bool Faulty() const { return moved > 0 || !words || intoBeside > 0; }
 };
 
 EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
@@ -297,7 +315,9 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     // The paragraph goes on from the edited row while the next row stands at the usual distance,
     // at the block's left, where the row before starts, or where the second word of the row before
     // starts (the hanging indent of a list item), and its first word would not have fitted at the
-    // end of the row before.
+    // end of the row before; or, where the row before ends in text at its own place (a label at
+    // the row's end), further in than the row before, its first word too long for the room before
+    // that text (a function's header wrapped before its label).
     std::vector<float> gaps;
     float left = INFINITY, right = -INFINITY;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -309,25 +329,37 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     std::sort(gaps.begin(), gaps.end());
     const float pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
     size_t last = edited;
+    std::vector<char> wrappedRow(rows.size(), 0); // the paragraph went on from it before the text beside
     while (last + 1 < rows.size()) {
         const Row& a = rows[last];
         const Row& b = rows[last + 1];
         const float gap = b.middle - a.middle;
         const bool indent = std::fabs(b.left - left) <= 1.5f || std::fabs(b.left - a.left) <= 1.5f ||
                             std::fabs(b.left - a.secondWord) <= 1.5f;
-        if (!(indent && gap <= pitch * 1.25f + 0.5f && a.right + b.firstWord > right - 1.5f))
+        // (the word would have needed a space before it and about two ems before the text beside)
+        const float em = before[a.glyphs.front()].y - before[a.glyphs.front()].top;
+        const bool wrappedBeside = b.left > a.left + 1.5f && b.left < a.farStart &&
+                                   a.nearEnd + em / 2 + b.firstWord > a.farStart - 2 * em;
+        const bool along = indent && a.right + b.firstWord > right - 1.5f;
+        if (!(along || wrappedBeside) || !(gap <= pitch * 1.25f + 0.5f))
             break;
+        wrappedRow[last] = !along;
         ++last;
     }
     std::vector<int> rowOf(before.size(), -1);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i : rows[r].glyphs)
             rowOf[i] = int(r);
+    // The text beside a row the paragraph wrapped before: not the paragraph's, it stays where it is.
+    std::vector<char> beside(before.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i)
+        beside[i] = rowOf[i] >= 0 && wrappedRow[size_t(rowOf[i])] &&
+                    before[i].x >= rows[size_t(rowOf[i])].farStart - 0.01f;
     // Where each glyph outside the edited row is now.
     std::vector<int> matchOf(after.size(), -1);
     std::vector<char> found(before.size(), 0);
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].Space() || rowOf[i] == int(edited))
+        if (before[i].Space() || (rowOf[i] == int(edited) && !beside[i]))
             continue;
         for (size_t k = 0; k < after.size() && !found[i]; ++k)
             if (matchOf[k] < 0 && SamePlace(before[i], after[k])) {
@@ -339,7 +371,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     PDFCORE_RECT band{std::min(block.left, during.left), top, std::max(block.right, during.right), bottom};
     std::vector<char> inBand(after.size());
     for (size_t k = 0; k < after.size(); ++k)
-        inBand[k] = Inside(after[k], band) && matchOf[k] < 0;
+        inBand[k] = Inside(after[k], band) && (matchOf[k] < 0 || beside[size_t(matchOf[k])]);
     const QString rowBefore = TextOf(before, rows, edited, edited + 1);
     const QString rowAfter = TextOf(after, RowsOf(after, inBand));
     check.fit = ReadsAsBeforePlus(rowBefore, rowAfter, typed, nullptr);
@@ -355,7 +387,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     };
     const size_t allowedTo = check.fit ? edited : last;
     for (size_t i = 0; i < before.size(); ++i) {
-        const bool mayChange = rowOf[i] >= int(edited) && rowOf[i] <= int(allowedTo);
+        const bool mayChange = rowOf[i] >= int(edited) && rowOf[i] <= int(allowedTo) && !beside[i];
         if (!before[i].Space() && !found[i] && !mayChange) {
             ++check.moved;
             note(before[i],
@@ -367,9 +399,13 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     // The paragraph after the edit: every glyph that is not one of those left outside it.
     std::vector<char> rest(after.size());
     for (size_t k = 0; k < after.size(); ++k)
-        rest[k] = matchOf[k] < 0 ||
-                  (rowOf[size_t(matchOf[k])] >= int(edited) && rowOf[size_t(matchOf[k])] <= int(last));
-    const QString paraBefore = TextOf(before, rows, edited, last + 1);
+        rest[k] = matchOf[k] < 0 || (rowOf[size_t(matchOf[k])] >= int(edited) &&
+                                     rowOf[size_t(matchOf[k])] <= int(last) && !beside[size_t(matchOf[k])]);
+    std::vector<Row> paraRows = rows;
+    for (Row& r : paraRows)
+        r.glyphs.erase(std::remove_if(r.glyphs.begin(), r.glyphs.end(), [&](size_t i) { return beside[i]; }),
+                       r.glyphs.end());
+    const QString paraBefore = TextOf(before, paraRows, edited, last + 1);
     const QString paraAfter = TextOf(after, RowsOf(after, rest));
     check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
     if (!check.words && check.what.isEmpty())
@@ -384,8 +420,10 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
             const float w = std::min(after[k].right, after[o].right) - std::max(after[k].x, after[o].x);
             const float h = std::min(after[k].y, after[o].y) - std::max(after[k].top, after[o].top);
             if (w > 0.5f && h > 0.5f) {
-                ++check.overlapping;
-                note(after[k], "laid over text outside the paragraph");
+                const bool intoBeside = matchOf[o] >= 0 && beside[size_t(matchOf[o])];
+                ++(intoBeside ? check.intoBeside : check.overlapping);
+                note(after[k], intoBeside ? "laid over the text beside its row"
+                                          : "laid over text outside the paragraph");
                 break;
             }
         }

@@ -11,6 +11,7 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ namespace {
 
 const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
 const char* const kNotation = "/usr/share/doc/lilypond/html/Documentation/notation.pdf";
+const char* const kTasn1 = "/usr/share/doc/libtasn1-doc/libtasn1.pdf";
 
 QByteArray Stream(const QByteArray& data)
 {
@@ -353,6 +355,17 @@ QVector<TracedGlyph> GlyphsNotIn(const QVector<TracedGlyph>& a, QVector<TracedGl
     return missing;
 }
 
+// The words pdftotext reads on the page, sorted (the order of rows and columns aside).
+QStringList SortedWords(const QString& path, int page)
+{
+    QStringList words = ToolOutput(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                    QString::number(page), path, QStringLiteral("-")})
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
 // The page's lines as pdftotext reads them, in layout order, runs of spaces made one.
 QStringList TextLines(const QString& path, int page)
 {
@@ -454,6 +467,8 @@ private slots:
     void addedFontsAreTaggedSubsets();
     void headingBreaksOnlyBetweenWords_data();
     void headingBreaksOnlyBetweenWords();
+    void textBesideOtherTextStaysApart_data();
+    void textBesideOtherTextStaysApart();
 
 private:
     QTemporaryDir m_dir;
@@ -1556,6 +1571,107 @@ void EngineTextEditsTest::headingBreaksOnlyBetweenWords()
     int line = -1, first = -1;
     for (const QString& whole : {typed, QStringLiteral("3.1.2")})
         QVERIFY2(FindWord(after, whole, &line, &first), qPrintable(whole));
+}
+
+void EngineTextEditsTest::textBesideOtherTextStaysApart_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // a file, or the content of a page in Helvetica (/F1) and Courier (/F2)
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("near");  // a word of the text typed into, at its end
+    QTest::addColumn<QString>("far");   // a word of the text beside it, further along its row
+    QTest::addColumn<QString>("typed"); // more than the room between the two
+    QTest::newRow("code with a comment at its own column")
+        << QString()
+        << QByteArray("BT /F2 10 Tf 72 700 Td (total = add\\(first, second\\);) Tj ET\n"
+                      "BT /F2 10 Tf 300 700 Td (// sum of both) Tj ET\n"
+                      "BT /F2 10 Tf 72 688 Td (return total;) Tj ET\n")
+        << 0 << QStringLiteral("second") << QStringLiteral("sum") << QStringLiteral(" and_one_more_argument");
+    // The label is drawn first, as a typesetter of manuals does.
+    QTest::newRow("header with a right-aligned label")
+        << QString()
+        << QByteArray("BT /F1 10 Tf 474 700 Td ([Function]) Tj ET\n"
+                      "BT /F2 10 Tf 90 700 Td (int read_tag \\(node root, const char *name,) Tj ET\n"
+                      "BT /F2 10 Tf 140 688 Td (int *value\\)) Tj ET\n"
+                      "BT /F1 10 Tf 118 670 Td (Reads the tag of one node.) Tj ET\n")
+        << 0 << QStringLiteral("read_tag") << QStringLiteral("[Function]")
+        << QStringLiteral(" long_parameter_name,");
+    // "if (std::string myString = getString())" with "// assume getString returns" beside it.
+    QTest::newRow("book: code beside its comment")
+        << QString::fromLatin1(kBook) << QByteArray() << 42 << QStringLiteral("myString")
+        << QStringLiteral("assume") << QStringLiteral(" word");
+    QTest::newRow("manual: function header beside its label")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 17 << QStringLiteral("asn1_read_tag")
+        << QStringLiteral("[Function]") << QStringLiteral(" word");
+}
+
+// Text standing beside other text on its row (a comment at its own column, a label at the row's
+// right end) is typed into until it no longer fits before the other text: it wraps there. The other
+// text keeps every glyph and place, nothing typed lands on it or beyond it along the row, and the
+// page reads the same words plus the typed ones.
+void EngineTextEditsTest::textBesideOtherTextStaysApart()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(int, page);
+    QFETCH(QString, near);
+    QFETCH(QString, far);
+    QFETCH(QString, typed);
+    QString original = source;
+    if (original.isEmpty()) {
+        original = m_dir.filePath(
+            QStringLiteral("beside-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+        QVERIFY(WriteKindsDocument(original, content));
+    } else if (!QFile::exists(original)) {
+        QSKIP("the manual is not installed");
+    }
+    const QString saved = m_dir.filePath(
+        QStringLiteral("beside-saved-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, far, &line, &first));
+    QVector<Glyph> beside;
+    QRectF besideBox;
+    for (const Glyph& g : lines[line])
+        if (!g.text.trimmed().isEmpty()) {
+            beside << g;
+            besideBox |= g.box;
+        }
+    int nearLine = -1;
+    QVERIFY(FindWord(lines, near, &nearLine, &first));
+    QString nearText;
+    for (const Glyph& g : lines[nearLine])
+        nearText += g.text;
+    QVERIFY2(nearLine != line && RightEnd(lines[nearLine]) < besideBox.left(), qPrintable(nearText));
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, near, typed, 0, &was, &during));
+
+    // The text beside keeps its glyphs where they were; the rest of its row ends before it.
+    QVector<Glyph> after = Glyphs(doc, page);
+    const QString missing = MissingGlyph(beside, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    for (const Glyph& g : beside)
+        for (int i = 0; i < after.size(); ++i)
+            if (after[i].text == g.text && QLineF(after[i].box.center(), g.box.center()).length() <= 0.1) {
+                after.remove(i);
+                break;
+            }
+    for (const Glyph& g : after)
+        if (!g.text.trimmed().isEmpty() && std::abs(g.box.center().y() - besideBox.center().y()) < 2)
+            QVERIFY2(g.box.right() <= besideBox.left() + 0.01,
+                     qPrintable(QStringLiteral("'%1' at %2 - %3, the text beside starts at %4")
+                                    .arg(g.text)
+                                    .arg(g.box.left())
+                                    .arg(g.box.right())
+                                    .arg(besideBox.left())));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QStringList expected =
+        SortedWords(original, page + 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, page + 1), expected);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)
