@@ -1582,28 +1582,32 @@ void EngineTextEditsTest::textBesideOtherTextStaysApart_data()
     QTest::addColumn<QString>("near");  // a word of the text typed into, at its end
     QTest::addColumn<QString>("far");   // a word of the text beside it, further along its row
     QTest::addColumn<QString>("typed"); // more than the room between the two
+    QTest::addColumn<QString>("under"); // a word of a line under them that keeps its place (empty: none)
     QTest::newRow("code with a comment at its own column")
         << QString()
         << QByteArray("BT /F2 10 Tf 72 700 Td (total = add\\(first, second\\);) Tj ET\n"
                       "BT /F2 10 Tf 300 700 Td (// sum of both) Tj ET\n"
                       "BT /F2 10 Tf 72 688 Td (return total;) Tj ET\n")
-        << 0 << QStringLiteral("second") << QStringLiteral("sum") << QStringLiteral(" and_one_more_argument");
-    // The label is drawn first, as a typesetter of manuals does.
+        << 0 << QStringLiteral("second") << QStringLiteral("sum") << QStringLiteral(" and_one_more_argument")
+        << QString();
+    // The label is drawn first, as a typesetter of manuals does; the header goes on in the row under
+    // it, further in, and takes what no longer fits before the label.
     QTest::newRow("header with a right-aligned label")
         << QString()
-        << QByteArray("BT /F1 10 Tf 474 700 Td ([Function]) Tj ET\n"
-                      "BT /F2 10 Tf 90 700 Td (int read_tag \\(node root, const char *name,) Tj ET\n"
-                      "BT /F2 10 Tf 140 688 Td (int *value\\)) Tj ET\n"
-                      "BT /F1 10 Tf 118 670 Td (Reads the tag of one node.) Tj ET\n")
+        << QByteArray(
+               "BT /F1 10 Tf 474 700 Td ([Function]) Tj /F2 10 Tf -384 0 Td (int read_tag \\(node root, "
+               "const char *element_name, int) Tj 50 -12 Td (*value\\)) Tj /F1 10 Tf -22 -14 Td (Reads the "
+               "tag "
+               "of one node.) Tj ET\n")
         << 0 << QStringLiteral("read_tag") << QStringLiteral("[Function]")
-        << QStringLiteral(" long_parameter_name,");
+        << QStringLiteral(" long_parameter_name_here,") << QStringLiteral("Reads");
     // "if (std::string myString = getString())" with "// assume getString returns" beside it.
     QTest::newRow("book: code beside its comment")
         << QString::fromLatin1(kBook) << QByteArray() << 42 << QStringLiteral("myString")
-        << QStringLiteral("assume") << QStringLiteral(" word");
+        << QStringLiteral("assume") << QStringLiteral(" word") << QString();
     QTest::newRow("manual: function header beside its label")
         << QString::fromLatin1(kTasn1) << QByteArray() << 17 << QStringLiteral("asn1_read_tag")
-        << QStringLiteral("[Function]") << QStringLiteral(" word");
+        << QStringLiteral("[Function]") << QStringLiteral(" word") << QStringLiteral("root:");
 }
 
 // Text standing beside other text on its row (a comment at its own column, a label at the row's
@@ -1618,6 +1622,7 @@ void EngineTextEditsTest::textBesideOtherTextStaysApart()
     QFETCH(QString, near);
     QFETCH(QString, far);
     QFETCH(QString, typed);
+    QFETCH(QString, under);
     QString original = source;
     if (original.isEmpty()) {
         original = m_dir.filePath(
@@ -1646,19 +1651,35 @@ void EngineTextEditsTest::textBesideOtherTextStaysApart()
     for (const Glyph& g : lines[nearLine])
         nearText += g.text;
     QVERIFY2(nearLine != line && RightEnd(lines[nearLine]) < besideBox.left(), qPrintable(nearText));
+    QVector<Glyph> kept;
+    if (!under.isEmpty()) {
+        int underLine = -1;
+        QVERIFY(FindWord(lines, under, &underLine, &first));
+        kept = lines[underLine];
+    }
     PDFCORE_RECT was{}, during{};
     QVERIFY(EditBlock(doc, page, lines, near, typed, 0, &was, &during));
 
     // The text beside keeps its glyphs where they were; the rest of its row ends before it.
     QVector<Glyph> after = Glyphs(doc, page);
-    const QString missing = MissingGlyph(beside, after, 0.05);
-    QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    for (const Glyph& g : beside)
+    for (const QVector<Glyph>& stays : {beside, kept}) {
+        const QString missing = MissingGlyph(stays, after, 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+    for (const Glyph& g : beside + kept)
         for (int i = 0; i < after.size(); ++i)
             if (after[i].text == g.text && QLineF(after[i].box.center(), g.box.center()).length() <= 0.1) {
                 after.remove(i);
                 break;
             }
+    // Nothing is laid over the line under them.
+    for (const Glyph& g : after)
+        for (const Glyph& k : kept) {
+            const QRectF both = g.box.intersected(k.box);
+            QVERIFY2(g.text.trimmed().isEmpty() || k.text.trimmed().isEmpty() || both.width() < 0.5 ||
+                         both.height() < 0.5,
+                     qPrintable(QStringLiteral("'%1' laid over '%2'").arg(g.text, k.text)));
+        }
     for (const Glyph& g : after)
         if (!g.text.trimmed().isEmpty() && std::abs(g.box.center().y() - besideBox.center().y()) < 2)
             QVERIFY2(g.box.right() <= besideBox.left() + 0.01,
