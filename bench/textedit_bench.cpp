@@ -293,19 +293,28 @@ struct EditCheck
 
 EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
                     const PDFCORE_RECT& block, const PDFCORE_RECT& during, float top, float bottom,
-                    const QString& typed)
+                    float caretX, const QString& typed)
 {
     EditCheck check;
     std::vector<char> inBlock(before.size());
     for (size_t i = 0; i < before.size(); ++i)
         inBlock[i] = Inside(before[i], block);
     const std::vector<Row> rows = RowsOf(before, inBlock);
-    // The edited row: the one the caret stood in.
+    // The edited row: the one the caret stood in, that its line covers the most of (a row with a
+    // tall mark, a bullet or a circle, reaches far into the row under it), else the nearest.
     size_t edited = 0;
-    float nearest = INFINITY;
+    float nearest = INFINITY, most = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
+        float rowTop = INFINITY, rowBottom = -INFINITY;
+        for (size_t i : rows[r].glyphs)
+            if (!before[i].Space()) {
+                rowTop = std::min(rowTop, before[i].top);
+                rowBottom = std::max(rowBottom, before[i].y);
+            }
+        const float covered = std::min(bottom, rowBottom) - std::max(top, rowTop);
         const float d = std::fabs(rows[r].middle - (top + bottom) / 2);
-        if (d < nearest) {
+        if (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)) {
+            most = std::max(most, covered);
             nearest = d;
             edited = r;
         }
@@ -350,7 +359,9 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i : rows[r].glyphs)
             rowOf[i] = int(r);
-    // The text beside a row the paragraph wrapped before: not the paragraph's, it stays where it is.
+    // The text beside a row the paragraph wrapped before, and beside the edited row: not the
+    // paragraph's, it stays where it is.
+    wrappedRow[edited] = std::isfinite(rows[edited].farStart) && caretX < rows[edited].farStart;
     std::vector<char> beside(before.size(), 0);
     for (size_t i = 0; i < before.size(); ++i)
         beside[i] = rowOf[i] >= 0 && wrappedRow[size_t(rowOf[i])] &&
@@ -414,6 +425,17 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     for (size_t k = 0; k < after.size(); ++k) {
         if (!rest[k] || after[k].Space())
             continue;
+        // The paragraph keeps a space before the text beside a row, or a reader joins the two.
+        bool touches = false;
+        for (size_t r = edited; r <= last && !touches; ++r)
+            touches = wrappedRow[r] && std::fabs(after[k].Middle() - rows[r].middle) < 1 &&
+                      after[k].right > rows[r].farStart - 0.12f * (after[k].y - after[k].top) &&
+                      after[k].x < rows[r].right;
+        if (touches) {
+            ++check.intoBeside;
+            note(after[k], "laid against the text beside its row");
+            continue;
+        }
         for (size_t o = 0; o < after.size(); ++o) {
             if (rest[o] || after[o].Space())
                 continue;
@@ -512,7 +534,7 @@ struct SweepTotals
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
 // the block's rectangle while it was edited. False when the block takes no focus.
 bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
-                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys)
+                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr)
 {
     // Inside the block's first line, a third of the way along.
     const PDFCORE_POINT at{r.left + (r.right - r.left) / 3, r.top + std::min(4.f, (r.bottom - r.top) / 2)};
@@ -522,6 +544,8 @@ bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QStr
     doc.GetTextBlockCursor(page, &caret);
     *top = std::min(caret.caretStart.y, caret.caretEnd.y) - 0.5f;
     *bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
+    if (caretX)
+        *caretX = caret.caretStart.x;
     for (int i = 0; i < typed.size(); ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -555,11 +579,12 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             const std::vector<PageGlyph> before = PageGlyphs(doc, page);
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
-            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys))
+            float caretX = 0;
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX))
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, typed);
+            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, caretX, typed);
             bool outside = false;
             {
                 std::vector<bool> used(after.size(), false);
@@ -705,10 +730,11 @@ int main(int argc, char** argv)
                 doc.Undo();
         }
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
+        float caretX = 0;
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
-                      nullptr);
+                      nullptr, &caretX);
         const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
-                                          bottom, QStringLiteral(" word"));
+                                          bottom, caretX, QStringLiteral(" word"));
         std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
                     check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
                     qPrintable(check.lineBefore), qPrintable(check.lineAfter));

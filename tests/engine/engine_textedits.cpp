@@ -469,6 +469,9 @@ private slots:
     void headingBreaksOnlyBetweenWords();
     void textBesideOtherTextStaysApart_data();
     void textBesideOtherTextStaysApart();
+    void overflowKeepsTheLinesAround_data();
+    void overflowKeepsTheLinesAround();
+    void clickTakesTheLineUnderIt();
 
 private:
     QTemporaryDir m_dir;
@@ -1693,6 +1696,99 @@ void EngineTextEditsTest::textBesideOtherTextStaysApart()
         SortedWords(original, page + 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     expected.sort();
     QCOMPARE(SortedWords(saved, page + 1), expected);
+}
+
+void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
+{
+    QTest::addColumn<QByteArray>("content"); // Helvetica 10 (/F1)
+    QTest::addColumn<QString>("near");       // a word of the line typed into, at its end
+    QTest::addColumn<QString>("typed");      // more than the line has room for
+    QTest::addColumn<QString>("kept");       // a word of a line that keeps its place
+    // A numbered heading stands further out than its paragraph: the paragraph's lines still go on
+    // into each other, so its short last line takes what no longer fits.
+    QTest::newRow("paragraph under a numbered heading")
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td (10. FUTURE REVISIONS) Tj 18 -12 Td 1.348 Tw (The text of the "
+               "section is set in lines that) Tj 0 -12 Td 1.416 Tw (start further in than its number does, "
+               "and) Tj 0 -12 Td 0 Tw (its last line is short.) Tj -18 -16 Td (11. RELICENSING) Tj ET\n")
+        << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING");
+    // Two lines set flush right: the edited one grows to the left, the other stays.
+    QTest::newRow("right-aligned lines")
+        << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
+                      "subtitle) Tj ET\n")
+        << QStringLiteral("title") << QStringLiteral(" with more words in it") << QStringLiteral("subtitle");
+}
+
+// An edit that no longer fits its line moves nothing it need not: the lines around the paragraph
+// keep their places, no row is added where the paragraph or the page has room, and the page reads
+// the same words plus the typed ones.
+void EngineTextEditsTest::overflowKeepsTheLinesAround()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, near);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
+    const QString original = m_dir.filePath(QStringLiteral("around-%1.pdf").arg(tag));
+    const QString saved = m_dir.filePath(QStringLiteral("around-saved-%1.pdf").arg(tag));
+    QVERIFY(WriteHelveticaPage(original, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, kept, &line, &first));
+    const QVector<Glyph> stays = lines[line];
+    QVERIFY(FindWord(lines, near, &line, &first));
+    const double right = RightEnd(lines[line]);
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, 0, lines, near, typed, 0, &was, &during));
+    const QString missing = MissingGlyph(stays, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QCOMPARE(TextLines(saved, 1).size(), TextLines(original, 1).size());
+    QStringList expected = SortedWords(original, 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, 1), expected);
+    // The rows end where they ended (a justified paragraph's and a flush-right line alike).
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    QVERIFY(FindWord(after, typed.split(QLatin1Char(' '), Qt::SkipEmptyParts).first(), &line, &first));
+    QVERIFY2(std::abs(RightEnd(after[line]) - right) < 0.5 || RightEnd(after[line]) < right,
+             qPrintable(QString::number(RightEnd(after[line]))));
+}
+
+// A click on the top of a line whose neighbour above reaches down into it (a large mark, drawn
+// first) focuses the line clicked, not the neighbour.
+void EngineTextEditsTest::clickTakesTheLineUnderIt()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tallmark.pdf"));
+    QVERIFY(WriteKindsDocument(path,
+                               "BT /F1 36 Tf 72 700 Td (\\225) Tj /F1 10 Tf 16 0 Td (Item set after a large "
+                               "mark) Tj ET\n"
+                               "BT /F2 10 Tf 88 688 Td (code_under_the_item\\(\\);) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("code_under"), &line, &first));
+    const QRectF code = WordBox(lines[line], first, 10);
+    auto blockAt = [&](const QPointF& p) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(0, At(p)) || !doc.GetTextBlockCursor(0, &caret))
+            return -1;
+        doc.KillTextBlockFocus(0, caret.blockIndex, 0);
+        return caret.blockIndex;
+    };
+    const int own = blockAt(code.center());
+    QVERIFY(own >= 0);
+    QVERIFY(FindWord(lines, QStringLiteral("Item"), &line, &first));
+    const int above = blockAt(WordBox(lines[line], first, 4).center());
+    QVERIFY(above >= 0 && above != own);
+    // The mark's box reaches below the top of the code line: the point is in both blocks' boxes.
+    PDFCORE_RECT aboveRect{};
+    QVERIFY(doc.GetTextBlockRectByIndex(0, above, &aboveRect));
+    const QPointF top(code.center().x(), code.top() + 1);
+    QVERIFY(aboveRect.bottom > top.y());
+    QCOMPARE(blockAt(top), own);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -386,7 +386,8 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
 }
 
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
-// the next line starts at the usual distance below, at the block's left edge (or, in a list item
+// the next line starts at the usual distance below, at the block's left edge or where most of its
+// lines start (a numbered heading or a list's mark may stand further out), (or, in a list item
 // set with a hanging indent, where the second word of the item's first line starts, and then
 // where the line before starts), and its first word would not have fitted at the end of the line
 // before. Lines set in a monospaced font (code) and centred or right-aligned blocks keep every
@@ -399,13 +400,25 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
     float left = lines[0].first.x;
     for (const ReadLine& l : lines)
         left = std::min(left, l.first.x);
+    float body = left;
+    size_t most = 1;
+    for (const ReadLine& l : lines) {
+        const size_t same = size_t(std::count_if(lines.begin(), lines.end(), [&](const ReadLine& o) {
+            return std::fabs(o.first.x - l.first.x) <= 1;
+        }));
+        if (same > most) {
+            most = same;
+            body = l.first.x;
+        }
+    }
     for (size_t i = 1; i < lines.size(); ++i) {
         const ReadLine& before = lines[i - 1];
         const ReadLine& line = lines[i];
         const float gap = line.first.y - before.first.y;
         const bool hanging = soft[i - 1] ? std::fabs(line.first.x - before.first.x) <= 1
                                          : std::fabs(line.first.x - before.secondWord) <= 1;
-        const bool indent = std::fabs(line.first.x - left) <= 1 || hanging;
+        const bool indent =
+            std::fabs(line.first.x - left) <= 1 || std::fabs(line.first.x - body) <= 1 || hanging;
         soft[i] = !before.monospace && !line.monospace && indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
                   before.end + line.firstWord > limit + 0.01f;
     }
@@ -672,6 +685,34 @@ int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
     return -1;
 }
 
+// Right-aligned lines grow to the left, centred ones to both sides, up to the page's margins: a
+// word typed into such a line moves its start, not its end, and wraps only where the page has no
+// room left. The lines are aligned in a box that ends where they end (or is centred where they
+// are), so that the lines an edit leaves stay where they stood. The frame's origin moves out by
+// the room taken, and the lines' places with it.
+void WidenAligned(int alignment, fz_rect page, TextBlock* block, std::vector<ReadLine>* lines)
+{
+    float right = 0, centre = 0;
+    for (const ReadLine& line : *lines) {
+        right = std::max(right, line.end);
+        centre += (line.first.x + line.end) / 2 / float(lines->size());
+    }
+    const float leftRoom = std::max(0.f, -(page.x0 + 36));
+    const float rightRoom = std::max(0.f, page.x1 - 36 - 2 * centre);
+    const float extra = alignment == 2 ? leftRoom : std::min(leftRoom, rightRoom);
+    block->wrap = alignment == 2 ? right + extra : 2 * (centre + extra);
+    if (!(extra > 0))
+        return;
+    block->frame = fz_pre_translate(block->frame, -extra, 0);
+    for (ReadLine& line : *lines) {
+        line.first.x += extra;
+        line.end += extra;
+        line.secondWord += extra;
+        line.next += extra;
+        line.limit += extra;
+    }
+}
+
 // A line shows text: a character with a text mapping (not symbols alone).
 bool ShowsText(fz_context* ctx, const fz_stext_line* line)
 {
@@ -859,6 +900,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         alignment = 3;
         block.wrap = right;
     }
+    if ((alignment == 1 || alignment == 2) && !code)
+        WidenAligned(alignment, page, &block, &lines);
     float wrapIndent = NAN;
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
@@ -1378,6 +1421,30 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     NoteSessionChange(doc);
 }
 
+// The block at a page point: of the blocks whose box holds it, the one with a line nearest to it
+// (a line with a tall mark, a bullet or a circle, has a box that reaches far into the line under
+// it); a block with no page lines (new text) wins where it holds the point. -1: none.
+int BlockAt(const TextPage& tp, fz_point pt)
+{
+    int best = -1;
+    float nearest = INFINITY;
+    for (size_t i = 0; i < tp.blocks.size(); ++i) {
+        const TextBlock& block = tp.blocks[i];
+        const fz_rect& r = block.rect;
+        if (!(pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1))
+            continue;
+        const fz_point at = fz_transform_point(pt, fz_invert_matrix(block.frame));
+        float distance = block.lines.empty() ? 0 : INFINITY;
+        for (const SourceLine& line : block.lines)
+            distance = std::min(distance, std::fabs(at.y - (line.baseline - 0.3f * block.style.fontSize)));
+        if (distance < nearest) {
+            nearest = distance;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -1386,13 +1453,10 @@ bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int*
 {
     try {
         PageInfo info;
-        TextPage& tp = Blocks(ctx, doc, page, &info);
-        for (size_t i = 0; i < tp.blocks.size(); ++i) {
-            const fz_rect& r = tp.blocks[i].rect;
-            if (pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1) {
-                *index = int(i);
-                return true;
-            }
+        const int found = BlockAt(Blocks(ctx, doc, page, &info), pt);
+        if (found >= 0) {
+            *index = found;
+            return true;
         }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -1862,12 +1926,7 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
     try {
         PageInfo info;
         TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
-        int index = -1;
-        for (size_t i = 0; i < tp.blocks.size() && index < 0; ++i) {
-            const fz_rect& r = tp.blocks[i].rect;
-            if (point->x >= r.x0 && point->x <= r.x1 && point->y >= r.y0 && point->y <= r.y1)
-                index = int(i);
-        }
+        const int index = BlockAt(tp, fz_make_point(point->x, point->y));
         if (index < 0)
             return 0;
         TextSession& s = Session(call.doc);
