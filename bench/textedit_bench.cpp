@@ -534,10 +534,24 @@ struct SweepTotals
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
 // the block's rectangle while it was edited. False when the block takes no focus.
 bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
-                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr)
+                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr,
+                   int index = -1)
 {
-    // Inside the block's first line, a third of the way along.
-    const PDFCORE_POINT at{r.left + (r.right - r.left) / 3, r.top + std::min(4.f, (r.bottom - r.top) / 2)};
+    // Inside the block's first line, a third of the way along; where another block takes that
+    // point (boxes of blocks overlap), a point further in that the block itself takes.
+    const float w = r.right - r.left, h = r.bottom - r.top;
+    PDFCORE_POINT at{r.left + w / 3, r.top + std::min(4.f, h / 2)};
+    bool found = index < 0;
+    for (float down : {std::min(4.f, h / 2), h / 4, h / 2})
+        for (float along : {w / 3, w / 2, w / 6, 2 * w / 3}) {
+            const PDFCORE_POINT p{r.left + along, r.top + down};
+            PDFCORE_PAGE_ELEMENT element{};
+            if (!found && doc.GetPageElementAtPos(page, p, &element) &&
+                element.kind == PDFCORE_ELEMENT_TEXT_BLOCK && element.index == index) {
+                at = p;
+                found = true;
+            }
+        }
     if (!doc.SetTextBlockFocus(page, at))
         return false;
     TextCaretRecord caret{};
@@ -580,7 +594,7 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
             float caretX = 0;
-            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX))
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex))
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
@@ -732,7 +746,7 @@ int main(int argc, char** argv)
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
         float caretX = 0;
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
-                      nullptr, &caretX);
+                      nullptr, &caretX, block);
         const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
                                           bottom, caretX, QStringLiteral(" word"));
         std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
