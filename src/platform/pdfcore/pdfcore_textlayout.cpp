@@ -648,6 +648,11 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 at += advance[i];
                 line.xs.push_back(at);
             }
+            for (size_t i = lineStart; pinned && i < end; ++i)
+                if (pins->chars[i].rise != 0) {
+                    line.rises.resize(end - lineStart, 0.f);
+                    line.rises[i - lineStart] = pins->chars[i].rise;
+                }
             // A wrapped line is as wide as its text without the spaces it ends with.
             size_t shown = end;
             while (line.wrapped && shown > lineStart && text[shown - 1] == U' ')
@@ -808,16 +813,20 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
         return size_t(cs.At(size_t(i))) < count ? size_t(cs.At(size_t(i))) : size_t(0);
     };
     auto fontAt = [&](int i) { return fonts.FontAt(size_t(i), cs); };
+    auto riseAt = [](const LaidLine& line, int i) {
+        return line.rises.empty() ? 0.f : line.rises[size_t(i - line.start)];
+    };
     // The text state is set in full: the content before ours may have left any in force.
     fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
     size_t currentStyle = SIZE_MAX, currentFont = SIZE_MAX;
     for (const LaidLine& line : layout.lines) {
         for (int i = line.start; i < line.end;) {
-            // One piece: a run of characters in one style and one font, each put at its place by
-            // the adjustments of one TJ array.
+            // One piece: a run of characters in one style and one font on one baseline, each put at
+            // its place by the adjustments of one TJ array.
             const size_t k = styleAt(i), f = fontAt(i);
+            const float rise = riseAt(line, i);
             int j = i + 1;
-            while (j < line.end && styleAt(j) == k && fontAt(j) == f)
+            while (j < line.end && styleAt(j) == k && fontAt(j) == f && riseAt(line, j) == rise)
                 ++j;
             const TextStyleRecord& s = cs.styles[k];
             const float size = GlyphSize(s);
@@ -831,7 +840,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             const ChosenFont& chosen = fonts.chosen[f];
             const bool twoBytes = !chosen.simple;
             float pen = line.xs[size_t(i - line.start)];
-            fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline - Rise(s));
+            fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline + rise - Rise(s));
             bool open = false;
             for (int m = i; m < j; ++m) {
                 float natural = 0;
