@@ -472,10 +472,11 @@ private slots:
     void addedFontsAreTaggedSubsets();
     void headingBreaksOnlyBetweenWords_data();
     void headingBreaksOnlyBetweenWords();
-    void scoreTextKeepsItsPlaces_data();
-    void scoreTextKeepsItsPlaces();
+    void linesOfNoParagraphKeepTheirPlaces_data();
+    void linesOfNoParagraphKeepTheirPlaces();
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
+    void ligatureWithoutItsLettersStays();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -1601,7 +1602,7 @@ int EngineTextEditsTest::LoadScore(PdfDocument& doc)
     return doc.LoadFile(path.toUtf8().constData(), "") == 0 ? 1 : -1;
 }
 
-void EngineTextEditsTest::scoreTextKeepsItsPlaces_data()
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces_data()
 {
     QTest::addColumn<QString>("source"); // "notation" (the manual's page 302, where installed) or a fixture
     QTest::addColumn<QByteArray>("content");
@@ -1621,13 +1622,20 @@ void EngineTextEditsTest::scoreTextKeepsItsPlaces_data()
         << QByteArray("BT /F2 20 Tf 300 700 Td (AB) Tj 30 6 Td (C) Tj 30 6 Td (DE) Tj ET\n"
                       "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
         << 0 << QString(QChar(0xF8EC)); // parenleftex, the first line's second symbol
+    // Closing braces of a listing, too short to show that their font is monospaced.
+    QTest::newRow("closing braces")
+        << QString()
+        << QByteArray("BT /F1 11 Tf 84 700 Td (}) Tj -12 -13 Td (}) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the listing stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("}");
     QTest::newRow("notation manual, labels over a staff")
         << QStringLiteral("notation") << QByteArray() << 301 << QStringLiteral("due");
 }
 
-// A word typed at the end of a line of a score's labels or symbols changes that line only: they
-// are no paragraph, so nothing flows into the lines around, which keep every glyph where it was.
-void EngineTextEditsTest::scoreTextKeepsItsPlaces()
+// A word typed at the end of a line of a score's labels or symbols, or of a block of lines too
+// short to tell their font, changes that line only: they are no paragraph, so nothing flows into
+// the lines around, which keep every glyph where it was.
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces()
 {
     PdfDocument doc(true);
     const int loaded = LoadScore(doc);
@@ -1739,6 +1747,34 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
         stacked.size() >= 2,
         qPrintable(
             QStringLiteral("%1 symbols like the chord's moved, none stacked as it was").arg(moved.size())));
+}
+
+// A heading whose font shows "ff" only as its ligature (a subset keeps that glyph and no lone "f";
+// here code 102 draws another glyph): a word typed over another of the line rewrites it, and the
+// ligature is drawn again by the page's font, where a substitute "f" "f" pair left a gap inside
+// "staff" at the ligature's width.
+void EngineTextEditsTest::ligatureWithoutItsLettersStays()
+{
+    const QString source = m_dir.filePath(QStringLiteral("ff-only.pdf"));
+    const QString saved = m_dir.filePath(QStringLiteral("ff-only-saved.pdf"));
+    QVERIFY(
+        WriteTwoFontPage(source, "BT /F1 14 Tf 72 700 Td (Printing marks on every sta\\001) Tj ET\n",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Bold /Encoding << /BaseEncoding "
+                         "/WinAnsiEncoding /Differences [1 /ff 102 /g] >> >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), QStringLiteral("marks"), QStringLiteral("signs"), 0,
+                          &was, &during));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QCOMPARE(TextLines(saved, 1), QStringList{QStringLiteral("Printing signs on every staff")});
+    int ligatures = 0;
+    for (const TracedGlyph& g : TraceGlyphs(saved, 1))
+        ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
+    QCOMPARE(ligatures, 1);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

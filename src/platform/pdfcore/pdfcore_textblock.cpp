@@ -742,14 +742,14 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one row, code (lines set in a
-    // monospaced font, none in a proportional one), music (lines of symbols) and labels set apart,
-    // each line kept as it is, grow up to the page's margin: a line of them that wrapped would push
-    // every line after it down.
+    // Lines break where the block is as wide as it is; a block of one row, code (no line set in a
+    // proportional font: lines in a monospaced one, or too short to tell, as closing braces are),
+    // music (lines of symbols) and labels set apart, each line kept as it is, grow up to the page's
+    // margin: a line of them that wrapped would push every line after it down (and a block of short
+    // lines would break a typed word inside).
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
     const bool kept =
-        (std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
-         std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; })) ||
+        std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
         std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
     // One row may come as several lines (a heading's number and its title): it is still one line.
     bool oneRow = true;
