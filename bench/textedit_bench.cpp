@@ -73,7 +73,8 @@ void Report(const char* what, std::vector<double> times)
 
 struct PageGlyph
 {
-    int32_t code;
+    int32_t code;         // the first character the glyph stands for
+    QString text;         // all of them (a ligature stands for several)
     float x, y;           // the box's left and bottom
     float right, top;     // and its other corners
     int line;             // the page text's line
@@ -93,7 +94,11 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
             if (!PDFCORE_GetPageTextGlyph(text.get(), line, i, &g))
                 continue;
             // Boxes are in page space, y down: top above bottom.
-            out.push_back(PageGlyph{g.codes[0], g.left, std::max(g.top, g.bottom), g.right,
+            QString text;
+            for (int32_t c : g.codes)
+                if (c > 0)
+                    text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+            out.push_back(PageGlyph{g.codes[0], text, g.left, std::max(g.top, g.bottom), g.right,
                                     std::min(g.top, g.bottom), line});
             if (!out.back().Space())
                 last = int(out.size()) - 1;
@@ -102,6 +107,15 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
             out[size_t(last)].lineEnd = true;
     }
     return out;
+}
+
+// Counts the characters a glyph shows (a ligature's each), spaces left out.
+void CountCharacters(const PageGlyph& g, int by, QMap<int32_t, int>* count)
+{
+    if (g.Space())
+        return;
+    for (uint c : g.text.toUcs4())
+        (*count)[int32_t(c)] += by;
 }
 
 bool SamePlace(const PageGlyph& a, const PageGlyph& b)
@@ -211,7 +225,7 @@ QString TextOf(const std::vector<PageGlyph>& glyphs, const std::vector<Row>& row
             }
             if (previous && (spaced || g.x - previous->right > 0.12f * (previous->y - previous->top)))
                 row += QLatin1Char(' ');
-            row += QString::fromUcs4(reinterpret_cast<const char32_t*>(&g.code), 1);
+            row += g.text;
             previous = &g;
             spaced = false;
         }
@@ -631,9 +645,9 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                             qPrintable(check.what));
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
-                count[g.code] += g.Space() ? 0 : 1;
+                CountCharacters(g, 1, &count);
             for (const PageGlyph& g : after)
-                count[g.code] -= g.Space() ? 0 : 1;
+                CountCharacters(g, -1, &count);
             // A hyphen that broke a word at a line end leaves with its line end when the word is whole
             // again in the new flow: not lost.
             auto endHyphens = [](const std::vector<PageGlyph>& glyphs) {
@@ -756,9 +770,9 @@ int main(int argc, char** argv)
             // The characters the page shows more (typed) or fewer (lost) times than before.
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
-                count[g.code] += g.Space() ? 0 : 1;
+                CountCharacters(g, 1, &count);
             for (const PageGlyph& g : PageGlyphs(doc, page))
-                count[g.code] -= g.Space() ? 0 : 1;
+                CountCharacters(g, -1, &count);
             for (auto it = count.begin(); it != count.end(); ++it)
                 if (it.value() != 0)
                     std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());

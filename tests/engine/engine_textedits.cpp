@@ -269,20 +269,38 @@ bool WriteLigatureDocument(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Prose in Helvetica 10 (/F1) and code in Courier 10 (/F2) or a heading in Helvetica 16, as the
-// row's content draws them.
-bool WriteKindsDocument(const QString& path, const QByteArray& content)
+// A page the content draws in two fonts, /F1 and /F2 (font dictionaries).
+bool WriteTwoFontPage(const QString& path, const QByteArray& content, const QByteArray& f1,
+                      const QByteArray& f2)
 {
     QList<QByteArray> objects;
     objects
         << "<< /Type /Catalog /Pages 2 0 R >>"
         << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
         << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
-        << Stream(content)
-        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
-        << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+        << Stream(content) << f1 << f2;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Prose in Helvetica 10 (/F1) and code in Courier 10 (/F2) or a heading in Helvetica 16, as the
+// row's content draws them.
+bool WriteKindsDocument(const QString& path, const QByteArray& content)
+{
+    return WriteTwoFontPage(
+        path, content, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+}
+
+// A page of a score as an engraver writes it: labels in Times-Roman 11.6 (/F1) and symbols in a
+// font whose glyphs map into the private use area (/F2: Symbol's bracket pieces, codes 65 to 69),
+// as the content draws them.
+bool WriteScoreDocument(const QString& path, const QByteArray& content)
+{
+    return WriteTwoFontPage(
+        path, content, "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol /Encoding << /Differences [65 "
+        "/parenlefttp /parenleftex /parenleftbt /bracelefttp /braceleftmid] >> >>");
 }
 
 // What a reference tool prints for the page (1-based), empty when it fails.
@@ -472,8 +490,17 @@ private slots:
     void overflowKeepsTheLinesAround_data();
     void overflowKeepsTheLinesAround();
     void clickTakesTheLineUnderIt();
+    void linesOfNoParagraphKeepTheirPlaces_data();
+    void linesOfNoParagraphKeepTheirPlaces();
+    void stackedSymbolsKeepTheirHeights_data();
+    void stackedSymbolsKeepTheirHeights();
+    void ligatureWithoutItsLettersStays();
 
 private:
+    // Loads the row's source: the notation manual ("notation") or a score page made of its content.
+    // 1 when loaded, 0 when the manual is not installed, -1 on failure.
+    int LoadScore(PdfDocument& doc);
+
     QTemporaryDir m_dir;
     QString m_overlap;
     QString m_paragraphs;
@@ -1789,6 +1816,198 @@ void EngineTextEditsTest::clickTakesTheLineUnderIt()
     const QPointF top(code.center().x(), code.top() + 1);
     QVERIFY(aboveRect.bottom > top.y());
     QCOMPARE(blockAt(top), own);
+}
+
+int EngineTextEditsTest::LoadScore(PdfDocument& doc)
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QString path = QString::fromUtf8(kNotation);
+    if (source == QLatin1String("notation")) {
+        if (!QFile::exists(path))
+            return 0;
+    } else {
+        path = m_dir.filePath(
+            QStringLiteral("score-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+        if (!WriteScoreDocument(path, content))
+            return -1;
+    }
+    return doc.LoadFile(path.toUtf8().constData(), "") == 0 ? 1 : -1;
+}
+
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 302, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word"); // " word" goes to the end of its line
+    // Two labels over a staff, one far in and a little higher than the other, and a symbol after
+    // the first: the page's text reads them as one block, yet they are no paragraph.
+    QTest::newRow("labels set apart")
+        << QString()
+        << QByteArray("BT /F1 11.6 Tf 206 700 Td (A due) Tj /F2 20 Tf ( B) Tj /F1 11.6 Tf -80 -3.3 Td "
+                      "(Fl. 1 solo) Tj ET\nBT /F2 20 Tf 134 690 Td (C) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("due");
+    // Symbols at several heights read as one block of lines (noteheads climbing a staff).
+    QTest::newRow("symbols at several heights")
+        << QString()
+        << QByteArray("BT /F2 20 Tf 300 700 Td (AB) Tj 30 6 Td (C) Tj 30 6 Td (DE) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QString(QChar(0xF8EC)); // parenleftex, the first line's second symbol
+    // Closing braces of a listing, too short to show that their font is monospaced.
+    QTest::newRow("closing braces")
+        << QString()
+        << QByteArray("BT /F1 11 Tf 84 700 Td (}) Tj -12 -13 Td (}) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the listing stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("}");
+    QTest::newRow("notation manual, labels over a staff")
+        << QStringLiteral("notation") << QByteArray() << 301 << QStringLiteral("due");
+}
+
+// A word typed at the end of a line of a score's labels or symbols, or of a block of lines too
+// short to tell their font, changes that line only: they are no paragraph, so nothing flows into
+// the lines around, which keep every glyph where it was.
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, word, &line, &first));
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        if (l != line)
+            for (const Glyph& g : lines[l])
+                if (!g.text.trimmed().isEmpty())
+                    kept << g;
+    QRectF row;
+    for (const Glyph& g : lines[line])
+        row |= g.box;
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, word, QStringLiteral(" word"), 0, &was, &during));
+    const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The typed word stands on the edited line's row, after its text.
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
+    QVERIFY(FindWord(after, QStringLiteral("word"), &line, &first));
+    const QRectF typed = after[line][first].box;
+    QVERIFY2(typed.center().y() >= row.top() && typed.center().y() <= row.bottom() &&
+                 typed.left() >= row.right() - 1,
+             qPrintable(QStringLiteral("'w' at (%1, %2)").arg(typed.left()).arg(typed.center().y())));
+}
+
+void EngineTextEditsTest::stackedSymbolsKeepTheirHeights_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 295, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("at"); // the left of the chord's symbols
+    // A chord: two symbols at one place, one a little higher, and a third after them; the page's
+    // text reads them as one line with a label before them (the symbols map into the private use
+    // area).
+    QTest::newRow("a chord of symbols") << QString()
+                                        << QByteArray("BT /F1 11 Tf 72 700 Td (Allegro) Tj /F2 20 Tf 48 0 Td "
+                                                      "(A) Tj 0 5 Td (A) Tj 20 -5 Td (B) Tj ET\n")
+                                        << 0 << 120.0;
+    // Noteheads without a text mapping, two of them stacked.
+    QTest::newRow("notation manual, a chord")
+        << QStringLiteral("notation") << QByteArray() << 294 << 359.1765;
+}
+
+// A word typed before a chord (symbols stacked at one place, at several heights) leaves the
+// glyphs outside the edited line where they were, and the chord's symbols at their own heights:
+// flattened onto one baseline, two of them would be drawn at one place and read as one.
+void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(double, at);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    // The chord: the glyphs of one line at its place, seen from the right.
+    int line = -1;
+    QVector<Glyph> chord;
+    for (int l = 0; l < lines.size() && chord.size() < 2; ++l) {
+        chord.clear();
+        for (const Glyph& g : lines[l])
+            if (std::abs(g.box.left() - at) < 0.05) {
+                chord << g;
+                line = l;
+            }
+    }
+    QCOMPARE(chord.size(), 2);
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        for (const Glyph& g : lines[l])
+            if (l != line && !g.text.trimmed().isEmpty())
+                kept << g;
+    // Typed at the start of the chord's line.
+    TextCaretRecord caret{};
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(at + 0.5, chord[0].box.center().y()))));
+    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QVector<Glyph> after = Glyphs(doc, page);
+    const QString missing = MissingGlyph(kept, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The chord moved along its line as one: its symbols stand one over the other as before.
+    QVector<Glyph> before;
+    for (const QVector<Glyph>& l : lines)
+        before << l;
+    QVector<Glyph> moved;
+    for (const Glyph& g : after)
+        if (g.text == chord[0].text && !MissingGlyph({g}, before, 0.05).isEmpty())
+            moved << g;
+    QVector<Glyph> stacked;
+    for (const Glyph& g : moved)
+        for (const Glyph& h : moved)
+            if (&g != &h && std::abs(g.box.left() - h.box.left()) < 0.05 &&
+                std::abs(std::abs(g.box.top() - h.box.top()) -
+                         std::abs(chord[0].box.top() - chord[1].box.top())) < 0.05)
+                stacked << g;
+    QVERIFY2(
+        stacked.size() >= 2,
+        qPrintable(
+            QStringLiteral("%1 symbols like the chord's moved, none stacked as it was").arg(moved.size())));
+}
+
+// A heading whose font shows "ff" only as its ligature (a subset keeps that glyph and no lone "f";
+// here code 102 draws another glyph): a word typed over another of the line rewrites it, and the
+// ligature is drawn again by the page's font, where a substitute "f" "f" pair left a gap inside
+// "staff" at the ligature's width.
+void EngineTextEditsTest::ligatureWithoutItsLettersStays()
+{
+    const QString source = m_dir.filePath(QStringLiteral("ff-only.pdf"));
+    const QString saved = m_dir.filePath(QStringLiteral("ff-only-saved.pdf"));
+    QVERIFY(
+        WriteTwoFontPage(source, "BT /F1 14 Tf 72 700 Td (Printing marks on every sta\\001) Tj ET\n",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Bold /Encoding << /BaseEncoding "
+                         "/WinAnsiEncoding /Differences [1 /ff 102 /g] >> >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), QStringLiteral("marks"), QStringLiteral("signs"), 0,
+                          &was, &during));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QCOMPARE(TextLines(saved, 1), QStringList{QStringLiteral("Printing signs on every staff")});
+    int ligatures = 0;
+    for (const TracedGlyph& g : TraceGlyphs(saved, 1))
+        ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
+    QCOMPARE(ligatures, 1);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

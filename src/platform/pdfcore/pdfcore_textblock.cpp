@@ -130,6 +130,8 @@ struct ReadLine
     bool onRow = false;        // it stands on the row of the line before it
     bool besideLeft = false;   // other text stands to its left on its row
     bool text = false;         // it shows a character with a text mapping (not symbols alone)
+    bool symbols = false;      // mostly symbols without a text mapping (music: its lines are kept too)
+    bool apart = false;        // a label set apart from the row under it
 };
 
 // Text on a row beside other text (a comment at its own column beside code, a label at the row's
@@ -385,13 +387,38 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
     return !(isWord(head) && isWord(tail));
 }
 
+// A row that starts more than a paragraph's indent (four of its ems) in from the block's left
+// and past the end of the row under it is a label set apart, as a score places its labels over
+// the staff: its first line is marked.
+void MarkLabelsApart(std::vector<ReadLine>& lines)
+{
+    float left = INFINITY;
+    for (const ReadLine& l : lines)
+        left = std::min(left, l.first.x);
+    auto rowEnd = [&](size_t i) { // past the row that starts at line i
+        while (i + 1 < lines.size() && std::fabs(lines[i + 1].first.y - lines[i].first.y) <= 0.5f)
+            ++i;
+        return i + 1;
+    };
+    for (size_t i = 0; i < lines.size();) {
+        const size_t next = rowEnd(i);
+        if (next < lines.size() && lines[next].first.y > lines[i].first.y) {
+            float end = -INFINITY;
+            for (size_t k = next; k < rowEnd(next); ++k)
+                end = std::max(end, lines[k].end);
+            lines[i].apart = lines[i].first.x - left > 4 * lines[i].size && lines[i].first.x >= end;
+        }
+        i = next;
+    }
+}
+
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
 // the next line starts at the usual distance below, at the block's left edge or where most of its
 // lines start (a numbered heading or a list's mark may stand further out), (or, in a list item
 // set with a hanging indent, where the second word of the item's first line starts, and then
 // where the line before starts), and its first word would not have fitted at the end of the line
-// before. Lines set in a monospaced font (code) and centred or right-aligned blocks keep every
-// break.
+// before. Lines set in a monospaced font (code) or of symbols (music), labels set apart and
+// centred or right-aligned blocks keep every break.
 std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
 {
     std::vector<bool> soft(lines.size(), false);
@@ -419,7 +446,8 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
                                          : std::fabs(line.first.x - before.secondWord) <= 1;
         const bool indent =
             std::fabs(line.first.x - left) <= 1 || std::fabs(line.first.x - body) <= 1 || hanging;
-        soft[i] = !before.monospace && !line.monospace && indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
+        soft[i] = !before.monospace && !line.monospace && !before.symbols && !line.symbols && !before.apart &&
+                  indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
                   before.end + line.firstWord > limit + 0.01f;
     }
     return soft;
@@ -495,6 +523,28 @@ int SpacingOf(const fz_stext_line* line)
     return widest - narrowest <= 0.05f ? 1 : -1;
 }
 
+// A character shown by a glyph without a text mapping: the replacement character, the private
+// use area symbol fonts map to (noteheads, clefs, dingbats), or a control character a font's
+// codes were taken for (the pieces of a drawn circle).
+bool IsUnmapped(char32_t c)
+{
+    return c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF) || c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// What a line shows: 1 symbols, not words (at least half its characters, spaces left out, have
+// no text mapping: a staff's noteheads and rests; a list item's symbol bullet is not enough),
+// -1 words, 0 nothing but spaces.
+int SymbolsOf(const fz_stext_line* line)
+{
+    int shown = 0, unmapped = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+        if (ch->c != ' ') {
+            ++shown;
+            unmapped += IsUnmapped(char32_t(ch->c)) ? 1 : 0;
+        }
+    return shown == 0 ? 0 : 2 * unmapped >= shown ? 1 : -1;
+}
+
 // How a line is set: the size most of its characters have, and the share of its characters
 // (spaces left out) set in a monospaced font (all of them, where their places show one).
 struct LineLook
@@ -551,6 +601,8 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
     const LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
     if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
         return true;
+    if (SymbolsOf(before) * SymbolsOf(line) < 0)
+        return true;
     const float size = std::max(a.size, b.size);
     if (size > 0 && std::fabs(a.size - b.size) > 0.15f * size)
         return true;
@@ -565,7 +617,7 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
 // symbol fonts map to).
 bool NeedsItsGlyph(fz_context* ctx, const fz_stext_char* ch)
 {
-    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || ch->c == 0xFFFD || (ch->c >= 0xE000 && ch->c <= 0xF8FF);
+    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || IsUnmapped(char32_t(ch->c));
 }
 
 // The glyph each such character of the page was drawn with, by font and origin (page
@@ -594,7 +646,7 @@ void NoteGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix 
             const fz_text_item& item = span->items[i];
             // A glyph that stands for several characters (a ligature) is not one character's.
             const bool several = i + 1 < span->len && span->items[i + 1].gid < 0;
-            const bool plain = item.ucs != 0xFFFD && !(item.ucs >= 0xE000 && item.ucs <= 0xF8FF);
+            const bool plain = item.ucs >= 0 && !IsUnmapped(char32_t(item.ucs));
             if (item.gid < 0 || several || (!type3 && plain))
                 continue;
             const fz_point at = fz_transform_point(fz_make_point(item.x, item.y), ctm);
@@ -829,12 +881,14 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         const int spacing = SpacingOf(line);
         read.monospace = read.monospace || spacing > 0;
         read.proportional = !read.monospace && spacing < 0;
+        read.symbols = SymbolsOf(line) > 0;
         if (!spaces.empty()) {
             std::nth_element(spaces.begin(), spaces.begin() + long(spaces.size() / 2), spaces.end());
             read.space = spaces[spaces.size() / 2];
         }
         lines.push_back(read);
     }
+    MarkLabelsApart(lines);
     FindRowParts(lines);
     std::vector<float> starts, ends, gaps;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -846,17 +900,20 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one row, and code (lines set in
-    // a monospaced font, none in a proportional one: each kept as it is), grows up to the page's
-    // margin: a code line that wrapped would push every line after it down.
+    // Lines break where the block is as wide as it is; a block of one row, code (no line set in a
+    // proportional font: lines in a monospaced one, or too short to tell, as closing braces are),
+    // music (lines of symbols) and labels set apart, each line kept as it is, grow up to the page's
+    // margin: a line of them that wrapped would push every line after it down (and a block of short
+    // lines would break a typed word inside).
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    const bool code = std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
-                      std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; });
+    const bool kept =
+        std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
+        std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
     // One row may come as several lines (a heading's number and its title): it is still one line.
     bool oneRow = true;
     for (size_t i = 1; i < lines.size(); ++i)
         oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
-    block.wrap = !oneRow && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
+    block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     // A part of a row starts a paragraph, and a part beside another to its left ends one: each
@@ -900,7 +957,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         alignment = 3;
         block.wrap = right;
     }
-    if ((alignment == 1 || alignment == 2) && !code)
+    if ((alignment == 1 || alignment == 2) && !kept)
         WidenAligned(alignment, page, &block, &lines);
     float wrapIndent = NAN;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -955,6 +1012,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             CharPin pin;
             pin.advance = AdvanceOf(ch, toFrame);
             pin.line = int(i);
+            const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
+            pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
             if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
                 pin.glyph = GlyphOf(drawn, ch);
             block.pins.chars.push_back(pin);

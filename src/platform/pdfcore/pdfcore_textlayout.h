@@ -44,7 +44,10 @@ struct LaidLine
     float ascent = 0;      // the line's tallest character above the baseline, points
     float descent = 0;     // and below it (positive)
     std::vector<float> xs; // frame x before each character and after the last (end - start + 1)
-    float hyphen = 0;      // width of the hyphen drawn after the last character (0: none)
+    // How far below the baseline each character stands (frame y; empty: every one on it): a chord's
+    // noteheads stacked at one place, read as one line, keep their heights.
+    std::vector<float> rises;
+    float hyphen = 0; // width of the hyphen drawn after the last character (0: none)
 };
 
 struct TextLayout
@@ -101,6 +104,7 @@ struct CharPin
     // row of the paragraph before it (it stays there however many lines that paragraph takes).
     float limit = NAN;
     bool onRow = false;
+    float rise = 0;        // how far below its page line's first character it stood (frame y)
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
