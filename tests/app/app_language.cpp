@@ -123,11 +123,7 @@ private slots:
     {
         QVERIFY(OxBase::CFileUtils::WriteFileData(LanguageFile(), QStringLiteral("German")));
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-        {
-            QFile file(LanguageFile());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(KvTest::SetModified(LanguageFile(), old));
         App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
         QCOMPARE(App()->CurrentLanguage(), QStringLiteral("German"));
         QCOMPARE(QFileInfo(LanguageFile()).lastModified(), old);

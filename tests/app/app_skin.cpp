@@ -243,11 +243,7 @@ private slots:
     {
         QVERIFY(OxBase::CFileUtils::WriteFileData(SkinFile(), QStringLiteral("Light")));
         const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-        {
-            QFile file(SkinFile());
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(KvTest::SetModified(SkinFile(), old));
         App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
         QCOMPARE(App()->CurrentSkin(), QStringLiteral("Light"));
         QCOMPARE(QFileInfo(SkinFile()).lastModified(), old);

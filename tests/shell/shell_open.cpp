@@ -201,10 +201,7 @@ private slots:
         QCOMPARE(box->GetDisplayOption().value(QStringLiteral("zoom")).toFloat(), 150.0f);
 
         QVERIFY(WritePicture(picture, Qt::blue, 4096));
-        QFile swapped(picture);
-        QVERIFY(swapped.open(QIODevice::ReadWrite));
-        QVERIFY(swapped.setFileTime(written, QFileDevice::FileModificationTime));
-        swapped.close();
+        QVERIFY(KvTest::SetModified(picture, written));
         const QImage shown =
             recent->GetRecordAt(recent->IndexOfFile(path)).value(QStringLiteral("thumbnail")).value<QImage>();
         QVERIFY(!shown.isNull());
