@@ -1739,6 +1739,14 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
                "section is set in lines that) Tj 0 -12 Td 1.416 Tw (start further in than its number does, "
                "and) Tj 0 -12 Td 0 Tw (its last line is short.) Tj -18 -16 Td (11. RELICENSING) Tj ET\n")
         << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING");
+    // The page's text splits a justified line where its spaces stretched after a sentence's end: the
+    // pieces are one line of the paragraph, not text set apart at its own column, so what no longer
+    // fits the first piece never ends up read after the second.
+    QTest::newRow("justified line split after a sentence")
+        << QByteArray("BT /F1 10 Tf 72 700 Td (Although simple, this rule of thumb is often used.) Tj 225.1 0 Td "
+                      "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
+                      "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
+        << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next");
     // Two lines set flush right: the edited one grows to the left, the other stays.
     QTest::newRow("right-aligned lines")
         << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
@@ -1767,15 +1775,32 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround()
     const QVector<Glyph> stays = lines[line];
     QVERIFY(FindWord(lines, near, &line, &first));
     const double right = RightEnd(lines[line]);
+    QString nearLine;
+    for (const Glyph& g : lines[line])
+        nearLine += g.text;
+    const QString last = nearLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).constLast();
     PDFCORE_RECT was{}, during{};
     QVERIFY(EditBlock(doc, 0, lines, near, typed, 0, &was, &during));
     const QString missing = MissingGlyph(stays, Glyphs(doc, 0), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
-    QCOMPARE(TextLines(saved, 1).size(), TextLines(original, 1).size());
-    QStringList expected = SortedWords(original, 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    expected.sort();
-    QCOMPARE(SortedWords(saved, 1), expected);
+    // A row split after a sentence still gains a row: its second piece starts a line of its own
+    // when the first one overflows.
+    if (QByteArray(QTest::currentDataTag()) != "justified line split after a sentence")
+        QVERIFY2(TextLines(saved, 1).size() == TextLines(original, 1).size(),
+                 qPrintable(TextLines(saved, 1).join(QLatin1Char('|'))));
+    // The words read in their order, the typed ones after the line's last word, where they were typed.
+    auto words = [](const QString& path) {
+        return ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    QStringList expected = words(original);
+    const int at = expected.indexOf(last);
+    QVERIFY(at >= 0);
+    const QStringList added = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < added.size(); ++i)
+        expected.insert(at + 1 + i, added[i]);
+    QCOMPARE(words(saved), expected);
     // The rows end where they ended (a justified paragraph's and a flush-right line alike).
     const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
     QVERIFY(FindWord(after, typed.split(QLatin1Char(' '), Qt::SkipEmptyParts).first(), &line, &first));

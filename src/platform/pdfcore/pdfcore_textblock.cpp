@@ -132,6 +132,7 @@ struct ReadLine
     bool text = false;         // it shows a character with a text mapping (not symbols alone)
     bool symbols = false;      // mostly symbols without a text mapping (music: its lines are kept too)
     bool apart = false;        // a label set apart from the row under it
+    const fz_font* font = nullptr; // its first character's font
 };
 
 // Text on a row beside other text (a comment at its own column beside code, a label at the row's
@@ -139,11 +140,19 @@ struct ReadLine
 // it, each kept at its place like a tab stop. A part that grows wraps before the next part to its
 // right, a space's width (or a quarter of its size) short of it, but never before its own end.
 // Symbols without a text mapping (the notes of music, set line by line at their own places) are no
-// such parts.
+// such parts, nor are the pieces of one line of prose that the page's text splits where a justified
+// line stretched its spaces (after a sentence's end they reach past an em): in one font and size,
+// parts stand at least one and a half ems apart.
 void FindRowParts(std::vector<ReadLine>& lines)
 {
     auto sameRow = [](const ReadLine& a, const ReadLine& b) {
-        return a.text && b.text && std::fabs(a.first.y - b.first.y) <= 0.3f * std::max(a.size, b.size);
+        if (!a.text || !b.text || std::fabs(a.first.y - b.first.y) > 0.3f * std::max(a.size, b.size))
+            return false;
+        const ReadLine& left = a.first.x <= b.first.x ? a : b;
+        const ReadLine& right = &left == &a ? b : a;
+        return left.monospace || right.monospace || left.font != right.font ||
+               std::fabs(left.size - right.size) > 0.5f ||
+               right.first.x - left.end >= 1.5f * std::max(left.size, right.size);
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         ReadLine& line = lines[i];
@@ -875,6 +884,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
         }
         read.text = ShowsText(ctx, line);
+        read.font = line->first_char->font;
         const float next = neighbours.Of(line);
         if (std::isfinite(next))
             read.next = fz_transform_point(fz_make_point(next, line->first_char->origin.y), toFrame).x;
