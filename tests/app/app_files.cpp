@@ -3,7 +3,9 @@
 #include "zipfixture.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -12,6 +14,8 @@
 #include <cfileutils.h>
 #include <qtcurldownloader.h>
 #include <zipmanager.h>
+
+#include <signal.h>
 
 using namespace OxBase;
 
@@ -235,6 +239,54 @@ private slots:
         QCOMPARE(answers, QList<bool>{launcher});
         QCOMPARE(registrations, QList<bool>{registered});
         QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
+    }
+
+    // The program asks xdg-mime in the background whether it is the default viewer a second after
+    // a document opens. Ended by SIGTERM while that run still goes, it wrote its recovery copies
+    // and then crashed: the run, cut short as the application object went, answered "not the
+    // default" to a window that then built its question box without an application.
+    void endingWhileTheDefaultViewerCheckRunsIsClean()
+    {
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Korvan");
+        if (!QFile::exists(program))
+            QSKIP("the program is not built");
+        QTemporaryDir dir;
+        const QString started = dir.filePath(QStringLiteral("started"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("bin"))));
+        const QString script = dir.filePath(QStringLiteral("bin/xdg-mime"));
+        QVERIFY(CFileUtils::WriteFileData(
+            script, QStringLiteral("#!/bin/sh\ntouch '%1'\nsleep 20\necho other.desktop\n").arg(started)));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString pdf = dir.filePath(QStringLiteral("one.pdf"));
+        const QByteArray body = "%PDF-1.4\n1 0 obj <</Type/Catalog/Pages 2 0 R>> endobj\n"
+                                "2 0 obj <</Type/Pages/Kids[3 0 R]/Count 1>> endobj\n"
+                                "3 0 obj <</Type/Page/Parent 2 0 R/MediaBox[0 0 200 200]>> endobj\n"
+                                "trailer <</Root 1 0 R>>\n%%EOF\n";
+        QVERIFY(CFileUtils::WriteFileData(pdf, QString::fromLatin1(body)));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("PATH"), dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
+                                               env.value(QStringLiteral("PATH")));
+        QProcess korvan;
+        korvan.setProcessEnvironment(env);
+        korvan.setWorkingDirectory(home);
+        korvan.setProcessChannelMode(QProcess::MergedChannels);
+        korvan.start(program, {pdf});
+        QVERIFY(korvan.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 30000);
+        QVERIFY(::kill(pid_t(korvan.processId()), SIGTERM) == 0);
+        QVERIFY(korvan.waitForFinished(30000));
+        const QString log = QString::fromLocal8Bit(korvan.readAll());
+        QVERIFY2(korvan.exitStatus() == QProcess::NormalExit, qPrintable(log.right(2000)));
+        QVERIFY2(korvan.exitCode() == 0, qPrintable(log.right(2000)));
     }
 
     void bundleIdNeverLeavesTheApplicationsFolder()

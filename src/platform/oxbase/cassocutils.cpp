@@ -92,7 +92,9 @@ void StartXdgMime(const QStringList& arguments, QObject* context, XdgMimeDone do
                          const bool ok = Succeeded(*process);
                          const QString output =
                              ok ? QString::fromUtf8(process->readAllStandardOutput()).trimmed() : QString();
-                         if (finish(ok, true) && done)
+                         // A run still going when the program ends is cut short as the application
+                         // object goes: its receiver may be half torn down, and nothing may be asked.
+                         if (finish(ok, true) && done && !QCoreApplication::closingDown())
                              done(ok, output);
                      });
     // A program that never started sends no finished signal; a crash or a kill sends both.
