@@ -47,9 +47,10 @@ fi
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# The test-driver hook is on as in build/: without it the end-to-end suites are left out.
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${option[@]}" \
-    -DKORVAN_BUILD_BENCH=OFF -DKORVAN_SANITIZE_SOURCES="${KORVAN_SANITIZE_SOURCES:-}"
+    -DKORVAN_TEST_HOOK=ON -DKORVAN_BUILD_BENCH=OFF -DKORVAN_SANITIZE_SOURCES="${KORVAN_SANITIZE_SOURCES:-}"
 elif [ -n "${KORVAN_SANITIZE_SOURCES+x}" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DKORVAN_SANITIZE_SOURCES="$KORVAN_SANITIZE_SOURCES" >/dev/null
 fi
