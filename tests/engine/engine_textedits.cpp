@@ -11,6 +11,7 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ namespace {
 
 const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
 const char* const kNotation = "/usr/share/doc/lilypond/html/Documentation/notation.pdf";
+const char* const kTasn1 = "/usr/share/doc/libtasn1-doc/libtasn1.pdf";
 
 QByteArray Stream(const QByteArray& data)
 {
@@ -353,6 +355,17 @@ QVector<TracedGlyph> GlyphsNotIn(const QVector<TracedGlyph>& a, QVector<TracedGl
     return missing;
 }
 
+// The words pdftotext reads on the page, sorted (the order of rows and columns aside).
+QStringList SortedWords(const QString& path, int page)
+{
+    QStringList words = ToolOutput(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                    QString::number(page), path, QStringLiteral("-")})
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
 // The page's lines as pdftotext reads them, in layout order, runs of spaces made one.
 QStringList TextLines(const QString& path, int page)
 {
@@ -454,6 +467,11 @@ private slots:
     void addedFontsAreTaggedSubsets();
     void headingBreaksOnlyBetweenWords_data();
     void headingBreaksOnlyBetweenWords();
+    void textBesideOtherTextStaysApart_data();
+    void textBesideOtherTextStaysApart();
+    void overflowKeepsTheLinesAround_data();
+    void overflowKeepsTheLinesAround();
+    void clickTakesTheLineUnderIt();
 
 private:
     QTemporaryDir m_dir;
@@ -1556,6 +1574,221 @@ void EngineTextEditsTest::headingBreaksOnlyBetweenWords()
     int line = -1, first = -1;
     for (const QString& whole : {typed, QStringLiteral("3.1.2")})
         QVERIFY2(FindWord(after, whole, &line, &first), qPrintable(whole));
+}
+
+void EngineTextEditsTest::textBesideOtherTextStaysApart_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // a file, or the content of a page in Helvetica (/F1) and Courier (/F2)
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("near");  // a word of the text typed into, at its end
+    QTest::addColumn<QString>("far");   // a word of the text beside it, further along its row
+    QTest::addColumn<QString>("typed"); // more than the room between the two
+    QTest::addColumn<QString>("under"); // a word of a line under them that keeps its place (empty: none)
+    QTest::newRow("code with a comment at its own column")
+        << QString()
+        << QByteArray("BT /F2 10 Tf 72 700 Td (total = add\\(first, second\\);) Tj ET\n"
+                      "BT /F2 10 Tf 300 700 Td (// sum of both) Tj ET\n"
+                      "BT /F2 10 Tf 72 688 Td (return total;) Tj ET\n")
+        << 0 << QStringLiteral("second") << QStringLiteral("sum") << QStringLiteral(" and_one_more_argument")
+        << QString();
+    // The label is drawn first, as a typesetter of manuals does; the header goes on in the row under
+    // it, further in, and takes what no longer fits before the label.
+    QTest::newRow("header with a right-aligned label")
+        << QString()
+        << QByteArray(
+               "BT /F1 10 Tf 474 700 Td ([Function]) Tj /F2 10 Tf -384 0 Td (int read_tag \\(node root, "
+               "const char *element_name, int) Tj 50 -12 Td (*value\\)) Tj /F1 10 Tf -22 -14 Td (Reads the "
+               "tag "
+               "of one node.) Tj ET\n")
+        << 0 << QStringLiteral("read_tag") << QStringLiteral("[Function]")
+        << QStringLiteral(" long_parameter_name_here,") << QStringLiteral("Reads");
+    // "if (std::string myString = getString())" with "// assume getString returns" beside it.
+    QTest::newRow("book: code beside its comment")
+        << QString::fromLatin1(kBook) << QByteArray() << 42 << QStringLiteral("myString")
+        << QStringLiteral("assume") << QStringLiteral(" word") << QString();
+    QTest::newRow("manual: function header beside its label")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 17 << QStringLiteral("asn1_read_tag")
+        << QStringLiteral("[Function]") << QStringLiteral(" word") << QStringLiteral("root:");
+}
+
+// Text standing beside other text on its row (a comment at its own column, a label at the row's
+// right end) is typed into until it no longer fits before the other text: it wraps there. The other
+// text keeps every glyph and place, nothing typed lands on it or beyond it along the row, and the
+// page reads the same words plus the typed ones.
+void EngineTextEditsTest::textBesideOtherTextStaysApart()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(int, page);
+    QFETCH(QString, near);
+    QFETCH(QString, far);
+    QFETCH(QString, typed);
+    QFETCH(QString, under);
+    QString original = source;
+    if (original.isEmpty()) {
+        original = m_dir.filePath(
+            QStringLiteral("beside-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+        QVERIFY(WriteKindsDocument(original, content));
+    } else if (!QFile::exists(original)) {
+        QSKIP("the manual is not installed");
+    }
+    const QString saved = m_dir.filePath(
+        QStringLiteral("beside-saved-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, far, &line, &first));
+    QVector<Glyph> beside;
+    QRectF besideBox;
+    for (const Glyph& g : lines[line])
+        if (!g.text.trimmed().isEmpty()) {
+            beside << g;
+            besideBox |= g.box;
+        }
+    int nearLine = -1;
+    QVERIFY(FindWord(lines, near, &nearLine, &first));
+    QString nearText;
+    for (const Glyph& g : lines[nearLine])
+        nearText += g.text;
+    QVERIFY2(nearLine != line && RightEnd(lines[nearLine]) < besideBox.left(), qPrintable(nearText));
+    QVector<Glyph> kept;
+    if (!under.isEmpty()) {
+        int underLine = -1;
+        QVERIFY(FindWord(lines, under, &underLine, &first));
+        kept = lines[underLine];
+    }
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, near, typed, 0, &was, &during));
+
+    // The text beside keeps its glyphs where they were; the rest of its row ends before it.
+    QVector<Glyph> after = Glyphs(doc, page);
+    for (const QVector<Glyph>& stays : {beside, kept}) {
+        const QString missing = MissingGlyph(stays, after, 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+    for (const Glyph& g : beside + kept)
+        for (int i = 0; i < after.size(); ++i)
+            if (after[i].text == g.text && QLineF(after[i].box.center(), g.box.center()).length() <= 0.1) {
+                after.remove(i);
+                break;
+            }
+    // Nothing is laid over the line under them.
+    for (const Glyph& g : after)
+        for (const Glyph& k : kept) {
+            const QRectF both = g.box.intersected(k.box);
+            QVERIFY2(g.text.trimmed().isEmpty() || k.text.trimmed().isEmpty() || both.width() < 0.5 ||
+                         both.height() < 0.5,
+                     qPrintable(QStringLiteral("'%1' laid over '%2'").arg(g.text, k.text)));
+        }
+    for (const Glyph& g : after)
+        if (!g.text.trimmed().isEmpty() && std::abs(g.box.center().y() - besideBox.center().y()) < 2)
+            QVERIFY2(g.box.right() <= besideBox.left() + 0.01,
+                     qPrintable(QStringLiteral("'%1' at %2 - %3, the text beside starts at %4")
+                                    .arg(g.text)
+                                    .arg(g.box.left())
+                                    .arg(g.box.right())
+                                    .arg(besideBox.left())));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QStringList expected =
+        SortedWords(original, page + 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, page + 1), expected);
+}
+
+void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
+{
+    QTest::addColumn<QByteArray>("content"); // Helvetica 10 (/F1)
+    QTest::addColumn<QString>("near");       // a word of the line typed into, at its end
+    QTest::addColumn<QString>("typed");      // more than the line has room for
+    QTest::addColumn<QString>("kept");       // a word of a line that keeps its place
+    // A numbered heading stands further out than its paragraph: the paragraph's lines still go on
+    // into each other, so its short last line takes what no longer fits.
+    QTest::newRow("paragraph under a numbered heading")
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td (10. FUTURE REVISIONS) Tj 18 -12 Td 1.348 Tw (The text of the "
+               "section is set in lines that) Tj 0 -12 Td 1.416 Tw (start further in than its number does, "
+               "and) Tj 0 -12 Td 0 Tw (its last line is short.) Tj -18 -16 Td (11. RELICENSING) Tj ET\n")
+        << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING");
+    // Two lines set flush right: the edited one grows to the left, the other stays.
+    QTest::newRow("right-aligned lines")
+        << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
+                      "subtitle) Tj ET\n")
+        << QStringLiteral("title") << QStringLiteral(" with more words in it") << QStringLiteral("subtitle");
+}
+
+// An edit that no longer fits its line moves nothing it need not: the lines around the paragraph
+// keep their places, no row is added where the paragraph or the page has room, and the page reads
+// the same words plus the typed ones.
+void EngineTextEditsTest::overflowKeepsTheLinesAround()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, near);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
+    const QString original = m_dir.filePath(QStringLiteral("around-%1.pdf").arg(tag));
+    const QString saved = m_dir.filePath(QStringLiteral("around-saved-%1.pdf").arg(tag));
+    QVERIFY(WriteHelveticaPage(original, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, kept, &line, &first));
+    const QVector<Glyph> stays = lines[line];
+    QVERIFY(FindWord(lines, near, &line, &first));
+    const double right = RightEnd(lines[line]);
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, 0, lines, near, typed, 0, &was, &during));
+    const QString missing = MissingGlyph(stays, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QCOMPARE(TextLines(saved, 1).size(), TextLines(original, 1).size());
+    QStringList expected = SortedWords(original, 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, 1), expected);
+    // The rows end where they ended (a justified paragraph's and a flush-right line alike).
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    QVERIFY(FindWord(after, typed.split(QLatin1Char(' '), Qt::SkipEmptyParts).first(), &line, &first));
+    QVERIFY2(std::abs(RightEnd(after[line]) - right) < 0.5 || RightEnd(after[line]) < right,
+             qPrintable(QString::number(RightEnd(after[line]))));
+}
+
+// A click on the top of a line whose neighbour above reaches down into it (a large mark, drawn
+// first) focuses the line clicked, not the neighbour.
+void EngineTextEditsTest::clickTakesTheLineUnderIt()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tallmark.pdf"));
+    QVERIFY(WriteKindsDocument(path,
+                               "BT /F1 36 Tf 72 700 Td (\\225) Tj /F1 10 Tf 16 0 Td (Item set after a large "
+                               "mark) Tj ET\n"
+                               "BT /F2 10 Tf 88 688 Td (code_under_the_item\\(\\);) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("code_under"), &line, &first));
+    const QRectF code = WordBox(lines[line], first, 10);
+    auto blockAt = [&](const QPointF& p) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(0, At(p)) || !doc.GetTextBlockCursor(0, &caret))
+            return -1;
+        doc.KillTextBlockFocus(0, caret.blockIndex, 0);
+        return caret.blockIndex;
+    };
+    const int own = blockAt(code.center());
+    QVERIFY(own >= 0);
+    QVERIFY(FindWord(lines, QStringLiteral("Item"), &line, &first));
+    const int above = blockAt(WordBox(lines[line], first, 4).center());
+    QVERIFY(above >= 0 && above != own);
+    // The mark's box reaches below the top of the code line: the point is in both blocks' boxes.
+    PDFCORE_RECT aboveRect{};
+    QVERIFY(doc.GetTextBlockRectByIndex(0, above, &aboveRect));
+    const QPointF top(code.center().x(), code.top() + 1);
+    QVERIFY(aboveRect.bottom > top.y());
+    QCOMPARE(blockAt(top), own);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

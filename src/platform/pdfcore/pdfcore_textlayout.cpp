@@ -558,13 +558,31 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return text[i] == U' ' || hyphenAt(i) > 0 ||
                (pinned && text[i] == U'-' && std::isfinite(pins->chars[i].indent));
     };
+    // Text that stood beside other text on its row: the first line of its paragraph wraps before
+    // that text, and a paragraph laid on the row of the one before stays on it, however many lines
+    // that one took; the lines after go on below the lowest of them.
+    size_t paraFirstLine = 0;
+    float rowFloor = -INFINITY;
+    std::vector<float> wrapOf; // each line's wrap where it is not the text's
+    wrapOf.reserve(8);
     while (true) {
         // One paragraph: [start, stop).
         size_t stop = text.find(U'\n', start);
         if (stop == std::u32string::npos)
             stop = n;
+        const CharPin* opening = pinned && start > 0 ? &pins->chars[start - 1] : nullptr;
+        const float rowLimit = opening ? opening->limit : pins && start == 0 ? pins->firstLimit : NAN;
+        const bool onRow = opening && opening->onRow && !out->lines.empty();
+        const size_t rowLine = paraFirstLine;
+        if (onRow)
+            for (size_t l = rowLine; l < out->lines.size(); ++l)
+                rowFloor = std::max(rowFloor, out->lines[l].baseline);
+        paraFirstLine = out->lines.size();
         size_t lineStart = start;
         do {
+            const float lineWrap = lineStart == start && std::isfinite(rowLimit)
+                                       ? (wrapWidth > 0 ? std::min(wrapWidth, rowLimit) : rowLimit)
+                                       : wrapWidth;
             // A line the paragraph wraps into stands where the page line that started there stood,
             // else at the paragraph's wrap indent.
             const CharPin* after = pinned && lineStart > start ? &pins->chars[lineStart - 1] : nullptr;
@@ -587,7 +605,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             };
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
-                if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f + room(end))
+                if (lineWrap > 0 && end > lineStart && x + advance[end] > lineWrap + 0.01f + room(end))
                     break;
                 x += advance[end];
                 if (pinned && pins->chars[end].line >= 0 && pageLine == kTypedChar)
@@ -597,7 +615,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                     slack += std::max(0.f, advance[end] - narrowest[end]);
                 ++end;
                 if (breaksAfter(end - 1) &&
-                    (wrapWidth <= 0 || x + hyphenAt(end - 1) <= wrapWidth + 0.01f + room(end - 1) ||
+                    (lineWrap <= 0 || x + hyphenAt(end - 1) <= lineWrap + 0.01f + room(end - 1) ||
                      end == stop))
                     lastBreak = end;
             }
@@ -628,18 +646,21 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             const bool first = out->lines.empty();
             const float gap = first || !pinned ? NAN : pins->chars[lineStart - 1].gap;
             const float stood = first || !pinned ? NAN : pins->chars[lineStart - 1].baseline;
+            const float before = first ? 0 : std::max(out->lines.back().baseline, rowFloor);
+            const bool besides = onRow && lineStart == start;
             if (first && pins && std::isfinite(pins->firstBaseline))
                 line.baseline = pins->firstBaseline;
+            else if (besides)
+                line.baseline = out->lines[rowLine].baseline + (std::isfinite(gap) ? gap : 0);
             else if (std::isfinite(stood)) {
                 const float need = !std::isfinite(gap) ? (pitchPinned ? pins->pitch : NAN)
                                    : pitchPinned       ? std::min(gap, pins->pitch)
                                                        : gap;
-                line.baseline = std::max(stood, std::isfinite(need) ? out->lines.back().baseline + need
-                                                                    : top + line.ascent);
+                line.baseline = std::max(stood, std::isfinite(need) ? before + need : top + line.ascent);
             } else if (!first && std::isfinite(gap))
-                line.baseline = out->lines.back().baseline + gap;
+                line.baseline = before + gap;
             else if (!first && pitchPinned)
-                line.baseline = out->lines.back().baseline + pins->pitch;
+                line.baseline = before + pins->pitch;
             else
                 line.baseline = top + line.ascent;
             float at = lineIndent;
@@ -656,8 +677,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             out->ascent = std::max(out->ascent, line.ascent);
             out->descent = std::max(out->descent, line.descent);
             out->top = std::min(out->top, line.baseline - line.ascent);
-            top = line.baseline + line.descent + para.lineGap;
+            top = besides ? std::max(top, line.baseline + line.descent + para.lineGap)
+                          : line.baseline + line.descent + para.lineGap;
             out->lines.push_back(std::move(line));
+            wrapOf.push_back(lineWrap != wrapWidth ? lineWrap : NAN);
             lineStart = end;
         } while (lineStart < stop);
         if (stop >= n)
@@ -683,9 +706,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return brk < n && std::isfinite(pins->chars[brk].indent);
     };
     // Alignment within the wrap width (or the widest line); justified lines fill the wrap width.
-    const float box = std::max(wrapWidth, out->width);
-    const float measure = wrapWidth > 0 ? wrapWidth : out->width;
-    for (LaidLine& line : out->lines) {
+    for (size_t l = 0; l < out->lines.size(); ++l) {
+        LaidLine& line = out->lines[l];
+        const float box = std::isfinite(wrapOf[l]) ? wrapOf[l] : std::max(wrapWidth, out->width);
+        const float measure = std::isfinite(wrapOf[l]) ? wrapOf[l] : wrapWidth > 0 ? wrapWidth : out->width;
         if (para.alignment == 1 || para.alignment == 2) {
             const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)

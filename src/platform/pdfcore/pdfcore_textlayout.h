@@ -95,6 +95,12 @@ struct CharPin
     float baseline = NAN; // a line break that ended a paragraph: the next line's baseline (frame y)
     float hyphen = 0;
     int line = kTypedChar; // the block's page line the character was read from
+    // A line break before text that stood on the page beside other text on its row (a comment
+    // beside code, a label at the row's right end): where the paragraph after it must wrap on that
+    // row, before the next text to its right (NaN: the wrap width), and whether it stands on the
+    // row of the paragraph before it (it stays there however many lines that paragraph takes).
+    float limit = NAN;
+    bool onRow = false;
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
@@ -106,6 +112,7 @@ struct TextPins
     float firstBaseline = NAN; // the first line's baseline (frame y)
     float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
     float wrapIndent = NAN;    // indent of lines a paragraph wraps into (NaN: its first line's)
+    float firstLimit = NAN;    // the first paragraph's wrap on its row (see CharPin::limit)
 };
 
 // The fonts of a text, one per character style, then one for the characters of each page font
