@@ -7,7 +7,8 @@
 # Findings that belong to the system's own libraries (Qt's platform plugins, fontconfig, Qt's and
 # MuPDF's internal synchronisation) and not to this program are listed, each with its reason, in
 # scripts/lsan.supp, ubsan.supp and tsan.supp. Each process also writes its report under
-# <build>/sanitizer-logs/, so that one run shows every finding at once.
+# <build>/sanitizer-logs/, so that one run shows every finding at once (UBSan's reports stay in the
+# test's output; the end of the run names the suites that have one).
 #
 # A cold build of the whole tree with a sanitizer takes long (ccache seldom has it): with
 # KORVAN_SANITIZE_SOURCES (paths from the source root or their beginnings, ";" between them) only
@@ -47,9 +48,10 @@ fi
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# The test-driver hook is on as in build/: without it the end-to-end suites are left out.
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${option[@]}" \
-    -DKORVAN_BUILD_BENCH=OFF -DKORVAN_SANITIZE_SOURCES="${KORVAN_SANITIZE_SOURCES:-}"
+    -DKORVAN_TEST_HOOK=ON -DKORVAN_BUILD_BENCH=OFF -DKORVAN_SANITIZE_SOURCES="${KORVAN_SANITIZE_SOURCES:-}"
 elif [ -n "${KORVAN_SANITIZE_SOURCES+x}" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DKORVAN_SANITIZE_SOURCES="$KORVAN_SANITIZE_SOURCES" >/dev/null
 fi
@@ -89,5 +91,10 @@ ctest --output-on-failure --parallel "$JOBS" --timeout 1800 "$@" || status=$?
 if compgen -G "$LOGS/*" >/dev/null; then
   echo "Sanitizer reports (one file per process that reported):"
   grep -l -E "$pattern" "$LOGS"/* || true
+fi
+# UBSan beside ASan writes its reports to the test's own output whatever log_path says.
+if [ "$mode" = asan ] && grep -q "runtime error:" Testing/Temporary/LastTest.log 2>/dev/null; then
+  echo "Undefined behaviour reported in the output of:"
+  awk '/^[0-9]+\/[0-9]+ Test: /{name=$3} /runtime error:/{print name}' Testing/Temporary/LastTest.log | sort -u
 fi
 exit $status

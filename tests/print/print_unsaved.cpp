@@ -72,11 +72,14 @@ class PrintUnsaved : public QObject
     void AnswerDialog(QWidget* window, const QString& out, Answer* answer)
     {
         KvTest::ExpectModal();
+        // The waiting timer holds the poll; the poll itself only knows it weakly, else it would
+        // keep itself alive for ever.
         auto poll = std::make_shared<std::function<void()>>();
-        *poll = [window, out, answer, poll] {
+        const std::weak_ptr<std::function<void()>> self = poll;
+        *poll = [window, out, answer, self] {
             auto* box = qobject_cast<PdfPrintBox*>(QApplication::activeModalWidget());
             if (!box) {
-                QTimer::singleShot(10, window, *poll);
+                QTimer::singleShot(10, window, [again = self.lock()] { (*again)(); });
                 return;
             }
             ++answer->dialogs;
@@ -98,7 +101,7 @@ class PrintUnsaved : public QObject
                     button->click();
             }
         };
-        QTimer::singleShot(10, window, *poll);
+        QTimer::singleShot(10, window, [poll] { (*poll)(); });
     }
 
 private slots:

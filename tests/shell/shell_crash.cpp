@@ -19,6 +19,17 @@ namespace {
 // directly avoids relying on the compiler to keep an undefined call in the code.
 extern "C" void __cxa_pure_virtual();
 
+// Defined when the AddressSanitizer run-time is loaded, also into a program whose own code is not
+// instrumented (a sanitizer build that instruments only the program's libraries).
+extern "C" void __asan_init() __attribute__((weak));
+
+// The sanitizer keeps its shadow memory in the address space: under a small limit its own maps
+// fail first, and it ends the child in its own way, not through the crash handler.
+bool AddressSanitizerLoaded()
+{
+    return &__asan_init != nullptr;
+}
+
 // A child that sets up crash handling for FOLDER and then fails in the way KIND names.
 [[noreturn]] __attribute__((noinline, no_sanitize("null"))) void RunCrashingChild(const char* kind, const char* folder)
 {
@@ -68,11 +79,10 @@ private slots:
         QTest::newRow("pure virtual call") << "purecall"
                                            << "terminate"
                                            << "SIGSEGV";
-#if !defined(__SANITIZE_ADDRESS__)
-        QTest::newRow("memory exhausted") << "memory"
-                                          << "allocation failure"
-                                          << "SIGSEGV";
-#endif
+        if (!AddressSanitizerLoaded())
+            QTest::newRow("memory exhausted") << "memory"
+                                              << "allocation failure"
+                                              << "SIGSEGV";
     }
 
     void fatalErrorLeavesOneRecord()

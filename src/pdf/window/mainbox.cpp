@@ -15,6 +15,7 @@
 #include "view/cpdfwidget.h"
 
 #include <cpdfcore.h>
+#include <cthumbrender.h>
 #include <formmodule.h>
 
 #include <choverbutton.h>
@@ -52,7 +53,18 @@ MainBox::MainBox(QWidget* parent) : QWidget(parent)
     UpdateText();
 }
 
-MainBox::~MainBox() = default;
+MainBox::~MainBox()
+{
+    // The view goes with this window's children, once the window is only a plain widget. Its
+    // thumbnails close here instead, while the window is whole: the close writes the first page's
+    // picture still waiting and announces it through this window (the recent list learns whether
+    // the file is protected). Nothing the view says while it goes may reach the window after that.
+    if (CPdfWidget* view = m_ui.pdfWidget) {
+        if (CPdfCore* core = view->GetPdfCore())
+            core->GetThumbRender()->CloseDocument();
+        view->disconnect(this);
+    }
+}
 
 MainBox* MainBox::CreateEmptyForTest(QWidget* parent)
 {
