@@ -73,7 +73,8 @@ void Report(const char* what, std::vector<double> times)
 
 struct PageGlyph
 {
-    int32_t code;
+    int32_t code;         // the first character the glyph stands for
+    QString text;         // all of them (a ligature stands for several)
     float x, y;           // the box's left and bottom
     float right, top;     // and its other corners
     int line;             // the page text's line
@@ -93,7 +94,11 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
             if (!PDFCORE_GetPageTextGlyph(text.get(), line, i, &g))
                 continue;
             // Boxes are in page space, y down: top above bottom.
-            out.push_back(PageGlyph{g.codes[0], g.left, std::max(g.top, g.bottom), g.right,
+            QString text;
+            for (int32_t c : g.codes)
+                if (c > 0)
+                    text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+            out.push_back(PageGlyph{g.codes[0], text, g.left, std::max(g.top, g.bottom), g.right,
                                     std::min(g.top, g.bottom), line});
             if (!out.back().Space())
                 last = int(out.size()) - 1;
@@ -102,6 +107,15 @@ std::vector<PageGlyph> PageGlyphs(PdfDocument& doc, int page)
             out[size_t(last)].lineEnd = true;
     }
     return out;
+}
+
+// Counts the characters a glyph shows (a ligature's each), spaces left out.
+void CountCharacters(const PageGlyph& g, int by, QMap<int32_t, int>* count)
+{
+    if (g.Space())
+        return;
+    for (uint c : g.text.toUcs4())
+        (*count)[int32_t(c)] += by;
 }
 
 bool SamePlace(const PageGlyph& a, const PageGlyph& b)
@@ -121,6 +135,9 @@ struct Row
     std::vector<size_t> glyphs; // indices, left to right
     float middle = 0, left = 0, right = 0, firstWord = 0;
     float secondWord = NAN; // where the second word starts
+    // Text at its own place along the row (a comment at its column, a label at the row's end),
+    // after a gap far wider than a space: where the text before that gap ends and the other starts.
+    float nearEnd = NAN, farStart = NAN;
 };
 
 // The rows the chosen glyphs (with the spaces between them on their lines) make, top to bottom.
@@ -168,6 +185,20 @@ std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<
             if (inFirst)
                 r.firstWord = glyphs[i].right - r.left;
         }
+        const PageGlyph* previous = nullptr;
+        float widest = 0;
+        for (size_t i : r.glyphs) {
+            const PageGlyph& g = glyphs[i];
+            if (g.Space())
+                continue;
+            const float gap = previous ? g.x - previous->right : 0;
+            if (previous && gap > 1.5f * (g.y - g.top) && gap > widest) {
+                widest = gap;
+                r.nearEnd = previous->right;
+                r.farStart = g.x;
+            }
+            previous = &g;
+        }
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.middle < b.middle; });
     return rows;
@@ -194,7 +225,7 @@ QString TextOf(const std::vector<PageGlyph>& glyphs, const std::vector<Row>& row
             }
             if (previous && (spaced || g.x - previous->right > 0.12f * (previous->y - previous->top)))
                 row += QLatin1Char(' ');
-            row += QString::fromUcs4(reinterpret_cast<const char32_t*>(&g.code), 1);
+            row += g.text;
             previous = &g;
             spaced = false;
         }
@@ -267,27 +298,37 @@ struct EditCheck
     int moved = 0;                 // glyphs outside what the edit may change, no longer where they were
     bool words = true;             // the changed lines read as before plus the typed text
     int overlapping = 0;           // rewritten glyphs laid over glyphs outside the paragraph
+    int intoBeside = 0;            // rewritten glyphs laid over the text beside the paragraph's rows
     int joined = 0;                // line-end hyphens gone with their words whole again
     QString what;                  // for a faulty edit: what changed
     QString lineBefore, lineAfter; // the edited line's text
-    bool Faulty() const { return moved > 0 || !words; }
+    bool Faulty() const { return moved > 0 || !words || intoBeside > 0; }
 };
 
 EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
                     const PDFCORE_RECT& block, const PDFCORE_RECT& during, float top, float bottom,
-                    const QString& typed)
+                    float caretX, const QString& typed)
 {
     EditCheck check;
     std::vector<char> inBlock(before.size());
     for (size_t i = 0; i < before.size(); ++i)
         inBlock[i] = Inside(before[i], block);
     const std::vector<Row> rows = RowsOf(before, inBlock);
-    // The edited row: the one the caret stood in.
+    // The edited row: the one the caret stood in, that its line covers the most of (a row with a
+    // tall mark, a bullet or a circle, reaches far into the row under it), else the nearest.
     size_t edited = 0;
-    float nearest = INFINITY;
+    float nearest = INFINITY, most = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
+        float rowTop = INFINITY, rowBottom = -INFINITY;
+        for (size_t i : rows[r].glyphs)
+            if (!before[i].Space()) {
+                rowTop = std::min(rowTop, before[i].top);
+                rowBottom = std::max(rowBottom, before[i].y);
+            }
+        const float covered = std::min(bottom, rowBottom) - std::max(top, rowTop);
         const float d = std::fabs(rows[r].middle - (top + bottom) / 2);
-        if (d < nearest) {
+        if (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)) {
+            most = std::max(most, covered);
             nearest = d;
             edited = r;
         }
@@ -297,7 +338,9 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     // The paragraph goes on from the edited row while the next row stands at the usual distance,
     // at the block's left, where the row before starts, or where the second word of the row before
     // starts (the hanging indent of a list item), and its first word would not have fitted at the
-    // end of the row before.
+    // end of the row before; or, where the row before ends in text at its own place (a label at
+    // the row's end), further in than the row before, its first word too long for the room before
+    // that text (a function's header wrapped before its label).
     std::vector<float> gaps;
     float left = INFINITY, right = -INFINITY;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -309,25 +352,39 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     std::sort(gaps.begin(), gaps.end());
     const float pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
     size_t last = edited;
+    std::vector<char> wrappedRow(rows.size(), 0); // the paragraph went on from it before the text beside
     while (last + 1 < rows.size()) {
         const Row& a = rows[last];
         const Row& b = rows[last + 1];
         const float gap = b.middle - a.middle;
         const bool indent = std::fabs(b.left - left) <= 1.5f || std::fabs(b.left - a.left) <= 1.5f ||
                             std::fabs(b.left - a.secondWord) <= 1.5f;
-        if (!(indent && gap <= pitch * 1.25f + 0.5f && a.right + b.firstWord > right - 1.5f))
+        // (the word would have needed a space before it and about two ems before the text beside)
+        const float em = before[a.glyphs.front()].y - before[a.glyphs.front()].top;
+        const bool wrappedBeside = b.left > a.left + 1.5f && b.left < a.farStart &&
+                                   a.nearEnd + em / 2 + b.firstWord > a.farStart - 2 * em;
+        const bool along = indent && a.right + b.firstWord > right - 1.5f;
+        if (!(along || wrappedBeside) || !(gap <= pitch * 1.25f + 0.5f))
             break;
+        wrappedRow[last] = !along;
         ++last;
     }
     std::vector<int> rowOf(before.size(), -1);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t i : rows[r].glyphs)
             rowOf[i] = int(r);
+    // The text beside a row the paragraph wrapped before, and beside the edited row: not the
+    // paragraph's, it stays where it is.
+    wrappedRow[edited] = std::isfinite(rows[edited].farStart) && caretX < rows[edited].farStart;
+    std::vector<char> beside(before.size(), 0);
+    for (size_t i = 0; i < before.size(); ++i)
+        beside[i] = rowOf[i] >= 0 && wrappedRow[size_t(rowOf[i])] &&
+                    before[i].x >= rows[size_t(rowOf[i])].farStart - 0.01f;
     // Where each glyph outside the edited row is now.
     std::vector<int> matchOf(after.size(), -1);
     std::vector<char> found(before.size(), 0);
     for (size_t i = 0; i < before.size(); ++i) {
-        if (before[i].Space() || rowOf[i] == int(edited))
+        if (before[i].Space() || (rowOf[i] == int(edited) && !beside[i]))
             continue;
         for (size_t k = 0; k < after.size() && !found[i]; ++k)
             if (matchOf[k] < 0 && SamePlace(before[i], after[k])) {
@@ -339,7 +396,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     PDFCORE_RECT band{std::min(block.left, during.left), top, std::max(block.right, during.right), bottom};
     std::vector<char> inBand(after.size());
     for (size_t k = 0; k < after.size(); ++k)
-        inBand[k] = Inside(after[k], band) && matchOf[k] < 0;
+        inBand[k] = Inside(after[k], band) && (matchOf[k] < 0 || beside[size_t(matchOf[k])]);
     const QString rowBefore = TextOf(before, rows, edited, edited + 1);
     const QString rowAfter = TextOf(after, RowsOf(after, inBand));
     check.fit = ReadsAsBeforePlus(rowBefore, rowAfter, typed, nullptr);
@@ -355,7 +412,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     };
     const size_t allowedTo = check.fit ? edited : last;
     for (size_t i = 0; i < before.size(); ++i) {
-        const bool mayChange = rowOf[i] >= int(edited) && rowOf[i] <= int(allowedTo);
+        const bool mayChange = rowOf[i] >= int(edited) && rowOf[i] <= int(allowedTo) && !beside[i];
         if (!before[i].Space() && !found[i] && !mayChange) {
             ++check.moved;
             note(before[i],
@@ -367,9 +424,13 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     // The paragraph after the edit: every glyph that is not one of those left outside it.
     std::vector<char> rest(after.size());
     for (size_t k = 0; k < after.size(); ++k)
-        rest[k] = matchOf[k] < 0 ||
-                  (rowOf[size_t(matchOf[k])] >= int(edited) && rowOf[size_t(matchOf[k])] <= int(last));
-    const QString paraBefore = TextOf(before, rows, edited, last + 1);
+        rest[k] = matchOf[k] < 0 || (rowOf[size_t(matchOf[k])] >= int(edited) &&
+                                     rowOf[size_t(matchOf[k])] <= int(last) && !beside[size_t(matchOf[k])]);
+    std::vector<Row> paraRows = rows;
+    for (Row& r : paraRows)
+        r.glyphs.erase(std::remove_if(r.glyphs.begin(), r.glyphs.end(), [&](size_t i) { return beside[i]; }),
+                       r.glyphs.end());
+    const QString paraBefore = TextOf(before, paraRows, edited, last + 1);
     const QString paraAfter = TextOf(after, RowsOf(after, rest));
     check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
     if (!check.words && check.what.isEmpty())
@@ -378,14 +439,27 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     for (size_t k = 0; k < after.size(); ++k) {
         if (!rest[k] || after[k].Space())
             continue;
+        // The paragraph keeps a space before the text beside a row, or a reader joins the two.
+        bool touches = false;
+        for (size_t r = edited; r <= last && !touches; ++r)
+            touches = wrappedRow[r] && std::fabs(after[k].Middle() - rows[r].middle) < 1 &&
+                      after[k].right > rows[r].farStart - 0.12f * (after[k].y - after[k].top) &&
+                      after[k].x < rows[r].right;
+        if (touches) {
+            ++check.intoBeside;
+            note(after[k], "laid against the text beside its row");
+            continue;
+        }
         for (size_t o = 0; o < after.size(); ++o) {
             if (rest[o] || after[o].Space())
                 continue;
             const float w = std::min(after[k].right, after[o].right) - std::max(after[k].x, after[o].x);
             const float h = std::min(after[k].y, after[o].y) - std::max(after[k].top, after[o].top);
             if (w > 0.5f && h > 0.5f) {
-                ++check.overlapping;
-                note(after[k], "laid over text outside the paragraph");
+                const bool intoBeside = matchOf[o] >= 0 && beside[size_t(matchOf[o])];
+                ++(intoBeside ? check.intoBeside : check.overlapping);
+                note(after[k], intoBeside ? "laid over the text beside its row"
+                                          : "laid over text outside the paragraph");
                 break;
             }
         }
@@ -474,16 +548,32 @@ struct SweepTotals
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
 // the block's rectangle while it was edited. False when the block takes no focus.
 bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
-                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys)
+                   float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr,
+                   int index = -1)
 {
-    // Inside the block's first line, a third of the way along.
-    const PDFCORE_POINT at{r.left + (r.right - r.left) / 3, r.top + std::min(4.f, (r.bottom - r.top) / 2)};
+    // Inside the block's first line, a third of the way along; where another block takes that
+    // point (boxes of blocks overlap), a point further in that the block itself takes.
+    const float w = r.right - r.left, h = r.bottom - r.top;
+    PDFCORE_POINT at{r.left + w / 3, r.top + std::min(4.f, h / 2)};
+    bool found = index < 0;
+    for (float down : {std::min(4.f, h / 2), h / 4, h / 2})
+        for (float along : {w / 3, w / 2, w / 6, 2 * w / 3}) {
+            const PDFCORE_POINT p{r.left + along, r.top + down};
+            PDFCORE_PAGE_ELEMENT element{};
+            if (!found && doc.GetPageElementAtPos(page, p, &element) &&
+                element.kind == PDFCORE_ELEMENT_TEXT_BLOCK && element.index == index) {
+                at = p;
+                found = true;
+            }
+        }
     if (!doc.SetTextBlockFocus(page, at))
         return false;
     TextCaretRecord caret{};
     doc.GetTextBlockCursor(page, &caret);
     *top = std::min(caret.caretStart.y, caret.caretEnd.y) - 0.5f;
     *bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
+    if (caretX)
+        *caretX = caret.caretStart.x;
     for (int i = 0; i < typed.size(); ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -517,11 +607,12 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             const std::vector<PageGlyph> before = PageGlyphs(doc, page);
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
-            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys))
+            float caretX = 0;
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex))
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, typed);
+            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, caretX, typed);
             bool outside = false;
             {
                 std::vector<bool> used(after.size(), false);
@@ -554,9 +645,9 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
                             qPrintable(check.what));
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
-                count[g.code] += g.Space() ? 0 : 1;
+                CountCharacters(g, 1, &count);
             for (const PageGlyph& g : after)
-                count[g.code] -= g.Space() ? 0 : 1;
+                CountCharacters(g, -1, &count);
             // A hyphen that broke a word at a line end leaves with its line end when the word is whole
             // again in the new flow: not lost.
             auto endHyphens = [](const std::vector<PageGlyph>& glyphs) {
@@ -667,10 +758,11 @@ int main(int argc, char** argv)
                 doc.Undo();
         }
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
+        float caretX = 0;
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
-                      nullptr);
+                      nullptr, &caretX, block);
         const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
-                                          bottom, QStringLiteral(" word"));
+                                          bottom, caretX, QStringLiteral(" word"));
         std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
                     check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
                     qPrintable(check.lineBefore), qPrintable(check.lineAfter));
@@ -678,9 +770,9 @@ int main(int argc, char** argv)
             // The characters the page shows more (typed) or fewer (lost) times than before.
             QMap<int32_t, int> count;
             for (const PageGlyph& g : before)
-                count[g.code] += g.Space() ? 0 : 1;
+                CountCharacters(g, 1, &count);
             for (const PageGlyph& g : PageGlyphs(doc, page))
-                count[g.code] -= g.Space() ? 0 : 1;
+                CountCharacters(g, -1, &count);
             for (auto it = count.begin(); it != count.end(); ++it)
                 if (it.value() != 0)
                     std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());

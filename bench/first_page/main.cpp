@@ -570,9 +570,12 @@ int main(int argc, char** argv)
         std::printf(", idle and beside %d busy threads", opt.load);
     std::printf("\n");
     // A user who has answered the default-viewer question once: without the mark, the question
-    // appears a second after the document and the screen would settle on it instead.
+    // appears a second after the document and the screen would settle on it instead. Like every
+    // returning user, this one has the language and skin of an earlier start stored.
     const std::vector<HomeFile> answered = {
-        {"data/Korvan/cache/setting/check.ini", "[General]\npdf_Launcher=true\n"}};
+        {"data/Korvan/cache/setting/check.ini", "[General]\npdf_Launcher=true\n"},
+        {"data/Korvan/cache/language", "English"},
+        {"data/Korvan/cache/skin", "Auto"}};
     std::vector<Viewer> viewers = {{"Korvan", {opt.korvan, opt.file}, answered, {}, {}},
                                    {opt.reference, {opt.reference, opt.file}, {}, {}, {}}};
     if (!opt.baseline.empty())

@@ -100,7 +100,7 @@ void CLanguageMgr::InitLanguage()
         OX_LOG_INFO(QStringLiteral("language \"%1\" is not offered; using English").arg(choice));
         choice = kEnglish;
     }
-    OxBase::CFileUtils::WriteFileData(LanguageFilePath(), choice);
+    OxBase::CFileUtils::StoreFileData(LanguageFilePath(), choice);
     m_currentLanguage = choice;
     LoadTranslators();
 }
@@ -116,7 +116,7 @@ void CLanguageMgr::SetCurrentLanguage(const QString& name)
     if (!m_languages.contains(name))
         return;
     m_currentLanguage = name;
-    OxBase::CFileUtils::WriteFileData(LanguageFilePath(), name);
+    OxBase::CFileUtils::StoreFileData(LanguageFilePath(), name);
     LoadTranslators();
 }
 

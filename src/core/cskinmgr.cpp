@@ -116,7 +116,7 @@ void CSkinMgr::InitSkin()
 void CSkinMgr::SetCurrentSkin(const QString& choice)
 {
     m_skin = choice;
-    OxBase::CFileUtils::WriteFileData(SkinFilePath(), m_skin);
+    OxBase::CFileUtils::StoreFileData(SkinFilePath(), m_skin);
     ApplyStyleSheet(m_skin);
 }
 

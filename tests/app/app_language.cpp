@@ -1,6 +1,8 @@
 #include "kvtest.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -115,6 +117,21 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QObject", "Cancel"), QStringLiteral("キャンセル"));
     }
 
+    // A start that finds its choice stored leaves the file alone (a rewrite synced the disk before
+    // the first window); a choice it has to correct is written.
+    void unchangedChoiceIsNotWrittenAgain()
+    {
+        QVERIFY(OxBase::CFileUtils::WriteFileData(LanguageFile(), QStringLiteral("German")));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        QVERIFY(KvTest::SetModified(LanguageFile(), old));
+        App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+        QCOMPARE(App()->CurrentLanguage(), QStringLiteral("German"));
+        QCOMPARE(QFileInfo(LanguageFile()).lastModified(), old);
+        App()->SetCurrentLanguage(QStringLiteral("English"));
+        QCOMPARE(OxBase::CFileUtils::ReadFileData(LanguageFile()), QStringLiteral("English"));
+        QVERIFY(QFileInfo(LanguageFile()).lastModified() > old);
+    }
+
     void savedChoiceOutsideTheListFallsBackToEnglish_data()
     {
         QTest::addColumn<QString>("saved");
@@ -141,7 +158,8 @@ private slots:
         QCOMPARE(manager.CurrentLanguage(), QStringLiteral("French"));
         int translated = 0;
         for (const QString& module : manager.Modules())
-            translated += QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/French.qm").arg(module)) ? 1 : 0;
+            translated +=
+                QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/French.qm").arg(module)) ? 1 : 0;
         QVERIFY(translated >= 1);
         QCOMPARE(manager.TranslatorCount(), translated);
         manager.LoadTranslators();
@@ -150,7 +168,8 @@ private slots:
         // English is the source language; a module ships English only to mend its source texts.
         int english = 0;
         for (const QString& module : manager.Modules())
-            english += QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/English.qm").arg(module)) ? 1 : 0;
+            english +=
+                QFile::exists(QStringLiteral(":/res/conf/common/qm/%1/English.qm").arg(module)) ? 1 : 0;
         manager.SetCurrentLanguage(QStringLiteral("English"));
         QCOMPARE(manager.TranslatorCount(), english);
     }

@@ -1,6 +1,8 @@
 #include "kvtest.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <regex>
@@ -233,6 +235,21 @@ private slots:
         m_desktopDark = false;
         App()->OnThemeChanged();
         QCOMPARE(App()->CurrentStyle(), QStringLiteral("Light"));
+    }
+
+    // A start that finds its choice stored leaves the file alone: rewriting it synced the disk
+    // before the first window, at every start. A changed choice is still written.
+    void unchangedChoiceIsNotWrittenAgain()
+    {
+        QVERIFY(OxBase::CFileUtils::WriteFileData(SkinFile(), QStringLiteral("Light")));
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        QVERIFY(KvTest::SetModified(SkinFile(), old));
+        App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+        QCOMPARE(App()->CurrentSkin(), QStringLiteral("Light"));
+        QCOMPARE(QFileInfo(SkinFile()).lastModified(), old);
+        App()->SetCurrentSkin(QStringLiteral("Dark"));
+        QCOMPARE(OxBase::CFileUtils::ReadFileData(SkinFile()), QStringLiteral("Dark"));
+        QVERIFY(QFileInfo(SkinFile()).lastModified() > old);
     }
 
     void savedChoiceIsUsedAtStart()

@@ -11,6 +11,7 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QLineF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@ namespace {
 
 const char* const kBook = "/usr/share/doc/c++-annotations/cplusplus.pdf";
 const char* const kNotation = "/usr/share/doc/lilypond/html/Documentation/notation.pdf";
+const char* const kTasn1 = "/usr/share/doc/libtasn1-doc/libtasn1.pdf";
 
 QByteArray Stream(const QByteArray& data)
 {
@@ -267,20 +269,38 @@ bool WriteLigatureDocument(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Prose in Helvetica 10 (/F1) and code in Courier 10 (/F2) or a heading in Helvetica 16, as the
-// row's content draws them.
-bool WriteKindsDocument(const QString& path, const QByteArray& content)
+// A page the content draws in two fonts, /F1 and /F2 (font dictionaries).
+bool WriteTwoFontPage(const QString& path, const QByteArray& content, const QByteArray& f1,
+                      const QByteArray& f2)
 {
     QList<QByteArray> objects;
     objects
         << "<< /Type /Catalog /Pages 2 0 R >>"
         << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
         << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
-        << Stream(content)
-        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
-        << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+        << Stream(content) << f1 << f2;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Prose in Helvetica 10 (/F1) and code in Courier 10 (/F2) or a heading in Helvetica 16, as the
+// row's content draws them.
+bool WriteKindsDocument(const QString& path, const QByteArray& content)
+{
+    return WriteTwoFontPage(
+        path, content, "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
+}
+
+// A page of a score as an engraver writes it: labels in Times-Roman 11.6 (/F1) and symbols in a
+// font whose glyphs map into the private use area (/F2: Symbol's bracket pieces, codes 65 to 69),
+// as the content draws them.
+bool WriteScoreDocument(const QString& path, const QByteArray& content)
+{
+    return WriteTwoFontPage(
+        path, content, "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >>",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol /Encoding << /Differences [65 "
+        "/parenlefttp /parenleftex /parenleftbt /bracelefttp /braceleftmid] >> >>");
 }
 
 // What a reference tool prints for the page (1-based), empty when it fails.
@@ -351,6 +371,17 @@ QVector<TracedGlyph> GlyphsNotIn(const QVector<TracedGlyph>& a, QVector<TracedGl
             b.remove(found);
     }
     return missing;
+}
+
+// The words pdftotext reads on the page, sorted (the order of rows and columns aside).
+QStringList SortedWords(const QString& path, int page)
+{
+    QStringList words = ToolOutput(QStringLiteral("pdftotext"),
+                                   {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                    QString::number(page), path, QStringLiteral("-")})
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
 }
 
 // The page's lines as pdftotext reads them, in layout order, runs of spaces made one.
@@ -454,8 +485,22 @@ private slots:
     void addedFontsAreTaggedSubsets();
     void headingBreaksOnlyBetweenWords_data();
     void headingBreaksOnlyBetweenWords();
+    void textBesideOtherTextStaysApart_data();
+    void textBesideOtherTextStaysApart();
+    void overflowKeepsTheLinesAround_data();
+    void overflowKeepsTheLinesAround();
+    void clickTakesTheLineUnderIt();
+    void linesOfNoParagraphKeepTheirPlaces_data();
+    void linesOfNoParagraphKeepTheirPlaces();
+    void stackedSymbolsKeepTheirHeights_data();
+    void stackedSymbolsKeepTheirHeights();
+    void ligatureWithoutItsLettersStays();
 
 private:
+    // Loads the row's source: the notation manual ("notation") or a score page made of its content.
+    // 1 when loaded, 0 when the manual is not installed, -1 on failure.
+    int LoadScore(PdfDocument& doc);
+
     QTemporaryDir m_dir;
     QString m_overlap;
     QString m_paragraphs;
@@ -1556,6 +1601,413 @@ void EngineTextEditsTest::headingBreaksOnlyBetweenWords()
     int line = -1, first = -1;
     for (const QString& whole : {typed, QStringLiteral("3.1.2")})
         QVERIFY2(FindWord(after, whole, &line, &first), qPrintable(whole));
+}
+
+void EngineTextEditsTest::textBesideOtherTextStaysApart_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // a file, or the content of a page in Helvetica (/F1) and Courier (/F2)
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("near");  // a word of the text typed into, at its end
+    QTest::addColumn<QString>("far");   // a word of the text beside it, further along its row
+    QTest::addColumn<QString>("typed"); // more than the room between the two
+    QTest::addColumn<QString>("under"); // a word of a line under them that keeps its place (empty: none)
+    QTest::newRow("code with a comment at its own column")
+        << QString()
+        << QByteArray("BT /F2 10 Tf 72 700 Td (total = add\\(first, second\\);) Tj ET\n"
+                      "BT /F2 10 Tf 300 700 Td (// sum of both) Tj ET\n"
+                      "BT /F2 10 Tf 72 688 Td (return total;) Tj ET\n")
+        << 0 << QStringLiteral("second") << QStringLiteral("sum") << QStringLiteral(" and_one_more_argument")
+        << QString();
+    // The label is drawn first, as a typesetter of manuals does; the header goes on in the row under
+    // it, further in, and takes what no longer fits before the label.
+    QTest::newRow("header with a right-aligned label")
+        << QString()
+        << QByteArray(
+               "BT /F1 10 Tf 474 700 Td ([Function]) Tj /F2 10 Tf -384 0 Td (int read_tag \\(node root, "
+               "const char *element_name, int) Tj 50 -12 Td (*value\\)) Tj /F1 10 Tf -22 -14 Td (Reads the "
+               "tag "
+               "of one node.) Tj ET\n")
+        << 0 << QStringLiteral("read_tag") << QStringLiteral("[Function]")
+        << QStringLiteral(" long_parameter_name_here,") << QStringLiteral("Reads");
+    // "if (std::string myString = getString())" with "// assume getString returns" beside it.
+    QTest::newRow("book: code beside its comment")
+        << QString::fromLatin1(kBook) << QByteArray() << 42 << QStringLiteral("myString")
+        << QStringLiteral("assume") << QStringLiteral(" word") << QString();
+    QTest::newRow("manual: function header beside its label")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 17 << QStringLiteral("asn1_read_tag")
+        << QStringLiteral("[Function]") << QStringLiteral(" word") << QStringLiteral("root:");
+}
+
+// Text standing beside other text on its row (a comment at its own column, a label at the row's
+// right end) is typed into until it no longer fits before the other text: it wraps there. The other
+// text keeps every glyph and place, nothing typed lands on it or beyond it along the row, and the
+// page reads the same words plus the typed ones.
+void EngineTextEditsTest::textBesideOtherTextStaysApart()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(int, page);
+    QFETCH(QString, near);
+    QFETCH(QString, far);
+    QFETCH(QString, typed);
+    QFETCH(QString, under);
+    QString original = source;
+    if (original.isEmpty()) {
+        original = m_dir.filePath(
+            QStringLiteral("beside-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+        QVERIFY(WriteKindsDocument(original, content));
+    } else if (!QFile::exists(original)) {
+        QSKIP("the manual is not installed");
+    }
+    const QString saved = m_dir.filePath(
+        QStringLiteral("beside-saved-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, far, &line, &first));
+    QVector<Glyph> beside;
+    QRectF besideBox;
+    for (const Glyph& g : lines[line])
+        if (!g.text.trimmed().isEmpty()) {
+            beside << g;
+            besideBox |= g.box;
+        }
+    int nearLine = -1;
+    QVERIFY(FindWord(lines, near, &nearLine, &first));
+    QString nearText;
+    for (const Glyph& g : lines[nearLine])
+        nearText += g.text;
+    QVERIFY2(nearLine != line && RightEnd(lines[nearLine]) < besideBox.left(), qPrintable(nearText));
+    QVector<Glyph> kept;
+    if (!under.isEmpty()) {
+        int underLine = -1;
+        QVERIFY(FindWord(lines, under, &underLine, &first));
+        kept = lines[underLine];
+    }
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, near, typed, 0, &was, &during));
+
+    // The text beside keeps its glyphs where they were; the rest of its row ends before it.
+    QVector<Glyph> after = Glyphs(doc, page);
+    for (const QVector<Glyph>& stays : {beside, kept}) {
+        const QString missing = MissingGlyph(stays, after, 0.05);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+    for (const Glyph& g : beside + kept)
+        for (int i = 0; i < after.size(); ++i)
+            if (after[i].text == g.text && QLineF(after[i].box.center(), g.box.center()).length() <= 0.1) {
+                after.remove(i);
+                break;
+            }
+    // Nothing is laid over the line under them.
+    for (const Glyph& g : after)
+        for (const Glyph& k : kept) {
+            const QRectF both = g.box.intersected(k.box);
+            QVERIFY2(g.text.trimmed().isEmpty() || k.text.trimmed().isEmpty() || both.width() < 0.5 ||
+                         both.height() < 0.5,
+                     qPrintable(QStringLiteral("'%1' laid over '%2'").arg(g.text, k.text)));
+        }
+    for (const Glyph& g : after)
+        if (!g.text.trimmed().isEmpty() && std::abs(g.box.center().y() - besideBox.center().y()) < 2)
+            QVERIFY2(g.box.right() <= besideBox.left() + 0.01,
+                     qPrintable(QStringLiteral("'%1' at %2 - %3, the text beside starts at %4")
+                                    .arg(g.text)
+                                    .arg(g.box.left())
+                                    .arg(g.box.right())
+                                    .arg(besideBox.left())));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QStringList expected =
+        SortedWords(original, page + 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, page + 1), expected);
+}
+
+void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
+{
+    QTest::addColumn<QByteArray>("content"); // Helvetica 10 (/F1)
+    QTest::addColumn<QString>("near");       // a word of the line typed into, at its end
+    QTest::addColumn<QString>("typed");      // more than the line has room for
+    QTest::addColumn<QString>("kept");       // a word of a line that keeps its place
+    // A numbered heading stands further out than its paragraph: the paragraph's lines still go on
+    // into each other, so its short last line takes what no longer fits.
+    QTest::newRow("paragraph under a numbered heading")
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td (10. FUTURE REVISIONS) Tj 18 -12 Td 1.348 Tw (The text of the "
+               "section is set in lines that) Tj 0 -12 Td 1.416 Tw (start further in than its number does, "
+               "and) Tj 0 -12 Td 0 Tw (its last line is short.) Tj -18 -16 Td (11. RELICENSING) Tj ET\n")
+        << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING");
+    // Two lines set flush right: the edited one grows to the left, the other stays.
+    QTest::newRow("right-aligned lines")
+        << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
+                      "subtitle) Tj ET\n")
+        << QStringLiteral("title") << QStringLiteral(" with more words in it") << QStringLiteral("subtitle");
+}
+
+// An edit that no longer fits its line moves nothing it need not: the lines around the paragraph
+// keep their places, no row is added where the paragraph or the page has room, and the page reads
+// the same words plus the typed ones.
+void EngineTextEditsTest::overflowKeepsTheLinesAround()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, near);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
+    const QString original = m_dir.filePath(QStringLiteral("around-%1.pdf").arg(tag));
+    const QString saved = m_dir.filePath(QStringLiteral("around-saved-%1.pdf").arg(tag));
+    QVERIFY(WriteHelveticaPage(original, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, kept, &line, &first));
+    const QVector<Glyph> stays = lines[line];
+    QVERIFY(FindWord(lines, near, &line, &first));
+    const double right = RightEnd(lines[line]);
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, 0, lines, near, typed, 0, &was, &during));
+    const QString missing = MissingGlyph(stays, Glyphs(doc, 0), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    QCOMPARE(TextLines(saved, 1).size(), TextLines(original, 1).size());
+    QStringList expected = SortedWords(original, 1) + typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    expected.sort();
+    QCOMPARE(SortedWords(saved, 1), expected);
+    // The rows end where they ended (a justified paragraph's and a flush-right line alike).
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    QVERIFY(FindWord(after, typed.split(QLatin1Char(' '), Qt::SkipEmptyParts).first(), &line, &first));
+    QVERIFY2(std::abs(RightEnd(after[line]) - right) < 0.5 || RightEnd(after[line]) < right,
+             qPrintable(QString::number(RightEnd(after[line]))));
+}
+
+// A click on the top of a line whose neighbour above reaches down into it (a large mark, drawn
+// first) focuses the line clicked, not the neighbour.
+void EngineTextEditsTest::clickTakesTheLineUnderIt()
+{
+    const QString path = m_dir.filePath(QStringLiteral("tallmark.pdf"));
+    QVERIFY(WriteKindsDocument(path,
+                               "BT /F1 36 Tf 72 700 Td (\\225) Tj /F1 10 Tf 16 0 Td (Item set after a large "
+                               "mark) Tj ET\n"
+                               "BT /F2 10 Tf 88 688 Td (code_under_the_item\\(\\);) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("code_under"), &line, &first));
+    const QRectF code = WordBox(lines[line], first, 10);
+    auto blockAt = [&](const QPointF& p) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(0, At(p)) || !doc.GetTextBlockCursor(0, &caret))
+            return -1;
+        doc.KillTextBlockFocus(0, caret.blockIndex, 0);
+        return caret.blockIndex;
+    };
+    const int own = blockAt(code.center());
+    QVERIFY(own >= 0);
+    QVERIFY(FindWord(lines, QStringLiteral("Item"), &line, &first));
+    const int above = blockAt(WordBox(lines[line], first, 4).center());
+    QVERIFY(above >= 0 && above != own);
+    // The mark's box reaches below the top of the code line: the point is in both blocks' boxes.
+    PDFCORE_RECT aboveRect{};
+    QVERIFY(doc.GetTextBlockRectByIndex(0, above, &aboveRect));
+    const QPointF top(code.center().x(), code.top() + 1);
+    QVERIFY(aboveRect.bottom > top.y());
+    QCOMPARE(blockAt(top), own);
+}
+
+int EngineTextEditsTest::LoadScore(PdfDocument& doc)
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QString path = QString::fromUtf8(kNotation);
+    if (source == QLatin1String("notation")) {
+        if (!QFile::exists(path))
+            return 0;
+    } else {
+        path = m_dir.filePath(
+            QStringLiteral("score-%1.pdf").arg(qHash(QString::fromUtf8(QTest::currentDataTag()))));
+        if (!WriteScoreDocument(path, content))
+            return -1;
+    }
+    return doc.LoadFile(path.toUtf8().constData(), "") == 0 ? 1 : -1;
+}
+
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 302, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word"); // " word" goes to the end of its line
+    // Two labels over a staff, one far in and a little higher than the other, and a symbol after
+    // the first: the page's text reads them as one block, yet they are no paragraph.
+    QTest::newRow("labels set apart")
+        << QString()
+        << QByteArray("BT /F1 11.6 Tf 206 700 Td (A due) Tj /F2 20 Tf ( B) Tj /F1 11.6 Tf -80 -3.3 Td "
+                      "(Fl. 1 solo) Tj ET\nBT /F2 20 Tf 134 690 Td (C) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("due");
+    // Symbols at several heights read as one block of lines (noteheads climbing a staff).
+    QTest::newRow("symbols at several heights")
+        << QString()
+        << QByteArray("BT /F2 20 Tf 300 700 Td (AB) Tj 30 6 Td (C) Tj 30 6 Td (DE) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QString(QChar(0xF8EC)); // parenleftex, the first line's second symbol
+    // Closing braces of a listing, too short to show that their font is monospaced.
+    QTest::newRow("closing braces")
+        << QString()
+        << QByteArray("BT /F1 11 Tf 84 700 Td (}) Tj -12 -13 Td (}) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the listing stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("}");
+    QTest::newRow("notation manual, labels over a staff")
+        << QStringLiteral("notation") << QByteArray() << 301 << QStringLiteral("due");
+}
+
+// A word typed at the end of a line of a score's labels or symbols, or of a block of lines too
+// short to tell their font, changes that line only: they are no paragraph, so nothing flows into
+// the lines around, which keep every glyph where it was.
+void EngineTextEditsTest::linesOfNoParagraphKeepTheirPlaces()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, word, &line, &first));
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        if (l != line)
+            for (const Glyph& g : lines[l])
+                if (!g.text.trimmed().isEmpty())
+                    kept << g;
+    QRectF row;
+    for (const Glyph& g : lines[line])
+        row |= g.box;
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, word, QStringLiteral(" word"), 0, &was, &during));
+    const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The typed word stands on the edited line's row, after its text.
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
+    QVERIFY(FindWord(after, QStringLiteral("word"), &line, &first));
+    const QRectF typed = after[line][first].box;
+    QVERIFY2(typed.center().y() >= row.top() && typed.center().y() <= row.bottom() &&
+                 typed.left() >= row.right() - 1,
+             qPrintable(QStringLiteral("'w' at (%1, %2)").arg(typed.left()).arg(typed.center().y())));
+}
+
+void EngineTextEditsTest::stackedSymbolsKeepTheirHeights_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 295, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("at"); // the left of the chord's symbols
+    // A chord: two symbols at one place, one a little higher, and a third after them; the page's
+    // text reads them as one line with a label before them (the symbols map into the private use
+    // area).
+    QTest::newRow("a chord of symbols") << QString()
+                                        << QByteArray("BT /F1 11 Tf 72 700 Td (Allegro) Tj /F2 20 Tf 48 0 Td "
+                                                      "(A) Tj 0 5 Td (A) Tj 20 -5 Td (B) Tj ET\n")
+                                        << 0 << 120.0;
+    // Noteheads without a text mapping, two of them stacked.
+    QTest::newRow("notation manual, a chord")
+        << QStringLiteral("notation") << QByteArray() << 294 << 359.1765;
+}
+
+// A word typed before a chord (symbols stacked at one place, at several heights) leaves the
+// glyphs outside the edited line where they were, and the chord's symbols at their own heights:
+// flattened onto one baseline, two of them would be drawn at one place and read as one.
+void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(double, at);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    // The chord: the glyphs of one line at its place, seen from the right.
+    int line = -1;
+    QVector<Glyph> chord;
+    for (int l = 0; l < lines.size() && chord.size() < 2; ++l) {
+        chord.clear();
+        for (const Glyph& g : lines[l])
+            if (std::abs(g.box.left() - at) < 0.05) {
+                chord << g;
+                line = l;
+            }
+    }
+    QCOMPARE(chord.size(), 2);
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        for (const Glyph& g : lines[l])
+            if (l != line && !g.text.trimmed().isEmpty())
+                kept << g;
+    // Typed at the start of the chord's line.
+    TextCaretRecord caret{};
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(at + 0.5, chord[0].box.center().y()))));
+    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QVector<Glyph> after = Glyphs(doc, page);
+    const QString missing = MissingGlyph(kept, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The chord moved along its line as one: its symbols stand one over the other as before.
+    QVector<Glyph> before;
+    for (const QVector<Glyph>& l : lines)
+        before << l;
+    QVector<Glyph> moved;
+    for (const Glyph& g : after)
+        if (g.text == chord[0].text && !MissingGlyph({g}, before, 0.05).isEmpty())
+            moved << g;
+    QVector<Glyph> stacked;
+    for (const Glyph& g : moved)
+        for (const Glyph& h : moved)
+            if (&g != &h && std::abs(g.box.left() - h.box.left()) < 0.05 &&
+                std::abs(std::abs(g.box.top() - h.box.top()) -
+                         std::abs(chord[0].box.top() - chord[1].box.top())) < 0.05)
+                stacked << g;
+    QVERIFY2(
+        stacked.size() >= 2,
+        qPrintable(
+            QStringLiteral("%1 symbols like the chord's moved, none stacked as it was").arg(moved.size())));
+}
+
+// A heading whose font shows "ff" only as its ligature (a subset keeps that glyph and no lone "f";
+// here code 102 draws another glyph): a word typed over another of the line rewrites it, and the
+// ligature is drawn again by the page's font, where a substitute "f" "f" pair left a gap inside
+// "staff" at the ligature's width.
+void EngineTextEditsTest::ligatureWithoutItsLettersStays()
+{
+    const QString source = m_dir.filePath(QStringLiteral("ff-only.pdf"));
+    const QString saved = m_dir.filePath(QStringLiteral("ff-only-saved.pdf"));
+    QVERIFY(
+        WriteTwoFontPage(source, "BT /F1 14 Tf 72 700 Td (Printing marks on every sta\\001) Tj ET\n",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Bold /Encoding << /BaseEncoding "
+                         "/WinAnsiEncoding /Differences [1 /ff 102 /g] >> >>",
+                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), QStringLiteral("marks"), QStringLiteral("signs"), 0,
+                          &was, &during));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QCOMPARE(TextLines(saved, 1), QStringList{QStringLiteral("Printing signs on every staff")});
+    int ligatures = 0;
+    for (const TracedGlyph& g : TraceGlyphs(saved, 1))
+        ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
+    QCOMPARE(ligatures, 1);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

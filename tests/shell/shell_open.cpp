@@ -1,8 +1,11 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +21,21 @@
 #include <pswbox.h>
 
 namespace {
+
+// A picture of one colour, written as PNG and padded after its end to exactly length bytes (the
+// reader stops at the picture's end), so that two colours can share a file's size.
+bool WritePicture(const QString& file, Qt::GlobalColor colour, int length)
+{
+    QImage image(80, 40, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || bytes.size() > length)
+        return false;
+    bytes.append(QByteArray(length - bytes.size(), '\0'));
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == length;
+}
 
 int Open(MainView& window, const QString& path, QVariantMap options = {})
 {
@@ -148,6 +166,46 @@ private slots:
         QCOMPARE(box->GetDisplayOption().value(QStringLiteral("zoom")).toFloat(), 150.0f);
         const QVariantMap stored = CRecentManager::getInstance()->GetRecentFileInfo(path);
         QVERIFY(stored.value(QStringLiteral("comment")).type() != QVariant::Int);
+    }
+
+    // Opening a listed document reads its view from the list but never decodes its first-page
+    // picture, which only the list shows: the start waited for it before the first page. The
+    // picture is swapped for another of the same size and time after the open; the list reads a
+    // picture once per file version, so it still shows the first one if the open decoded it.
+    void openingLeavesTheListPictureUndecoded_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::newRow("named at start") << false;
+        QTest::newRow("a PDF a document names") << true;
+    }
+
+    void openingLeavesTheListPictureUndecoded()
+    {
+        QFETCH(bool, fromList);
+        const QString path = m_dir.filePath(QStringLiteral("pictured %1.pdf").arg(int(fromList)));
+        QVERIFY(ShellFixture::WritePdf(path));
+        CRecentManager* recent = CRecentManager::getInstance();
+        recent->AddRecentFile(path, {{QStringLiteral("zoom"), 150.0f}});
+        const QString picture = CRecentManager::ThumbFilePath(path);
+        QVERIFY(WritePicture(picture, Qt::red, 4096));
+        const QDateTime written = QFileInfo(picture).lastModified();
+
+        MainView window;
+        if (fromList)
+            window.SlotDocumentOpenAttachment(path);
+        else
+            window.OpenFiles({path});
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        auto* box = qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget);
+        QVERIFY(box);
+        QCOMPARE(box->GetDisplayOption().value(QStringLiteral("zoom")).toFloat(), 150.0f);
+
+        QVERIFY(WritePicture(picture, Qt::blue, 4096));
+        QVERIFY(KvTest::SetModified(picture, written));
+        const QImage shown =
+            recent->GetRecordAt(recent->IndexOfFile(path)).value(QStringLiteral("thumbnail")).value<QImage>();
+        QVERIFY(!shown.isNull());
+        QVERIFY(shown.pixel(0, 0) != QColor(Qt::red).rgb());
     }
 
     void incognitoLeavesTheRecentListAlone()

@@ -52,6 +52,12 @@ QString DataDir()
     return dir.isEmpty() ? QStringLiteral("tests/data") : QString::fromLocal8Bit(dir);
 }
 
+bool SetModified(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
 int Run(QObject* suite, int argc, char** argv)
 {
     // QtTest owns the message handler while it runs, so the guard reads its log afterwards: the

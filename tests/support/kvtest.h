@@ -5,6 +5,7 @@
 // fails the running test at once (see modalguard.h).
 
 #include <QApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtTest>
@@ -22,6 +23,9 @@ int Run(QObject* suite, int argc, char** argv);
 
 // The folder of the tiny fixture files under tests/data.
 QString DataDir();
+
+// Sets a file's modification time, as another program writing it at that time would leave it.
+bool SetModified(const QString& path, const QDateTime& time);
 
 } // namespace KvTest
 

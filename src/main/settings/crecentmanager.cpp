@@ -160,6 +160,11 @@ int CRecentManager::IndexOfFile(const QString& path) const
 
 RecentItemMap CRecentManager::GetRecordAt(int index) const
 {
+    return RecordAt(index, true);
+}
+
+RecentItemMap CRecentManager::RecordAt(int index, bool withPicture) const
+{
     if (index < 0 || index >= m_records.size())
         return {};
     const QJsonObject record = m_records.at(index).toObject();
@@ -175,7 +180,8 @@ RecentItemMap CRecentManager::GetRecordAt(int index) const
     map.insert(QStringLiteral("fileExists"), file.exists());
     map.insert(kOpenTime, openTime);
     map.insert(QStringLiteral("timeString"), OxBase::CFileUtils::FormatOpenTime(openTime));
-    map.insert(QStringLiteral("thumbnail"), Thumbnail(path));
+    if (withPicture)
+        map.insert(QStringLiteral("thumbnail"), Thumbnail(path));
     for (const ViewKey& key : kViewKeys)
         map.insert(QLatin1String(key.key), FromJson(key, record.value(QLatin1String(key.key))));
     return map;
@@ -202,6 +208,11 @@ QImage CRecentManager::Thumbnail(const QString& path) const
 RecentItemMap CRecentManager::GetRecentFileInfo(const QString& path) const
 {
     return GetRecordAt(IndexOfFile(path));
+}
+
+RecentItemMap CRecentManager::GetOpenOptions(const QString& path) const
+{
+    return RecordAt(IndexOfFile(path), false);
 }
 
 void CRecentManager::AddRecentFile(const QString& path, const QVariantMap& options)

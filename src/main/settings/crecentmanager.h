@@ -28,6 +28,9 @@ public:
     int IndexOfFile(const QString& path) const;
     RecentItemMap GetRecordAt(int index) const;
     RecentItemMap GetRecentFileInfo(const QString& path) const;
+    // The record of a path as opening its document uses it: every key but the first-page picture,
+    // which only the list shows; a document opened at start would otherwise wait for its decoding.
+    RecentItemMap GetOpenOptions(const QString& path) const;
 
     void AddRecentFile(const QString& path, const QVariantMap& options);
     void UpdateRecentFile(const QString& path, const QVariantMap& options);
@@ -54,6 +57,7 @@ private:
     void LoadRecentFiles();
     void SaveRecentFiles();
     void SetRecordAt(int index, const QJsonObject& record);
+    RecentItemMap RecordAt(int index, bool withPicture) const;
     // The first-page picture of a document path, decoded once per version of its file.
     QImage Thumbnail(const QString& path) const;
 

@@ -111,7 +111,7 @@ void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
     QString reason;
     QString first;
     for (const QString& path : paths) {
-        QVariantMap options = CRecentManager::getInstance()->GetRecentFileInfo(path);
+        QVariantMap options = CRecentManager::getInstance()->GetOpenOptions(path);
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             options.insert(it.key(), it.value());
         options.insert(QStringLiteral("path"), path);
@@ -141,7 +141,7 @@ void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
 
 void MainView::OpenFromList(const QString& path, bool tips)
 {
-    QVariantMap map = CRecentManager::getInstance()->GetRecentFileInfo(path);
+    QVariantMap map = CRecentManager::getInstance()->GetOpenOptions(path);
     map.insert(QStringLiteral("path"), path);
     int error = -1;
     SlotOpenFile(error, map, tips);

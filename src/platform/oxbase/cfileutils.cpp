@@ -127,6 +127,17 @@ bool CFileUtils::WriteFileData(const QString& file, const QString& text)
     return CommitSaveFile(out, file);
 }
 
+bool CFileUtils::StoreFileData(const QString& file, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    {
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly) && in.size() == bytes.size() && in.readAll() == bytes)
+            return true;
+    }
+    return WriteFileData(file, text);
+}
+
 bool CFileUtils::GetFileVersion(const QString& file, std::string& out)
 {
     out.clear();

@@ -27,6 +27,9 @@ public:
     static QString ReadFileData(const QString& file);
     // Replaces the file's content with text (UTF-8); false (and a log line) when it cannot.
     static bool WriteFileData(const QString& file, const QString& text);
+    // WriteFileData for a file that usually holds text already (a choice stored at every start):
+    // only a different or missing content is written, so an unchanged choice costs no disk sync.
+    static bool StoreFileData(const QString& file, const QString& text);
 
     // The file's four-part version as dotted text. Program files here carry no version
     // resource: every existing file answers the version of this build.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 using namespace pdfcore;
 
@@ -122,7 +123,46 @@ struct ReadLine
     char32_t last = 0;      // the last character
     bool monospace = false; // set in a monospaced font (code: its lines are kept as they are)
     bool proportional = false; // shows characters of different widths (too short a line shows neither)
+    float size = 0;            // its first character's size
+    float space = 0;           // the width of its spaces (0: it has none)
+    float next = INFINITY;     // where the next text to its right on its row starts (any block)
+    float limit = NAN;         // where it must wrap on its row, before the next text to its right
+    bool onRow = false;        // it stands on the row of the line before it
+    bool besideLeft = false;   // other text stands to its left on its row
+    bool text = false;         // it shows a character with a text mapping (not symbols alone)
+    bool symbols = false;      // mostly symbols without a text mapping (music: its lines are kept too)
+    bool apart = false;        // a label set apart from the row under it
 };
+
+// Text on a row beside other text (a comment at its own column beside code, a label at the row's
+// right end, the cells of a table row): the lines of the block that stand on one row are parts of
+// it, each kept at its place like a tab stop. A part that grows wraps before the next part to its
+// right, a space's width (or a quarter of its size) short of it, but never before its own end.
+// Symbols without a text mapping (the notes of music, set line by line at their own places) are no
+// such parts.
+void FindRowParts(std::vector<ReadLine>& lines)
+{
+    auto sameRow = [](const ReadLine& a, const ReadLine& b) {
+        return a.text && b.text && std::fabs(a.first.y - b.first.y) <= 0.3f * std::max(a.size, b.size);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ReadLine& line = lines[i];
+        line.onRow = i > 0 && sameRow(lines[i - 1], line);
+        float next = line.next;
+        for (size_t j = 0; j < lines.size(); ++j) {
+            if (j == i || !sameRow(lines[j], line))
+                continue;
+            if (lines[j].first.x >= line.end - 0.5f)
+                next = std::min(next, lines[j].first.x);
+            else if (lines[j].end <= line.first.x + 0.5f)
+                line.besideLeft = true;
+        }
+        if (std::isfinite(next)) {
+            const float gap = line.space > 0 ? line.space : 0.25f * line.size;
+            line.limit = std::max(next - gap, line.end);
+        }
+    }
+}
 
 // The distance from a character's origin to the next one of its line (the last character: its
 // own width), in the frame.
@@ -347,12 +387,38 @@ bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const Pag
     return !(isWord(head) && isWord(tail));
 }
 
+// A row that starts more than a paragraph's indent (four of its ems) in from the block's left
+// and past the end of the row under it is a label set apart, as a score places its labels over
+// the staff: its first line is marked.
+void MarkLabelsApart(std::vector<ReadLine>& lines)
+{
+    float left = INFINITY;
+    for (const ReadLine& l : lines)
+        left = std::min(left, l.first.x);
+    auto rowEnd = [&](size_t i) { // past the row that starts at line i
+        while (i + 1 < lines.size() && std::fabs(lines[i + 1].first.y - lines[i].first.y) <= 0.5f)
+            ++i;
+        return i + 1;
+    };
+    for (size_t i = 0; i < lines.size();) {
+        const size_t next = rowEnd(i);
+        if (next < lines.size() && lines[next].first.y > lines[i].first.y) {
+            float end = -INFINITY;
+            for (size_t k = next; k < rowEnd(next); ++k)
+                end = std::max(end, lines[k].end);
+            lines[i].apart = lines[i].first.x - left > 4 * lines[i].size && lines[i].first.x >= end;
+        }
+        i = next;
+    }
+}
+
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
-// the next line starts at the usual distance below, at the block's left edge (or, in a list item
+// the next line starts at the usual distance below, at the block's left edge or where most of its
+// lines start (a numbered heading or a list's mark may stand further out), (or, in a list item
 // set with a hanging indent, where the second word of the item's first line starts, and then
 // where the line before starts), and its first word would not have fitted at the end of the line
-// before. Lines set in a monospaced font (code) and centred or right-aligned blocks keep every
-// break.
+// before. Lines set in a monospaced font (code) or of symbols (music), labels set apart and
+// centred or right-aligned blocks keep every break.
 std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
 {
     std::vector<bool> soft(lines.size(), false);
@@ -361,14 +427,27 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
     float left = lines[0].first.x;
     for (const ReadLine& l : lines)
         left = std::min(left, l.first.x);
+    float body = left;
+    size_t most = 1;
+    for (const ReadLine& l : lines) {
+        const size_t same = size_t(std::count_if(lines.begin(), lines.end(), [&](const ReadLine& o) {
+            return std::fabs(o.first.x - l.first.x) <= 1;
+        }));
+        if (same > most) {
+            most = same;
+            body = l.first.x;
+        }
+    }
     for (size_t i = 1; i < lines.size(); ++i) {
         const ReadLine& before = lines[i - 1];
         const ReadLine& line = lines[i];
         const float gap = line.first.y - before.first.y;
         const bool hanging = soft[i - 1] ? std::fabs(line.first.x - before.first.x) <= 1
                                          : std::fabs(line.first.x - before.secondWord) <= 1;
-        const bool indent = std::fabs(line.first.x - left) <= 1 || hanging;
-        soft[i] = !before.monospace && !line.monospace && indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
+        const bool indent =
+            std::fabs(line.first.x - left) <= 1 || std::fabs(line.first.x - body) <= 1 || hanging;
+        soft[i] = !before.monospace && !line.monospace && !before.symbols && !line.symbols && !before.apart &&
+                  indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
                   before.end + line.firstWord > limit + 0.01f;
     }
     return soft;
@@ -444,6 +523,28 @@ int SpacingOf(const fz_stext_line* line)
     return widest - narrowest <= 0.05f ? 1 : -1;
 }
 
+// A character shown by a glyph without a text mapping: the replacement character, the private
+// use area symbol fonts map to (noteheads, clefs, dingbats), or a control character a font's
+// codes were taken for (the pieces of a drawn circle).
+bool IsUnmapped(char32_t c)
+{
+    return c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF) || c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// What a line shows: 1 symbols, not words (at least half its characters, spaces left out, have
+// no text mapping: a staff's noteheads and rests; a list item's symbol bullet is not enough),
+// -1 words, 0 nothing but spaces.
+int SymbolsOf(const fz_stext_line* line)
+{
+    int shown = 0, unmapped = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+        if (ch->c != ' ') {
+            ++shown;
+            unmapped += IsUnmapped(char32_t(ch->c)) ? 1 : 0;
+        }
+    return shown == 0 ? 0 : 2 * unmapped >= shown ? 1 : -1;
+}
+
 // How a line is set: the size most of its characters have, and the share of its characters
 // (spaces left out) set in a monospaced font (all of them, where their places show one).
 struct LineLook
@@ -500,6 +601,8 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
     const LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
     if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
         return true;
+    if (SymbolsOf(before) * SymbolsOf(line) < 0)
+        return true;
     const float size = std::max(a.size, b.size);
     if (size > 0 && std::fabs(a.size - b.size) > 0.15f * size)
         return true;
@@ -514,7 +617,7 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
 // symbol fonts map to).
 bool NeedsItsGlyph(fz_context* ctx, const fz_stext_char* ch)
 {
-    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || ch->c == 0xFFFD || (ch->c >= 0xE000 && ch->c <= 0xF8FF);
+    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || IsUnmapped(char32_t(ch->c));
 }
 
 // The glyph each such character of the page was drawn with, by font and origin (page
@@ -543,7 +646,7 @@ void NoteGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix 
             const fz_text_item& item = span->items[i];
             // A glyph that stands for several characters (a ligature) is not one character's.
             const bool several = i + 1 < span->len && span->items[i + 1].gid < 0;
-            const bool plain = item.ucs != 0xFFFD && !(item.ucs >= 0xE000 && item.ucs <= 0xF8FF);
+            const bool plain = item.ucs >= 0 && !IsUnmapped(char32_t(item.ucs));
             if (item.gid < 0 || several || (!type3 && plain))
                 continue;
             const fz_point at = fz_transform_point(fz_make_point(item.x, item.y), ctm);
@@ -634,6 +737,101 @@ int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
     return -1;
 }
 
+// Right-aligned lines grow to the left, centred ones to both sides, up to the page's margins: a
+// word typed into such a line moves its start, not its end, and wraps only where the page has no
+// room left. The lines are aligned in a box that ends where they end (or is centred where they
+// are), so that the lines an edit leaves stay where they stood. The frame's origin moves out by
+// the room taken, and the lines' places with it.
+void WidenAligned(int alignment, fz_rect page, TextBlock* block, std::vector<ReadLine>* lines)
+{
+    float right = 0, centre = 0;
+    for (const ReadLine& line : *lines) {
+        right = std::max(right, line.end);
+        centre += (line.first.x + line.end) / 2 / float(lines->size());
+    }
+    const float leftRoom = std::max(0.f, -(page.x0 + 36));
+    const float rightRoom = std::max(0.f, page.x1 - 36 - 2 * centre);
+    const float extra = alignment == 2 ? leftRoom : std::min(leftRoom, rightRoom);
+    block->wrap = alignment == 2 ? right + extra : 2 * (centre + extra);
+    if (!(extra > 0))
+        return;
+    block->frame = fz_pre_translate(block->frame, -extra, 0);
+    for (ReadLine& line : *lines) {
+        line.first.x += extra;
+        line.end += extra;
+        line.secondWord += extra;
+        line.next += extra;
+        line.limit += extra;
+    }
+}
+
+// A line shows text: a character with a text mapping (not symbols alone).
+bool ShowsText(fz_context* ctx, const fz_stext_line* line)
+{
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+        if (ch->c != ' ' && !NeedsItsGlyph(ctx, ch))
+            return true;
+    return false;
+}
+
+// For each upright line of the page that shows text, where the nearest such line to its right on
+// its row starts (page x), whatever block holds it: text beside text, which the line's own block
+// may not hold (a label set in another font than the code beside it, the next column of a table).
+struct RowNeighbours
+{
+    std::vector<std::pair<const fz_stext_line*, float>> next; // sorted by line
+
+    float Of(const fz_stext_line* line) const
+    {
+        auto it =
+            std::lower_bound(next.begin(), next.end(), line,
+                             [](const std::pair<const fz_stext_line*, float>& e, const fz_stext_line* l) {
+                                 return std::less<const fz_stext_line*>()(e.first, l);
+                             });
+        return it != next.end() && it->first == line ? it->second : INFINITY;
+    }
+};
+
+RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
+{
+    struct Upright
+    {
+        const fz_stext_line* line;
+        float start, end, y, size;
+    };
+    std::vector<Upright> lines;
+    for (const fz_stext_block* b = text->first_block; b; b = b->next) {
+        if (b->type != FZ_STEXT_BLOCK_TEXT)
+            continue;
+        for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
+            if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
+                !ShowsText(ctx, line))
+                continue;
+            float end = line->first_char->origin.x;
+            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+                end = std::max({end, ch->quad.lr.x, ch->quad.ur.x});
+            lines.push_back(Upright{line, line->first_char->origin.x, end, line->first_char->origin.y,
+                                    line->first_char->size});
+        }
+    }
+    RowNeighbours out;
+    for (const Upright& a : lines) {
+        float next = INFINITY;
+        for (const Upright& b : lines)
+            if (&b != &a && b.start >= a.end - 0.5f && b.start < next &&
+                std::fabs(a.y - b.y) <= 0.3f * std::max(a.size, b.size))
+                next = b.start;
+        if (std::isfinite(next))
+            out.next.emplace_back(a.line, next);
+    }
+    std::sort(
+        out.next.begin(), out.next.end(),
+        [](const std::pair<const fz_stext_line*, float>& x, const std::pair<const fz_stext_line*, float>& y) {
+            return std::less<const fz_stext_line*>()(x.first, y.first);
+        });
+    return out;
+}
+
 // One block as read from the lines [first, end) of a block of the page's text: its text, the
 // style and page font of each character, the places of the characters in the block's frame, and
 // its glyphs. Lines that continue a paragraph are joined to it by a space (or after the hyphen
@@ -642,7 +840,8 @@ int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
 // frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
                const fz_stext_line* firstLine, const fz_stext_line* endLine, const PageWords& words,
-               const std::vector<DrawnGlyph>& drawn, FontObjects* fontObjects, TextBlock* out)
+               const std::vector<DrawnGlyph>& drawn, const RowNeighbours& neighbours,
+               FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = fz_empty_rect;
@@ -658,9 +857,13 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         ReadLine read;
         read.line = line;
         read.first = fz_transform_point(line->first_char->origin, toFrame);
+        read.size = line->first_char->size;
         bool inFirstWord = true;
+        std::vector<float> spaces;
         for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
             const float advance = AdvanceOf(ch, toFrame);
+            if (ch->c == ' ' && ch->next)
+                spaces.push_back(advance);
             if (ch->c == ' ')
                 inFirstWord = false;
             else if (inFirstWord)
@@ -671,11 +874,22 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
         }
+        read.text = ShowsText(ctx, line);
+        const float next = neighbours.Of(line);
+        if (std::isfinite(next))
+            read.next = fz_transform_point(fz_make_point(next, line->first_char->origin.y), toFrame).x;
         const int spacing = SpacingOf(line);
         read.monospace = read.monospace || spacing > 0;
         read.proportional = !read.monospace && spacing < 0;
+        read.symbols = SymbolsOf(line) > 0;
+        if (!spaces.empty()) {
+            std::nth_element(spaces.begin(), spaces.begin() + long(spaces.size() / 2), spaces.end());
+            read.space = spaces[spaces.size() / 2];
+        }
         lines.push_back(read);
     }
+    MarkLabelsApart(lines);
+    FindRowParts(lines);
     std::vector<float> starts, ends, gaps;
     for (size_t i = 0; i < lines.size(); ++i) {
         starts.push_back(lines[i].first.x);
@@ -686,19 +900,39 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // The distance between the lines that most lines keep, for lines the text gains.
     std::sort(gaps.begin(), gaps.end());
     block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one row, and code (lines set in
-    // a monospaced font, none in a proportional one: each kept as it is), grows up to the page's
-    // margin: a code line that wrapped would push every line after it down.
+    // Lines break where the block is as wide as it is; a block of one row, code (no line set in a
+    // proportional font: lines in a monospaced one, or too short to tell, as closing braces are),
+    // music (lines of symbols) and labels set apart, each line kept as it is, grow up to the page's
+    // margin: a line of them that wrapped would push every line after it down (and a block of short
+    // lines would break a typed word inside).
     const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    const bool code = std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.monospace; }) &&
-                      std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; });
+    const bool kept =
+        std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
+        std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
     // One row may come as several lines (a heading's number and its title): it is still one line.
     bool oneRow = true;
     for (size_t i = 1; i < lines.size(); ++i)
         oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
-    block.wrap = !oneRow && !code ? width + 1 : std::max(width + 1, page.x1 - 36);
+    block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
-    const std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    // A part of a row starts a paragraph, and a part beside another to its left ends one: each
+    // keeps its place. A part wrapped before the text beside it goes on in the next row where that
+    // row stands further in and its first word would not have fitted between them, a space after
+    // the part and two ems before the text beside (a function's header wrapped before the label
+    // at the row's end).
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const ReadLine& before = lines[i - 1];
+        const ReadLine& line = lines[i];
+        const float gap = line.first.y - before.first.y;
+        const float beside = before.limit + std::max(before.space, 0.25f * before.size);
+        if (std::isfinite(before.limit) && !line.onRow && line.first.x > before.first.x + 1 &&
+            line.first.x < beside && gap > 0.5f && gap <= block.pins.pitch * 1.25f + 0.5f &&
+            before.end + std::max(before.space, 0.25f * before.size) + line.firstWord >
+                beside - 2 * before.size)
+            soft[i] = true;
+        soft[i] = soft[i] && std::isnan(line.limit) && !before.besideLeft;
+    }
     // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
     // paragraph breaks as line breaks, the distance most lines keep may be the larger one between
     // paragraphs.
@@ -723,6 +957,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         alignment = 3;
         block.wrap = right;
     }
+    if ((alignment == 1 || alignment == 2) && !kept)
+        WidenAligned(alignment, page, &block, &lines);
     float wrapIndent = NAN;
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
@@ -734,6 +970,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         if (i == 0) {
             block.pins.firstIndent = first.x;
             block.pins.firstBaseline = first.y;
+            block.pins.firstLimit = read.limit;
         } else {
             const float gap = first.y - lines[i - 1].first.y;
             if (soft[i] && IsHyphen(lines[i - 1].last) && BreaksWord(block.text, read.line, words)) {
@@ -760,6 +997,9 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 pin.line = kJoiningChar;
                 if (!soft[i])
                     pin.baseline = first.y;
+                pin.limit = read.limit;
+                // (it keeps to the row of the paragraph before when that paragraph starts there)
+                pin.onRow = read.onRow && !soft[i - 1];
                 block.pins.chars.push_back(pin);
             }
             if (soft[i] && !std::isfinite(wrapIndent))
@@ -772,6 +1012,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             CharPin pin;
             pin.advance = AdvanceOf(ch, toFrame);
             pin.line = int(i);
+            const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
+            pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
             if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
                 pin.glyph = GlyphOf(drawn, ch);
             block.pins.chars.push_back(pin);
@@ -815,6 +1057,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
+        const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
@@ -830,7 +1073,8 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
                     before = end;
                 }
                 blocks.emplace_back();
-                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, drawn, &fontObjects, &blocks.back());
+                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, drawn, neighbours, &fontObjects,
+                          &blocks.back());
                 if (blocks.back().text.empty())
                     blocks.pop_back();
                 first = end;
@@ -1236,6 +1480,30 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     NoteSessionChange(doc);
 }
 
+// The block at a page point: of the blocks whose box holds it, the one with a line nearest to it
+// (a line with a tall mark, a bullet or a circle, has a box that reaches far into the line under
+// it); a block with no page lines (new text) wins where it holds the point. -1: none.
+int BlockAt(const TextPage& tp, fz_point pt)
+{
+    int best = -1;
+    float nearest = INFINITY;
+    for (size_t i = 0; i < tp.blocks.size(); ++i) {
+        const TextBlock& block = tp.blocks[i];
+        const fz_rect& r = block.rect;
+        if (!(pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1))
+            continue;
+        const fz_point at = fz_transform_point(pt, fz_invert_matrix(block.frame));
+        float distance = block.lines.empty() ? 0 : INFINITY;
+        for (const SourceLine& line : block.lines)
+            distance = std::min(distance, std::fabs(at.y - (line.baseline - 0.3f * block.style.fontSize)));
+        if (distance < nearest) {
+            nearest = distance;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -1244,13 +1512,10 @@ bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int*
 {
     try {
         PageInfo info;
-        TextPage& tp = Blocks(ctx, doc, page, &info);
-        for (size_t i = 0; i < tp.blocks.size(); ++i) {
-            const fz_rect& r = tp.blocks[i].rect;
-            if (pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1) {
-                *index = int(i);
-                return true;
-            }
+        const int found = BlockAt(Blocks(ctx, doc, page, &info), pt);
+        if (found >= 0) {
+            *index = found;
+            return true;
         }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -1720,12 +1985,7 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
     try {
         PageInfo info;
         TextPage& tp = Blocks(call.ctx, call.doc, page, &info);
-        int index = -1;
-        for (size_t i = 0; i < tp.blocks.size() && index < 0; ++i) {
-            const fz_rect& r = tp.blocks[i].rect;
-            if (point->x >= r.x0 && point->x <= r.x1 && point->y >= r.y0 && point->y <= r.y1)
-                index = int(i);
-        }
+        const int index = BlockAt(tp, fz_make_point(point->x, point->y));
         if (index < 0)
             return 0;
         TextSession& s = Session(call.doc);

@@ -320,6 +320,35 @@ ChosenFont ChooseForPage(fz_context* ctx, const TextStyleRecord& style, const st
 
 } // namespace
 
+namespace {
+
+int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
+               int* code);
+
+// The letters that their style's page font shows joined in a ligature glyph (a subset font may keep
+// the "ff" glyph and no lone "f"): they stay in that font, written as the ligature again.
+std::vector<char> LigatureLetters(const std::u32string& text, const CharStyles& cs,
+                                  const std::vector<ChosenFont>& chosen)
+{
+    std::vector<char> joined(text.size(), 0);
+    const size_t count = cs.styles.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
+        size_t end = i + 1;
+        while (end < text.size() && end < i + 3 && cs.At(end) == cs.At(i))
+            ++end;
+        float advance = 0;
+        int code = 0;
+        const int n = LigatureAt(chosen[k], text, int(i), int(end), &advance, &code);
+        for (int m = 0; m < n; ++m)
+            joined[i + size_t(m)] = 1;
+        i += n > 1 ? size_t(n - 1) : 0;
+    }
+    return joined;
+}
+
+} // namespace
+
 void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out, Document* doc,
                FontCache* cache, const std::vector<CharPin>* pins)
 {
@@ -363,10 +392,11 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
             out->keptOf.resize(text.size(), nullptr);
             out->keptOf[i] = kept;
         }
+    const std::vector<char> joined = LigatureLetters(text, cs, out->chosen);
     std::vector<std::u32string> lacking(count);
     for (size_t i = 0; i < text.size(); ++i) {
         const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-        if (out->chosen[k].page && !out->KeptAt(i) && text[i] != U'\n' && text[i] != U' ' &&
+        if (out->chosen[k].page && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' && text[i] != U' ' &&
             !out->chosen[k].page->Find(text[i]))
             lacking[k] += text[i];
     }
@@ -383,7 +413,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         out->fontOf.resize(text.size());
         for (size_t i = 0; i < text.size(); ++i) {
             const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-            const bool missing = fallbackOf[k] >= 0 && !out->KeptAt(i) && text[i] != U'\n' &&
+            const bool missing = fallbackOf[k] >= 0 && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' &&
                                  text[i] != U' ' && !out->chosen[k].page->Find(text[i]);
             out->fontOf[i] = uint16_t(missing ? size_t(fallbackOf[k]) : k);
         }
@@ -494,8 +524,21 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             if (chars[i] == U'\n')
                 continue;
             int code = 0;
-            if (!NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code, fonts.KeptAt(i)))
+            if (NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code,
+                               fonts.KeptAt(i)))
+                continue;
+            // Letters the page font has only as a ligature take its advance together.
+            size_t end = i + 1;
+            while (end < n && end < i + 3 && fontOf[end] == fontOf[i])
+                ++end;
+            const int joined = LigatureAt(chosen[fontOf[i]], text, int(i), int(end), &adv[i], &code);
+            if (joined < 2) {
                 adv[i] = 0.25f; // a space the page font does not have
+                continue;
+            }
+            for (int m = 1; m < joined; ++m)
+                adv[i + size_t(m)] = 0;
+            i += size_t(joined - 1);
         }
     });
     auto styleAt = [&](size_t i) { return size_t(cs.At(i)) < count ? size_t(cs.At(i)) : size_t(0); };
@@ -558,13 +601,31 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return text[i] == U' ' || hyphenAt(i) > 0 ||
                (pinned && text[i] == U'-' && std::isfinite(pins->chars[i].indent));
     };
+    // Text that stood beside other text on its row: the first line of its paragraph wraps before
+    // that text, and a paragraph laid on the row of the one before stays on it, however many lines
+    // that one took; the lines after go on below the lowest of them.
+    size_t paraFirstLine = 0;
+    float rowFloor = -INFINITY;
+    std::vector<float> wrapOf; // each line's wrap where it is not the text's
+    wrapOf.reserve(8);
     while (true) {
         // One paragraph: [start, stop).
         size_t stop = text.find(U'\n', start);
         if (stop == std::u32string::npos)
             stop = n;
+        const CharPin* opening = pinned && start > 0 ? &pins->chars[start - 1] : nullptr;
+        const float rowLimit = opening ? opening->limit : pins && start == 0 ? pins->firstLimit : NAN;
+        const bool onRow = opening && opening->onRow && !out->lines.empty();
+        const size_t rowLine = paraFirstLine;
+        if (onRow)
+            for (size_t l = rowLine; l < out->lines.size(); ++l)
+                rowFloor = std::max(rowFloor, out->lines[l].baseline);
+        paraFirstLine = out->lines.size();
         size_t lineStart = start;
         do {
+            const float lineWrap = lineStart == start && std::isfinite(rowLimit)
+                                       ? (wrapWidth > 0 ? std::min(wrapWidth, rowLimit) : rowLimit)
+                                       : wrapWidth;
             // A line the paragraph wraps into stands where the page line that started there stood,
             // else at the paragraph's wrap indent.
             const CharPin* after = pinned && lineStart > start ? &pins->chars[lineStart - 1] : nullptr;
@@ -587,7 +648,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             };
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
-                if (wrapWidth > 0 && end > lineStart && x + advance[end] > wrapWidth + 0.01f + room(end))
+                if (lineWrap > 0 && end > lineStart && x + advance[end] > lineWrap + 0.01f + room(end))
                     break;
                 x += advance[end];
                 if (pinned && pins->chars[end].line >= 0 && pageLine == kTypedChar)
@@ -597,7 +658,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                     slack += std::max(0.f, advance[end] - narrowest[end]);
                 ++end;
                 if (breaksAfter(end - 1) &&
-                    (wrapWidth <= 0 || x + hyphenAt(end - 1) <= wrapWidth + 0.01f + room(end - 1) ||
+                    (lineWrap <= 0 || x + hyphenAt(end - 1) <= lineWrap + 0.01f + room(end - 1) ||
                      end == stop))
                     lastBreak = end;
             }
@@ -628,18 +689,21 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             const bool first = out->lines.empty();
             const float gap = first || !pinned ? NAN : pins->chars[lineStart - 1].gap;
             const float stood = first || !pinned ? NAN : pins->chars[lineStart - 1].baseline;
+            const float before = first ? 0 : std::max(out->lines.back().baseline, rowFloor);
+            const bool besides = onRow && lineStart == start;
             if (first && pins && std::isfinite(pins->firstBaseline))
                 line.baseline = pins->firstBaseline;
+            else if (besides)
+                line.baseline = out->lines[rowLine].baseline + (std::isfinite(gap) ? gap : 0);
             else if (std::isfinite(stood)) {
                 const float need = !std::isfinite(gap) ? (pitchPinned ? pins->pitch : NAN)
                                    : pitchPinned       ? std::min(gap, pins->pitch)
                                                        : gap;
-                line.baseline = std::max(stood, std::isfinite(need) ? out->lines.back().baseline + need
-                                                                    : top + line.ascent);
+                line.baseline = std::max(stood, std::isfinite(need) ? before + need : top + line.ascent);
             } else if (!first && std::isfinite(gap))
-                line.baseline = out->lines.back().baseline + gap;
+                line.baseline = before + gap;
             else if (!first && pitchPinned)
-                line.baseline = out->lines.back().baseline + pins->pitch;
+                line.baseline = before + pins->pitch;
             else
                 line.baseline = top + line.ascent;
             float at = lineIndent;
@@ -648,6 +712,11 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 at += advance[i];
                 line.xs.push_back(at);
             }
+            for (size_t i = lineStart; pinned && i < end; ++i)
+                if (pins->chars[i].rise != 0) {
+                    line.rises.resize(end - lineStart, 0.f);
+                    line.rises[i - lineStart] = pins->chars[i].rise;
+                }
             // A wrapped line is as wide as its text without the spaces it ends with.
             size_t shown = end;
             while (line.wrapped && shown > lineStart && text[shown - 1] == U' ')
@@ -656,8 +725,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             out->ascent = std::max(out->ascent, line.ascent);
             out->descent = std::max(out->descent, line.descent);
             out->top = std::min(out->top, line.baseline - line.ascent);
-            top = line.baseline + line.descent + para.lineGap;
+            top = besides ? std::max(top, line.baseline + line.descent + para.lineGap)
+                          : line.baseline + line.descent + para.lineGap;
             out->lines.push_back(std::move(line));
+            wrapOf.push_back(lineWrap != wrapWidth ? lineWrap : NAN);
             lineStart = end;
         } while (lineStart < stop);
         if (stop >= n)
@@ -683,9 +754,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return brk < n && std::isfinite(pins->chars[brk].indent);
     };
     // Alignment within the wrap width (or the widest line); justified lines fill the wrap width.
-    const float box = std::max(wrapWidth, out->width);
-    const float measure = wrapWidth > 0 ? wrapWidth : out->width;
-    for (LaidLine& line : out->lines) {
+    for (size_t l = 0; l < out->lines.size(); ++l) {
+        LaidLine& line = out->lines[l];
+        const float box = std::isfinite(wrapOf[l]) ? wrapOf[l] : std::max(wrapWidth, out->width);
+        const float measure = std::isfinite(wrapOf[l]) ? wrapOf[l] : wrapWidth > 0 ? wrapWidth : out->width;
         if (para.alignment == 1 || para.alignment == 2) {
             const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
@@ -808,16 +880,20 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
         return size_t(cs.At(size_t(i))) < count ? size_t(cs.At(size_t(i))) : size_t(0);
     };
     auto fontAt = [&](int i) { return fonts.FontAt(size_t(i), cs); };
+    auto riseAt = [](const LaidLine& line, int i) {
+        return line.rises.empty() ? 0.f : line.rises[size_t(i - line.start)];
+    };
     // The text state is set in full: the content before ours may have left any in force.
     fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
     size_t currentStyle = SIZE_MAX, currentFont = SIZE_MAX;
     for (const LaidLine& line : layout.lines) {
         for (int i = line.start; i < line.end;) {
-            // One piece: a run of characters in one style and one font, each put at its place by
-            // the adjustments of one TJ array.
+            // One piece: a run of characters in one style and one font on one baseline, each put at
+            // its place by the adjustments of one TJ array.
             const size_t k = styleAt(i), f = fontAt(i);
+            const float rise = riseAt(line, i);
             int j = i + 1;
-            while (j < line.end && styleAt(j) == k && fontAt(j) == f)
+            while (j < line.end && styleAt(j) == k && fontAt(j) == f && riseAt(line, j) == rise)
                 ++j;
             const TextStyleRecord& s = cs.styles[k];
             const float size = GlyphSize(s);
@@ -831,7 +907,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             const ChosenFont& chosen = fonts.chosen[f];
             const bool twoBytes = !chosen.simple;
             float pen = line.xs[size_t(i - line.start)];
-            fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline - Rise(s));
+            fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline + rise - Rise(s));
             bool open = false;
             for (int m = i; m < j; ++m) {
                 float natural = 0;

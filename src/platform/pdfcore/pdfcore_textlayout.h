@@ -44,7 +44,10 @@ struct LaidLine
     float ascent = 0;      // the line's tallest character above the baseline, points
     float descent = 0;     // and below it (positive)
     std::vector<float> xs; // frame x before each character and after the last (end - start + 1)
-    float hyphen = 0;      // width of the hyphen drawn after the last character (0: none)
+    // How far below the baseline each character stands (frame y; empty: every one on it): a chord's
+    // noteheads stacked at one place, read as one line, keep their heights.
+    std::vector<float> rises;
+    float hyphen = 0; // width of the hyphen drawn after the last character (0: none)
 };
 
 struct TextLayout
@@ -95,6 +98,13 @@ struct CharPin
     float baseline = NAN; // a line break that ended a paragraph: the next line's baseline (frame y)
     float hyphen = 0;
     int line = kTypedChar; // the block's page line the character was read from
+    // A line break before text that stood on the page beside other text on its row (a comment
+    // beside code, a label at the row's right end): where the paragraph after it must wrap on that
+    // row, before the next text to its right (NaN: the wrap width), and whether it stands on the
+    // row of the paragraph before it (it stays there however many lines that paragraph takes).
+    float limit = NAN;
+    bool onRow = false;
+    float rise = 0;        // how far below its page line's first character it stood (frame y)
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
@@ -106,6 +116,7 @@ struct TextPins
     float firstBaseline = NAN; // the first line's baseline (frame y)
     float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
     float wrapIndent = NAN;    // indent of lines a paragraph wraps into (NaN: its first line's)
+    float firstLimit = NAN;    // the first paragraph's wrap on its row (see CharPin::limit)
 };
 
 // The fonts of a text, one per character style, then one for the characters of each page font
