@@ -1,5 +1,6 @@
 // Damaged and unusual files that open and edit without losing anything: a cross-reference table
-// that misplaces an object (MuPDF's late rebuild of it must never drop edits silently), content
+// that misplaces an object (MuPDF's late rebuild of it must never drop edits silently, also when
+// the load left its check for after the first page), content
 // that does not decode on pages nobody looked at, page trees far deeper than writers make them,
 // objects nested far deeper than that.
 
@@ -247,6 +248,83 @@ private slots:
         QCOMPARE(reread.GetPageCount(), 3);
     }
 
+    // ---- A lazy load: the whole-file checks after the first page ------------------------------
+
+    void lazyLoadChecksBeforeTheFirstEdit_data() { misplacedObjectKeepsTheEdits_data(); }
+
+    void lazyLoadChecksBeforeTheFirstEdit()
+    {
+        // Nothing has run the checks a lazy load leaves for later when the edit comes: the edit
+        // runs them first, so MuPDF's rebuild of the table comes before it and drops nothing.
+        QFETCH(int, by);
+        const int content = TreeDoc::PageObject(1) + 1;
+        const QString path = Path(QStringLiteral("lazy-misplaced.pdf"));
+        QVERIFY(WriteBytes(path, Misplaced(TwoPages().Bytes(), content, by)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+        QCOMPARE(PageText(doc, 1), QStringLiteral("Page 2"));
+        QCOMPARE(doc.GetPageCount(), 3);
+
+        const QString saved = Path(QStringLiteral("lazy-misplaced-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(PageText(reread, 1), QStringLiteral("Page 2"));
+        QCOMPARE(reread.GetPageSize(2).width, 200.f);
+    }
+
+    void lazyLoadTakesThePagesTheFileHolds_data()
+    {
+        QTest::addColumn<bool>("editFirst");
+        QTest::newRow("checks after the first page") << false;
+        // The edit runs the checks itself; the change of pages is still told to whoever asks next.
+        QTest::newRow("an edit before the checks") << true;
+    }
+
+    void lazyLoadTakesThePagesTheFileHolds()
+    {
+        // The table names a stale page tree a page short: a full load reads the file again at once
+        // and shows every page; a lazy one shows the stale tree until its checks find the
+        // misplaced object and the file is read again.
+        QFETCH(bool, editFirst);
+        const QString path = Path(QStringLiteral("stale-tree.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::StaleTreeBytes(3)));
+        PdfDocument full(true);
+        QCOMPARE(full.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(full.GetPageCount(), 3);
+        QVERIFY(full.IsRepaired());
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        QCOMPARE(doc.GetPageCount(), 2);
+        QVERIFY(!doc.IsRepaired());
+        QVERIFY(!doc.IsDocDirty());
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        if (editFirst) {
+            QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 1, -1));
+            QCOMPARE(doc.GetPageCount(), 4);
+        }
+        QVERIFY(doc.FinishLoadChecks());
+        // The tree found states a wrong count: rebuilt, a change the file lacks.
+        QVERIFY(doc.IsRepaired());
+        QVERIFY(doc.IsDocDirty());
+        QCOMPARE(doc.GetPageCount(), editFirst ? 4 : 3);
+        QCOMPARE(doc.GetPageSize(2).width, 400.f);
+        QCOMPARE(doc.GetPageSize(2).height, 250.f);
+        QCOMPARE(PageText(doc, 2), PdfFixtures::PageText(2));
+        QVERIFY(!doc.FinishLoadChecks());
+
+        const QString saved = Path(QStringLiteral("stale-tree-saved.pdf"));
+        QCOMPARE(doc.Save(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), editFirst ? 4 : 3);
+        QCOMPARE(PageText(reread, 2), PdfFixtures::PageText(2));
+    }
+
     // ---- Content that does not decode ---------------------------------------------------------
 
     void unviewedBrokenPageIsSavedSound()
@@ -347,7 +425,8 @@ private slots:
         // table, which makes MuPDF rebuild the table, and the end of a string of the document's
         // name tree, which then runs on to the end of the file. MuPDF's rebuild gives up; poppler
         // shows the pages.
-        const QByteArray original = RealDocument(QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf"));
+        const QByteArray original =
+            RealDocument(QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf"));
         if (original.isEmpty())
             QSKIP("cplusplus.pdf is not installed");
         QByteArray damaged = original;
@@ -383,7 +462,8 @@ private slots:
         QList<QByteArray> objects;
         objects << "<< /Type /Catalog /Pages 2 0 R /Metadata 3 0 R >>"
                 << "<< /Type /Pages /Kids [5 0 R 7 0 R 9 0 R 11 0 R] /Count 4 >>"
-                << "<< /Type /Metadata /Subtype /XML /Length 60 >>\nstream\n<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                << "<< /Type /Metadata /Subtype /XML /Length 60 >>\nstream\n<x:xmpmeta "
+                   "xmlns:x=\"adobe:ns:meta/\">"
                 << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
         for (int i = 0; i < 4; ++i) {
             objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " + Ref(6 + 2 * i) +
@@ -433,7 +513,8 @@ private slots:
                 << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 4 0 R /Resources << /Font "
                    "<< /F1 5 0 R >> >> " +
                        extra + ">>"
-                << StreamObject(Text("Deep page")) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+                << StreamObject(Text("Deep page"))
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
         const QString path = Path(QStringLiteral("nested-page-%1.pdf").arg(name));
         QVERIFY(WriteBytes(path, PdfFixtures::AssemblePdf(objects, 1)));

@@ -7,6 +7,7 @@
 #include "testpdf.h"
 
 #include "cpdfcore.h"
+#include "cthumbrender.h"
 #include "ctextrender.h"
 #include "pdfdocument.h"
 
@@ -169,7 +170,10 @@ void RenderPageEngineTest::closedDocumentRendersNothing()
     QVERIFY(OpenView(&view, 100.0f, 1080));
     CPageRender& render = *view.core->GetPageRender();
     DisplayModule& display = *view.core->GetDisplayModule();
-    view.core->GetTextRender()->ReleaseDocument(); // it borrows the page renderer's document
+    // The text renderer and the thumbnails borrow the page renderer's document: they let go first,
+    // as the core does when it closes (the thumbnails run the document's deferred checks on it).
+    view.core->GetTextRender()->ReleaseDocument();
+    view.core->GetThumbRender()->CloseDocument();
     render.CloseDocument();
     render.ClearCache();
     QVERIFY(!render.GetDocument());

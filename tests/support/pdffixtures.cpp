@@ -10,6 +10,45 @@
 
 namespace PdfFixtures {
 
+QByteArray StaleTreeBytes(int pages)
+{
+    // 1 catalog, 2 page tree, 3 font, then each page and its content.
+    const auto kids = [](int count, int stated) {
+        QByteArray list;
+        for (int i = 0; i < count; ++i)
+            list += QByteArray::number(4 + 2 * i) + " 0 R ";
+        return "<< /Type /Pages /Kids [" + list + "] /Count " + QByteArray::number(stated) + " >>";
+    };
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", kids(pages, pages + 5),
+                              "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    for (int i = 0; i < pages; ++i) {
+        const QByteArray box = i == pages - 1 ? "[0 0 400 250]" : "[0 0 300 200]";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox " + box + " /Contents " +
+                       QByteArray::number(5 + 2 * i) + " 0 R /Resources << /Font << /F1 3 0 R >> >> >>";
+        const QByteArray text = "BT /F1 20 Tf 30 100 Td (" + PageText(i).toLatin1() + ") Tj ET";
+        objects << "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream";
+    }
+    QByteArray out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
+    // The older tree comes first in the file: a reader that reads the whole file again takes the
+    // last copy of each object, the one the table should have named.
+    const int staleTree = out.size();
+    out += "2 0 obj\n" + kids(pages - 1, pages - 1) + "\nendobj\n";
+    QVector<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets.append(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    offsets[1] = staleTree;
+    offsets[objects.size() - 1] += 7; // inside the last content's "num 0 obj" header
+    const int xref = out.size();
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return out;
+}
+
 QByteArray AssemblePdf(const QList<QByteArray>& objects, int root, int info)
 {
     QByteArray out = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";

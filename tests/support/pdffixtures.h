@@ -57,4 +57,11 @@ bool HasTempFileBeside(const QString& path);
 // The bytes of a fixture (for tests that damage them).
 QByteArray DocumentBytes(const Spec& spec);
 
+// A damaged file of pages pages (300 x 200 points, the last 400 x 250), each showing
+// PageText(index), whose cross-reference table names an older copy of the page tree, one page
+// short, and misplaces the last page's content. A reader that trusts the table shows a page fewer
+// until it reads the whole file again, as it does once it reaches the misplaced object; the tree
+// it finds then states a wrong count, so it is rebuilt too (a change a save must write).
+QByteArray StaleTreeBytes(int pages);
+
 } // namespace PdfFixtures

@@ -1,6 +1,7 @@
 // The document view's operations: zoom and rotation normalisation, page steps in the two-page modes,
 // the out-parameter questions answered before the emit returns, the render gate that opens by
-// itself after a document is set up, and the first page drawn before anything else is asked for.
+// itself after a document is set up, the first page drawn before anything else is asked for, and pages
+// that the checks after the first page find taken where the reader is.
 
 #include "commentmodule.h"
 #include "cpagerender.h"
@@ -258,6 +259,49 @@ private slots:
         gate->Open();
         QTRY_VERIFY(gate->Pages().contains(next));
         QTRY_VERIFY(extracted->Pages().contains(1));
+    }
+
+    void rereadPagesKeepTheReadingPlace()
+    {
+        // The whole-file checks run once the first page is drawn. This damaged file's table names
+        // a stale page tree a page short; the checks read the file again and find the last page,
+        // wider than the others: the view takes it, fitted anew, and the reader stays where they
+        // were on their page.
+        const QString path = m_dir.filePath(QStringLiteral("stale-tree.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PdfFixtures::StaleTreeBytes(40));
+        file.close();
+        auto gate = std::make_shared<RenderGate>();
+        gate->Close();
+        auto core = std::make_unique<CPdfCore>();
+        QCOMPARE(core->Open(path, QString()), 0);
+        core->GetPageRender()->SetRenderFunction(RenderGate::Function(gate));
+        CPdfWidget view;
+        const RenderGate::Opener opener(*gate);
+        view.resize(kUsableSize);
+        view.show();
+        view.SetupPdf(std::move(core), QVariantMap{{QStringLiteral("zoom"), -2}});
+        CPdfCore& shown = *view.GetPdfCore();
+        QSignalSpy reread(&shown, &CPdfCore::SignalPagesReread);
+        DisplayModule* display = shown.GetDisplayModule();
+        QCOMPARE(display->GetPageCount(), 39);
+        QApplication::processEvents();
+        view.GotoPage(20);
+        const QRect page = display->GetPageLayoutRect(20);
+        display->ScrollTo(0, int((page.top() + page.height() / 3) / display->GetDevicePixelRatio()));
+        QApplication::processEvents();
+        QCOMPARE(ReadPlace(*display).page, 20);
+        const int width = display->GetPageLayoutRect(20).width();
+
+        gate->Open();
+        QTRY_COMPARE(reread.count(), 1);
+        QCOMPARE(display->GetPageCount(), 40);
+        QVERIFY(display->GetPageLayoutRect(20).width() < width);
+        QVERIFY(display->GetPageLayoutRect(40).width() > display->GetPageLayoutRect(20).width());
+        const Place place = ReadPlace(*display);
+        QCOMPARE(place.page, 20);
+        QVERIFY2(std::abs(place.down - 1.0 / 3) < 0.01, qPrintable(QString::number(place.down)));
     }
 
     void sameZoomRestartsTheGateOnly()

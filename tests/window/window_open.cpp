@@ -1,11 +1,14 @@
-// Opening a document window: plain files, the password loop, damaged files, blank documents, and the
-// log lines of the open path.
+// Opening a document window: plain files, the password loop, damaged files, blank documents, the
+// log lines of the open path, and pages that the checks after the first page find.
 #include "kvtest.h"
 #include "pdffixtures.h"
+#include "sidebar/cthumblistmodel.h"
+#include "sidebar/thumbnailpage.h"
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
 #include <cpdfcore.h>
+#include <cshadowbutton.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
 
@@ -47,6 +50,7 @@ private slots:
     void damagedFileGivesEngineCode();
     void blankDocumentIsDirtyAndTemporary();
     void blankDocumentThatCannotBeCreated();
+    void pagesFoundAfterTheFirstPageReachTheWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -233,6 +237,31 @@ void TestWindowOpen::blankDocumentThatCannotBeCreated()
     QVERIFY(error != 0);
     QVERIFY(parent->findChildren<MainBox*>().isEmpty());
     QVERIFY(ReadLog().contains(QStringLiteral("create file faild. error code:")));
+}
+
+void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
+{
+    // The checks after the first page read this damaged file again and find a page its table
+    // leaves out, in a tree they rebuild: the page box, the thumbnails and the save button follow.
+    const QString path = m_dir.filePath(QStringLiteral("stale-tree.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(PdfFixtures::StaleTreeBytes(3));
+    file.close();
+    auto parent = MakeParent();
+    int error = -1;
+    MainBox* window = Open(parent.get(), path, error, {{QStringLiteral("leftSideIndex"), 0}});
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QTRY_COMPARE(ui.pdfWidget->GetPageCount(), 3);
+    QTRY_VERIFY(ui.buttonSave->isEnabled());
+    auto* pageBox = ui.toolIndex->findChild<QPushButton*>();
+    QVERIFY(pageBox);
+    QTRY_COMPARE(pageBox->text(), QStringLiteral("1 / 3"));
+    QAbstractItemModel* thumbs = ui.thumbnailPage->GetModel();
+    QVERIFY(thumbs);
+    QTRY_COMPARE(thumbs->rowCount(), 3);
+    QVERIFY(CoreOf(window)->IsDirty());
 }
 
 KVTEST_MAIN_APP(TestWindowOpen, OxApplication)

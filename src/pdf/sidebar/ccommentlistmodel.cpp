@@ -82,6 +82,7 @@ void CCommentListModel::SetupPdf(CPdfCore* core)
     // An undone or redone page operation brings pages back or takes them away with their comments.
     connect(core->GetUndoModule(), &UndoModule::SignalUndoOpPages, this,
             &CCommentListModel::SlotPageIndexChanged);
+    connect(core, &CPdfCore::SignalPagesReread, this, &CCommentListModel::SlotPageIndexChanged);
     beginResetModel();
     m_items = LoadComments();
     endResetModel();

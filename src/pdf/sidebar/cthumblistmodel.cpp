@@ -71,6 +71,7 @@ QSize CThumbListModel::SetupPdf(CPdfCore* core)
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CThumbListModel::SlotPagesMoved);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CThumbListModel::SlotPagesReversed);
     connect(core->GetUndoModule(), &UndoModule::SignalUndoOpPages, this, &CThumbListModel::SlotUndoPages);
+    connect(core, &CPdfCore::SignalPagesReread, this, &CThumbListModel::SlotUndoPages);
 
     PdfDocument* document = core->GetDocument();
     const int count = document ? document->GetPageCount() : 0;

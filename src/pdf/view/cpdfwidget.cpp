@@ -125,6 +125,7 @@ void CPdfWidget::ConnectCore()
     connect(pages, &PageManageModule::SignalPagesSplitted, this, &CPdfWidget::SignalPagesChanged);
     connect(pages, &PageManageModule::SignalPagesMoved, this, &CPdfWidget::SignalPagesChanged);
     connect(pages, &PageManageModule::SignalPagesReversed, this, &CPdfWidget::SignalPagesChanged);
+    connect(m_core.get(), &CPdfCore::SignalPagesReread, this, &CPdfWidget::SignalPagesChanged);
 
     AttachmentModule* attachments = m_core->GetAttachmentModule();
     connect(attachments, &AttachmentModule::SignalOpenAttachment, this, &CPdfWidget::SignalOpenAttachment);

@@ -132,6 +132,14 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_formModule = std::make_unique<FormModule>();
     m_formModule->SetOwner(this);
 
+    // The whole-file checks a document opens without run once its first page is on screen, after
+    // the thumbnails asked for by then (they hold the document's lock). Edits and saves never run
+    // before them: the engine runs them first if they are still waiting.
+    connect(m_displayModule.get(), &DisplayModule::SignalFirstPageShown, this,
+            [this] { m_thumbRender->FinishLoadChecksWhenIdle(); });
+    connect(m_thumbRender.get(), &CThumbRender::SignalLoadChecksFinished, this,
+            &CPdfCore::SlotLoadChecksFinished, Qt::QueuedConnection);
+
     // A blank document stands for no file of the user's: its copy comes back as a new document.
     m_recovery =
         std::make_unique<DocumentRecovery>([this](DocumentRecovery::ViewState* state) -> PdfDocument* {
@@ -201,7 +209,33 @@ int CPdfCore::Open(const QString& path, const QString& password)
     m_writePath = ResolveLink(path);
     ClassifyPassword(password);
     m_tempPath.clear();
+    // A document opened again under a view that shows pages already has no first page to wait for.
+    if (m_displayModule->IsFirstPageShown())
+        m_thumbRender->FinishLoadChecksWhenIdle();
     return 0;
+}
+
+void CPdfCore::SlotLoadChecksFinished(bool pagesChanged)
+{
+    if (!pagesChanged || !GetDocument())
+        return;
+    // The reader stays where they were: the page at the top of the view, as far down it as before
+    // (laid out anew, the view would keep its share of the whole document, which the pages found
+    // or lost change).
+    DisplayModule* display = m_displayModule.get();
+    const int page = display->GetFirstVisiblePage();
+    const QRect visible = display->GetVisibleRect();
+    const QRect before = page > 0 ? display->GetPageLayoutRect(page) : QRect();
+    ReloadPageStructure();
+    if (!before.isEmpty() && page <= display->GetPageCount()) {
+        const QRect after = display->GetPageLayoutRect(page);
+        const double down = double(visible.top() - before.top()) / before.height();
+        const float ratio = display->GetDevicePixelRatio();
+        display->ScrollTo(int(display->GetVisibleRect().left() / ratio),
+                          std::max(0, int((after.top() + down * after.height()) / ratio)));
+    }
+    RefreshAll();
+    emit SignalPagesReread();
 }
 
 void CPdfCore::ClassifyPassword(const QString& password)

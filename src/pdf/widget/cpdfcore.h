@@ -138,8 +138,15 @@ public:
     bool IsEncrypted() const;
     int GetPermissions() const;
 
+signals:
+    // The checks the opening left for later found the file damaged and read it again: the page
+    // count, sizes and ids may have changed, and the view has taken them already.
+    void SignalPagesReread();
+
 private:
     using FileWriter = std::function<int(const QString& tempPath)>;
+
+    void SlotLoadChecksFinished(bool pagesChanged);
 
     void ClassifyPassword(const QString& password);
     bool IsPermitted(int bit);

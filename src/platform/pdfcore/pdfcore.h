@@ -253,6 +253,16 @@ enum PDFCORE_AUTH_RESULT
 /* Opens a PDF file. On failure answers null and sets *error (PDFCORE_ERROR_PASSWORD when the
  * document needs a password that was not given or is wrong). */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error);
+/* Opens a PDF file as PDFCORE_LoadFile does, less what only protects edits and saves: the check of
+ * the cross-reference table against the whole file (a table that misplaces objects is rebuilt from
+ * the file, which can change the pages) and the start of the undo history. They run at
+ * PDFCORE_FinishLoadChecks, or else before the first edit or save, whichever comes first; until
+ * then the page count, sizes and ids are those of the table as the file states it. */
+PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFileLazily(const char* path, const char* password, int* error);
+/* Runs what PDFCORE_LoadFileLazily left for later, unless it ran already. Answers 1 when it read the
+ * file again since the last call (the page count, sizes and ids may have changed: read them anew),
+ * else 0. */
+PDFCORE_API int PDFCORE_FinishLoadChecks(PDFCORE_DOCUMENT* doc);
 /* A new document of pageCount empty pages of the given size (points). */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_NewDoc(const PDFCORE_PAGE_SIZE* size, int pageCount, int* error);
 PDFCORE_API void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc);

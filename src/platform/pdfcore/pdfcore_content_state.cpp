@@ -18,6 +18,7 @@ void DestroyContentState(ContentState* state)
 
 bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* position)
 {
+    FinishLoadChecks(ctx, doc);
     NoteEdit(ctx, doc);
     volatile int before = 0;
     volatile int ok = 0;

@@ -108,9 +108,41 @@ PDFCORE_DOCUMENT* Fail(int* error, int code)
 
 namespace {
 
+// What the pages need before anything reads them, all before the journal starts so that none of
+// it is an undoable step: the objects MuPDF's rebuild of the table missed, the page tree checked
+// (and rebuilt when broken) before anything trusts its counts, huge nodes regrouped and inline
+// annotations given objects of their own.
+void PreparePages(fz_context* ctx, Document* doc)
+{
+    RecoverLostObjects(ctx, doc);
+    CheckPageTree(ctx, doc);
+    // The file on disk still holds the broken tree: the repair is a change a save must write.
+    // No undo takes the repair back, so only a save makes the document clean.
+    if (doc->repaired) {
+        doc->dirty = true;
+        doc->dirtyOffJournal = true;
+    }
+    RegroupHugeNodes(ctx, doc);
+    NumberInlineAnnots(ctx, doc);
+}
+
+void StartJournal(fz_context* ctx, Document* doc)
+{
+    fz_try(ctx)
+    {
+        pdf_enable_journal(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("undo is not available for this document");
+    }
+    RefreshQueryState(ctx, doc);
+}
+
 // Opens doc->sourceFile (read from path) into doc and checks its password. Answers PDFCORE_OK or
-// an error code.
-int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password)
+// an error code. deferChecks leaves the check of the cross-reference table and the journal to
+// FinishLoadChecks.
+int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password, bool deferChecks)
 {
     pdf_document* volatile pdf = nullptr;
     fz_stream* volatile stream = nullptr;
@@ -148,30 +180,18 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->goodPassword = password;
     else if (code != PDFCORE_OK)
         return code;
+    if (deferChecks) {
+        PreparePages(ctx, doc);
+        doc->checksPending = true;
+        doc->rebuiltAtLoad = WasRepaired(ctx, doc->pdf);
+        RefreshQueryState(ctx, doc);
+        return PDFCORE_OK;
+    }
     // A misplaced object makes MuPDF rebuild the cross-reference table on first use, dropping
     // whatever was edited by then: that rebuild happens now.
     RepairMisplacedObjects(ctx, doc);
-    RecoverLostObjects(ctx, doc);
-    // The page tree is checked (and rebuilt when broken) before anything trusts its counts, and
-    // before the journal starts, so that neither a repair nor the regrouping is an undoable step.
-    CheckPageTree(ctx, doc);
-    // The file on disk still holds the broken tree: the repair is a change a save must write.
-    // No undo takes the repair back, so only a save makes the document clean.
-    if (doc->repaired) {
-        doc->dirty = true;
-        doc->dirtyOffJournal = true;
-    }
-    RegroupHugeNodes(ctx, doc);
-    NumberInlineAnnots(ctx, doc);
-    fz_try(ctx)
-    {
-        pdf_enable_journal(ctx, doc->pdf);
-    }
-    fz_catch(ctx)
-    {
-        PDFCORE_LOG("undo is not available for this document");
-    }
-    RefreshQueryState(ctx, doc);
+    PreparePages(ctx, doc);
+    StartJournal(ctx, doc);
     return PDFCORE_OK;
 }
 
@@ -277,7 +297,9 @@ extern "C" void PDFCORE_SetPrivateCopyFolder(const char* folder)
     SetPrivateCopyFolder(folder);
 }
 
-extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
+namespace {
+
+PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, bool deferChecks)
 {
     if (!path || !*path)
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
@@ -302,13 +324,53 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* pass
         return Fail(error,
                     OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
     }
-    const int code = OpenInto(ctx, doc.get(), path, password);
+    const int code = OpenInto(ctx, doc.get(), path, password, deferChecks);
     if (code != PDFCORE_OK)
         return Fail(error, code);
     doc->path = path;
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
+}
+
+} // namespace
+
+void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
+{
+    if (!doc->checksPending)
+        return;
+    doc->checksPending = false;
+    RepairMisplacedObjects(ctx, doc);
+    // A rebuild since the load (this check's, or MuPDF's own when a render reached a misplaced
+    // object first) read the file again and dropped what was set right in memory at load: the
+    // pages are prepared once more from the table as rebuilt, and whoever shows them is told.
+    if (!doc->rebuiltAtLoad && WasRepaired(ctx, doc->pdf)) {
+        InvalidatePages(ctx, doc);
+        PreparePages(ctx, doc);
+        doc->pagesChangedUnreported = true;
+    }
+    StartJournal(ctx, doc);
+}
+
+extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error)
+{
+    return LoadFile(path, password, error, false);
+}
+
+extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadFileLazily(const char* path, const char* password, int* error)
+{
+    return LoadFile(path, password, error, true);
+}
+
+extern "C" int PDFCORE_FinishLoadChecks(PDFCORE_DOCUMENT* handle)
+{
+    Document* doc = FromHandle(handle);
+    fz_context* ctx = ThreadContext(doc);
+    if (!doc || !ctx)
+        return 0;
+    DocLock lock(doc->lock);
+    FinishLoadChecks(ctx, doc);
+    return doc->pagesChangedUnreported.exchange(false) ? 1 : 0;
 }
 
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
@@ -379,7 +441,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
         ::close(file.fd);
     if (!ctx || !reader->sourceFile)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
-    const int code = OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str());
+    const int code = OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), false);
     if (code != PDFCORE_OK)
         return Fail(error, code);
     reader->path = path;
@@ -583,6 +645,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
+    FinishLoadChecks(ctx, doc);
     if (SourceShared(doc) && FileState(doc) == PDFCORE_FILE_REWRITTEN) {
         // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
         // the written file would look sound and hold garbage. (A document read from a private
@@ -690,7 +753,7 @@ extern "C" int PDFCORE_IsDocDirty(PDFCORE_DOCUMENT* handle)
 
 extern "C" int PDFCORE_IsDocRepaired(PDFCORE_DOCUMENT* handle)
 {
-    // Set at load only, so no lock is needed.
+    // Set at load or by the checks a lazy load left for later; read without the lock.
     Document* doc = FromHandle(handle);
     return doc && doc->repaired ? 1 : 0;
 }

@@ -225,8 +225,16 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
-    // The page tree was rebuilt at load (see CheckPageTree).
-    bool repaired = false;
+    // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
+    std::atomic<bool> repaired{false};
+    // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the
+    // journal wait for FinishLoadChecks; and whether MuPDF had rebuilt the table by the end of the
+    // load. Guarded by DocLock.
+    bool checksPending = false;
+    bool rebuiltAtLoad = false;
+    // FinishLoadChecks read the file again and prepared the pages anew since the last
+    // PDFCORE_FinishLoadChecks answered.
+    std::atomic<bool> pagesChangedUnreported{false};
     // An edit (an operation or an edit session) has begun since the load, and whether MuPDF had
     // rebuilt the cross-reference table by then (see NoteEdit).
     bool edited = false;
@@ -300,6 +308,12 @@ void NumberInlineAnnots(fz_context* ctx, Document* doc);
 // reads that object, dropping every change made in memory), reads it at once, so that the
 // rebuild happens before anything can be edited. Never throws.
 void RepairMisplacedObjects(fz_context* ctx, Document* doc);
+// Whether MuPDF has rebuilt the cross-reference table from the file. Never throws.
+bool WasRepaired(fz_context* ctx, pdf_document* pdf);
+// What a lazy load left for later (the check above, the page preparation again when that rebuilt
+// the table, and the journal's start), when it has not run yet. Every edit, edit session and save
+// runs it first: nothing is edited or written before it. The caller holds DocLock. Never throws.
+void FinishLoadChecks(fz_context* ctx, Document* doc);
 // The white space and delimiter characters of PDF syntax.
 inline bool IsPdfWhite(unsigned char c)
 {

@@ -229,6 +229,7 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
 bool RunOperationImpl(fz_context* ctx, Document* doc, const char* title, UndoStep step, void (*call)(void*),
                       void* body)
 {
+    FinishLoadChecks(ctx, doc);
     ContentBeforeOperation(ctx, doc);
     ApplyPendingClearUndo(ctx, doc);
     NoteEdit(ctx, doc);

@@ -191,6 +191,8 @@ int FirstMissingFromStream(fz_context* ctx, pdf_document* pdf, int stm, const st
     return 0;
 }
 
+} // namespace
+
 bool WasRepaired(fz_context* ctx, pdf_document* pdf)
 {
     volatile int repaired = 0;
@@ -205,8 +207,6 @@ bool WasRepaired(fz_context* ctx, pdf_document* pdf)
     return repaired != 0;
 }
 
-} // namespace
-
 void RepairMisplacedObjects(fz_context* ctx, Document* doc)
 {
     pdf_document* pdf = doc->pdf;
@@ -217,7 +217,9 @@ void RepairMisplacedObjects(fz_context* ctx, Document* doc)
         std::vector<PlacedObject> placed;
         std::map<int, std::vector<int>> packed;
         ListObjects(ctx, pdf, placed, packed);
-        const auto byOffset = [](const PlacedObject& a, const PlacedObject& b) { return a.offset < b.offset; };
+        const auto byOffset = [](const PlacedObject& a, const PlacedObject& b) {
+            return a.offset < b.offset;
+        };
         // Most writers place objects in number order: then the list is in offset order already.
         if (!std::is_sorted(placed.begin(), placed.end(), byOffset))
             std::sort(placed.begin(), placed.end(), byOffset);

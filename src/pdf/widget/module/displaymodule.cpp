@@ -587,6 +587,7 @@ bool DisplayModule::event(QEvent* event)
         return PdfBaseModule::event(event);
     m_firstPageShown = true;
     RequestVisiblePages();
+    emit SignalFirstPageShown();
     return true;
 }
 

@@ -189,6 +189,7 @@ public:
     // The same question for a page named by its engine id (the renderer's cache knows pages by id).
     bool IsPageIdNearVisible(const PDFCORE_OBJECT_ID& pageId) const;
     static int GetRowStartPage(int pageNo, int columns, bool coverAlone);
+    bool IsFirstPageShown() const { return m_firstPageShown; }
 
 signals:
     void SignalZoomPercentChanged();
@@ -196,6 +197,8 @@ signals:
     void SignalVisiblePartsChanged();
     void SignalDisplayModeChanged();
     void SignalPageContentUpdated(int nPageNo);
+    // The first page the view asked for is on screen: what the opening left for later may run.
+    void SignalFirstPageShown();
 
 protected:
     bool event(QEvent* event) override;

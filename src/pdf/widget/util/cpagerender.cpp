@@ -115,7 +115,7 @@ int CPageRender::Open(const QString& path, const QString& password, const QStrin
         }
     }
     auto document = std::make_unique<PdfDocument>(true);
-    const int result = document->LoadFile(path.toUtf8().constData(), password.toUtf8().constData());
+    const int result = document->LoadFileLazily(path.toUtf8().constData(), password.toUtf8().constData());
     if (result == 0)
         m_document = std::move(document);
     return result;

@@ -443,9 +443,12 @@ void CThumbRender::Run()
     for (;;) {
         SetCurrentRequest(ThumbRequest());
         SaveFirstThumbWhenIdle();
+        RunLoadChecksWhenIdle();
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
+        if (request.checksOnly)
+            continue;
         SetCurrentRequest(request);
         ParsePending();
         std::lock_guard<std::mutex> busy(m_busyMutex);
@@ -457,7 +460,12 @@ void CThumbRender::Run()
 bool CThumbRender::TakeRequest(ThumbRequest* request)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    m_queueCondition.wait(lock, [this] { return !m_queue.empty(); });
+    m_queueCondition.wait(lock, [this] { return !m_queue.empty() || m_loadChecksWanted; });
+    if (m_queue.empty()) {
+        *request = ThumbRequest();
+        request->checksOnly = true;
+        return true;
+    }
     *request = m_queue.back();
     m_queue.pop_back();
     request->generation = m_contentGeneration;
@@ -474,6 +482,34 @@ void CThumbRender::SaveFirstThumbWhenIdle()
     }
     std::lock_guard<std::mutex> busy(m_busyMutex);
     SaveUnsavedFirstThumb();
+}
+
+void CThumbRender::FinishLoadChecksWhenIdle()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_loadChecksWanted = true;
+    }
+    m_queueCondition.notify_all();
+}
+
+// They hold the document's lock: thumbnails asked for before them are drawn first.
+void CThumbRender::RunLoadChecksWhenIdle()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_queue.empty() || !m_loadChecksWanted)
+            return;
+        m_loadChecksWanted = false;
+    }
+    std::lock_guard<std::mutex> busy(m_busyMutex);
+    PdfDocument* document = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_documentMutex);
+        document = Document();
+    }
+    const bool changed = document && document->FinishLoadChecks();
+    emit SignalLoadChecksFinished(changed);
 }
 
 // Busy mutex held.

@@ -29,6 +29,8 @@ struct ThumbRequest
     float scale = 0.0f; // 0 until the page is known: a request made before the document was parsed
     QRectF pageRect;    // (0, 0, width, height) in points
     bool stop = false;  // the worker ends when it takes this request
+    // Nothing to draw: the worker was woken for the load checks (see FinishLoadChecksWhenIdle).
+    bool checksOnly = false;
     // The renderer's content generation when the worker took the request; a render of a generation
     // that an edit has since ended is not stored.
     quint64 generation = 0;
@@ -118,6 +120,9 @@ public:
     void DropAllThumbs();
     // Writes the recent-file thumbnail of the open document and announces it.
     void SaveFirstThumb(const QImage& image);
+    // Runs the checks a lazy load left for later (PdfDocument::FinishLoadChecks) on the document drawn
+    // here, once the worker has drawn the thumbnails asked for by then, and announces the result.
+    void FinishLoadChecksWhenIdle();
 
     // The folder of the recent-file thumbnails, with a trailing slash.
     static QString ThumbDirPath();
@@ -130,6 +135,9 @@ signals:
     void SignalPageRenderFinished(int num, int gen);
     void SignalIsScannedDoc(bool bIs);
     void SignalFirstThumbRendered(const QString& pdfPath, bool hasPassword);
+    // From the worker: the checks ran; pagesChanged when they read the file again (the page count,
+    // sizes and ids may differ from what was shown).
+    void SignalLoadChecksFinished(bool pagesChanged);
 
 private:
     // The file waiting to be parsed: its path, its password, and a descriptor that keeps it open.
@@ -148,6 +156,7 @@ private:
     void Run();
     bool TakeRequest(ThumbRequest* request);
     void SaveFirstThumbWhenIdle();
+    void RunLoadChecksWhenIdle();
     void SaveUnsavedFirstThumb();
     void WriteFirstThumb(const QImage& image);
     void SetCurrentRequest(const ThumbRequest& request);
@@ -180,6 +189,8 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::vector<ThumbRequest> m_queue;
+    // FinishLoadChecksWhenIdle was asked and the checks have not run yet; guarded by the queue mutex.
+    bool m_loadChecksWanted = false;
 
     mutable std::mutex m_currentMutex;
     ThumbRequest m_current;

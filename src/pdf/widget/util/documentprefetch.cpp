@@ -53,7 +53,7 @@ void DocumentPrefetch::Start(const QString& path)
         if (!PDFCORE_Init(&info))
             return;
         auto document = std::make_unique<PdfDocument>(true);
-        if (document->LoadFile(file.constData(), "") == 0)
+        if (document->LoadFileLazily(file.constData(), "") == 0)
             state.document = std::move(document);
     });
 }

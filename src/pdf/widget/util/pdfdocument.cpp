@@ -45,13 +45,33 @@ PdfDocument::~PdfDocument()
 
 int PdfDocument::LoadFile(const char* path, const char* password)
 {
+    return LoadWith(PDFCORE_LoadFile, path, password);
+}
+
+int PdfDocument::LoadFileLazily(const char* path, const char* password)
+{
+    return LoadWith(PDFCORE_LoadFileLazily, path, password);
+}
+
+int PdfDocument::LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
+                          const char* password)
+{
     ScopedLock lock(this);
     if (m_handle)
         return 1;
     m_path.clear();
     int error = 1;
-    PDFCORE_DOCUMENT* handle = PDFCORE_LoadFile(path, password, &error);
+    PDFCORE_DOCUMENT* handle = load(path, password, &error);
     return FinishLoad(handle, error, path);
+}
+
+bool PdfDocument::FinishLoadChecks()
+{
+    ScopedLock lock(this);
+    if (!m_handle || !IsYes(PDFCORE_FinishLoadChecks(m_handle)))
+        return false;
+    RebuildPageSizeCache();
+    return true;
 }
 
 int PdfDocument::LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password)

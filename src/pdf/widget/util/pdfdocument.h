@@ -45,6 +45,13 @@ public:
     // 0 success, 1 already open / no pages / failure without a code, else the engine's code
     // (100: a password is needed).
     int LoadFile(const char* path, const char* password);
+    // The same, leaving the whole-file checks that only edits and saves need for FinishLoadChecks
+    // (see PDFCORE_LoadFileLazily): the first page shows sooner.
+    int LoadFileLazily(const char* path, const char* password);
+    // Runs what LoadFileLazily left for later, unless it ran (an edit or a save runs it first). True
+    // when that read the file again: the page sizes kept here are read anew, and whoever shows the
+    // pages must take the new count, sizes and ids.
+    bool FinishLoadChecks();
     // Loads a recovery copy as the document of originalPath, with its edits as unsaved changes;
     // the codes of LoadFile.
     int LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password);
@@ -289,6 +296,8 @@ private:
     // Under the caller's lock: re-reads every page size and publishes the new table as a whole,
     // so readers without the lock see either the old or the new table. False when no pages.
     bool RebuildPageSizeCache();
+    int LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
+                 const char* password);
     // Page edits: rebuild the cache when the engine answered 1; answers whether it did.
     bool AfterPageEdit(int engineAnswer);
     void ReadDocumentInfo();
