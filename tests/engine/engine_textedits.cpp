@@ -1731,6 +1731,7 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
     QTest::addColumn<QString>("near");       // a word of the line typed into, at its end
     QTest::addColumn<QString>("typed");      // more than the line has room for
     QTest::addColumn<QString>("kept");       // a word of a line that keeps its place
+    QTest::addColumn<bool>("sameRows");      // the page keeps its number of rows
     // A numbered heading stands further out than its paragraph: the paragraph's lines still go on
     // into each other, so its short last line takes what no longer fits.
     QTest::newRow("paragraph under a numbered heading")
@@ -1738,20 +1739,22 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
                "BT /F1 10 Tf 72 700 Td (10. FUTURE REVISIONS) Tj 18 -12 Td 1.348 Tw (The text of the "
                "section is set in lines that) Tj 0 -12 Td 1.416 Tw (start further in than its number does, "
                "and) Tj 0 -12 Td 0 Tw (its last line is short.) Tj -18 -16 Td (11. RELICENSING) Tj ET\n")
-        << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING");
+        << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING") << true;
     // The page's text splits a justified line where its spaces stretched after a sentence's end: the
     // pieces are one line of the paragraph, not text set apart at its own column, so what no longer
-    // fits the first piece never ends up read after the second.
+    // fits the first piece never ends up read after the second. (The paragraph still gains a row:
+    // the second piece starts a line of its own when the first one overflows.)
     QTest::newRow("justified line split after a sentence")
         << QByteArray("BT /F1 10 Tf 72 700 Td (Although simple, this rule of thumb is often used.) Tj 225.1 0 Td "
                       "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
                       "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
-        << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next");
+        << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next") << false;
     // Two lines set flush right: the edited one grows to the left, the other stays.
     QTest::newRow("right-aligned lines")
         << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
                       "subtitle) Tj ET\n")
-        << QStringLiteral("title") << QStringLiteral(" with more words in it") << QStringLiteral("subtitle");
+        << QStringLiteral("title") << QStringLiteral(" with more words in it") << QStringLiteral("subtitle")
+        << true;
 }
 
 // An edit that no longer fits its line moves nothing it need not: the lines around the paragraph
@@ -1763,6 +1766,7 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround()
     QFETCH(QString, near);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(bool, sameRows);
     const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
     const QString original = m_dir.filePath(QStringLiteral("around-%1.pdf").arg(tag));
     const QString saved = m_dir.filePath(QStringLiteral("around-saved-%1.pdf").arg(tag));
@@ -1784,9 +1788,7 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround()
     const QString missing = MissingGlyph(stays, Glyphs(doc, 0), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
-    // A row split after a sentence still gains a row: its second piece starts a line of its own
-    // when the first one overflows.
-    if (QByteArray(QTest::currentDataTag()) != "justified line split after a sentence")
+    if (sameRows)
         QVERIFY2(TextLines(saved, 1).size() == TextLines(original, 1).size(),
                  qPrintable(TextLines(saved, 1).join(QLatin1Char('|'))));
     // The words read in their order, the typed ones after the line's last word, where they were typed.
