@@ -384,6 +384,30 @@ QStringList SortedWords(const QString& path, int page)
     return words;
 }
 
+// The words pdftotext reads on the page, in its order (with layout: row by row across columns).
+QStringList WordsInOrder(const QString& path, int page, bool layout)
+{
+    QStringList args{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                     QString::number(page)};
+    if (layout)
+        args << QStringLiteral("-layout");
+    return ToolOutput(QStringLiteral("pdftotext"), args << path << QStringLiteral("-"))
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+// The words with the typed ones put in after the first that reads as after (empty: after is not
+// among them).
+QStringList WithTyped(QStringList words, const QString& after, const QString& typed)
+{
+    const int at = words.indexOf(after);
+    if (at < 0)
+        return {};
+    const QStringList added = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 0; i < added.size(); ++i)
+        words.insert(at + 1 + i, added[i]);
+    return words;
+}
+
 // The page's lines as pdftotext reads them, in layout order, runs of spaces made one.
 QStringList TextLines(const QString& path, int page)
 {
@@ -495,6 +519,8 @@ private slots:
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
     void ligatureWithoutItsLettersStays();
+    void piecesOfOneLineFlowTogether_data();
+    void piecesOfOneLineFlowTogether();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -1742,13 +1768,13 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
         << QStringLiteral("that") << QStringLiteral(" indeed") << QStringLiteral("RELICENSING") << true;
     // The page's text splits a justified line where its spaces stretched after a sentence's end: the
     // pieces are one line of the paragraph, not text set apart at its own column, so what no longer
-    // fits the first piece never ends up read after the second. (The paragraph still gains a row:
-    // the second piece starts a line of its own when the first one overflows.)
+    // fits the first piece pushes the second along, and the short last line takes what the line
+    // gives up.
     QTest::newRow("justified line split after a sentence")
         << QByteArray("BT /F1 10 Tf 72 700 Td (Although simple, this rule of thumb is often used.) Tj 225.1 0 Td "
                       "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
                       "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
-        << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next") << false;
+        << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next") << true;
     // Two lines set flush right: the edited one grows to the left, the other stays.
     QTest::newRow("right-aligned lines")
         << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
@@ -1778,7 +1804,11 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround()
     QVERIFY(FindWord(lines, kept, &line, &first));
     const QVector<Glyph> stays = lines[line];
     QVERIFY(FindWord(lines, near, &line, &first));
-    const double right = RightEnd(lines[line]);
+    // The row's right end (the page's text may read a row as several lines).
+    double right = RightEnd(lines[line]);
+    for (const QVector<Glyph>& other : lines)
+        if (!other.isEmpty() && std::abs(other[0].box.center().y() - lines[line][0].box.center().y()) < 1)
+            right = std::max(right, RightEnd(other));
     QString nearLine;
     for (const Glyph& g : lines[line])
         nearLine += g.text;
@@ -1792,17 +1822,9 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround()
         QVERIFY2(TextLines(saved, 1).size() == TextLines(original, 1).size(),
                  qPrintable(TextLines(saved, 1).join(QLatin1Char('|'))));
     // The words read in their order, the typed ones after the line's last word, where they were typed.
-    auto words = [](const QString& path) {
-        return ToolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
-            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    };
-    QStringList expected = words(original);
-    const int at = expected.indexOf(last);
-    QVERIFY(at >= 0);
-    const QStringList added = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (int i = 0; i < added.size(); ++i)
-        expected.insert(at + 1 + i, added[i]);
-    QCOMPARE(words(saved), expected);
+    const QStringList expected = WithTyped(WordsInOrder(original, 1, false), last, typed);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(WordsInOrder(saved, 1, false), expected);
     // The rows end where they ended (a justified paragraph's and a flush-right line alike).
     const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
     QVERIFY(FindWord(after, typed.split(QLatin1Char(' '), Qt::SkipEmptyParts).first(), &line, &first));
@@ -2035,6 +2057,94 @@ void EngineTextEditsTest::ligatureWithoutItsLettersStays()
     for (const TracedGlyph& g : TraceGlyphs(saved, 1))
         ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
     QCOMPARE(ligatures, 1);
+}
+
+void EngineTextEditsTest::piecesOfOneLineFlowTogether_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // a file, or the content of a page in Helvetica (/F1) and Courier (/F2)
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("near");  // a word of the first piece of the line typed into, at its end
+    QTest::addColumn<QString>("typed"); // typed at the first piece's end
+    QTest::addColumn<QString>("kept");  // a word of the first line after the paragraph
+    // Code the page's text splits at a run of two spaces: the far piece is the rest of the line.
+    QTest::newRow("code split at two spaces")
+        << QString()
+        << QByteArray("BT /F2 10 Tf 72 700 Td (nameString) Tj 72 0 Td (value) Tj ET\n"
+                      "BT /F2 10 Tf 72 688 Td (otherName) Tj 72 0 Td (other) Tj ET\n")
+        << 0 << QStringLiteral("nameString") << QStringLiteral(" word") << QStringLiteral("otherName");
+    // Prose split after a sentence's end, its second piece ending in a word of code (in Courier).
+    QTest::newRow("justified prose ending in code")
+        << QString()
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td 1.2 Tw (This version does not handle the REAL type.) Tj 216.5 0 Td "
+               "(It does not support the ) Tj /F2 10 Tf (AUTOMATIC) Tj -216.5 -12 Td /F1 10 Tf 0 Tw "
+               "(option, and the other sections either.) Tj ET\n"
+               "BT /F1 10 Tf 72 670 Td (The next paragraph.) Tj ET\n")
+        << 0 << QStringLiteral("REAL") << QStringLiteral(" indeed more words") << QStringLiteral("next");
+    QTest::newRow("manual: code split at two spaces")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 7 << QStringLiteral("nameString")
+        << QStringLiteral(" word") << QStringLiteral("To specify");
+    QTest::newRow("manual: prose split after a sentence")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 5 << QStringLiteral("REAL")
+        << QStringLiteral(" indeed more words") << QStringLiteral("SIZE");
+}
+
+// The page's text splits one line where its words stand further apart than usual (a justified line
+// after a sentence's end, code at a run of spaces). Typing at the end of the first piece pushes the
+// rest of the line along: the page reads the same words in the same order plus the typed ones where
+// they were typed, and the lines before the edited one and after its paragraph keep every glyph.
+void EngineTextEditsTest::piecesOfOneLineFlowTogether()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, content);
+    QFETCH(int, page);
+    QFETCH(QString, near);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
+    QString original = source;
+    if (original.isEmpty()) {
+        original = m_dir.filePath(QStringLiteral("pieces-%1.pdf").arg(tag));
+        QVERIFY(WriteKindsDocument(original, content));
+    } else if (!QFile::exists(original)) {
+        QSKIP("the manual is not installed");
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("pieces-saved-%1.pdf").arg(tag));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(original.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, kept, &line, &first));
+    const double below = lines[line][0].box.top() - 0.5;
+    QVERIFY(FindWord(lines, near, &line, &first));
+    const double above = lines[line][0].box.top() - 0.5;
+    // The piece typed into is one line of the page's text, and more of its row stands after it.
+    QString nearLine;
+    for (const Glyph& g : lines[line])
+        nearLine += g.text;
+    bool more = false;
+    for (const QVector<Glyph>& other : lines)
+        more = more || (&other != &lines[line] && !other.isEmpty() &&
+                        std::abs(other[0].box.center().y() - lines[line][0].box.center().y()) < 1 &&
+                        other[0].box.left() > RightEnd(lines[line]));
+    QVERIFY2(more, qPrintable(nearLine));
+    QVector<Glyph> stays;
+    for (const QVector<Glyph>& l : lines)
+        for (const Glyph& g : l)
+            if (!g.text.trimmed().isEmpty() && (g.box.bottom() < above || g.box.top() >= below))
+                stays << g;
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, near, typed, 0, &was, &during));
+    const QString missing = MissingGlyph(stays, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    // Read row by row: the page's text may read the pieces of one row as columns.
+    const QStringList expected = WithTyped(WordsInOrder(original, page + 1, true),
+                                           nearLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).constLast(), typed);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(WordsInOrder(saved, page + 1, true), expected);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -133,7 +133,56 @@ struct ReadLine
     bool symbols = false;      // mostly symbols without a text mapping (music: its lines are kept too)
     bool apart = false;        // a label set apart from the row under it
     const fz_font* font = nullptr; // its first character's font
+    const fz_font* lastFont = nullptr; // and its last one's (spaces left out), with its size
+    float lastSize = 0;
+    // The further pieces the page's text split this line into, in order, and how far each stands
+    // from the end of the piece before it.
+    std::vector<const fz_stext_line*> pieces;
+    std::vector<float> joins;
 };
+
+// The page's text splits one line where its words stand further apart than usual: a justified
+// line of prose where its spaces stretched after a sentence's end, a line of code at a run of two
+// spaces. Such pieces (one font and size, one baseline, less than one and a half ems apart) are
+// one line: they flow together, and what no longer fits the first piece pushes the next one along
+// rather than ending up after it. Text further apart, or in another font or size, stays a part of
+// the row at its own place (see FindRowParts).
+void JoinPiecesOfOneLine(std::vector<ReadLine>& lines)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (kept > 0) {
+            ReadLine& line = lines[kept - 1];
+            const ReadLine& piece = lines[i];
+            const float gap = piece.first.x - line.end;
+            if (line.text && piece.text && !line.symbols && !piece.symbols && line.lastFont == piece.font &&
+                std::fabs(line.lastSize - piece.size) <= 0.05f &&
+                std::fabs(piece.first.y - line.first.y) <= 0.05f && gap >= -0.5f &&
+                gap < 1.5f * std::max(line.size, piece.size)) {
+                if (std::isnan(line.secondWord))
+                    line.secondWord = piece.first.x;
+                line.end = piece.end;
+                line.last = piece.last;
+                line.lastFont = piece.lastFont;
+                line.lastSize = piece.lastSize;
+                line.monospace = line.monospace && piece.monospace;
+                line.next = piece.next;
+                line.proportional = line.proportional || piece.proportional;
+                if (!(line.space > 0))
+                    line.space = piece.space;
+                line.pieces.push_back(piece.line);
+                line.joins.push_back(std::max(0.f, gap));
+                line.pieces.insert(line.pieces.end(), piece.pieces.begin(), piece.pieces.end());
+                line.joins.insert(line.joins.end(), piece.joins.begin(), piece.joins.end());
+                continue;
+            }
+        }
+        if (kept != i)
+            lines[kept] = std::move(lines[i]);
+        ++kept;
+    }
+    lines.resize(kept);
+}
 
 // Text on a row beside other text (a comment at its own column beside code, a label at the row's
 // right end, the cells of a table row): the lines of the block that stand on one row are parts of
@@ -882,6 +931,10 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
             read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
+            if (ch->c != ' ') {
+                read.lastFont = ch->font;
+                read.lastSize = ch->size;
+            }
         }
         read.text = ShowsText(ctx, line);
         read.font = line->first_char->font;
@@ -898,6 +951,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         }
         lines.push_back(read);
     }
+    JoinPiecesOfOneLine(lines);
     MarkLabelsApart(lines);
     FindRowParts(lines);
     std::vector<float> starts, ends, gaps;
@@ -1015,19 +1069,31 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             if (soft[i] && !std::isfinite(wrapIndent))
                 wrapIndent = first.x;
         }
-        for (const fz_stext_char* ch = read.line->first_char; ch; ch = ch->next) {
-            block.text += char32_t(ch->c);
-            const int pageFont = ch->font ? FontObjectOf(ctx, doc, pageObj, ch->font, fontObjects) : 0;
-            block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
-            CharPin pin;
-            pin.advance = AdvanceOf(ch, toFrame);
-            pin.line = int(i);
-            const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
-            pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
-            if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
-                pin.glyph = GlyphOf(drawn, ch);
-            block.pins.chars.push_back(pin);
-            block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
+        for (size_t p = 0; p <= read.pieces.size(); ++p) {
+            if (p > 0) {
+                // The room between two pieces of the line reads as a space as wide as it stood.
+                block.text += U' ';
+                block.chars.styleOf.push_back(block.chars.styleOf.back());
+                CharPin pin;
+                pin.advance = read.joins[p - 1];
+                pin.line = int(i);
+                block.pins.chars.push_back(pin);
+            }
+            const fz_stext_line* piece = p == 0 ? read.line : read.pieces[p - 1];
+            for (const fz_stext_char* ch = piece->first_char; ch; ch = ch->next) {
+                block.text += char32_t(ch->c);
+                const int pageFont = ch->font ? FontObjectOf(ctx, doc, pageObj, ch->font, fontObjects) : 0;
+                block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
+                CharPin pin;
+                pin.advance = AdvanceOf(ch, toFrame);
+                pin.line = int(i);
+                const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
+                pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
+                if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
+                    pin.glyph = GlyphOf(drawn, ch);
+                block.pins.chars.push_back(pin);
+                block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
+            }
         }
     }
     for (const CharPin& pin : block.pins.chars)
