@@ -129,9 +129,16 @@ bool Inside(const PageGlyph& g, const PDFCORE_RECT& r)
     return cx >= r.left - 0.5f && cx <= r.right + 0.5f && cy >= r.top - 0.5f && cy <= r.bottom + 0.5f;
 }
 
+// Where a line of the page's text stands: its glyphs' extent.
+struct Span
+{
+    float left, right, top, bottom;
+};
+
 // One row of text as a reader sees it: the page text's lines at one height, left to right.
 struct Row
 {
+    std::vector<Span> spans;    // of its lines
     std::vector<size_t> glyphs; // indices, left to right
     float middle = 0, left = 0, right = 0, firstWord = 0;
     float secondWord = NAN; // where the second word starts
@@ -139,6 +146,18 @@ struct Row
     // after a gap far wider than a space: where the text before that gap ends and the other starts.
     float nearEnd = NAN, farStart = NAN;
 };
+
+// A line of the page's text beside a row's lines, on that row, though its middle stands apart: a
+// tall mark (a list's bullet) whose box and the row's boxes each hold the other's middle, and that
+// no line of the row covers along the row (stacked symbols stay rows of their own).
+bool BesideOnRow(const Row& row, const Span& span, float middle)
+{
+    for (const Span& s : row.spans)
+        if (!(middle >= s.top && middle <= s.bottom && row.middle >= span.top && row.middle <= span.bottom) ||
+            (span.left < s.right && s.left < span.right))
+            return false;
+    return !row.spans.empty();
+}
 
 // The rows the chosen glyphs (with the spaces between them on their lines) make, top to bottom.
 std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<char>& chosen)
@@ -155,21 +174,31 @@ std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<
             if (glyphs[i].line == glyphs[shown.front()].line && (chosen[i] || glyphs[i].Space()))
                 all.push_back(i);
         float middle = 0;
-        for (size_t i : shown)
+        Span span{INFINITY, -INFINITY, INFINITY, -INFINITY};
+        for (size_t i : shown) {
             middle += glyphs[i].Middle();
+            span.left = std::min(span.left, glyphs[i].x);
+            span.right = std::max(span.right, glyphs[i].right);
+            span.top = std::min(span.top, glyphs[i].top);
+            span.bottom = std::max(span.bottom, glyphs[i].y);
+        }
         middle /= float(shown.size());
-        auto it = std::find_if(rows.begin(), rows.end(),
-                               [&](const Row& r) { return std::fabs(r.middle - middle) < 1; });
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
+            return std::fabs(r.middle - middle) < 1 || BesideOnRow(r, span, middle);
+        });
         if (it == rows.end()) {
             rows.push_back(Row{});
             it = rows.end() - 1;
             it->middle = middle;
         }
         it->glyphs.insert(it->glyphs.end(), all.begin(), all.end());
+        it->spans.push_back(span);
     }
     for (Row& r : rows) {
-        std::stable_sort(r.glyphs.begin(), r.glyphs.end(),
-                         [&](size_t a, size_t b) { return glyphs[a].x < glyphs[b].x; });
+        // Left to right; glyphs at one place (the letters of a ligature after the first, drawn
+        // without a width where the next letter starts) keep the page text's order.
+        auto place = [&](size_t i) { return std::floor(glyphs[i].x * 20); };
+        std::stable_sort(r.glyphs.begin(), r.glyphs.end(), [&](size_t a, size_t b) { return place(a) < place(b); });
         r.left = INFINITY;
         r.right = -INFINITY;
         bool inFirst = true;
