@@ -292,6 +292,28 @@ bool WriteKindsDocument(const QString& path, const QByteArray& content)
         "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>");
 }
 
+// Lines of lower-case words in Helvetica 10 (/F1), each but the last stretched by its word spacing
+// to the width, from (x, y) down, pitch apart: a justified paragraph as a typesetter draws it.
+QByteArray JustifiedParagraph(const QStringList& lines, double x, double y, double width, double pitch)
+{
+    static const int letters[26] = {556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,
+                                    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500};
+    QByteArray out = "BT /F1 10 Tf " + QByteArray::number(x) + ' ' + QByteArray::number(y) + " Td\n";
+    for (int i = 0; i < lines.size(); ++i) {
+        double natural = 0;
+        int spaces = 0;
+        for (QChar c : lines[i]) {
+            const char l = c.toLatin1();
+            natural += (l >= 'a' && l <= 'z' ? letters[l - 'a'] : 278) / 100.0;
+            spaces += l == ' ' ? 1 : 0;
+        }
+        const double tw = i + 1 < lines.size() && spaces > 0 ? (width - natural) / spaces : 0;
+        out += QByteArray::number(tw, 'f', 4) + " Tw (" + lines[i].toLatin1() + ") Tj 0 " +
+               QByteArray::number(-pitch) + " Td\n";
+    }
+    return out + "ET\n";
+}
+
 // A page of a score as an engraver writes it: labels in Times-Roman 11.6 (/F1) and symbols in a
 // font whose glyphs map into the private use area (/F2: Symbol's bracket pieces, codes 65 to 69),
 // as the content draws them.
@@ -519,8 +541,8 @@ private slots:
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
     void ligatureWithoutItsLettersStays();
-    void piecesOfOneLineFlowTogether_data();
-    void piecesOfOneLineFlowTogether();
+    void overflowReadsInOrder_data();
+    void overflowReadsInOrder();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -1775,6 +1797,24 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
                       "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
                       "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
         << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next") << true;
+    // Justified paragraphs a quarter of a line apart, without indents, the first one's last line
+    // nearly full: they stay two paragraphs, and the words an overflow pushes along narrow the
+    // spaces of the lines they reach until the last line takes them.
+    QTest::newRow("justified paragraphs apart by a skip")
+        << JustifiedParagraph(
+               {QStringLiteral("every version of the text is given a distinguishing number so that"),
+                QStringLiteral("readers can tell which one applies to them and which rules hold for"),
+                QStringLiteral("the work as it was published by its authors at the time. this"),
+                QStringLiteral("paragraph ends here with a line that is nearly full now.")},
+               72, 700, 300, 12) +
+               JustifiedParagraph(
+                   {QStringLiteral("incomprehensibilities open the second paragraph which is also"),
+                    QStringLiteral(
+                        "set justified across the full measure of the block so that its lines end"),
+                    QStringLiteral("together.")},
+                   72, 700 - 3 * 12 - 15, 300, 12) +
+               "BT /F1 10 Tf 72 600 Td (closing words) Tj ET\n"
+        << QStringLiteral("that") << QStringLiteral(" indeed and more") << QStringLiteral("closing") << true;
     // Two lines set flush right: the edited one grows to the left, the other stays.
     QTest::newRow("right-aligned lines")
         << QByteArray("BT /F1 10 Tf 362.74 700 Td (A title set flush right) Tj 23.34 -12 Td (and its "
@@ -2059,7 +2099,7 @@ void EngineTextEditsTest::ligatureWithoutItsLettersStays()
     QCOMPARE(ligatures, 1);
 }
 
-void EngineTextEditsTest::piecesOfOneLineFlowTogether_data()
+void EngineTextEditsTest::overflowReadsInOrder_data()
 {
     QTest::addColumn<QString>(
         "source"); // a file, or the content of a page in Helvetica (/F1) and Courier (/F2)
@@ -2068,12 +2108,14 @@ void EngineTextEditsTest::piecesOfOneLineFlowTogether_data()
     QTest::addColumn<QString>("near");  // a word of the first piece of the line typed into, at its end
     QTest::addColumn<QString>("typed"); // typed at the first piece's end
     QTest::addColumn<QString>("kept");  // a word of the first line after the paragraph
+    QTest::addColumn<bool>("pieces");   // the page's text reads the row typed into as several lines
     // Code the page's text splits at a run of two spaces: the far piece is the rest of the line.
     QTest::newRow("code split at two spaces")
         << QString()
         << QByteArray("BT /F2 10 Tf 72 700 Td (nameString) Tj 72 0 Td (value) Tj ET\n"
                       "BT /F2 10 Tf 72 688 Td (otherName) Tj 72 0 Td (other) Tj ET\n")
-        << 0 << QStringLiteral("nameString") << QStringLiteral(" word") << QStringLiteral("otherName");
+        << 0 << QStringLiteral("nameString") << QStringLiteral(" word") << QStringLiteral("otherName")
+        << true;
     // Prose split after a sentence's end, its second piece ending in a word of code (in Courier).
     QTest::newRow("justified prose ending in code")
         << QString()
@@ -2082,20 +2124,27 @@ void EngineTextEditsTest::piecesOfOneLineFlowTogether_data()
                "(It does not support the ) Tj /F2 10 Tf (AUTOMATIC) Tj -216.5 -12 Td /F1 10 Tf 0 Tw "
                "(option, and the other sections either.) Tj ET\n"
                "BT /F1 10 Tf 72 670 Td (The next paragraph.) Tj ET\n")
-        << 0 << QStringLiteral("REAL") << QStringLiteral(" indeed more words") << QStringLiteral("next");
+        << 0 << QStringLiteral("REAL") << QStringLiteral(" indeed more words") << QStringLiteral("next")
+        << true;
     QTest::newRow("manual: code split at two spaces")
         << QString::fromLatin1(kTasn1) << QByteArray() << 7 << QStringLiteral("nameString")
-        << QStringLiteral(" word") << QStringLiteral("To specify");
+        << QStringLiteral(" word") << QStringLiteral("To specify") << true;
     QTest::newRow("manual: prose split after a sentence")
         << QString::fromLatin1(kTasn1) << QByteArray() << 5 << QStringLiteral("REAL")
-        << QStringLiteral(" indeed more words") << QStringLiteral("SIZE");
+        << QStringLiteral(" indeed more words") << QStringLiteral("SIZE") << true;
+    // Justified paragraphs a quarter of a line apart: the edited one keeps its number of lines and
+    // the numbered section after it stays where it was.
+    QTest::newRow("manual: paragraphs apart by a skip")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 32 << QStringLiteral("distinguishing")
+        << QStringLiteral(" word") << QStringLiteral("RELICENSING") << false;
 }
 
-// The page's text splits one line where its words stand further apart than usual (a justified line
-// after a sentence's end, code at a run of spaces). Typing at the end of the first piece pushes the
-// rest of the line along: the page reads the same words in the same order plus the typed ones where
-// they were typed, and the lines before the edited one and after its paragraph keep every glyph.
-void EngineTextEditsTest::piecesOfOneLineFlowTogether()
+// Typing at the end of a line until it overflows re-lays only its own paragraph: the page reads the
+// same words in the same order plus the typed ones where they were typed, and the lines before the
+// edited one and after its paragraph keep every glyph. Where the page's text splits one line (a
+// justified line after a sentence's end, code at a run of spaces), the rest of the line is pushed
+// along.
+void EngineTextEditsTest::overflowReadsInOrder()
 {
     QFETCH(QString, source);
     QFETCH(QByteArray, content);
@@ -2103,6 +2152,7 @@ void EngineTextEditsTest::piecesOfOneLineFlowTogether()
     QFETCH(QString, near);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(bool, pieces);
     const QString tag = QString::number(qHash(QString::fromUtf8(QTest::currentDataTag())));
     QString original = source;
     if (original.isEmpty()) {
@@ -2129,7 +2179,7 @@ void EngineTextEditsTest::piecesOfOneLineFlowTogether()
         more = more || (&other != &lines[line] && !other.isEmpty() &&
                         std::abs(other[0].box.center().y() - lines[line][0].box.center().y()) < 1 &&
                         other[0].box.left() > RightEnd(lines[line]));
-    QVERIFY2(more, qPrintable(nearLine));
+    QVERIFY2(more == pieces, qPrintable(nearLine));
     QVector<Glyph> stays;
     for (const QVector<Glyph>& l : lines)
         for (const Glyph& g : l)

@@ -470,6 +470,14 @@ void MarkLabelsApart(std::vector<ReadLine>& lines)
     }
 }
 
+// A line stands at the distance of the lines of a paragraph from the one before: the usual distance
+// (pitch) and little more. The skip a typesetter leaves between paragraphs (a quarter of a line and
+// more, as manuals set them without indents) is no such distance.
+bool AtLineDistance(float gap, float pitch, float size)
+{
+    return gap <= std::min(pitch * 1.25f, pitch + 0.12f * size) + 0.5f;
+}
+
 // Where a paragraph of the block went on in the next line (a soft break) rather than ending:
 // the next line starts at the usual distance below, at the block's left edge or where most of its
 // lines start (a numbered heading or a list's mark may stand further out), (or, in a list item
@@ -505,7 +513,7 @@ std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, fl
         const bool indent =
             std::fabs(line.first.x - left) <= 1 || std::fabs(line.first.x - body) <= 1 || hanging;
         soft[i] = !before.monospace && !line.monospace && !before.symbols && !line.symbols && !before.apart &&
-                  indent && gap > 0.5f && gap <= pitch * 1.25f + 0.5f &&
+                  indent && gap > 0.5f && AtLineDistance(gap, pitch, std::max(before.size, line.size)) &&
                   before.end + line.firstWord > limit + 0.01f;
     }
     return soft;

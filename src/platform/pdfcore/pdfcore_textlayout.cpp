@@ -606,6 +606,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     // that one took; the lines after go on below the lowest of them.
     size_t paraFirstLine = 0;
     float rowFloor = -INFINITY;
+    int shownLatest = kTypedChar; // the last page line whose characters the line before shows
     std::vector<float> wrapOf; // each line's wrap where it is not the text's
     wrapOf.reserve(8);
     while (true) {
@@ -622,6 +623,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 rowFloor = std::max(rowFloor, out->lines[l].baseline);
         paraFirstLine = out->lines.size();
         size_t lineStart = start;
+        // Typed into: its lines may narrow their spaces for the words an overflow pushes along.
+        bool overflowing = false;
+        for (size_t i = start; pinned && i < stop && !overflowing; ++i)
+            overflowing = pins->chars[i].line == kTypedChar;
         do {
             const float lineWrap = lineStart == start && std::isfinite(rowLimit)
                                        ? (wrapWidth > 0 ? std::min(wrapWidth, rowLimit) : rowLimit)
@@ -636,15 +641,20 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                                                                    : paraIndent;
             // Greedy: take characters while they fit; break after the last space that fits. A
             // justified line that was typed into keeps the characters of its page line as long as
-            // its spaces can narrow for them (it takes nothing from the page line after it).
+            // its spaces can narrow for them (it takes nothing from the page line after it). So
+            // does a line that words of the line before were pushed into: it keeps the rest of the
+            // page line it has begun, so that an overflow stops at the first line with room.
             float x = lineIndent, slack = 0;
-            int pageLine = kTypedChar;
+            int pageLine = kTypedChar, latest = kTypedChar;
             bool typed = false;
+            const bool carried = overflowing && lineStart > start && pins->chars[lineStart].line >= 0 &&
+                                 pins->chars[lineStart].line <= shownLatest;
             auto room = [&](size_t i) {
                 const int from = pinned ? pins->chars[i].line : kTypedChar;
                 const bool own =
                     from == kTypedChar || from == pageLine || (from >= 0 && pageLine == kTypedChar);
-                return squeeze && own && (typed || from == kTypedChar) ? slack : 0.f;
+                const bool begun = carried && latest > pageLine && from >= 0 && from <= latest;
+                return squeeze && ((own && (typed || from == kTypedChar)) || begun) ? slack : 0.f;
             };
             size_t end = lineStart, lastBreak = 0;
             while (end < stop) {
@@ -653,6 +663,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 x += advance[end];
                 if (pinned && pins->chars[end].line >= 0 && pageLine == kTypedChar)
                     pageLine = pins->chars[end].line;
+                if (pinned && pins->chars[end].line >= 0)
+                    latest = std::max(latest, pins->chars[end].line);
                 typed = typed || (pinned && pins->chars[end].line == kTypedChar);
                 if (text[end] == U' ')
                     slack += std::max(0.f, advance[end] - narrowest[end]);
@@ -668,6 +680,9 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             } else if (end < stop && lastBreak > lineStart) {
                 end = lastBreak;
             }
+            shownLatest = kTypedChar;
+            for (size_t i = lineStart; pinned && i < end; ++i)
+                shownLatest = std::max(shownLatest, pins->chars[i].line);
             LaidLine line;
             line.start = int(lineStart);
             line.end = int(end);
