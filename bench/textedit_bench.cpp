@@ -334,6 +334,20 @@ struct EditCheck
     bool Faulty() const { return moved > 0 || !words || intoBeside > 0; }
 };
 
+// A row of code: its glyphs (four different ones or more) are all as wide.
+bool MonospacedRow(const std::vector<PageGlyph>& glyphs, const Row& row)
+{
+    QSet<int32_t> seen;
+    float narrowest = INFINITY, widest = 0;
+    for (size_t i : row.glyphs)
+        if (!glyphs[i].Space()) {
+            seen.insert(glyphs[i].code);
+            narrowest = std::min(narrowest, glyphs[i].right - glyphs[i].x);
+            widest = std::max(widest, glyphs[i].right - glyphs[i].x);
+        }
+    return seen.size() >= 4 && widest - narrowest <= 0.05f;
+}
+
 EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
                     const PDFCORE_RECT& block, const PDFCORE_RECT& during, float top, float bottom,
                     float caretX, const QString& typed)
@@ -420,6 +434,41 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
                 matchOf[k] = int(i);
                 found[i] = 1;
             }
+    }
+    // A line of code that no longer fits wraps, and the lines under it in its block move down by the
+    // rows it gained, each glyph straight down by the same distance (they are not drawn over).
+    if (MonospacedRow(before, rows[edited]) && last + 1 < rows.size()) {
+        std::vector<size_t> under;
+        for (size_t r = last + 1; r < rows.size(); ++r)
+            for (size_t i : rows[r].glyphs)
+                if (!before[i].Space() && !found[i])
+                    under.push_back(i);
+        float drop = NAN;
+        for (size_t k = 0; k < after.size() && !under.empty() && std::isnan(drop); ++k) {
+            const PageGlyph& g = before[under.front()];
+            if (matchOf[k] < 0 && after[k].code == g.code && std::fabs(after[k].x - g.x) <= 0.05f &&
+                after[k].y > g.y + 0.5f)
+                drop = after[k].y - g.y;
+        }
+        std::vector<int> downOf(after.size(), -1);
+        size_t down = 0;
+        for (size_t i : under) {
+            PageGlyph moved = before[i];
+            moved.y += drop;
+            moved.top += drop;
+            for (size_t k = 0; k < after.size(); ++k)
+                if (matchOf[k] < 0 && downOf[k] < 0 && SamePlace(moved, after[k])) {
+                    downOf[k] = int(i);
+                    ++down;
+                    break;
+                }
+        }
+        if (!under.empty() && down == under.size())
+            for (size_t k = 0; k < after.size(); ++k)
+                if (downOf[k] >= 0) {
+                    matchOf[k] = downOf[k];
+                    found[size_t(downOf[k])] = 1;
+                }
     }
     // The edited row after the edit: the glyphs at its height within the block's width.
     PDFCORE_RECT band{std::min(block.left, during.left), top, std::max(block.right, during.right), bottom};

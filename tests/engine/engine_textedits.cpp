@@ -543,6 +543,7 @@ private slots:
     void ligatureWithoutItsLettersStays();
     void overflowReadsInOrder_data();
     void overflowReadsInOrder();
+    void wrappedCodeMovesTheLinesUnderIt();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -2126,6 +2127,11 @@ void EngineTextEditsTest::overflowReadsInOrder_data()
                "BT /F1 10 Tf 72 670 Td (The next paragraph.) Tj ET\n")
         << 0 << QStringLiteral("REAL") << QStringLiteral(" indeed more words") << QStringLiteral("next")
         << true;
+    // A code font whose asterisk stands wider than its other characters (the places around it
+    // differ): the line is still code, and grows to the page's margin rather than wrapping.
+    QTest::newRow("book: code with wider asterisks")
+        << QString::fromLatin1(kBook) << QByteArray() << 49 << QStringLiteral("backwards")
+        << QStringLiteral(" word") << QStringLiteral("<---") << false;
     QTest::newRow("manual: code split at two spaces")
         << QString::fromLatin1(kTasn1) << QByteArray() << 7 << QStringLiteral("nameString")
         << QStringLiteral(" word") << QStringLiteral("To specify") << true;
@@ -2195,6 +2201,70 @@ void EngineTextEditsTest::overflowReadsInOrder()
                                            nearLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).constLast(), typed);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(WordsInOrder(saved, page + 1, true), expected);
+}
+
+// A line of code that no longer fits before the comment beside it wraps there; the lines under it
+// in its listing (a brace alone on its line among them) move down by the row it gained, each where
+// it stood along its row, and nothing is drawn over anything else.
+void EngineTextEditsTest::wrappedCodeMovesTheLinesUnderIt()
+{
+    if (!QFile::exists(QLatin1String(kBook)))
+        QSKIP("the book is not installed");
+    constexpr int page = 42;
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(kBook, ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("myString ="), &line, &first));
+    const double row = lines[line][0].box.top();
+    QVector<QVector<Glyph>> under;
+    for (const QString& word : {QStringLiteral("{"), QStringLiteral("// process"), QStringLiteral("}")}) {
+        int l = -1, f = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            QString text;
+            for (const Glyph& g : lines[i])
+                text += g.text;
+            if (lines[i][0].box.top() > row + 1 && text.trimmed().startsWith(word) && l < 0)
+                l = i;
+        }
+        QVERIFY2(l >= 0, qPrintable(word));
+        under << lines[l];
+    }
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(
+        EditBlock(doc, page, lines, QStringLiteral("myString ="), QStringLiteral(" word"), 0, &was, &during));
+    const QVector<Glyph> after = Glyphs(doc, page);
+    // The distance the first of them moved down (the nearest glyph like it below), then every one.
+    double drop = INFINITY;
+    const Glyph& lead = under[0][0];
+    for (const Glyph& a : after)
+        if (a.text == lead.text && std::abs(a.box.left() - lead.box.left()) <= 0.05 &&
+            a.box.top() > lead.box.top() + 1)
+            drop = std::min(drop, a.box.top() - lead.box.top());
+    for (const QVector<Glyph>& l : under)
+        for (const Glyph& g : l) {
+            if (g.text.trimmed().isEmpty())
+                continue;
+            Glyph moved = g;
+            moved.box.translate(0, drop);
+            const QString missing = MissingGlyph({moved}, after, 0.05);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
+    QVERIFY2(drop > 9 && drop < 15, qPrintable(QString::number(drop)));
+    // No glyph the edit wrote or moved lies over another one.
+    QVector<Glyph> before;
+    for (const QVector<Glyph>& l : lines)
+        before += l;
+    for (const Glyph& g : after) {
+        if (g.text.trimmed().isEmpty() || MissingGlyph({g}, before, 0.05).isEmpty())
+            continue;
+        for (const Glyph& other : after) {
+            const QRectF both = g.box.intersected(other.box);
+            QVERIFY2(&other == &g || other.text.trimmed().isEmpty() || both.width() < 0.5 ||
+                         both.height() < 0.5,
+                     qPrintable(QStringLiteral("'%1' laid over '%2'").arg(g.text, other.text)));
+        }
+    }
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

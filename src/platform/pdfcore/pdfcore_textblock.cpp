@@ -566,27 +566,32 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
-// A font that does not say it is monospaced shows it by its places: every character of the line
-// (several different ones) is as wide as every other (a space the page's text adds ends at the
-// glyph before it, so spaces and the characters before them are left out). Answers 1 for such a
-// line, -1 for one whose characters differ in width, 0 for one too short to tell.
+// A font that does not say it is monospaced shows it by its places: the characters of the line
+// (several different ones) stand one width apart (a space the page's text adds ends at the glyph
+// before it, so spaces and the characters before them are left out). A glyph the font draws off
+// its cell or wider (code's asterisk, in some fonts) moves the places around it, so the line is
+// monospaced when three in four of them agree (in a proportional font few do). Answers 1 for such a line, -1
+// for one whose characters differ in width, 0 for one too short to tell.
 int SpacingOf(const fz_stext_line* line)
 {
-    float narrowest = INFINITY, widest = 0;
+    std::vector<float> advances;
     std::u32string seen;
     for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
         if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
             ch->next->size != ch->size)
             continue;
-        const float advance = std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y);
-        narrowest = std::min(narrowest, advance);
-        widest = std::max(widest, advance);
+        advances.push_back(std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y));
         if (seen.find(char32_t(ch->c)) == std::u32string::npos)
             seen += char32_t(ch->c);
     }
     if (seen.size() < 4)
         return 0;
-    return widest - narrowest <= 0.05f ? 1 : -1;
+    std::vector<float> sorted = advances;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const float usual = sorted[sorted.size() / 2];
+    const size_t agree = size_t(std::count_if(advances.begin(), advances.end(),
+                                              [&](float a) { return std::fabs(a - usual) <= 0.05f; }));
+    return 4 * agree >= 3 * advances.size() ? 1 : -1;
 }
 
 // A character shown by a glyph without a text mapping: the replacement character, the private
@@ -617,6 +622,7 @@ struct LineLook
 {
     float size = 0;
     float mono = 0;
+    const fz_font* font = nullptr; // where its places cannot tell: its font
 };
 
 LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
@@ -643,7 +649,11 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
             most = e.second;
             look.size = e.first;
         }
-    look.mono = SpacingOf(line) > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
+    const int spacing = SpacingOf(line);
+    look.mono = spacing > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
+    // Too short for its places to tell, its font alone says what it is: the font of a line of
+    // code beside it (a brace on a line of its own) makes it code.
+    look.font = spacing == 0 && line->first_char ? line->first_char->font : nullptr;
     return look;
 }
 
@@ -664,7 +674,12 @@ float LineDistance(const fz_stext_line* before, const fz_stext_line* line)
 // previous: the distance between the two lines before (0: none).
 bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stext_line* line, float previous)
 {
-    const LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
+    LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
+    auto fontOf = [](const fz_stext_line* l) { return l->first_char ? l->first_char->font : nullptr; };
+    if (a.font && a.font == fontOf(line))
+        a.mono = b.mono;
+    if (b.font && b.font == fontOf(before))
+        b.mono = a.mono;
     if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
         return true;
     if (SymbolsOf(before) * SymbolsOf(line) < 0)
