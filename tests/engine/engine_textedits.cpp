@@ -1687,6 +1687,12 @@ void EngineTextEditsTest::textBesideOtherTextStaysApart_data()
     QTest::newRow("manual: function header beside its label")
         << QString::fromLatin1(kTasn1) << QByteArray() << 17 << QStringLiteral("asn1_read_tag")
         << QStringLiteral("[Function]") << QStringLiteral(" word") << QStringLiteral("root:");
+    // The header's row under its label is full: it grows along that row rather than gaining a row
+    // that would push the descriptions of the arguments down.
+    QTest::newRow("manual: full header row under its label")
+        << QString::fromLatin1(kTasn1) << QByteArray() << 20 << QStringLiteral("asn1_get_octet_der")
+        << QStringLiteral("[Function]") << QStringLiteral(" more words")
+        << QStringLiteral("containing the OCTET");
 }
 
 // Text standing beside other text on its row (a comment at its own column, a label at the row's

@@ -1003,6 +1003,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
     int alignment = AlignmentOf(starts, ends);
     std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
+    std::vector<char> headerGoesOn(lines.size(), 0);
     // A part of a row starts a paragraph, and a part beside another to its left ends one: each
     // keeps its place. A part wrapped before the text beside it goes on in the next row where that
     // row stands further in and its first word would not have fitted between them, a space after
@@ -1017,8 +1018,10 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             line.first.x < beside && gap > 0.5f && gap <= block.pins.pitch * 1.25f + 0.5f &&
             before.end + std::max(before.space, 0.25f * before.size) + line.firstWord >
                 beside - 2 * before.size)
-            soft[i] = true;
-        soft[i] = soft[i] && std::isnan(line.limit) && !before.besideLeft;
+            soft[i] = headerGoesOn[i] = true;
+        // (and a line standing further out than the header's next row is no more of it)
+        soft[i] = soft[i] && std::isnan(line.limit) && !before.besideLeft &&
+                  !(headerGoesOn[i - 1] && line.first.x < before.first.x - 1);
     }
     // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
     // paragraph breaks as line breaks, the distance most lines keep may be the larger one between
@@ -1047,8 +1050,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     if ((alignment == 1 || alignment == 2) && !kept)
         WidenAligned(alignment, page, &block, &lines);
     float wrapIndent = NAN;
+    long opening = -1; // the pin of the line break that opened the paragraph being read (-1: the first)
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
+        if (headerGoesOn[i] && !soft[i - 1]) {
+            // The header goes on under its label, where nothing stands beside it: up to the margin.
+            if (opening < 0)
+                block.pins.firstWrap = page.x1 - 36;
+            else
+                block.pins.chars[size_t(opening)].wrap = page.x1 - 36;
+        }
         const fz_point first = read.first;
         SourceLine pageLine;
         pageLine.x = first.x;
@@ -1087,6 +1098,8 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 pin.limit = read.limit;
                 // (it keeps to the row of the paragraph before when that paragraph starts there)
                 pin.onRow = read.onRow && !soft[i - 1];
+                if (!soft[i])
+                    opening = long(block.pins.chars.size());
                 block.pins.chars.push_back(pin);
             }
             if (soft[i] && !std::isfinite(wrapIndent))

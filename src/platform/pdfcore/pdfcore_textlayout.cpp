@@ -616,6 +616,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             stop = n;
         const CharPin* opening = pinned && start > 0 ? &pins->chars[start - 1] : nullptr;
         const float rowLimit = opening ? opening->limit : pins && start == 0 ? pins->firstLimit : NAN;
+        const float paraWrap = opening ? opening->wrap : pins && start == 0 ? pins->firstWrap : NAN;
         const bool onRow = opening && opening->onRow && !out->lines.empty();
         const size_t rowLine = paraFirstLine;
         if (onRow)
@@ -630,6 +631,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         do {
             const float lineWrap = lineStart == start && std::isfinite(rowLimit)
                                        ? (wrapWidth > 0 ? std::min(wrapWidth, rowLimit) : rowLimit)
+                                   : lineStart > start && std::isfinite(paraWrap) && wrapWidth > 0
+                                       ? std::max(wrapWidth, paraWrap)
                                        : wrapWidth;
             // A line the paragraph wraps into stands where the page line that started there stood,
             // else at the paragraph's wrap indent.

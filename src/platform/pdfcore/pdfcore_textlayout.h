@@ -104,6 +104,9 @@ struct CharPin
     // row of the paragraph before it (it stays there however many lines that paragraph takes).
     float limit = NAN;
     bool onRow = false;
+    // The wrap of the paragraph's lines after its first (NaN: the text's): a function's header
+    // that went on under the label beside it grows along its rows as code does.
+    float wrap = NAN;
     float rise = 0;        // how far below its page line's first character it stood (frame y)
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
@@ -117,6 +120,7 @@ struct TextPins
     float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
     float wrapIndent = NAN;    // indent of lines a paragraph wraps into (NaN: its first line's)
     float firstLimit = NAN;    // the first paragraph's wrap on its row (see CharPin::limit)
+    float firstWrap = NAN;     // and of its lines after the first (see CharPin::wrap)
 };
 
 // The fonts of a text, one per character style, then one for the characters of each page font
