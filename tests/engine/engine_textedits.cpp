@@ -495,6 +495,8 @@ private slots:
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
     void ligatureWithoutItsLettersStays();
+    void caretAfterLigatureTakesItWhole_data();
+    void caretAfterLigatureTakesItWhole();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -2035,6 +2037,59 @@ void EngineTextEditsTest::ligatureWithoutItsLettersStays()
     for (const TracedGlyph& g : TraceGlyphs(saved, 1))
         ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
     QCOMPARE(ligatures, 1);
+}
+
+void EngineTextEditsTest::caretAfterLigatureTakesItWhole_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 305, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("past"); // the click's distance right of the line's end (negative: left of it)
+    QTest::newRow("at the line's very end") << QString() << 0 << -0.3;
+    QTest::newRow("on the ligature's right half") << QString() << 0 << -1.5;
+    QTest::newRow("notation manual, at the line's very end") << QStringLiteral("notation") << 304 << -0.3;
+    QTest::newRow("notation manual, on the ligature's right half")
+        << QStringLiteral("notation") << 304 << -1.5;
+}
+
+// A line that ends in a ligature ("staff", its "ff" one glyph): a click after the glyph's middle
+// puts the caret after the whole ligature, so a word typed there follows the word instead of
+// splitting it ("staf wordf").
+void EngineTextEditsTest::caretAfterLigatureTakesItWhole()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(double, past);
+    QString path = m_dir.filePath(QStringLiteral("ff-end.pdf"));
+    if (source == QLatin1String("notation")) {
+        path = QString::fromUtf8(kNotation);
+        if (!QFile::exists(path))
+            QSKIP("the notation manual is not installed");
+    } else {
+        QVERIFY(WriteTwoFontPage(
+            path, "BT /F1 14 Tf 72 700 Td (Printing marks on every sta\\001) Tj ET\n",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Bold /Encoding << /BaseEncoding "
+            "/WinAnsiEncoding /Differences [1 /ff] >> >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("ff-end-saved.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("marks on every sta"), &line, &first));
+        const QPointF at(RightEnd(lines[line]) + past, WordBox(lines[line], first, 5).center().y());
+        QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(page, &caret));
+        const std::vector<int32_t> codes{' ', 'w', 'o', 'r', 'd'};
+        QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+        QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    const QStringList text = TextLines(saved, page + 1);
+    QVERIFY2(text.filter(QStringLiteral("every staff word")).size() == 1,
+             qPrintable(text.join(QLatin1Char('\n'))));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

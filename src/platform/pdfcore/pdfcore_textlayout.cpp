@@ -851,9 +851,17 @@ int IndexAt(const TextLayout& layout, fz_point p)
         }
     }
     const LaidLine& line = layout.lines[pick];
-    for (int i = 0; i < line.end - line.start; ++i)
-        if (p.x < (line.xs[size_t(i)] + line.xs[size_t(i) + 1]) / 2)
+    const int count = line.end - line.start;
+    for (int i = 0; i < count;) {
+        // The letters after the first of a ligature the page drew have no width of their own: the
+        // glyph is one place for the caret, before it or after all its letters.
+        int next = i + 1;
+        while (next < count && line.xs[size_t(next) + 1] == line.xs[size_t(next)])
+            ++next;
+        if (p.x < (line.xs[size_t(i)] + line.xs[size_t(next)]) / 2)
             return line.start + i;
+        i = next;
+    }
     return line.end;
 }
 
