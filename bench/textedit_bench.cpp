@@ -28,7 +28,8 @@
 //
 //   textedit_bench --one file.pdf page block out.pdf
 //       (one edit of the sweep, checked and saved for a look; TEXTEDIT_GLYPHS=1 lists the edited
-//       line's glyphs, TEXTEDIT_BEFORE=n types into block n and undoes that first)
+//       line's glyphs, TEXTEDIT_MOVED=1 the page's glyphs gone from their places and those at new
+//       ones, TEXTEDIT_BEFORE=n types into block n and undoes that first)
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -782,6 +783,23 @@ int main(int argc, char** argv)
             rects[size_t(block)].left, rects[size_t(block)].top, rects[size_t(block)].right,
             rects[size_t(block)].bottom, during.left, during.top, during.right, during.bottom, top, bottom,
             check.moved, check.overlapping);
+        if (qEnvironmentVariableIsSet("TEXTEDIT_MOVED")) {
+            // The glyphs no longer where they were, and where the page shows glyphs it did not.
+            const std::vector<PageGlyph> after = PageGlyphs(doc, page);
+            std::vector<char> kept(after.size(), 0), stayed(before.size(), 0);
+            for (size_t i = 0; i < before.size(); ++i)
+                for (size_t k = 0; k < after.size() && !stayed[i]; ++k)
+                    if (!kept[k] && SamePlace(before[i], after[k]))
+                        kept[k] = stayed[i] = 1;
+            for (size_t i = 0; i < before.size(); ++i)
+                if (!stayed[i] && !before[i].Space())
+                    std::printf("gone U+%04X %.2f-%.2f %.2f line %d\n", unsigned(before[i].code), before[i].x,
+                                before[i].right, before[i].y, before[i].line);
+            for (size_t k = 0; k < after.size(); ++k)
+                if (!kept[k] && !after[k].Space())
+                    std::printf("new U+%04X %.2f-%.2f %.2f line %d\n", unsigned(after[k].code), after[k].x,
+                                after[k].right, after[k].y, after[k].line);
+        }
         if (qEnvironmentVariableIsSet("TEXTEDIT_GLYPHS"))
             for (const PageGlyph& g : PageGlyphs(doc, page))
                 if (g.Middle() >= top && g.Middle() <= bottom)

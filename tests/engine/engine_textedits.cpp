@@ -174,14 +174,17 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Where a word starts: its line and first glyph; false when the page does not show it.
-bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first)
+// Where a word starts (its first appearance, or the one after skip others): its line and first
+// glyph; false when the page does not show it.
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0)
 {
     for (int l = 0; l < lines.size(); ++l) {
         QString text;
         for (const Glyph& g : lines[l])
             text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
-        const int at = text.indexOf(word);
+        int at = text.indexOf(word);
+        for (; at >= 0 && skip > 0; --skip)
+            at = text.indexOf(word, at + 1);
         if (at >= 0) {
             *line = l;
             *first = at;
@@ -199,6 +202,29 @@ double RightEnd(const QVector<Glyph>& line)
         if (!line[i].text.trimmed().isEmpty())
             return line[i].box.right();
     return 0;
+}
+
+// A label of two lines in Helvetica 11.9 set right-aligned, the second line's end the given
+// distance short of the first's (the widths are measured on a first draft of the page).
+bool WriteRightAlignedDocument(const QString& path, double gap)
+{
+    auto write = [&](double second) {
+        const QByteArray content =
+            QStringLiteral("BT /F1 11.9 Tf 1 0 0 1 150 740 Tm (Right-aligned mark) Tj ET\n"
+                           "BT /F1 11.9 Tf 1 0 0 1 %1 726 Tm (\\(default for the end\\)) Tj ET\n")
+                .arg(second, 0, 'f', 3)
+                .toLatin1();
+        return WriteHelveticaPage(path, content);
+    };
+    if (!write(150))
+        return false;
+    PdfDocument doc(true);
+    if (doc.LoadFile(path.toUtf8().constData(), "") != 0)
+        return false;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    if (lines.size() != 2)
+        return false;
+    return write(150 + RightEnd(lines[0]) - RightEnd(lines[1]) - gap);
 }
 
 QRectF WordBox(const QVector<Glyph>& line, int first, int length)
@@ -1209,37 +1235,59 @@ void EngineTextEditsTest::mixedStylesStayWithTheirWords()
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
 {
-    QTest::addColumn<bool>("book");
+    QTest::addColumn<QString>("source"); // "book", "notation" (where installed), or a fixture
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("after"); // the word the typing follows (its first appearance)
+    QTest::addColumn<QString>("after"); // the word the typing follows
+    QTest::addColumn<int>("skip");      // its appearances on the page before that one
     QTest::addColumn<QString>("typed");
     // Ligatures on every line of the block, the edited one among them.
-    QTest::newRow("ligature paragraph") << false << 0 << QStringLiteral("line") << QStringLiteral(" new");
+    QTest::newRow("ligature paragraph")
+        << QStringLiteral("ligatures") << 0 << QStringLiteral("line") << 0 << QStringLiteral(" new");
     // Justified paragraphs of a real book: the typed text fits the line once its spaces narrow.
     QTest::newRow("book, justified line")
-        << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
-    QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
+        << QStringLiteral("book") << 35 << QStringLiteral("compiles") << 0 << QStringLiteral(" indeed");
+    QTest::newRow("book, one letter")
+        << QStringLiteral("book") << 35 << QStringLiteral("albeit") << 0 << QStringLiteral("Z");
     // A word typed into a word of a tightly set line: every space of the line narrows, the typed
     // one too, but none so far that a reader no longer sees a space.
-    QTest::newRow("book, tight line") << true << 30 << QStringLiteral("become t") << QStringLiteral(" word");
+    QTest::newRow("book, tight line")
+        << QStringLiteral("book") << 30 << QStringLiteral("become t") << 0 << QStringLiteral(" word");
+    // A right-aligned label of two lines whose ends the page set 0.13 pt apart: the word grows the
+    // edited line to the left, the other line stays where it stood.
+    QTest::newRow("right-aligned label")
+        << QStringLiteral("aligned") << 0 << QStringLiteral("Right") << 0 << QStringLiteral(" word");
+    QTest::newRow("notation manual, right-aligned label")
+        << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word");
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
 {
-    QFETCH(bool, book);
+    QFETCH(QString, source);
     QFETCH(int, page);
     QFETCH(QString, after);
+    QFETCH(int, skip);
     QFETCH(QString, typed);
-    if (book && !QFile::exists(QLatin1String(kBook)))
-        QSKIP("c++-annotations-pdf is not installed");
-    const QString source = book ? QString::fromLatin1(kBook) : m_ligatures;
+    if (source == QLatin1String("book")) {
+        source = QString::fromLatin1(kBook);
+        if (!QFile::exists(source))
+            QSKIP("c++-annotations-pdf is not installed");
+    } else if (source == QLatin1String("notation")) {
+        source = QString::fromLatin1(kNotation);
+        if (!QFile::exists(source))
+            QSKIP("the notation manual is not installed");
+    } else if (source == QLatin1String("aligned")) {
+        source = m_dir.filePath(QStringLiteral("right-aligned.pdf"));
+        QVERIFY(WriteRightAlignedDocument(source, 0.13));
+    } else {
+        source = m_ligatures;
+    }
     const QString saved = m_dir.filePath(QStringLiteral("untouched-%1.pdf").arg(QTest::currentDataTag()));
     {
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
         const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
         int line = -1, first = -1;
-        QVERIFY(FindWord(lines, after, &line, &first));
+        QVERIFY(FindWord(lines, after, &line, &first, skip));
         const QRectF word = WordBox(lines[line], first, after.size());
         // A click just before the word's last letter, a step right, and the typing.
         const QPointF at(word.right() - 0.5 * lines[line][first + after.size() - 1].box.width() - 0.5,

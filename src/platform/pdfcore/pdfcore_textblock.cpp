@@ -1298,6 +1298,73 @@ void BlockFonts(fz_context* ctx, Document* doc, const TextBlock& block, FontSet*
     LoadFonts(ctx, block.text, block.chars, fonts, doc, &ContentOf(doc).sessionFonts, &block.pins.chars);
 }
 
+// The block's page line a laid-out line shows whole (every character read from that line and
+// nothing else, on its baseline, broken at the same place), else -1; *first: its first character
+// read from the page.
+int WholePageLine(const TextBlock& block, const LaidLine& laid, int* first)
+{
+    constexpr float kPlace = 0.05f;
+    const std::vector<CharPin>& pins = block.pins.chars;
+    int line = -1, count = 0;
+    *first = -1;
+    for (int i = laid.start; i < laid.end; ++i) {
+        const int from = pins[size_t(i)].line;
+        if (from == kJoiningChar)
+            continue;
+        if (from < 0 || (line >= 0 && from != line))
+            return -1;
+        line = from;
+        *first = *first < 0 ? i : *first;
+        ++count;
+    }
+    if (line < 0 || size_t(line) >= block.lines.size())
+        return -1;
+    const SourceLine& read = block.lines[size_t(line)];
+    return count == read.chars && read.hyphen == (laid.hyphen > 0) &&
+                   std::fabs(laid.baseline - read.baseline) <= kPlace
+               ? line
+               : -1;
+}
+
+// For each laid-out line, the block's page line it shows as the page showed it (whole, its first
+// character where it stood), else -1. Such a line is left in the page's content as it is: its
+// glyphs, codes, ligatures and text mapping stay byte for byte.
+std::vector<int> SameLines(const TextBlock& block, const TextLayout& layout)
+{
+    std::vector<int> same(layout.lines.size(), -1);
+    if (block.pins.chars.size() != block.text.size())
+        return same;
+    constexpr float kPlace = 0.05f;
+    for (size_t l = 0; l < layout.lines.size(); ++l) {
+        const LaidLine& laid = layout.lines[l];
+        int first = -1;
+        const int line = WholePageLine(block, laid, &first);
+        if (line >= 0 &&
+            std::fabs(laid.xs[size_t(first - laid.start)] - block.lines[size_t(line)].x) <= kPlace)
+            same[l] = line;
+    }
+    return same;
+}
+
+// In a centred or right-aligned block, a page line the edit left whole stays where the page set
+// it: the page aligns its lines only to within a fraction of a point (a right-aligned label's two
+// lines end 0.13 pt apart), which aligning them again would move.
+void KeepAlignedPageLines(const TextBlock& block, TextLayout* layout)
+{
+    if ((block.style.alignment != 1 && block.style.alignment != 2) ||
+        block.pins.chars.size() != block.text.size())
+        return;
+    for (LaidLine& laid : layout->lines) {
+        int first = -1;
+        const int line = WholePageLine(block, laid, &first);
+        if (line < 0)
+            continue;
+        const float shift = block.lines[size_t(line)].x - laid.xs[size_t(first - laid.start)];
+        for (float& x : laid.xs)
+            x += shift;
+    }
+}
+
 // Lays the focused block out again (after its text or style changed).
 void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* loaded = nullptr)
 {
@@ -1308,6 +1375,7 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* l
     const FontSet& fonts = loaded ? *loaded : own;
     LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout,
            &block.pins);
+    KeepAlignedPageLines(block, &s.layout);
     const float w = std::max(block.wrap, s.layout.width);
     const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
     block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);
@@ -1323,41 +1391,6 @@ std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>*
         if (g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)])
             out.push_back(g);
     return out;
-}
-
-// For each laid-out line, the block's page line it shows as the page showed it (every character
-// read from that line and nothing else, its first one and its baseline where they stood, broken
-// at the same place), else -1. Such a line is left in the page's content as it is: its glyphs,
-// codes, ligatures and text mapping stay byte for byte.
-std::vector<int> SameLines(const TextBlock& block, const TextLayout& layout)
-{
-    std::vector<int> same(layout.lines.size(), -1);
-    const std::vector<CharPin>& pins = block.pins.chars;
-    if (pins.size() != block.text.size())
-        return same;
-    constexpr float kPlace = 0.05f;
-    for (size_t l = 0; l < layout.lines.size(); ++l) {
-        const LaidLine& laid = layout.lines[l];
-        int line = -1, count = 0, first = -1;
-        bool mixed = false;
-        for (int i = laid.start; i < laid.end && !mixed; ++i) {
-            const int from = pins[size_t(i)].line;
-            if (from == kJoiningChar)
-                continue;
-            mixed = from < 0 || (line >= 0 && from != line);
-            line = from;
-            first = first < 0 ? i : first;
-            ++count;
-        }
-        if (mixed || line < 0 || size_t(line) >= block.lines.size())
-            continue;
-        const SourceLine& read = block.lines[size_t(line)];
-        if (count == read.chars && read.hyphen == (laid.hyphen > 0) &&
-            std::fabs(laid.baseline - read.baseline) <= kPlace &&
-            std::fabs(laid.xs[size_t(first - laid.start)] - read.x) <= kPlace)
-            same[l] = line;
-    }
-    return same;
 }
 
 // The page content without the glyphs of the block's lines that removed names (all of them
