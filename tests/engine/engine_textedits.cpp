@@ -523,6 +523,8 @@ private slots:
     void ligatureWithoutItsLettersStays();
     void caretAfterLigatureTakesItWhole_data();
     void caretAfterLigatureTakesItWhole();
+    void textsDrawnOverEachOtherKeepTheirGlyphs_data();
+    void textsDrawnOverEachOtherKeepTheirGlyphs();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -2138,6 +2140,58 @@ void EngineTextEditsTest::caretAfterLigatureTakesItWhole()
     const QStringList text = TextLines(saved, page + 1);
     QVERIFY2(text.filter(QStringLiteral("every staff word")).size() == 1,
              qPrintable(text.join(QLatin1Char('\n'))));
+}
+
+void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 299, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("skip"); // the appearances of the edited text before it (in code)
+    // Two texts on one baseline in Helvetica 10, the second one's "t" 0.13 pt right of the first
+    // one's (a label that collides with another, as a score may show).
+    QTest::newRow("colliding labels") << QString() << 0 << 0;
+    QTest::newRow("notation manual, colliding labels") << QStringLiteral("notation") << 298 << 1;
+}
+
+// Two texts drawn over each other, one letter of each within a fraction of a point of the same
+// letter of the other: a word typed into one of them rewrites that one, and every glyph of the
+// other stays where it was.
+void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(int, skip);
+    QString path = m_dir.filePath(QStringLiteral("colliding.pdf"));
+    if (source == QLatin1String("notation")) {
+        path = QString::fromUtf8(kNotation);
+        if (!QFile::exists(path))
+            QSKIP("the notation manual is not installed");
+    } else {
+        QVERIFY(WriteHelveticaPage(path, "BT /F1 10 Tf 100 600 Td (The text is) Tj ET\n"
+                                         "BT /F1 10 Tf 120.14 600 Td (too long) Tj ET\n"));
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("The text is"), &line, &first, skip));
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        for (const Glyph& g : lines[l])
+            if (l != line && !g.text.trimmed().isEmpty())
+                kept << g;
+    // The edited text's "t" and the other one's lie within a fraction of a point.
+    QVERIFY(MissingGlyph({lines[line][first + 4]}, kept, 0.2).isEmpty());
+    QVERIFY(doc.SetTextBlockFocus(page, At(lines[line][first].box.center())));
+    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

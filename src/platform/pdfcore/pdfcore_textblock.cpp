@@ -1136,12 +1136,15 @@ TextPage& Blocks(fz_context* ctx, Document* doc, int page, PageInfo* info)
 // ---- Removing a block's glyphs ---------------------------------------------------------------------
 
 // The block's own glyphs, known by their origin and character: glyphs of other blocks that lie
-// in the block's area (text over symbols, overlapping lines) stay.
+// in the block's area (text over symbols, overlapping lines) stay. A glyph nearer to one of the
+// block's glyphs that stay (kept) than to any that go stays too: two texts drawn over each other
+// may set one letter within a fraction of a point of the same letter of the other.
 struct RemovalFilter
 {
     const std::vector<GlyphMark>* glyphs; // sorted by x, page coordinates
     fz_matrix toPage;                     // PDF user space to page coordinates
     int removed;
+    const std::vector<GlyphMark>* kept = nullptr; // sorted by x, page coordinates
 };
 
 bool SameCharacter(char32_t read, const int* ucs, int count)
@@ -1157,13 +1160,11 @@ bool SameCharacter(char32_t read, const int* ucs, int count)
     return read == U' ' && (c == 0x09 || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000);
 }
 
-int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix trm, fz_matrix ctm, fz_rect)
+// The distance from the origin to the nearest mark of the same character (marks sorted by x)
+// within the tolerance, infinite when there is none.
+float NearestMark(const std::vector<GlyphMark>& marks, fz_point origin, const int* ucs, int count)
 {
-    auto* f = static_cast<RemovalFilter*>(opaque);
-    const fz_point origin =
-        fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
     constexpr float kTolerance = 0.25f;
-    const std::vector<GlyphMark>& marks = *f->glyphs;
     size_t lo = 0, hi = marks.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
@@ -1172,21 +1173,33 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
         else
             hi = mid;
     }
+    float nearest = INFINITY;
     for (size_t i = lo; i < marks.size() && marks[i].x <= origin.x + kTolerance; ++i)
-        if (std::fabs(marks[i].y - origin.y) <= kTolerance && SameCharacter(marks[i].c, ucs, count)) {
-            ++f->removed;
-            return 1;
-        }
-    return 0;
+        if (std::fabs(marks[i].y - origin.y) <= kTolerance && SameCharacter(marks[i].c, ucs, count))
+            nearest = std::min(nearest, std::hypot(marks[i].x - origin.x, marks[i].y - origin.y));
+    return nearest;
+}
+
+int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix trm, fz_matrix ctm, fz_rect)
+{
+    auto* f = static_cast<RemovalFilter*>(opaque);
+    const fz_point origin =
+        fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
+    const float nearest = NearestMark(*f->glyphs, origin, ucs, count);
+    if (!std::isfinite(nearest) || (f->kept && NearestMark(*f->kept, origin, ucs, count) < nearest))
+        return 0;
+    ++f->removed;
+    return 1;
 }
 
 // The page content with the block's glyphs taken out: the content into buf, the resources it uses
 // into newRes. The content is the page's, or the one given with its resources. Answers the glyphs
 // removed. Throws EngineError.
 int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::vector<GlyphMark>& glyphs,
-               fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr)
+               fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr,
+               const std::vector<GlyphMark>* kept = nullptr)
 {
-    RemovalFilter filter{&glyphs, info.ctm, 0};
+    RemovalFilter filter{&glyphs, info.ctm, 0, kept};
     Rewriter norm;
     norm.normaliseTextStart = true;
     Mu(ctx, [&] {
@@ -1381,14 +1394,15 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* l
     block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);
 }
 
-// The glyphs of the block's page lines that removed names (every glyph without it).
-std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>* removed)
+// The glyphs of the block's page lines that removed names (every glyph without it); with
+// others, those of its other lines.
+std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>* removed, bool others = false)
 {
     if (!removed)
-        return block.glyphs;
+        return others ? std::vector<GlyphMark>() : block.glyphs;
     std::vector<GlyphMark> out;
     for (const GlyphMark& g : block.glyphs)
-        if (g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)])
+        if ((g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)]) != others)
             out.push_back(g);
     return out;
 }
@@ -1411,7 +1425,9 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
         }
     });
     try {
-        *removed = FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes);
+        const std::vector<GlyphMark> kept = GlyphsOf(block, lines, true);
+        *removed =
+            FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes, &kept);
     } catch (...) {
         fz_drop_buffer(ctx, *buf);
         pdf_drop_obj(ctx, *res);
