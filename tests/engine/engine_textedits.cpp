@@ -227,6 +227,42 @@ bool WriteRightAlignedDocument(const QString& path, double gap)
     return write(150 + RightEnd(lines[0]) - RightEnd(lines[1]) - gap);
 }
 
+// A justified paragraph in Helvetica 10 whose first row the page's text reads as two pieces: the
+// row's spaces stretched, and wider still after the sentence that ends inside it. The rows end
+// together, measured on a first draft of the page.
+bool WriteSplitRowDocument(const QString& path)
+{
+    const QByteArray first = "The string to be printed is set through object properties.";
+    const QByteArray second = "By default it is printed in italic";
+    const QByteArray full =
+        "characters, but different formatting can be obtained using markup blocks, as described in the";
+    auto write = [&](double secondX, double fullSpacing) {
+        const QByteArray content =
+            QStringLiteral(
+                "BT /F1 10 Tf 2.3 Tw 1 0 0 1 72 700 Tm (%1) Tj 1 0 0 1 %2 700 Tm (%3) Tj\n"
+                "%4 Tw 1 0 0 1 72 687 Tm (%5) Tj 0 Tw 1 0 0 1 72 674 Tm (section of the manual.) Tj "
+                "ET\n")
+                .arg(QString::fromLatin1(first))
+                .arg(secondX, 0, 'f', 3)
+                .arg(QString::fromLatin1(second))
+                .arg(fullSpacing, 0, 'f', 4)
+                .arg(QString::fromLatin1(full))
+                .toLatin1();
+        return WriteHelveticaPage(path, content);
+    };
+    if (!write(400, 0))
+        return false;
+    PdfDocument doc(true);
+    if (doc.LoadFile(path.toUtf8().constData(), "") != 0)
+        return false;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    if (lines.size() != 4)
+        return false;
+    const double secondX = RightEnd(lines[0]) + 9.2;
+    const double right = secondX + RightEnd(lines[1]) - 400;
+    return write(secondX, (right - RightEnd(lines[2])) / double(full.count(' ')));
+}
+
 QRectF WordBox(const QVector<Glyph>& line, int first, int length)
 {
     QRectF box;
@@ -1258,6 +1294,12 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
     // edited line to the left, the other line stays where it stood.
     QTest::newRow("right-aligned label")
         << QStringLiteral("aligned") << 0 << QStringLiteral("Right") << 0 << QStringLiteral(" word");
+    // A justified row the page's text reads as two pieces (split after a sentence): the typed word
+    // fits the row once the first piece's spaces narrow, before the second piece.
+    QTest::newRow("justified row read as two pieces")
+        << QStringLiteral("split") << 0 << QStringLiteral("set") << 0 << QStringLiteral(" word");
+    QTest::newRow("notation manual, justified row read as two pieces")
+        << QStringLiteral("notation") << 298 << QStringLiteral("set") << 0 << QStringLiteral(" word");
     QTest::newRow("notation manual, right-aligned label")
         << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word");
 }
@@ -1277,6 +1319,9 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
         source = QString::fromLatin1(kNotation);
         if (!QFile::exists(source))
             QSKIP("the notation manual is not installed");
+    } else if (source == QLatin1String("split")) {
+        source = m_dir.filePath(QStringLiteral("split-row.pdf"));
+        QVERIFY(WriteSplitRowDocument(source));
     } else if (source == QLatin1String("aligned")) {
         source = m_dir.filePath(QStringLiteral("right-aligned.pdf"));
         QVERIFY(WriteRightAlignedDocument(source, 0.13));

@@ -762,9 +762,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
                 x += shift;
-        } else if (para.alignment == 3 && line.wrapped) {
+        } else if (para.alignment == 3) {
             // Justified: the spaces inside a wrapped line share what the line lacks of the box;
-            // the spaces it ends with stay outside.
+            // the spaces it ends with stay outside. A paragraph's last line is not stretched, but
+            // narrows where it took in typed text on the strength of its spaces narrowing.
             int last = line.end;
             while (last > line.start && text[size_t(last - 1)] == U' ')
                 --last;
@@ -775,6 +776,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             if (spaces == 0 || std::fabs(natural - measure) < 0.001f || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);
+            if (!line.wrapped && each >= 0)
+                continue;
             if (each < 0) {
                 // Narrowed to fit: the spaces give up room evenly, none below its narrowest (a
                 // space narrower than that no longer reads as one).
