@@ -290,6 +290,100 @@ bool ReadsAsBeforePlus(const QString& before, const QString& after, const QStrin
     return false;
 }
 
+// A glyph without a text mapping (the replacement character, the private use area of symbol
+// fonts, a control character a font's codes were read as).
+bool Unmapped(const PageGlyph& g)
+{
+    return g.code == 0xFFFD || (g.code >= 0xE000 && g.code <= 0xF8FF) || (g.code > 0 && g.code < 32);
+}
+
+// Rows whose reading order says nothing of the edit: mostly symbols (stacked noteheads, read in
+// whatever order the page's text puts glyphs of one place), or two page lines drawn over each
+// other (colliding labels, read letter by letter from both).
+bool ReadingOrderMeaningless(const std::vector<PageGlyph>& glyphs, const std::vector<size_t>& shown)
+{
+    int symbols = 0, all = 0;
+    QMap<int, std::pair<float, float>> extent; // by page line
+    for (size_t i : shown) {
+        if (glyphs[i].Space())
+            continue;
+        ++all;
+        symbols += Unmapped(glyphs[i]) ? 1 : 0;
+        auto it = extent.find(glyphs[i].line);
+        if (it == extent.end())
+            extent.insert(glyphs[i].line, {glyphs[i].x, glyphs[i].right});
+        else
+            *it = {std::min(it->first, glyphs[i].x), std::max(it->second, glyphs[i].right)};
+    }
+    if (all > 0 && 2 * symbols >= all)
+        return true;
+    for (auto a = extent.begin(); a != extent.end(); ++a)
+        for (auto b = std::next(a); b != extent.end(); ++b)
+            if (std::min(a->second, b->second) - std::max(a->first, b->first) > 1)
+                return true;
+    return false;
+}
+
+// The edit put the typed word in at the caret and moved glyphs of the rows only along their row,
+// all by one distance (the rest of the edited line making room): every glyph of shown keeps its
+// place or stands that far to its right, and the glyphs new to the page read the typed word,
+// starting at the caret.
+bool ShiftedAlong(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
+                  const std::vector<size_t>& shown, const std::vector<int>& matchOf, const QString& typed,
+                  float caretX)
+{
+    // The glyphs after the edit that stand for glyphs outside the rows are not theirs.
+    std::vector<char> inRows(before.size(), 0), taken(after.size(), 0);
+    for (size_t i : shown)
+        inRows[i] = 1;
+    for (size_t k = 0; k < after.size(); ++k)
+        taken[k] = matchOf[k] >= 0 && !inRows[size_t(matchOf[k])];
+    std::vector<size_t> left;
+    for (size_t i : shown) {
+        if (before[i].Space())
+            continue;
+        bool here = false;
+        for (size_t k = 0; k < after.size() && !here; ++k)
+            if (!taken[k] && SamePlace(before[i], after[k]))
+                here = taken[k] = 1;
+        if (!here)
+            left.push_back(i);
+    }
+    // The distance: the one most glyphs that left their place would have moved by.
+    QMap<int, int> votes;
+    for (size_t i : left)
+        for (size_t k = 0; k < after.size(); ++k)
+            if (!taken[k] && after[k].code == before[i].code &&
+                std::fabs(after[k].y - before[i].y) <= 0.05f && after[k].x > before[i].x)
+                ++votes[int(std::lround((after[k].x - before[i].x) * 100))];
+    float shift = 0;
+    int most = 0;
+    for (auto it = votes.begin(); it != votes.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            shift = float(it.key()) / 100;
+        }
+    for (size_t i : left) {
+        bool moved = false;
+        for (size_t k = 0; k < after.size() && !moved; ++k)
+            if (!taken[k] && after[k].code == before[i].code &&
+                std::fabs(after[k].y - before[i].y) <= 0.05f &&
+                std::fabs(after[k].x - before[i].x - shift) <= 0.05f)
+                moved = taken[k] = 1;
+        if (!moved)
+            return false;
+    }
+    std::vector<size_t> added;
+    for (size_t k = 0; k < after.size(); ++k)
+        if (!taken[k] && !after[k].Space())
+            added.push_back(k);
+    std::sort(added.begin(), added.end(), [&](size_t a, size_t b) { return after[a].x < after[b].x; });
+    QString word;
+    for (size_t k : added)
+        word += after[k].text;
+    return word == typed.trimmed() && !added.empty() && after[added.front()].x >= caretX - 0.5f;
+}
+
 // What one edit did to the page, told apart: an edit whose line still holds all its words must
 // change nothing outside that line; an edit that overflowed may change only the lines of its own
 // paragraph from the edited line on, and those must read the same words plus the typed ones.
@@ -434,6 +528,15 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     const QString paraBefore = TextOf(before, paraRows, edited, last + 1);
     const QString paraAfter = TextOf(after, RowsOf(after, rest));
     check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
+    if (!check.words) {
+        // Symbols and texts drawn over each other: judged by the places, not the reading.
+        std::vector<size_t> shown;
+        for (size_t r = edited; r <= last; ++r)
+            for (size_t i : paraRows[r].glyphs)
+                shown.push_back(i);
+        check.words = ReadingOrderMeaningless(before, shown) &&
+                      ShiftedAlong(before, after, shown, matchOf, typed, caretX);
+    }
     if (!check.words && check.what.isEmpty())
         check.what =
             QStringLiteral("the paragraph read \"%1\" and now reads \"%2\"").arg(paraBefore, paraAfter);
