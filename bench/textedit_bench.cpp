@@ -411,8 +411,12 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     const std::vector<Row> rows = RowsOf(before, inBlock);
     // The edited row: the one the caret stood in, that its line covers the most of (a row with a
     // tall mark, a bullet or a circle, reaches far into the row under it), else the nearest.
+    // Of the rows that cover at least half of it, the one whose middle is nearest its middle (a
+    // label's row rather than a symbol whose box reaches far above and below it); else the one
+    // that covers the most of it.
     size_t edited = 0;
     float nearest = INFINITY, most = 0;
+    bool half = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         float rowTop = INFINITY, rowBottom = -INFINITY;
         for (size_t i : rows[r].glyphs)
@@ -421,8 +425,12 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
                 rowBottom = std::max(rowBottom, before[i].y);
             }
         const float covered = std::min(bottom, rowBottom) - std::max(top, rowTop);
-        const float d = std::fabs(rows[r].middle - (top + bottom) / 2);
-        if (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)) {
+        const float d = std::fabs((rowTop + rowBottom) / 2 - (top + bottom) / 2);
+        const bool halfHere = covered >= (bottom - top) / 2;
+        if ((halfHere && (!half || d < nearest)) ||
+            (!half && !halfHere &&
+             (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)))) {
+            half = half || halfHere;
             most = std::max(most, covered);
             nearest = d;
             edited = r;
@@ -649,11 +657,19 @@ struct SweepTotals
     }
 };
 
+// The block an edit is judged by: the one that took the click. Where another block takes every
+// point of the block (a block of symbols nested in a larger one), a user's click gets that one,
+// and so does the sweep's.
+const PDFCORE_RECT& FocusedRect(const std::vector<PDFCORE_RECT>& rects, int intended, int focused)
+{
+    return focused >= 0 && focused < int(rects.size()) ? rects[size_t(focused)] : rects[size_t(intended)];
+}
+
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
 // the block's rectangle while it was edited. False when the block takes no focus.
 bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
                    float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr,
-                   int index = -1)
+                   int index = -1, int* focused = nullptr)
 {
     // Inside the block's first line, a third of the way along; where another block takes that
     // point (boxes of blocks overlap), a point further in that the block itself takes.
@@ -678,6 +694,8 @@ bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QStr
     *bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
     if (caretX)
         *caretX = caret.caretStart.x;
+    if (focused)
+        *focused = caret.blockIndex;
     for (int i = 0; i < typed.size(); ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -712,11 +730,14 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
             float caretX = 0;
-            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex))
+            int focused = blockIndex;
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex,
+                               &focused))
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, caretX, typed);
+            const EditCheck check = CheckEdit(before, after, FocusedRect(rects, blockIndex, focused), block,
+                                              top, bottom, caretX, typed);
             bool outside = false;
             {
                 std::vector<bool> used(after.size(), false);
@@ -863,10 +884,11 @@ int main(int argc, char** argv)
         }
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
         float caretX = 0;
+        int focused = block;
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
-                      nullptr, &caretX, block);
-        const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
-                                          bottom, caretX, QStringLiteral(" word"));
+                      nullptr, &caretX, block, &focused);
+        const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), FocusedRect(rects, block, focused),
+                                          during, top, bottom, caretX, QStringLiteral(" word"));
         std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
                     check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
                     qPrintable(check.lineBefore), qPrintable(check.lineAfter));
