@@ -325,9 +325,9 @@ bool ReadingOrderMeaningless(const std::vector<PageGlyph>& glyphs, const std::ve
 }
 
 // The edit put the typed word in at the caret and moved glyphs of the rows only along their row,
-// all by one distance (the rest of the edited line making room): every glyph of shown keeps its
-// place or stands that far to its right, and the glyphs new to the page read the typed word,
-// starting at the caret.
+// all by one distance (the rest of the edited line making room), symbols not at all: every glyph
+// of shown keeps its place or stands that far to its right, and the glyphs new to the page read
+// the typed word, starting at the caret.
 bool ShiftedAlong(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
                   const std::vector<size_t>& shown, const std::vector<int>& matchOf, const QString& typed,
                   float caretX)
@@ -364,6 +364,9 @@ bool ShiftedAlong(const std::vector<PageGlyph>& before, const std::vector<PageGl
             shift = float(it.key()) / 100;
         }
     for (size_t i : left) {
+        // A symbol stays where it is: a note moved along its staff leaves its bar and its stem.
+        if (Unmapped(before[i]))
+            return false;
         bool moved = false;
         for (size_t k = 0; k < after.size() && !moved; ++k)
             if (!taken[k] && after[k].code == before[i].code &&
@@ -536,15 +539,16 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     const QString paraBefore = TextOf(before, paraRows, edited, last + 1);
     const QString paraAfter = TextOf(after, RowsOf(after, rest));
     check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
-    if (!check.words) {
-        // Symbols and texts drawn over each other: judged by the places, not the reading.
-        std::vector<size_t> shown;
-        for (size_t r = edited; r <= last; ++r)
-            for (size_t i : paraRows[r].glyphs)
-                shown.push_back(i);
-        check.words = ReadingOrderMeaningless(before, shown) &&
-                      ShiftedAlong(before, after, shown, matchOf, typed, caretX);
-    }
+    // Symbols and texts drawn over each other: judged by the places, not the reading. Among
+    // symbols there is no text beside a row for a word to run into: a word typed over a staff
+    // lies over its notes.
+    std::vector<size_t> shown;
+    for (size_t r = edited; r <= last; ++r)
+        for (size_t i : paraRows[r].glyphs)
+            shown.push_back(i);
+    const bool placesOnly = ReadingOrderMeaningless(before, shown);
+    if (!check.words)
+        check.words = placesOnly && ShiftedAlong(before, after, shown, matchOf, typed, caretX);
     if (!check.words && check.what.isEmpty())
         check.what =
             QStringLiteral("the paragraph read \"%1\" and now reads \"%2\"").arg(paraBefore, paraAfter);
@@ -553,7 +557,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
             continue;
         // The paragraph keeps a space before the text beside a row, or a reader joins the two.
         bool touches = false;
-        for (size_t r = edited; r <= last && !touches; ++r)
+        for (size_t r = edited; r <= last && !touches && !placesOnly; ++r)
             touches = wrappedRow[r] && std::fabs(after[k].Middle() - rows[r].middle) < 1 &&
                       after[k].right > rows[r].farStart - 0.12f * (after[k].y - after[k].top) &&
                       after[k].x < rows[r].right;
@@ -568,7 +572,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
             const float w = std::min(after[k].right, after[o].right) - std::max(after[k].x, after[o].x);
             const float h = std::min(after[k].y, after[o].y) - std::max(after[k].top, after[o].top);
             if (w > 0.5f && h > 0.5f) {
-                const bool intoBeside = matchOf[o] >= 0 && beside[size_t(matchOf[o])];
+                const bool intoBeside = !placesOnly && matchOf[o] >= 0 && beside[size_t(matchOf[o])];
                 ++(intoBeside ? check.intoBeside : check.overlapping);
                 note(after[k], intoBeside ? "laid over the text beside its row"
                                           : "laid over text outside the paragraph");
@@ -889,9 +893,10 @@ int main(int argc, char** argv)
                       nullptr, &caretX, block, &focused);
         const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), FocusedRect(rects, block, focused),
                                           during, top, bottom, caretX, QStringLiteral(" word"));
-        std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
-                    check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
-                    qPrintable(check.lineBefore), qPrintable(check.lineAfter));
+        std::printf("%s, faulty %d (words %d, beside %d): %s\nline before: \"%s\"\nline after: \"%s\"\n",
+                    check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, check.words ? 1 : 0,
+                    check.intoBeside, qPrintable(check.what), qPrintable(check.lineBefore),
+                    qPrintable(check.lineAfter));
         {
             // The characters the page shows more (typed) or fewer (lost) times than before.
             QMap<int32_t, int> count;
@@ -904,10 +909,10 @@ int main(int argc, char** argv)
                     std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());
         }
         std::printf(
-            "block %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
-            rects[size_t(block)].left, rects[size_t(block)].top, rects[size_t(block)].right,
-            rects[size_t(block)].bottom, during.left, during.top, during.right, during.bottom, top, bottom,
-            check.moved, check.overlapping);
+            "block %d %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
+            focused, FocusedRect(rects, block, focused).left, FocusedRect(rects, block, focused).top,
+            FocusedRect(rects, block, focused).right, FocusedRect(rects, block, focused).bottom, during.left,
+            during.top, during.right, during.bottom, top, bottom, check.moved, check.overlapping);
         if (qEnvironmentVariableIsSet("TEXTEDIT_MOVED")) {
             // The glyphs no longer where they were, and where the page shows glyphs it did not.
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);

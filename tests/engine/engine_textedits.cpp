@@ -557,6 +557,8 @@ private slots:
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
     void ligatureWithoutItsLettersStays();
+    void symbolsAfterTypedTextStay_data();
+    void symbolsAfterTypedTextStay();
     void caretAfterLigatureTakesItWhole_data();
     void caretAfterLigatureTakesItWhole();
     void textsDrawnOverEachOtherKeepTheirGlyphs_data();
@@ -2045,8 +2047,9 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights_data()
 }
 
 // A word typed before a chord (symbols stacked at one place, at several heights) leaves the
-// glyphs outside the edited line where they were, and the chord's symbols at their own heights:
-// flattened onto one baseline, two of them would be drawn at one place and read as one.
+// glyphs outside the edited line where they were, and the chord's symbols where they stood, each
+// at its own height: moved along, a chord leaves its bar and its stem; flattened onto one
+// baseline, two of them would be drawn at one place and read as one.
 void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
 {
     PdfDocument doc(true);
@@ -2085,25 +2088,11 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
     const QVector<Glyph> after = Glyphs(doc, page);
     const QString missing = MissingGlyph(kept, after, 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    // The chord moved along its line as one: its symbols stand one over the other as before.
-    QVector<Glyph> before;
-    for (const QVector<Glyph>& l : lines)
-        before << l;
-    QVector<Glyph> moved;
-    for (const Glyph& g : after)
-        if (g.text == chord[0].text && !MissingGlyph({g}, before, 0.05).isEmpty())
-            moved << g;
-    QVector<Glyph> stacked;
-    for (const Glyph& g : moved)
-        for (const Glyph& h : moved)
-            if (&g != &h && std::abs(g.box.left() - h.box.left()) < 0.05 &&
-                std::abs(std::abs(g.box.top() - h.box.top()) -
-                         std::abs(chord[0].box.top() - chord[1].box.top())) < 0.05)
-                stacked << g;
-    QVERIFY2(
-        stacked.size() >= 2,
-        qPrintable(
-            QStringLiteral("%1 symbols like the chord's moved, none stacked as it was").arg(moved.size())));
+    // The chord stays where it stood, its symbols one over the other as before, and the word is
+    // written before it.
+    const QString moved = MissingGlyph(chord, after, 0.05);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
 }
 
 // A heading whose font shows "ff" only as its ligature (a subset keeps that glyph and no lone "f";
@@ -2235,6 +2224,68 @@ void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs()
     QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
     const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
+}
+
+void EngineTextEditsTest::symbolsAfterTypedTextStay_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // "notation" (the manual's pages 302 and 295, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after"); // the word typed after ("": the line's first symbol, typed before)
+    // A label with a symbol after it on its line (a notehead the page's text reads with the label).
+    QTest::newRow("label and symbol")
+        << QString()
+        << QByteArray("BT /F1 11.6 Tf 206 700 Td (A due) Tj /F2 20 Tf ( B) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("due");
+    // Symbols of one line, typed before.
+    QTest::newRow("line of symbols") << QString()
+                                     << QByteArray(
+                                            "BT /F2 20 Tf 300 700 Td (A C D) Tj ET\n"
+                                            "BT /F1 11 Tf 72 600 Td (Prose stays where it is.) Tj ET\n")
+                                     << 0 << QString();
+    QTest::newRow("notation manual, label and notehead")
+        << QStringLiteral("notation") << QByteArray() << 301 << QStringLiteral("A due");
+}
+
+// A word typed before symbols of the page (noteheads after a label, the notes of a staff) is
+// written where it was typed; the symbols stay where the page drew them, rather than being
+// pushed along the line out of their bars, away from their stems.
+void EngineTextEditsTest::symbolsAfterTypedTextStay()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    QVector<Glyph> symbols;
+    for (const QVector<Glyph>& l : lines)
+        for (const Glyph& g : l) {
+            const uint c = g.text.isEmpty() ? 0 : g.text.toUcs4().value(0);
+            if (c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF))
+                symbols << g;
+        }
+    QVERIFY(!symbols.isEmpty());
+    QPointF at = symbols.first().box.center() - QPointF(symbols.first().box.width() / 4, 0);
+    int line = -1, first = -1;
+    if (!after.isEmpty()) {
+        QVERIFY(FindWord(lines, after, &line, &first));
+        const Glyph& last = lines[line][first + after.size() - 1];
+        at = QPointF(last.box.right() - 0.5, last.box.center().y());
+    }
+    QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    const std::vector<int32_t> codes{' ', 'w', 'o', 'r', 'd'};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QString missing = MissingGlyph(symbols, Glyphs(doc, page), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
 }

@@ -1378,6 +1378,46 @@ void KeepAlignedPageLines(const TextBlock& block, TextLayout* layout)
     }
 }
 
+// A symbol of the page without a text mapping (a notehead, a clef, a rest) that an edit leaves on
+// its page row stays where the page drew it: a word typed before it in its line takes room for the
+// caret only, and is drawn over the staff where it was typed, rather than pushing the notes after
+// it out of their bars, away from their stems.
+void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
+{
+    const std::vector<CharPin>& pins = block.pins.chars;
+    if (pins.size() != block.text.size())
+        return;
+    // Each page character's place along its page line.
+    std::vector<float> place(pins.size(), NAN);
+    std::vector<float> pen(block.lines.size(), NAN);
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const int line = pins[i].line;
+        if (line < 0 || size_t(line) >= block.lines.size() || !std::isfinite(pins[i].advance))
+            continue;
+        float& at = pen[size_t(line)];
+        if (!std::isfinite(at))
+            at = block.lines[size_t(line)].x;
+        place[i] = at;
+        at += pins[i].advance;
+    }
+    constexpr float kPlace = 0.05f;
+    for (LaidLine& laid : layout->lines) {
+        bool typed = false, moved = false;
+        std::vector<float> drawn(laid.xs.begin(), laid.xs.end() - 1);
+        for (int i = laid.start; i < laid.end; ++i) {
+            const CharPin& pin = pins[size_t(i)];
+            typed = typed || pin.line == kTypedChar;
+            if (!typed || !IsUnmapped(block.text[size_t(i)]) || !std::isfinite(place[size_t(i)]) ||
+                std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) > kPlace)
+                continue;
+            drawn[size_t(i - laid.start)] = place[size_t(i)];
+            moved = true;
+        }
+        if (moved)
+            laid.drawnAt = std::move(drawn);
+    }
+}
+
 // Lays the focused block out again (after its text or style changed).
 void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* loaded = nullptr)
 {
@@ -1389,6 +1429,7 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* l
     LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout,
            &block.pins);
     KeepAlignedPageLines(block, &s.layout);
+    KeepSymbolsInPlace(block, &s.layout);
     const float w = std::max(block.wrap, s.layout.width);
     const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
     block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);

@@ -917,7 +917,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             }
             const ChosenFont& chosen = fonts.chosen[f];
             const bool twoBytes = !chosen.simple;
-            float pen = line.xs[size_t(i - line.start)];
+            float pen = line.DrawnAt(i);
             fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline + rise - Rise(s));
             bool open = false;
             for (int m = i; m < j; ++m) {
@@ -927,7 +927,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 // (its text mapping gives the letters back).
                 const int joined = fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
                 if (joined > 1) {
-                    const float x = line.xs[size_t(m - line.start)];
+                    const float x = line.DrawnAt(m);
                     if (std::fabs(x - pen) > 0.0005f) {
                         fz_append_printf(ctx, buf, "%s%g", open ? ">" : "",
                                          -(x - pen) * 1000 / (size * scale));
@@ -944,7 +944,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code,
                                     fonts.KeptAt(size_t(m))))
                     continue; // a space the font lacks is left out; the next character is placed
-                const float x = line.xs[size_t(m - line.start)];
+                const float x = line.DrawnAt(m);
                 if (std::fabs(x - pen) > 0.0005f) {
                     fz_append_printf(ctx, buf, "%s%g", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
                     open = false;
