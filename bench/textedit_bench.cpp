@@ -297,9 +297,10 @@ bool Unmapped(const PageGlyph& g)
     return g.code == 0xFFFD || (g.code >= 0xE000 && g.code <= 0xF8FF) || (g.code > 0 && g.code < 32);
 }
 
-// Rows whose reading order says nothing of the edit: mostly symbols (stacked noteheads, read in
-// whatever order the page's text puts glyphs of one place), or two page lines drawn over each
-// other (colliding labels, read letter by letter from both).
+// Rows whose reading order says nothing of the edit: rows with symbols (stacked noteheads, read
+// in whatever order the page's text puts glyphs of one place; a notehead after a label, which
+// stays at its place while the label's text makes room for a word and passes over it), or two
+// page lines drawn over each other (colliding labels, read letter by letter from both).
 bool ReadingOrderMeaningless(const std::vector<PageGlyph>& glyphs, const std::vector<size_t>& shown)
 {
     int symbols = 0, all = 0;
@@ -315,7 +316,7 @@ bool ReadingOrderMeaningless(const std::vector<PageGlyph>& glyphs, const std::ve
         else
             *it = {std::min(it->first, glyphs[i].x), std::max(it->second, glyphs[i].right)};
     }
-    if (all > 0 && 2 * symbols >= all)
+    if (symbols > 0)
         return true;
     for (auto a = extent.begin(); a != extent.end(); ++a)
         for (auto b = std::next(a); b != extent.end(); ++b)
