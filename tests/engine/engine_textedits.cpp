@@ -276,6 +276,22 @@ PDFCORE_POINT At(const QPointF& p)
     return PDFCORE_POINT{float(p.x()), float(p.y())};
 }
 
+// A click at the point (and, with lineStart, a move to the start of the line clicked), the text
+// typed there, the editing ended; false where a step fails.
+bool TypeAt(PdfDocument& doc, int page, const QPointF& at, const QString& text, bool lineStart = false)
+{
+    TextCaretRecord caret{};
+    if (!doc.SetTextBlockFocus(page, At(at)) ||
+        (lineStart && !doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START)) ||
+        !doc.GetTextBlockCursor(page, &caret))
+        return false;
+    std::vector<int32_t> codes;
+    for (QChar c : text)
+        codes.push_back(c.unicode());
+    const bool typed = doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size()));
+    return doc.KillTextBlockFocus(page, caret.blockIndex, 0) && typed;
+}
+
 // The name of the font the text at the point is set in, as the page's content says.
 QString FontAt(PdfDocument& doc, int page, const QPointF& p)
 {
@@ -2078,13 +2094,7 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
             if (l != line && !g.text.trimmed().isEmpty())
                 kept << g;
     // Typed at the start of the chord's line.
-    TextCaretRecord caret{};
-    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(at + 0.5, chord[0].box.center().y()))));
-    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    QVERIFY(TypeAt(doc, page, QPointF(at + 0.5, chord[0].box.center().y()), QStringLiteral("word "), true));
     const QVector<Glyph> after = Glyphs(doc, page);
     const QString missing = MissingGlyph(kept, after, 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
@@ -2163,12 +2173,7 @@ void EngineTextEditsTest::caretAfterLigatureTakesItWhole()
         int line = -1, first = -1;
         QVERIFY(FindWord(lines, QStringLiteral("marks on every sta"), &line, &first));
         const QPointF at(RightEnd(lines[line]) + past, WordBox(lines[line], first, 5).center().y());
-        QVERIFY(doc.SetTextBlockFocus(page, At(at)));
-        TextCaretRecord caret{};
-        QVERIFY(doc.GetTextBlockCursor(page, &caret));
-        const std::vector<int32_t> codes{' ', 'w', 'o', 'r', 'd'};
-        QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-        QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+        QVERIFY(TypeAt(doc, page, at, QStringLiteral(" word")));
         QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
     }
     const QStringList text = TextLines(saved, page + 1);
@@ -2216,13 +2221,7 @@ void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs()
                 kept << g;
     // The edited text's "t" and the other one's lie within a fraction of a point.
     QVERIFY(MissingGlyph({lines[line][first + 4]}, kept, 0.2).isEmpty());
-    QVERIFY(doc.SetTextBlockFocus(page, At(lines[line][first].box.center())));
-    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
-    TextCaretRecord caret{};
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    QVERIFY(TypeAt(doc, page, lines[line][first].box.center(), QStringLiteral("word "), true));
     const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
@@ -2279,12 +2278,7 @@ void EngineTextEditsTest::symbolsAfterTypedTextStay()
         const Glyph& last = lines[line][first + after.size() - 1];
         at = QPointF(last.box.right() - 0.5, last.box.center().y());
     }
-    QVERIFY(doc.SetTextBlockFocus(page, At(at)));
-    TextCaretRecord caret{};
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    const std::vector<int32_t> codes{' ', 'w', 'o', 'r', 'd'};
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    QVERIFY(TypeAt(doc, page, at, QStringLiteral(" word")));
     const QString missing = MissingGlyph(symbols, Glyphs(doc, page), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
