@@ -63,12 +63,14 @@ class AppSkin : public QObject
     bool m_desktopDark = false;
     OxApplication* App() { return OxApplication::getInstance(); }
     QString SkinFile() { return App()->AppCacheDirPath() + QStringLiteral("/skin"); }
+    QString DesktopStyleFile() { return App()->AppCacheDirPath() + QStringLiteral("/desktop-style"); }
 
 private slots:
     void initTestCase()
     {
         OxBase::CSystemUtils::SetDarkThemeProbe([this] { return m_desktopDark; });
         QFile::remove(SkinFile());
+        QFile::remove(DesktopStyleFile());
         App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     }
     void cleanupTestCase() { OxBase::CSystemUtils::SetDarkThemeProbe({}); }
@@ -291,7 +293,7 @@ private slots:
         QFETCH(bool, desktopDark);
         QFETCH(QString, styleAtStart);
         QFETCH(QString, styleAfter);
-        const QString knownFile = App()->AppCacheDirPath() + QStringLiteral("/desktop-style");
+        const QString knownFile = DesktopStyleFile();
         QFile::remove(knownFile);
         if (!known.isEmpty())
             QVERIFY(OxBase::CFileUtils::WriteFileData(knownFile, known));
