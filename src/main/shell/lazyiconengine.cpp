@@ -40,13 +40,16 @@ void LazyIconEngine::Add(const Part& part)
     QImage first;
     while (reader.read(&image)) {
         image.setDevicePixelRatio(1.0);
-        if (!part.size.isValid())
+        if (!part.size.isValid()) {
             m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-        else if (image.size() == part.size)
-            return m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-        else if (first.isNull())
+        } else if (image.size() == part.size) {
+            m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
+            return;
+        } else if (first.isNull()) {
             first = image;
+        }
     }
+    // No image of the size asked for: Qt keeps the file for that size and shows its first image.
     if (part.size.isValid() && !first.isNull())
         m_icon.addPixmap(QPixmap::fromImage(first), part.mode, part.state);
 }
@@ -87,8 +90,9 @@ void LazyIconEngine::addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::S
     m_given = true;
     const Part part{QString(), pixmap, pixmap.size(), mode, state};
     if (m_built)
-        return Add(part);
-    m_parts.append(part);
+        Add(part);
+    else
+        m_parts.append(part);
 }
 
 void LazyIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -98,8 +102,9 @@ void LazyIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::
     m_given = true;
     const Part part{fileName, QPixmap(), size, mode, state};
     if (m_built)
-        return Add(part);
-    m_parts.append(part);
+        Add(part);
+    else
+        m_parts.append(part);
 }
 
 QString LazyIconEngine::key() const
