@@ -7,9 +7,15 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qreal kBlurRadius = 24;
+// How far (in columns, an even number) a column's shadow still depends on the columns beside it. The
+// blur runs in whole numbers, so its last steps round: at 48 the page bar's shadow came out 1 off in
+// a few hundred pixels, at 96 the same as blurred whole.
+constexpr int kBlurReach = 96;
 
 // A soft drop shadow (no offset) that blurs the widget's outline once and keeps the result. A drop
 // shadow effect renders the widget off screen and blurs it again on every paint, and a toolbar
@@ -55,7 +61,7 @@ protected:
         QPoint offset;
         const QPixmap outline = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
         if (m_shadow.isNull() || m_shadow.size() != padded.size())
-            m_shadow = BlurredOutline(outline);
+            m_shadow = StretchedShadow(outline);
         const QTransform transform = painter->worldTransform();
         painter->setWorldTransform(QTransform());
         painter->drawImage(padded.topLeft(), m_shadow);
@@ -64,17 +70,67 @@ protected:
     }
 
 private:
+    // A wide bar's outline is the same in every column between its rounded ends (the shadow sees
+    // only how opaque each pixel is, and the colour only where it is partly so), and so is its
+    // shadow away from them: the shadow of the outline with most of that stretch taken out, its
+    // middle column repeated where the stretch was, is the same picture for a fraction of the blur.
+    // The stretch taken out starts at an even column and is an even number wide, so the blur's
+    // halving pairs the remaining columns as before.
+    QImage StretchedShadow(const QPixmap& outline) const
+    {
+        const QImage picture = outline.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int width = picture.width();
+        const auto sameColumn = [&picture](int a, int b) {
+            for (int y = 0; y < picture.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                const int alpha = qAlpha(line[a]);
+                if (alpha != qAlpha(line[b]) || (alpha != 0 && alpha != 255 && line[a] != line[b]))
+                    return false;
+            }
+            return true;
+        };
+        const int middle = width / 2;
+        int first = middle;
+        while (first > 0 && sameColumn(first - 1, middle))
+            --first;
+        int last = middle;
+        while (last + 1 < width && sameColumn(last + 1, middle))
+            ++last;
+        const int cutFrom = (first + kBlurReach + 1) & ~1;
+        const int cut = (last + 1 - kBlurReach - cutFrom) & ~1;
+        if (outline.isNull() || cut <= 0)
+            return BlurredOutline(picture);
+
+        QImage narrow(width - cut, picture.height(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(narrow.scanLine(y));
+            std::copy(from, from + cutFrom, to);
+            std::copy(from + cutFrom + cut, from + width, to + cutFrom);
+        }
+        const QImage blurred = BlurredOutline(narrow);
+        QImage shadow(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < shadow.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+            std::copy(from, from + cutFrom, to);
+            std::fill(to + cutFrom, to + cutFrom + cut, from[cutFrom - 1]);
+            std::copy(from + cutFrom, from + narrow.width(), to + cutFrom + cut);
+        }
+        return shadow;
+    }
+
     // The shadow alone, so that the widget can be drawn over it on every paint: a drop shadow
     // effect's picture of the outline (the shadow, then the outline over it) with the outline taken
     // back out, pixel by pixel, where it lets the shadow through.
-    QImage BlurredOutline(const QPixmap& outline) const
+    QImage BlurredOutline(const QImage& outline) const
     {
         QImage shadow(outline.size(), QImage::Format_ARGB32_Premultiplied);
         shadow.fill(Qt::transparent);
         if (outline.isNull())
             return shadow;
         QGraphicsScene scene;
-        QGraphicsPixmapItem* item = scene.addPixmap(outline);
+        QGraphicsPixmapItem* item = scene.addPixmap(QPixmap::fromImage(outline));
         auto* dropShadow = new QGraphicsDropShadowEffect;
         dropShadow->setOffset(0, 0);
         dropShadow->setBlurRadius(kBlurRadius);
@@ -85,7 +141,7 @@ private:
             const QRectF area(QPointF(0, 0), outline.size());
             scene.render(&painter, area, area);
         }
-        const QImage over = outline.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage& over = outline;
         for (int y = 0; y < shadow.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
             const auto* top = reinterpret_cast<const QRgb*>(over.constScanLine(y));

@@ -149,10 +149,17 @@ void TestControlPopup::shadowWidget_looksLikeADropShadowAfterEveryChange()
     const Step steps[] = {{"first paint", QColor(0, 0, 0, 40), QSize(140, 50)},
                           {"painted again", QColor(0, 0, 0, 40), QSize(140, 50)},
                           {"new colour", QColor(200, 0, 0, 160), QSize(140, 50)},
-                          {"new size", QColor(200, 0, 0, 160), QSize(100, 70)}};
+                          {"new size", QColor(200, 0, 0, 160), QSize(100, 70)},
+                          // A page bar: the long straight stretch between the rounded ends.
+                          {"wide bar", QColor(0, 0, 0, 40), QSize(600, 40)},
+                          {"wide bar, odd width", QColor(200, 0, 0, 160), QSize(601, 40)},
+                          {"wide and tall", QColor(0, 0, 0, 40), QSize(900, 300)}};
     for (const Step& step : steps) {
         shadowed->setShadowColor(step.colour);
         dropShadow->setColor(step.colour);
+        // Room for the shadow all round.
+        ours.host.resize(step.size.expandedTo(QSize(140, 50)) + QSize(100, 90));
+        theirs.host.resize(ours.host.size());
         shadowed->resize(step.size);
         reference->resize(step.size);
         const QImage shot = ours.Shot();

@@ -24,9 +24,10 @@ class ThumbGate
 public:
     CThumbRender::RenderFunction Function()
     {
-        return [this](PdfDocument*, int pageIndex, float) {
+        return [this](PdfDocument*, int pageIndex, float scale) {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_pages.push_back(pageIndex);
+            m_scales.push_back(scale);
             m_changed.notify_all();
             m_changed.wait(lock, [this] { return !m_closed; });
             QImage image(8, 8, QImage::Format_RGBX8888);
@@ -51,12 +52,22 @@ public:
         return m_changed.wait_for(lock, std::chrono::seconds(3),
                                   [&] { return int(m_pages.size()) >= count; });
     }
+    // The scale of the latest render of the page (0-based index); 0 when it was not drawn.
+    float ScaleOf(int pageIndex)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (size_t i = m_pages.size(); i-- > 0;)
+            if (m_pages[i] == pageIndex)
+                return m_scales[i];
+        return 0;
+    }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_closed = false;
     std::vector<int> m_pages;
+    std::vector<float> m_scales;
 };
 
 QString LongName(int length, QChar fill)
@@ -435,9 +446,10 @@ void RenderThumbTest::queueSkipsRunningAndCachedPagesAndDropsTheOldest()
     QCOMPARE(queue.front().pageId.num, PageId(render, 1).num);
     QCOMPARE(queue[1].pageId.num, PageId(render, 3).num);
     QCOMPARE(queue.back().pageId.num, PageId(render, 129).num);
-    QCOMPARE(queue.back().pageRect, QRectF(0, 0, 200, 100));
-    QCOMPARE(queue.back().scale, float(373.3333435058594 / 200));
     gate.Open();
+    // Drawn first, at the thumbnail's width for the page's own.
+    QVERIFY(gate.WaitForRenders(3));
+    QCOMPARE(gate.ScaleOf(129), float(373.3333435058594 / 200));
 }
 
 void RenderThumbTest::aRenderOvertakenByAnEditIsNotKept()

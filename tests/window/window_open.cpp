@@ -7,7 +7,10 @@
 #include "view/cpdfwidget.h"
 #include "windowfixture.h"
 
+#include <cpagerender.h>
 #include <cpdfcore.h>
+#include <cthumbrender.h>
+#include <displaymodule.h>
 #include <cshadowbutton.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
@@ -51,6 +54,7 @@ private slots:
     void blankDocumentIsDirtyAndTemporary();
     void blankDocumentThatCannotBeCreated();
     void pagesFoundAfterTheFirstPageReachTheWindow();
+    void pageBelowIsDrawnAheadOnceTheWindowSettles();
 
 private:
     QTemporaryDir m_dir;
@@ -262,6 +266,25 @@ void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
     QVERIFY(thumbs);
     QTRY_COMPARE(thumbs->rowCount(), 3);
     QVERIFY(CoreOf(window)->IsDirty());
+}
+
+void TestWindowOpen::pageBelowIsDrawnAheadOnceTheWindowSettles()
+{
+    // The page below the first one waits until the thumbnails shown beside the first page are
+    // drawn (it would hold the document from them), but it is still drawn ahead: scrolling down
+    // finds it ready. The thumbnails of the pages on screen come too.
+    auto parent = MakeParent();
+    int error = -1;
+    MainBox* window = Open(parent.get(), m_plain, error, {{QStringLiteral("leftSideIndex"), 0}});
+    QVERIFY(window);
+    CPdfCore* core = CoreOf(window);
+    DisplayModule* display = core->GetDisplayModule();
+    QTRY_VERIFY(display->IsFirstPageShown());
+    QVERIFY(display->IsPageVisible(1));
+    QVERIFY(!display->IsPageVisible(2));
+    QTRY_VERIFY(core->GetPageRender()->HasWholePageImage(2));
+    QTRY_VERIFY(!core->GetThumbRender()->GetThumb(display->GetPageId(1)).isNull());
+    QTRY_VERIFY(!core->GetThumbRender()->GetThumb(display->GetPageId(2)).isNull());
 }
 
 KVTEST_MAIN_APP(TestWindowOpen, OxApplication)

@@ -205,6 +205,9 @@ int CPdfCore::Open(const QString& path, const QString& password)
         return thumbCode;
     }
     m_textRender->SetDocument(m_pageRender->GetDocument());
+    // The page below the first one would take the document's lock from the thumbnails shown beside
+    // the first page; it is drawn once they are (the load checks run then).
+    m_displayModule->HoldNeighbours(true);
     m_filePath = path;
     m_writePath = ResolveLink(path);
     ClassifyPassword(password);
@@ -217,6 +220,7 @@ int CPdfCore::Open(const QString& path, const QString& password)
 
 void CPdfCore::SlotLoadChecksFinished(bool pagesChanged)
 {
+    m_displayModule->HoldNeighbours(false);
     if (!pagesChanged || !GetDocument())
         return;
     // The reader stays where they were: the page at the top of the view, as far down it as before

@@ -538,7 +538,7 @@ void DisplayModule::RequestVisiblePages()
     }
     for (int p = first; p <= last; ++p)
         RenderPage(p);
-    if (IsContinuousMode()) {
+    if (IsContinuousMode() && !m_neighboursHeld) {
         const int step = GetColumnCount();
         if (first > step)
             RenderPage(first - step);
@@ -547,6 +547,15 @@ void DisplayModule::RequestVisiblePages()
     }
     for (int p = last; p >= first; --p)
         RenderPage(p);
+}
+
+void DisplayModule::HoldNeighbours(bool held)
+{
+    if (held == m_neighboursHeld)
+        return;
+    m_neighboursHeld = held;
+    if (!held && m_firstPageShown)
+        RequestVisiblePages();
 }
 
 // Whether requests beyond the visible pages' images wait for the first of them to be on screen.

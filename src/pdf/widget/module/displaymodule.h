@@ -190,6 +190,9 @@ public:
     bool IsPageIdNearVisible(const PDFCORE_OBJECT_ID& pageId) const;
     static int GetRowStartPage(int pageNo, int columns, bool coverAlone);
     bool IsFirstPageShown() const { return m_firstPageShown; }
+    // Held, only the visible pages are drawn: the pages beside them wait until released (then they
+    // are asked for at once, if the first page is on screen).
+    void HoldNeighbours(bool held);
 
 signals:
     void SignalZoomPercentChanged();
@@ -253,6 +256,7 @@ private:
     // page texts (and through them the other workers) would take processor time it needs.
     bool m_firstPageShown = false;
     QMetaObject::Connection m_firstPageWatch;
+    bool m_neighboursHeld = false;
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;

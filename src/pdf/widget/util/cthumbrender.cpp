@@ -339,9 +339,8 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
         return;
     ThumbRequest request;
     request.pageId = pageId;
-    // Before the parse the page is not known yet: the worker fills in its geometry after parsing.
-    if (document && !FillGeometry(document, &request))
-        return;
+    // The worker fills in the page's geometry: finding the page takes the engine's lock, which a
+    // render of the view's pages may hold for tens of milliseconds, and the list asks from its paint.
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         {

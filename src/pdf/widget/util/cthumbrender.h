@@ -26,7 +26,7 @@ OXPDF_EXPORT QString ThumbFileNameFromPath(const QString& path);
 struct ThumbRequest
 {
     PDFCORE_OBJECT_ID pageId{};
-    float scale = 0.0f; // 0 until the page is known: a request made before the document was parsed
+    float scale = 0.0f; // 0 until the worker takes the request and looks the page up
     QRectF pageRect;    // (0, 0, width, height) in points
     bool stop = false;  // the worker ends when it takes this request
     // Nothing to draw: the worker was woken for the load checks (see FinishLoadChecksWhenIdle).
