@@ -269,6 +269,8 @@ void MainView::ReleaseDocuments()
         QWidget* page = m_tabBar->GetTabItem(index).widget;
         m_tabBar->RemoveTab(index);
         RemovePage(page);
+        if (auto* box = qobject_cast<MainBox*>(page))
+            box->StopRenders();
         delete page;
     }
 }
