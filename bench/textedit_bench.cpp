@@ -28,7 +28,8 @@
 //
 //   textedit_bench --one file.pdf page block out.pdf
 //       (one edit of the sweep, checked and saved for a look; TEXTEDIT_GLYPHS=1 lists the edited
-//       line's glyphs, TEXTEDIT_BEFORE=n types into block n and undoes that first)
+//       line's glyphs, TEXTEDIT_MOVED=1 the page's glyphs gone from their places and those at new
+//       ones, TEXTEDIT_BEFORE=n types into block n and undoes that first)
 //
 // On each page the block with the most text is focused at its middle and, after a pause as short
 // as a user's, twenty characters are typed: letters the block's own font has, then Greek letters
@@ -289,6 +290,104 @@ bool ReadsAsBeforePlus(const QString& before, const QString& after, const QStrin
     return false;
 }
 
+// A glyph without a text mapping (the replacement character, the private use area of symbol
+// fonts, a control character a font's codes were read as).
+bool Unmapped(const PageGlyph& g)
+{
+    return g.code == 0xFFFD || (g.code >= 0xE000 && g.code <= 0xF8FF) || (g.code > 0 && g.code < 32);
+}
+
+// Rows whose reading order says nothing of the edit: rows with symbols (stacked noteheads, read
+// in whatever order the page's text puts glyphs of one place; a notehead after a label, which
+// stays at its place while the label's text makes room for a word and passes over it), or two
+// page lines drawn over each other (colliding labels, read letter by letter from both).
+bool ReadingOrderMeaningless(const std::vector<PageGlyph>& glyphs, const std::vector<size_t>& shown)
+{
+    int symbols = 0, all = 0;
+    QMap<int, std::pair<float, float>> extent; // by page line
+    for (size_t i : shown) {
+        if (glyphs[i].Space())
+            continue;
+        ++all;
+        symbols += Unmapped(glyphs[i]) ? 1 : 0;
+        auto it = extent.find(glyphs[i].line);
+        if (it == extent.end())
+            extent.insert(glyphs[i].line, {glyphs[i].x, glyphs[i].right});
+        else
+            *it = {std::min(it->first, glyphs[i].x), std::max(it->second, glyphs[i].right)};
+    }
+    if (symbols > 0)
+        return true;
+    for (auto a = extent.begin(); a != extent.end(); ++a)
+        for (auto b = std::next(a); b != extent.end(); ++b)
+            if (std::min(a->second, b->second) - std::max(a->first, b->first) > 1)
+                return true;
+    return false;
+}
+
+// The edit put the typed word in at the caret and moved glyphs of the rows only along their row,
+// all by one distance (the rest of the edited line making room), symbols not at all: every glyph
+// of shown keeps its place or stands that far to its right, and the glyphs new to the page read
+// the typed word, starting at the caret.
+bool ShiftedAlong(const std::vector<PageGlyph>& before, const std::vector<PageGlyph>& after,
+                  const std::vector<size_t>& shown, const std::vector<int>& matchOf, const QString& typed,
+                  float caretX)
+{
+    // The glyphs after the edit that stand for glyphs outside the rows are not theirs.
+    std::vector<char> inRows(before.size(), 0), taken(after.size(), 0);
+    for (size_t i : shown)
+        inRows[i] = 1;
+    for (size_t k = 0; k < after.size(); ++k)
+        taken[k] = matchOf[k] >= 0 && !inRows[size_t(matchOf[k])];
+    std::vector<size_t> left;
+    for (size_t i : shown) {
+        if (before[i].Space())
+            continue;
+        bool here = false;
+        for (size_t k = 0; k < after.size() && !here; ++k)
+            if (!taken[k] && SamePlace(before[i], after[k]))
+                here = taken[k] = 1;
+        if (!here)
+            left.push_back(i);
+    }
+    // The distance: the one most glyphs that left their place would have moved by.
+    QMap<int, int> votes;
+    for (size_t i : left)
+        for (size_t k = 0; k < after.size(); ++k)
+            if (!taken[k] && after[k].code == before[i].code &&
+                std::fabs(after[k].y - before[i].y) <= 0.05f && after[k].x > before[i].x)
+                ++votes[int(std::lround((after[k].x - before[i].x) * 100))];
+    float shift = 0;
+    int most = 0;
+    for (auto it = votes.begin(); it != votes.end(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            shift = float(it.key()) / 100;
+        }
+    for (size_t i : left) {
+        // A symbol stays where it is: a note moved along its staff leaves its bar and its stem.
+        if (Unmapped(before[i]))
+            return false;
+        bool moved = false;
+        for (size_t k = 0; k < after.size() && !moved; ++k)
+            if (!taken[k] && after[k].code == before[i].code &&
+                std::fabs(after[k].y - before[i].y) <= 0.05f &&
+                std::fabs(after[k].x - before[i].x - shift) <= 0.05f)
+                moved = taken[k] = 1;
+        if (!moved)
+            return false;
+    }
+    std::vector<size_t> added;
+    for (size_t k = 0; k < after.size(); ++k)
+        if (!taken[k] && !after[k].Space())
+            added.push_back(k);
+    std::sort(added.begin(), added.end(), [&](size_t a, size_t b) { return after[a].x < after[b].x; });
+    QString word;
+    for (size_t k : added)
+        word += after[k].text;
+    return word == typed.trimmed() && !added.empty() && after[added.front()].x >= caretX - 0.5f;
+}
+
 // What one edit did to the page, told apart: an edit whose line still holds all its words must
 // change nothing outside that line; an edit that overflowed may change only the lines of its own
 // paragraph from the edited line on, and those must read the same words plus the typed ones.
@@ -316,8 +415,12 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     const std::vector<Row> rows = RowsOf(before, inBlock);
     // The edited row: the one the caret stood in, that its line covers the most of (a row with a
     // tall mark, a bullet or a circle, reaches far into the row under it), else the nearest.
+    // Of the rows that cover at least half of it, the one whose middle is nearest its middle (a
+    // label's row rather than a symbol whose box reaches far above and below it); else the one
+    // that covers the most of it.
     size_t edited = 0;
     float nearest = INFINITY, most = 0;
+    bool half = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         float rowTop = INFINITY, rowBottom = -INFINITY;
         for (size_t i : rows[r].glyphs)
@@ -326,8 +429,12 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
                 rowBottom = std::max(rowBottom, before[i].y);
             }
         const float covered = std::min(bottom, rowBottom) - std::max(top, rowTop);
-        const float d = std::fabs(rows[r].middle - (top + bottom) / 2);
-        if (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)) {
+        const float d = std::fabs((rowTop + rowBottom) / 2 - (top + bottom) / 2);
+        const bool halfHere = covered >= (bottom - top) / 2;
+        if ((halfHere && (!half || d < nearest)) ||
+            (!half && !halfHere &&
+             (covered > most + 0.01f || (std::fabs(covered - most) <= 0.01f && d < nearest)))) {
+            half = half || halfHere;
             most = std::max(most, covered);
             nearest = d;
             edited = r;
@@ -433,6 +540,16 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     const QString paraBefore = TextOf(before, paraRows, edited, last + 1);
     const QString paraAfter = TextOf(after, RowsOf(after, rest));
     check.words = ReadsAsBeforePlus(paraBefore, paraAfter, typed, &check.joined);
+    // Symbols and texts drawn over each other: judged by the places, not the reading. Among
+    // symbols there is no text beside a row for a word to run into: a word typed over a staff
+    // lies over its notes.
+    std::vector<size_t> shown;
+    for (size_t r = edited; r <= last; ++r)
+        for (size_t i : paraRows[r].glyphs)
+            shown.push_back(i);
+    const bool placesOnly = ReadingOrderMeaningless(before, shown);
+    if (!check.words)
+        check.words = placesOnly && ShiftedAlong(before, after, shown, matchOf, typed, caretX);
     if (!check.words && check.what.isEmpty())
         check.what =
             QStringLiteral("the paragraph read \"%1\" and now reads \"%2\"").arg(paraBefore, paraAfter);
@@ -441,7 +558,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
             continue;
         // The paragraph keeps a space before the text beside a row, or a reader joins the two.
         bool touches = false;
-        for (size_t r = edited; r <= last && !touches; ++r)
+        for (size_t r = edited; r <= last && !touches && !placesOnly; ++r)
             touches = wrappedRow[r] && std::fabs(after[k].Middle() - rows[r].middle) < 1 &&
                       after[k].right > rows[r].farStart - 0.12f * (after[k].y - after[k].top) &&
                       after[k].x < rows[r].right;
@@ -456,7 +573,7 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
             const float w = std::min(after[k].right, after[o].right) - std::max(after[k].x, after[o].x);
             const float h = std::min(after[k].y, after[o].y) - std::max(after[k].top, after[o].top);
             if (w > 0.5f && h > 0.5f) {
-                const bool intoBeside = matchOf[o] >= 0 && beside[size_t(matchOf[o])];
+                const bool intoBeside = !placesOnly && matchOf[o] >= 0 && beside[size_t(matchOf[o])];
                 ++(intoBeside ? check.intoBeside : check.overlapping);
                 note(after[k], intoBeside ? "laid over the text beside its row"
                                           : "laid over text outside the paragraph");
@@ -545,11 +662,19 @@ struct SweepTotals
     }
 };
 
+// The block an edit is judged by: the one that took the click. Where another block takes every
+// point of the block (a block of symbols nested in a larger one), a user's click gets that one,
+// and so does the sweep's.
+const PDFCORE_RECT& FocusedRect(const std::vector<PDFCORE_RECT>& rects, int intended, int focused)
+{
+    return focused >= 0 && focused < int(rects.size()) ? rects[size_t(focused)] : rects[size_t(intended)];
+}
+
 // Types the word into the block at its first line; answers the caret's line (top and bottom) and
 // the block's rectangle while it was edited. False when the block takes no focus.
 bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QString& typed, float* top,
                    float* bottom, PDFCORE_RECT* during, std::vector<double>* keys, float* caretX = nullptr,
-                   int index = -1)
+                   int index = -1, int* focused = nullptr)
 {
     // Inside the block's first line, a third of the way along; where another block takes that
     // point (boxes of blocks overlap), a point further in that the block itself takes.
@@ -574,6 +699,8 @@ bool TypeIntoBlock(PdfDocument& doc, int page, const PDFCORE_RECT& r, const QStr
     *bottom = std::max(caret.caretStart.y, caret.caretEnd.y) + 0.5f;
     if (caretX)
         *caretX = caret.caretStart.x;
+    if (focused)
+        *focused = caret.blockIndex;
     for (int i = 0; i < typed.size(); ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -608,11 +735,14 @@ void SweepDocument(const QString& path, int firstPage, int lastPage, SweepTotals
             float top = 0, bottom = 0;
             PDFCORE_RECT block{};
             float caretX = 0;
-            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex))
+            int focused = blockIndex;
+            if (!TypeIntoBlock(doc, page, r, typed, &top, &bottom, &block, &here.keys, &caretX, blockIndex,
+                               &focused))
                 continue;
             ++here.edits;
             const std::vector<PageGlyph> after = PageGlyphs(doc, page);
-            const EditCheck check = CheckEdit(before, after, r, block, top, bottom, caretX, typed);
+            const EditCheck check = CheckEdit(before, after, FocusedRect(rects, blockIndex, focused), block,
+                                              top, bottom, caretX, typed);
             bool outside = false;
             {
                 std::vector<bool> used(after.size(), false);
@@ -759,13 +889,15 @@ int main(int argc, char** argv)
         }
         const std::vector<PageGlyph> before = PageGlyphs(doc, page);
         float caretX = 0;
+        int focused = block;
         TypeIntoBlock(doc, page, rects[size_t(block)], QStringLiteral(" word"), &top, &bottom, &during,
-                      nullptr, &caretX, block);
-        const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), rects[size_t(block)], during, top,
-                                          bottom, caretX, QStringLiteral(" word"));
-        std::printf("%s, faulty %d: %s\nline before: \"%s\"\nline after: \"%s\"\n",
-                    check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, qPrintable(check.what),
-                    qPrintable(check.lineBefore), qPrintable(check.lineAfter));
+                      nullptr, &caretX, block, &focused);
+        const EditCheck check = CheckEdit(before, PageGlyphs(doc, page), FocusedRect(rects, block, focused),
+                                          during, top, bottom, caretX, QStringLiteral(" word"));
+        std::printf("%s, faulty %d (words %d, beside %d): %s\nline before: \"%s\"\nline after: \"%s\"\n",
+                    check.fit ? "fitted" : "overflowed", check.Faulty() ? 1 : 0, check.words ? 1 : 0,
+                    check.intoBeside, qPrintable(check.what), qPrintable(check.lineBefore),
+                    qPrintable(check.lineAfter));
         {
             // The characters the page shows more (typed) or fewer (lost) times than before.
             QMap<int32_t, int> count;
@@ -778,10 +910,27 @@ int main(int argc, char** argv)
                     std::printf("code U+%04X: %+d\n", unsigned(it.key()), -it.value());
         }
         std::printf(
-            "block %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
-            rects[size_t(block)].left, rects[size_t(block)].top, rects[size_t(block)].right,
-            rects[size_t(block)].bottom, during.left, during.top, during.right, during.bottom, top, bottom,
-            check.moved, check.overlapping);
+            "block %d %.2f %.2f %.2f %.2f, during %.2f %.2f %.2f %.2f, caret %.2f-%.2f, moved %d, over %d\n",
+            focused, FocusedRect(rects, block, focused).left, FocusedRect(rects, block, focused).top,
+            FocusedRect(rects, block, focused).right, FocusedRect(rects, block, focused).bottom, during.left,
+            during.top, during.right, during.bottom, top, bottom, check.moved, check.overlapping);
+        if (qEnvironmentVariableIsSet("TEXTEDIT_MOVED")) {
+            // The glyphs no longer where they were, and where the page shows glyphs it did not.
+            const std::vector<PageGlyph> after = PageGlyphs(doc, page);
+            std::vector<char> kept(after.size(), 0), stayed(before.size(), 0);
+            for (size_t i = 0; i < before.size(); ++i)
+                for (size_t k = 0; k < after.size() && !stayed[i]; ++k)
+                    if (!kept[k] && SamePlace(before[i], after[k]))
+                        kept[k] = stayed[i] = 1;
+            for (size_t i = 0; i < before.size(); ++i)
+                if (!stayed[i] && !before[i].Space())
+                    std::printf("gone U+%04X %.2f-%.2f %.2f line %d\n", unsigned(before[i].code), before[i].x,
+                                before[i].right, before[i].y, before[i].line);
+            for (size_t k = 0; k < after.size(); ++k)
+                if (!kept[k] && !after[k].Space())
+                    std::printf("new U+%04X %.2f-%.2f %.2f line %d\n", unsigned(after[k].code), after[k].x,
+                                after[k].right, after[k].y, after[k].line);
+        }
         if (qEnvironmentVariableIsSet("TEXTEDIT_GLYPHS"))
             for (const PageGlyph& g : PageGlyphs(doc, page))
                 if (g.Middle() >= top && g.Middle() <= bottom)

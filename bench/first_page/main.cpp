@@ -571,11 +571,13 @@ int main(int argc, char** argv)
     std::printf("\n");
     // A user who has answered the default-viewer question once: without the mark, the question
     // appears a second after the document and the screen would settle on it instead. Like every
-    // returning user, this one has the language and skin of an earlier start stored.
+    // returning user, this one has the language and skin of an earlier start stored, and the style
+    // the desktop asked for then (the bench's desktop has no settings portal: its palette is light).
     const std::vector<HomeFile> answered = {
         {"data/Korvan/cache/setting/check.ini", "[General]\npdf_Launcher=true\n"},
         {"data/Korvan/cache/language", "English"},
-        {"data/Korvan/cache/skin", "Auto"}};
+        {"data/Korvan/cache/skin", "Auto"},
+        {"data/Korvan/cache/desktop-style", "Light"}};
     std::vector<Viewer> viewers = {{"Korvan", {opt.korvan, opt.file}, answered, {}, {}},
                                    {opt.reference, {opt.reference, opt.file}, {}, {}, {}}};
     if (!opt.baseline.empty())

@@ -1,9 +1,9 @@
 // render_bench FILE [--scale S] [--pages A-B] [--threads N] [--png DIR] [mode flags]
 //
-// Opens FILE through PdfDocument, renders the pages and prints the milliseconds per page and the
-// peak memory. With N threads the first renders with the opened document and each other one with a
-// reader of it (PdfDocument::OpenReader); every thread takes the next page. The threads start
-// before the open and ready their first bitmap's memory meanwhile, as the view's renderer does. The
+// Opens FILE through PdfDocument as the program's view does (lazily), renders the pages and prints the
+// milliseconds per page and the peak memory. With N threads the first renders with the opened document and
+// each other one with a reader of it (PdfDocument::OpenReader); every thread takes the next page. The threads
+// start before the open and ready their first bitmap's memory meanwhile, as the view's renderer does. The
 // render wall runs from the moment every thread has its document to the last page drawn; the wall,
 // from before the open.
 
@@ -261,8 +261,10 @@ int RunRender(const BenchOptions& options)
     for (int t = 0; t < options.threads; ++t)
         workers.emplace_back(worker, t);
 
+    // Opened as the view's page renderer opens it: the whole-file checks wait until after the first
+    // page there (the thumbnail worker runs them), so they are no part of the open measured here.
     PdfDocument opened(true);
-    const int code = opened.LoadFile(options.file.toUtf8().constData(), "");
+    const int code = opened.LoadFileLazily(options.file.toUtf8().constData(), "");
     const double openMs = BenchNowMs() - start;
     int first = 0;
     int last = -1;

@@ -1,5 +1,6 @@
 #include "cimagebutton.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -49,11 +50,22 @@ void CImageButton::setLeftMargin(int margin)
         layout()->setContentsMargins(margin, 0, 4, 0);
 }
 
+void CImageButton::changeEvent(QEvent* event)
+{
+    QPushButton::changeEvent(event);
+    // The label, a child, has taken the new state by now.
+    if (event->type() == QEvent::EnabledChange)
+        UpdateStyle();
+}
+
 void CImageButton::UpdateStyle()
 {
     if (!m_iconLabel)
         return;
-    m_iconLabel->setStyleSheet(
-        QStringLiteral("QLabel{border-image: url(%1);}QLabel:disabled{border-image: url(%2);}")
-            .arg(m_iconNormal, m_iconDisable));
+    // Only the picture of the present state is named: a sheet naming both has both read when the
+    // label is polished, and most buttons are never shown disabled.
+    const QString sheet = QStringLiteral("QLabel{border-image: url(%1);}")
+                              .arg(m_iconLabel->isEnabled() ? m_iconNormal : m_iconDisable);
+    if (m_iconLabel->styleSheet() != sheet)
+        m_iconLabel->setStyleSheet(sheet);
 }

@@ -30,6 +30,7 @@ public:
     void setLeftMargin(int margin);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void InitView();
     void UpdateStyle();
 

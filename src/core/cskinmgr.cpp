@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <cfileutils.h>
 #include <cjsonreader.h>
@@ -70,6 +71,18 @@ int ParseDefinition(const QByteArray& text, int start, QString* name, QString* v
     return end;
 }
 
+bool FollowsDesktop(const QString& choice)
+{
+    return choice != QLatin1String("Dark") && choice != QLatin1String("Light");
+}
+
+// A choice that follows the desktop without being "Auto" (a newer version's skin, a damaged file).
+void NoteUnknownChoice(const QString& choice)
+{
+    if (choice != QLatin1String("Auto"))
+        OX_LOG_INFO(QStringLiteral("skin \"%1\" is unknown; following the desktop").arg(choice.left(40)));
+}
+
 QString SkinDir(const QString& lowerStyle)
 {
     return QStringLiteral(":/res/skin/%1").arg(lowerStyle);
@@ -105,12 +118,37 @@ QString CSkinMgr::SkinFilePath() const
     return OxApplication::getInstance()->AppCacheDirPath() + QStringLiteral("/skin");
 }
 
+QString CSkinMgr::DesktopStyleFilePath() const
+{
+    return OxApplication::getInstance()->AppCacheDirPath() + QStringLiteral("/desktop-style");
+}
+
 void CSkinMgr::InitSkin()
 {
     QString choice = OxBase::CFileUtils::ReadFileData(SkinFilePath());
     if (choice.isEmpty())
         choice = QStringLiteral("Auto");
-    SetCurrentSkin(choice);
+    const QString known = OxBase::CFileUtils::ReadFileData(DesktopStyleFilePath());
+    if (!FollowsDesktop(choice) || FollowsDesktop(known)) {
+        SetCurrentSkin(choice);
+        return;
+    }
+    // The desktop's settings service may have to start before it answers, and the first window
+    // should not wait for it: the window takes the style the desktop asked for last time, and
+    // the one it asks for now if that differs, once the answer comes.
+    m_skin = choice;
+    OxBase::CFileUtils::StoreFileData(SkinFilePath(), m_skin);
+    NoteUnknownChoice(choice);
+    ApplyStyle(known);
+    QPointer<CSkinMgr> self(this);
+    OxBase::CSystemUtils::AskDarkTheme([self](bool dark) {
+        if (!self || !FollowsDesktop(self->m_skin))
+            return;
+        const QString style = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
+        if (style != self->m_style)
+            self->ApplyStyle(style);
+        OxBase::CFileUtils::StoreFileData(self->DesktopStyleFilePath(), style);
+    });
 }
 
 void CSkinMgr::SetCurrentSkin(const QString& choice)
@@ -122,22 +160,28 @@ void CSkinMgr::SetCurrentSkin(const QString& choice)
 
 void CSkinMgr::SlotThemeChanged()
 {
-    if (m_skin != QLatin1String("Dark") && m_skin != QLatin1String("Light"))
+    if (FollowsDesktop(m_skin))
         ApplyStyleSheet(m_skin);
 }
 
 QString CSkinMgr::ResolveStyle(const QString& choice)
 {
-    if (choice == QLatin1String("Dark") || choice == QLatin1String("Light"))
+    if (!FollowsDesktop(choice))
         return choice;
-    if (choice != QLatin1String("Auto"))
-        OX_LOG_INFO(QStringLiteral("skin \"%1\" is unknown; following the desktop").arg(choice.left(40)));
+    NoteUnknownChoice(choice);
     return OxBase::CSystemUtils::IsDarkTheme() ? QStringLiteral("Dark") : QStringLiteral("Light");
 }
 
 void CSkinMgr::ApplyStyleSheet(const QString& choice)
 {
-    m_style = ResolveStyle(choice);
+    ApplyStyle(ResolveStyle(choice));
+    if (FollowsDesktop(choice))
+        OxBase::CFileUtils::StoreFileData(DesktopStyleFilePath(), m_style);
+}
+
+void CSkinMgr::ApplyStyle(const QString& style)
+{
+    m_style = style;
     OxApplication* app = OxApplication::getInstance();
     const QString sheet = BuildStyleSheet(m_style, app ? app->GetProductType() : QString());
     if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance()))

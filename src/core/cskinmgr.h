@@ -39,6 +39,9 @@ public slots:
 
 private:
     QString SkinFilePath() const;
+    // The style the desktop asked for when it was last asked (file "desktop-style" of the cache folder).
+    QString DesktopStyleFilePath() const;
+    void ApplyStyle(const QString& style);
 
     QString m_skin;
     QString m_style;

@@ -63,12 +63,14 @@ class AppSkin : public QObject
     bool m_desktopDark = false;
     OxApplication* App() { return OxApplication::getInstance(); }
     QString SkinFile() { return App()->AppCacheDirPath() + QStringLiteral("/skin"); }
+    QString DesktopStyleFile() { return App()->AppCacheDirPath() + QStringLiteral("/desktop-style"); }
 
 private slots:
     void initTestCase()
     {
         OxBase::CSystemUtils::SetDarkThemeProbe([this] { return m_desktopDark; });
         QFile::remove(SkinFile());
+        QFile::remove(DesktopStyleFile());
         App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
     }
     void cleanupTestCase() { OxBase::CSystemUtils::SetDarkThemeProbe({}); }
@@ -250,6 +252,64 @@ private slots:
         App()->SetCurrentSkin(QStringLiteral("Dark"));
         QCOMPARE(OxBase::CFileUtils::ReadFileData(SkinFile()), QStringLiteral("Dark"));
         QVERIFY(QFileInfo(SkinFile()).lastModified() > old);
+    }
+
+    // A start that knows what the desktop asked for last time shows that style at once and asks
+    // the desktop without waiting; the window follows the answer when it differs. Without a known
+    // answer the start asks and waits, so the first window is never drawn in the wrong style.
+    void desktopAnswerReachesTheWindow_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("known");
+        QTest::addColumn<bool>("desktopDark");
+        QTest::addColumn<QString>("styleAtStart");
+        QTest::addColumn<QString>("styleAfter");
+        QTest::newRow("unchanged desktop") << "Auto"
+                                           << "Dark" << true << "Dark"
+                                           << "Dark";
+        QTest::newRow("desktop turned dark") << "Auto"
+                                             << "Light" << true << "Light"
+                                             << "Dark";
+        QTest::newRow("desktop turned light") << "Auto"
+                                              << "Dark" << false << "Dark"
+                                              << "Light";
+        QTest::newRow("nothing known: asked first") << "Auto"
+                                                    << "" << true << "Dark"
+                                                    << "Dark";
+        QTest::newRow("damaged record: asked first") << "Auto"
+                                                     << "Purple" << true << "Dark"
+                                                     << "Dark";
+        QTest::newRow("unknown choice follows") << "Purple"
+                                                << "Light" << true << "Light"
+                                                << "Dark";
+        QTest::newRow("fixed choice") << "Light"
+                                      << "Dark" << true << "Light"
+                                      << "Light";
+    }
+    void desktopAnswerReachesTheWindow()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, known);
+        QFETCH(bool, desktopDark);
+        QFETCH(QString, styleAtStart);
+        QFETCH(QString, styleAfter);
+        const QString knownFile = DesktopStyleFile();
+        QFile::remove(knownFile);
+        if (!known.isEmpty())
+            QVERIFY(OxBase::CFileUtils::WriteFileData(knownFile, known));
+        QVERIFY(OxBase::CFileUtils::WriteFileData(SkinFile(), choice));
+        m_desktopDark = desktopDark;
+        App()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
+        QCOMPARE(App()->CurrentSkin(), choice);
+        QCOMPARE(App()->CurrentStyle(), styleAtStart);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral(":/res/skin/%1/").arg(styleAtStart.toLower())));
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(App()->CurrentStyle(), styleAfter);
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral(":/res/skin/%1/").arg(styleAfter.toLower())));
+        const QString desktopStyle = desktopDark ? QStringLiteral("Dark") : QStringLiteral("Light");
+        QCOMPARE(OxBase::CFileUtils::ReadFileData(knownFile),
+                 choice == QLatin1String("Light") ? known : desktopStyle);
+        QCOMPARE(OxBase::CFileUtils::ReadFileData(SkinFile()), choice);
     }
 
     void savedChoiceIsUsedAtStart()

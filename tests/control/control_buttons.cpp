@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -56,21 +57,59 @@ private slots:
     void labelClicks();
 };
 
+// The images come from the skin's properties, and each state shows its own. The disabled image is
+// read only when the button is first shown disabled: a file changed before that shows as changed.
 void TestButtons::imageButtonStyleFromProperties()
 {
-    qApp->setStyleSheet(QStringLiteral("CImageButton#tool_home{qproperty-iconNormal: url(:/x/home.png);}"));
-    CImageButton button(QStringLiteral("Home"));
-    button.setObjectName(QStringLiteral("tool_home"));
-    button.ensurePolished();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto solid = [&](const QString& name, int side, QRgb colour) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image.save(dir.filePath(name)) ? dir.filePath(name) : QString();
+    };
+    const QString normal = solid(QStringLiteral("home.png"), 48, qRgb(255, 0, 0));
+    const QString disabled = solid(QStringLiteral("home_disable.png"), 48, qRgb(0, 0, 255));
+    QVERIFY(!normal.isEmpty() && !disabled.isEmpty());
+    qApp->setStyleSheet(QStringLiteral("CImageButton#tool_home{qproperty-iconNormal: url(%1);}").arg(normal));
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* button = new CImageButton(QStringLiteral("Home"));
+    button->setObjectName(QStringLiteral("tool_home"));
+    layout->addWidget(button);
+    button->ensurePolished();
     qApp->setStyleSheet(QString());
-    QCOMPARE(button.getIconNormal(), QStringLiteral(":/x/home.png"));
-    auto* icon = button.findChild<QLabel*>(QStringLiteral("label_icon"));
+    QCOMPARE(button->getIconNormal(), normal);
+    button->setIconDisable(disabled);
+    QCOMPARE(button->getIconDisable(), disabled);
+    auto* icon = button->findChild<QLabel*>(QStringLiteral("label_icon"));
     QVERIFY(icon);
-    QCOMPARE(icon->styleSheet(), QStringLiteral("QLabel{border-image: url(:/x/home.png);}"
-                                                "QLabel:disabled{border-image: url();}"));
-    button.setIconDisable(QStringLiteral(":/x/home_disable.png"));
-    QVERIFY(icon->styleSheet().endsWith(QStringLiteral("url(:/x/home_disable.png);}")));
-    QCOMPARE(button.getIconDisable(), QStringLiteral(":/x/home_disable.png"));
+    const auto centre = [icon] {
+        const QImage shot = icon->grab().toImage();
+        return shot.pixel(shot.width() / 2, shot.height() / 2);
+    };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(centre(), qRgb(255, 0, 0));
+
+    QVERIFY(QFile::remove(disabled));
+    QCOMPARE(solid(QStringLiteral("home_disable.png"), 40, qRgb(0, 255, 0)), disabled);
+    button->setEnabled(false);
+    QCOMPARE(centre(), qRgb(0, 255, 0));
+    button->setEnabled(true);
+    QCOMPARE(centre(), qRgb(255, 0, 0));
+    // Disabled with its window, and made inside a disabled window.
+    window.setEnabled(false);
+    QCOMPARE(centre(), qRgb(0, 255, 0));
+    auto* later = new CImageButton(QStringLiteral("Later"));
+    later->setIconNormal(normal);
+    later->setIconDisable(disabled);
+    layout->addWidget(later);
+    later->show();
+    const QImage shot = later->findChild<QLabel*>(QStringLiteral("label_icon"))->grab().toImage();
+    QCOMPARE(shot.pixel(shot.width() / 2, shot.height() / 2), qRgb(0, 255, 0));
+    window.setEnabled(true);
+    QCOMPARE(centre(), qRgb(255, 0, 0));
 }
 
 void TestButtons::imageButtonGeometry()

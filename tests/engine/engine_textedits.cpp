@@ -174,14 +174,17 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Where a word starts: its line and first glyph; false when the page does not show it.
-bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first)
+// Where a word starts (its first appearance, or the one after skip others): its line and first
+// glyph; false when the page does not show it.
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0)
 {
     for (int l = 0; l < lines.size(); ++l) {
         QString text;
         for (const Glyph& g : lines[l])
             text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
-        const int at = text.indexOf(word);
+        int at = text.indexOf(word);
+        for (; at >= 0 && skip > 0; --skip)
+            at = text.indexOf(word, at + 1);
         if (at >= 0) {
             *line = l;
             *first = at;
@@ -201,6 +204,65 @@ double RightEnd(const QVector<Glyph>& line)
     return 0;
 }
 
+// A label of two lines in Helvetica 11.9 set right-aligned, the second line's end the given
+// distance short of the first's (the widths are measured on a first draft of the page).
+bool WriteRightAlignedDocument(const QString& path, double gap)
+{
+    auto write = [&](double second) {
+        const QByteArray content =
+            QStringLiteral("BT /F1 11.9 Tf 1 0 0 1 150 740 Tm (Right-aligned mark) Tj ET\n"
+                           "BT /F1 11.9 Tf 1 0 0 1 %1 726 Tm (\\(default for the end\\)) Tj ET\n")
+                .arg(second, 0, 'f', 3)
+                .toLatin1();
+        return WriteHelveticaPage(path, content);
+    };
+    if (!write(150))
+        return false;
+    PdfDocument doc(true);
+    if (doc.LoadFile(path.toUtf8().constData(), "") != 0)
+        return false;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    if (lines.size() != 2)
+        return false;
+    return write(150 + RightEnd(lines[0]) - RightEnd(lines[1]) - gap);
+}
+
+// A justified paragraph in Helvetica 10 whose first row the page's text reads as two pieces: the
+// row's spaces stretched, and wider still after the sentence that ends inside it. The rows end
+// together, measured on a first draft of the page.
+bool WriteSplitRowDocument(const QString& path)
+{
+    const QByteArray first = "The string to be printed is set through object properties.";
+    const QByteArray second = "By default it is printed in italic";
+    const QByteArray full =
+        "characters, but different formatting can be obtained using markup blocks, as described in the";
+    auto write = [&](double secondX, double fullSpacing) {
+        const QByteArray content =
+            QStringLiteral(
+                "BT /F1 10 Tf 2.3 Tw 1 0 0 1 72 700 Tm (%1) Tj 1 0 0 1 %2 700 Tm (%3) Tj\n"
+                "%4 Tw 1 0 0 1 72 687 Tm (%5) Tj 0 Tw 1 0 0 1 72 674 Tm (section of the manual.) Tj "
+                "ET\n")
+                .arg(QString::fromLatin1(first))
+                .arg(secondX, 0, 'f', 3)
+                .arg(QString::fromLatin1(second))
+                .arg(fullSpacing, 0, 'f', 4)
+                .arg(QString::fromLatin1(full))
+                .toLatin1();
+        return WriteHelveticaPage(path, content);
+    };
+    if (!write(400, 0))
+        return false;
+    PdfDocument doc(true);
+    if (doc.LoadFile(path.toUtf8().constData(), "") != 0)
+        return false;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    if (lines.size() != 4)
+        return false;
+    const double secondX = RightEnd(lines[0]) + 9.2;
+    const double right = secondX + RightEnd(lines[1]) - 400;
+    return write(secondX, (right - RightEnd(lines[2])) / double(full.count(' ')));
+}
+
 QRectF WordBox(const QVector<Glyph>& line, int first, int length)
 {
     QRectF box;
@@ -212,6 +274,22 @@ QRectF WordBox(const QVector<Glyph>& line, int first, int length)
 PDFCORE_POINT At(const QPointF& p)
 {
     return PDFCORE_POINT{float(p.x()), float(p.y())};
+}
+
+// A click at the point (and, with lineStart, a move to the start of the line clicked), the text
+// typed there, the editing ended; false where a step fails.
+bool TypeAt(PdfDocument& doc, int page, const QPointF& at, const QString& text, bool lineStart = false)
+{
+    TextCaretRecord caret{};
+    if (!doc.SetTextBlockFocus(page, At(at)) ||
+        (lineStart && !doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START)) ||
+        !doc.GetTextBlockCursor(page, &caret))
+        return false;
+    std::vector<int32_t> codes;
+    for (QChar c : text)
+        codes.push_back(c.unicode());
+    const bool typed = doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size()));
+    return doc.KillTextBlockFocus(page, caret.blockIndex, 0) && typed;
 }
 
 // The name of the font the text at the point is set in, as the page's content says.
@@ -495,6 +573,12 @@ private slots:
     void stackedSymbolsKeepTheirHeights_data();
     void stackedSymbolsKeepTheirHeights();
     void ligatureWithoutItsLettersStays();
+    void symbolsAfterTypedTextStay_data();
+    void symbolsAfterTypedTextStay();
+    void caretAfterLigatureTakesItWhole_data();
+    void caretAfterLigatureTakesItWhole();
+    void textsDrawnOverEachOtherKeepTheirGlyphs_data();
+    void textsDrawnOverEachOtherKeepTheirGlyphs();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -1207,37 +1291,68 @@ void EngineTextEditsTest::mixedStylesStayWithTheirWords()
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
 {
-    QTest::addColumn<bool>("book");
+    QTest::addColumn<QString>("source"); // "book", "notation" (where installed), or a fixture
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("after"); // the word the typing follows (its first appearance)
+    QTest::addColumn<QString>("after"); // the word the typing follows
+    QTest::addColumn<int>("skip");      // its appearances on the page before that one
     QTest::addColumn<QString>("typed");
     // Ligatures on every line of the block, the edited one among them.
-    QTest::newRow("ligature paragraph") << false << 0 << QStringLiteral("line") << QStringLiteral(" new");
+    QTest::newRow("ligature paragraph")
+        << QStringLiteral("ligatures") << 0 << QStringLiteral("line") << 0 << QStringLiteral(" new");
     // Justified paragraphs of a real book: the typed text fits the line once its spaces narrow.
     QTest::newRow("book, justified line")
-        << true << 35 << QStringLiteral("compiles") << QStringLiteral(" indeed");
-    QTest::newRow("book, one letter") << true << 35 << QStringLiteral("albeit") << QStringLiteral("Z");
+        << QStringLiteral("book") << 35 << QStringLiteral("compiles") << 0 << QStringLiteral(" indeed");
+    QTest::newRow("book, one letter")
+        << QStringLiteral("book") << 35 << QStringLiteral("albeit") << 0 << QStringLiteral("Z");
     // A word typed into a word of a tightly set line: every space of the line narrows, the typed
     // one too, but none so far that a reader no longer sees a space.
-    QTest::newRow("book, tight line") << true << 30 << QStringLiteral("become t") << QStringLiteral(" word");
+    QTest::newRow("book, tight line")
+        << QStringLiteral("book") << 30 << QStringLiteral("become t") << 0 << QStringLiteral(" word");
+    // A right-aligned label of two lines whose ends the page set 0.13 pt apart: the word grows the
+    // edited line to the left, the other line stays where it stood.
+    QTest::newRow("right-aligned label")
+        << QStringLiteral("aligned") << 0 << QStringLiteral("Right") << 0 << QStringLiteral(" word");
+    // A justified row the page's text reads as two pieces (split after a sentence): the typed word
+    // fits the row once the first piece's spaces narrow, before the second piece.
+    QTest::newRow("justified row read as two pieces")
+        << QStringLiteral("split") << 0 << QStringLiteral("set") << 0 << QStringLiteral(" word");
+    QTest::newRow("notation manual, justified row read as two pieces")
+        << QStringLiteral("notation") << 298 << QStringLiteral("set") << 0 << QStringLiteral(" word");
+    QTest::newRow("notation manual, right-aligned label")
+        << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word");
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
 {
-    QFETCH(bool, book);
+    QFETCH(QString, source);
     QFETCH(int, page);
     QFETCH(QString, after);
+    QFETCH(int, skip);
     QFETCH(QString, typed);
-    if (book && !QFile::exists(QLatin1String(kBook)))
-        QSKIP("c++-annotations-pdf is not installed");
-    const QString source = book ? QString::fromLatin1(kBook) : m_ligatures;
+    if (source == QLatin1String("book")) {
+        source = QString::fromLatin1(kBook);
+        if (!QFile::exists(source))
+            QSKIP("c++-annotations-pdf is not installed");
+    } else if (source == QLatin1String("notation")) {
+        source = QString::fromLatin1(kNotation);
+        if (!QFile::exists(source))
+            QSKIP("the notation manual is not installed");
+    } else if (source == QLatin1String("split")) {
+        source = m_dir.filePath(QStringLiteral("split-row.pdf"));
+        QVERIFY(WriteSplitRowDocument(source));
+    } else if (source == QLatin1String("aligned")) {
+        source = m_dir.filePath(QStringLiteral("right-aligned.pdf"));
+        QVERIFY(WriteRightAlignedDocument(source, 0.13));
+    } else {
+        source = m_ligatures;
+    }
     const QString saved = m_dir.filePath(QStringLiteral("untouched-%1.pdf").arg(QTest::currentDataTag()));
     {
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
         const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
         int line = -1, first = -1;
-        QVERIFY(FindWord(lines, after, &line, &first));
+        QVERIFY(FindWord(lines, after, &line, &first, skip));
         const QRectF word = WordBox(lines[line], first, after.size());
         // A click just before the word's last letter, a step right, and the typing.
         const QPointF at(word.right() - 0.5 * lines[line][first + after.size() - 1].box.width() - 0.5,
@@ -1948,8 +2063,9 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights_data()
 }
 
 // A word typed before a chord (symbols stacked at one place, at several heights) leaves the
-// glyphs outside the edited line where they were, and the chord's symbols at their own heights:
-// flattened onto one baseline, two of them would be drawn at one place and read as one.
+// glyphs outside the edited line where they were, and the chord's symbols where they stood, each
+// at its own height: moved along, a chord leaves its bar and its stem; flattened onto one
+// baseline, two of them would be drawn at one place and read as one.
 void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
 {
     PdfDocument doc(true);
@@ -1978,35 +2094,15 @@ void EngineTextEditsTest::stackedSymbolsKeepTheirHeights()
             if (l != line && !g.text.trimmed().isEmpty())
                 kept << g;
     // Typed at the start of the chord's line.
-    TextCaretRecord caret{};
-    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(at + 0.5, chord[0].box.center().y()))));
-    QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    const std::vector<int32_t> codes{'w', 'o', 'r', 'd', ' '};
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    QVERIFY(TypeAt(doc, page, QPointF(at + 0.5, chord[0].box.center().y()), QStringLiteral("word "), true));
     const QVector<Glyph> after = Glyphs(doc, page);
     const QString missing = MissingGlyph(kept, after, 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
-    // The chord moved along its line as one: its symbols stand one over the other as before.
-    QVector<Glyph> before;
-    for (const QVector<Glyph>& l : lines)
-        before << l;
-    QVector<Glyph> moved;
-    for (const Glyph& g : after)
-        if (g.text == chord[0].text && !MissingGlyph({g}, before, 0.05).isEmpty())
-            moved << g;
-    QVector<Glyph> stacked;
-    for (const Glyph& g : moved)
-        for (const Glyph& h : moved)
-            if (&g != &h && std::abs(g.box.left() - h.box.left()) < 0.05 &&
-                std::abs(std::abs(g.box.top() - h.box.top()) -
-                         std::abs(chord[0].box.top() - chord[1].box.top())) < 0.05)
-                stacked << g;
-    QVERIFY2(
-        stacked.size() >= 2,
-        qPrintable(
-            QStringLiteral("%1 symbols like the chord's moved, none stacked as it was").arg(moved.size())));
+    // The chord stays where it stood, its symbols one over the other as before, and the word is
+    // written before it.
+    const QString moved = MissingGlyph(chord, after, 0.05);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
 }
 
 // A heading whose font shows "ff" only as its ligature (a subset keeps that glyph and no lone "f";
@@ -2035,6 +2131,157 @@ void EngineTextEditsTest::ligatureWithoutItsLettersStays()
     for (const TracedGlyph& g : TraceGlyphs(saved, 1))
         ligatures += g.glyph == QLatin1String("ff") && g.font.contains(QLatin1String("Times")) ? 1 : 0;
     QCOMPARE(ligatures, 1);
+}
+
+void EngineTextEditsTest::caretAfterLigatureTakesItWhole_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 305, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("past"); // the click's distance right of the line's end (negative: left of it)
+    QTest::newRow("at the line's very end") << QString() << 0 << -0.3;
+    QTest::newRow("on the ligature's right half") << QString() << 0 << -1.5;
+    QTest::newRow("notation manual, at the line's very end") << QStringLiteral("notation") << 304 << -0.3;
+    QTest::newRow("notation manual, on the ligature's right half")
+        << QStringLiteral("notation") << 304 << -1.5;
+}
+
+// A line that ends in a ligature ("staff", its "ff" one glyph): a click after the glyph's middle
+// puts the caret after the whole ligature, so a word typed there follows the word instead of
+// splitting it ("staf wordf").
+void EngineTextEditsTest::caretAfterLigatureTakesItWhole()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(double, past);
+    QString path = m_dir.filePath(QStringLiteral("ff-end.pdf"));
+    if (source == QLatin1String("notation")) {
+        path = QString::fromUtf8(kNotation);
+        if (!QFile::exists(path))
+            QSKIP("the notation manual is not installed");
+    } else {
+        QVERIFY(WriteTwoFontPage(
+            path, "BT /F1 14 Tf 72 700 Td (Printing marks on every sta\\001) Tj ET\n",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Bold /Encoding << /BaseEncoding "
+            "/WinAnsiEncoding /Differences [1 /ff] >> >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("ff-end-saved.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, QStringLiteral("marks on every sta"), &line, &first));
+        const QPointF at(RightEnd(lines[line]) + past, WordBox(lines[line], first, 5).center().y());
+        QVERIFY(TypeAt(doc, page, at, QStringLiteral(" word")));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    const QStringList text = TextLines(saved, page + 1);
+    QVERIFY2(text.filter(QStringLiteral("every staff word")).size() == 1,
+             qPrintable(text.join(QLatin1Char('\n'))));
+}
+
+void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs_data()
+{
+    QTest::addColumn<QString>("source"); // "notation" (the manual's page 299, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("skip"); // the appearances of the edited text before it (in code)
+    // Two texts on one baseline in Helvetica 10, the second one's "t" 0.13 pt right of the first
+    // one's (a label that collides with another, as a score may show).
+    QTest::newRow("colliding labels") << QString() << 0 << 0;
+    QTest::newRow("notation manual, colliding labels") << QStringLiteral("notation") << 298 << 1;
+}
+
+// Two texts drawn over each other, one letter of each within a fraction of a point of the same
+// letter of the other: a word typed into one of them rewrites that one, and every glyph of the
+// other stays where it was.
+void EngineTextEditsTest::textsDrawnOverEachOtherKeepTheirGlyphs()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(int, skip);
+    QString path = m_dir.filePath(QStringLiteral("colliding.pdf"));
+    if (source == QLatin1String("notation")) {
+        path = QString::fromUtf8(kNotation);
+        if (!QFile::exists(path))
+            QSKIP("the notation manual is not installed");
+    } else {
+        QVERIFY(WriteHelveticaPage(path, "BT /F1 10 Tf 100 600 Td (The text is) Tj ET\n"
+                                         "BT /F1 10 Tf 120.14 600 Td (too long) Tj ET\n"));
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("The text is"), &line, &first, skip));
+    QVector<Glyph> kept;
+    for (int l = 0; l < lines.size(); ++l)
+        for (const Glyph& g : lines[l])
+            if (l != line && !g.text.trimmed().isEmpty())
+                kept << g;
+    // The edited text's "t" and the other one's lie within a fraction of a point.
+    QVERIFY(MissingGlyph({lines[line][first + 4]}, kept, 0.2).isEmpty());
+    QVERIFY(TypeAt(doc, page, lines[line][first].box.center(), QStringLiteral("word "), true));
+    const QString missing = MissingGlyph(kept, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
+}
+
+void EngineTextEditsTest::symbolsAfterTypedTextStay_data()
+{
+    QTest::addColumn<QString>(
+        "source"); // "notation" (the manual's pages 302 and 295, where installed) or a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after"); // the word typed after ("": the line's first symbol, typed before)
+    // A label with a symbol after it on its line (a notehead the page's text reads with the label).
+    QTest::newRow("label and symbol")
+        << QString()
+        << QByteArray("BT /F1 11.6 Tf 206 700 Td (A due) Tj /F2 20 Tf ( B) Tj ET\n"
+                      "BT /F1 11 Tf 72 600 Td (Prose under the staff stays where it is.) Tj ET\n")
+        << 0 << QStringLiteral("due");
+    // Symbols of one line, typed before.
+    QTest::newRow("line of symbols") << QString()
+                                     << QByteArray(
+                                            "BT /F2 20 Tf 300 700 Td (A C D) Tj ET\n"
+                                            "BT /F1 11 Tf 72 600 Td (Prose stays where it is.) Tj ET\n")
+                                     << 0 << QString();
+    QTest::newRow("notation manual, label and notehead")
+        << QStringLiteral("notation") << QByteArray() << 301 << QStringLiteral("A due");
+}
+
+// A word typed before symbols of the page (noteheads after a label, the notes of a staff) is
+// written where it was typed; the symbols stay where the page drew them, rather than being
+// pushed along the line out of their bars, away from their stems.
+void EngineTextEditsTest::symbolsAfterTypedTextStay()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    QVector<Glyph> symbols;
+    for (const QVector<Glyph>& l : lines)
+        for (const Glyph& g : l) {
+            const uint c = g.text.isEmpty() ? 0 : g.text.toUcs4().value(0);
+            if (c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF))
+                symbols << g;
+        }
+    QVERIFY(!symbols.isEmpty());
+    QPointF at = symbols.first().box.center() - QPointF(symbols.first().box.width() / 4, 0);
+    int line = -1, first = -1;
+    if (!after.isEmpty()) {
+        QVERIFY(FindWord(lines, after, &line, &first));
+        const Glyph& last = lines[line][first + after.size() - 1];
+        at = QPointF(last.box.right() - 0.5, last.box.center().y());
+    }
+    QVERIFY(TypeAt(doc, page, at, QStringLiteral(" word")));
+    const QString missing = MissingGlyph(symbols, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -20,7 +20,8 @@ echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb --contents "$deb")
 for path in "usr/lib/$name/Korvan" "usr/bin/$name" "usr/lib/$name/libOxPDF.so" \
-            "usr/lib/$name/imageformats/libKvPngReader.so" "usr/lib/$name/tools/pdf_tool/bin/pdf_tool" \
+            "usr/lib/$name/imageformats/libKvPngReader.so" "usr/lib/$name/iconengines/libKvLazyIcon.so" \
+            "usr/lib/$name/tools/pdf_tool/bin/pdf_tool" \
             "usr/lib/$name/tools/pdf_tool/plugin.json" "usr/lib/$name/tools/pdf_tool/pdf_tool.conf" \
             "usr/share/applications/" "usr/share/metainfo/" "usr/share/icons/hicolor/48x48/apps/$name.png" \
             "usr/share/icons/hicolor/16x16/apps/$name.png" "usr/share/man/man1/$name.1.gz" \

@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,9 @@
 #include <QPalette>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <dlfcn.h>
 
@@ -44,10 +46,12 @@ QByteArray MachineId()
 }
 
 // The desktop portal's colour scheme: 1 prefers dark, 2 prefers light, anything else (no
-// preference, no portal) is -1. A desktop without the portal is asked only once per process.
+// preference, no portal) is -1. A desktop without the portal is asked only once per process. Safe
+// from any thread. A plain call, not a QDBusInterface, which would first read the portal's whole
+// interface description: a second round trip to a service that may still be starting.
 int PortalColorScheme()
 {
-    static bool portalMissing = false;
+    static std::atomic<bool> portalMissing{false};
     if (portalMissing)
         return -1;
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -55,17 +59,16 @@ int PortalColorScheme()
         portalMissing = true;
         return -1;
     }
-    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"),
-                          QStringLiteral("/org/freedesktop/portal/desktop"),
-                          QStringLiteral("org.freedesktop.portal.Settings"), bus);
-    portal.setTimeout(300);
-    const QDBusReply<QVariant> reply = portal.call(
-        QStringLiteral("Read"), QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"));
-    if (!reply.isValid()) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
+    const QDBusMessage reply = bus.call(call, QDBus::Block, 300);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         portalMissing = true;
         return -1;
     }
-    QVariant value = reply.value();
+    QVariant value = reply.arguments().constFirst();
     while (value.canConvert<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     const uint scheme = value.toUInt();
@@ -106,6 +109,31 @@ bool CSystemUtils::IsDarkTheme()
     if (scheme > 0)
         return scheme == 1;
     return PaletteIsDark();
+}
+
+void CSystemUtils::AskDarkTheme(std::function<void(bool)> answer)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The application object outlives the pool's tasks (its end waits for them), so the answer
+    // is posted to it; the palette is read on the main thread.
+    const auto post = [app, answer](int scheme) {
+        QMetaObject::invokeMethod(
+            app,
+            [answer, scheme] {
+                if (DarkThemeProbe())
+                    answer(DarkThemeProbe()());
+                else
+                    answer(scheme > 0 ? scheme == 1 : PaletteIsDark());
+            },
+            Qt::QueuedConnection);
+    };
+    if (DarkThemeProbe()) {
+        post(-1);
+        return;
+    }
+    QThreadPool::globalInstance()->start([post] { post(PortalColorScheme()); });
 }
 
 void CSystemUtils::SetDarkThemeProbe(std::function<bool()> probe)

@@ -21,6 +21,10 @@ public:
     // True while the desktop prefers a dark colour scheme (the desktop portal's setting), else
     // when the application palette is dark.
     static bool IsDarkTheme();
+    // Asks what IsDarkTheme answers without waiting for the desktop: answer runs on the main
+    // thread once the desktop replied (at most about a third of a second later), never before
+    // this returns.
+    static void AskDarkTheme(std::function<void(bool)> answer);
     // Replaces the desktop probe of IsDarkTheme (an empty function restores it). For tests.
     static void SetDarkThemeProbe(std::function<bool()> probe);
 

@@ -162,13 +162,26 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
     auto* data = static_cast<unsigned char*>(std::malloc(size));
     if (!data)
         return 0;
-    // One write a memory page makes it present; the caller may stop it between steps of 64 pages,
-    // and what was written so far still serves.
+    // The caller may stop it between steps of 64 pages, and what was made present so far still
+    // serves. One call makes a step's whole pages present, far cheaper than a fault per page; where
+    // the system cannot, one write a page does it.
+    constexpr size_t kStep = 64 * kMemoryPage;
     size_t written = 0;
-    for (size_t page = 0; written < size; ++page) {
-        data[written] = 0;
-        written = std::min(size, written + kMemoryPage);
-        if (page % 64 == 63 && proceed && !proceed(user))
+    while (written < size) {
+        const size_t end = std::min(size, written + kStep);
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(data + written) + kMemoryPage - 1) & ~(kMemoryPage - 1);
+        const uintptr_t last = reinterpret_cast<uintptr_t>(data + end) & ~(kMemoryPage - 1);
+        bool populated = false;
+#ifdef MADV_POPULATE_WRITE
+        populated = last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+#endif
+        for (size_t at = written; at < end; at += kMemoryPage) {
+            const uintptr_t address = reinterpret_cast<uintptr_t>(data + at);
+            if (!populated || address < first || address >= last)
+                data[at] = 0;
+        }
+        written = end;
+        if (written < size && proceed && !proceed(user))
             break;
     }
     ReleaseBitmapData(data, size);

@@ -1136,12 +1136,15 @@ TextPage& Blocks(fz_context* ctx, Document* doc, int page, PageInfo* info)
 // ---- Removing a block's glyphs ---------------------------------------------------------------------
 
 // The block's own glyphs, known by their origin and character: glyphs of other blocks that lie
-// in the block's area (text over symbols, overlapping lines) stay.
+// in the block's area (text over symbols, overlapping lines) stay. A glyph nearer to one of the
+// block's glyphs that stay (kept) than to any that go stays too: two texts drawn over each other
+// may set one letter within a fraction of a point of the same letter of the other.
 struct RemovalFilter
 {
     const std::vector<GlyphMark>* glyphs; // sorted by x, page coordinates
     fz_matrix toPage;                     // PDF user space to page coordinates
     int removed;
+    const std::vector<GlyphMark>* kept = nullptr; // sorted by x, page coordinates
 };
 
 bool SameCharacter(char32_t read, const int* ucs, int count)
@@ -1157,13 +1160,11 @@ bool SameCharacter(char32_t read, const int* ucs, int count)
     return read == U' ' && (c == 0x09 || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000);
 }
 
-int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix trm, fz_matrix ctm, fz_rect)
+// The distance from the origin to the nearest mark of the same character (marks sorted by x)
+// within the tolerance, infinite when there is none.
+float NearestMark(const std::vector<GlyphMark>& marks, fz_point origin, const int* ucs, int count)
 {
-    auto* f = static_cast<RemovalFilter*>(opaque);
-    const fz_point origin =
-        fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
     constexpr float kTolerance = 0.25f;
-    const std::vector<GlyphMark>& marks = *f->glyphs;
     size_t lo = 0, hi = marks.size();
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
@@ -1172,21 +1173,33 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
         else
             hi = mid;
     }
+    float nearest = INFINITY;
     for (size_t i = lo; i < marks.size() && marks[i].x <= origin.x + kTolerance; ++i)
-        if (std::fabs(marks[i].y - origin.y) <= kTolerance && SameCharacter(marks[i].c, ucs, count)) {
-            ++f->removed;
-            return 1;
-        }
-    return 0;
+        if (std::fabs(marks[i].y - origin.y) <= kTolerance && SameCharacter(marks[i].c, ucs, count))
+            nearest = std::min(nearest, std::hypot(marks[i].x - origin.x, marks[i].y - origin.y));
+    return nearest;
+}
+
+int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix trm, fz_matrix ctm, fz_rect)
+{
+    auto* f = static_cast<RemovalFilter*>(opaque);
+    const fz_point origin =
+        fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
+    const float nearest = NearestMark(*f->glyphs, origin, ucs, count);
+    if (!std::isfinite(nearest) || (f->kept && NearestMark(*f->kept, origin, ucs, count) < nearest))
+        return 0;
+    ++f->removed;
+    return 1;
 }
 
 // The page content with the block's glyphs taken out: the content into buf, the resources it uses
 // into newRes. The content is the page's, or the one given with its resources. Answers the glyphs
 // removed. Throws EngineError.
 int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::vector<GlyphMark>& glyphs,
-               fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr)
+               fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr,
+               const std::vector<GlyphMark>* kept = nullptr)
 {
-    RemovalFilter filter{&glyphs, info.ctm, 0};
+    RemovalFilter filter{&glyphs, info.ctm, 0, kept};
     Rewriter norm;
     norm.normaliseTextStart = true;
     Mu(ctx, [&] {
@@ -1298,6 +1311,113 @@ void BlockFonts(fz_context* ctx, Document* doc, const TextBlock& block, FontSet*
     LoadFonts(ctx, block.text, block.chars, fonts, doc, &ContentOf(doc).sessionFonts, &block.pins.chars);
 }
 
+// The block's page line a laid-out line shows whole (every character read from that line and
+// nothing else, on its baseline, broken at the same place), else -1; *first: its first character
+// read from the page.
+int WholePageLine(const TextBlock& block, const LaidLine& laid, int* first)
+{
+    constexpr float kPlace = 0.05f;
+    const std::vector<CharPin>& pins = block.pins.chars;
+    int line = -1, count = 0;
+    *first = -1;
+    for (int i = laid.start; i < laid.end; ++i) {
+        const int from = pins[size_t(i)].line;
+        if (from == kJoiningChar)
+            continue;
+        if (from < 0 || (line >= 0 && from != line))
+            return -1;
+        line = from;
+        *first = *first < 0 ? i : *first;
+        ++count;
+    }
+    if (line < 0 || size_t(line) >= block.lines.size())
+        return -1;
+    const SourceLine& read = block.lines[size_t(line)];
+    return count == read.chars && read.hyphen == (laid.hyphen > 0) &&
+                   std::fabs(laid.baseline - read.baseline) <= kPlace
+               ? line
+               : -1;
+}
+
+// For each laid-out line, the block's page line it shows as the page showed it (whole, its first
+// character where it stood), else -1. Such a line is left in the page's content as it is: its
+// glyphs, codes, ligatures and text mapping stay byte for byte.
+std::vector<int> SameLines(const TextBlock& block, const TextLayout& layout)
+{
+    std::vector<int> same(layout.lines.size(), -1);
+    if (block.pins.chars.size() != block.text.size())
+        return same;
+    constexpr float kPlace = 0.05f;
+    for (size_t l = 0; l < layout.lines.size(); ++l) {
+        const LaidLine& laid = layout.lines[l];
+        int first = -1;
+        const int line = WholePageLine(block, laid, &first);
+        if (line >= 0 &&
+            std::fabs(laid.xs[size_t(first - laid.start)] - block.lines[size_t(line)].x) <= kPlace)
+            same[l] = line;
+    }
+    return same;
+}
+
+// In a centred or right-aligned block, a page line the edit left whole stays where the page set
+// it: the page aligns its lines only to within a fraction of a point (a right-aligned label's two
+// lines end 0.13 pt apart), which aligning them again would move.
+void KeepAlignedPageLines(const TextBlock& block, TextLayout* layout)
+{
+    if ((block.style.alignment != 1 && block.style.alignment != 2) ||
+        block.pins.chars.size() != block.text.size())
+        return;
+    for (LaidLine& laid : layout->lines) {
+        int first = -1;
+        const int line = WholePageLine(block, laid, &first);
+        if (line < 0)
+            continue;
+        const float shift = block.lines[size_t(line)].x - laid.xs[size_t(first - laid.start)];
+        for (float& x : laid.xs)
+            x += shift;
+    }
+}
+
+// A symbol of the page without a text mapping (a notehead, a clef, a rest) that an edit leaves on
+// its page row stays where the page drew it: a word typed before it in its line takes room for the
+// caret only, and is drawn over the staff where it was typed, rather than pushing the notes after
+// it out of their bars, away from their stems.
+void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
+{
+    const std::vector<CharPin>& pins = block.pins.chars;
+    if (pins.size() != block.text.size())
+        return;
+    // Each page character's place along its page line.
+    std::vector<float> place(pins.size(), NAN);
+    std::vector<float> pen(block.lines.size(), NAN);
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const int line = pins[i].line;
+        if (line < 0 || size_t(line) >= block.lines.size() || !std::isfinite(pins[i].advance))
+            continue;
+        float& at = pen[size_t(line)];
+        if (!std::isfinite(at))
+            at = block.lines[size_t(line)].x;
+        place[i] = at;
+        at += pins[i].advance;
+    }
+    constexpr float kPlace = 0.05f;
+    for (LaidLine& laid : layout->lines) {
+        bool typed = false, moved = false;
+        std::vector<float> drawn(laid.xs.begin(), laid.xs.end() - 1);
+        for (int i = laid.start; i < laid.end; ++i) {
+            const CharPin& pin = pins[size_t(i)];
+            typed = typed || pin.line == kTypedChar;
+            if (!typed || !IsUnmapped(block.text[size_t(i)]) || !std::isfinite(place[size_t(i)]) ||
+                std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) > kPlace)
+                continue;
+            drawn[size_t(i - laid.start)] = place[size_t(i)];
+            moved = true;
+        }
+        if (moved)
+            laid.drawnAt = std::move(drawn);
+    }
+}
+
 // Lays the focused block out again (after its text or style changed).
 void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* loaded = nullptr)
 {
@@ -1308,56 +1428,24 @@ void Relayout(fz_context* ctx, Document* doc, TextBlock& block, const FontSet* l
     const FontSet& fonts = loaded ? *loaded : own;
     LayOut(ctx, fonts, block.text, block.chars, block.style, block.indent, block.wrap, &s.layout,
            &block.pins);
+    KeepAlignedPageLines(block, &s.layout);
+    KeepSymbolsInPlace(block, &s.layout);
     const float w = std::max(block.wrap, s.layout.width);
     const float h = std::max(s.layout.height, s.layout.ascent + s.layout.descent);
     block.rect = fz_transform_rect(fz_make_rect(0, std::min(0.f, s.layout.top), w, h), block.frame);
 }
 
-// The glyphs of the block's page lines that removed names (every glyph without it).
-std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>* removed)
+// The glyphs of the block's page lines that removed names (every glyph without it); with
+// others, those of its other lines.
+std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>* removed, bool others = false)
 {
     if (!removed)
-        return block.glyphs;
+        return others ? std::vector<GlyphMark>() : block.glyphs;
     std::vector<GlyphMark> out;
     for (const GlyphMark& g : block.glyphs)
-        if (g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)])
+        if ((g.line >= 0 && size_t(g.line) < removed->size() && (*removed)[size_t(g.line)]) != others)
             out.push_back(g);
     return out;
-}
-
-// For each laid-out line, the block's page line it shows as the page showed it (every character
-// read from that line and nothing else, its first one and its baseline where they stood, broken
-// at the same place), else -1. Such a line is left in the page's content as it is: its glyphs,
-// codes, ligatures and text mapping stay byte for byte.
-std::vector<int> SameLines(const TextBlock& block, const TextLayout& layout)
-{
-    std::vector<int> same(layout.lines.size(), -1);
-    const std::vector<CharPin>& pins = block.pins.chars;
-    if (pins.size() != block.text.size())
-        return same;
-    constexpr float kPlace = 0.05f;
-    for (size_t l = 0; l < layout.lines.size(); ++l) {
-        const LaidLine& laid = layout.lines[l];
-        int line = -1, count = 0, first = -1;
-        bool mixed = false;
-        for (int i = laid.start; i < laid.end && !mixed; ++i) {
-            const int from = pins[size_t(i)].line;
-            if (from == kJoiningChar)
-                continue;
-            mixed = from < 0 || (line >= 0 && from != line);
-            line = from;
-            first = first < 0 ? i : first;
-            ++count;
-        }
-        if (mixed || line < 0 || size_t(line) >= block.lines.size())
-            continue;
-        const SourceLine& read = block.lines[size_t(line)];
-        if (count == read.chars && read.hyphen == (laid.hyphen > 0) &&
-            std::fabs(laid.baseline - read.baseline) <= kPlace &&
-            std::fabs(laid.xs[size_t(first - laid.start)] - read.x) <= kPlace)
-            same[l] = line;
-    }
-    return same;
 }
 
 // The page content without the glyphs of the block's lines that removed names (all of them
@@ -1378,7 +1466,9 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
         }
     });
     try {
-        *removed = FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes);
+        const std::vector<GlyphMark> kept = GlyphsOf(block, lines, true);
+        *removed =
+            FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes, &kept);
     } catch (...) {
         fz_drop_buffer(ctx, *buf);
         pdf_drop_obj(ctx, *res);

@@ -762,9 +762,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
                 x += shift;
-        } else if (para.alignment == 3 && line.wrapped) {
+        } else if (para.alignment == 3) {
             // Justified: the spaces inside a wrapped line share what the line lacks of the box;
-            // the spaces it ends with stay outside.
+            // the spaces it ends with stay outside. A paragraph's last line is not stretched, but
+            // narrows where it took in typed text on the strength of its spaces narrowing.
             int last = line.end;
             while (last > line.start && text[size_t(last - 1)] == U' ')
                 --last;
@@ -775,6 +776,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             if (spaces == 0 || std::fabs(natural - measure) < 0.001f || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);
+            if (!line.wrapped && each >= 0)
+                continue;
             if (each < 0) {
                 // Narrowed to fit: the spaces give up room evenly, none below its narrowest (a
                 // space narrower than that no longer reads as one).
@@ -851,9 +854,17 @@ int IndexAt(const TextLayout& layout, fz_point p)
         }
     }
     const LaidLine& line = layout.lines[pick];
-    for (int i = 0; i < line.end - line.start; ++i)
-        if (p.x < (line.xs[size_t(i)] + line.xs[size_t(i) + 1]) / 2)
+    const int count = line.end - line.start;
+    for (int i = 0; i < count;) {
+        // The letters after the first of a ligature the page drew have no width of their own: the
+        // glyph is one place for the caret, before it or after all its letters.
+        int next = i + 1;
+        while (next < count && line.xs[size_t(next) + 1] == line.xs[size_t(next)])
+            ++next;
+        if (p.x < (line.xs[size_t(i)] + line.xs[size_t(next)]) / 2)
             return line.start + i;
+        i = next;
+    }
     return line.end;
 }
 
@@ -906,7 +917,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             }
             const ChosenFont& chosen = fonts.chosen[f];
             const bool twoBytes = !chosen.simple;
-            float pen = line.xs[size_t(i - line.start)];
+            float pen = line.DrawnAt(i);
             fz_append_printf(ctx, buf, "1 0 0 -1 %g %g Tm [", pen, line.baseline + rise - Rise(s));
             bool open = false;
             for (int m = i; m < j; ++m) {
@@ -916,7 +927,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 // (its text mapping gives the letters back).
                 const int joined = fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
                 if (joined > 1) {
-                    const float x = line.xs[size_t(m - line.start)];
+                    const float x = line.DrawnAt(m);
                     if (std::fabs(x - pen) > 0.0005f) {
                         fz_append_printf(ctx, buf, "%s%g", open ? ">" : "",
                                          -(x - pen) * 1000 / (size * scale));
@@ -933,7 +944,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 if (!NaturalAdvance(ctx, chosen, fonts.fonts[f], text[size_t(m)], &natural, &code,
                                     fonts.KeptAt(size_t(m))))
                     continue; // a space the font lacks is left out; the next character is placed
-                const float x = line.xs[size_t(m - line.start)];
+                const float x = line.DrawnAt(m);
                 if (std::fabs(x - pen) > 0.0005f) {
                     fz_append_printf(ctx, buf, "%s%g", open ? ">" : "", -(x - pen) * 1000 / (size * scale));
                     open = false;

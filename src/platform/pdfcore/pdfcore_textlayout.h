@@ -48,6 +48,14 @@ struct LaidLine
     // noteheads stacked at one place, read as one line, keep their heights.
     std::vector<float> rises;
     float hyphen = 0; // width of the hyphen drawn after the last character (0: none)
+    // Where each character is drawn (frame x; empty: at xs): a symbol of the page stays at its
+    // place while the text typed before it takes room only for the caret.
+    std::vector<float> drawnAt;
+    float DrawnAt(int index) const
+    {
+        const size_t k = size_t(index - start);
+        return k < drawnAt.size() ? drawnAt[k] : xs[k];
+    }
 };
 
 struct TextLayout

@@ -1,0 +1,13 @@
+#pragma once
+// Makes every icon the program builds from a PNG file a LazyIconEngine. Qt finds it as the icon
+// engine for "png" in the "iconengines" folder beside the program.
+
+#include <QIconEnginePlugin>
+
+class LazyIconPlugin : public QIconEnginePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QIconEngineFactoryInterface_iid FILE "lazyiconplugin.json")
+public:
+    QIconEngine* create(const QString& fileName = QString()) override;
+};
