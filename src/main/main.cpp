@@ -202,6 +202,9 @@ int main(int argc, char* argv[])
 #endif
     const int result = app.exec();
     DocumentRecovery::EndOfProgram();
+    // The windows go while the application object still exists, their documents and worker
+    // threads with them, and before the engine shuts down.
+    manager->DestroyMainViews();
 
     OX_LOG_INFO(QStringLiteral("App Exit"));
     MainBox::DestroyPDF();

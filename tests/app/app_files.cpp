@@ -2,13 +2,15 @@
 #include "localhttpserver.h"
 #include "zipfixture.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cassocutils.h>
 #include <cfileutils.h>
@@ -241,14 +243,62 @@ private slots:
         QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
     }
 
+    // Runs still going when the event loop ends answer nobody, before any window goes: a query is
+    // stopped at once, a registration is given what is left of its time limit to finish.
+    void runsStillGoingEndWithTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("registration");
+        QTest::addColumn<QString>("script"); // run in the stand-in's folder
+        QTest::addColumn<bool>("ranToItsEnd");
+        QTest::newRow("query") << false << "touch started\nsleep 20\ntouch finished\necho Korvan.desktop"
+                               << false;
+        QTest::newRow("registration") << true << "touch started\nsleep 1\ntouch finished" << true;
+    }
+
+    void runsStillGoingEndWithTheEventLoop()
+    {
+        QFETCH(bool, registration);
+        QFETCH(QString, script);
+        QFETCH(bool, ranToItsEnd);
+        QTemporaryDir bin;
+        const QString path = bin.filePath(QStringLiteral("xdg-mime"));
+        QVERIFY(CFileUtils::WriteFileData(
+            path, QStringLiteral("#!/bin/sh\ncd '%1' || exit 1\n%2\n").arg(bin.path(), script)));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+        QObject context;
+        QList<bool> answers;
+        const auto answer = [&answers](bool a) { answers << a; };
+        if (registration)
+            CAssocUtils::SetPdfLauncherAsync(QStringLiteral("Korvan"), QStringLiteral("Korvan"), true,
+                                             &context, answer);
+        else
+            CAssocUtils::IsPdfLauncherAsync(QStringLiteral("Korvan"), &context, answer);
+        qputenv("PATH", oldPath);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin.filePath(QStringLiteral("started"))), 10000);
+
+        QElapsedTimer ending;
+        ending.start();
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        // Far below the query's 20 s: it was stopped, not waited for.
+        QVERIFY2(ending.elapsed() < 10000, qPrintable(QString::number(ending.elapsed())));
+        QCOMPARE(CAssocUtils::RunningCalls(), 0);
+        QCOMPARE(QFile::exists(bin.filePath(QStringLiteral("finished"))), ranToItsEnd);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, QList<bool>());
+        QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
+    }
+
     // The program asks xdg-mime in the background whether it is the default viewer a second after
     // a document opens. Ended by SIGTERM while that run still goes, it wrote its recovery copies
     // and then crashed: the run, cut short as the application object went, answered "not the
     // default" to a window that then built its question box without an application.
     void endingWhileTheDefaultViewerCheckRunsIsClean()
     {
-        const QString program =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Korvan");
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Korvan");
         if (!QFile::exists(program))
             QSKIP("the program is not built");
         QTemporaryDir dir;
@@ -287,6 +337,9 @@ private slots:
         const QString log = QString::fromLocal8Bit(korvan.readAll());
         QVERIFY2(korvan.exitStatus() == QProcess::NormalExit, qPrintable(log.right(2000)));
         QVERIFY2(korvan.exitCode() == 0, qPrintable(log.right(2000)));
+        // The run ended with the event loop, while the application object still stood.
+        for (const char* line : {"Destroyed while process", "Must construct a QApplication"})
+            QVERIFY2(!log.contains(QLatin1String(line)), qPrintable(log.right(2000)));
     }
 
     void bundleIdNeverLeavesTheApplicationsFolder()

@@ -13,7 +13,6 @@
 #include <pdffixtures.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -22,19 +21,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Every file in the program's recovery folders under home.
-QStringList RecoveryFiles(const QString& home)
-{
-    QStringList files;
-    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (QFileInfo(path).dir().dirName() == QLatin1String("recovery"))
-            files << path;
-    }
-    return files;
-}
 
 mode_t ModeOf(const QString& path)
 {
@@ -89,7 +75,7 @@ private slots:
             E2E_RUN_CASE(first);
         }
         // The copy and its index, private to the user; nothing beside or over the user's file.
-        const QStringList left = RecoveryFiles(home);
+        const QStringList left = E2ERunner::RecoveryFiles(home);
         QCOMPARE(left.size(), 2);
         for (const QString& file : left)
             QCOMPARE(ModeOf(file), mode_t(0600));
@@ -101,7 +87,7 @@ private slots:
             E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
                                  {{QStringLiteral("FILE"), path}, {QStringLiteral("ANSWER"), answer}});
         E2E_RUN_CASE(second);
-        QCOMPARE(RecoveryFiles(home), QStringList());
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
         if (answer == QLatin1String("Discard")) {
             QCOMPARE(ReadAll(path), original);
             return;
@@ -142,14 +128,14 @@ private slots:
             {{QStringLiteral("MODE"), QStringLiteral("blank")}, {QStringLiteral("PASSWORD"), password}});
         QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
         QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
-        QCOMPARE(RecoveryFiles(home).size(), 2);
+        QCOMPARE(E2ERunner::RecoveryFiles(home).size(), 2);
         const E2ERunner::Result second =
             E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
                                  {{QStringLiteral("ANSWER"), QStringLiteral("Restore")},
                                   {QStringLiteral("BLANK"), QStringLiteral("1")},
                                   {QStringLiteral("PASSWORD"), password}});
         E2E_RUN_CASE(second);
-        QCOMPARE(RecoveryFiles(home), QStringList());
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
     }
 
     void preReadFileCopiedIntoTheCacheFolder()
@@ -176,7 +162,7 @@ private slots:
             home, QStringLiteral("recover_edit"), {path},
             {{QStringLiteral("FILE"), path}, {QStringLiteral("MODE"), QStringLiteral("close")}});
         E2E_RUN_CASE(result);
-        QCOMPARE(RecoveryFiles(home), QStringList());
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
         QCOMPARE(ReadAll(path), original);
     }
 };

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -12,6 +14,18 @@ QString BinDir()
 {
     // Suites are built into <build>/tests, the program and the driver into <build>/bin.
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+}
+
+QStringList RecoveryFiles(const QString& home)
+{
+    QStringList files;
+    QDirIterator it(home, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFileInfo(path).dir().dirName() == QLatin1String("recovery"))
+            files << path;
+    }
+    return files;
 }
 
 Result Run(const QString& caseName, const QStringList& args, const QMap<QString, QString>& env, int timeoutMs)

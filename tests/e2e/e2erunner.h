@@ -29,6 +29,9 @@ Result RunInHome(const QString& home, const QString& caseName, const QStringList
 // Folder of the built programs and the driver library.
 QString BinDir();
 
+// Every file in the program's recovery folders under home.
+QStringList RecoveryFiles(const QString& home);
+
 } // namespace E2ERunner
 
 // Runs a case and fails the calling test function with both logs when it does not pass.

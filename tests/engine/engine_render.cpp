@@ -5,11 +5,15 @@
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -205,6 +209,43 @@ private slots:
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(m_plain.toUtf8().constData(), ""), 0);
         QVERIFY(!doc.RenderPageBitmap(page, format, scale, 0, nullptr, 0, nullptr));
+    }
+
+    // A render given a stop answers no bitmap once the stop is used from another thread, whether
+    // before the render or after it has begun on its own thread (the page takes seconds to draw),
+    // and every later render given the same stop answers none at once.
+    void stoppedRenderGivesNoBitmap_data()
+    {
+        QTest::addColumn<bool>("stopFirst");
+        QTest::newRow("stopped before the render") << true;
+        QTest::newRow("stopped once the render has begun") << false;
+    }
+    void stoppedRenderGivesNoBitmap()
+    {
+        QFETCH(bool, stopFirst);
+        const QString path = m_dir.filePath("slow.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PdfFixtures::SlowPageBytes(150000));
+        file.close();
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        std::unique_ptr<PDFCORE_RENDER_STOP, void (*)(PDFCORE_RENDER_STOP*)> stop(PDFCORE_CreateRenderStop(),
+                                                                                  &PDFCORE_DestroyRenderStop);
+        QVERIFY(stop);
+        if (stopFirst)
+            PDFCORE_StopRenders(stop.get());
+        std::atomic<bool> started{false};
+        PdfBitmapPtr bitmap;
+        std::thread render([&] {
+            started = true;
+            bitmap = doc.RenderPageBitmap(0, 4, 1.0f, 0, nullptr, 0, stop.get());
+        });
+        QTRY_VERIFY(started);
+        PDFCORE_StopRenders(stop.get());
+        render.join();
+        QVERIFY(!bitmap);
+        QVERIFY(!doc.RenderPageBitmap(0, 4, 0.1f, 0, nullptr, 0, stop.get()));
     }
 
     void bitmapIsWrittenAsPng()

@@ -3,15 +3,17 @@
 // and a closed document renders nothing.
 
 #include "kvtest.h"
+#include "pdffixtures.h"
 #include "renderfixture.h"
 #include "testpdf.h"
 
 #include "cpdfcore.h"
-#include "cthumbrender.h"
 #include "ctextrender.h"
+#include "cthumbrender.h"
 #include "pdfdocument.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ private slots:
     void visibleTilesEqualDirectRender();
     void visiblePagesArriveWhole();
     void closedDocumentRendersNothing();
+    void stoppingEndsTheRenderInProgress();
 
 private:
     // A document core on the test file, laid out in a 1000 x 800 viewport.
@@ -182,6 +185,29 @@ void RenderPageEngineTest::closedDocumentRendersNothing()
     QTRY_VERIFY_WITH_TIMEOUT(!render.IsBusy(), 5000);
     QCOMPARE(render.GetCachedImageCount(), 0);
     QCOMPARE(render.GetRequestAge(1, TileKey()), -1);
+}
+
+// A page that takes seconds to draw: stopping the renderer (as a closing document does) ends the
+// render in progress instead of waiting for it, and its picture is never stored.
+void RenderPageEngineTest::stoppingEndsTheRenderInProgress()
+{
+    const QString path = m_dir.filePath(QStringLiteral("slow.pdf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PdfFixtures::SlowPageBytes(150000));
+    file.close();
+    View view;
+    view.viewport.resize(1000, 800);
+    QCOMPARE(view.core->Open(path, QString()), 0);
+    view.core->GetDisplayModule()->SetupView(
+        &view.viewport, &view.horizontal, &view.vertical,
+        {{QStringLiteral("zoom"), 1.0f}, {QStringLiteral("displayMode"), 1}});
+    CPageRender* render = view.core->GetPageRender();
+    render->AddRequest(1, 1.0f, 0, TileKey(), false);
+    // Taken off the queue: the worker is drawing it.
+    QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
+    render->Stop();
+    QCOMPARE(render->GetCachedImageCount(), 0);
 }
 
 KVTEST_MAIN(RenderPageEngineTest)

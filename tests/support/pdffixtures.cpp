@@ -69,6 +69,31 @@ QByteArray AssemblePdf(const QList<QByteArray>& objects, int root, int info)
     return out;
 }
 
+QByteArray SlowPageBytes(int shapes)
+{
+    QByteArray content;
+    content.reserve(shapes * 64);
+    // A fixed linear congruential sequence: the same page on every run.
+    quint32 seed = 12345;
+    const auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(range));
+    };
+    for (int i = 0; i < shapes; ++i) {
+        const int x = next(580);
+        const int y = next(760);
+        content += "0." + QByteArray::number(next(10)) + " 0." + QByteArray::number(next(10)) + " 0." +
+                   QByteArray::number(next(10)) + " rg " + QByteArray::number(x) + ' ' +
+                   QByteArray::number(y) + " m " + QByteArray::number(x + 30) + ' ' +
+                   QByteArray::number(y + 5) + " l " + QByteArray::number(x + 10) + ' ' +
+                   QByteArray::number(y + 25) + " l f\n";
+    }
+    return AssemblePdf(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"});
+}
+
 namespace {
 
 QByteArray Num(double v)

@@ -97,6 +97,20 @@ void CMainViewManager::CloseAllMainViews()
         m_mainViews.first()->close();
 }
 
+void CMainViewManager::DestroyMainViews()
+{
+    m_closeAll = false;
+    const QList<QWidget*> windows = m_mainViews;
+    for (QWidget* window : windows) {
+        if (auto* view = qobject_cast<MainView*>(window))
+            view->ReleaseDocuments();
+        delete window;
+    }
+    delete m_toolBox.data();
+    // Pages and windows handed to deleteLater while going: no event loop runs to take them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void CMainViewManager::ActivateAllMainViews()
 {
     for (QWidget* window : qAsConst(m_mainViews)) {

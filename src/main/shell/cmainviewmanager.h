@@ -32,6 +32,10 @@ public:
     QWidget* CreateMainView(QWidget* parent) override;
     void RemoveMainView(QWidget* window) override;
     void CloseAllMainViews() override;
+    // After the event loop has ended, while the application object still exists: destroys every
+    // window and the converter window, with their documents, without a question. Their worker
+    // threads are joined on the way.
+    void DestroyMainViews();
     void ActivateAllMainViews() override;
 
     bool IsFileOpened(const QString& path, const QVariantMap& options);

@@ -38,6 +38,9 @@ public:
     void OpenFiles(const QStringList& paths, const QVariantMap& extra = {});
     void MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page, QPoint offset);
     void CloseWindow();
+    // At the program's end, before the window is destroyed: every document goes (its workers
+    // joined) while the window is whole, without a question and without another tab selected.
+    void ReleaseDocuments();
     void RestoreWindowGeometry();
     void SaveWindowGeometry();
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -256,6 +257,22 @@ void MainView::CloseWindow()
         SlotCloseAllTabs();
     else
         QTimer::singleShot(100, this, &QWidget::close);
+}
+
+void MainView::ReleaseDocuments()
+{
+    // A document reports as it goes (the recent list learns whether its file is protected): that
+    // reaches this window while it is whole. The tab bar stays quiet, so no other document is
+    // shown and no start page is built on the way.
+    const QSignalBlocker quiet(m_tabBar);
+    for (int index = m_tabBar->GetCount() - 1; index >= 0; --index) {
+        QWidget* page = m_tabBar->GetTabItem(index).widget;
+        m_tabBar->RemoveTab(index);
+        RemovePage(page);
+        if (auto* box = qobject_cast<MainBox*>(page))
+            box->StopRenders();
+        delete page;
+    }
 }
 
 void MainView::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@
 #include "sidebar/thumbnailpage.h"
 #include "view/cpdfwidget.h"
 
+#include <cpagerender.h>
 #include <cpdfcore.h>
 #include <cthumbrender.h>
 #include <formmodule.h>
@@ -64,6 +65,17 @@ MainBox::~MainBox()
             core->GetThumbRender()->CloseDocument();
         view->disconnect(this);
     }
+}
+
+void MainBox::StopRenders()
+{
+    CPdfWidget* view = m_ui.pdfWidget;
+    CPdfCore* core = view ? view->GetPdfCore() : nullptr;
+    if (!core)
+        return;
+    // The page renderer first: its render holds the document the thumbnails' render waits for.
+    core->GetPageRender()->Stop();
+    core->GetThumbRender()->StopRenders();
 }
 
 MainBox* MainBox::CreateEmptyForTest(QWidget* parent)

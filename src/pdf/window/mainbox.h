@@ -52,6 +52,8 @@ public:
     static QWidget* CreatePdfBox(QWidget* parent, const QVariantMap& options, int& error);
     // Shuts the engine down; once, at program exit, after every window is gone.
     static void DestroyPDF();
+    // At the program's end, before the window goes: renders in progress are ended, not waited for.
+    void StopRenders();
     // What the user is told when opening failed with error (not 100: a cancelled password prompt
     // is the user's own choice and gets no message): what the engine found in the file.
     static QString OpenFailureText(int error);

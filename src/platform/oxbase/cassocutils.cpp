@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QList>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace OxBase {
@@ -31,7 +34,28 @@ QStringList DefaultArguments(const QString& bundleId)
 }
 
 constexpr int kXdgMimeTimeoutMs = 5000;
-int g_runningCalls = 0;
+// How long a run that was killed is given to be reaped.
+constexpr int kReapMs = 1000;
+
+// A background run of xdg-mime. GUI thread only.
+struct RunningCall
+{
+    QProcess* process = nullptr;
+    QTimer* deadline = nullptr;
+    bool registration = false; // changes the association (not a query)
+};
+QList<RunningCall> g_running;
+QPointer<QCoreApplication> g_endWatched;
+
+void Forget(QProcess* process)
+{
+    for (int i = 0; i < g_running.size(); ++i) {
+        if (g_running.at(i).process == process) {
+            g_running.removeAt(i);
+            return;
+        }
+    }
+}
 
 void LogXdgMimeFailure(const QStringList& arguments, const QProcess& process)
 {
@@ -66,21 +90,29 @@ using XdgMimeDone = std::function<void(bool ok, const QString& output)>;
 
 // Starts xdg-mime with arguments (no shell) and hands done whether it succeeded and its standard
 // output, once, unless context is destroyed first: then the run goes on (a registration is never
-// cut short half-way) and done never runs.
-void StartXdgMime(const QStringList& arguments, QObject* context, XdgMimeDone done)
+// cut short half-way) and done never runs. Runs still going when the event loop ends are ended
+// then, answering nobody (CAssocUtils::EndRunningCalls).
+void StartXdgMime(const QStringList& arguments, bool registration, QObject* context, XdgMimeDone done)
 {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && g_endWatched != app) {
+        // Before the windows that asked go, and long before the application object does: an answer
+        // delivered while it is destroyed reached a window that built a box without an application.
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &CAssocUtils::EndRunningCalls);
+        g_endWatched = app;
+    }
     // Not a child of context: a running QProcess that is deleted waits for its end.
-    auto* process = new QProcess(QCoreApplication::instance());
+    auto* process = new QProcess(app);
     auto* deadline = new QTimer(process);
     deadline->setSingleShot(true);
     auto finished = std::make_shared<bool>(false);
-    ++g_runningCalls;
+    g_running.append(RunningCall{process, deadline, registration});
     // Counts the run as ended once; true for the first caller only, who logs a failure.
     auto finish = [process, arguments, finished](bool ok, bool log) -> bool {
         if (*finished)
             return false;
         *finished = true;
-        --g_runningCalls;
+        Forget(process);
         if (!ok && log)
             LogXdgMimeFailure(arguments, *process);
         process->deleteLater();
@@ -92,8 +124,9 @@ void StartXdgMime(const QStringList& arguments, QObject* context, XdgMimeDone do
                          const bool ok = Succeeded(*process);
                          const QString output =
                              ok ? QString::fromUtf8(process->readAllStandardOutput()).trimmed() : QString();
-                         // A run still going when the program ends is cut short as the application
-                         // object goes: its receiver may be half torn down, and nothing may be asked.
+                         // A run that outlived the event loop (an application object going
+                         // without its loop having ended) is cut short as that object goes: its
+                         // receiver may be half torn down, and nothing may be asked.
                          if (finish(ok, true) && done && !QCoreApplication::closingDown())
                              done(ok, output);
                      });
@@ -173,7 +206,7 @@ void CAssocUtils::IsPdfLauncherAsync(const QString& bundleId, QObject* context,
                                      std::function<void(bool)> done)
 {
     const QString entry = DesktopFileName(bundleId);
-    StartXdgMime(QueryArguments(), context, [entry, done](bool, const QString& output) {
+    StartXdgMime(QueryArguments(), false, context, [entry, done](bool, const QString& output) {
         if (done)
             done(output == entry);
     });
@@ -190,20 +223,37 @@ void CAssocUtils::SetPdfLauncherAsync(const QString& bundleId, const QString& ti
                                [done, written] { done(written); });
         return;
     }
-    StartXdgMime(DefaultArguments(bundleId), context, [bundleId, context, done](bool ok, const QString&) {
-        if (!ok) {
-            if (done)
-                done(false);
-            return;
-        }
-        // A desktop may accept the change and still not use it: only its own answer tells.
-        IsPdfLauncherAsync(bundleId, context, done);
-    });
+    StartXdgMime(DefaultArguments(bundleId), true, context,
+                 [bundleId, context, done](bool ok, const QString&) {
+                     if (!ok) {
+                         if (done)
+                             done(false);
+                         return;
+                     }
+                     // A desktop may accept the change and still not use it: only its own answer tells.
+                     IsPdfLauncherAsync(bundleId, context, done);
+                 });
 }
 
 int CAssocUtils::RunningCalls()
 {
-    return g_runningCalls;
+    return g_running.size();
+}
+
+void CAssocUtils::EndRunningCalls()
+{
+    while (!g_running.isEmpty()) {
+        const RunningCall call = g_running.takeFirst();
+        // Its answer would reach a window about to go, or start another run.
+        call.process->disconnect();
+        if (call.registration && call.deadline->isActive())
+            call.process->waitForFinished(std::max(1, call.deadline->remainingTime()));
+        if (call.process->state() != QProcess::NotRunning) {
+            call.process->kill();
+            call.process->waitForFinished(kReapMs);
+        }
+        delete call.process;
+    }
 }
 
 bool CAssocUtils::WriteDesktopEntry(const QString& bundleId, const QString& title)

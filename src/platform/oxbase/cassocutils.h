@@ -29,6 +29,10 @@ public:
                                     QObject* context, std::function<void(bool)> done = {});
     // How many of those calls are still running in this process.
     static int RunningCalls();
+    // Ends the calls still running, answering nobody: a registration is given what is left of its
+    // time limit, a query is stopped at once. Runs by itself when the application's event loop
+    // ends, while the windows that asked still exist.
+    static void EndRunningCalls();
     // Removes the program as default PDF handler and removes its desktop entry.
     static bool ResetPdfLauncher(const QString& bundleId);
 

@@ -403,10 +403,18 @@ enum PDFCORE_BITMAP_FORMAT
 
 /* Renders the area (page coordinates) of the page at scale (pixels per point) turned clockwise by
  * quarterTurns; the bitmap covers the area's pixels exactly. A null area renders the whole page.
- * flags and reserved are for later use (pass 0 and null). Answers null on failure. */
+ * flags is for later use (pass 0). stop is null, or a PDFCORE_RENDER_STOP (below) that ends the
+ * render early. Answers null on failure and when stopped. */
 PDFCORE_API PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* doc, int page, int format, float scale,
                                                      int quarterTurns, const PDFCORE_RECT* area, int flags,
-                                                     void* reserved);
+                                                     void* stop);
+/* Lets another thread end renders early: a render given the stop ends soon after
+ * PDFCORE_StopRenders (from any thread), and every later render given it answers null at once.
+ * A stop serves one render at a time. */
+typedef struct PDFCORE_RENDER_STOP PDFCORE_RENDER_STOP;
+PDFCORE_API PDFCORE_RENDER_STOP* PDFCORE_CreateRenderStop(void);
+PDFCORE_API void PDFCORE_StopRenders(PDFCORE_RENDER_STOP* stop);
+PDFCORE_API void PDFCORE_DestroyRenderStop(PDFCORE_RENDER_STOP* stop);
 /* Copies stride-separated rows of 4-byte pixels into a new bitmap. */
 PDFCORE_API PDFCORE_BITMAP* PDFCORE_CreateBitmapFromData(int width, int height, int format, const void* data,
                                                          int stride);

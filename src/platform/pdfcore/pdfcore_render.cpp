@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include <sys/mman.h>
@@ -216,19 +218,25 @@ fz_matrix ViewMatrix(fz_rect page, float scale, int quarterTurns)
     return fz_concat(turned, fz_translate(-shown.x0, -shown.y0));
 }
 
+bool Stopped(fz_cookie* cookie)
+{
+    return cookie && __atomic_load_n(&cookie->abort, __ATOMIC_RELAXED) != 0;
+}
+
 // Draws the page into the pixmap: the content, the link borders, the comments when they are shown,
-// the form fields.
-void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_pixmap* pixmap)
+// the form fields. MuPDF ends the drawing early once the cookie is aborted.
+void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_pixmap* pixmap,
+              fz_cookie* cookie)
 {
     fz_device* dev = fz_new_draw_device(ctx, fz_identity, pixmap);
     fz_try(ctx)
     {
-        fz_run_page_contents(ctx, page, dev, ctm, nullptr);
+        fz_run_page_contents(ctx, page, dev, ctm, cookie);
         // Links are no comments: their borders stay when the comments are hidden.
         DrawLinkBorders(ctx, page, dev, ctm);
         if (doc->commentsVisible)
-            fz_run_page_annots(ctx, page, dev, ctm, nullptr);
-        fz_run_page_widgets(ctx, page, dev, ctm, nullptr);
+            fz_run_page_annots(ctx, page, dev, ctm, cookie);
+        fz_run_page_widgets(ctx, page, dev, ctm, cookie);
         fz_close_device(ctx, dev);
     }
     fz_always(ctx)
@@ -243,10 +251,38 @@ void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_p
 
 } // namespace
 
+// The cookie MuPDF reads while it draws; the stop's owner aborts it from another thread.
+struct PDFCORE_RENDER_STOP
+{
+    fz_cookie cookie;
+};
+
+extern "C" PDFCORE_RENDER_STOP* PDFCORE_CreateRenderStop(void)
+{
+    auto* stop = new (std::nothrow) PDFCORE_RENDER_STOP;
+    if (stop)
+        std::memset(&stop->cookie, 0, sizeof stop->cookie);
+    return stop;
+}
+
+extern "C" void PDFCORE_StopRenders(PDFCORE_RENDER_STOP* stop)
+{
+    if (stop)
+        __atomic_store_n(&stop->cookie.abort, 1, __ATOMIC_RELAXED);
+}
+
+extern "C" void PDFCORE_DestroyRenderStop(PDFCORE_RENDER_STOP* stop)
+{
+    delete stop;
+}
+
 extern "C" PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* handle, int page, int format,
                                                     float scale, int quarterTurns, const PDFCORE_RECT* area,
-                                                    int, void*)
+                                                    int, void* stop)
 {
+    fz_cookie* const cookie = stop ? &static_cast<PDFCORE_RENDER_STOP*>(stop)->cookie : nullptr;
+    if (Stopped(cookie))
+        return nullptr;
     Document* doc = FromHandle(handle);
     fz_context* ctx = doc ? ThreadContext(doc) : nullptr;
     if (!ctx || (format != PDFCORE_BITMAP_RGBX && format != PDFCORE_BITMAP_RGBA) || !std::isfinite(scale) ||
@@ -281,8 +317,9 @@ extern "C" PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* handle, in
     {
         pixmap = fz_new_pixmap_with_bbox_and_data(ctx, fz_device_rgb(ctx), pixels, nullptr, 1, bitmap->data);
         fz_clear_pixmap_with_value(ctx, pixmap, 255);
-        DrawPage(ctx, doc, loaded, ctm, pixmap);
-        ok = 1;
+        DrawPage(ctx, doc, loaded, ctm, pixmap, cookie);
+        // A drawing cut short is no picture of the page.
+        ok = Stopped(cookie) ? 0 : 1;
     }
     fz_always(ctx)
     {

@@ -62,6 +62,7 @@ void CPageRender::Stop()
         m_queue.push_back(stop);
     }
     m_queueCondition.notify_one();
+    PDFCORE_StopRenders(m_renderStop.get());
     m_worker.join();
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.clear();
@@ -510,8 +511,9 @@ QImage CPageRender::RenderTile(int pageNo, float scale, int rotation, const QRec
         return QImage();
     const PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()), float(clip.bottom())};
     // Rendered pages are opaque, so the fourth byte is ignored.
-    return TakeBitmapImage(m_document->RenderPageBitmap(pageNo - 1, 4, scale, rotation, &area, 0, nullptr),
-                           QImage::Format_RGBX8888);
+    return TakeBitmapImage(
+        m_document->RenderPageBitmap(pageNo - 1, 4, scale, rotation, &area, 0, m_renderStop.get()),
+        QImage::Format_RGBX8888);
 }
 
 bool CPageRender::RefreshImage(const PageRenderRequest& request, const QImage& image)

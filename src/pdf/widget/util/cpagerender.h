@@ -146,6 +146,9 @@ private:
     CPdfCore* m_pCore = nullptr;
     std::unique_ptr<PdfDocument> m_document;
     std::thread m_worker;
+    // Ends the render in progress when the renderer stops: its picture would never be shown.
+    std::unique_ptr<PDFCORE_RENDER_STOP, void (*)(PDFCORE_RENDER_STOP*)> m_renderStop{
+        PDFCORE_CreateRenderStop(), &PDFCORE_DestroyRenderStop};
 
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;

@@ -139,7 +139,9 @@ CThumbRender::CThumbRender(QObject* parent) : QObject(parent)
     m_load = [](PdfDocument* document, const QByteArray& path, const QByteArray& password) {
         return document->LoadFile(path.constData(), password.constData());
     };
-    m_render = &CThumbRender::RenderWithEngine;
+    m_render = [stop = m_renderStop.get()](PdfDocument* document, int pageIndex, float scale) {
+        return RenderWithEngine(document, pageIndex, scale, stop);
+    };
     m_scannedTest = [](PdfDocument* document, int pageIndex) {
         return document->IsScannedPage(pageIndex, kScannedPageThreshold);
     };
@@ -286,6 +288,11 @@ void CThumbRender::ParsePending()
         lock.unlock();
     }
     m_parseFinished.notify_all();
+}
+
+void CThumbRender::StopRenders()
+{
+    PDFCORE_StopRenders(m_renderStop.get());
 }
 
 void CThumbRender::SetRenderFunction(RenderFunction render)
@@ -621,13 +628,14 @@ int CThumbRender::FindThumb(const PDFCORE_OBJECT_ID& pageId) const
     return -1;
 }
 
-QImage CThumbRender::RenderWithEngine(PdfDocument* document, int pageIndex, float scale)
+QImage CThumbRender::RenderWithEngine(PdfDocument* document, int pageIndex, float scale,
+                                      PDFCORE_RENDER_STOP* stop)
 {
     const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
     if (!(size.width > 0) || !(size.height > 0))
         return QImage();
     const PDFCORE_RECT area{0, 0, size.width, size.height};
     return TakeBitmapImage(
-        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr),
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, stop),
         QImage::Format_RGBX8888);
 }

@@ -98,6 +98,9 @@ public:
     // The document now stands for the file at path (saved under another name and kept open).
     void SetFilePath(const QString& path);
     void CloseDocument();
+    // Ends the render in progress and answers every later one with nothing: for a document that
+    // goes at the program's end, whose thumbnails nobody will see.
+    void StopRenders();
     // The document, parsed here and now if it was waiting.
     PdfDocument* GetDocument();
     // For tests and diagnostics: whether the document has been parsed.
@@ -168,10 +171,13 @@ private:
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
     int FindThumb(const PDFCORE_OBJECT_ID& pageId) const;
-    static QImage RenderWithEngine(PdfDocument* document, int pageIndex, float scale);
+    static QImage RenderWithEngine(PdfDocument* document, int pageIndex, float scale,
+                                   PDFCORE_RENDER_STOP* stop);
     // The shared document, else the own one; the busy lock or the document lock is held.
     PdfDocument* Document() const { return m_shared ? m_shared : m_document.get(); }
 
+    std::unique_ptr<PDFCORE_RENDER_STOP, void (*)(PDFCORE_RENDER_STOP*)> m_renderStop{
+        PDFCORE_CreateRenderStop(), &PDFCORE_DestroyRenderStop};
     mutable std::mutex m_documentMutex;
     std::condition_variable m_parseFinished;
     std::unique_ptr<PdfDocument> m_document;

@@ -108,8 +108,9 @@ public:
     bool GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
     // For tests only: holds the document as a render on another thread does, until released.
     std::unique_lock<std::mutex> HoldForTest() { return std::unique_lock<std::mutex>(m_mutex); }
+    // stop: null, or a PDFCORE_RENDER_STOP that another thread may use to end the render early.
     PdfBitmapPtr RenderPageBitmap(int page, int format, float scale, int rotation, const PDFCORE_RECT* area,
-                                  int flags, void* reserved);
+                                  int flags, PDFCORE_RENDER_STOP* stop);
     PdfPageTextPtr CreatePageText(int page);
     bool GetPageDestRect(const PDFCORE_PAGE_DEST& dest, PDFCORE_RECT* rect);
     bool SetPageDestRect(const PDFCORE_RECT& rect, PDFCORE_PAGE_DEST* dest);

@@ -57,13 +57,13 @@ bool PdfDocument::GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& poi
 }
 
 PdfBitmapPtr PdfDocument::RenderPageBitmap(int page, int format, float scale, int rotation,
-                                           const PDFCORE_RECT* area, int flags, void* reserved)
+                                           const PDFCORE_RECT* area, int flags, PDFCORE_RENDER_STOP* stop)
 {
     ScopedLock lock(this);
     if (!m_handle)
         return PdfBitmapPtr();
     return PdfBitmapPtr(PDFCORE_RenderPageBitmap(m_handle, page, format, scale,
-                                                 RotationToQuarterTurns(rotation), area, flags, reserved));
+                                                 RotationToQuarterTurns(rotation), area, flags, stop));
 }
 
 PdfPageTextPtr PdfDocument::CreatePageText(int page)
