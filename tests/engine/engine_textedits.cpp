@@ -1369,6 +1369,10 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
         << QStringLiteral("notation") << 298 << QStringLiteral("set") << 0 << QStringLiteral(" word");
     QTest::newRow("notation manual, right-aligned label")
         << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word");
+    // A listing whose comments stand beside the code, one of them higher than the code of its row
+    // (the code's first glyph sits lower): the closing brace under that row keeps its place.
+    QTest::newRow("book, listing under a row with a raised comment")
+        << QStringLiteral("book") << 48 << QStringLiteral("++buf;") << 0 << QStringLiteral(" word");
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()

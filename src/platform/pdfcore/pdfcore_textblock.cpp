@@ -1051,6 +1051,10 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         WidenAligned(alignment, page, &block, &lines);
     float wrapIndent = NAN;
     long opening = -1; // the pin of the line break that opened the paragraph being read (-1: the first)
+    // The lowest baseline of the row before: the layout puts a line under a row below the lowest
+    // of its parts, so its distance is read from there too (a part standing higher than the rest of
+    // its row would otherwise move the line under it down by the difference).
+    float rowLow = NAN;
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
         if (headerGoesOn[i] && !soft[i - 1]) {
@@ -1070,7 +1074,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             block.pins.firstBaseline = first.y;
             block.pins.firstLimit = read.limit;
         } else {
-            const float gap = first.y - lines[i - 1].first.y;
+            const float gap = first.y - (read.onRow ? lines[i - 1].first.y : rowLow);
             if (soft[i] && IsHyphen(lines[i - 1].last) && BreaksWord(block.text, read.line, words)) {
                 // The halves join: the letter before the hyphen keeps its place to break again.
                 const float hyphen = block.pins.chars.back().advance;
@@ -1131,6 +1135,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
             }
         }
+        rowLow = i > 0 && read.onRow ? std::max(rowLow, first.y) : first.y;
     }
     for (const CharPin& pin : block.pins.chars)
         if (pin.line >= 0)
