@@ -242,6 +242,14 @@ void CPdfWidget::resizeEvent(QResizeEvent* event)
             HoldReadingPlace(previousSize);
         } else if (m_heldPlace) {
             RestoreReadingPlace();
+        } else if (!viewOnly && display->GetZoom() < 0) {
+            // A fit mode lays the pages out at another scale: the place in the page is kept as a
+            // share of the page, not in pixels, or the text the user read moves off the top.
+            HoldReadingPlace(previousSize);
+            if (m_heldPlace)
+                RestoreReadingPlace();
+            else
+                display->Relayout();
         } else if (!viewOnly || display->GetZoom() >= 0) {
             display->Relayout();
         }
