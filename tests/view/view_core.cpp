@@ -137,6 +137,32 @@ private slots:
         QCOMPARE(pageChanges.count(), 0);
     }
 
+    // A view resized in a fit mode lays the pages out at another scale: the same part of the page
+    // stays at the top, narrower or wider (a tab moved to a window of another size goes through
+    // this too).
+    void fitResizeKeepsTheReadingPlace_data()
+    {
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("narrower") << QSize(460, 478);
+        QTest::newRow("wider") << QSize(1400, 900);
+    }
+    void fitResizeKeepsTheReadingPlace()
+    {
+        QFETCH(QSize, to);
+        ViewFixture fixture;
+        OpenOnPage36(fixture, m_manyPages, 1);
+        if (QTest::currentTestFailed())
+            return;
+        CPdfWidget& view = fixture.View();
+        const float fit = view.GetZoomPercent();
+        view.resize(to);
+        QTRY_VERIFY(view.GetZoomPercent() != fit);
+        QApplication::processEvents();
+        const Place place = ReadPlace(*fixture.Core().GetDisplayModule());
+        QCOMPARE(place.page, 36);
+        QVERIFY2(std::abs(place.down - 1.0 / 3) < 0.05, qPrintable(QString::number(place.down)));
+    }
+
     // What is done to the view while its viewport is squeezed holds once it has room again: a page
     // gone to is shown from its top; a turn or a zoom keeps the reading place.
     void squeezedViewportKeepsWhatWasDoneMeanwhile_data()

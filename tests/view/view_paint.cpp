@@ -155,41 +155,6 @@ private slots:
         view.resize(900, 500);
         QTRY_VERIFY_WITH_TIMEOUT(view.GetZoomPercent() > fit, kWait);
     }
-
-    // A view resized in a fit mode lays the pages out at another scale: the same part of the page
-    // stays at the top, narrower or wider (a tab moved to a window of another size goes through
-    // this too).
-    void fitResizeKeepsTheReadingPlace_data()
-    {
-        QTest::addColumn<QSize>("from");
-        QTest::addColumn<QSize>("to");
-        QTest::newRow("narrower") << QSize(940, 678) << QSize(460, 478);
-        QTest::newRow("wider") << QSize(460, 478) << QSize(940, 678);
-    }
-
-    void fitResizeKeepsTheReadingPlace()
-    {
-        QFETCH(QSize, from);
-        QFETCH(QSize, to);
-        const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
-        QVERIFY(PdfFixtures::WriteDocument(path, 60));
-        ViewFixture fixture;
-        QCOMPARE(fixture.Open(path, QVariantMap{{QStringLiteral("zoom"), -2}}, from), 0);
-        CPdfWidget& view = fixture.View();
-        DisplayModule* display = fixture.Core().GetDisplayModule();
-        view.GotoPage(36);
-        const QRect page = display->GetPageLayoutRect(36);
-        display->ScrollTo(0, int((page.top() + page.height() / 3) / display->GetDevicePixelRatio()));
-        QApplication::processEvents();
-        const float fit = view.GetZoomPercent();
-        view.resize(to);
-        QTRY_VERIFY_WITH_TIMEOUT(view.GetZoomPercent() != fit, kWait);
-        QApplication::processEvents();
-        QCOMPARE(display->GetFirstVisiblePage(), 36);
-        const QRect now = display->GetPageLayoutRect(36);
-        const double down = double(display->GetVisibleRect().top() - now.top()) / now.height();
-        QVERIFY2(std::abs(down - 1.0 / 3) < 0.05, qPrintable(QString::number(down)));
-    }
 };
 
 KVTEST_MAIN(ViewPaint)
