@@ -330,6 +330,9 @@ void CorePdfCoreTest::refreshRendersPagesAgain()
     const QString path = Fixture(QStringLiteral("refresh.pdf"), pages);
     CPdfCore core;
     QCOMPARE(core.Open(path, QString()), 0);
+    // Once the first page is on screen the open's load checks run, and when they end the view asks
+    // for its pages again: the refresh below is judged after that, not raced against it.
+    QSignalSpy checksFinished(core.GetThumbRender(), &CThumbRender::SignalLoadChecksFinished);
     DisplayModule* display = core.GetDisplayModule();
     display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
     display->SetupView(nullptr, nullptr, nullptr,
@@ -339,6 +342,10 @@ void CorePdfCoreTest::refreshRendersPagesAgain()
         render->RequestPage(page);
     for (int page = 1; page <= pages; ++page)
         QTRY_VERIFY_WITH_TIMEOUT(!render->GetPageImage(page).isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(checksFinished.count() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(display->IsFirstPageShown(), 5000);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), 5000);
 
     // Every cached image is kept to paint from, but none counts as current any more.
     core.RefreshAll();
