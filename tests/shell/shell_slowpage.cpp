@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <cmainviewmanager.h>
 #include <cpagerender.h>
 #include <cpdfcore.h>
@@ -23,6 +27,7 @@
 #include <mainbox.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <pdfdocument.h>
 #include <sidebar/cthumblistview.h>
 #include <sidebar/thumbnailpage.h>
 
@@ -109,6 +114,8 @@ private slots:
     void initTestCase()
     {
         ShellFixture::Prepare();
+        PDFCORE_INIT_INFO engine{};
+        QCOMPARE(PDFCORE_Init(&engine), 1);
         QVERIFY(ShellFixture::WritePdf(m_dir.filePath(QStringLiteral("plain.pdf")), 3));
         QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("slow.pdf")),
                           PdfFixtures::SlowPageBytes(kSlowShapes, 2)));
@@ -195,6 +202,61 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kAnswerMs);
         QVERIFY(answered("closing the tab"));
         QCOMPARE(window.TabBar()->GetCount(), 1);
+    }
+
+    // What the window asks about the pages while a render holds the document (the thumbnails, the
+    // comment and attachment lists, the form strip) is answered without waiting for the render.
+    void pageQuestionsDoNotWaitForARender_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::newRow("page id") << 0;
+        QTest::newRow("every page id") << 1;
+        QTest::newRow("page index") << 2;
+        QTest::newRow("form information") << 3;
+    }
+
+    void pageQuestionsDoNotWaitForARender()
+    {
+        QFETCH(int, question);
+        PdfDocument document(true);
+        QCOMPARE(
+            document.LoadFile(QFile::encodeName(m_dir.filePath(QStringLiteral("plain.pdf"))).constData(), ""),
+            0);
+        PDFCORE_OBJECT_ID second{};
+        QVERIFY(document.GetPageId(1, &second));
+
+        // The render: holds the document until the question was answered, or for a long while.
+        std::promise<void> held;
+        std::promise<void> answered;
+        std::thread renderer([&] {
+            auto lock = document.HoldForTest();
+            held.set_value();
+            answered.get_future().wait_for(std::chrono::seconds(30));
+        });
+        held.get_future().wait();
+        QElapsedTimer clock;
+        clock.start();
+        PDFCORE_OBJECT_ID id{};
+        bool right = false;
+        switch (question) {
+        case 0:
+            right = document.GetPageId(1, &id) && id.num == second.num;
+            break;
+        case 1:
+            right = document.GetPageIds().size() == 3 && document.GetPageIds()[1].num == second.num;
+            break;
+        case 2:
+            right = document.GetPageIndex(second) == 1;
+            break;
+        default:
+            right = document.GetFormInfo().fieldCount == 0;
+            break;
+        }
+        const qint64 took = clock.elapsed();
+        answered.set_value();
+        renderer.join();
+        QVERIFY(right);
+        QVERIFY2(took < kAnswerMs, qPrintable(QString::number(took)));
     }
 
     // The program's end releases each window's documents: a render in progress is stopped.
