@@ -54,7 +54,7 @@ public:
     // 172 x 240 (172 x 124 landscape) scaled, with the margins and the page-number band.
     QSize TileSize() const;
     void SetButtonsEnabled(bool enabled);
-    // Loads the button images from the folder (ending in a slash).
+    // Names the folder (ending in a slash) of the button pictures, which are read when first drawn.
     void SetIconPath(const QString& path);
     const PageToolButton& GetButton(int i) const
     {
