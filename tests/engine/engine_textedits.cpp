@@ -2591,8 +2591,14 @@ void EngineTextEditsTest::clickTakesTheSymbolWhereItIsDrawn()
     QVERIFY(next >= 0);
     const Glyph symbol = symbols[next];
     const double y = symbol.box.center().y(), quarter = symbol.box.width() / 4;
-    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.right() - quarter, y))));
     TextCaretRecord caret{};
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.left() + quarter, y))));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.left()) < 0.5,
+             qPrintable(QStringLiteral("caret at %1, symbol starts at %2")
+                            .arg(caret.caretStart.x)
+                            .arg(symbol.box.left())));
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.right() - quarter, y))));
     QVERIFY(doc.GetTextBlockCursor(page, &caret));
     QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.right()) < 0.5,
              qPrintable(QStringLiteral("caret at %1, symbol ends at %2")
