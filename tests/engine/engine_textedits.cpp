@@ -624,6 +624,12 @@ private slots:
     void wrappedCodeMovesTheLinesUnderIt();
     void symbolsAfterTypedTextStay_data();
     void symbolsAfterTypedTextStay();
+    void clickTakesTheSymbolWhereItIsDrawn_data();
+    void clickTakesTheSymbolWhereItIsDrawn();
+    void clickTakesTheNestedBlock_data();
+    void clickTakesTheNestedBlock();
+    void typedSpaceBeforeAWordIsOneSpace_data();
+    void typedSpaceBeforeAWordIsOneSpace();
     void caretAfterLigatureTakesItWhole_data();
     void caretAfterLigatureTakesItWhole();
     void textsDrawnOverEachOtherKeepTheirGlyphs_data();
@@ -2522,6 +2528,211 @@ void EngineTextEditsTest::symbolsAfterTypedTextStay()
     const QString missing = MissingGlyph(symbols, Glyphs(doc, page), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
+}
+
+void EngineTextEditsTest::clickTakesTheSymbolWhereItIsDrawn_data()
+{
+    QTest::addColumn<QString>("source"); // a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::newRow("line of symbols") << QString()
+                                     << QByteArray(
+                                            "BT /F2 20 Tf 300 700 Td (A C D) Tj ET\n"
+                                            "BT /F1 11 Tf 72 600 Td (Prose stays where it is.) Tj ET\n")
+                                     << 0;
+    // (the manual's staves give no row: on them the labels' letters cover the noteheads after them)
+}
+
+// After text is typed before a symbol of the page (which stays where the page drew it), a
+// click on the symbol takes the symbol as the user sees it: the caret stands at its drawn edge,
+// and a drag over it selects it and nothing else.
+void EngineTextEditsTest::clickTakesTheSymbolWhereItIsDrawn()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QVector<Glyph> symbols;
+    for (const QVector<Glyph>& l : GlyphLines(doc, page))
+        for (const Glyph& g : l) {
+            const uint c = g.text.isEmpty() ? 0 : g.text.toUcs4().value(0);
+            if (c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF))
+                symbols << g;
+        }
+    // The first symbol with others after it on its row.
+    auto sameRow = [](const QRectF& a, const QRectF& b) {
+        return std::fabs(a.bottom() - b.bottom()) <= 0.5 && b.left() >= a.right() - 0.1;
+    };
+    int start = -1;
+    for (int i = 0; i < symbols.size() && start < 0; ++i)
+        for (int j = 0; j < symbols.size() && start < 0; ++j)
+            start = sameRow(symbols[i].box, symbols[j].box) ? i : -1;
+    QVERIFY(start >= 0);
+    const Glyph first = symbols[start];
+    QVERIFY(doc.SetTextBlockFocus(page, At(first.box.center() - QPointF(first.box.width() / 4, 0))));
+    const std::vector<int32_t> typed{'i', ' '};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, typed.data(), int(typed.size())));
+    // A symbol after it on its row, kept at its place, that nothing else drawn covers.
+    const QVector<Glyph> now = Glyphs(doc, page);
+    int next = -1;
+    for (int i = 0; i < symbols.size(); ++i) {
+        const QRectF& box = symbols[i].box;
+        if (!sameRow(first.box, box) || !MissingGlyph({symbols[i]}, now, 0.05).isEmpty() ||
+            (next >= 0 && box.left() > symbols[next].box.left()))
+            continue;
+        int covering = 0;
+        for (const Glyph& g : now)
+            covering += !g.text.trimmed().isEmpty() && g.box.intersected(box).width() > 0.1 ? 1 : 0;
+        if (covering == 1)
+            next = i;
+    }
+    QVERIFY(next >= 0);
+    const Glyph symbol = symbols[next];
+    const double y = symbol.box.center().y(), quarter = symbol.box.width() / 4;
+    TextCaretRecord caret{};
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.left() + quarter, y))));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.left()) < 0.5,
+             qPrintable(QStringLiteral("caret at %1, symbol starts at %2")
+                            .arg(caret.caretStart.x)
+                            .arg(symbol.box.left())));
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.right() - quarter, y))));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.right()) < 0.5,
+             qPrintable(QStringLiteral("caret at %1, symbol ends at %2")
+                            .arg(caret.caretStart.x)
+                            .arg(symbol.box.right())));
+    QVERIFY(doc.UpdateTextBlockSelection(page, At(QPointF(symbol.box.left() + quarter, y)),
+                                         At(QPointF(symbol.box.right() - quarter, y))));
+    QCOMPARE(doc.GetTextBlockSelectionLineCount(page), 1);
+    const std::vector<int32_t> selected = doc.GetTextBlockSelectionLineUnicode(page, 0);
+    QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t*>(selected.data()), int(selected.size())),
+             symbol.text);
+    PDFCORE_RECT rect{};
+    QVERIFY(doc.GetTextBlockSelectionLineRect(page, 0, &rect));
+    QVERIFY(std::fabs(rect.left - symbol.box.left()) < 0.5 &&
+            std::fabs(rect.right - symbol.box.right()) < 0.5);
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+}
+
+void EngineTextEditsTest::clickTakesTheNestedBlock_data()
+{
+    QTest::addColumn<QString>("source"); // "notation": the manual's page 295, where installed
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::newRow("notation manual, a block of symbols inside a larger one")
+        << QStringLiteral("notation") << QByteArray() << 294;
+}
+
+// A block whose box lies within a larger block's box (symbols set inside a paragraph): a click
+// on its glyphs focuses it, the smallest block holding the point.
+void EngineTextEditsTest::clickTakesTheNestedBlock()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
+    auto holds = [](const PDFCORE_RECT& r, const QPointF& p) {
+        return p.x() >= r.left && p.x() <= r.right && p.y() >= r.top && p.y() <= r.bottom;
+    };
+    auto within = [](const PDFCORE_RECT& a, const PDFCORE_RECT& b) {
+        return a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom &&
+               (a.right - a.left) * (a.bottom - a.top) < (b.right - b.left) * (b.bottom - b.top);
+    };
+    auto blockAt = [&](const QPointF& p) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(page, At(p)) || !doc.GetTextBlockCursor(page, &caret))
+            return -1;
+        doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+        return caret.blockIndex;
+    };
+    // A glyph of a nested block, and the larger block around it.
+    int nested = -1;
+    QPointF at;
+    const QVector<Glyph> glyphs = Glyphs(doc, page);
+    for (int n = 0; n < int(rects.size()) && nested < 0; ++n)
+        for (int o = 0; o < int(rects.size()) && nested < 0; ++o) {
+            if (o == n || !within(rects[size_t(n)], rects[size_t(o)]))
+                continue;
+            for (const Glyph& g : glyphs)
+                if (!g.text.trimmed().isEmpty() && holds(rects[size_t(n)], g.box.center())) {
+                    nested = n;
+                    at = g.box.center();
+                    break;
+                }
+        }
+    QVERIFY2(nested >= 0, "no block lies within another");
+    QCOMPARE(blockAt(at), nested);
+}
+
+void EngineTextEditsTest::typedSpaceBeforeAWordIsOneSpace_data()
+{
+    QTest::addColumn<QString>("source"); // "tasn1", "book" (the manuals, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("line");  // the line as the page reads it
+    QTest::addColumn<QString>("word");  // the word typed before
+    QTest::addColumn<double>("offset"); // the click's distance right of the word's left edge
+    // Each clicked in the gap before the word, nearer the word than the word before it.
+    QTest::newRow("font without a space")
+        << QString() << 0 << QStringLiteral("types defined in the file") << QStringLiteral("defined") << -0.5;
+    QTest::newRow("libtasn1 manual") << QStringLiteral("tasn1") << 8
+                                     << QStringLiteral("types defined in pkix.asn")
+                                     << QStringLiteral("defined") << -0.5;
+    QTest::newRow("book") << QStringLiteral("book") << 37 << QStringLiteral("omit arguments in situations")
+                          << QStringLiteral("arguments") << -0.5;
+}
+
+// A font set by a typesetter often has no space: the page's spaces are gaps between words. A word
+// and a space typed just before a word leave one space there, so a reader reads the line as one,
+// with the typed word in it.
+void EngineTextEditsTest::typedSpaceBeforeAWordIsOneSpace()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(double, offset);
+    QString path = m_dir.filePath(QStringLiteral("nospace.pdf"));
+    if (source == QLatin1String("book")) {
+        path = QString::fromUtf8(kBook);
+        if (!QFile::exists(path))
+            QSKIP("the book is not installed");
+    } else if (source == QLatin1String("tasn1")) {
+        path = QString::fromUtf8(kTasn1);
+        if (!QFile::exists(path))
+            QSKIP("the libtasn1 manual is not installed");
+    } else {
+        // Times without a space in its encoding; the words stand apart by the show's gaps.
+        QVERIFY(WriteTwoFontPage(
+            path, "BT /F1 10 Tf 72 700 Td [(types)-333(defined)-333(in)-333(the)-333(file)] TJ ET\n",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding << /BaseEncoding "
+            "/WinAnsiEncoding /Differences [32 /.notdef 160 /.notdef] >> >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("nospace-saved.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int at = -1, first = -1;
+        QVERIFY(FindWord(lines, word, &at, &first));
+        const QRectF box = WordBox(lines[at], first, 1);
+        QVERIFY(TypeAt(doc, page, QPointF(box.left() + offset, box.center().y()), QStringLiteral("word ")));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QString expected = line;
+    expected.insert(line.indexOf(word), QStringLiteral("word "));
+    // Read in the reader's own order, spaces as it reads them (a gap too wide splits the line).
+    const QString text = ToolOutput(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                     QString::number(page + 1), saved, QStringLiteral("-")});
+    QCOMPARE(text.count(QStringLiteral("word")), 1);
+    QVERIFY2(text.contains(expected), qPrintable(text));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -1509,13 +1509,17 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
     }
     constexpr float kPlace = 0.05f;
     for (LaidLine& laid : layout->lines) {
-        bool typed = false, moved = false;
+        bool typed = false, moved = false, kept = false;
         std::vector<float> drawn(laid.xs.begin(), laid.xs.end() - 1);
         for (int i = laid.start; i < laid.end; ++i) {
             const CharPin& pin = pins[size_t(i)];
+            const char32_t c = block.text[size_t(i)];
             typed = typed || pin.line == kTypedChar;
-            if (!typed || !IsUnmapped(block.text[size_t(i)]) || !std::isfinite(place[size_t(i)]) ||
-                std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) > kPlace)
+            // A space of the page between kept symbols stays between them too, so that the caret
+            // and a click find it there rather than where the typed text pushed it.
+            kept = typed && (IsUnmapped(c) || (c == U' ' && kept)) && std::isfinite(place[size_t(i)]) &&
+                   std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) <= kPlace;
+            if (!kept)
                 continue;
             drawn[size_t(i - laid.start)] = place[size_t(i)];
             moved = true;
@@ -1687,17 +1691,36 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     NoteSessionChange(doc);
 }
 
+bool HoldsPoint(const fz_rect& r, fz_point pt)
+{
+    return pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1;
+}
+
+// Whether the box inner lies within outer and is smaller.
+bool NestedIn(const fz_rect& inner, const fz_rect& outer)
+{
+    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1 &&
+           (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < (outer.x1 - outer.x0) * (outer.y1 - outer.y0);
+}
+
 // The block at a page point: of the blocks whose box holds it, the one with a line nearest to it
 // (a line with a tall mark, a bullet or a circle, has a box that reaches far into the line under
-// it); a block with no page lines (new text) wins where it holds the point. -1: none.
+// it); a block with no page lines (new text) wins where it holds the point. A block whose box lies
+// within another's that holds the point (symbols set inside a paragraph's box) takes the point
+// from that one: what was clicked is the smaller block's. -1: none.
 int BlockAt(const TextPage& tp, fz_point pt)
 {
     int best = -1;
     float nearest = INFINITY;
     for (size_t i = 0; i < tp.blocks.size(); ++i) {
         const TextBlock& block = tp.blocks[i];
-        const fz_rect& r = block.rect;
-        if (!(pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1))
+        if (!HoldsPoint(block.rect, pt))
+            continue;
+        bool holdsNested = false;
+        for (size_t j = 0; j < tp.blocks.size() && !holdsNested; ++j)
+            holdsNested =
+                j != i && HoldsPoint(tp.blocks[j].rect, pt) && NestedIn(tp.blocks[j].rect, block.rect);
+        if (holdsNested)
             continue;
         const fz_point at = fz_transform_point(pt, fz_invert_matrix(block.frame));
         float distance = block.lines.empty() ? 0 : INFINITY;
@@ -2219,7 +2242,7 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())
             Relayout(call.ctx, call.doc, block);
-        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *point));
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *point), &block.text);
         s.cursor.anchor = -1;
         return 1;
     } catch (const std::exception& e) {
@@ -2360,7 +2383,8 @@ extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, i
     if (!point)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        return SelectWordAt(block.text, s.cursor, IndexAt(s.layout, ToFrame(block, *point))) ? 1 : 0;
+        const int at = IndexAt(s.layout, ToFrame(block, *point), &block.text);
+        return SelectWordAt(block.text, s.cursor, at) ? 1 : 0;
     });
 }
 
@@ -2370,8 +2394,8 @@ extern "C" int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* handle, int pa
     if (!start || !end)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        s.cursor.anchor = IndexAt(s.layout, ToFrame(block, *start));
-        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *end));
+        s.cursor.anchor = IndexAt(s.layout, ToFrame(block, *start), &block.text);
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *end), &block.text);
         return 1;
     });
 }
