@@ -572,6 +572,50 @@ QStringList AddedFonts(const QString& path, const QString& original, int page)
     return added;
 }
 
+// A page of one line in Helvetica 24 and what the content draws around it, with a half-opaque
+// state (/GS1) and a form (/Fm1) that fills a blue 100 x 35 point box at its origin.
+bool WriteCoveredPage(const QString& path, const QByteArray& content)
+{
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+               "/ExtGState << /GS1 << /Type /ExtGState /ca 0.5 >> >> /XObject << /Fm1 6 0 R >> >> >>"
+            << Stream(content)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /XObject /Subtype /Form /BBox [0 0 100 35] /Length 24 >>\nstream\n"
+               "0 0 1 rg 0 0 100 35 re f\nendstream";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// The first pixel of the area (shrunk by two pixels) as dark as black text drawn on top of it
+// leaves (every channel below 100); empty when none is.
+QString DarkPixelIn(const QImage& render, const QRectF& area)
+{
+    const QRect r = area.toAlignedRect().adjusted(2, 2, -2, -2);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = render.pixel(x, y);
+            if (qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100)
+                return QStringLiteral("pixel (%1, %2) is dark").arg(x).arg(y);
+        }
+    return QString();
+}
+
+// The page as a reference tool draws it at 72 dpi ("mutool" or "pdftoppm"); null when it fails.
+QImage ToolRender(const QString& tool, const QString& path, const QString& out)
+{
+    const QString made =
+        tool == QLatin1String("mutool")
+            ? ToolOutput(tool,
+                         {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("72"),
+                          QStringLiteral("-o"), out + QStringLiteral(".png"), path, QStringLiteral("1")})
+            : ToolOutput(tool, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), path, out});
+    Q_UNUSED(made);
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGBA8888);
+}
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -634,6 +678,9 @@ private slots:
     void caretAfterLigatureTakesItWhole();
     void textsDrawnOverEachOtherKeepTheirGlyphs_data();
     void textsDrawnOverEachOtherKeepTheirGlyphs();
+    void rewrittenLineKeepsItsTurn_data();
+    void rewrittenLineKeepsItsTurn();
+    void lineLeavingItsClipIsDrawnWhole();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -2733,6 +2780,147 @@ void EngineTextEditsTest::typedSpaceBeforeAWordIsOneSpace()
                                      QString::number(page + 1), saved, QStringLiteral("-")});
     QCOMPARE(text.count(QStringLiteral("word")), 1);
     QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+void EngineTextEditsTest::rewrittenLineKeepsItsTurn_data()
+{
+    // Each page draws the line at (72, 700) in 24 points (page y 92) and then a box over
+    // (160, 690) - (260, 725), page (160, 67) - (260, 102), across the word "words".
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("box after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "0 0 1 rg 160 690 100 35 re f\n");
+    QTest::newRow("box of a form after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "q 1 0 0 1 160 690 cm /Fm1 Do Q\n");
+    QTest::newRow("half-opaque white box after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "q /GS1 gs 1 1 1 rg 160 690 100 35 re f Q\n");
+    // The text twice transformed inside a clip, over a light grey ground drawn in the same space;
+    // the box after it, in that space too, or after the inner transformation ended.
+    QTest::newRow("text under a clip and transformations")
+        << QByteArray("q 60 650 400 100 re W n q 1 0 0 1 30 20 cm\n"
+                      "q 0.5 0 0 0.5 21 340 cm 0.9 g 40 650 600 100 re f 0 g\n"
+                      "BT /F1 48 Tf 42 680 Td (Covered words stay under) Tj ET\n"
+                      "0 0 1 rg 218 660 200 70 re f Q Q Q\n");
+    QTest::newRow("box after the text's transformation ended")
+        << QByteArray("q 60 650 400 100 re W n q 1 0 0 1 30 20 cm\n"
+                      "q 0.5 0 0 0.5 21 340 cm 0.9 g 40 650 600 100 re f 0 g\n"
+                      "BT /F1 48 Tf 42 680 Td (Covered words stay under) Tj ET Q\n"
+                      "0 0 1 rg 130 670 100 35 re f Q Q\n");
+    QTest::newRow("text in a marked span, box after")
+        << QByteArray("/Span << /MCID 0 >> BDC BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET EMC\n"
+                      "0 0 1 rg 160 690 100 35 re f\n");
+}
+
+// A line the edit writes anew is drawn in its turn among the page's drawings: what the page drew
+// over it still covers it (on the page, after undo and redo, and in the saved file as other readers
+// draw it), and the line stands where it stood.
+void EngineTextEditsTest::rewrittenLineKeepsItsTurn()
+{
+    QFETCH(QByteArray, content);
+    const QString name =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString source = m_dir.filePath(QStringLiteral("covered-%1.pdf").arg(name));
+    const QString saved = m_dir.filePath(QStringLiteral("covered-%1-saved.pdf").arg(name));
+    QVERIFY(WriteCoveredPage(source, content));
+    const QRectF box(160, 67, 100, 35);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QImage original = Render(doc, 0);
+    QVERIFY(DarkPixelIn(original, box).isEmpty());
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("Covered"), &line, &first));
+    const QRectF word = WordBox(before[line], first, 7);
+
+    // The first word replaced by a shorter one: every glyph after it moves, those under the box too.
+    QVERIFY(doc.SetTextBlockFocus(0, At(word.center())));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(0, At(word.center())));
+    const std::vector<int32_t> codes{'H', 'i', 'd'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    const QImage edited = Render(doc, 0);
+    QVERIFY2(DarkPixelIn(edited, box).isEmpty(), qPrintable(DarkPixelIn(edited, box)));
+    QVERIFY(!DarkPixelIn(edited, QRectF(72, 75, 40, 20)).isEmpty()); // the new word shows
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    int newLine = -1, newFirst = -1;
+    QVERIFY(FindWord(after, QStringLiteral("Hid words stay under"), &newLine, &newFirst));
+    QCOMPARE(after.size(), before.size());
+    const QRectF was = before[line][first].box, now = after[newLine][newFirst].box;
+    QVERIFY2(std::abs(now.left() - was.left()) <= 0.05 && std::abs(now.top() - was.top()) <= 0.05 &&
+                 std::abs(now.bottom() - was.bottom()) <= 0.05,
+             qPrintable(QStringLiteral("the line starts at (%1, %2) - (%3), not at (%4, %5) - (%6)")
+                            .arg(now.left())
+                            .arg(now.top())
+                            .arg(now.bottom())
+                            .arg(was.left())
+                            .arg(was.top())
+                            .arg(was.bottom())));
+
+    // Undo gives the page back as it was, redo the edit.
+    QVERIFY(doc.Undo());
+    QCOMPARE(DiffOutside(Render(doc, 0), original, {}), QString());
+    QVERIFY(doc.Redo());
+    QCOMPARE(DiffOutside(Render(doc, 0), edited, {}), QString());
+
+    // Saved, the file draws the same in MuPDF's own tool; poppler too keeps the box over the text
+    // and reads the new word.
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QImage mutool = ToolRender(QStringLiteral("mutool"), saved, saved + QStringLiteral("-mutool"));
+    QCOMPARE(mutool.size(), edited.size());
+    int differing = 0;
+    for (int y = 0; y < edited.height(); ++y)
+        for (int x = 0; x < edited.width(); ++x) {
+            const QRgb a = edited.pixel(x, y), b = mutool.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                                 std::abs(qBlue(a) - qBlue(b)) > 40
+                             ? 1
+                             : 0;
+        }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the engine's").arg(differing)));
+    const QImage poppler = ToolRender(QStringLiteral("pdftoppm"), saved, saved + QStringLiteral("-poppler"));
+    QCOMPARE(poppler.size(), edited.size());
+    QVERIFY2(DarkPixelIn(poppler, box).isEmpty(), qPrintable(DarkPixelIn(poppler, box)));
+    QCOMPARE(WordsInOrder(saved, 1, false), QStringList({QStringLiteral("Hid"), QStringLiteral("words"),
+                                                         QStringLiteral("stay"), QStringLiteral("under")}));
+}
+
+// A line whose new text would leave the clip it was drawn under is drawn whole, after the page's
+// content, rather than cut by the clip.
+void EngineTextEditsTest::lineLeavingItsClipIsDrawnWhole()
+{
+    const QString source = m_dir.filePath(QStringLiteral("clipped.pdf"));
+    // The clip holds the line, (66, 690) - (400, 725), page (66, 67) - (400, 102).
+    QVERIFY(
+        WriteCoveredPage(source, "q 66 690 334 35 re W n BT /F1 24 Tf 72 700 Td (Clipped line) Tj ET Q\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("line"), &line, &first));
+    const QRectF word = WordBox(before[line], first, 4);
+    // The line broken before its second word: that word goes to a row under the clip.
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(word.left() + 1, word.center().y()))));
+    const std::vector<int32_t> codes{'\n'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    int below = -1, at = -1;
+    QVERIFY(FindWord(after, QStringLiteral("line"), &below, &at));
+    const QRectF moved = WordBox(after[below], at, 4);
+    QVERIFY2(moved.center().y() > 104, qPrintable(QString::number(moved.center().y())));
+    const QImage edited = Render(doc, 0);
+    QVERIFY(!DarkPixelIn(edited, moved.adjusted(0, 104 - moved.top(), 0, 0)).isEmpty());
+    int kept = -1;
+    QVERIFY(FindWord(after, QStringLiteral("Clipped"), &kept, &at));
+    QVERIFY(!DarkPixelIn(edited, WordBox(after[kept], at, 7)).isEmpty());
 }
 
 KVTEST_MAIN(EngineTextEditsTest)
