@@ -234,6 +234,28 @@ std::vector<Row> RowsOf(const std::vector<PageGlyph>& glyphs, const std::vector<
     return rows;
 }
 
+// Text at its own place after a row that is not the block's (a function's "[Function]" label that
+// the page's text reads as a block of its own): where the row's text ends and that text starts,
+// as for text beside within the row.
+void MarkTextBesideOutside(const std::vector<PageGlyph>& glyphs, const std::vector<char>& inBlock,
+                           std::vector<Row>* rows)
+{
+    for (Row& r : *rows) {
+        if (std::isfinite(r.farStart) || r.glyphs.empty())
+            continue;
+        float start = INFINITY;
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            if (!inBlock[i] && !glyphs[i].Space() && std::fabs(glyphs[i].Middle() - r.middle) < 1 &&
+                glyphs[i].x > r.right)
+                start = std::min(start, glyphs[i].x);
+        const PageGlyph& first = glyphs[r.glyphs.front()];
+        if (std::isfinite(start) && start - r.right > 1.5f * (first.y - first.top)) {
+            r.nearEnd = r.right;
+            r.farStart = start;
+        }
+    }
+}
+
 // The text of rows, one space between words; a hyphen that ends a row with a row after it is
 // marked as a line-end hyphen (U+00AD) and joins the two rows' words. Spaces are read from the
 // places: a row may be drawn as several lines of the page's text (an edited line is drawn apart
@@ -455,15 +477,19 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
     std::vector<char> inBlock(before.size());
     for (size_t i = 0; i < before.size(); ++i)
         inBlock[i] = Inside(before[i], block);
-    const std::vector<Row> rows = RowsOf(before, inBlock);
+    std::vector<Row> rows = RowsOf(before, inBlock);
+    MarkTextBesideOutside(before, inBlock, &rows);
     // The edited row: the one the caret stood in, that its line covers the most of (a row with a
     // tall mark, a bullet or a circle, reaches far into the row under it), else the nearest.
     // Of the rows that cover at least half of it, the one whose middle is nearest its middle (a
     // label's row rather than a symbol whose box reaches far above and below it); else the one
-    // that covers the most of it.
+    // that covers the most of it. Texts near one baseline (a label among noteheads, and the staff's
+    // name whose notehead reaches under the label) may read as two rows that both reach the caret:
+    // where some row has a glyph that starts or ends at the caret, only those rows are chosen from.
     size_t edited = 0;
-    float nearest = INFINITY, most = 0;
-    bool half = false;
+    std::vector<float> covers(rows.size()), distances(rows.size());
+    std::vector<char> caretIn(rows.size());
+    bool anyCaretIn = false;
     for (size_t r = 0; r < rows.size(); ++r) {
         float rowTop = INFINITY, rowBottom = -INFINITY;
         for (size_t i : rows[r].glyphs)
@@ -471,8 +497,23 @@ EditCheck CheckEdit(const std::vector<PageGlyph>& before, const std::vector<Page
                 rowTop = std::min(rowTop, before[i].top);
                 rowBottom = std::max(rowBottom, before[i].y);
             }
-        const float covered = std::min(bottom, rowBottom) - std::max(top, rowTop);
-        const float d = std::fabs((rowTop + rowBottom) / 2 - (top + bottom) / 2);
+        covers[r] = std::min(bottom, rowBottom) - std::max(top, rowTop);
+        distances[r] = std::fabs((rowTop + rowBottom) / 2 - (top + bottom) / 2);
+        // The caret stands at an edge of one of the row's glyphs (before or after a letter), not
+        // inside a glyph of the other part.
+        float edge = INFINITY;
+        for (size_t i : rows[r].glyphs)
+            if (!before[i].Space())
+                edge = std::min({edge, std::fabs(before[i].x - caretX), std::fabs(before[i].right - caretX)});
+        caretIn[r] = covers[r] > 0 && edge <= 0.5f;
+        anyCaretIn = anyCaretIn || caretIn[r];
+    }
+    float nearest = INFINITY, most = 0;
+    bool half = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (anyCaretIn && !caretIn[r])
+            continue;
+        const float covered = covers[r], d = distances[r];
         const bool halfHere = covered >= (bottom - top) / 2;
         if ((halfHere && (!half || d < nearest)) ||
             (!half && !halfHere &&

@@ -34,7 +34,10 @@ set(_shipped_libs OxBase OxNetwork OxZip SmtpMime graphics pdfcore_sdk pdfprint_
 set_target_properties(Korvan ${_shipped_libs} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS Korvan ${_shipped_libs} RUNTIME DESTINATION ${_libdir} LIBRARY DESTINATION ${_libdir})
 install(TARGETS KvPngReader LIBRARY DESTINATION ${_libdir}/imageformats)
-install(TARGETS KvLazyIcon LIBRARY DESTINATION ${_libdir}/iconengines)
+# The icon engine's entry is in OxControl (src/control/CMakeLists.txt): Qt finds it through this link.
+install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_libdir}/iconengines\")
+              file(CREATE_LINK ../libOxControl.so
+                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${_libdir}/iconengines/libKvLazyIcon.so\" SYMBOLIC)")
 install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
               file(CREATE_LINK ../${_libdir}/Korvan
                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${KORVAN_PACKAGE_NAME}\" SYMBOLIC)")

@@ -5,7 +5,8 @@
 // each other one with a reader of it (PdfDocument::OpenReader); every thread takes the next page. The threads
 // start before the open and ready their first bitmap's memory meanwhile, as the view's renderer does. The
 // render wall runs from the moment every thread has its document to the last page drawn; the wall,
-// from before the open.
+// from before the open. It also prints what the process spent before main (loading its libraries and
+// running their static constructors) and in all, so that a whole-process time can be split.
 
 #include "benchmode.h"
 #include "pdfdocument.h"
@@ -20,6 +21,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <link.h>
 #include <memory>
 #include <mutex>
 #include <sys/resource.h>
@@ -51,6 +53,36 @@ void BenchPageRange(const BenchOptions& options, int pageCount, int* first, int*
 }
 
 namespace {
+
+// The process's own processor time (user and system) in milliseconds and its page faults.
+struct ProcessUsage
+{
+    double processorMs = 0;
+    long pageFaults = 0;
+};
+
+ProcessUsage CurrentProcessUsage()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ProcessUsage{ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
+}
+
+// Taken first thing in main: what the start of the process cost before any of the bench ran.
+ProcessUsage g_beforeMain;
+
+int LoadedLibraries()
+{
+    int count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info*, size_t, void* user) {
+            ++*static_cast<int*>(user);
+            return 0;
+        },
+        &count);
+    return count - 1; // the program itself is listed too
+}
 
 void Usage()
 {
@@ -295,6 +327,12 @@ int RunRender(const BenchOptions& options)
         double(totals.processorMicros.load()) / 1000.0,
         double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
     std::printf("peak memory %.1f MB\n", BenchPeakMemoryMb());
+    const ProcessUsage whole = CurrentProcessUsage();
+    std::printf(
+        "process: %.1f ms processor and %ld page faults before main (%d libraries loaded), %.1f ms and "
+        "%ld in all so far\n",
+        g_beforeMain.processorMs, g_beforeMain.pageFaults, LoadedLibraries(), whole.processorMs,
+        whole.pageFaults);
     return totals.failures.load() ? 2 : 0;
 }
 
@@ -302,6 +340,7 @@ int RunRender(const BenchOptions& options)
 
 int main(int argc, char** argv)
 {
+    g_beforeMain = CurrentProcessUsage();
     QCoreApplication app(argc, argv);
     BenchOptions options;
     const BenchMode* mode = nullptr;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -334,6 +335,55 @@ private slots:
         // That block is big enough for 3 MB already; a bigger one is made whole.
         QCOMPARE(PDFCORE_PrepareBitmapMemory(3 << 20, nullptr, nullptr), 0);
         QCOMPARE(PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr), 5 << 20);
+    }
+
+    // Render threads that start together each ready the memory of their own first bitmap: a block
+    // another thread readied is spoken for. The memory kept stays bounded all the same.
+    void preparedMemoryServesEachRenderThread()
+    {
+        PDFCORE_Destroy();
+        PDFCORE_INIT_INFO init{};
+        QCOMPARE(PDFCORE_Init(&init), 1);
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr), 5 << 20);
+        // This thread's own block serves it again.
+        QCOMPARE(PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr), 0);
+        // Four more threads, one after the other, all alive together as render threads are.
+        std::atomic<bool> release{false};
+        std::vector<std::thread> threads;
+        std::atomic<int> answers[4] = {{-1}, {-1}, {-1}, {-1}};
+        std::vector<int> readied;
+        for (std::atomic<int>& answer : answers) {
+            threads.emplace_back([&answer, &release] {
+                answer = PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr);
+                while (!release)
+                    std::this_thread::yield();
+            });
+            while (answer < 0)
+                std::this_thread::yield();
+            readied.push_back(answer);
+        }
+        release = true;
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(readied, (std::vector<int>{5 << 20, 5 << 20, 5 << 20, 0}));
+        // A block a bitmap used and gave back is no thread's: it serves whoever comes next.
+        PDFCORE_Destroy();
+        QCOMPARE(PDFCORE_Init(&init), 1);
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(m_comment.toUtf8().constData(), ""), 0);
+        for (float scale = 1.f; scale < 8.f; scale *= 1.25f) {
+            PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, scale, 0, nullptr, 0, nullptr);
+            QVERIFY(bitmap);
+            if (size_t(PDFCORE_GetBitmapStride(bitmap.get())) *
+                    size_t(PDFCORE_GetBitmapHeight(bitmap.get())) >=
+                5u << 20)
+                break;
+        }
+        int afterUse = -1;
+        std::thread([&afterUse] {
+            afterUse = PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr);
+        }).join();
+        QCOMPARE(afterUse, 0);
     }
 };
 

@@ -572,6 +572,50 @@ QStringList AddedFonts(const QString& path, const QString& original, int page)
     return added;
 }
 
+// A page of one line in Helvetica 24 and what the content draws around it, with a half-opaque
+// state (/GS1) and a form (/Fm1) that fills a blue 100 x 35 point box at its origin.
+bool WriteCoveredPage(const QString& path, const QByteArray& content)
+{
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> "
+               "/ExtGState << /GS1 << /Type /ExtGState /ca 0.5 >> >> /XObject << /Fm1 6 0 R >> >> >>"
+            << Stream(content)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /XObject /Subtype /Form /BBox [0 0 100 35] /Length 24 >>\nstream\n"
+               "0 0 1 rg 0 0 100 35 re f\nendstream";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// The first pixel of the area (shrunk by two pixels) as dark as black text drawn on top of it
+// leaves (every channel below 100); empty when none is.
+QString DarkPixelIn(const QImage& render, const QRectF& area)
+{
+    const QRect r = area.toAlignedRect().adjusted(2, 2, -2, -2);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = render.pixel(x, y);
+            if (qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100)
+                return QStringLiteral("pixel (%1, %2) is dark").arg(x).arg(y);
+        }
+    return QString();
+}
+
+// The page as a reference tool draws it at 72 dpi ("mutool" or "pdftoppm"); null when it fails.
+QImage ToolRender(const QString& tool, const QString& path, const QString& out)
+{
+    const QString made =
+        tool == QLatin1String("mutool")
+            ? ToolOutput(tool,
+                         {QStringLiteral("draw"), QStringLiteral("-r"), QStringLiteral("72"),
+                          QStringLiteral("-o"), out + QStringLiteral(".png"), path, QStringLiteral("1")})
+            : ToolOutput(tool, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), path, out});
+    Q_UNUSED(made);
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGBA8888);
+}
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -624,10 +668,19 @@ private slots:
     void wrappedCodeMovesTheLinesUnderIt();
     void symbolsAfterTypedTextStay_data();
     void symbolsAfterTypedTextStay();
+    void clickTakesTheSymbolWhereItIsDrawn_data();
+    void clickTakesTheSymbolWhereItIsDrawn();
+    void clickTakesTheNestedBlock_data();
+    void clickTakesTheNestedBlock();
+    void typedSpaceBeforeAWordIsOneSpace_data();
+    void typedSpaceBeforeAWordIsOneSpace();
     void caretAfterLigatureTakesItWhole_data();
     void caretAfterLigatureTakesItWhole();
     void textsDrawnOverEachOtherKeepTheirGlyphs_data();
     void textsDrawnOverEachOtherKeepTheirGlyphs();
+    void rewrittenLineKeepsItsTurn_data();
+    void rewrittenLineKeepsItsTurn();
+    void lineLeavingItsClipIsDrawnWhole();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -2522,6 +2575,352 @@ void EngineTextEditsTest::symbolsAfterTypedTextStay()
     const QString missing = MissingGlyph(symbols, Glyphs(doc, page), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QVERIFY(PageString(doc, page).contains(QStringLiteral("word")));
+}
+
+void EngineTextEditsTest::clickTakesTheSymbolWhereItIsDrawn_data()
+{
+    QTest::addColumn<QString>("source"); // a fixture
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::newRow("line of symbols") << QString()
+                                     << QByteArray(
+                                            "BT /F2 20 Tf 300 700 Td (A C D) Tj ET\n"
+                                            "BT /F1 11 Tf 72 600 Td (Prose stays where it is.) Tj ET\n")
+                                     << 0;
+    // (the manual's staves give no row: on them the labels' letters cover the noteheads after them)
+}
+
+// After text is typed before a symbol of the page (which stays where the page drew it), a
+// click on the symbol takes the symbol as the user sees it: the caret stands at its drawn edge,
+// and a drag over it selects it and nothing else.
+void EngineTextEditsTest::clickTakesTheSymbolWhereItIsDrawn()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    QVector<Glyph> symbols;
+    for (const QVector<Glyph>& l : GlyphLines(doc, page))
+        for (const Glyph& g : l) {
+            const uint c = g.text.isEmpty() ? 0 : g.text.toUcs4().value(0);
+            if (c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF))
+                symbols << g;
+        }
+    // The first symbol with others after it on its row.
+    auto sameRow = [](const QRectF& a, const QRectF& b) {
+        return std::fabs(a.bottom() - b.bottom()) <= 0.5 && b.left() >= a.right() - 0.1;
+    };
+    int start = -1;
+    for (int i = 0; i < symbols.size() && start < 0; ++i)
+        for (int j = 0; j < symbols.size() && start < 0; ++j)
+            start = sameRow(symbols[i].box, symbols[j].box) ? i : -1;
+    QVERIFY(start >= 0);
+    const Glyph first = symbols[start];
+    QVERIFY(doc.SetTextBlockFocus(page, At(first.box.center() - QPointF(first.box.width() / 4, 0))));
+    const std::vector<int32_t> typed{'i', ' '};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, typed.data(), int(typed.size())));
+    // A symbol after it on its row, kept at its place, that nothing else drawn covers.
+    const QVector<Glyph> now = Glyphs(doc, page);
+    int next = -1;
+    for (int i = 0; i < symbols.size(); ++i) {
+        const QRectF& box = symbols[i].box;
+        if (!sameRow(first.box, box) || !MissingGlyph({symbols[i]}, now, 0.05).isEmpty() ||
+            (next >= 0 && box.left() > symbols[next].box.left()))
+            continue;
+        int covering = 0;
+        for (const Glyph& g : now)
+            covering += !g.text.trimmed().isEmpty() && g.box.intersected(box).width() > 0.1 ? 1 : 0;
+        if (covering == 1)
+            next = i;
+    }
+    QVERIFY(next >= 0);
+    const Glyph symbol = symbols[next];
+    const double y = symbol.box.center().y(), quarter = symbol.box.width() / 4;
+    TextCaretRecord caret{};
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.left() + quarter, y))));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.left()) < 0.5,
+             qPrintable(QStringLiteral("caret at %1, symbol starts at %2")
+                            .arg(caret.caretStart.x)
+                            .arg(symbol.box.left())));
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(symbol.box.right() - quarter, y))));
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY2(std::fabs(caret.caretStart.x - symbol.box.right()) < 0.5,
+             qPrintable(QStringLiteral("caret at %1, symbol ends at %2")
+                            .arg(caret.caretStart.x)
+                            .arg(symbol.box.right())));
+    QVERIFY(doc.UpdateTextBlockSelection(page, At(QPointF(symbol.box.left() + quarter, y)),
+                                         At(QPointF(symbol.box.right() - quarter, y))));
+    QCOMPARE(doc.GetTextBlockSelectionLineCount(page), 1);
+    const std::vector<int32_t> selected = doc.GetTextBlockSelectionLineUnicode(page, 0);
+    QCOMPARE(QString::fromUcs4(reinterpret_cast<const char32_t*>(selected.data()), int(selected.size())),
+             symbol.text);
+    PDFCORE_RECT rect{};
+    QVERIFY(doc.GetTextBlockSelectionLineRect(page, 0, &rect));
+    QVERIFY(std::fabs(rect.left - symbol.box.left()) < 0.5 &&
+            std::fabs(rect.right - symbol.box.right()) < 0.5);
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+}
+
+void EngineTextEditsTest::clickTakesTheNestedBlock_data()
+{
+    QTest::addColumn<QString>("source"); // "notation": the manual's page 295, where installed
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("page");
+    QTest::newRow("notation manual, a block of symbols inside a larger one")
+        << QStringLiteral("notation") << QByteArray() << 294;
+}
+
+// A block whose box lies within a larger block's box (symbols set inside a paragraph): a click
+// on its glyphs focuses it, the smallest block holding the point.
+void EngineTextEditsTest::clickTakesTheNestedBlock()
+{
+    PdfDocument doc(true);
+    const int loaded = LoadScore(doc);
+    if (!loaded)
+        QSKIP("the notation manual is not installed");
+    QCOMPARE(loaded, 1);
+    QFETCH(int, page);
+    const std::vector<PDFCORE_RECT> rects = doc.GetTextBlockRectList(page);
+    auto holds = [](const PDFCORE_RECT& r, const QPointF& p) {
+        return p.x() >= r.left && p.x() <= r.right && p.y() >= r.top && p.y() <= r.bottom;
+    };
+    auto within = [](const PDFCORE_RECT& a, const PDFCORE_RECT& b) {
+        return a.left >= b.left && a.right <= b.right && a.top >= b.top && a.bottom <= b.bottom &&
+               (a.right - a.left) * (a.bottom - a.top) < (b.right - b.left) * (b.bottom - b.top);
+    };
+    auto blockAt = [&](const QPointF& p) {
+        TextCaretRecord caret{};
+        if (!doc.SetTextBlockFocus(page, At(p)) || !doc.GetTextBlockCursor(page, &caret))
+            return -1;
+        doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+        return caret.blockIndex;
+    };
+    // A glyph of a nested block, and the larger block around it.
+    int nested = -1;
+    QPointF at;
+    const QVector<Glyph> glyphs = Glyphs(doc, page);
+    for (int n = 0; n < int(rects.size()) && nested < 0; ++n)
+        for (int o = 0; o < int(rects.size()) && nested < 0; ++o) {
+            if (o == n || !within(rects[size_t(n)], rects[size_t(o)]))
+                continue;
+            for (const Glyph& g : glyphs)
+                if (!g.text.trimmed().isEmpty() && holds(rects[size_t(n)], g.box.center())) {
+                    nested = n;
+                    at = g.box.center();
+                    break;
+                }
+        }
+    QVERIFY2(nested >= 0, "no block lies within another");
+    QCOMPARE(blockAt(at), nested);
+}
+
+void EngineTextEditsTest::typedSpaceBeforeAWordIsOneSpace_data()
+{
+    QTest::addColumn<QString>("source"); // "tasn1", "book" (the manuals, where installed) or a fixture
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("line");  // the line as the page reads it
+    QTest::addColumn<QString>("word");  // the word typed before
+    QTest::addColumn<double>("offset"); // the click's distance right of the word's left edge
+    // Each clicked in the gap before the word, nearer the word than the word before it.
+    QTest::newRow("font without a space")
+        << QString() << 0 << QStringLiteral("types defined in the file") << QStringLiteral("defined") << -0.5;
+    QTest::newRow("libtasn1 manual") << QStringLiteral("tasn1") << 8
+                                     << QStringLiteral("types defined in pkix.asn")
+                                     << QStringLiteral("defined") << -0.5;
+    QTest::newRow("book") << QStringLiteral("book") << 37 << QStringLiteral("omit arguments in situations")
+                          << QStringLiteral("arguments") << -0.5;
+}
+
+// A font set by a typesetter often has no space: the page's spaces are gaps between words. A word
+// and a space typed just before a word leave one space there, so a reader reads the line as one,
+// with the typed word in it.
+void EngineTextEditsTest::typedSpaceBeforeAWordIsOneSpace()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(double, offset);
+    QString path = m_dir.filePath(QStringLiteral("nospace.pdf"));
+    if (source == QLatin1String("book")) {
+        path = QString::fromUtf8(kBook);
+        if (!QFile::exists(path))
+            QSKIP("the book is not installed");
+    } else if (source == QLatin1String("tasn1")) {
+        path = QString::fromUtf8(kTasn1);
+        if (!QFile::exists(path))
+            QSKIP("the libtasn1 manual is not installed");
+    } else {
+        // Times without a space in its encoding; the words stand apart by the show's gaps.
+        QVERIFY(WriteTwoFontPage(
+            path, "BT /F1 10 Tf 72 700 Td [(types)-333(defined)-333(in)-333(the)-333(file)] TJ ET\n",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding << /BaseEncoding "
+            "/WinAnsiEncoding /Differences [32 /.notdef 160 /.notdef] >> >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("nospace-saved.pdf"));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int at = -1, first = -1;
+        QVERIFY(FindWord(lines, word, &at, &first));
+        const QRectF box = WordBox(lines[at], first, 1);
+        QVERIFY(TypeAt(doc, page, QPointF(box.left() + offset, box.center().y()), QStringLiteral("word ")));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QString expected = line;
+    expected.insert(line.indexOf(word), QStringLiteral("word "));
+    // Read in the reader's own order, spaces as it reads them (a gap too wide splits the line).
+    const QString text = ToolOutput(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                     QString::number(page + 1), saved, QStringLiteral("-")});
+    QCOMPARE(text.count(QStringLiteral("word")), 1);
+    QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+void EngineTextEditsTest::rewrittenLineKeepsItsTurn_data()
+{
+    // Each page draws the line at (72, 700) in 24 points (page y 92) and then a box over
+    // (160, 690) - (260, 725), page (160, 67) - (260, 102), across the word "words".
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("box after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "0 0 1 rg 160 690 100 35 re f\n");
+    QTest::newRow("box of a form after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "q 1 0 0 1 160 690 cm /Fm1 Do Q\n");
+    QTest::newRow("half-opaque white box after the text")
+        << QByteArray("BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET\n"
+                      "q /GS1 gs 1 1 1 rg 160 690 100 35 re f Q\n");
+    // The text twice transformed inside a clip, over a light grey ground drawn in the same space;
+    // the box after it, in that space too, or after the inner transformation ended.
+    QTest::newRow("text under a clip and transformations")
+        << QByteArray("q 60 650 400 100 re W n q 1 0 0 1 30 20 cm\n"
+                      "q 0.5 0 0 0.5 21 340 cm 0.9 g 40 650 600 100 re f 0 g\n"
+                      "BT /F1 48 Tf 42 680 Td (Covered words stay under) Tj ET\n"
+                      "0 0 1 rg 218 660 200 70 re f Q Q Q\n");
+    QTest::newRow("box after the text's transformation ended")
+        << QByteArray("q 60 650 400 100 re W n q 1 0 0 1 30 20 cm\n"
+                      "q 0.5 0 0 0.5 21 340 cm 0.9 g 40 650 600 100 re f 0 g\n"
+                      "BT /F1 48 Tf 42 680 Td (Covered words stay under) Tj ET Q\n"
+                      "0 0 1 rg 130 670 100 35 re f Q Q\n");
+    QTest::newRow("text in a marked span, box after")
+        << QByteArray("/Span << /MCID 0 >> BDC BT /F1 24 Tf 72 700 Td (Covered words stay under) Tj ET EMC\n"
+                      "0 0 1 rg 160 690 100 35 re f\n");
+}
+
+// A line the edit writes anew is drawn in its turn among the page's drawings: what the page drew
+// over it still covers it (on the page, after undo and redo, and in the saved file as other readers
+// draw it), and the line stands where it stood.
+void EngineTextEditsTest::rewrittenLineKeepsItsTurn()
+{
+    QFETCH(QByteArray, content);
+    const QString name =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString source = m_dir.filePath(QStringLiteral("covered-%1.pdf").arg(name));
+    const QString saved = m_dir.filePath(QStringLiteral("covered-%1-saved.pdf").arg(name));
+    QVERIFY(WriteCoveredPage(source, content));
+    const QRectF box(160, 67, 100, 35);
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QImage original = Render(doc, 0);
+    QVERIFY(DarkPixelIn(original, box).isEmpty());
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("Covered"), &line, &first));
+    const QRectF word = WordBox(before[line], first, 7);
+
+    // The first word replaced by a shorter one: every glyph after it moves, those under the box too.
+    QVERIFY(doc.SetTextBlockFocus(0, At(word.center())));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(0, At(word.center())));
+    const std::vector<int32_t> codes{'H', 'i', 'd'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    const QImage edited = Render(doc, 0);
+    QVERIFY2(DarkPixelIn(edited, box).isEmpty(), qPrintable(DarkPixelIn(edited, box)));
+    QVERIFY(!DarkPixelIn(edited, QRectF(72, 75, 40, 20)).isEmpty()); // the new word shows
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    int newLine = -1, newFirst = -1;
+    QVERIFY(FindWord(after, QStringLiteral("Hid words stay under"), &newLine, &newFirst));
+    QCOMPARE(after.size(), before.size());
+    const QRectF was = before[line][first].box, now = after[newLine][newFirst].box;
+    QVERIFY2(std::abs(now.left() - was.left()) <= 0.05 && std::abs(now.top() - was.top()) <= 0.05 &&
+                 std::abs(now.bottom() - was.bottom()) <= 0.05,
+             qPrintable(QStringLiteral("the line starts at (%1, %2) - (%3), not at (%4, %5) - (%6)")
+                            .arg(now.left())
+                            .arg(now.top())
+                            .arg(now.bottom())
+                            .arg(was.left())
+                            .arg(was.top())
+                            .arg(was.bottom())));
+
+    // Undo gives the page back as it was, redo the edit.
+    QVERIFY(doc.Undo());
+    QCOMPARE(DiffOutside(Render(doc, 0), original, {}), QString());
+    QVERIFY(doc.Redo());
+    QCOMPARE(DiffOutside(Render(doc, 0), edited, {}), QString());
+
+    // Saved, the file draws the same in MuPDF's own tool; poppler too keeps the box over the text
+    // and reads the new word.
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QImage mutool = ToolRender(QStringLiteral("mutool"), saved, saved + QStringLiteral("-mutool"));
+    QCOMPARE(mutool.size(), edited.size());
+    int differing = 0;
+    for (int y = 0; y < edited.height(); ++y)
+        for (int x = 0; x < edited.width(); ++x) {
+            const QRgb a = edited.pixel(x, y), b = mutool.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                                 std::abs(qBlue(a) - qBlue(b)) > 40
+                             ? 1
+                             : 0;
+        }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ from the engine's").arg(differing)));
+    const QImage poppler = ToolRender(QStringLiteral("pdftoppm"), saved, saved + QStringLiteral("-poppler"));
+    QCOMPARE(poppler.size(), edited.size());
+    QVERIFY2(DarkPixelIn(poppler, box).isEmpty(), qPrintable(DarkPixelIn(poppler, box)));
+    QCOMPARE(WordsInOrder(saved, 1, false), QStringList({QStringLiteral("Hid"), QStringLiteral("words"),
+                                                         QStringLiteral("stay"), QStringLiteral("under")}));
+}
+
+// A line whose new text would leave the clip it was drawn under is drawn whole, after the page's
+// content, rather than cut by the clip.
+void EngineTextEditsTest::lineLeavingItsClipIsDrawnWhole()
+{
+    const QString source = m_dir.filePath(QStringLiteral("clipped.pdf"));
+    // The clip holds the line, (66, 690) - (400, 725), page (66, 67) - (400, 102).
+    QVERIFY(
+        WriteCoveredPage(source, "q 66 690 334 35 re W n BT /F1 24 Tf 72 700 Td (Clipped line) Tj ET Q\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("line"), &line, &first));
+    const QRectF word = WordBox(before[line], first, 4);
+    // The line broken before its second word: that word goes to a row under the clip.
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(word.left() + 1, word.center().y()))));
+    const std::vector<int32_t> codes{'\n'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    int below = -1, at = -1;
+    QVERIFY(FindWord(after, QStringLiteral("line"), &below, &at));
+    const QRectF moved = WordBox(after[below], at, 4);
+    QVERIFY2(moved.center().y() > 104, qPrintable(QString::number(moved.center().y())));
+    const QImage edited = Render(doc, 0);
+    QVERIFY(!DarkPixelIn(edited, moved.adjusted(0, 104 - moved.top(), 0, 0)).isEmpty());
+    int kept = -1;
+    QVERIFY(FindWord(after, QStringLiteral("Clipped"), &kept, &at));
+    QVERIFY(!DarkPixelIn(edited, WordBox(after[kept], at, 7)).isEmpty());
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

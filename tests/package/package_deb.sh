@@ -28,6 +28,10 @@ for path in "usr/lib/$name/Korvan" "usr/bin/$name" "usr/lib/$name/libOxPDF.so" \
             "usr/share/doc/$name/copyright" "usr/share/$name/res/stamp/"; do
   grep -q " \./$path" <<<"$contents" || fail "the package has no $path"
 done
+# The icon engine's entry is in the controls library, which the program loads anyway: a link, not a
+# library of its own.
+grep -q " \./usr/lib/$name/iconengines/libKvLazyIcon.so -> \.\./libOxControl.so\$" <<<"$contents" ||
+  fail "the icon engine is not a link to the controls library"
 if grep -E ' \./usr/lib/(x86_64-linux-gnu/)?lib[^/]*\.so' <<<"$contents"; then
   fail "the program's libraries are in the public library path"
 fi

@@ -1,7 +1,9 @@
 #include "kvtest.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <lazyiconengine.h>
@@ -51,6 +53,21 @@ QIcon LazyIcon(LazyIconEngine** engine, const QString& file, QIcon::Mode mode = 
     *engine = new LazyIconEngine;
     (*engine)->addFile(file, QSize(), mode, state);
     return QIcon(*engine);
+}
+
+// The shared libraries mapped into this process.
+QSet<QString> MappedLibraries()
+{
+    QSet<QString> files;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            files.insert(QString::fromLocal8Bit(line.mid(slash)));
+    }
+    return files;
 }
 
 QRgb CentreOf(QWidget& widget)
@@ -165,12 +182,15 @@ private slots:
 
     // Through the program's plug-in, as the style sheet makes its icons: each state shows its own
     // picture, and the disabled one is read when a disabled button is first drawn, not when the
-    // button is polished.
+    // button is polished. Finding the plug-in maps no library the program had not loaded already.
     void styleSheetStatesShowTheirPictures()
     {
         const QString pluginFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin");
         QVERIFY(QFile::exists(pluginFolder + QStringLiteral("/iconengines/libKvLazyIcon.so")));
         QCoreApplication::addLibraryPath(pluginFolder);
+        // The PNG reader is found first, as in the program, where images are read before any icon.
+        QVERIFY(!QImage(Path("red48.png")).isNull());
+        const QSet<QString> mappedBefore = MappedLibraries();
         const QString disabled = Path("disabled.png");
         QFile::remove(disabled);
         QVERIFY(Picture(48, 48, qRgb(0, 0, 200)).save(disabled));
@@ -196,6 +216,9 @@ private slots:
         QCOMPARE(CentreOf(button), qRgb(0, 255, 0));
         button.setEnabled(true);
         QCOMPARE(CentreOf(button), qRgb(255, 0, 0));
+
+        const QSet<QString> added = MappedLibraries() - mappedBefore;
+        QVERIFY2(added.isEmpty(), qPrintable(QStringList(added.values()).join(QStringLiteral(", "))));
     }
 };
 

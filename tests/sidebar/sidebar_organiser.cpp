@@ -276,6 +276,31 @@ private slots:
         }
     }
 
+    // The skin names the pictures' folder when the grid is polished; they are read when the panel
+    // is first drawn, so files put there in between are the ones shown, each in its place.
+    void buttonPicturesReadWhenFirstShown()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        CPageDelegate delegate;
+        delegate.SetIconPath(folder.path() + QLatin1Char('/'));
+        const char* const names[CPageDelegate::ButtonCount] = {"icon_rotate_right", "icon_rotate_left",
+                                                               "icon_insert", "icon_delete"};
+        for (int i = 0; i < CPageDelegate::ButtonCount; ++i) {
+            for (bool disabled : {false, true}) {
+                QImage picture(16, 16, QImage::Format_RGB32);
+                picture.fill(QColor::fromHsv(i * 60, 255, disabled ? 120 : 255));
+                QVERIFY(picture.save(folder.filePath(QLatin1String(names[i]) +
+                                                     QLatin1String(disabled ? "_dis.png" : ".png"))));
+            }
+        }
+        for (int i = 0; i < CPageDelegate::ButtonCount; ++i) {
+            const PageToolButton& button = delegate.GetButton(i);
+            QCOMPARE(button.image.toImage().pixel(8, 8), QColor::fromHsv(i * 60, 255, 255).rgb());
+            QCOMPARE(button.disabledImage.toImage().pixel(8, 8), QColor::fromHsv(i * 60, 255, 120).rgb());
+        }
+    }
+
     void deletingEveryPageLeavesOneBlankPage()
     {
         Grid grid;

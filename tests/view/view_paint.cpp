@@ -12,9 +12,12 @@
 #include "searchmodule.h"
 #include "viewfixture.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 namespace {
 
@@ -102,6 +105,63 @@ private slots:
         QCOMPARE(log.TileCalls(spec.pageSize), 0);
         // Once the gate opens, the visible tiles are requested.
         QTRY_VERIFY_WITH_TIMEOUT(log.TileCalls(spec.pageSize) > 0, kWait);
+    }
+
+    void previewStandsInForMissingTiles_data()
+    {
+        QTest::addColumn<QSizeF>("pageSize");
+        QTest::addColumn<QSize>("viewSize");
+        QTest::newRow("tall page") << QSizeF(3000, 4000) << QSize(1700, 2400);
+        QTest::newRow("wide page") << QSizeF(4000, 3000) << QSize(2400, 2000);
+    }
+
+    // Until a page's tiles are drawn, the view stretches the whole-page picture over them: each
+    // quarter of the picture lands on its quarter of the page, out to the page's far corner. The
+    // page is fitted to the view's width, so all of it is in sight.
+    void previewStandsInForMissingTiles()
+    {
+        QFETCH(QSizeF, pageSize);
+        QFETCH(QSize, viewSize);
+        PdfFixtures::Spec spec;
+        spec.pageSize = pageSize;
+        const QString path = m_dir.filePath(QStringLiteral("preview.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, spec));
+        const QColor quarters[2][2] = {{Qt::red, Qt::green}, {Qt::blue, Qt::black}};
+        std::atomic<int> wholePages{0};
+        // The whole page comes as four coloured quarters; no tile is ever drawn.
+        auto render = [&](int, float scale, int, const QRectF& clip) {
+            if (clip.width() < pageSize.width() - 1 || clip.height() < pageSize.height() - 1)
+                return QImage();
+            QImage image(int(clip.width() * scale), int(clip.height() * scale),
+                         QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            const int w = image.width() / 2;
+            const int h = image.height() / 2;
+            painter.fillRect(0, 0, w, h, quarters[0][0]);
+            painter.fillRect(w, 0, image.width() - w, h, quarters[0][1]);
+            painter.fillRect(0, h, w, image.height() - h, quarters[1][0]);
+            painter.fillRect(w, h, image.width() - w, image.height() - h, quarters[1][1]);
+            ++wholePages;
+            return image;
+        };
+        ViewFixture fixture;
+        QCOMPARE(fixture.Open(path, viewSize, render, QVariantMap{{QStringLiteral("zoom"), -2}}), 0);
+        CPdfWidget& view = fixture.View();
+        DisplayModule* display = fixture.Core().GetDisplayModule();
+        CPageRender* pages = fixture.Core().GetPageRender();
+        QVERIFY(display->GetPageTileLevel(1) > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(wholePages > 0 && !pages->IsBusy(), kWait);
+        view.viewport()->repaint();
+        const QImage shot = view.viewport()->grab().toImage();
+        const QRect viewport = view.viewport()->rect();
+        for (const QPointF& share : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75),
+                                     QPointF(0.75, 0.75), QPointF(0.98, 0.98)}) {
+            const QPoint at = ViewportPoint(
+                display, 1, QPointF(share.x() * pageSize.width(), share.y() * pageSize.height()));
+            const QString where = QStringLiteral("(%1, %2) of the page").arg(share.x()).arg(share.y());
+            QVERIFY2(viewport.contains(at), qPrintable(where));
+            QCOMPARE(QColor(shot.pixel(at)), quarters[share.y() > 0.5][share.x() > 0.5]);
+        }
     }
 
     void currentHitOnlyOnItsPage()

@@ -41,12 +41,24 @@ int RenderLog::Count()
 
 int ViewFixture::Open(const QString& path, const QVariantMap& options, const QSize& size, RenderLog* log)
 {
+    return OpenView(path, options, size, log ? log->Recorder() : CPageRender::RenderFunction());
+}
+
+int ViewFixture::Open(const QString& path, const QSize& size, CPageRender::RenderFunction render,
+                      const QVariantMap& options)
+{
+    return OpenView(path, options, size, std::move(render));
+}
+
+int ViewFixture::OpenView(const QString& path, const QVariantMap& options, const QSize& size,
+                          CPageRender::RenderFunction render)
+{
     auto core = std::make_unique<CPdfCore>();
     const int result = core->Open(path, QString());
     if (result != 0)
         return result;
-    if (log)
-        core->GetPageRender()->SetRenderFunction(log->Recorder());
+    if (render)
+        core->GetPageRender()->SetRenderFunction(std::move(render));
     m_view = std::make_unique<CPdfWidget>();
     m_view->resize(size);
     m_view->show();

@@ -42,11 +42,17 @@ public:
     // render function that paints a plain image. Answers the core's open result.
     int Open(const QString& path, const QVariantMap& options = QVariantMap(),
              const QSize& size = QSize(800, 600), RenderLog* log = nullptr);
+    // The same with renders made by the given function.
+    int Open(const QString& path, const QSize& size, CPageRender::RenderFunction render,
+             const QVariantMap& options = QVariantMap());
 
     CPdfWidget& View() { return *m_view; }
     CPdfCore& Core();
 
 private:
+    int OpenView(const QString& path, const QVariantMap& options, const QSize& size,
+                 CPageRender::RenderFunction render);
+
     std::unique_ptr<CPdfWidget> m_view;
 };
 

@@ -41,11 +41,19 @@ void CPageDelegate::SetButtonsEnabled(bool enabled)
 void CPageDelegate::SetIconPath(const QString& path)
 {
     m_iconPath = path;
+    m_picturesRead = false;
+}
+
+void CPageDelegate::ReadButtonPictures() const
+{
+    if (m_picturesRead)
+        return;
+    m_picturesRead = true;
     static const char* const names[ButtonCount] = {"icon_rotate_right", "icon_rotate_left", "icon_insert",
                                                    "icon_delete"};
     for (int i = 0; i < ButtonCount; ++i) {
-        m_buttons[i].image.load(path + QLatin1String(names[i]) + QStringLiteral(".png"));
-        m_buttons[i].disabledImage.load(path + QLatin1String(names[i]) + QStringLiteral("_dis.png"));
+        m_buttons[i].image.load(m_iconPath + QLatin1String(names[i]) + QStringLiteral(".png"));
+        m_buttons[i].disabledImage.load(m_iconPath + QLatin1String(names[i]) + QStringLiteral("_dis.png"));
     }
 }
 
@@ -100,6 +108,7 @@ void CPageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
 void CPageDelegate::PaintToolButtons(QPainter* painter, const QRect& tile) const
 {
+    ReadButtonPictures();
     const QRect panel = PanelRect(tile);
     painter->setPen(m_borderColor);
     painter->setBrush(m_backColor);

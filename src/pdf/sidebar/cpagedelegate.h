@@ -54,9 +54,13 @@ public:
     // 172 x 240 (172 x 124 landscape) scaled, with the margins and the page-number band.
     QSize TileSize() const;
     void SetButtonsEnabled(bool enabled);
-    // Loads the button images from the folder (ending in a slash).
+    // Names the folder (ending in a slash) of the button pictures, which are read when first drawn.
     void SetIconPath(const QString& path);
-    const PageToolButton& GetButton(int i) const { return m_buttons[i]; }
+    const PageToolButton& GetButton(int i) const
+    {
+        ReadButtonPictures();
+        return m_buttons[i];
+    }
 
     // The tool panel of a tile and the rectangle of one of its buttons.
     static QRect PanelRect(const QRect& tile);
@@ -83,7 +87,12 @@ private:
     // Moves the button states with the pointer; answers whether any changed.
     bool UpdateButtonStates(QEvent* event, const QStyleOptionViewItem& option, const QModelIndex& index);
 
-    PageToolButton m_buttons[ButtonCount];
+    // The buttons' pictures are read when first drawn, not when the skin names their folder: every
+    // document tab has a grid, and its buttons show only under the pointer in the page organiser.
+    void ReadButtonPictures() const;
+
+    mutable PageToolButton m_buttons[ButtonCount];
+    mutable bool m_picturesRead = true;
     QColor m_textColor;
     float m_scale = 1.2f;
     QSize m_pageSize{172, 240};

@@ -129,6 +129,7 @@ void CPdfWidget::PaintTile(QPainter& painter, const QRect& dirty, int pageNo, co
     }
 
     QImage image = render->GetTileImage(pageNo, scale, rotation, key, &stale);
+    QRectF target = toLogical.mapRect(QRectF(tileRect.topLeft(), image.size()));
     if (image.isNull())
         m_tileMissing = true;
     if (image.isNull()) {
@@ -151,7 +152,11 @@ void CPdfWidget::PaintTile(QPainter& painter, const QRect& dirty, int pageNo, co
                 }
                 preview = cut;
             }
-            image = preview.scaled(tileRect.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            // The painter stretches the small picture straight onto the view: a stretched copy
+            // the size of the page would cost an allocation and a fill of megabytes at the first
+            // paint, when the page is not drawn yet.
+            image = preview;
+            target = toLogical.mapRect(QRectF(tileRect));
         }
         if (render->GetRequestAge(pageNo, key) == -1 && !render->IsQueueFull() && m_renderEnabled)
             render->AddRequest(pageNo, scale, rotation, key, true);
@@ -160,7 +165,6 @@ void CPdfWidget::PaintTile(QPainter& painter, const QRect& dirty, int pageNo, co
     }
     if (image.isNull())
         return;
-    const QRectF target = toLogical.mapRect(QRectF(tileRect.topLeft(), image.size()));
     painter.drawImage(target, image, QRectF(image.rect()));
 }
 

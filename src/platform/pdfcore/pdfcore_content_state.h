@@ -75,11 +75,18 @@ struct TextSession
     bool written = false;             // the page content holds the block's new text
     int baseContents = 0;             // the page's content without the block (object number)
     int textContents = 0;             // the block's text, after it (object number)
+    int afterContents = 0;            // the page's content after the block's text (object number)
     fz_buffer* base = nullptr;        // that content, made at focus and written with the first change
     pdf_obj* baseRes = nullptr;       // and its resources
     std::vector<char> removed;        // the block's page lines the base content lacks
     pdf_obj* pageContents = nullptr;  // the page's content and resources before the session
     pdf_obj* pageResources = nullptr; // (kept while it lasts: the base is made from them again)
+    // The written base content whole, and where in it the block's first removed glyph was drawn:
+    // the base and after streams hold it split there (arrangement 1) or the base holds all of it,
+    // the text coming after (0); -1: not written yet.
+    fz_buffer* whole = nullptr;
+    ContentPlace place;
+    int arrangement = -1;
     TextLayout layout;
 };
 

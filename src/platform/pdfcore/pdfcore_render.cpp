@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
@@ -42,16 +43,20 @@ constexpr size_t kHugePageBytes = 2 * 1024 * 1024;
 // are destroyed, and the next bitmap takes its memory from there. On this kind of machine the
 // first write to each fresh memory page is dear (a 3.4 MB page bitmap takes 800 faults, more time
 // than drawing the page), and the C library hands a thread back fresh pages whenever it has trimmed
-// its heap or moved the block to another thread's heap.
+// its heap or moved the block to another thread's heap. The reserve holds a block for each of up to
+// four render threads, so that each one's first bitmap, readied while the document opened, is still
+// there when it draws.
 constexpr size_t kReserveMinBytes = 1u << 20;
 constexpr size_t kReserveMaxBytes = 4 * kHugePageBytes;
-constexpr int kReserveBlocks = 3;
+constexpr int kReserveBlocks = 4;
 constexpr size_t kMemoryPage = 4096;
 
 struct BitmapBlock
 {
     unsigned char* data = nullptr;
     size_t capacity = 0;
+    // The thread that readied the block for its first bitmap, until a bitmap takes it.
+    std::thread::id preparedBy;
 };
 
 // Never destroyed: bitmaps may be released by static destructors after this file's own.
@@ -87,26 +92,29 @@ BitmapBlock TakeReservedBlock(size_t size)
 
 // Keeps the block for a later bitmap when it is of a size worth keeping and there is room; frees it
 // otherwise. A full reserve gives up its smallest block for a bigger one.
-void ReleaseBitmapData(unsigned char* data, size_t capacity)
+void KeepBlock(BitmapBlock block)
 {
-    if (!data)
+    if (!block.data)
         return;
-    if (capacity >= kReserveMinBytes && capacity < kReserveMaxBytes) {
+    if (block.capacity >= kReserveMinBytes && block.capacity < kReserveMaxBytes) {
         BitmapReserve& reserve = Reserve();
         std::lock_guard<std::mutex> guard(reserve.mutex);
         if (int(reserve.blocks.size()) < kReserveBlocks) {
-            reserve.blocks.push_back(BitmapBlock{data, capacity});
+            reserve.blocks.push_back(block);
             return;
         }
         auto smallest = std::min_element(
             reserve.blocks.begin(), reserve.blocks.end(),
             [](const BitmapBlock& a, const BitmapBlock& b) { return a.capacity < b.capacity; });
-        if (smallest->capacity < capacity) {
-            std::swap(smallest->data, data);
-            std::swap(smallest->capacity, capacity);
-        }
+        if (smallest->capacity < block.capacity)
+            std::swap(*smallest, block);
     }
-    std::free(data);
+    std::free(block.data);
+}
+
+void ReleaseBitmapData(unsigned char* data, size_t capacity)
+{
+    KeepBlock(BitmapBlock{data, capacity, std::thread::id()});
 }
 
 // Memory for a bitmap of size bytes and the size of the block it lies in, released with
@@ -155,8 +163,11 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
         std::lock_guard<std::mutex> guard(reserve.mutex);
         if (int(reserve.blocks.size()) >= kReserveBlocks)
             return 0;
+        // A block readied by another thread is that thread's first bitmap: render threads that
+        // start together each ready their own, or all but one would write theirs into fresh memory.
+        const std::thread::id self = std::this_thread::get_id();
         for (const BitmapBlock& block : reserve.blocks)
-            if (block.capacity >= size)
+            if (block.capacity >= size && (block.preparedBy == std::thread::id() || block.preparedBy == self))
                 return 0;
     }
     auto* data = static_cast<unsigned char*>(std::malloc(size));
@@ -169,11 +180,13 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
     size_t written = 0;
     while (written < size) {
         const size_t end = std::min(size, written + kStep);
-        const uintptr_t first = (reinterpret_cast<uintptr_t>(data + written) + kMemoryPage - 1) & ~(kMemoryPage - 1);
+        const uintptr_t first =
+            (reinterpret_cast<uintptr_t>(data + written) + kMemoryPage - 1) & ~(kMemoryPage - 1);
         const uintptr_t last = reinterpret_cast<uintptr_t>(data + end) & ~(kMemoryPage - 1);
         bool populated = false;
 #ifdef MADV_POPULATE_WRITE
-        populated = last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+        populated =
+            last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
 #endif
         for (size_t at = written; at < end; at += kMemoryPage) {
             const uintptr_t address = reinterpret_cast<uintptr_t>(data + at);
@@ -184,7 +197,7 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
         if (written < size && proceed && !proceed(user))
             break;
     }
-    ReleaseBitmapData(data, size);
+    KeepBlock(BitmapBlock{data, size, std::this_thread::get_id()});
     return int(written);
 }
 

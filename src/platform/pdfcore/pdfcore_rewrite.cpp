@@ -3,6 +3,7 @@
 
 #include "pdfcore_rewrite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,10 +27,39 @@ pdf_processor* OutOf(pdf_processor* p)
     return RwOf(p)->out;
 }
 
+// The place is the end of the last text object before the first drawing other than text (a path
+// painted, an image, a shading, a form) that comes after the trigger turned non-zero (or the
+// first point after that, where the text object is gone), or the end: what covers the text is
+// drawn after it, in none of the state set up for the covering, and runs of text the page draws
+// one after the other stay together (a reader joins a line's words across text objects in the
+// order they are drawn). A point inside a text object or a path being built is no place.
+void Watch(fz_context* ctx, Rewriter* rw, bool draws = false)
+{
+    ContentPlace* place = rw->place;
+    const bool afterText = rw->afterText;
+    rw->afterText = false;
+    if (!place || place->found || !place->trigger || *place->trigger == 0)
+        return;
+    if (!rw->inText && rw->path.rings.empty() && !rw->pendingClip && (afterText || !place->seen)) {
+        try {
+            place->clips.assign(rw->clips.begin(), rw->clips.begin() + ptrdiff_t(rw->state.clipCount));
+        } catch (...) {
+            rw->failed = true;
+            return;
+        }
+        place->offset = fz_buffer_storage(ctx, place->sink, nullptr);
+        place->ctm = rw->state.ctm;
+        place->clipsKnown = rw->state.clipsKnown;
+        place->seen = true;
+    }
+    place->found = draws && place->seen;
+}
+
 // Operators the rewriter passes on untouched: one forwarder each.
 #define KV_FWD(op, params, args)                                                                             \
     void Fwd_##op(fz_context* ctx, pdf_processor* p params)                                                  \
     {                                                                                                        \
+        Watch(ctx, RwOf(p));                                                                                 \
         pdf_processor* o = OutOf(p);                                                                         \
         if (o && o->op)                                                                                      \
             o->op(ctx, o args);                                                                              \
@@ -48,32 +78,11 @@ KV_FWD(op_gs_BM, KV_P(const char* a), KV_P(a))
 KV_FWD(op_gs_CA, KV_P(float a), KV_P(a))
 KV_FWD(op_gs_SMask, KV_P(pdf_obj* a, pdf_obj* b, float* c, int d), KV_P(a, b, c, d))
 KV_FWD(op_gs_end, , )
-KV_FWD(op_m, KV_P(float a, float b), KV_P(a, b))
-KV_FWD(op_l, KV_P(float a, float b), KV_P(a, b))
-KV_FWD(op_c, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
-KV_FWD(op_v, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_y, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_h, , )
-KV_FWD(op_re, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_S, , )
-KV_FWD(op_s, , )
-KV_FWD(op_F, , )
-KV_FWD(op_f, , )
-KV_FWD(op_fstar, , )
-KV_FWD(op_B, , )
-KV_FWD(op_Bstar, , )
-KV_FWD(op_b, , )
-KV_FWD(op_bstar, , )
-KV_FWD(op_n, , )
-KV_FWD(op_W, , )
-KV_FWD(op_Wstar, , )
-KV_FWD(op_ET, , )
 KV_FWD(op_Tc, KV_P(float a), KV_P(a))
 KV_FWD(op_Tw, KV_P(float a), KV_P(a))
 KV_FWD(op_Tz, KV_P(float a), KV_P(a))
 KV_FWD(op_TL, KV_P(float a), KV_P(a))
 KV_FWD(op_Tf, KV_P(const char* a, pdf_font_desc* b, float c), KV_P(a, b, c))
-KV_FWD(op_Tr, KV_P(int a), KV_P(a))
 KV_FWD(op_Ts, KV_P(float a), KV_P(a))
 KV_FWD(op_Tstar, , )
 KV_FWD(op_TJ, KV_P(pdf_obj* a), KV_P(a))
@@ -96,8 +105,6 @@ KV_FWD(op_RG, KV_P(float a, float b, float c), KV_P(a, b, c))
 KV_FWD(op_rg, KV_P(float a, float b, float c), KV_P(a, b, c))
 KV_FWD(op_K, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
 KV_FWD(op_k, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_sh, KV_P(const char* a, fz_shade* b), KV_P(a, b))
-KV_FWD(op_Do_form, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
 KV_FWD(op_MP, KV_P(const char* a), KV_P(a))
 KV_FWD(op_DP, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
 KV_FWD(op_BMC, KV_P(const char* a), KV_P(a))
@@ -113,11 +120,105 @@ KV_FWD(op_gs_UseBlackPtComp, KV_P(pdf_obj* a), KV_P(a))
 #undef KV_FWD
 #undef KV_P
 
+// Paths, clips and text objects, followed while a place is looked for.
+
+void AddPoint(Rewriter* rw, float x, float y, bool start)
+{
+    if (!rw->place)
+        return;
+    try {
+        if (start || rw->path.rings.empty())
+            rw->path.rings.emplace_back();
+        rw->path.rings.back().push_back(fz_transform_point(fz_make_point(x, y), rw->state.ctm));
+    } catch (...) {
+        rw->failed = true;
+    }
+}
+
+void AddCurve(Rewriter* rw, float x, float y)
+{
+    AddPoint(rw, x, y, false);
+    rw->pathCurved = true;
+}
+
+void AddRect(Rewriter* rw, float x, float y, float w, float h)
+{
+    AddPoint(rw, x, y, true);
+    AddPoint(rw, x + w, y, false);
+    AddPoint(rw, x + w, y + h, false);
+    AddPoint(rw, x, y + h, false);
+}
+
+// A painting operator ends the path (painting it, or only making it a clip); a clip asked for
+// takes effect.
+void EndPath(fz_context* ctx, Rewriter* rw, bool paints)
+{
+    Watch(ctx, rw, paints);
+    if (rw->pendingClip) {
+        if (rw->pathCurved) {
+            rw->state.clipsKnown = false;
+        } else {
+            try {
+                rw->clips.resize(rw->state.clipCount);
+                rw->path.evenOdd = rw->pendingClip == 2;
+                rw->clips.push_back(rw->path);
+                rw->state.clipCount = rw->clips.size();
+            } catch (...) {
+                rw->failed = true;
+            }
+        }
+    }
+    rw->path.rings.clear();
+    rw->pathCurved = false;
+    rw->pendingClip = 0;
+}
+
+#define KV_FOLLOW(op, params, args, follow)                                                                  \
+    void Follow_##op(fz_context* ctx, pdf_processor* p params)                                               \
+    {                                                                                                        \
+        Rewriter* rw = RwOf(p);                                                                              \
+        Watch(ctx, rw);                                                                                      \
+        follow;                                                                                              \
+        if (rw->out && rw->out->op)                                                                          \
+            rw->out->op(ctx, rw->out args);                                                                  \
+    }
+#define KV_P(...) , __VA_ARGS__
+
+KV_FOLLOW(op_m, KV_P(float a, float b), KV_P(a, b), AddPoint(rw, a, b, true))
+KV_FOLLOW(op_l, KV_P(float a, float b), KV_P(a, b), AddPoint(rw, a, b, false))
+KV_FOLLOW(op_c, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f),
+          AddCurve(rw, e, f))
+KV_FOLLOW(op_v, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d), AddCurve(rw, c, d))
+KV_FOLLOW(op_y, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d), AddCurve(rw, c, d))
+KV_FOLLOW(op_h, , , (void)0)
+KV_FOLLOW(op_re, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d), AddRect(rw, a, b, c, d))
+KV_FOLLOW(op_W, , , rw->pendingClip = 1)
+KV_FOLLOW(op_Wstar, , , rw->pendingClip = 2)
+KV_FOLLOW(op_sh, KV_P(const char* a, fz_shade* b), KV_P(a, b), Watch(ctx, rw, true))
+KV_FOLLOW(op_Do_form, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c), Watch(ctx, rw, true))
+KV_FOLLOW(op_S, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_s, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_F, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_f, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_fstar, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_B, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_Bstar, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_b, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_bstar, , , EndPath(ctx, rw, true))
+KV_FOLLOW(op_n, , , EndPath(ctx, rw, false))
+KV_FOLLOW(op_ET, , , rw->inText = false; rw->afterText = true)
+// Text drawn in a clipping mode adds its glyphs to the clip.
+KV_FOLLOW(op_Tr, KV_P(int a), KV_P(a), rw->state.clipsKnown = rw->state.clipsKnown && a < 4)
+
+#undef KV_FOLLOW
+#undef KV_P
+
 // Operators the rewriter follows or changes.
 
 void Op_q(fz_context* ctx, pdf_processor* p)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     try {
         rw->stack.push_back(rw->state);
     } catch (...) {
@@ -130,9 +231,12 @@ void Op_q(fz_context* ctx, pdf_processor* p)
 void Op_Q(fz_context* ctx, pdf_processor* p)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     if (!rw->stack.empty()) {
         rw->state = rw->stack.back();
         rw->stack.pop_back();
+        if (rw->clips.size() > rw->state.clipCount)
+            rw->clips.resize(rw->state.clipCount);
     }
     if (rw->out && rw->out->op_Q)
         rw->out->op_Q(ctx, rw->out);
@@ -141,6 +245,7 @@ void Op_Q(fz_context* ctx, pdf_processor* p)
 void Op_cm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d, float e, float f)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     rw->state.ctm = fz_concat(fz_make_matrix(a, b, c, d, e, f), rw->state.ctm);
     if (rw->out && rw->out->op_cm)
         rw->out->op_cm(ctx, rw->out, a, b, c, d, e, f);
@@ -149,6 +254,7 @@ void Op_cm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d
 void Op_gs_ca(fz_context* ctx, pdf_processor* p, float alpha)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     rw->state.alpha = alpha;
     if (rw->out && rw->out->op_gs_ca)
         rw->out->op_gs_ca(ctx, rw->out, alpha);
@@ -157,7 +263,9 @@ void Op_gs_ca(fz_context* ctx, pdf_processor* p, float alpha)
 void Op_BT(fz_context* ctx, pdf_processor* p)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     rw->textStartPending = rw->normaliseTextStart;
+    rw->inText = true;
     if (rw->out && rw->out->op_BT)
         rw->out->op_BT(ctx, rw->out);
 }
@@ -165,6 +273,7 @@ void Op_BT(fz_context* ctx, pdf_processor* p)
 void Op_Tm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d, float e, float f)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     rw->textStartPending = false;
     if (rw->out && rw->out->op_Tm)
         rw->out->op_Tm(ctx, rw->out, a, b, c, d, e, f);
@@ -173,6 +282,7 @@ void Op_Tm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d
 void Op_Td(fz_context* ctx, pdf_processor* p, float tx, float ty)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     pdf_processor* o = rw->out;
     if (!o)
         return;
@@ -189,6 +299,7 @@ void Op_Td(fz_context* ctx, pdf_processor* p, float tx, float ty)
 void Op_TD(fz_context* ctx, pdf_processor* p, float tx, float ty)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
     pdf_processor* o = rw->out;
     if (!o)
         return;
@@ -242,6 +353,7 @@ void HandleImage(fz_context* ctx, pdf_processor* p, const char* name, const char
                  fz_image* image)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw, true);
     int num = 0;
     if (!isInline && rw->resources)
         num = pdf_to_num(ctx, pdf_dict_gets(ctx, pdf_dict_get(ctx, rw->resources, PDF_NAME(XObject)), name));
@@ -267,6 +379,7 @@ void Op_BI(fz_context* ctx, pdf_processor* p, fz_image* image, const char* color
 void Op_END(fz_context* ctx, pdf_processor* p)
 {
     Rewriter* rw = RwOf(p);
+    Watch(ctx, rw, true);
     if (rw->hooks)
         rw->hooks->AtEnd(ctx, *rw);
     if (rw->out && rw->out->op_END)
@@ -288,32 +401,32 @@ void InstallOps(RewriteProc* proc)
     KV_SET(op_gs_CA);
     KV_SET(op_gs_SMask);
     KV_SET(op_gs_end);
-    KV_SET(op_m);
-    KV_SET(op_l);
-    KV_SET(op_c);
-    KV_SET(op_v);
-    KV_SET(op_y);
-    KV_SET(op_h);
-    KV_SET(op_re);
-    KV_SET(op_S);
-    KV_SET(op_s);
-    KV_SET(op_F);
-    KV_SET(op_f);
-    KV_SET(op_fstar);
-    KV_SET(op_B);
-    KV_SET(op_Bstar);
-    KV_SET(op_b);
-    KV_SET(op_bstar);
-    KV_SET(op_n);
-    KV_SET(op_W);
-    KV_SET(op_Wstar);
-    KV_SET(op_ET);
+    proc->super.op_m = Follow_op_m;
+    proc->super.op_l = Follow_op_l;
+    proc->super.op_c = Follow_op_c;
+    proc->super.op_v = Follow_op_v;
+    proc->super.op_y = Follow_op_y;
+    proc->super.op_h = Follow_op_h;
+    proc->super.op_re = Follow_op_re;
+    proc->super.op_S = Follow_op_S;
+    proc->super.op_s = Follow_op_s;
+    proc->super.op_F = Follow_op_F;
+    proc->super.op_f = Follow_op_f;
+    proc->super.op_fstar = Follow_op_fstar;
+    proc->super.op_B = Follow_op_B;
+    proc->super.op_Bstar = Follow_op_Bstar;
+    proc->super.op_b = Follow_op_b;
+    proc->super.op_bstar = Follow_op_bstar;
+    proc->super.op_n = Follow_op_n;
+    proc->super.op_W = Follow_op_W;
+    proc->super.op_Wstar = Follow_op_Wstar;
+    proc->super.op_ET = Follow_op_ET;
     KV_SET(op_Tc);
     KV_SET(op_Tw);
     KV_SET(op_Tz);
     KV_SET(op_TL);
     KV_SET(op_Tf);
-    KV_SET(op_Tr);
+    proc->super.op_Tr = Follow_op_Tr;
     KV_SET(op_Ts);
     KV_SET(op_Tstar);
     KV_SET(op_TJ);
@@ -336,8 +449,8 @@ void InstallOps(RewriteProc* proc)
     KV_SET(op_rg);
     KV_SET(op_K);
     KV_SET(op_k);
-    KV_SET(op_sh);
-    KV_SET(op_Do_form);
+    proc->super.op_sh = Follow_op_sh;
+    proc->super.op_Do_form = Follow_op_Do_form;
     KV_SET(op_MP);
     KV_SET(op_DP);
     KV_SET(op_BMC);
@@ -396,12 +509,18 @@ void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter*
                   pdf_dict_get(ctx, pageObj, PDF_NAME(Contents)), rw);
 }
 
-void RunRewriterOn(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents, Rewriter* rw)
+pdf_processor* NewRewriteProcessor(fz_context* ctx, Rewriter* rw)
 {
-    rw->resources = res;
     auto* proc = static_cast<RewriteProc*>(pdf_new_processor(ctx, sizeof(RewriteProc)));
     proc->rw = rw;
     InstallOps(proc);
+    return &proc->super;
+}
+
+void RunRewriterOn(fz_context* ctx, pdf_document* doc, pdf_obj* res, pdf_obj* contents, Rewriter* rw)
+{
+    rw->resources = res;
+    auto* proc = reinterpret_cast<RewriteProc*>(NewRewriteProcessor(ctx, rw));
     fz_try(ctx)
     {
         // MuPDF 1.21 takes the resources before the content stream, and returns at once, without
@@ -499,6 +618,90 @@ uint64_t ContentKey(fz_context* ctx, pdf_obj* pageObj)
         mix(pdf_to_gen(ctx, contents));
     }
     return key;
+}
+
+namespace {
+
+double Cross(fz_point o, fz_point a, fz_point b)
+{
+    return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
+}
+
+// The area's fill rule at the point (a point on an edge may go either way: the edges are checked
+// apart).
+bool InArea(const ClipArea& area, fz_point p)
+{
+    int winding = 0, crossings = 0;
+    for (const std::vector<fz_point>& ring : area.rings) {
+        const size_t n = ring.size();
+        for (size_t i = 0; i < n; ++i) {
+            const fz_point a = ring[i], b = ring[(i + 1) % n];
+            if (a.y <= p.y && b.y > p.y && Cross(a, b, p) > 0) {
+                ++winding;
+                ++crossings;
+            } else if (a.y > p.y && b.y <= p.y && Cross(a, b, p) < 0) {
+                --winding;
+                ++crossings;
+            }
+        }
+    }
+    return area.evenOdd ? (crossings & 1) != 0 : winding != 0;
+}
+
+bool SegmentsMeet(fz_point a, fz_point b, fz_point c, fz_point d)
+{
+    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    auto within = [](fz_point p, fz_point q, fz_point r) { // r on the line pq: between them?
+        return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+               r.y <= std::max(p.y, q.y);
+    };
+    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
+           (d4 == 0 && within(a, b, d));
+}
+
+// Whether the segment has a point in the (convex) quadrilateral or on its edges.
+bool SegmentMeetsQuad(fz_point a, fz_point b, const fz_point (&q)[4])
+{
+    auto inside = [&q](fz_point p) {
+        int sign = 0;
+        for (int i = 0; i < 4; ++i) {
+            const double c = Cross(q[i], q[(i + 1) % 4], p);
+            const int s = c > 0 ? 1 : c < 0 ? -1 : 0;
+            if (s != 0 && sign != 0 && s != sign)
+                return false;
+            sign = s != 0 ? s : sign;
+        }
+        return true;
+    };
+    if (inside(a) || inside(b))
+        return true;
+    for (int i = 0; i < 4; ++i)
+        if (SegmentsMeet(a, b, q[i], q[(i + 1) % 4]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool InsideClips(const ContentPlace& place, const fz_quad& quad)
+{
+    if (!place.clipsKnown)
+        return false;
+    const fz_point corners[4] = {quad.ul, quad.ur, quad.lr, quad.ll};
+    for (const ClipArea& area : place.clips) {
+        for (const fz_point& corner : corners)
+            if (!InArea(area, corner))
+                return false;
+        // Every corner inside, and no edge of the area crosses the quadrilateral or lies in it (a
+        // hole, a notch).
+        for (const std::vector<fz_point>& ring : area.rings)
+            for (size_t i = 0; i < ring.size(); ++i)
+                if (SegmentMeetsQuad(ring[i], ring[(i + 1) % ring.size()], corners))
+                    return false;
+    }
+    return true;
 }
 
 } // namespace pdfcore

@@ -50,7 +50,37 @@ struct RewriteState
 {
     fz_matrix ctm;
     float alpha;
+    size_t clipCount = 0;   // clips of the rewriter's list in force (a place is being looked for)
+    bool clipsKnown = true; // false: a clip the rewriter does not follow is in force too
 };
+
+// A clip path of the content in PDF default user space: its subpaths as closed polygons, and the
+// rule that fills them.
+struct ClipArea
+{
+    std::vector<std::vector<fz_point>> rings;
+    bool evenOdd = false;
+};
+
+// A place between two operators of the content a rewrite writes, where something drawn takes its
+// turn in the page's drawing order: after *trigger turned non-zero, the end of the last text
+// object before the first drawing other than text (or the end). The state is what is in force
+// there in the content written.
+struct ContentPlace
+{
+    const int* trigger = nullptr;
+    fz_buffer* sink = nullptr; // where the content is written
+    bool seen = false;         // a point after the trigger was met (the fields below: the last one)
+    bool found = false;        // and the place is the last point met
+    size_t offset = 0;         // bytes of the content before the place
+    fz_matrix ctm = fz_identity;
+    std::vector<ClipArea> clips;
+    bool clipsKnown = true; // false: a clip of curves or of text is in force there as well
+};
+
+// Whether the quadrilateral (PDF default user space) lies inside every clip in force at the
+// place, clear of their edges.
+bool InsideClips(const ContentPlace& place, const fz_quad& quad);
 
 struct Rewriter
 {
@@ -67,6 +97,15 @@ struct Rewriter
     bool textStartPending = false;
     bool failed = false; // a C++ allocation failed inside a callback
 
+    // Set: the rewriter follows clips and text objects to find the place in what it forwards.
+    ContentPlace* place = nullptr;
+    std::vector<ClipArea> clips; // in force: the state's clipCount of them
+    ClipArea path;               // the path being built (default user space)
+    bool pathCurved = false;
+    int pendingClip = 0; // W (1) or W* (2) waits for the painting operator
+    bool inText = false;
+    bool afterText = false; // the operator before was the end of a text object
+
     // Emits "q X cm [/gs gs] <draw> Q" at the current point so that the image is drawn with the
     // placement (unit square to PDF user space). Throws.
     void EmitImage(fz_context* ctx, const ImageDraw& draw, fz_image* image, fz_matrix placement,
@@ -77,6 +116,9 @@ struct Rewriter
                             fz_image* image, fz_matrix placement, const char* gsName);
 };
 
+// The rewriter as a link of a processor chain: it forwards to rw->out. Close it before rw->out, and
+// drop it. Throws.
+pdf_processor* NewRewriteProcessor(fz_context* ctx, Rewriter* rw);
 // Walks the page's content through the rewriter. The caller closes rw->out afterwards. Throws.
 void RunRewriter(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj, Rewriter* rw);
 // The same walk over the given content and resources (the page's as they were at some time).

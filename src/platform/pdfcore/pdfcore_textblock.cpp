@@ -1300,20 +1300,32 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
 }
 
 // The page content with the block's glyphs taken out: the content into buf, the resources it uses
-// into newRes. The content is the page's, or the one given with its resources. Answers the glyphs
-// removed. Throws EngineError.
+// into newRes. The content is the page's, or the one given with its resources. With place, also
+// where in the content written the first glyph removed was drawn. Answers the glyphs removed.
+// Throws EngineError.
 int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::vector<GlyphMark>& glyphs,
                fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr,
-               const std::vector<GlyphMark>* kept = nullptr)
+               const std::vector<GlyphMark>* kept = nullptr, ContentPlace* place = nullptr)
 {
     RemovalFilter filter{&glyphs, info.ctm, 0, kept};
     Rewriter norm;
     norm.normaliseTextStart = true;
+    // The place is looked for in what the filter writes, behind it: the filter holds back state
+    // changes until something is drawn, so only its output tells what is in force at a point.
+    Rewriter watch;
+    if (place) {
+        *place = ContentPlace{};
+        place->trigger = &filter.removed;
+        place->sink = buf;
+        watch.place = place;
+    }
     Mu(ctx, [&] {
         pdf_processor* out = nullptr;
         pdf_processor* filt = nullptr;
+        pdf_processor* watcher = nullptr;
         fz_var(out);
         fz_var(filt);
+        fz_var(watcher);
         fz_try(ctx)
         {
             pdf_filter_options options{};
@@ -1321,11 +1333,16 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
             options.text_filter = RemoveBlockGlyphs;
             options.sanitize = 1;
             out = pdf_new_buffer_processor(ctx, buf, 0);
+            pdf_processor* chain = out;
+            if (place) {
+                watch.out = out;
+                chain = watcher = NewRewriteProcessor(ctx, &watch);
+            }
             pdf_obj* res =
                 contents ? contentRes : pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
             const int parents = pdf_dict_get_int(ctx, info.obj, PDF_NAME(StructParents));
             filt = pdf_new_filter_processor(
-                ctx, doc->pdf, out, res, newRes,
+                ctx, doc->pdf, chain, res, newRes,
                 pdf_dict_get(ctx, info.obj, PDF_NAME(StructParents)) ? parents : -1, fz_identity, &options);
             norm.out = filt;
             if (contents)
@@ -1333,16 +1350,26 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
             else
                 RunRewriter(ctx, doc->pdf, info.obj, &norm);
             pdf_close_processor(ctx, filt);
+            if (watcher)
+                pdf_close_processor(ctx, watcher);
             pdf_close_processor(ctx, out);
+            if (watch.failed)
+                fz_throw(ctx, FZ_ERROR_GENERIC, "out of memory while reading the page content");
         }
         fz_always(ctx)
         {
             norm.out = nullptr;
+            watch.out = nullptr;
             pdf_drop_processor(ctx, filt);
+            pdf_drop_processor(ctx, watcher);
             pdf_drop_processor(ctx, out);
         }
         fz_catch(ctx) fz_rethrow(ctx);
     });
+    if (place) {
+        place->trigger = nullptr;
+        place->sink = nullptr;
+    }
     return filter.removed;
 }
 
@@ -1386,6 +1413,8 @@ void DropBase(fz_context* ctx, TextSession& s)
 void DropSessionObjects(fz_context* ctx, TextSession& s)
 {
     DropBase(ctx, s);
+    fz_drop_buffer(ctx, s.whole);
+    s.whole = nullptr;
     pdf_drop_obj(ctx, s.pageContents);
     pdf_drop_obj(ctx, s.pageResources);
     s.pageContents = nullptr;
@@ -1509,13 +1538,17 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
     }
     constexpr float kPlace = 0.05f;
     for (LaidLine& laid : layout->lines) {
-        bool typed = false, moved = false;
+        bool typed = false, moved = false, kept = false;
         std::vector<float> drawn(laid.xs.begin(), laid.xs.end() - 1);
         for (int i = laid.start; i < laid.end; ++i) {
             const CharPin& pin = pins[size_t(i)];
+            const char32_t c = block.text[size_t(i)];
             typed = typed || pin.line == kTypedChar;
-            if (!typed || !IsUnmapped(block.text[size_t(i)]) || !std::isfinite(place[size_t(i)]) ||
-                std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) > kPlace)
+            // A space of the page between kept symbols stays between them too, so that the caret
+            // and a click find it there rather than where the typed text pushed it.
+            kept = typed && (IsUnmapped(c) || (c == U' ' && kept)) && std::isfinite(place[size_t(i)]) &&
+                   std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) <= kPlace;
+            if (!kept)
                 continue;
             drawn[size_t(i - laid.start)] = place[size_t(i)];
             moved = true;
@@ -1559,7 +1592,7 @@ std::vector<GlyphMark> GlyphsOf(const TextBlock& block, const std::vector<char>*
 // without it), with its resources; made from the given content where one is given. Throws
 // EngineError.
 void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBlock& block, fz_buffer** buf,
-              pdf_obj** res, int* removed, const std::vector<char>* lines = nullptr,
+              pdf_obj** res, int* removed, ContentPlace* place, const std::vector<char>* lines = nullptr,
               pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr)
 {
     Mu(ctx, [&] {
@@ -1574,8 +1607,8 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
     });
     try {
         const std::vector<GlyphMark> kept = GlyphsOf(block, lines, true);
-        *removed =
-            FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes, &kept);
+        *removed = FilterPage(ctx, doc, info, GlyphsOf(block, lines), *buf, *res, contents, contentRes, &kept,
+                              place);
     } catch (...) {
         fz_drop_buffer(ctx, *buf);
         pdf_drop_obj(ctx, *res);
@@ -1585,11 +1618,95 @@ void MakeBase(fz_context* ctx, Document* doc, const PageInfo& info, const TextBl
     }
 }
 
+// Keeps the base content just written into the page as the session's whole content without the
+// block (the streams around the text are cut from it).
+void KeepWhole(fz_context* ctx, TextSession& s)
+{
+    fz_drop_buffer(ctx, s.whole);
+    s.whole = s.base;
+    s.base = nullptr;
+    pdf_drop_obj(ctx, s.baseRes);
+    s.baseRes = nullptr;
+    s.arrangement = -1;
+}
+
+// Whether the changed lines are drawn where the page drew the block's first removed glyph, in its
+// turn among the page's drawings: what the page drew over the old text then covers the new. The
+// CTM there is undone by the text's own; its clips stay in force, so the text goes there only when
+// it lies wholly inside them. Else it is drawn after the whole content, as on a page whose clip
+// the rewriter cannot follow (curves, text as a clip) or that never shows the glyph.
+bool TextInPlace(const ContentPlace& place, const TextLayout& changed, const fz_matrix& toPdf)
+{
+    const fz_matrix& m = place.ctm;
+    if (!place.found || !(std::fabs(m.a * m.d - m.b * m.c) > 1e-9f))
+        return false;
+    fz_rect box = fz_empty_rect;
+    for (const LaidLine& line : changed.lines) {
+        float low = 0, high = 0;
+        for (float rise : line.rises) {
+            low = std::min(low, rise);
+            high = std::max(high, rise);
+        }
+        const float x0 =
+            std::min(line.xs.front(), line.drawnAt.empty() ? line.xs.front() : line.drawnAt.front());
+        const float x1 = std::max(line.xs.back() + line.hyphen,
+                                  line.drawnAt.empty() ? line.xs.back() : line.drawnAt.back());
+        box = fz_union_rect(box, fz_make_rect(x0, line.baseline + low - line.ascent, x1,
+                                              line.baseline + high + line.descent));
+    }
+    if (fz_is_empty_rect(box))
+        return true;
+    // A point around it: glyphs may reach a little past their line's box.
+    box = fz_expand_rect(box, 1);
+    return InsideClips(place, fz_transform_quad(fz_quad_from_rect(box), toPdf));
+}
+
+// Writes the base content of the session around the text: split at the place (the text in place)
+// or whole before it (the text after everything), into the base and after streams (made the
+// first time).
+void WriteAround(fz_context* ctx, Document* doc, TextSession& s, bool inPlace)
+{
+    Mu(ctx, [&] {
+        unsigned char* data = nullptr;
+        const size_t len = fz_buffer_storage(ctx, s.whole, &data);
+        const size_t cut = inPlace ? std::min(s.place.offset, len) : len;
+        fz_buffer* parts[2] = {nullptr, nullptr};
+        int* nums[2] = {&s.baseContents, &s.afterContents};
+        fz_var(parts[0]);
+        fz_var(parts[1]);
+        fz_try(ctx)
+        {
+            parts[0] = fz_new_buffer_from_copied_data(ctx, data, cut);
+            parts[1] = fz_new_buffer_from_copied_data(ctx, data + cut, len - cut);
+            for (int i = 0; i < 2; ++i) {
+                if (*nums[i]) {
+                    pdf_obj* stream = pdf_new_indirect(ctx, doc->pdf, *nums[i], 0);
+                    fz_try(ctx) pdf_update_stream(ctx, doc->pdf, stream, parts[i], 0);
+                    fz_always(ctx) pdf_drop_obj(ctx, stream);
+                    fz_catch(ctx) fz_rethrow(ctx);
+                } else {
+                    pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, parts[i], nullptr, 0);
+                    *nums[i] = pdf_to_num(ctx, stream);
+                    pdf_drop_obj(ctx, stream);
+                }
+            }
+        }
+        fz_always(ctx)
+        {
+            fz_drop_buffer(ctx, parts[0]);
+            fz_drop_buffer(ctx, parts[1]);
+        }
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    s.arrangement = inPlace ? 1 : 0;
+}
+
 // Writes the focused block: its glyphs out of the page content (once per session), its text in
-// a stream of its own after that. The first change of a session makes the two streams (and puts
-// the base content's resources straight into the page); every later change only replaces the
-// text stream's data. MuPDF grows its table of objects one entry at a time, copying the whole
-// table (megabytes on a large document) into fresh memory, so a keystroke adds no object.
+// a stream of its own, drawn in the page's order where its first removed glyph was. The first
+// change of a session makes the streams (and puts the base content's resources straight into the
+// page); every later change only replaces the text stream's data, unless the text moves into or
+// out of its place. MuPDF grows its table of objects one entry at a time, copying the whole table
+// (megabytes on a large document) into fresh memory, so a keystroke adds no object.
 // Throws EngineError.
 void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
 {
@@ -1609,38 +1726,33 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             DropBase(ctx, s);
         if (!s.base) {
             int count = 0;
-            MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &removed);
+            ContentPlace place;
+            MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &place, &removed);
+            s.place = std::move(place);
         }
         Mu(ctx, [&] {
             s.pageContents = pdf_keep_obj(ctx, pdf_dict_get(ctx, info.obj, PDF_NAME(Contents)));
             s.pageResources = pdf_keep_obj(ctx, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources)));
-            pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, s.base, nullptr, 0);
-            s.baseContents = pdf_to_num(ctx, stream);
-            pdf_drop_obj(ctx, stream);
             pdf_dict_put(ctx, info.obj, PDF_NAME(Resources), s.baseRes);
         });
-        DropBase(ctx, s);
+        KeepWhole(ctx, s);
         s.written = true;
         s.removed = removed;
     } else if (removed != s.removed) {
         // The edit reached other lines (or left one as it was): the base is made again from the
-        // page as it was before the session, into the same stream object.
+        // page as it was before the session, into the same stream objects.
         int count = 0;
-        MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &removed, s.pageContents,
+        ContentPlace place;
+        MakeBase(ctx, doc, info, block, &s.base, &s.baseRes, &count, &place, &removed, s.pageContents,
                  s.pageResources);
         try {
-            Mu(ctx, [&] {
-                pdf_obj* stream = pdf_new_indirect(ctx, doc->pdf, s.baseContents, 0);
-                fz_try(ctx) pdf_update_stream(ctx, doc->pdf, stream, s.base, 0);
-                fz_always(ctx) pdf_drop_obj(ctx, stream);
-                fz_catch(ctx) fz_rethrow(ctx);
-                pdf_dict_put(ctx, info.obj, PDF_NAME(Resources), s.baseRes);
-            });
+            Mu(ctx, [&] { pdf_dict_put(ctx, info.obj, PDF_NAME(Resources), s.baseRes); });
         } catch (...) {
             DropBase(ctx, s);
             throw;
         }
-        DropBase(ctx, s);
+        KeepWhole(ctx, s);
+        s.place = std::move(place);
         s.removed = removed;
     }
     // The text stream draws the other lines.
@@ -1648,18 +1760,23 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     for (size_t l = 0; l < same.size(); ++l)
         if (same[l] < 0)
             changed.lines.push_back(s.layout.lines[l]);
+    const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
+    const bool inPlace = TextInPlace(s.place, changed, toPdf);
+    if (s.arrangement != (inPlace ? 1 : 0))
+        WriteAround(ctx, doc, s, inPlace);
+    // cm multiplies onto the CTM in force where the text is drawn.
+    const fz_matrix placed = inPlace ? fz_concat(toPdf, fz_invert_matrix(s.place.ctm)) : toPdf;
     FontNames names(fonts.fonts.size());
     GlyphListFonts made;
     MakeGlyphListFonts(ctx, doc, fonts, block.text, block.chars, &made);
-    const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
     fz_buffer* buf = nullptr;
     try {
         Mu(ctx, [&] {
             buf = fz_new_buffer(ctx, 1024);
             AddFontResources(ctx, doc, pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)), fonts, &names,
                              &made);
-            fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", toPdf.a, toPdf.b, toPdf.c, toPdf.d,
-                             toPdf.e, toPdf.f);
+            fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", placed.a, placed.b, placed.c, placed.d,
+                             placed.e, placed.f);
         });
         Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, changed); });
         Mu(ctx, [&] {
@@ -1673,9 +1790,10 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             }
             pdf_obj* stream = pdf_add_stream(ctx, doc->pdf, buf, nullptr, 0);
             s.textContents = pdf_to_num(ctx, stream);
-            pdf_obj* contents = pdf_new_array(ctx, doc->pdf, 2);
+            pdf_obj* contents = pdf_new_array(ctx, doc->pdf, 3);
             pdf_array_push_drop(ctx, contents, pdf_new_indirect(ctx, doc->pdf, s.baseContents, 0));
             pdf_array_push_drop(ctx, contents, stream);
+            pdf_array_push_drop(ctx, contents, pdf_new_indirect(ctx, doc->pdf, s.afterContents, 0));
             pdf_dict_put_drop(ctx, info.obj, PDF_NAME(Contents), contents);
         });
     } catch (...) {
@@ -1687,17 +1805,36 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     NoteSessionChange(doc);
 }
 
+bool HoldsPoint(const fz_rect& r, fz_point pt)
+{
+    return pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1;
+}
+
+// Whether the box inner lies within outer and is smaller.
+bool NestedIn(const fz_rect& inner, const fz_rect& outer)
+{
+    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1 &&
+           (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < (outer.x1 - outer.x0) * (outer.y1 - outer.y0);
+}
+
 // The block at a page point: of the blocks whose box holds it, the one with a line nearest to it
 // (a line with a tall mark, a bullet or a circle, has a box that reaches far into the line under
-// it); a block with no page lines (new text) wins where it holds the point. -1: none.
+// it); a block with no page lines (new text) wins where it holds the point. A block whose box lies
+// within another's that holds the point (symbols set inside a paragraph's box) takes the point
+// from that one: what was clicked is the smaller block's. -1: none.
 int BlockAt(const TextPage& tp, fz_point pt)
 {
     int best = -1;
     float nearest = INFINITY;
     for (size_t i = 0; i < tp.blocks.size(); ++i) {
         const TextBlock& block = tp.blocks[i];
-        const fz_rect& r = block.rect;
-        if (!(pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1))
+        if (!HoldsPoint(block.rect, pt))
+            continue;
+        bool holdsNested = false;
+        for (size_t j = 0; j < tp.blocks.size() && !holdsNested; ++j)
+            holdsNested =
+                j != i && HoldsPoint(tp.blocks[j].rect, pt) && NestedIn(tp.blocks[j].rect, block.rect);
+        if (holdsNested)
             continue;
         const fz_point at = fz_transform_point(pt, fz_invert_matrix(block.frame));
         float distance = block.lines.empty() ? 0 : INFINITY;
@@ -2206,7 +2343,8 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
             fz_buffer* base = nullptr;
             pdf_obj* baseRes = nullptr;
             int found = 0;
-            MakeBase(call.ctx, call.doc, info, fresh.blocks[size_t(index)], &base, &baseRes, &found);
+            ContentPlace place;
+            MakeBase(call.ctx, call.doc, info, fresh.blocks[size_t(index)], &base, &baseRes, &found, &place);
             if (!found || !BeginSession(call.ctx, call.doc, page, info, index, false)) {
                 fz_drop_buffer(call.ctx, base);
                 pdf_drop_obj(call.ctx, baseRes);
@@ -2214,12 +2352,13 @@ extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, con
             }
             s.base = base;
             s.baseRes = baseRes;
+            s.place = std::move(place);
             PrepareSubstitutes(call.doc, fresh.blocks[size_t(index)].chars.styles);
         }
         TextBlock& block = Blocks(call.ctx, call.doc, page, &info).blocks[size_t(index)];
         if (s.layout.lines.empty())
             Relayout(call.ctx, call.doc, block);
-        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *point));
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *point), &block.text);
         s.cursor.anchor = -1;
         return 1;
     } catch (const std::exception& e) {
@@ -2360,7 +2499,8 @@ extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, i
     if (!point)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        return SelectWordAt(block.text, s.cursor, IndexAt(s.layout, ToFrame(block, *point))) ? 1 : 0;
+        const int at = IndexAt(s.layout, ToFrame(block, *point), &block.text);
+        return SelectWordAt(block.text, s.cursor, at) ? 1 : 0;
     });
 }
 
@@ -2370,8 +2510,8 @@ extern "C" int PDFCORE_UpdateTextBlockSelection(PDFCORE_DOCUMENT* handle, int pa
     if (!start || !end)
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
-        s.cursor.anchor = IndexAt(s.layout, ToFrame(block, *start));
-        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *end));
+        s.cursor.anchor = IndexAt(s.layout, ToFrame(block, *start), &block.text);
+        s.cursor.caret = IndexAt(s.layout, ToFrame(block, *end), &block.text);
         return 1;
     });
 }

@@ -849,7 +849,72 @@ int LineOf(const TextLayout& layout, int index)
     return 0;
 }
 
-int IndexAt(const TextLayout& layout, fz_point p)
+// Where a character of a line is seen (its drawn place, which may not be its place in the text's
+// order: a symbol of the page kept where the page drew it) and where it ends.
+static float SeenLeft(const LaidLine& line, int k)
+{
+    return line.DrawnAt(line.start + k);
+}
+static float SeenRight(const LaidLine& line, int k)
+{
+    return SeenLeft(line, k) + line.xs[size_t(k) + 1] - line.xs[size_t(k)];
+}
+
+// The extent along the line of what it shows.
+static void SeenExtent(const LaidLine& line, float* x0, float* x1)
+{
+    *x0 = line.xs.front();
+    *x1 = line.xs.back();
+    for (int k = 0; !line.drawnAt.empty() && k < line.end - line.start; ++k) {
+        *x0 = std::min(*x0, SeenLeft(line, k));
+        *x1 = std::max(*x1, SeenRight(line, k));
+    }
+}
+
+// The caret's x before the character at (0 to the line's count): after the character before it
+// as it is seen (where typing goes on, also before a symbol drawn apart from the typed word),
+// and at the line's start before the first.
+static float CaretX(const LaidLine& line, int at)
+{
+    if (line.drawnAt.empty())
+        return line.xs[size_t(at)];
+    if (at == 0)
+        return line.end > line.start ? SeenLeft(line, 0) : line.xs[0];
+    return SeenRight(line, at - 1);
+}
+
+// The index nearest to x in a line whose characters are drawn apart from their order: the
+// character seen under x (of several drawn over each other, the one whose middle is nearest; a
+// space only where nothing shows), before or after it by the half x is in.
+static int IndexAtSeen(const std::u32string* text, const LaidLine& line, float x)
+{
+    const int count = line.end - line.start;
+    int pick = -1;
+    float best = INFINITY;
+    for (int k = 0; k < count; ++k) {
+        const float x0 = SeenLeft(line, k), x1 = SeenRight(line, k);
+        if (x1 <= x0)
+            continue; // a ligature's letter after its first: the glyph is the first one's
+        const float outside = x < x0 ? x0 - x : x > x1 ? x - x1 : 0;
+        const bool blank =
+            text && size_t(line.start + k) < text->size() && (*text)[size_t(line.start + k)] == U' ';
+        const float score = outside * 1000 + (blank ? 500 : 0) + std::fabs(x - (x0 + x1) / 2);
+        if (score < best) {
+            best = score;
+            pick = k;
+        }
+    }
+    if (pick < 0)
+        return line.end;
+    if (x < (SeenLeft(line, pick) + SeenRight(line, pick)) / 2)
+        return line.start + pick;
+    int next = pick + 1;
+    while (next < count && line.xs[size_t(next) + 1] == line.xs[size_t(next)])
+        ++next;
+    return line.start + next;
+}
+
+int IndexAt(const TextLayout& layout, fz_point p, const std::u32string* text)
 {
     if (layout.lines.empty())
         return 0;
@@ -863,7 +928,8 @@ int IndexAt(const TextLayout& layout, fz_point p)
         if (p.y > bottom)
             continue;
         const float dy = p.y < top ? top - p.y : 0;
-        const float x0 = line.xs.front(), x1 = line.xs.back();
+        float x0, x1;
+        SeenExtent(line, &x0, &x1);
         const float dx = p.x < x0 ? x0 - p.x : p.x > x1 ? p.x - x1 : 0;
         const float score = dy * 1000 + dx;
         if (score < best) {
@@ -872,6 +938,8 @@ int IndexAt(const TextLayout& layout, fz_point p)
         }
     }
     const LaidLine& line = layout.lines[pick];
+    if (!line.drawnAt.empty())
+        return IndexAtSeen(text, line, p.x);
     const int count = line.end - line.start;
     for (int i = 0; i < count;) {
         // The letters after the first of a ligature the page drew have no width of their own: the
@@ -895,7 +963,7 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
     }
     const LaidLine& line = layout.lines[size_t(LineOf(layout, index))];
     const int at = std::max(0, std::min(index - line.start, line.end - line.start));
-    const float x = line.xs[size_t(at)];
+    const float x = CaretX(line, at);
     *top = fz_make_point(x, line.baseline - line.ascent);
     *bottom = fz_make_point(x, line.baseline + line.descent);
 }
@@ -1350,7 +1418,7 @@ static int MovedCaret(const std::u32string& text, const TextLayout& layout, int 
             return caret; // at the first or last line the caret stays
         fz_point top, bottom;
         CaretLine(layout, caret, &top, &bottom);
-        return IndexAt(layout, fz_make_point(top.x, layout.lines[size_t(line)].baseline));
+        return IndexAt(layout, fz_make_point(top.x, layout.lines[size_t(line)].baseline), &text);
     }
     case PDFCORE_CARET_LINE_START:
     case PDFCORE_CARET_LINE_END: {
@@ -1441,8 +1509,17 @@ std::vector<SelectedLine> SelectedLines(const TextLayout& layout, const TextCurs
 fz_rect SelectedLineRect(const TextLayout& layout, const SelectedLine& sel)
 {
     const LaidLine& l = layout.lines[size_t(sel.line)];
-    const float x0 = l.xs[size_t(sel.from - l.start)];
-    const float x1 = l.xs[size_t(sel.to - l.start)];
+    float x0 = l.xs[size_t(sel.from - l.start)];
+    float x1 = l.xs[size_t(sel.to - l.start)];
+    if (!l.drawnAt.empty() && sel.to > sel.from) {
+        // Over the selected characters where they are seen.
+        x0 = INFINITY;
+        x1 = -INFINITY;
+        for (int k = sel.from - l.start; k < sel.to - l.start; ++k) {
+            x0 = std::min(x0, SeenLeft(l, k));
+            x1 = std::max(x1, SeenRight(l, k));
+        }
+    }
     return fz_make_rect(x0, l.baseline - l.ascent, std::max(x1, x0 + 1), l.baseline + l.descent);
 }
 

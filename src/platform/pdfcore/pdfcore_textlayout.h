@@ -179,8 +179,9 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out,
             const TextPins* pins = nullptr);
 
-// The character index nearest to a frame point.
-int IndexAt(const TextLayout& layout, fz_point frame);
+// The character index nearest to a frame point, by where the characters are drawn (with the text,
+// a space drawn under another character gives way to it).
+int IndexAt(const TextLayout& layout, fz_point frame, const std::u32string* text = nullptr);
 // The caret line of an index: top and bottom points in frame coordinates.
 void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bottom);
 // The line holding an index.

@@ -1,6 +1,7 @@
 #pragma once
 // Makes every icon the program builds from a PNG file a LazyIconEngine. Qt finds it as the icon
-// engine for "png" in the "iconengines" folder beside the program.
+// engine for "png" in the "iconengines" folder beside the program, where a link names this library
+// (the program has it loaded already, so no library is added to find it).
 
 #include <QIconEnginePlugin>
 
