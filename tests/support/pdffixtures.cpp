@@ -69,7 +69,7 @@ QByteArray AssemblePdf(const QList<QByteArray>& objects, int root, int info)
     return out;
 }
 
-QByteArray SlowPageBytes(int shapes)
+QByteArray SlowPageBytes(int shapes, int plainPages)
 {
     QByteArray content;
     content.reserve(shapes * 64);
@@ -88,10 +88,17 @@ QByteArray SlowPageBytes(int shapes)
                    QByteArray::number(y + 5) + " l " + QByteArray::number(x + 10) + ' ' +
                    QByteArray::number(y + 25) + " l f\n";
     }
-    return AssemblePdf(
-        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
-         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"});
+    QByteArray kids = "3 0 R";
+    for (int page = 0; page < plainPages; ++page)
+        kids += ' ' + QByteArray::number(5 + page) + " 0 R";
+    QList<QByteArray> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(1 + plainPages) + " >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+    for (int page = 0; page < plainPages; ++page)
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>";
+    return AssemblePdf(objects);
 }
 
 namespace {

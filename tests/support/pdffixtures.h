@@ -64,8 +64,9 @@ QByteArray DocumentBytes(const Spec& spec);
 // it finds then states a wrong count, so it is rebuilt too (a change a save must write).
 QByteArray StaleTreeBytes(int pages);
 
-// A one-page file (612 x 792 points) whose page is shapes small filled triangles scattered over
-// it, each of its own colour: drawing it takes seconds, for renders stopped while they draw.
-QByteArray SlowPageBytes(int shapes);
+// A file (612 x 792 points) whose first page is shapes small filled triangles scattered over it,
+// each of its own colour: drawing it takes seconds, for renders stopped while they draw. The
+// plainPages pages after it are blank and drawn at once.
+QByteArray SlowPageBytes(int shapes, int plainPages = 0);
 
 } // namespace PdfFixtures

@@ -353,7 +353,11 @@ private:
     void SetAutoScroll(bool on);
     void UpdateAutoScrollCursor(const QPoint& pos);
     void HandleNativeGesture(QNativeGestureEvent* event);
-    void ShowContextMenu(QContextMenuEvent* event);
+    // False, with nothing shown, while a render holds the document.
+    bool ShowContextMenu(const QPoint& pos, const QPoint& global);
+    // A right-click on a page that is still drawing: its menu needs what lies under the pointer,
+    // which only the document knows, so it is shown once the render lets go (a press drops it).
+    void ShowPendingContextMenu();
 
     // Form fields (cpdfwidget_forms.cpp).
     bool FormsTakeInput() const;
@@ -412,6 +416,9 @@ private:
     PDFCORE_FIELD_INFO m_field{};
     bool m_highlightFields = false;
     bool m_fieldPressed = false;
+    QTimer* m_pendingMenuTimer = nullptr;
+    QPoint m_pendingMenuPos;
+    QPoint m_pendingMenuGlobal;
     QTimer* m_autoScrollTimer = nullptr;
     bool m_autoScrollActive = false;
     QPoint m_autoScrollAnchor;

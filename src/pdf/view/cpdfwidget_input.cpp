@@ -175,6 +175,8 @@ void CPdfWidget::Dispatch(MouseRoute route, MouseEventKind kind, const QPoint& p
 void CPdfWidget::mousePressEvent(QMouseEvent* event)
 {
     m_fieldPressed = false;
+    if (m_pendingMenuTimer)
+        m_pendingMenuTimer->stop();
     if (m_core && event->button() == Qt::LeftButton) {
         if (HandleFieldPress(event->pos())) {
             m_fieldPressed = true;
@@ -470,38 +472,54 @@ void CPdfWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     if (m_core && IsDrawingTool(GetCommentTool()))
         return;
-    if (m_core)
-        ShowContextMenu(event);
+    if (m_pendingMenuTimer)
+        m_pendingMenuTimer->stop();
+    if (m_core && !ShowContextMenu(event->pos(), event->globalPos())) {
+        m_pendingMenuPos = event->pos();
+        m_pendingMenuGlobal = event->globalPos();
+        if (!m_pendingMenuTimer) {
+            m_pendingMenuTimer = new QTimer(this);
+            m_pendingMenuTimer->setInterval(50);
+            connect(m_pendingMenuTimer, &QTimer::timeout, this, &CPdfWidget::ShowPendingContextMenu);
+        }
+        m_pendingMenuTimer->start();
+    }
     QAbstractScrollArea::contextMenuEvent(event);
 }
 
-void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
+void CPdfWidget::ShowPendingContextMenu()
 {
+    if (!m_core || IsDrawingTool(GetCommentTool()) || ShowContextMenu(m_pendingMenuPos, m_pendingMenuGlobal))
+        m_pendingMenuTimer->stop();
+}
+
+bool CPdfWidget::ShowContextMenu(const QPoint& p, const QPoint& global)
+{
+    ElementModule* elements = m_core->GetElementModule();
+    int page = 0;
+    bool busy = false;
+    const PDFCORE_PAGE_ELEMENT element = elements->GetElementAtPos(p.x(), p.y(), &page, &busy);
+    if (busy)
+        return false;
     SlotPopupImageToolbar(false);
     SlotPopupCommentToolbar(false);
     SlotHideTypewriterProperty();
     m_core->GetDisplayModule()->UnsetCursor();
-
-    const QPoint p = event->pos();
-    const QPoint global = event->globalPos();
-    ElementModule* elements = m_core->GetElementModule();
-    int page = 0;
-    const PDFCORE_PAGE_ELEMENT element = elements->GetElementAtPos(p.x(), p.y(), &page);
     const bool canCopy = m_core->CanCopy();
     if (elements->IsEditMode(element.kind)) {
         switch (element.kind) {
         case PDFCORE_ELEMENT_LINK:
             elements->SelectElement(page, element);
             m_contextMenu.PopupLinkMenu(this, global);
-            return;
+            return true;
         case PDFCORE_ELEMENT_IMAGE:
             elements->SelectElement(page, element);
             m_contextMenu.PopupImageMenu(this, global, canCopy);
-            return;
+            return true;
         case PDFCORE_ELEMENT_TEXT_BLOCK:
             elements->SelectElement(page, element);
             m_contextMenu.PopupTextBlockMenu(this, global, canCopy);
-            return;
+            return true;
         default:
             break;
         }
@@ -509,11 +527,11 @@ void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
         elements->SetHoveredElement(page, element);
         const bool isUrl = m_core->GetLinkModule()->GetLinkActionType(page, element.id) == 18;
         m_contextMenu.PopupLinkExMenu(this, global, m_core->CanModify(), isUrl);
-        return;
+        return true;
     } else if (element.kind == PDFCORE_ELEMENT_IMAGE) {
         elements->SetHoveredElement(page, element);
         m_contextMenu.PopupImageExMenu(this, global, canCopy, m_core->CanModify(), m_core->GetEditRights());
-        return;
+        return true;
     }
     const int type = m_core->GetCommentModule()->SelectCommentAtPos(p.x(), p.y());
     if (type != 0)
@@ -525,4 +543,5 @@ void CPdfWidget::ShowContextMenu(QContextMenuEvent* event)
         m_contextMenu.PopupEditMenu(this, global);
     else
         m_contextMenu.PopupPageMenu(this, global, m_core->CanModify(), m_core->GetEditRights());
+    return true;
 }

@@ -60,7 +60,10 @@ MainBox::~MainBox()
     // thumbnails close here instead, while the window is whole: the close writes the first page's
     // picture still waiting and announces it through this window (the recent list learns whether
     // the file is protected). Nothing the view says while it goes may reach the window after that.
+    // Renders still drawing are stopped first, not waited for: a page that takes seconds to draw
+    // would hold the closing window (and the close waits for the thumbnails' worker) until it ends.
     if (CPdfWidget* view = m_ui.pdfWidget) {
+        StopRenders();
         if (CPdfCore* core = view->GetPdfCore())
             core->GetThumbRender()->CloseDocument();
         view->disconnect(this);
@@ -73,9 +76,11 @@ void MainBox::StopRenders()
     CPdfCore* core = view ? view->GetPdfCore() : nullptr;
     if (!core)
         return;
-    // The page renderer first: its render holds the document the thumbnails' render waits for.
-    core->GetPageRender()->Stop();
+    // Both renders are told first, then the page renderer's worker is joined: whichever of them
+    // holds the document, the other waits for it, and a join before both were told would wait for
+    // a whole render of the other.
     core->GetThumbRender()->StopRenders();
+    core->GetPageRender()->Stop();
 }
 
 MainBox* MainBox::CreateEmptyForTest(QWidget* parent)

@@ -233,8 +233,10 @@ void ElementModule::SetEditMode(int mode)
     }
 }
 
-PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) const
+PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo, bool* busy) const
 {
+    if (busy)
+        *busy = false;
     PDFCORE_PAGE_ELEMENT element{};
     PdfDocument* document = m_pOwner->GetDocument();
     DisplayModule* display = m_pOwner->GetDisplayModule();
@@ -248,8 +250,12 @@ PDFCORE_PAGE_ELEMENT ElementModule::GetElementAtPos(int x, int y, int* nPageNo) 
         return element;
     if (nPageNo)
         *nPageNo = page;
-    if (document->GetPageElementAtPosBlocking(page - 1, PDFCORE_POINT{px, py}, &element) &&
-        element.kind != PDFCORE_ELEMENT_NONE) {
+    const bool found = busy
+                           ? document->GetPageElementAtPos(page - 1, PDFCORE_POINT{px, py}, &element, busy)
+                           : document->GetPageElementAtPosBlocking(page - 1, PDFCORE_POINT{px, py}, &element);
+    if (busy && *busy)
+        return PDFCORE_PAGE_ELEMENT{};
+    if (found && element.kind != PDFCORE_ELEMENT_NONE) {
         // A comment over a text block hides it; this engine names text blocks itself too.
         if (element.kind != PDFCORE_ELEMENT_IMAGE && element.kind != PDFCORE_ELEMENT_LINK &&
             element.kind != PDFCORE_ELEMENT_TEXT_BLOCK)

@@ -64,8 +64,9 @@ public:
     void SetEditMode(int mode);
     int GetEditMode() const { return m_nEditMode; }
 
-    // The image, link or text block under a viewport point (kind 0 when none) and its page.
-    PDFCORE_PAGE_ELEMENT GetElementAtPos(int x, int y, int* nPageNo) const;
+    // The image, link or text block under a viewport point (kind 0 when none) and its page. With
+    // busy given, a render holding the document is not waited for: busy is set and kind is 0.
+    PDFCORE_PAGE_ELEMENT GetElementAtPos(int x, int y, int* nPageNo, bool* busy = nullptr) const;
     // The hovered element's rectangle on that page (page coordinates) while the edit mode covers its
     // kind; a null rectangle otherwise.
     QRectF GetHoveredElementRect(int nPageNo) const;

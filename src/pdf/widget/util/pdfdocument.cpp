@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -70,7 +71,8 @@ bool PdfDocument::FinishLoadChecks()
     ScopedLock lock(this);
     if (!m_handle || !IsYes(PDFCORE_FinishLoadChecks(m_handle)))
         return false;
-    RebuildPageSizeCache();
+    RebuildPageTable();
+    ReadFormInfo();
     return true;
 }
 
@@ -118,7 +120,7 @@ int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* pat
     m_handle = handle;
     if (path)
         m_path = path;
-    if (!RebuildPageSizeCache()) {
+    if (!RebuildPageTable()) {
         // A document without pages is refused, and the object stays closed: a later load works.
         PDFCORE_CloseDoc(m_handle);
         m_handle = nullptr;
@@ -127,6 +129,7 @@ int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* pat
     }
     PDFCORE_HasOutlines(m_handle);
     ReadDocumentInfo();
+    ReadFormInfo();
     return 0;
 }
 
@@ -218,16 +221,16 @@ int PdfDocument::GetPermissions()
 
 int PdfDocument::GetPageCount() const
 {
-    const auto sizes = std::atomic_load(&m_pageSizes);
-    return sizes ? int(sizes->size()) : 0;
+    const auto pages = Pages();
+    return pages ? int(pages->sizes.size()) : 0;
 }
 
 PDFCORE_PAGE_SIZE PdfDocument::GetPageSize(int index) const
 {
-    const auto sizes = std::atomic_load(&m_pageSizes);
-    if (!sizes || index < 0 || index >= int(sizes->size()))
+    const auto pages = Pages();
+    if (!pages || index < 0 || index >= int(pages->sizes.size()))
         return PDFCORE_PAGE_SIZE{0, 0};
-    return (*sizes)[size_t(index)];
+    return pages->sizes[size_t(index)];
 }
 
 PdfDocumentInfo PdfDocument::GetDocumentInfo() const
@@ -274,15 +277,17 @@ int PdfDocument::RotationToQuarterTurns(int degrees)
     }
 }
 
-bool PdfDocument::RebuildPageSizeCache()
+bool PdfDocument::RebuildPageTable()
 {
-    auto sizes = std::make_shared<std::vector<PDFCORE_PAGE_SIZE>>();
+    auto pages = std::make_shared<PageTable>();
     const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
     if (count > 0) {
-        sizes->assign(size_t(count), PDFCORE_PAGE_SIZE{0, 0});
-        PDFCORE_GetPageSizes(m_handle, sizes->data(), count);
+        pages->sizes.assign(size_t(count), PDFCORE_PAGE_SIZE{0, 0});
+        PDFCORE_GetPageSizes(m_handle, pages->sizes.data(), count);
+        pages->ids.assign(size_t(count), PDFCORE_OBJECT_ID{});
+        pages->ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, pages->ids.data(), count))));
     }
-    std::atomic_store(&m_pageSizes, std::shared_ptr<const std::vector<PDFCORE_PAGE_SIZE>>(std::move(sizes)));
+    std::atomic_store(&m_pages, std::shared_ptr<const PageTable>(std::move(pages)));
     return count > 0;
 }
 
@@ -290,7 +295,7 @@ bool PdfDocument::AfterPageEdit(int engineAnswer)
 {
     if (!IsYes(engineAnswer))
         return false;
-    RebuildPageSizeCache();
+    RebuildPageTable();
     return true;
 }
 

@@ -95,15 +95,19 @@ public:
     static int RotationToQuarterTurns(int degrees);
 
     // ---- Pages, rendering, page text, destinations (pdfdocument_page.cpp) ---------------------
+    // Page ids and indexes come from the table read when the pages last changed: they never wait
+    // for a render.
     bool GetPageId(int page, PDFCORE_OBJECT_ID* id);
     // Every page's id in page order, read in one pass (one GetPageId per page walks the tree each time).
     std::vector<PDFCORE_OBJECT_ID> GetPageIds();
     int GetPageIndex(const PDFCORE_OBJECT_ID& id);
     void ClosePage(int page, bool flag);
     bool IsScannedPage(int page, float threshold);
-    // Only tries the lock: false ("nothing there") at once while another thread holds it. For the
-    // pointer's hover feedback, which must never wait behind a render; the next move asks again.
-    bool GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
+    // Only tries the lock: false ("nothing there") at once while another thread holds it, with
+    // busy (when given) set. For the pointer's hover feedback, which must never wait behind a
+    // render (the next move asks again), and for a right-click, which asks again once it is free.
+    bool GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element,
+                             bool* busy = nullptr);
     // Waits for a render in progress: a click or a menu must be answered by what lies there.
     bool GetPageElementAtPosBlocking(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element);
     // For tests only: holds the document as a render on another thread does, until released.
@@ -229,6 +233,8 @@ public:
     bool SetFieldChecked(int page, const PDFCORE_OBJECT_ID& id, bool on);
     bool SetFieldChoices(int page, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
     bool ResetForm();
+    // Read when the document loads (and again when the load checks read the file anew), so the
+    // window asks it as it opens without waiting for a render of the first page.
     PDFCORE_FORM_INFO GetFormInfo();
 
     // ---- Undo (pdfdocument_undo.cpp) -------------------------------------------------------------
@@ -294,22 +300,36 @@ private:
     // The engine handle; null while closed. Methods test it before calling the engine, so a
     // closed document fails cleanly instead of handing a null handle down.
     PDFCORE_DOCUMENT* Handle() const { return m_handle; }
-    // Under the caller's lock: re-reads every page size and publishes the new table as a whole,
-    // so readers without the lock see either the old or the new table. False when no pages.
-    bool RebuildPageSizeCache();
+    // What the pages are, read under the lock whenever they change (load, page edits, undo, redo)
+    // and published as a whole: the GUI thread asks for page ids, indexes and sizes while a render
+    // on another thread holds the document for seconds, and must not wait for it.
+    struct PageTable
+    {
+        std::vector<PDFCORE_PAGE_SIZE> sizes;
+        std::vector<PDFCORE_OBJECT_ID> ids;
+    };
+    // Under the caller's lock: re-reads every page's size and id and publishes the new table, so
+    // readers without the lock see either the old or the new table. False when no pages.
+    bool RebuildPageTable();
+    std::shared_ptr<const PageTable> Pages() const { return std::atomic_load(&m_pages); }
     int LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
                  const char* password);
     // Page edits: rebuild the cache when the engine answered 1; answers whether it did.
     bool AfterPageEdit(int engineAnswer);
     void ReadDocumentInfo();
+    // Under the caller's lock.
+    void ReadFormInfo();
     int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path);
 
     const bool m_threadSafe;
     std::mutex m_mutex;
     std::string m_path;
     PDFCORE_DOCUMENT* m_handle = nullptr;
-    std::shared_ptr<const std::vector<PDFCORE_PAGE_SIZE>> m_pageSizes;
+    std::shared_ptr<const PageTable> m_pages;
     PdfDocumentInfo m_info;
+    // Written under the document's lock at load, read without it.
+    mutable std::mutex m_formInfoMutex;
+    PDFCORE_FORM_INFO m_formInfo{};
 };
 
 Q_DECLARE_METATYPE(PDFCORE_OBJECT_ID)

@@ -96,9 +96,15 @@ bool PdfDocument::ResetForm()
 
 PDFCORE_FORM_INFO PdfDocument::GetFormInfo()
 {
-    ScopedLock lock(this);
+    std::lock_guard<std::mutex> lock(m_formInfoMutex);
+    return m_handle ? m_formInfo : PDFCORE_FORM_INFO{};
+}
+
+void PdfDocument::ReadFormInfo()
+{
     PDFCORE_FORM_INFO info{};
     if (m_handle)
         PDFCORE_GetFormInfo(m_handle, &info);
-    return info;
+    std::lock_guard<std::mutex> lock(m_formInfoMutex);
+    m_formInfo = info;
 }

@@ -6,26 +6,29 @@
 
 bool PdfDocument::GetPageId(int page, PDFCORE_OBJECT_ID* id)
 {
-    ScopedLock lock(this);
-    return m_handle && IsYes(PDFCORE_GetPageId(m_handle, page, id));
+    const auto pages = Pages();
+    if (!m_handle || !pages || !id || page < 0 || page >= int(pages->ids.size()) ||
+        pages->ids[size_t(page)].num <= 0)
+        return false;
+    *id = pages->ids[size_t(page)];
+    return true;
 }
 
 std::vector<PDFCORE_OBJECT_ID> PdfDocument::GetPageIds()
 {
-    ScopedLock lock(this);
-    std::vector<PDFCORE_OBJECT_ID> ids;
-    const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
-    if (count > 0) {
-        ids.assign(size_t(count), PDFCORE_OBJECT_ID{});
-        ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, ids.data(), count))));
-    }
-    return ids;
+    const auto pages = Pages();
+    return m_handle && pages ? pages->ids : std::vector<PDFCORE_OBJECT_ID>();
 }
 
 int PdfDocument::GetPageIndex(const PDFCORE_OBJECT_ID& id)
 {
-    ScopedLock lock(this);
-    return m_handle ? PDFCORE_GetPageIndex(m_handle, id) : -1;
+    const auto pages = Pages();
+    // Object numbers are unique within a file: the engine, too, finds a page by its number alone.
+    if (!m_handle || !pages || id.num <= 0)
+        return -1;
+    const auto found = std::find_if(pages->ids.begin(), pages->ids.end(),
+                                    [&id](const PDFCORE_OBJECT_ID& page) { return page.num == id.num; });
+    return found == pages->ids.end() ? -1 : int(found - pages->ids.begin());
 }
 
 void PdfDocument::ClosePage(int page, bool flag)
@@ -41,10 +44,14 @@ bool PdfDocument::IsScannedPage(int page, float threshold)
     return m_handle && IsYes(PDFCORE_IsScannedPage(m_handle, page, threshold));
 }
 
-bool PdfDocument::GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element)
+bool PdfDocument::GetPageElementAtPos(int page, const PDFCORE_POINT& point, PDFCORE_PAGE_ELEMENT* element,
+                                      bool* busy)
 {
     std::unique_lock<std::mutex> lock(m_mutex, std::defer_lock);
-    if (m_threadSafe && !lock.try_lock())
+    const bool free = !m_threadSafe || lock.try_lock();
+    if (busy)
+        *busy = !free;
+    if (!free)
         return false;
     return m_handle && IsYes(PDFCORE_GetPageElementAtPos(m_handle, page, &point, element));
 }

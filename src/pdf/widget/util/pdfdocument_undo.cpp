@@ -20,7 +20,7 @@ PdfUndoInfoPtr PdfDocument::Undo()
     PdfUndoInfoPtr info(m_handle ? PDFCORE_Undo(m_handle) : nullptr);
     // An undone step may have added, removed, turned or resized pages.
     if (info)
-        RebuildPageSizeCache();
+        RebuildPageTable();
     return info;
 }
 
@@ -29,7 +29,7 @@ PdfUndoInfoPtr PdfDocument::Redo()
     ScopedLock lock(this);
     PdfUndoInfoPtr info(m_handle ? PDFCORE_Redo(m_handle) : nullptr);
     if (info)
-        RebuildPageSizeCache();
+        RebuildPageTable();
     return info;
 }
 

@@ -1,0 +1,310 @@
+// A page that takes many seconds to draw: while its render holds the document, the window goes on
+// answering (timers run, the thumbnails and the view move to another page, tabs switch, the pointer
+// moves over the page, menus open), closing its tab or releasing the window's documents as the
+// program's end does stops the render at once, and a page that does finish drawing is shown.
+
+#include "kvtest.h"
+#include "pdffixtures.h"
+#include "shellfixture.h"
+
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <cmainviewmanager.h>
+#include <cpagerender.h>
+#include <cpdfcore.h>
+#include <cpdfwidget.h>
+#include <ctabbar.h>
+#include <mainbox.h>
+#include <mainview.h>
+#include <oxapplication.h>
+#include <pdfdocument.h>
+#include <sidebar/cthumblistview.h>
+#include <sidebar/thumbnailpage.h>
+
+namespace {
+
+// Far more than the page's render takes to start, far less than the render itself (tens of
+// seconds of processor time): a step that waits for the document lasts until the render ends.
+constexpr int kAnswerMs = 4000;
+// Enough triangles that the first page takes well over ten seconds to draw.
+constexpr int kSlowShapes = 500000;
+
+MainBox* OpenBox(MainView& window, const QString& path)
+{
+    int error = -1;
+    window.SlotOpenFile(error, {{QStringLiteral("path"), path}}, true);
+    return qobject_cast<MainBox*>(window.TabBar()->GetTabItem(window.TabBar()->GetCount() - 1).widget);
+}
+
+void ShowWindow(MainView& window)
+{
+    window.resize(1280, 800);
+    window.show();
+}
+
+// A right-click in the middle of the view, as the pointer's button gives it.
+void RightClick(QWidget* viewport)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, viewport->rect().center(),
+                            viewport->mapToGlobal(viewport->rect().center()));
+    QApplication::sendEvent(viewport, &click);
+}
+
+CPageRender* PageRender(MainBox* box)
+{
+    return box->UiForTest().pdfWidget->GetPdfCore()->GetPageRender();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Milliseconds until a zero timer posted now runs on the GUI thread (-1: not within the bound).
+qint64 TimerAnswer()
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 answered = -1;
+    QTimer::singleShot(0, [&] { answered = clock.elapsed(); });
+    if (!QTest::qWaitFor([&] { return answered >= 0; }, kAnswerMs * 4))
+        return -1;
+    return answered;
+}
+
+// Closes every popup menu that comes up while alive and counts them.
+class MenuCloser
+{
+public:
+    MenuCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ++m_shown;
+                menu->close();
+            }
+        });
+        m_timer.start(20);
+    }
+    int Shown() const { return m_shown; }
+
+private:
+    QTimer m_timer;
+    int m_shown = 0;
+};
+
+} // namespace
+
+class ShellSlowPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ShellFixture::Prepare();
+        PDFCORE_INIT_INFO engine{};
+        QCOMPARE(PDFCORE_Init(&engine), 1);
+        QVERIFY(ShellFixture::WritePdf(m_dir.filePath(QStringLiteral("plain.pdf")), 3));
+        QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("slow.pdf")),
+                          PdfFixtures::SlowPageBytes(kSlowShapes, 2)));
+        QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("short.pdf")), PdfFixtures::SlowPageBytes(20000, 1)));
+    }
+
+    void windowAnswersWhileThePageDraws()
+    {
+        MainView window;
+        ShowWindow(window);
+        MainBox* plain = OpenBox(window, m_dir.filePath(QStringLiteral("plain.pdf")));
+        QVERIFY(plain);
+        QElapsedTimer step;
+        const auto answered = [&step](const char* what) {
+            const qint64 took = step.elapsed();
+            if (took >= kAnswerMs)
+                qWarning("%s took %lld ms", what, took);
+            return took < kAnswerMs;
+        };
+
+        // The window opens while its first page is drawn (the form strip asks about the fields).
+        step.start();
+        MainBox* slow = OpenBox(window, m_dir.filePath(QStringLiteral("slow.pdf")));
+        QVERIFY(slow);
+        QTRY_COMPARE(window.CurrentPageWidget(), slow);
+        CPageRender* render = PageRender(slow);
+        QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
+        QVERIFY(answered("opening the document"));
+        QPointer<MainBox> watched(slow);
+        const MainBoxUi& ui = slow->UiForTest();
+        CThumbListView* list = ui.thumbnailPage->GetListView();
+
+        step.start();
+        const qint64 timer = TimerAnswer();
+        QVERIFY2(timer >= 0 && timer < kAnswerMs, qPrintable(QString::number(timer)));
+
+        // The thumbnails list the pages and follow the view to page 2 while page 1 still draws.
+        step.start();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->model() && list->model()->rowCount() == 3,
+                                 kAnswerMs);
+        ui.pdfWidget->GotoPage(2);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 2, kAnswerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->currentIndex().row(), 1, kAnswerMs);
+        QVERIFY(answered("going to page 2"));
+        // A click on a thumbnail takes the view back.
+        step.start();
+        const QModelIndex first = list->model()->index(0, 0);
+        list->scrollTo(first);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(first).center());
+        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 1, kAnswerMs);
+        QVERIFY(answered("clicking the first thumbnail"));
+
+        // The pointer over the page (links and text under it are looked up) and a scroll wheel turn.
+        step.start();
+        QWidget* viewport = ui.pdfWidget->viewport();
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(viewport, QPoint(viewport->width() * i / 6, viewport->height() / 2));
+        QVERIFY(answered("moving the pointer over the page"));
+
+        // Another tab and back.
+        step.start();
+        window.TabBar()->SetCurrentIndex(0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), plain, kAnswerMs);
+        window.TabBar()->SetCurrentIndex(1);
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), slow, kAnswerMs);
+        QVERIFY(answered("switching tabs"));
+
+        // A right-click on the page: the GUI goes on; the menu, which needs what lies under the
+        // pointer, waits for the page (menus run their own event loop: a timer closes any).
+        step.start();
+        MenuCloser closer;
+        RightClick(viewport);
+        QVERIFY(answered("a right-click on the page"));
+        QCOMPARE(closer.Shown(), 0);
+        // A press elsewhere drops the menu still waiting.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+
+        // Each step was answered while the page was still being drawn, not after its render ended.
+        QVERIFY(render->IsBusy());
+
+        // Closing the tab stops the render.
+        step.start();
+        window.SlotCloseTab(1);
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kAnswerMs);
+        QVERIFY(answered("closing the tab"));
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+    }
+
+    // What the window asks about the pages while a render holds the document (the thumbnails, the
+    // comment and attachment lists, the form strip) is answered without waiting for the render.
+    void pageQuestionsDoNotWaitForARender_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::newRow("page id") << 0;
+        QTest::newRow("every page id") << 1;
+        QTest::newRow("page index") << 2;
+        QTest::newRow("form information") << 3;
+    }
+
+    void pageQuestionsDoNotWaitForARender()
+    {
+        QFETCH(int, question);
+        PdfDocument document(true);
+        QCOMPARE(
+            document.LoadFile(QFile::encodeName(m_dir.filePath(QStringLiteral("plain.pdf"))).constData(), ""),
+            0);
+        PDFCORE_OBJECT_ID second{};
+        QVERIFY(document.GetPageId(1, &second));
+
+        // The render: holds the document until the question was answered, or for a long while.
+        std::promise<void> held;
+        std::promise<void> answered;
+        std::thread renderer([&] {
+            auto lock = document.HoldForTest();
+            held.set_value();
+            answered.get_future().wait_for(std::chrono::seconds(30));
+        });
+        held.get_future().wait();
+        QElapsedTimer clock;
+        clock.start();
+        PDFCORE_OBJECT_ID id{};
+        bool right = false;
+        switch (question) {
+        case 0:
+            right = document.GetPageId(1, &id) && id.num == second.num;
+            break;
+        case 1:
+            right = document.GetPageIds().size() == 3 && document.GetPageIds()[1].num == second.num;
+            break;
+        case 2:
+            right = document.GetPageIndex(second) == 1;
+            break;
+        default:
+            right = document.GetFormInfo().fieldCount == 0;
+            break;
+        }
+        const qint64 took = clock.elapsed();
+        answered.set_value();
+        renderer.join();
+        QVERIFY(right);
+        QVERIFY2(took < kAnswerMs, qPrintable(QString::number(took)));
+    }
+
+    // The program's end releases each window's documents: a render in progress is stopped.
+    void releasingTheDocumentsStopsTheRender()
+    {
+        MainView window;
+        ShowWindow(window);
+        MainBox* slow = OpenBox(window, m_dir.filePath(QStringLiteral("slow.pdf")));
+        QVERIFY(slow);
+        CPageRender* render = PageRender(slow);
+        QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
+        QPointer<MainBox> watched(slow);
+        QElapsedTimer step;
+        step.start();
+        window.ReleaseDocuments();
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kAnswerMs);
+        QVERIFY2(step.elapsed() < kAnswerMs, qPrintable(QString::number(step.elapsed())));
+    }
+
+    // A page that draws for a second or so is shown once its render ends.
+    void pageIsShownWhenItsRenderEnds()
+    {
+        MainView window;
+        ShowWindow(window);
+        MainBox* box = OpenBox(window, m_dir.filePath(QStringLiteral("short.pdf")));
+        QVERIFY(box);
+        CPageRender* render = PageRender(box);
+        CPdfWidget* view = box->UiForTest().pdfWidget;
+        // A right-click while the page draws brings its menu once the page is free.
+        MenuCloser closer;
+        QWidget* viewport = view->viewport();
+        RightClick(viewport);
+        QTRY_VERIFY_WITH_TIMEOUT(render->HasWholePageImage(1), 120000);
+        QTRY_COMPARE(closer.Shown(), 1);
+        // The picture is the page's: coloured triangles, not a blank sheet.
+        const QImage page = render->GetPageImage(1);
+        int coloured = 0;
+        for (int y = 0; y < page.height(); y += 7)
+            for (int x = 0; x < page.width(); x += 7)
+                coloured += page.pixelColor(x, y) != Qt::white ? 1 : 0;
+        QVERIFY2(coloured > 100, qPrintable(QString::number(coloured)));
+        QTRY_VERIFY(!render->IsBusy());
+        QCOMPARE(view->GetCurrentPage(), 1);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+KVTEST_MAIN_APP(ShellSlowPage, OxApplication)
+#include "shell_slowpage.moc"
