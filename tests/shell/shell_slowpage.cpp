@@ -302,6 +302,39 @@ private slots:
         QCOMPARE(view->GetCurrentPage(), 1);
     }
 
+    // A menu still waiting for its page is dropped when the user leaves the tab or presses a key:
+    // it must not come up later over another document.
+    void waitingMenuIsDroppedWhenLeft_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("another tab") << false;
+        QTest::newRow("a key") << true;
+    }
+
+    void waitingMenuIsDroppedWhenLeft()
+    {
+        QFETCH(bool, byKey);
+        MainView window;
+        ShowWindow(window);
+        QVERIFY(OpenBox(window, m_dir.filePath(QStringLiteral("plain.pdf"))));
+        MainBox* box = OpenBox(window, m_dir.filePath(QStringLiteral("short.pdf")));
+        QVERIFY(box);
+        QTRY_COMPARE(window.CurrentPageWidget(), box);
+        CPageRender* render = PageRender(box);
+        QWidget* viewport = box->UiForTest().pdfWidget->viewport();
+        QTRY_VERIFY(render->IsBusy());
+        MenuCloser closer;
+        RightClick(viewport);
+        if (byKey)
+            QTest::keyClick(box->UiForTest().pdfWidget, Qt::Key_Escape);
+        else
+            window.TabBar()->SetCurrentIndex(0);
+        QTRY_VERIFY_WITH_TIMEOUT(render->HasWholePageImage(1), 120000);
+        QTRY_VERIFY(!render->IsBusy());
+        QTest::qWait(300); // a waiting menu is tried again every 50 ms
+        QCOMPARE(closer.Shown(), 0);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -437,6 +437,9 @@ void CPdfWidget::HandleNativeGesture(QNativeGestureEvent* event)
 
 void CPdfWidget::keyPressEvent(QKeyEvent* event)
 {
+    // A key (Escape above all) drops a menu still waiting for its page, as a press does.
+    if (m_pendingMenuTimer)
+        m_pendingMenuTimer->stop();
     if (HandleFieldKey(event)) {
         event->accept();
         return;
@@ -489,7 +492,9 @@ void CPdfWidget::contextMenuEvent(QContextMenuEvent* event)
 
 void CPdfWidget::ShowPendingContextMenu()
 {
-    if (!m_core || IsDrawingTool(GetCommentTool()) || ShowContextMenu(m_pendingMenuPos, m_pendingMenuGlobal))
+    // A view the user has left (another tab) shows no menu of its own over what they see now.
+    if (!m_core || !isVisible() || IsDrawingTool(GetCommentTool()) ||
+        ShowContextMenu(m_pendingMenuPos, m_pendingMenuGlobal))
         m_pendingMenuTimer->stop();
 }
 
