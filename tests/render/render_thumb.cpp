@@ -1,6 +1,7 @@
 // The thumbnail renderer: the recent-file thumbnail name, the scan decision over the first thumbnails,
-// the first-page image written under the application data folder, the bounded queue and cache, and
-// writes of the same thumbnail file from two threads.
+// the first-page image written under the application data folder, the bounded queue and cache,
+// writes of the same thumbnail file from two threads, and the idle work that waits until the
+// thumbnails drawn are shown.
 
 #include "cthumbrender.h"
 #include "kvtest.h"
@@ -75,6 +76,55 @@ QString LongName(int length, QChar fill)
     return QString(length, fill);
 }
 
+// Notes what happens where, in order, from any thread; a waiter can wait for a note.
+class EventLog
+{
+public:
+    void Note(const QString& event)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events << event;
+        m_changed.notify_all();
+    }
+    QStringList Events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    // Whether the event was noted within the time; the caller's thread handles no events meanwhile.
+    bool WaitFor(const QString& event, int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                  [&] { return m_events.contains(event); });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QStringList m_events;
+};
+
+// Notes "painted" when it gets its event: posted at low priority, as a widget's repaint is.
+class PaintStandIn : public QObject
+{
+public:
+    explicit PaintStandIn(EventLog* log) : m_log(log) {}
+    void PostRepaint() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_log->Note(QStringLiteral("painted"));
+        return true;
+    }
+
+private:
+    EventLog* m_log;
+};
+
 } // namespace
 
 class RenderThumbTest : public QObject
@@ -91,6 +141,9 @@ private slots:
     void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
+    void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
+    void idleWorkWaitsForTheWindowToComeOnScreen();
+    void closingWhileIdleWorkWaitsLosesNothing();
     void aWaitingFirstThumbNeverOverwritesANewerPicture();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
@@ -340,6 +393,118 @@ void RenderThumbTest::firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile()
     QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("shown"), QStringLiteral("shown"),
                                   QStringLiteral("written")}));
     QVERIFY(QFile::exists(CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path)));
+}
+
+void RenderThumbTest::idleWorkWaitsUntilTheThumbnailsDrawnAreShown()
+{
+    // The recent list's picture and the load checks come after the thumbnails drawn before them are
+    // shown: after the list took them (a queued slot) and after the repaints it asked for (posted at
+    // low priority). The slot holds the GUI thread a while, time enough for a worker that did not
+    // wait for it to write the picture and run the checks first.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("idle.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QFile::remove(thumb);
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    EventLog log;
+    PaintStandIn list(&log);
+    connect(&render, &CThumbRender::SignalPageRenderFinished, &list, [&] {
+        log.Note(QStringLiteral("shown"));
+        log.WaitFor(QStringLiteral("checked"), 1000);
+        list.PostRepaint();
+    });
+    connect(
+        &render, &CThumbRender::SignalFirstThumbRendered, &list, [&] { log.Note(QStringLiteral("written")); },
+        Qt::DirectConnection);
+    connect(
+        &render, &CThumbRender::SignalLoadChecksFinished, &list, [&] { log.Note(QStringLiteral("checked")); },
+        Qt::DirectConnection);
+    render.FinishLoadChecksWhenIdle();
+    render.RequestThumb(PageId(render, 0));
+    QTRY_COMPARE(log.Events().size(), 4);
+    QCOMPARE(log.Events(), QStringList({QStringLiteral("shown"), QStringLiteral("painted"),
+                                        QStringLiteral("written"), QStringLiteral("checked")}));
+    QVERIFY(QFile::exists(thumb));
+
+    // Idle work that comes later waits in the same way, and thumbnails asked for meanwhile go first.
+    render.FinishLoadChecksWhenIdle();
+    render.RequestThumb(PageId(render, 1));
+    QTRY_COMPARE(log.Events().size(), 7);
+    QCOMPARE(log.Events().mid(4),
+             QStringList({QStringLiteral("shown"), QStringLiteral("painted"), QStringLiteral("checked")}));
+}
+
+void RenderThumbTest::idleWorkWaitsForTheWindowToComeOnScreen()
+{
+    // The window is not on screen when the worker runs out of thumbnails: the events flow, but the
+    // recent list's picture and the checks wait until the window says it is shown.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("off screen.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    std::function<void()> shown;
+    int asked = 0;
+    render.SetShowWait([&](std::function<void()> callback) {
+        ++asked;
+        shown = std::move(callback);
+        return true;
+    });
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+    render.FinishLoadChecksWhenIdle();
+    QVERIFY(RenderOne(render, 0));
+    QTRY_VERIFY(shown);
+    // A worker that did not wait would be done well within this.
+    QVERIFY(!QTest::qWaitFor([&] { return written.count() + checked.count() > 0; }, 300));
+    QCOMPARE(asked, 1);
+    // The window's answer opens the gate without asking it again.
+    shown();
+    QTRY_COMPARE(checked.count(), 1);
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(asked, 1);
+}
+
+void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()
+{
+    // The GUI thread handles no events, so the worker's idle work keeps waiting: a close writes the
+    // recent list's picture itself, the checks still answer (with nothing to check) once events
+    // flow, and the renderer goes without hanging.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("closed early.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QFile::remove(thumb);
+    EventLog log;
+    {
+        CThumbRender render;
+        QCOMPARE(render.Open(path, QString()), 0);
+        QObject receiver;
+        int drawn = 0;
+        connect(
+            &render, &CThumbRender::SignalPageRenderFinished, &receiver,
+            [&] { log.Note(QStringLiteral("drawn %1").arg(++drawn)); }, Qt::DirectConnection);
+        QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+        render.FinishLoadChecksWhenIdle();
+        render.RequestThumb(PageId(render, 0));
+        QVERIFY(log.WaitFor(QStringLiteral("drawn 1"), 3000));
+        QVERIFY(!QFile::exists(thumb));
+        render.CloseDocument();
+        QVERIFY(QFile::exists(thumb));
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.first().at(0).toBool(), false);
+
+        // Again, and the renderer goes while its worker waits for the GUI thread.
+        QCOMPARE(render.Open(path, QString()), 0);
+        render.FinishLoadChecksWhenIdle();
+        render.RequestThumb(PageId(render, 1));
+        QVERIFY(log.WaitFor(QStringLiteral("drawn 2"), 3000));
+    }
 }
 
 void RenderThumbTest::aWaitingFirstThumbNeverOverwritesANewerPicture()

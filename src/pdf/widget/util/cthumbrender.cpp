@@ -2,6 +2,7 @@
 
 #include "pdfdocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -312,6 +313,11 @@ void CThumbRender::SetPageImageSource(PageImageSource source)
     m_pageImage = std::move(source);
 }
 
+void CThumbRender::SetShowWait(ShowWait wait)
+{
+    m_showWait = std::move(wait);
+}
+
 void CThumbRender::SetScannedPageTest(ScannedPageTest test)
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
@@ -448,8 +454,7 @@ void CThumbRender::Run()
 {
     for (;;) {
         SetCurrentRequest(ThumbRequest());
-        SaveFirstThumbWhenIdle();
-        RunLoadChecksWhenIdle();
+        RunIdleWork();
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
@@ -466,7 +471,9 @@ void CThumbRender::Run()
 bool CThumbRender::TakeRequest(ThumbRequest* request)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    m_queueCondition.wait(lock, [this] { return !m_queue.empty() || m_loadChecksWanted; });
+    // Idle work wakes the worker to ask for the gate, and again once the gate is open.
+    m_queueCondition.wait(
+        lock, [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); });
     if (m_queue.empty()) {
         *request = ThumbRequest();
         request->checksOnly = true;
@@ -478,18 +485,6 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     return !request->stop;
 }
 
-// The file and its fsync would hold back the thumbnails the list shows next to the first one.
-void CThumbRender::SaveFirstThumbWhenIdle()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_queue.empty())
-            return;
-    }
-    std::lock_guard<std::mutex> busy(m_busyMutex);
-    SaveUnsavedFirstThumb();
-}
-
 void CThumbRender::FinishLoadChecksWhenIdle()
 {
     {
@@ -499,16 +494,85 @@ void CThumbRender::FinishLoadChecksWhenIdle()
     m_queueCondition.notify_all();
 }
 
-// They hold the document's lock: thumbnails asked for before them are drawn first.
-void CThumbRender::RunLoadChecksWhenIdle()
+namespace {
+
+// Answers the ask of the given number.
+class IdleGateAnswer : public QEvent
 {
+public:
+    IdleGateAnswer(QEvent::Type type, quint64 ask) : QEvent(type), m_ask(ask) {}
+    quint64 Ask() const { return m_ask; }
+
+private:
+    quint64 m_ask;
+};
+
+} // namespace
+
+QEvent::Type CThumbRender::IdleGateEvent()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+// Queue mutex held. The queued call comes after the thumbnails announced before it; the repaints
+// they cause are posted at low priority, and so is the answer, after them.
+void CThumbRender::AskForIdleGate()
+{
+    m_idleGate = IdleGate::Asked;
+    const quint64 ask = ++m_idleAsk;
+    QMetaObject::invokeMethod(
+        this, [this, ask] { PostIdleGateEvent(ask); }, Qt::QueuedConnection);
+}
+
+void CThumbRender::PostIdleGateEvent(quint64 ask)
+{
+    QCoreApplication::postEvent(this, new IdleGateAnswer(IdleGateEvent(), ask), Qt::LowEventPriority);
+}
+
+// A window not yet on screen paints nothing when its repaints come, and a list that comes with it
+// asks for its thumbnails after that: the window says when it has settled (see SetShowWait).
+bool CThumbRender::event(QEvent* event)
+{
+    if (event->type() != IdleGateEvent())
+        return QObject::event(event);
+    const quint64 ask = static_cast<IdleGateAnswer*>(event)->Ask();
+    if (m_showWait && ask != std::exchange(m_showWaitedAsk, ask) &&
+        m_showWait([this, ask] { PostIdleGateEvent(ask); }))
+        return true;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_queue.empty() || !m_loadChecksWanted)
+        if (m_idleGate == IdleGate::Asked && ask == m_idleAsk)
+            m_idleGate = IdleGate::Open;
+    }
+    m_queueCondition.notify_all();
+    return true;
+}
+
+// The recent list's picture (its encoding and fsync) and the load checks (they hold the document's
+// lock, and the view's next pages wait for them) would compete with the window still settling.
+void CThumbRender::RunIdleWork()
+{
+    bool checks = false;
+    bool firstThumb = false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_queue.empty() || !HasIdleWork())
             return;
-        m_loadChecksWanted = false;
+        if (m_idleGate != IdleGate::Open) {
+            if (m_idleGate == IdleGate::Closed)
+                AskForIdleGate();
+            return;
+        }
+        m_idleGate = IdleGate::Closed;
+        checks = std::exchange(m_loadChecksWanted, false);
+        firstThumb = std::exchange(m_firstThumbWaiting, false);
     }
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    if (firstThumb)
+        SaveUnsavedFirstThumb();
+    if (!checks)
+        return;
     PdfDocument* document = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_documentMutex);
@@ -557,9 +621,13 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
         return;
     FinishPage(index, request.pageId);
     // The recent list's picture goes to disk after the thumbnail is announced and the others asked
-    // for meanwhile are drawn: the list shows them without waiting for the encoding and the disk.
+    // for meanwhile are drawn and shown: the list shows them without waiting for the encoding and the
+    // disk. The window has this thumbnail to show before any idle work.
     if (index == 0)
         m_unsavedFirstThumb = image;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_firstThumbWaiting = m_firstThumbWaiting || index == 0;
+    m_idleGate = IdleGate::Closed;
 }
 
 // A page the view has drawn already (the first page, as a document opens) is scaled down from that
