@@ -7,8 +7,10 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "pdfhandles.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -125,6 +127,65 @@ private:
     EventLog* m_log;
 };
 
+QImage RenderPage(PdfDocument* document, int pageIndex, float scale)
+{
+    const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
+    const PDFCORE_RECT area{0, 0, size.width, size.height};
+    return TakeBitmapImage(
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr),
+        QImage::Format_RGBX8888);
+}
+
+// How far two pictures of a page differ as a thumbnail shows them: the channel means of 8 x 8 pixel
+// blocks compared, on average over all blocks and at the worst block. Single pixels of small text
+// fall differently in any two renders; block means show a shifted line, a moved edge or a wrong
+// colour.
+struct PictureDifference
+{
+    double average = 0;
+    double worstBlock = 0;
+};
+
+PictureDifference Difference(const QImage& a, const QImage& b)
+{
+    const int kBlock = 8;
+    const int width = std::min(a.width(), b.width()) / kBlock * kBlock;
+    const int height = std::min(a.height(), b.height()) / kBlock * kBlock;
+    PictureDifference difference;
+    double total = 0;
+    int blocks = 0;
+    for (int by = 0; by < height; by += kBlock) {
+        for (int bx = 0; bx < width; bx += kBlock) {
+            int sums[2][3] = {{0, 0, 0}, {0, 0, 0}};
+            for (int y = by; y < by + kBlock; ++y) {
+                for (int x = bx; x < bx + kBlock; ++x) {
+                    const QRgb p = a.pixel(x, y);
+                    const QRgb q = b.pixel(x, y);
+                    sums[0][0] += qRed(p), sums[0][1] += qGreen(p), sums[0][2] += qBlue(p);
+                    sums[1][0] += qRed(q), sums[1][1] += qGreen(q), sums[1][2] += qBlue(q);
+                }
+            }
+            for (int c = 0; c < 3; ++c) {
+                const double d = std::abs(sums[0][c] - sums[1][c]) / double(kBlock * kBlock);
+                total += d;
+                ++blocks;
+                difference.worstBlock = std::max(difference.worstBlock, d);
+            }
+        }
+    }
+    difference.average = blocks ? total / blocks : 0;
+    return difference;
+}
+
+// Within the tolerance the test below states.
+bool LooksAlike(const QImage& a, const QImage& b, QString* figures)
+{
+    const PictureDifference difference = Difference(a, b);
+    *figures =
+        QStringLiteral("average %1, worst block %2").arg(difference.average).arg(difference.worstBlock);
+    return difference.average < 5.0 && difference.worstBlock < 45.0;
+}
+
 } // namespace
 
 class RenderThumbTest : public QObject
@@ -144,6 +205,8 @@ private slots:
     void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
     void idleWorkWaitsForTheWindowToComeOnScreen();
     void closingWhileIdleWorkWaitsLosesNothing();
+    void thumbFromTheViewsPictureLooksLikeTheEnginesRender_data();
+    void thumbFromTheViewsPictureLooksLikeTheEnginesRender();
     void aWaitingFirstThumbNeverOverwritesANewerPicture();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
@@ -505,6 +568,72 @@ void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()
         render.RequestThumb(PageId(render, 1));
         QVERIFY(log.WaitFor(QStringLiteral("drawn 2"), 3000));
     }
+}
+
+void RenderThumbTest::thumbFromTheViewsPictureLooksLikeTheEnginesRender_data()
+{
+    // The view's scale: 100 % on a 96 dpi screen, a zoom of 108 % there, and twice that on a high
+    // density screen.
+    QTest::addColumn<float>("viewScale");
+    QTest::newRow("100 %") << 96.0f / 72;
+    QTest::newRow("108 %") << 1.08f * 96 / 72;
+    QTest::newRow("216 %, high density") << 2.16f * 96 / 72;
+}
+
+void RenderThumbTest::thumbFromTheViewsPictureLooksLikeTheEnginesRender()
+{
+    // The page scaled down from the view's picture stands for the engine's render of the thumbnail,
+    // on a page of text lines and a red square. Compared in 8 x 8 pixel blocks (the list shows a
+    // thumbnail at a third of its size or less), their channel means may differ by less than 5
+    // levels (of 255) on average and by less than 45 in any block: about what a one-pixel shift of
+    // the square's edge makes, while two pixels' shift or swapped colours go past it.
+    QFETCH(float, viewScale);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 1;
+    spec.pageSize = QSizeF(595, 842);
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("Line %1 of a page whose thumbnail is drawn from the view").arg(i + 1);
+    spec.pageLines = {lines};
+    spec.redSquareComment = true;
+    const QString path = WriteFixture(QStringLiteral("look-alike.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender fromEngine;
+    QCOMPARE(fromEngine.Open(path, QString()), 0);
+    QVERIFY(RenderOne(fromEngine, 0));
+    const QImage engine = fromEngine.GetThumb(PageId(fromEngine, 0));
+
+    CThumbRender fromView;
+    QCOMPARE(fromView.Open(path, QString()), 0);
+    const QImage viewPicture = RenderPage(fromView.GetDocument(), 0, viewScale);
+    QVERIFY(!viewPicture.isNull());
+    bool taken = false;
+    fromView.SetPageImageSource([&](const PDFCORE_OBJECT_ID&) {
+        taken = true;
+        return viewPicture;
+    });
+    QVERIFY(RenderOne(fromView, 0));
+    QVERIFY(taken);
+    const QImage scaled = fromView.GetThumb(PageId(fromView, 0));
+
+    // The engine rounds the page's pixel bounds outwards, a pixel more than the scaled size.
+    QVERIFY2(std::abs(scaled.width() - engine.width()) <= 1 &&
+                 std::abs(scaled.height() - engine.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2 against %3x%4")
+                            .arg(scaled.width())
+                            .arg(scaled.height())
+                            .arg(engine.width())
+                            .arg(engine.height())));
+    QCOMPARE(scaled.format(), engine.format());
+    QString figures;
+    QVERIFY2(LooksAlike(scaled, engine, &figures), qPrintable(figures));
+    // The measure tells faults apart: the same picture two pixels lower, or with red and blue swapped.
+    QImage lower(scaled.size(), scaled.format());
+    lower.fill(Qt::white);
+    QPainter(&lower).drawImage(0, 2, scaled);
+    QVERIFY2(!LooksAlike(lower, engine, &figures), qPrintable(figures));
+    QVERIFY2(!LooksAlike(scaled.rgbSwapped(), engine, &figures), qPrintable(figures));
 }
 
 void RenderThumbTest::aWaitingFirstThumbNeverOverwritesANewerPicture()
