@@ -503,33 +503,37 @@ void RenderThumbTest::idleWorkWaitsUntilTheThumbnailsDrawnAreShown()
 void RenderThumbTest::idleWorkWaitsForTheWindowToComeOnScreen()
 {
     // The window is not on screen when the worker runs out of thumbnails: the events flow, but the
-    // recent list's picture and the checks wait until the window says it is shown.
+    // recent list's picture and the checks wait until the window says it has settled. A thumbnail
+    // drawn meanwhile makes the worker ask again; the window's answer to the earlier ask then opens
+    // nothing and is not asked about again (or the two answers would chase each other for ever).
     PdfFixtures::Spec spec;
     spec.pageCount = 2;
     const QString path = WriteFixture(QStringLiteral("off screen.pdf"), spec);
     QVERIFY(!path.isEmpty());
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
-    std::function<void()> shown;
-    int asked = 0;
-    render.SetShowWait([&](std::function<void()> callback) {
-        ++asked;
-        shown = std::move(callback);
+    std::vector<std::function<void()>> answers;
+    render.SetShowWait([&](std::function<void()> answer) {
+        answers.push_back(std::move(answer));
         return true;
     });
     QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+    const auto idleWorkDone = [&] { return written.count() + checked.count() > 0; };
     render.FinishLoadChecksWhenIdle();
     QVERIFY(RenderOne(render, 0));
-    QTRY_VERIFY(shown);
+    QTRY_COMPARE(answers.size(), size_t(1));
+    QVERIFY(RenderOne(render, 1));
+    QTRY_COMPARE(answers.size(), size_t(2));
+
     // A worker that did not wait would be done well within this.
-    QVERIFY(!QTest::qWaitFor([&] { return written.count() + checked.count() > 0; }, 300));
-    QCOMPARE(asked, 1);
-    // The window's answer opens the gate without asking it again.
-    shown();
+    answers[0]();
+    QVERIFY(!QTest::qWaitFor(idleWorkDone, 300));
+    QCOMPARE(answers.size(), size_t(2));
+    answers[1]();
     QTRY_COMPARE(checked.count(), 1);
     QCOMPARE(written.count(), 1);
-    QCOMPARE(asked, 1);
+    QCOMPARE(answers.size(), size_t(2));
 }
 
 void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()

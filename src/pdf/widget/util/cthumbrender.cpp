@@ -629,12 +629,18 @@ bool CThumbRender::event(QEvent* event)
     if (event->type() != IdleGateEvent())
         return QObject::event(event);
     const quint64 ask = static_cast<IdleGateAnswer*>(event)->Ask();
+    const auto current = [this, ask] { return m_idleGate == IdleGate::Asked && ask == m_idleAsk; };
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!current())
+            return true;
+    }
     if (m_showWait && ask != std::exchange(m_showWaitedAsk, ask) &&
         m_showWait([this, ask] { PostIdleGateEvent(ask); }))
         return true;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (m_idleGate == IdleGate::Asked && ask == m_idleAsk)
+        if (current())
             m_idleGate = IdleGate::Open;
     }
     m_queueCondition.notify_all();
