@@ -1,9 +1,10 @@
 // Layout, zoom, display modes, rotation and scrolling of the display module, checked against page
-// tables made in the test (no engine needed).
+// tables made in the test (no engine needed), and the wait for the view's first paint.
 
 #include "displayfixture.h"
 #include "kvtest.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 class DisplayLayoutTest : public QObject
@@ -31,6 +32,7 @@ private slots:
     void tinyViewportKeepsVisibleSize();
     void currentPageFollowsScrolling();
     void layoutWithoutViewportWidget();
+    void workAfterTheFirstViewPaintWaitsOnlyForAShownView();
 };
 
 void DisplayLayoutTest::zoomIsClamped_data()
@@ -363,6 +365,44 @@ void DisplayLayoutTest::layoutWithoutViewportWidget()
     QVERIFY(bare.ScrollTo(0, 900));
     QCOMPARE(bare.GetVisibleRect().top(), 900);
     bare.Repaint(); // nothing to repaint, nothing breaks
+}
+
+void DisplayLayoutTest::workAfterTheFirstViewPaintWaitsOnlyForAShownView()
+{
+    // Work kept for when the view has settled runs a while after its first paint (which brings its
+    // window on screen), and a while after it is asked for once the view has been painted; a view
+    // not shown (a tab in the background, a core without a view) keeps nothing back.
+    DisplayModule bare;
+    QVERIFY(!bare.CallWhenViewSettled([] {}));
+
+    DisplayFixture fixture(DisplayFixture::Pages(2));
+    fixture.Setup();
+    DisplayModule& display = fixture.Display();
+    QVERIFY(!display.CallWhenViewSettled([] {}));
+
+    // The first paint comes after the show: a callback that waited for it is called kSettleMs after
+    // the show at the earliest.
+    QStringList events;
+    QElapsedTimer since;
+    const auto note = [&](const QString& event) {
+        return [&events, &since, event] {
+            events << event;
+            QVERIFY2(since.elapsed() >= DisplayModule::kSettleMs - 1, qPrintable(event));
+        };
+    };
+    fixture.Viewport().show();
+    since.start();
+    QVERIFY(display.CallWhenViewSettled(note(QStringLiteral("first"))));
+    QVERIFY(display.CallWhenViewSettled(note(QStringLiteral("second"))));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.Viewport()));
+    QVERIFY(events.isEmpty());
+    QTRY_COMPARE(events, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
+
+    since.start();
+    QVERIFY(display.CallWhenViewSettled(note(QStringLiteral("later"))));
+    QCoreApplication::processEvents();
+    QCOMPARE(events.size(), 2);
+    QTRY_COMPARE(events.size(), 3);
 }
 
 KVTEST_MAIN(DisplayLayoutTest)

@@ -1,13 +1,16 @@
 // The thumbnail renderer: the recent-file thumbnail name, the scan decision over the first thumbnails,
-// the first-page image written under the application data folder, the bounded queue and cache, and
-// writes of the same thumbnail file from two threads.
+// the first-page image written under the application data folder, the bounded queue and cache,
+// writes of the same thumbnail file from two threads, and the idle work that waits until the
+// thumbnails drawn are shown.
 
 #include "cthumbrender.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "pdfhandles.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -75,6 +78,114 @@ QString LongName(int length, QChar fill)
     return QString(length, fill);
 }
 
+// Notes what happens where, in order, from any thread; a waiter can wait for a note.
+class EventLog
+{
+public:
+    void Note(const QString& event)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events << event;
+        m_changed.notify_all();
+    }
+    QStringList Events()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_events;
+    }
+    // Whether the event was noted within the time; the caller's thread handles no events meanwhile.
+    bool WaitFor(const QString& event, int ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                  [&] { return m_events.contains(event); });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    QStringList m_events;
+};
+
+// Notes "painted" when it gets its event: posted at low priority, as a widget's repaint is.
+class PaintStandIn : public QObject
+{
+public:
+    explicit PaintStandIn(EventLog* log) : m_log(log) {}
+    void PostRepaint() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        m_log->Note(QStringLiteral("painted"));
+        return true;
+    }
+
+private:
+    EventLog* m_log;
+};
+
+QImage RenderPage(PdfDocument* document, int pageIndex, float scale)
+{
+    const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
+    const PDFCORE_RECT area{0, 0, size.width, size.height};
+    return TakeBitmapImage(
+        document->RenderPageBitmap(pageIndex, PDFCORE_BITMAP_RGBA, scale, 0, &area, 0, nullptr),
+        QImage::Format_RGBX8888);
+}
+
+// How far two pictures of a page differ as a thumbnail shows them: the channel means of 8 x 8 pixel
+// blocks compared, on average over all blocks and at the worst block. Single pixels of small text
+// fall differently in any two renders; block means show a shifted line, a moved edge or a wrong
+// colour.
+struct PictureDifference
+{
+    double average = 0;
+    double worstBlock = 0;
+};
+
+PictureDifference Difference(const QImage& a, const QImage& b)
+{
+    const int kBlock = 8;
+    const int width = std::min(a.width(), b.width()) / kBlock * kBlock;
+    const int height = std::min(a.height(), b.height()) / kBlock * kBlock;
+    PictureDifference difference;
+    double total = 0;
+    int blocks = 0;
+    for (int by = 0; by < height; by += kBlock) {
+        for (int bx = 0; bx < width; bx += kBlock) {
+            int sums[2][3] = {{0, 0, 0}, {0, 0, 0}};
+            for (int y = by; y < by + kBlock; ++y) {
+                for (int x = bx; x < bx + kBlock; ++x) {
+                    const QRgb p = a.pixel(x, y);
+                    const QRgb q = b.pixel(x, y);
+                    sums[0][0] += qRed(p), sums[0][1] += qGreen(p), sums[0][2] += qBlue(p);
+                    sums[1][0] += qRed(q), sums[1][1] += qGreen(q), sums[1][2] += qBlue(q);
+                }
+            }
+            for (int c = 0; c < 3; ++c) {
+                const double d = std::abs(sums[0][c] - sums[1][c]) / double(kBlock * kBlock);
+                total += d;
+                ++blocks;
+                difference.worstBlock = std::max(difference.worstBlock, d);
+            }
+        }
+    }
+    difference.average = blocks ? total / blocks : 0;
+    return difference;
+}
+
+// Within the tolerance the test below states.
+bool LooksAlike(const QImage& a, const QImage& b, QString* figures)
+{
+    const PictureDifference difference = Difference(a, b);
+    *figures =
+        QStringLiteral("average %1, worst block %2").arg(difference.average).arg(difference.worstBlock);
+    return difference.average < 5.0 && difference.worstBlock < 45.0;
+}
+
 } // namespace
 
 class RenderThumbTest : public QObject
@@ -91,6 +202,11 @@ private slots:
     void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
+    void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
+    void idleWorkWaitsForTheWindowToComeOnScreen();
+    void closingWhileIdleWorkWaitsLosesNothing();
+    void thumbFromTheViewsPictureLooksLikeTheEnginesRender_data();
+    void thumbFromTheViewsPictureLooksLikeTheEnginesRender();
     void aWaitingFirstThumbNeverOverwritesANewerPicture();
     void cacheKeepsTheNewest64();
     void queueSkipsRunningAndCachedPagesAndDropsTheOldest();
@@ -340,6 +456,188 @@ void RenderThumbTest::firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile()
     QCOMPARE(events, QStringList({QStringLiteral("shown"), QStringLiteral("shown"), QStringLiteral("shown"),
                                   QStringLiteral("written")}));
     QVERIFY(QFile::exists(CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path)));
+}
+
+void RenderThumbTest::idleWorkWaitsUntilTheThumbnailsDrawnAreShown()
+{
+    // The recent list's picture and the load checks come after the thumbnails drawn before them are
+    // shown: after the list took them (a queued slot) and after the repaints it asked for (posted at
+    // low priority). The slot holds the GUI thread a while, time enough for a worker that did not
+    // wait for it to write the picture and run the checks first.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("idle.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QFile::remove(thumb);
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    EventLog log;
+    PaintStandIn list(&log);
+    connect(&render, &CThumbRender::SignalPageRenderFinished, &list, [&] {
+        log.Note(QStringLiteral("shown"));
+        log.WaitFor(QStringLiteral("checked"), 1000);
+        list.PostRepaint();
+    });
+    connect(
+        &render, &CThumbRender::SignalFirstThumbRendered, &list, [&] { log.Note(QStringLiteral("written")); },
+        Qt::DirectConnection);
+    connect(
+        &render, &CThumbRender::SignalLoadChecksFinished, &list, [&] { log.Note(QStringLiteral("checked")); },
+        Qt::DirectConnection);
+    render.FinishLoadChecksWhenIdle();
+    render.RequestThumb(PageId(render, 0));
+    QTRY_COMPARE(log.Events().size(), 4);
+    QCOMPARE(log.Events(), QStringList({QStringLiteral("shown"), QStringLiteral("painted"),
+                                        QStringLiteral("written"), QStringLiteral("checked")}));
+    QVERIFY(QFile::exists(thumb));
+
+    // Idle work that comes later waits in the same way, and thumbnails asked for meanwhile go first.
+    render.FinishLoadChecksWhenIdle();
+    render.RequestThumb(PageId(render, 1));
+    QTRY_COMPARE(log.Events().size(), 7);
+    QCOMPARE(log.Events().mid(4),
+             QStringList({QStringLiteral("shown"), QStringLiteral("painted"), QStringLiteral("checked")}));
+}
+
+void RenderThumbTest::idleWorkWaitsForTheWindowToComeOnScreen()
+{
+    // The window is not on screen when the worker runs out of thumbnails: the events flow, but the
+    // recent list's picture and the checks wait until the window says it has settled. A thumbnail
+    // drawn meanwhile makes the worker ask again; the window's answer to the earlier ask then opens
+    // nothing and is not asked about again (or the two answers would chase each other for ever).
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("off screen.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    std::vector<std::function<void()>> answers;
+    render.SetShowWait([&](std::function<void()> answer) {
+        answers.push_back(std::move(answer));
+        return true;
+    });
+    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+    const auto idleWorkDone = [&] { return written.count() + checked.count() > 0; };
+    render.FinishLoadChecksWhenIdle();
+    QVERIFY(RenderOne(render, 0));
+    QTRY_COMPARE(answers.size(), size_t(1));
+    QVERIFY(RenderOne(render, 1));
+    QTRY_COMPARE(answers.size(), size_t(2));
+
+    // A worker that did not wait would be done well within this.
+    answers[0]();
+    QVERIFY(!QTest::qWaitFor(idleWorkDone, 300));
+    QCOMPARE(answers.size(), size_t(2));
+    answers[1]();
+    QTRY_COMPARE(checked.count(), 1);
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(answers.size(), size_t(2));
+}
+
+void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()
+{
+    // The GUI thread handles no events, so the worker's idle work keeps waiting: a close writes the
+    // recent list's picture itself, the checks still answer (with nothing to check) once events
+    // flow, and the renderer goes without hanging.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("closed early.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
+    QFile::remove(thumb);
+    EventLog log;
+    {
+        CThumbRender render;
+        QCOMPARE(render.Open(path, QString()), 0);
+        QObject receiver;
+        int drawn = 0;
+        connect(
+            &render, &CThumbRender::SignalPageRenderFinished, &receiver,
+            [&] { log.Note(QStringLiteral("drawn %1").arg(++drawn)); }, Qt::DirectConnection);
+        QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+        render.FinishLoadChecksWhenIdle();
+        render.RequestThumb(PageId(render, 0));
+        QVERIFY(log.WaitFor(QStringLiteral("drawn 1"), 3000));
+        QVERIFY(!QFile::exists(thumb));
+        render.CloseDocument();
+        QVERIFY(QFile::exists(thumb));
+        QTRY_COMPARE(checked.count(), 1);
+        QCOMPARE(checked.first().at(0).toBool(), false);
+
+        // Again, and the renderer goes while its worker waits for the GUI thread.
+        QCOMPARE(render.Open(path, QString()), 0);
+        render.FinishLoadChecksWhenIdle();
+        render.RequestThumb(PageId(render, 1));
+        QVERIFY(log.WaitFor(QStringLiteral("drawn 2"), 3000));
+    }
+}
+
+void RenderThumbTest::thumbFromTheViewsPictureLooksLikeTheEnginesRender_data()
+{
+    // The view's scale: 100 % on a 96 dpi screen, a zoom of 108 % there, and twice that on a high
+    // density screen.
+    QTest::addColumn<float>("viewScale");
+    QTest::newRow("100 %") << 96.0f / 72;
+    QTest::newRow("108 %") << 1.08f * 96 / 72;
+    QTest::newRow("216 %, high density") << 2.16f * 96 / 72;
+}
+
+void RenderThumbTest::thumbFromTheViewsPictureLooksLikeTheEnginesRender()
+{
+    // The page scaled down from the view's picture stands for the engine's render of the thumbnail,
+    // on a page of text lines and a red square. Compared in 8 x 8 pixel blocks (the list shows a
+    // thumbnail at a third of its size or less), their channel means may differ by less than 5
+    // levels (of 255) on average and by less than 45 in any block: about what a one-pixel shift of
+    // the square's edge makes, while two pixels' shift or swapped colours go past it.
+    QFETCH(float, viewScale);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 1;
+    spec.pageSize = QSizeF(595, 842);
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << QStringLiteral("Line %1 of a page whose thumbnail is drawn from the view").arg(i + 1);
+    spec.pageLines = {lines};
+    spec.redSquareComment = true;
+    const QString path = WriteFixture(QStringLiteral("look-alike.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender fromEngine;
+    QCOMPARE(fromEngine.Open(path, QString()), 0);
+    QVERIFY(RenderOne(fromEngine, 0));
+    const QImage engine = fromEngine.GetThumb(PageId(fromEngine, 0));
+
+    CThumbRender fromView;
+    QCOMPARE(fromView.Open(path, QString()), 0);
+    const QImage viewPicture = RenderPage(fromView.GetDocument(), 0, viewScale);
+    QVERIFY(!viewPicture.isNull());
+    bool taken = false;
+    fromView.SetPageImageSource([&](const PDFCORE_OBJECT_ID&) {
+        taken = true;
+        return viewPicture;
+    });
+    QVERIFY(RenderOne(fromView, 0));
+    QVERIFY(taken);
+    const QImage scaled = fromView.GetThumb(PageId(fromView, 0));
+
+    // The engine rounds the page's pixel bounds outwards, a pixel more than the scaled size.
+    QVERIFY2(std::abs(scaled.width() - engine.width()) <= 1 &&
+                 std::abs(scaled.height() - engine.height()) <= 1,
+             qPrintable(QStringLiteral("%1x%2 against %3x%4")
+                            .arg(scaled.width())
+                            .arg(scaled.height())
+                            .arg(engine.width())
+                            .arg(engine.height())));
+    QCOMPARE(scaled.format(), engine.format());
+    QString figures;
+    QVERIFY2(LooksAlike(scaled, engine, &figures), qPrintable(figures));
+    // The measure tells faults apart: the same picture two pixels lower, or with red and blue swapped.
+    QImage lower(scaled.size(), scaled.format());
+    lower.fill(Qt::white);
+    QPainter(&lower).drawImage(0, 2, scaled);
+    QVERIFY2(!LooksAlike(lower, engine, &figures), qPrintable(figures));
+    QVERIFY2(!LooksAlike(scaled.rgbSwapped(), engine, &figures), qPrintable(figures));
 }
 
 void RenderThumbTest::aWaitingFirstThumbNeverOverwritesANewerPicture()

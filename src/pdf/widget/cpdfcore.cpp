@@ -132,13 +132,17 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_formModule = std::make_unique<FormModule>();
     m_formModule->SetOwner(this);
 
-    // The whole-file checks a document opens without run once its first page is on screen, after
-    // the thumbnails asked for by then (they hold the document's lock). Edits and saves never run
-    // before them: the engine runs them first if they are still waiting.
+    // The whole-file checks a document opens without run once its first page is on screen and the
+    // thumbnails asked for by then are drawn and shown (they hold the document's lock, and the pages
+    // beside the first wait for them). Edits and saves never run before them: the engine runs them
+    // first if they are still waiting.
     connect(m_displayModule.get(), &DisplayModule::SignalFirstPageShown, this,
             [this] { m_thumbRender->FinishLoadChecksWhenIdle(); });
     connect(m_thumbRender.get(), &CThumbRender::SignalLoadChecksFinished, this,
             &CPdfCore::SlotLoadChecksFinished, Qt::QueuedConnection);
+    m_thumbRender->SetShowWait([display = m_displayModule.get()](std::function<void()> shown) {
+        return display->CallWhenViewSettled(std::move(shown));
+    });
 
     // A blank document stands for no file of the user's: its copy comes back as a new document.
     m_recovery =

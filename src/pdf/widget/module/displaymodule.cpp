@@ -10,11 +10,13 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -88,8 +90,11 @@ void DisplayModule::SetupView(QWidget* viewport, QAbstractSlider* horizontal, QA
     m_viewport = viewport;
     m_horizontal = horizontal;
     m_vertical = vertical;
-    if (m_viewport)
+    if (m_viewport) {
         m_viewport->setMouseTracking(true);
+        if (!m_viewPainted)
+            m_viewport->installEventFilter(this);
+    }
     for (QAbstractSlider* bar : {m_horizontal, m_vertical}) {
         if (!bar)
             continue;
@@ -598,6 +603,28 @@ bool DisplayModule::event(QEvent* event)
     RequestVisiblePages();
     emit SignalFirstPageShown();
     return true;
+}
+
+bool DisplayModule::CallWhenViewSettled(std::function<void()> callback)
+{
+    if (!m_viewport || !m_viewport->isVisible())
+        return false;
+    if (m_viewPainted)
+        QTimer::singleShot(kSettleMs, this, std::move(callback));
+    else
+        m_afterViewPaint.push_back(std::move(callback));
+    return true;
+}
+
+bool DisplayModule::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_viewport && event->type() == QEvent::Paint && !m_viewPainted) {
+        m_viewPainted = true;
+        m_viewport->removeEventFilter(this);
+        for (std::function<void()>& callback : std::exchange(m_afterViewPaint, {}))
+            QTimer::singleShot(kSettleMs, this, std::move(callback));
+    }
+    return PdfBaseModule::eventFilter(watched, event);
 }
 
 void DisplayModule::RenderPage(int pageNo)

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 class QAbstractSlider;
 class QCursor;
@@ -193,6 +194,11 @@ public:
     // Held, only the visible pages are drawn: the pages beside them wait until released (then they
     // are asked for at once, if the first page is on screen).
     void HoldNeighbours(bool held);
+    // For work nobody sees while the window settles: when the view is shown, calls the callback back
+    // kSettleMs after its first paint (which brings the window on screen), or after now once it has
+    // been painted, and answers true; answers false and never calls it when no view is shown.
+    static constexpr int kSettleMs = 200;
+    bool CallWhenViewSettled(std::function<void()> callback);
 
 signals:
     void SignalZoomPercentChanged();
@@ -205,6 +211,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static QEvent::Type FirstPageShownEvent();
@@ -257,6 +264,8 @@ private:
     bool m_firstPageShown = false;
     QMetaObject::Connection m_firstPageWatch;
     bool m_neighboursHeld = false;
+    bool m_viewPainted = false;
+    std::vector<std::function<void()>> m_afterViewPaint;
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;

@@ -2,6 +2,7 @@
 
 #include "pdfdocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -10,12 +11,14 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 QString ThumbFileNameFromPath(const QString& path)
 {
@@ -94,6 +97,96 @@ bool EncodePng(const QImage& image, QFile* file)
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+// Which source pixels along one axis make up each target pixel, and by how much: a target pixel
+// covers `ratio` source pixels, the first and last of them in part. Shares are in 1/4096.
+struct AreaSpans
+{
+    static constexpr int kOne = 4096;
+    std::vector<int> first;
+    std::vector<int> count;
+    std::vector<uint32_t> shares; // `stride` per target pixel
+    int stride = 0;
+};
+
+AreaSpans MakeAreaSpans(int sourceLength, int targetLength)
+{
+    AreaSpans spans;
+    const double ratio = double(sourceLength) / targetLength;
+    spans.stride = int(std::ceil(ratio)) + 1;
+    spans.first.resize(size_t(targetLength));
+    spans.count.resize(size_t(targetLength));
+    spans.shares.assign(size_t(targetLength) * size_t(spans.stride), 0);
+    for (int t = 0; t < targetLength; ++t) {
+        const double begin = t * ratio;
+        const double end = std::min(double(sourceLength), (t + 1) * ratio);
+        int n = 0;
+        spans.first[size_t(t)] = int(begin);
+        for (int s = int(begin); s < sourceLength && s < end && n < spans.stride; ++s, ++n) {
+            const double covered = std::min(end, s + 1.0) - std::max(begin, double(s));
+            spans.shares[size_t(t * spans.stride + n)] =
+                uint32_t(std::lround(covered / ratio * AreaSpans::kOne));
+        }
+        spans.count[size_t(t)] = n;
+    }
+    return spans;
+}
+
+// One source row shrunk across: each target pixel's channels times 4096.
+void ShrinkRow(const uchar* line, const AreaSpans& columns, uint32_t* across)
+{
+    for (size_t x = 0; x < columns.first.size(); ++x) {
+        const uchar* pixel = line + 4 * columns.first[x];
+        const uint32_t* share = &columns.shares[x * size_t(columns.stride)];
+        uint32_t r = 0, g = 0, b = 0;
+        for (int k = 0; k < columns.count[x]; ++k, pixel += 4) {
+            r += share[k] * pixel[0];
+            g += share[k] * pixel[1];
+            b += share[k] * pixel[2];
+        }
+        across[3 * x] = r;
+        across[3 * x + 1] = g;
+        across[3 * x + 2] = b;
+    }
+}
+
+// Shrinks an opaque picture to the size by averaging the source pixels under each target pixel, on
+// this thread, each source row once. QImage::scaled shares a picture of a page's size out among the
+// global thread pool's threads, which it starts for it: several threads (and their memory) for a
+// few milliseconds' work while the window is still settling.
+QImage ShrinkByArea(const QImage& picture, const QSize& size)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGBX8888);
+    const AreaSpans columns = MakeAreaSpans(source.width(), size.width());
+    const AreaSpans rows = MakeAreaSpans(source.height(), size.height());
+    const size_t values = size_t(size.width()) * 3;
+    std::vector<uint32_t> across(values);
+    std::vector<uint32_t> sums(values);
+    int acrossRow =
+        -1; // the source row `across` holds: the last of one target row is often the first of the next
+    QImage shrunk(size, QImage::Format_RGBX8888);
+    for (int y = 0; y < size.height(); ++y) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int k = 0; k < rows.count[size_t(y)]; ++k) {
+            const int row = rows.first[size_t(y)] + k;
+            if (row != acrossRow) {
+                ShrinkRow(source.constScanLine(row), columns, across.data());
+                acrossRow = row;
+            }
+            // Down to 256ths before the second share, so that the sums stay within 32 bits.
+            const uint32_t share = rows.shares[size_t(y * rows.stride + k)];
+            for (size_t i = 0; i < values; ++i)
+                sums[i] += share * (across[i] >> 4);
+        }
+        uchar* out = shrunk.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            for (int c = 0; c < 3; ++c)
+                out[4 * x + c] = uchar(std::min<uint32_t>(255, (sums[size_t(3 * x + c)] + (1u << 19)) >> 20));
+            out[4 * x + 3] = 255;
+        }
+    }
+    return shrunk;
 }
 
 // Qt writes formats other than PNG through its plug-ins, which only the list of them all finds.
@@ -312,6 +405,11 @@ void CThumbRender::SetPageImageSource(PageImageSource source)
     m_pageImage = std::move(source);
 }
 
+void CThumbRender::SetShowWait(ShowWait wait)
+{
+    m_showWait = std::move(wait);
+}
+
 void CThumbRender::SetScannedPageTest(ScannedPageTest test)
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
@@ -448,8 +546,7 @@ void CThumbRender::Run()
 {
     for (;;) {
         SetCurrentRequest(ThumbRequest());
-        SaveFirstThumbWhenIdle();
-        RunLoadChecksWhenIdle();
+        RunIdleWork();
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
@@ -466,7 +563,9 @@ void CThumbRender::Run()
 bool CThumbRender::TakeRequest(ThumbRequest* request)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
-    m_queueCondition.wait(lock, [this] { return !m_queue.empty() || m_loadChecksWanted; });
+    // Idle work wakes the worker to ask for the gate, and again once the gate is open.
+    m_queueCondition.wait(
+        lock, [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); });
     if (m_queue.empty()) {
         *request = ThumbRequest();
         request->checksOnly = true;
@@ -478,18 +577,6 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     return !request->stop;
 }
 
-// The file and its fsync would hold back the thumbnails the list shows next to the first one.
-void CThumbRender::SaveFirstThumbWhenIdle()
-{
-    {
-        std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_queue.empty())
-            return;
-    }
-    std::lock_guard<std::mutex> busy(m_busyMutex);
-    SaveUnsavedFirstThumb();
-}
-
 void CThumbRender::FinishLoadChecksWhenIdle()
 {
     {
@@ -499,16 +586,91 @@ void CThumbRender::FinishLoadChecksWhenIdle()
     m_queueCondition.notify_all();
 }
 
-// They hold the document's lock: thumbnails asked for before them are drawn first.
-void CThumbRender::RunLoadChecksWhenIdle()
+namespace {
+
+// Answers the ask of the given number.
+class IdleGateAnswer : public QEvent
 {
+public:
+    IdleGateAnswer(QEvent::Type type, quint64 ask) : QEvent(type), m_ask(ask) {}
+    quint64 Ask() const { return m_ask; }
+
+private:
+    quint64 m_ask;
+};
+
+} // namespace
+
+QEvent::Type CThumbRender::IdleGateEvent()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+// Queue mutex held. The queued call comes after the thumbnails announced before it; the repaints
+// they cause are posted at low priority, and so is the answer, after them.
+void CThumbRender::AskForIdleGate()
+{
+    m_idleGate = IdleGate::Asked;
+    const quint64 ask = ++m_idleAsk;
+    QMetaObject::invokeMethod(
+        this, [this, ask] { PostIdleGateEvent(ask); }, Qt::QueuedConnection);
+}
+
+void CThumbRender::PostIdleGateEvent(quint64 ask)
+{
+    QCoreApplication::postEvent(this, new IdleGateAnswer(IdleGateEvent(), ask), Qt::LowEventPriority);
+}
+
+// A window not yet on screen paints nothing when its repaints come, and a list that comes with it
+// asks for its thumbnails after that: the window says when it has settled (see SetShowWait).
+bool CThumbRender::event(QEvent* event)
+{
+    if (event->type() != IdleGateEvent())
+        return QObject::event(event);
+    const quint64 ask = static_cast<IdleGateAnswer*>(event)->Ask();
+    const auto current = [this, ask] { return m_idleGate == IdleGate::Asked && ask == m_idleAsk; };
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
-        if (!m_queue.empty() || !m_loadChecksWanted)
+        if (!current())
+            return true;
+    }
+    if (m_showWait && ask != std::exchange(m_showWaitedAsk, ask) &&
+        m_showWait([this, ask] { PostIdleGateEvent(ask); }))
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (current())
+            m_idleGate = IdleGate::Open;
+    }
+    m_queueCondition.notify_all();
+    return true;
+}
+
+// The recent list's picture (its encoding and fsync) and the load checks (they hold the document's
+// lock, and the view's next pages wait for them) would compete with the window still settling.
+void CThumbRender::RunIdleWork()
+{
+    bool checks = false;
+    bool firstThumb = false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_queue.empty() || !HasIdleWork())
             return;
-        m_loadChecksWanted = false;
+        if (m_idleGate != IdleGate::Open) {
+            if (m_idleGate == IdleGate::Closed)
+                AskForIdleGate();
+            return;
+        }
+        m_idleGate = IdleGate::Closed;
+        checks = std::exchange(m_loadChecksWanted, false);
+        firstThumb = std::exchange(m_firstThumbWaiting, false);
     }
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    if (firstThumb)
+        SaveUnsavedFirstThumb();
+    if (!checks)
+        return;
     PdfDocument* document = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_documentMutex);
@@ -557,9 +719,13 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
         return;
     FinishPage(index, request.pageId);
     // The recent list's picture goes to disk after the thumbnail is announced and the others asked
-    // for meanwhile are drawn: the list shows them without waiting for the encoding and the disk.
+    // for meanwhile are drawn and shown: the list shows them without waiting for the encoding and the
+    // disk. The window has this thumbnail to show before any idle work.
     if (index == 0)
         m_unsavedFirstThumb = image;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_firstThumbWaiting = m_firstThumbWaiting || index == 0;
+    m_idleGate = IdleGate::Closed;
 }
 
 // A page the view has drawn already (the first page, as a document opens) is scaled down from that
@@ -575,8 +741,7 @@ QImage CThumbRender::FromPageImage(const ThumbRequest& request) const
     // show blurred.
     if (page.isNull() || size.isEmpty() || page.width() < size.width() || page.height() < size.height())
         return QImage();
-    return page.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGBX8888);
+    return ShrinkByArea(page, size);
 }
 
 bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)

@@ -4,6 +4,7 @@
 
 #include <pdfcore.h>
 
+#include <QEvent>
 #include <QImage>
 #include <QObject>
 #include <QRectF>
@@ -29,7 +30,7 @@ struct ThumbRequest
     float scale = 0.0f; // 0 until the worker takes the request and looks the page up
     QRectF pageRect;    // (0, 0, width, height) in points
     bool stop = false;  // the worker ends when it takes this request
-    // Nothing to draw: the worker was woken for the load checks (see FinishLoadChecksWhenIdle).
+    // Nothing to draw: the worker was woken for its idle work (see RunIdleWork).
     bool checksOnly = false;
     // The renderer's content generation when the worker took the request; a render of a generation
     // that an edit has since ended is not stored.
@@ -52,8 +53,8 @@ struct ThumbEntry
 // edit overtook is then thrown away instead of being cached.
 //
 // Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex); busy, then
-// document. The busy lock is held by the worker from taking a request until it is finished, and by
-// Open and CloseDocument, so the document is never replaced under a render. The document lock guards
+// document; busy, then queue. The busy lock is held by the worker from taking a request until it is finished,
+// and by Open and CloseDocument, so the document is never replaced under a render. The document lock guards
 // the document pointer, the file waiting to be parsed and what is known of the file; a parse runs
 // under neither lock, so closing never waits for one, and a parse overtaken by a close is dropped.
 class OXPDF_EXPORT CThumbRender : public QObject
@@ -113,6 +114,12 @@ public:
     // Where a thumbnail of a page the view has drawn is taken from instead of drawing it again; set
     // before the first request.
     void SetPageImageSource(PageImageSource source);
+    // Asked on the GUI thread, once each time the worker runs out of thumbnails, before the idle work
+    // starts: true when the window has yet to settle with what was drawn, and then it calls the
+    // function given once it has. Without it the idle work waits only for what the GUI thread had to
+    // do when the worker ran out of thumbnails.
+    using ShowWait = std::function<bool(std::function<void()> shown)>;
+    void SetShowWait(ShowWait wait);
 
     void RequestThumb(const PDFCORE_OBJECT_ID& pageId);
     // A copy of the page's cached thumbnail; a null image when there is none.
@@ -124,7 +131,8 @@ public:
     // Writes the recent-file thumbnail of the open document and announces it.
     void SaveFirstThumb(const QImage& image);
     // Runs the checks a lazy load left for later (PdfDocument::FinishLoadChecks) on the document drawn
-    // here, once the worker has drawn the thumbnails asked for by then, and announces the result.
+    // here, once the worker has drawn the thumbnails asked for by then and the window has shown them
+    // (see Idle work below), and announces the result.
     void FinishLoadChecksWhenIdle();
 
     // The folder of the recent-file thumbnails, with a trailing slash.
@@ -133,6 +141,9 @@ public:
     // For tests and diagnostics: a copy of the queue (oldest first) and the number of thumbnails.
     std::vector<ThumbRequest> GetQueuedRequests() const;
     int GetCachedThumbCount() const;
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     void SignalPageRenderFinished(int num, int gen);
@@ -151,6 +162,23 @@ private:
         int fd = -1;
     };
 
+    // Idle work (the load checks, the recent list's picture) is what nobody sees while a window
+    // settles: the worker does it once its queue is empty and the GUI thread has taken and painted
+    // the thumbnails announced before (see RunIdleWork).
+    // A thumbnail announced after the gate was asked for closes it again: the window has that one to
+    // show first. Each ask has a number, so that the answer to an earlier one opens nothing.
+    enum class IdleGate
+    {
+        Closed,
+        Asked,
+        Open
+    };
+    static QEvent::Type IdleGateEvent();
+    // Queue mutex held.
+    bool HasIdleWork() const { return m_loadChecksWanted || m_firstThumbWaiting; }
+    void AskForIdleGate();
+    void PostIdleGateEvent(quint64 ask);
+
     // Parses the waiting file, if any; returns once no parse is running. Called without locks.
     void ParsePending();
     // Forgets the waiting file; the document mutex is held.
@@ -158,8 +186,7 @@ private:
     static bool FillGeometry(PdfDocument* document, ThumbRequest* request);
     void Run();
     bool TakeRequest(ThumbRequest* request);
-    void SaveFirstThumbWhenIdle();
-    void RunLoadChecksWhenIdle();
+    void RunIdleWork();
     void SaveUnsavedFirstThumb();
     void WriteFirstThumb(const QImage& image);
     void SetCurrentRequest(const ThumbRequest& request);
@@ -195,8 +222,13 @@ private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::vector<ThumbRequest> m_queue;
-    // FinishLoadChecksWhenIdle was asked and the checks have not run yet; guarded by the queue mutex.
+    // Guarded by the queue mutex: FinishLoadChecksWhenIdle was asked and the checks have not run yet;
+    // the first page's picture waits to be written (m_unsavedFirstThumb); how far the idle work's
+    // wait for the GUI thread has gone.
     bool m_loadChecksWanted = false;
+    bool m_firstThumbWaiting = false;
+    IdleGate m_idleGate = IdleGate::Closed;
+    quint64 m_idleAsk = 0;
 
     mutable std::mutex m_currentMutex;
     ThumbRequest m_current;
@@ -218,5 +250,7 @@ private:
     LoadFunction m_load; // guarded by the document mutex
     RenderFunction m_render;
     PageImageSource m_pageImage;
+    ShowWait m_showWait;         // GUI thread
+    quint64 m_showWaitedAsk = 0; // GUI thread: the ask whose wait m_showWait was asked for
     ScannedPageTest m_scannedTest;
 };
