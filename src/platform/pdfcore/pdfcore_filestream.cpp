@@ -12,9 +12,9 @@ namespace pdfcore {
 
 namespace {
 
-// Large enough for most objects and a page's worth of a content stream in one read, small enough
-// that a jump to a small object copies little.
-constexpr size_t kBufferSize = 16384;
+// One page of the file: most objects fit, and a jump to a small object copies little (a larger
+// buffer saved few reads on real files but copied four times the bytes).
+constexpr size_t kBufferSize = 4096;
 
 struct PositionalFile
 {
