@@ -483,6 +483,36 @@ private slots:
         QVERIFY(FileFixture::PageText(reread, 0).startsWith(PdfFixtures::PageText(0)));
     }
 
+    void pagesOfLinksLoadWhereTheyNowStand()
+    {
+        // Every page links to the next one, and the first also by a URI. Pages are loaded, pages
+        // are added before them, and the same indexes are loaded again: each must show the page
+        // now at its place, however the engine looked the linked pages up the first time.
+        FileFixture::TreeDoc tree;
+        tree.pages = 4;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 4 >>";
+        for (int i = 0; i < tree.pages; ++i) {
+            const QByteArray target = FileFixture::Ref(FileFixture::TreeDoc::PageObject((i + 1) % tree.pages));
+            QByteArray annots = "/Annots [<< /Type /Annot /Subtype /Link /Rect [10 10 90 40] /Dest [" + target +
+                                " /Fit] >>";
+            if (i == 0)
+                annots += " << /Type /Annot /Subtype /Link /Rect [10 50 90 80] /A << /S /URI /URI "
+                          "(https://example.org/) >> >>";
+            tree.pageExtra[i] = annots + "]";
+        }
+        const QString path = Path("linked.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(FileFixture::PageText(doc, i), QStringLiteral("Page %1").arg(i + 1));
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 2, 0));
+        QCOMPARE(doc.GetPageCount(), 6);
+        QVERIFY(FileFixture::PageText(doc, 1).isEmpty());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(FileFixture::PageText(doc, i + 2), QStringLiteral("Page %1").arg(i + 1));
+    }
+
     void pageIdsFollowPagesAndDestinationsResolve()
     {
         QVERIFY(PdfFixtures::WriteDocument(Path("ids.pdf"), 3));
