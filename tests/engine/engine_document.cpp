@@ -485,20 +485,23 @@ private slots:
 
     void pagesOfLinksLoadWhereTheyNowStand()
     {
-        // Every page links to the next one, and the first also by a URI. Pages are loaded, pages
-        // are added before them, and the same indexes are loaded again: each must show the page
-        // now at its place, however the engine looked the linked pages up the first time.
+        // Every page links to every page of the document (as a table of contents does), and the
+        // first also to a web page. Pages are loaded, pages are added before them, and the same
+        // indexes are loaded again: each must show the page now at its place, however the engine
+        // looked the linked pages up the first time.
         FileFixture::TreeDoc tree;
         tree.pages = 4;
         tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 4 >>";
         for (int i = 0; i < tree.pages; ++i) {
-            const QByteArray target = FileFixture::Ref(FileFixture::TreeDoc::PageObject((i + 1) % tree.pages));
-            QByteArray annots = "/Annots [<< /Type /Annot /Subtype /Link /Rect [10 10 90 40] /Dest [" + target +
-                                " /Fit] >>";
+            QByteArray annots = "/Annots [";
+            for (int target = 0; target < tree.pages; ++target)
+                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 30 * target) +
+                          " 90 " + QByteArray::number(30 + 30 * target) + "] /Dest [" +
+                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
             if (i == 0)
-                annots += " << /Type /Annot /Subtype /Link /Rect [10 50 90 80] /A << /S /URI /URI "
+                annots += " << /Type /Annot /Subtype /Link /Rect [100 10 190 40] /A << /S /URI /URI "
                           "(https://example.org/) >> >>";
-            tree.pageExtra[i] = annots + "]";
+            tree.pageExtra[i] = annots + " ]";
         }
         const QString path = Path("linked.pdf");
         QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));

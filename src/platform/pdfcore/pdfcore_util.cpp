@@ -54,25 +54,31 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
 
 namespace {
 
-// Whether the page has annotations (links among them). Never throws.
-bool HasAnnots(fz_context* ctx, pdf_document* pdf, int index)
+// How many link annotations the page has. Never throws.
+int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
 {
-    volatile bool has = false;
+    volatile int links = 0;
     fz_try(ctx)
     {
-        has = pdf_array_len(ctx, pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots))) > 0;
+        pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
+        for (int i = 0, n = pdf_array_len(ctx, annots); i < n; ++i)
+            if (pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, annots, i), PDF_NAME(Subtype)), PDF_NAME(Link)))
+                links = links + 1;
     }
     fz_catch(ctx)
     {
-        has = false;
+        links = 0;
     }
-    return has;
+    return links;
 }
 
 // MuPDF resolves each link of a page to the number of the page it leads to as it loads the page:
 // by a walk up the tree and along every node's kids for each link, unless its map of the tree is
-// loaded. On a page of many links that costs more than drawing the page. The map is made for the
-// load of such a page alone, so no change of the tree can ever meet it stale.
+// loaded. On a page of many links that costs more than drawing the page. The map costs about as
+// much as three such walks; it is made for the load of a page of more links than that alone, so
+// no change of the tree can ever meet it stale.
+constexpr int kLinksWorthAMap = 4;
+
 fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
 {
     volatile bool mapped = false;
@@ -115,8 +121,8 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
         if (!slot.page || (oldest->page && slot.stamp < oldest->stamp))
             oldest = &slot;
     }
-    fz_page* page = HasAnnots(ctx, doc->pdf, index) ? LoadPageWithTreeMap(ctx, doc, index)
-                                                    : fz_load_page(ctx, doc->fzdoc, index);
+    fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
+                                                                         : fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);
     oldest->page = page;
