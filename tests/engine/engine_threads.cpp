@@ -1,15 +1,18 @@
 // Several threads on the engine at once: renders, page text and queries on one shared document and
 // on documents of their own give the same answers as a single thread; the hover hit test never
-// waits for a render.
+// waits for a render. Readers of a document draw every page as the document does, also after a
+// save changed a font and after the document itself is closed.
 
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -55,6 +58,102 @@ PageAnswer Ask(PdfDocument& doc, int page)
     return answer;
 }
 
+// A file of four 300 x 200 pages whose fonts are what readers may and may not share: an embedded
+// TrueType font (the file fontPath) used by the first three pages, a Type 3 font of two drawn
+// glyphs on pages 2 and 4, a standard font that is not embedded on pages 1 and 3, and a font
+// written directly into page 4's resources (a dictionary with no object number).
+QByteArray FontsFixture(const QString& fontPath)
+{
+    QFile fontFile(fontPath);
+    if (!fontFile.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray font = fontFile.readAll();
+    const QByteArray type3 = "/T3 10 0 R";
+    const QList<QByteArray> resources = {
+        "<< /Font << /F1 7 0 R /F3 13 0 R >> >>",
+        "<< /Font << /F1 7 0 R " + type3 + " >> >>",
+        "<< /Font << /F1 7 0 R /F3 13 0 R >> >>",
+        "<< /Font << " + type3 + " /F4 << /Type /Font /Subtype /Type1 /BaseFont /Courier >> >> >>",
+    };
+    const QList<QByteArray> contents = {
+        "BT /F1 20 Tf 10 160 Td (Shared font, page 1) Tj ET BT /F3 14 Tf 10 110 Td (Times, not "
+        "embedded) Tj ET",
+        "BT /F1 12 Tf 10 160 Td (The same font, smaller) Tj ET BT /T3 30 Tf 10 80 Td (ABBA) Tj ET",
+        "BT /F1 31 Tf 20 120 Td (Page three Wg) Tj ET BT /F3 9 Tf 10 40 Td (small Times) Tj ET",
+        "BT /T3 44 Tf 10 120 Td (BAAB) Tj ET BT /F4 16 Tf 10 40 Td (Direct Courier) Tj ET",
+    };
+    QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R 6 0 R] /Count 4 >>",
+    };
+    for (int page = 0; page < 4; ++page)
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Resources " + resources[page] +
+                       " /Contents " + QByteArray::number(14 + page) + " 0 R >>";
+    objects << "<< /Type /Font /Subtype /TrueType /BaseFont /FixtureFont /FontDescriptor 8 0 R "
+               "/Encoding /WinAnsiEncoding >>"
+            << "<< /Type /FontDescriptor /FontName /FixtureFont /Flags 32 /FontBBox [-1000 -400 2000 "
+               "1300] /ItalicAngle 0 /Ascent 900 /Descent -250 /CapHeight 700 /StemV 80 /FontFile2 9 "
+               "0 R >>"
+            << "<< /Length " + QByteArray::number(font.size()) + " /Length1 " +
+                   QByteArray::number(font.size()) + " >>\nstream\n" + font + "\nendstream"
+            << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 "
+               "0 0] /CharProcs << /square 11 0 R /triangle 12 0 R >> /Encoding << /Type /Encoding "
+               "/Differences [65 /square /triangle] >> /FirstChar 65 /LastChar 66 /Widths [1000 900] "
+               "/Resources << >> >>";
+    const auto stream = [](const QByteArray& data) {
+        return "<< /Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
+    };
+    objects << stream("1000 0 0 0 1000 1000 d1 100 100 700 800 re f")
+            << stream("900 0 0 0 900 1000 d1 50 0 m 850 0 l 450 950 l f")
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>";
+    for (const QByteArray& content : contents)
+        objects << stream(content);
+    return PdfFixtures::AssemblePdf(objects);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+constexpr float kReaderScale = 1.5f;
+
+QByteArray PageDigest(PdfDocument& doc, int page)
+{
+    const PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, 4, kReaderScale, 0, nullptr, 0, nullptr);
+    return Digest(bitmap.get());
+}
+
+std::vector<QByteArray> Digests(PdfDocument& doc, int pages)
+{
+    std::vector<QByteArray> digests;
+    for (int p = 0; p < pages; ++p)
+        digests.push_back(PageDigest(doc, p));
+    return digests;
+}
+
+// Renders every page twice on one thread per document, each thread starting at another page, and
+// counts the pages whose digest differs from expected.
+int MismatchesOnThreads(const std::vector<PdfDocument*>& docs, const std::vector<QByteArray>& expected)
+{
+    const int pages = int(expected.size());
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < docs.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 2 * pages; ++i) {
+                const int p = (i + int(t)) % pages;
+                if (PageDigest(*docs[t], p) != expected[size_t(p)])
+                    ++mismatches;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return mismatches.load();
+}
+
 } // namespace
 
 class EngineThreadsTest : public QObject
@@ -64,6 +163,7 @@ class EngineThreadsTest : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_path;
+    QString m_fontsPath;
 
 private slots:
     void initTestCase()
@@ -75,6 +175,94 @@ private slots:
         spec.pageCount = kPages;
         spec.redSquareComment = true;
         QVERIFY(PdfFixtures::WriteDocument(m_path, spec));
+        m_fontsPath = m_dir.filePath("fonts.pdf");
+        QVERIFY(WriteFile(m_fontsPath, FontsFixture("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+    }
+
+    void readersDrawLikeTheDocument_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("embedded, Type 3, shared and direct fonts") << QString() << 4;
+        QTest::newRow("cplusplus.pdf") << QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf") << 16;
+        QTest::newRow("notation.pdf")
+            << QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf") << 12;
+    }
+
+    // The document on one thread and three readers on three others draw every page as the
+    // document alone did, whichever thread loads a font first.
+    void readersDrawLikeTheDocument()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, pages);
+        if (path.isEmpty())
+            path = m_fontsPath;
+        if (!QFile::exists(path))
+            QSKIP("the file is not installed");
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> expected = Digests(doc, pages);
+        for (const QByteArray& digest : expected)
+            QVERIFY(!digest.isEmpty());
+        // A document of its own, which shares nothing, draws the same: the figures are right.
+        PdfDocument alone(true);
+        QCOMPARE(alone.LoadFile(path.toUtf8().constData(), ""), 0);
+        QVERIFY(Digests(alone, pages) == expected);
+
+        std::vector<std::unique_ptr<PdfDocument>> readers;
+        std::vector<PdfDocument*> docs{&doc};
+        for (int r = 0; r < 3; ++r) {
+            readers.push_back(doc.OpenReader());
+            QVERIFY(readers.back());
+            docs.push_back(readers.back().get());
+        }
+        QCOMPARE(MismatchesOnThreads(docs, expected), 0);
+    }
+
+    // A save that changed the embedded font: a reader opened after it draws the new font, not the
+    // one the readers of the file as loaded still use.
+    void readerAfterSaveDrawsTheSavedFont()
+    {
+        const QString savedPath = m_dir.filePath("fonts-saved.pdf");
+        QVERIFY(WriteFile(savedPath, FontsFixture("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")));
+        PdfDocument saved(true);
+        QCOMPARE(saved.LoadFile(savedPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> savedPages = Digests(saved, 4);
+
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> loadedPages = Digests(doc, 4);
+        QVERIFY(loadedPages[0] != savedPages[0]); // the fixture shows the font
+        std::unique_ptr<PdfDocument> before = doc.OpenReader();
+        QVERIFY(before);
+        QVERIFY(Digests(*before, 4) == loadedPages);
+
+        QCOMPARE(doc.AdoptSavedFile(savedPath.toUtf8().constData()), 0);
+        std::unique_ptr<PdfDocument> after = doc.OpenReader();
+        QVERIFY(after);
+        QVERIFY(Digests(*after, 4) == savedPages);
+        QCOMPARE(MismatchesOnThreads({before.get(), &doc}, loadedPages), 0);
+        QCOMPARE(MismatchesOnThreads({after.get(), after.get()}, savedPages), 0);
+    }
+
+    // Readers go on drawing after the document they were opened on is closed, and the last one
+    // closed frees all the engine held for them.
+    void readersOutliveTheirDocument()
+    {
+        const long long liveBefore = PDFCORE_LiveEngineAllocations();
+        auto doc = std::make_unique<PdfDocument>(true);
+        QCOMPARE(doc->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> expected = Digests(*doc, 4);
+        std::vector<std::unique_ptr<PdfDocument>> readers;
+        for (int r = 0; r < 3; ++r) {
+            readers.push_back(doc->OpenReader());
+            QVERIFY(readers.back());
+        }
+        QCOMPARE(PageDigest(*readers[0], 0), expected[0]);
+        doc.reset();
+        QCOMPARE(MismatchesOnThreads({readers[0].get(), readers[1].get(), readers[2].get()}, expected), 0);
+        readers.clear();
+        QCOMPARE(PDFCORE_LiveEngineAllocations(), liveBefore);
     }
 
     void fourThreadsAgreeWithOne()
