@@ -103,27 +103,48 @@ void CWidgetUtils::RefreshStyle(QWidget* widget, const char* name, QVariant valu
     widget->update();
 }
 
+namespace {
+
+// The first i (1 to the text's length) at which the text's first i + 1 characters are wider than
+// maxWidth, or -1 when the whole text fits. A longer start of a text is never narrower, so halving
+// the range finds the place trying each length in turn would, in a few measurements of the text
+// instead of one per character (a window's side bar tips were measured some ninety times each).
+int FirstOverflow(const QFontMetrics& metrics, const QString& text, int maxWidth)
+{
+    const auto fits = [&](int i) { return metrics.horizontalAdvance(text.left(i + 1)) <= maxWidth; };
+    if (text.isEmpty() || fits(text.length()))
+        return -1;
+    int low = 1;
+    int high = text.length();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+} // namespace
+
 QString CWidgetUtils::ToolTipWrap(QString text, int maxWidth)
 {
     const QFontMetrics metrics(QToolTip::font());
     QString result;
     int i = 0;
     do {
-        i = 0;
-        while (i < text.length()) {
-            ++i;
-            if (metrics.horizontalAdvance(text.left(i + 1)) <= maxWidth)
-                continue;
-            const int blank = text.lastIndexOf(QLatin1Char(' '), i);
-            if (blank > 0) {
-                result += text.left(blank) + QLatin1Char('\n');
-                text = text.mid(blank + 1);
-                i = blank;
-            } else {
-                result += text.left(i) + QLatin1Char('\n');
-                text = text.mid(i);
-            }
+        i = FirstOverflow(metrics, text, maxWidth);
+        if (i < 0)
             break;
+        const int blank = text.lastIndexOf(QLatin1Char(' '), i);
+        if (blank > 0) {
+            result += text.left(blank) + QLatin1Char('\n');
+            text = text.mid(blank + 1);
+            i = blank;
+        } else {
+            result += text.left(i) + QLatin1Char('\n');
+            text = text.mid(i);
         }
     } while (i < text.length());
     return result + text;

@@ -6,6 +6,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cassocutils.h>
 #include <cgareportmanager.h>
@@ -68,6 +71,22 @@ QString GetBundleId(const QString& brand, const QString& region)
                                                         : QStringLiteral("OstrelPDF");
 }
 
+// Reads the font configuration on a thread of its own while the application object and the window
+// are made. The first text the window measures would otherwise read it on the GUI thread (the
+// configuration files and the font caches: about a tenth of that thread's work up to the first
+// page). Fontconfig keeps the one configuration a process reads; Qt's own call finds it read.
+class FontConfigReader
+{
+public:
+    FontConfigReader() : m_thread([] { FcInit(); }) {}
+    ~FontConfigReader() { m_thread.join(); }
+    FontConfigReader(const FontConfigReader&) = delete;
+    FontConfigReader& operator=(const FontConfigReader&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
 // "--version" is answered before anything starts: no display, no instance lock, no log.
 bool PrintVersionIfAsked(int argc, char* argv[])
 {
@@ -129,6 +148,7 @@ int main(int argc, char* argv[])
         guard.SendArguments(arguments);
         return 0;
     }
+    const FontConfigReader fonts;
     // The first document to open is parsed on a thread of its own while the window is being built;
     // its private copy goes where every other one does.
     const QStringList files = FileArguments(arguments);

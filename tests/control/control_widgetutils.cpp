@@ -120,7 +120,13 @@ void TestWidgetUtils::toolTipWrap_data()
     QTest::newRow("fits") << QStringLiteral("Short tip") << 300 << true;
     QTest::newRow("words") << QStringLiteral("The quick brown fox jumps over the lazy dog again and again")
                            << 80 << false;
+    QTest::newRow("side bar tip")
+        << QStringLiteral("Collaspe the left panel. To expand, move the mouse to the left and click the "
+                          "expansion button.")
+        << 300 << false;
     QTest::newRow("no blanks") << QString(60, QLatin1Char('x')) << 50 << true;
+    QTest::newRow("no blanks, mixed widths")
+        << QStringLiteral("iWiWiWiWmlmlmlmlmlmlWWWiiiii.,;MMMM") << 37 << true;
     QTest::newRow("zero width") << QStringLiteral("abcdef") << 0 << true;
 }
 
@@ -143,8 +149,18 @@ void TestWidgetUtils::toolTipWrap()
         QCOMPARE(QString(wrapped).replace(QLatin1Char('\n'), QLatin1Char(' ')), text);
         QVERIFY(LongestLine(wrapped) <= maxWidth);
     }
-    for (const QString& line : wrapped.split(QLatin1Char('\n')))
+    const QStringList lines = wrapped.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
         QVERIFY(!line.isEmpty());
+    // Every line but the last is as long as it can be: with the next word (or, without blanks, the
+    // next character) it would be too wide.
+    for (int n = 0; n + 1 < lines.size(); ++n) {
+        const QString& next = lines.at(n + 1);
+        const QString longer = blanksKept
+                                   ? lines.at(n) + next.left(1)
+                                   : lines.at(n) + QLatin1Char(' ') + next.section(QLatin1Char(' '), 0, 0);
+        QVERIFY2(metrics.horizontalAdvance(longer) > maxWidth, qPrintable(lines.at(n)));
+    }
 }
 
 void TestWidgetUtils::toolTipWrapNeverBreaksAtLeadingBlank()

@@ -79,7 +79,7 @@ QVariantMap ImageMap(QSizeF size, float opacity)
 
 struct PropertyWindow : Window
 {
-    PropertyPage* Page() const { return Ui().propertyPage; }
+    PropertyPage* Page() const { return Ui().GetPropertyPage(); }
     QStackedWidget* Stack() const { return Page()->GetStack(); }
     ImageProperty* Image() const { return Page()->GetImagePanel(); }
     ElementModule* Elements() const { return Core()->GetElementModule(); }

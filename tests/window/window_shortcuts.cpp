@@ -352,9 +352,9 @@ void TestWindowShortcuts::textStyleKeysHaveOneOwner()
     auto* toolbar = view->findChild<TextPropertyPanel*>();
     QVERIFY(toolbar && toolbar->isVisible());
     QTest::mouseClick(ui.buttonProperty, Qt::LeftButton);
-    TextBlockProperty* panel = ui.propertyPage->GetTextBlockPanel();
+    TextBlockProperty* panel = ui.GetPropertyPage()->GetTextBlockPanel();
     QVERIFY(panel);
-    ui.propertyPage->GetStack()->setCurrentWidget(panel);
+    ui.GetPropertyPage()->GetStack()->setCurrentWidget(panel);
     QTRY_VERIFY(panel->isVisible());
     QSignalSpy toolbarBold(toolbar, &TextPropertyPanel::SignalBoldChanged);
     QSignalSpy panelBold(panel, &TextBlockProperty::SignalBoldChanged);

@@ -1,6 +1,6 @@
-// The left side pages of a document window: the Thumbnails page lists the pages once it is first
-// shown, goes to a clicked page and follows the view's page and rotation. (The Bookmarks page has
-// suites of its own, sidebar_bookmark*.)
+// The side pages of a document window: the Thumbnails page lists the pages once it is first
+// shown, goes to a clicked page and follows the view's page and rotation; the Properties page is
+// made when its pane first shows. (The Bookmarks page has suites of its own, sidebar_bookmark*.)
 #include "cpagerender.h"
 #include "cpdfcore.h"
 #include "cskinmgr.h"
@@ -14,6 +14,7 @@
 #include "rendergate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
+#include "sidebar/imageproperty.h"
 #include "sidebar/propertypage.h"
 #include "sidebar/thumbnailpage.h"
 #include "view/cpdfwidget.h"
@@ -60,6 +61,8 @@ private slots:
     void leftPagesShareTheFrame();
     void propertiesFromTheImageToolbarKeepTheZoom_data();
     void propertiesFromTheImageToolbarKeepTheZoom();
+    void propertiesPageMadeWhenFirstShown_data();
+    void propertiesPageMadeWhenFirstShown();
 
 private:
     MainBox* OpenWindow(const QString& name, const QVariantMap& options = QVariantMap());
@@ -384,12 +387,76 @@ void TestWindowSidePages::propertiesFromTheImageToolbarKeepTheZoom()
     auto* properties = toolbar->findChild<QAbstractButton*>(QStringLiteral("tool_property"));
     QVERIFY(properties);
     properties->click();
-    QTRY_VERIFY(ui.sideWidgetRight->isVisible() && ui.propertyPage->isVisible());
+    QTRY_VERIFY(ui.sideWidgetRight->isVisible() && ui.GetPropertyPage()->isVisible());
     QTRY_VERIFY(!toolbar->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(view->GetZoomPercent(), percent);
     QCOMPARE(core->GetDisplayModule()->GetPageLayoutSize(1), page);
     QVERIFY(core->GetElementModule()->HasSelectedElement());
+}
+
+void TestWindowSidePages::propertiesPageMadeWhenFirstShown_data()
+{
+    // How the reader first reaches the properties pane; the window opens with it closed unless it
+    // was left open.
+    QTest::addColumn<QString>("way");
+    QTest::newRow("side bar button") << QStringLiteral("button");
+    QTest::newRow("left open at the last close") << QStringLiteral("left open");
+    QTest::newRow("picture selected before the pane opens") << QStringLiteral("selection");
+    QTest::newRow("right bar hidden with the pane open, then shown") << QStringLiteral("bar");
+}
+
+void TestWindowSidePages::propertiesPageMadeWhenFirstShown()
+{
+    QFETCH(QString, way);
+    const bool leftOpen = way == QLatin1String("left open");
+    const bool bar = way == QLatin1String("bar");
+    MainBox* window = OpenWindow(
+        QStringLiteral("picture.pdf"),
+        {{QStringLiteral("rightSideIndex"), leftOpen || bar ? 0 : -1}, {QStringLiteral("rightSide"), !bar}});
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    QCOMPARE(ui.sideWidgetRight->isVisible(), leftOpen);
+    // A pane never shown has no page behind it.
+    QCOMPARE(ui.propertyPage != nullptr, leftOpen);
+    CPdfWidget* view = ui.pdfWidget;
+    if (way == QLatin1String("selection")) {
+        window->HandleToolID(0);
+        QTRY_VERIFY(ui.buttonEditAll->isChecked());
+        const QPoint picture = view->GetPdfCore()
+                                   ->GetDisplayModule()
+                                   ->PageRectToViewport(1, QRectF(200, 300, 200, 150))
+                                   .center()
+                                   .toPoint();
+        QTest::mouseMove(view->viewport(), picture);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, picture);
+        QTRY_VERIFY(view->GetPdfCore()->GetElementModule()->HasSelectedElement());
+        QTest::qWait(0);
+        QVERIFY(!ui.propertyPage);
+    }
+    if (bar) {
+        QVERIFY(!ui.sidebarRight->isVisible());
+        ui.sideRight->click();
+    } else if (!leftOpen) {
+        ui.buttonProperty->click();
+    }
+
+    QVERIFY(ui.sideWidgetRight->isVisible());
+    PropertyPage* page = ui.propertyPage;
+    QVERIFY(page);
+    QCOMPARE(ui.sideWidgetRight->currentWidget(), page);
+    QVERIFY(page->isVisible());
+    auto* title = page->findChild<QLabel*>(QStringLiteral("page_title"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Properties"));
+    // It shows the element selected before it was made.
+    QCOMPARE(page->GetStack()->currentWidget(), way == QLatin1String("selection")
+                                                    ? static_cast<QWidget*>(page->GetImagePanel())
+                                                    : page->GetStack()->widget(0));
+    // Its close button closes the pane.
+    page->findChild<QPushButton*>(QStringLiteral("page_close"))->click();
+    QTRY_VERIFY(!ui.sideWidgetRight->isVisible());
+    QCOMPARE(ui.propertyPage, page);
 }
 
 KVTEST_MAIN_APP(TestWindowSidePages, OxApplication)

@@ -124,7 +124,7 @@ void TestWindowWiring::sidePageCloseButtons()
     if (!right && m_window->LeftSideIndexForTest() != left)
         leftButtons[left]->click();
     QCOMPARE(right ? m_window->RightSideIndexForTest() : m_window->LeftSideIndexForTest(), right ? 0 : left);
-    QWidget* page = right ? static_cast<QWidget*>(ui.propertyPage) : ui.SideLeftPage(left);
+    QWidget* page = right ? static_cast<QWidget*>(ui.GetPropertyPage()) : ui.SideLeftPage(left);
     QStackedWidget* stack = right ? ui.sideWidgetRight : ui.sideWidgetLeft;
     QCOMPARE(stack->currentWidget(), page);
     QVERIFY(page->isVisibleTo(m_window));

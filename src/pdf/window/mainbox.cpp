@@ -197,7 +197,8 @@ void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& option
 #if KORVAN_HAS_SEARCHPANEL
     m_ui.searchPanel->SetPdfCore(Core());
 #endif
-    m_ui.propertyPage->SetupPdf(m_ui.pdfWidget);
+    if (m_ui.propertyPage)
+        m_ui.propertyPage->SetupPdf(m_ui.pdfWidget);
     SlotPdfWidgetZoomChanged();
     SlotPdfWidgetCurrentPageChanged();
     // The layout and shape buttons show their state from the start, not only after the first change.
@@ -283,6 +284,7 @@ bool MainBox::event(QEvent* event)
 void MainBox::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    MakePropertyPageIfShown();
     // A document shown (opened, or its tab chosen) takes the keys at once.
     FocusView();
 }

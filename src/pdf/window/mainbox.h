@@ -309,6 +309,7 @@ private:
     void UpdateStripRights();
     // Connects a side page made on first use and gives it the document's rights.
     void WireSidePage(QWidget* page);
+    void MakePropertyPageIfShown();
     void InitShortcut();
     // F3 and Shift+F3: the next or previous hit of the find bar's search.
     void ShortcutFindStep(bool forward);

@@ -121,6 +121,7 @@ void MainBox::SlotRightSidebarClicked(QAbstractButton* button)
     if (!button)
         return;
     ToggleSidePage(m_rightSideGroup, m_rightSideIndex, m_ui.sideWidgetRight, button);
+    MakePropertyPageIfShown();
 }
 
 void MainBox::SlotClickedSideLeft()
@@ -141,6 +142,7 @@ void MainBox::SlotClickedSideRight()
     const bool shown = m_ui.sideRight->isChecked();
     m_ui.sidebarRight->setVisible(shown);
     m_ui.sideWidgetRight->setVisible(shown && m_rightSideIndex != -1);
+    MakePropertyPageIfShown();
     m_ui.sideRight->setToolTip(
         shown ? CWidgetUtils::ToolTipWrap(
                     QObject::tr("Collaspe the right panel. To expand, move the mouse to the "
@@ -153,6 +155,14 @@ void MainBox::SlotSideLeftClickedClose()
 {
     if (QAbstractButton* checked = m_leftSideGroup.checkedButton())
         checked->animateClick(100);
+}
+
+// The properties page is made when its pane first shows on screen. The window being built opens
+// the pane and closes it again unless the reader left it open, before it is ever shown.
+void MainBox::MakePropertyPageIfShown()
+{
+    if (!m_ui.propertyPage && isVisible() && m_ui.sideWidgetRight->isVisibleTo(this))
+        m_ui.GetPropertyPage();
 }
 
 void MainBox::SlotSideRightClickedClose()

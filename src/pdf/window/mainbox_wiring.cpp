@@ -126,14 +126,14 @@ void MainBox::InitConnect()
     // Side bars and side pages: a page's close button clicks the checked button of its side bar.
     connect(m_ui.sideLeft, &QPushButton::clicked, this, &MainBox::SlotClickedSideLeft);
     connect(m_ui.sideRight, &QPushButton::clicked, this, &MainBox::SlotClickedSideRight);
-    connect(m_ui.thumbnailPage, &ThumbnailPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
+    connect(m_ui.thumbnailPage, &ThumbnailPage::SignaleClickedClose, this,
+            &MainBox::SlotSideLeftClickedClose);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalCurrentChanged, this,
             &MainBox::SlotCurrentThumbChanged);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPrintPage, this, &MainBox::SlotClickedPrint);
     connect(m_ui.thumbnailPage, &ThumbnailPage::SignalPopupPswBox, this,
             &MainBox::SlotEncryptBannerClickedButton, Qt::QueuedConnection);
     m_ui.sidePageMade = [this](QWidget* page) { WireSidePage(page); };
-    connect(m_ui.propertyPage, &PropertyPage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
 
     // The view's state.
     connect(view, &CPdfWidget::SignalZoomPercentChanged, this, &MainBox::SlotPdfWidgetZoomChanged);
@@ -345,7 +345,9 @@ void MainBox::SlotPdfWidgetElementAdded()
 void MainBox::SlotPdfWidgetElementChanged()
 {
     MarkChanged();
-    m_ui.propertyPage->UpdateProperty();
+    // A properties page not made yet reads the element when it is.
+    if (m_ui.propertyPage)
+        m_ui.propertyPage->UpdateProperty();
 }
 
 void MainBox::SlotPdfWidgetUpdateProperty(bool bShowPanel)
@@ -363,7 +365,8 @@ void MainBox::SlotPdfWidgetUpdateProperty(bool bShowPanel)
         if (!m_ui.sideRight->isChecked())
             m_ui.sideRight->animateClick(100);
     }
-    m_ui.propertyPage->UpdateProperty();
+    if (m_ui.propertyPage)
+        m_ui.propertyPage->UpdateProperty();
 }
 
 void MainBox::SlotPdfWidgetElementEditAll(bool bEnable)
@@ -418,6 +421,13 @@ void MainBox::WireSidePage(QWidget* page)
         connect(attachments, &AttachmentPage::SignaleClickedClose, this, &MainBox::SlotSideLeftClickedClose);
         if (core)
             attachments->SetEditable(core->CanAnnotate());
+    } else if (auto* properties = qobject_cast<PropertyPage*>(page)) {
+        connect(properties, &PropertyPage::SignaleClickedClose, this, &MainBox::SlotSideRightClickedClose);
+        // It shows the element selected before it was made, as a page made with the window would.
+        if (core) {
+            properties->SetupPdf(m_ui.pdfWidget);
+            properties->UpdateProperty();
+        }
     }
 }
 

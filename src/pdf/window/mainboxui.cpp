@@ -512,8 +512,7 @@ QWidget* MainBoxUi::CreateSplitter(QWidget* parent)
 
     sideWidgetRight = new QStackedWidget(splitter);
     sideWidgetRight->setObjectName(QStringLiteral("sidewidget_right"));
-    propertyPage = new PropertyPage(sideWidgetRight);
-    sideWidgetRight->addWidget(propertyPage);
+    sideWidgetRight->addWidget(new QWidget(sideWidgetRight));
     splitter->addWidget(sideWidgetRight);
 
     splitter->setOpaqueResize(false);
@@ -581,16 +580,30 @@ template <typename Page> Page* MainBoxUi::MakeSidePage(Page*& page, int index) c
     // otherwise add its own minimum (a few pixels over the pane's width for some) and push the
     // splitter, shifting the document under the reader.
     page->setMinimumWidth(thumbnailPage->minimumWidth());
-    QWidget* holder = sideWidgetLeft->widget(index);
-    const bool current = sideWidgetLeft->currentWidget() == holder;
-    sideWidgetLeft->insertWidget(index, page);
-    sideWidgetLeft->removeWidget(holder);
+    PutInPlaceOfHolder(sideWidgetLeft, index, page);
+    return page;
+}
+
+void MainBoxUi::PutInPlaceOfHolder(QStackedWidget* stack, int index, QWidget* page) const
+{
+    QWidget* holder = stack->widget(index);
+    const bool current = stack->currentWidget() == holder;
+    stack->insertWidget(index, page);
+    stack->removeWidget(holder);
     delete holder;
     if (current)
-        sideWidgetLeft->setCurrentIndex(index);
+        stack->setCurrentIndex(index);
     if (sidePageMade)
         sidePageMade(page);
-    return page;
+}
+
+PropertyPage* MainBoxUi::GetPropertyPage() const
+{
+    if (!propertyPage) {
+        propertyPage = new PropertyPage(sideWidgetRight);
+        PutInPlaceOfHolder(sideWidgetRight, 0, propertyPage);
+    }
+    return propertyPage;
 }
 
 BookmarkPage* MainBoxUi::GetBookmarkPage() const

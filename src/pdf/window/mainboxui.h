@@ -201,8 +201,12 @@ public:
     CommentPage* GetCommentPage() const;
     AttachmentPage* GetAttachmentPage() const;
     QWidget* SideLeftPage(int index) const;
+    // The right side stack holds the properties page alone. Like the left stack's later pages it is
+    // made when first asked for (GetPropertyPage), an empty widget holding its place until then, and
+    // handed to sidePageMade: most documents are read without the pane ever opening.
     QStackedWidget* sideWidgetRight = nullptr;
-    PropertyPage* propertyPage = nullptr;
+    mutable PropertyPage* propertyPage = nullptr;
+    PropertyPage* GetPropertyPage() const;
     CPdfWidget* pdfWidget = nullptr;
 
     // Bottom toolbar.
@@ -284,6 +288,9 @@ private:
     void CreateViewMenus(QWidget* window);
     void CreateEditMenus(QWidget* window);
     template <typename Page> Page* MakeSidePage(Page*& page, int index) const;
+    // Puts a page made on first use where its empty holder stood in the stack, and hands it to
+    // sidePageMade.
+    void PutInPlaceOfHolder(QStackedWidget* stack, int index, QWidget* page) const;
     void CreateToolStrips();
     void PlaceStripsInTabOrder();
 
