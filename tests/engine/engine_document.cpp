@@ -2,6 +2,7 @@
 // the rules for a closed document.
 
 #include "annotfixture.h"
+#include "filefixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -9,7 +10,49 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSizeF>
 #include <QTemporaryDir>
+
+namespace {
+
+// What another program writes into a file the document has open: the same inode, new bytes.
+bool WriteInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A document of pages pages whose page `longPage` (-1: none) holds lines lines of text: a content
+// stream far longer than one read of the file.
+QByteArray LongDocument(int pages, int longPage, int lines)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = pages;
+    for (int i = 0; i < pages; ++i)
+        spec.pageLines.append(QStringList{PdfFixtures::PageText(i)});
+    for (int i = 1; longPage >= 0 && i < lines; ++i)
+        spec.pageLines[longPage].append(QStringLiteral("Line %1 of a long page").arg(i));
+    return PdfFixtures::DocumentBytes(spec);
+}
+
+// Three pages (300 x 200 points) reading "Page 1".."Page 3" whose page objects and contents sit in
+// one object stream.
+QByteArray PackedDocument()
+{
+    using namespace FileFixture;
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [4 0 R 6 0 R 8 0 R] /Count 3 >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    for (int i = 0; i < 3; ++i) {
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents " +
+                       Ref(TreeDoc::PageObject(i) + 1) + " /Resources << /Font << /F1 3 0 R >> >> >>";
+        objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
+    }
+    return AssembleWithObjectStream(objects, {2, 4, 6, 8});
+}
+
+} // namespace
 
 class EngineDocumentTest : public QObject
 {
@@ -361,6 +404,116 @@ private slots:
         QFETCH(int, degrees);
         QFETCH(int, turns);
         QCOMPARE(PdfDocument::RotationToQuarterTurns(degrees), turns);
+    }
+
+    // ---- Lazy loads ------------------------------------------------------------------------------
+
+    void lazyLoadReadsEveryPage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("firstLines"); // what each page's text starts with
+        QTest::addColumn<QSizeF>("size");            // every page's
+        QStringList sixty;
+        for (int i = 0; i < 60; ++i)
+            sixty << PdfFixtures::PageText(i);
+        QStringList five = sixty.mid(0, 5);
+        // Small objects close together: most jumps land in what was read just before.
+        QTest::newRow("many small pages") << LongDocument(60, -1, 0) << sixty << QSizeF(612, 792);
+        // A content stream many reads long, between small objects.
+        QTest::newRow("a long page among short ones") << LongDocument(5, 2, 6000) << five << QSizeF(612, 792);
+        QTest::newRow("pages in an object stream")
+            << PackedDocument() << QStringList{"Page 1", "Page 2", "Page 3"} << QSizeF(300, 200);
+    }
+
+    void lazyLoadReadsEveryPage()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, firstLines);
+        QFETCH(QSizeF, size);
+        const QString path = Path("lazy-reads.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, bytes));
+        PdfDocument full(true);
+        QCOMPARE(full.LoadFile(Utf8(path).constData(), ""), 0);
+        PdfDocument lazy(true);
+        QCOMPARE(lazy.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        for (PdfDocument* doc : {&full, &lazy}) {
+            QCOMPARE(doc->GetPageCount(), firstLines.size());
+            // From the last page back, so that the reads jump both ways through the file.
+            for (int i = firstLines.size() - 1; i >= 0; --i) {
+                QCOMPARE(doc->GetPageSize(i).width, float(size.width()));
+                QCOMPARE(doc->GetPageSize(i).height, float(size.height()));
+                const QString text = FileFixture::PageText(*doc, i);
+                QVERIFY2(text.startsWith(firstLines[i]), qPrintable(QString::number(i) + ": " + text.left(80)));
+            }
+        }
+        QCOMPARE(FileFixture::PageText(lazy, 2), FileFixture::PageText(full, 2));
+        // A misread object would have made MuPDF read the whole file again.
+        QVERIFY(!lazy.FinishLoadChecks());
+        QVERIFY(!lazy.IsDocDirty());
+        QCOMPARE(lazy.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+    }
+
+    void lazyLoadReadsTheFileAsOpenedOnceWrittenOver()
+    {
+        // The load parses the file itself while its private copy is made on another thread. What
+        // the document reads after the load comes from the copy, not from the bytes another
+        // program wrote into the file since; and a save writes the document the user opened.
+        const QString path = Path("lazy-shared.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, LongDocument(3, 0, 3000)));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBX, 0.5f, 0, nullptr, 0, nullptr));
+        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+
+        PdfFixtures::Spec other;
+        other.pageCount = 7;
+        for (int i = 0; i < other.pageCount; ++i)
+            other.pageLines.append(QStringList{QStringLiteral("Other program %1").arg(i + 1)});
+        QVERIFY(WriteInPlace(path, PdfFixtures::DocumentBytes(other)));
+        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_REWRITTEN));
+        QCOMPARE(doc.GetPageCount(), 3);
+        QCOMPARE(FileFixture::PageText(doc, 2), PdfFixtures::PageText(2));
+
+        const QString saved = Path("lazy-shared-saved.pdf");
+        QCOMPARE(doc.SaveCopy(Utf8(saved).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 3);
+        QCOMPARE(FileFixture::PageText(reread, 1), PdfFixtures::PageText(1));
+        QVERIFY(FileFixture::PageText(reread, 0).startsWith(PdfFixtures::PageText(0)));
+    }
+
+    void pagesOfLinksLoadWhereTheyNowStand()
+    {
+        // Every page links to every page of the document (as a table of contents does), and the
+        // first also to a web page. Pages are loaded, pages are added before them, and the same
+        // indexes are loaded again: each must show the page now at its place, however the engine
+        // looked the linked pages up the first time.
+        FileFixture::TreeDoc tree;
+        tree.pages = 4;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 4 >>";
+        for (int i = 0; i < tree.pages; ++i) {
+            QByteArray annots = "/Annots [";
+            for (int target = 0; target < tree.pages; ++target)
+                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 30 * target) +
+                          " 90 " + QByteArray::number(30 + 30 * target) + "] /Dest [" +
+                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
+            if (i == 0)
+                annots += " << /Type /Annot /Subtype /Link /Rect [100 10 190 40] /A << /S /URI /URI "
+                          "(https://example.org/) >> >>";
+            tree.pageExtra[i] = annots + " ]";
+        }
+        const QString path = Path("linked.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(FileFixture::PageText(doc, i), QStringLiteral("Page %1").arg(i + 1));
+        QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{200, 100}, 2, 0));
+        QCOMPARE(doc.GetPageCount(), 6);
+        QVERIFY(FileFixture::PageText(doc, 1).isEmpty());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(FileFixture::PageText(doc, i + 2), QStringLiteral("Page %1").arg(i + 1));
     }
 
     void pageIdsFollowPagesAndDestinationsResolve()

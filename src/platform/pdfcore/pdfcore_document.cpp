@@ -1,6 +1,7 @@
 // Documents: load, create, close, save, passwords, permissions and document information.
 
 #include "pdfcore_contentcheck.h"
+#include "pdfcore_filestream.h"
 #include "pdfcore_fontsubset.h"
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
@@ -148,7 +149,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     fz_stream* volatile stream = nullptr;
     fz_try(ctx)
     {
-        stream = fz_open_file_ptr_no_close(ctx, doc->sourceFile);
+        stream = OpenPositionalStream(ctx, &doc->readSource);
         pdf = pdf_open_document_with_stream(ctx, stream);
     }
     fz_always(ctx)
@@ -264,23 +265,37 @@ bool SourceShared(const Document* doc)
     return ::fstat(::fileno(doc->sourceFile), &st) != 0 || st.st_nlink > 0;
 }
 
-// Takes the open file as what doc reads, through a private copy when one can be made. False
-// (nothing kept) when the descriptor cannot be wrapped.
-bool TakeSource(Document* doc, OpenedFile& file)
+// Takes the open file as what doc reads. False (nothing kept) when the descriptor cannot be wrapped.
+bool TakeFile(Document* doc, OpenedFile& file)
 {
     std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
-    doc->baselineFd = MakePrivateCopy(file);
-    int readFd = file.fd;
-    if (doc->baselineFd >= 0) {
-        readFd = ::dup(doc->baselineFd);
-        ::close(file.fd);
-        doc->sourceIsCopy = readFd >= 0;
-    }
+    doc->sourceFile = ::fdopen(file.fd, "rb");
+    if (!doc->sourceFile)
+        return false;
+    doc->readSource.fd = file.fd;
     file.fd = -1;
-    doc->sourceFile = readFd >= 0 ? ::fdopen(readFd, "rb") : nullptr;
-    if (!doc->sourceFile && readFd >= 0)
-        ::close(readFd);
-    return doc->sourceFile != nullptr;
+    return true;
+}
+
+// Makes copy (a private copy of the file doc reads, or -1) what doc compares its file with and,
+// where it can be opened once more, what doc reads from now on. Without it the file itself is read
+// afresh every time.
+void TakeCopy(Document* doc, int copy)
+{
+    doc->baselineFd = copy;
+    const int readFd = copy >= 0 ? ::dup(copy) : -1;
+    FILE* source = readFd >= 0 ? ::fdopen(readFd, "rb") : nullptr;
+    if (!source) {
+        if (readFd >= 0)
+            ::close(readFd);
+        doc->readSource.fixed = false;
+        return;
+    }
+    doc->readSource.fd = readFd;
+    doc->readSource.fixed = true;
+    std::fclose(doc->sourceFile);
+    doc->sourceFile = source;
+    doc->sourceIsCopy = true;
 }
 
 } // namespace
@@ -318,13 +333,23 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
     // The stamp is taken before the file is read, so a change made while it loads counts as one.
     OpenedFile file = OpenForCopy(path);
-    if (file.fd < 0 || !TakeSource(doc.get(), file)) {
-        if (file.fd >= 0)
-            ::close(file.fd);
-        return Fail(error,
-                    OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
+    if (file.fd < 0)
+        return Fail(error, OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
+    // The private copy is filled on another thread while the file itself is parsed. The load waits
+    // for it: whatever reads the document after the load reads the copy.
+    PrivateCopyInBackground copy(file);
+    if (!TakeFile(doc.get(), file)) {
+        const int made = copy.Finish();
+        if (made >= 0)
+            ::close(made);
+        ::close(file.fd);
+        return Fail(error, PDFCORE_ERROR_UNKNOWN);
     }
+    // A write into the file while it loads tears the copy, which is then dropped, and the document
+    // knows its file as written over: until then what was read stays as read.
+    doc->readSource.fixed = copy.Started();
     const int code = OpenInto(ctx, doc.get(), path, password, deferChecks);
+    TakeCopy(doc.get(), copy.Finish());
     if (code != PDFCORE_OK)
         return Fail(error, code);
     doc->path = path;
@@ -437,8 +462,12 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     std::copy(file.stamp, file.stamp + 4, reader->fileStamp);
     reader->sourceIsCopy = doc->baselineFd >= 0;
     reader->sourceFile = ::fdopen(file.fd, "rb");
-    if (!reader->sourceFile)
+    if (!reader->sourceFile) {
         ::close(file.fd);
+    } else {
+        reader->readSource.fd = file.fd;
+        reader->readSource.fixed = reader->sourceIsCopy;
+    }
     if (!ctx || !reader->sourceFile)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
     const int code = OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), false);

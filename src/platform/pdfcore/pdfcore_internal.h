@@ -22,6 +22,7 @@ extern "C" {
 }
 
 #include "pdfcore.h"
+#include "pdfcore_filestream.h"
 
 #include <algorithm>
 #include <atomic>
@@ -165,6 +166,8 @@ struct Document
     // What MuPDF reads the document from: the private copy made at load, or else the file itself.
     FILE* sourceFile = nullptr;
     bool sourceIsCopy = false;
+    // What MuPDF's stream on the file reads (see pdfcore_filestream.h): sourceFile's descriptor.
+    StreamSource readSource;
 
     // Whether the document differs from its file: what IsDocDirty answers. It is kept by:
     // - load: clean, cleanPosition 0; a page tree repaired at load is dirty off the journal (the

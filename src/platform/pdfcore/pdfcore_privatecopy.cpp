@@ -14,6 +14,7 @@
 #include <mutex>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -138,11 +139,15 @@ bool StampOfPath(const char* path, uint64_t stamp[4])
     return true;
 }
 
-int MakePrivateCopy(const OpenedFile& file)
+int NewPrivateCopy(const OpenedFile& file)
 {
     if (file.fd < 0 || file.stamp[2] > PDFCORE_PRIVATE_COPY_LIMIT)
         return -1;
-    const int copy = UnnamedFile(CopyFolder());
+    return UnnamedFile(CopyFolder());
+}
+
+int FillPrivateCopy(const OpenedFile& file, int copy)
+{
     if (copy < 0)
         return -1;
     struct stat after;
@@ -155,6 +160,39 @@ int MakePrivateCopy(const OpenedFile& file)
         ::close(copy);
         return -1;
     }
+    return copy;
+}
+
+int MakePrivateCopy(const OpenedFile& file)
+{
+    return FillPrivateCopy(file, NewPrivateCopy(file));
+}
+
+PrivateCopyInBackground::PrivateCopyInBackground(const OpenedFile& file)
+    : m_file(file), m_copy(NewPrivateCopy(file)), m_started(m_copy >= 0)
+{
+    if (!m_started)
+        return;
+    try {
+        m_filler = std::thread([this] { m_copy = FillPrivateCopy(m_file, m_copy); });
+    } catch (const std::system_error&) {
+        m_copy = FillPrivateCopy(m_file, m_copy); // no thread to spare: filled now
+    }
+}
+
+PrivateCopyInBackground::~PrivateCopyInBackground()
+{
+    const int copy = Finish();
+    if (copy >= 0)
+        ::close(copy);
+}
+
+int PrivateCopyInBackground::Finish()
+{
+    if (m_filler.joinable())
+        m_filler.join();
+    const int copy = m_copy;
+    m_copy = -1;
     return copy;
 }
 

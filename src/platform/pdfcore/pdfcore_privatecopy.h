@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <sys/types.h>
 
 namespace pdfcore {
@@ -28,6 +29,32 @@ bool StampOfPath(const char* path, uint64_t stamp[4]);
 // -1 when the file is above PDFCORE_PRIVATE_COPY_LIMIT, or was written to while it was copied, or
 // the copy failed.
 int MakePrivateCopy(const OpenedFile& file);
+// MakePrivateCopy in two steps: the empty copy (made where copies go at the time of the call), -1
+// when none is made; then its bytes, answering copy, or -1 (copy closed) on any failure above.
+int NewPrivateCopy(const OpenedFile& file);
+int FillPrivateCopy(const OpenedFile& file, int copy);
+
+// MakePrivateCopy of a file the caller reads meanwhile: the empty copy is made at once (where
+// copies go at that time), its bytes on another thread. Finish (or the destructor, which closes the
+// copy) waits for them; file's descriptor must stay open until then.
+class PrivateCopyInBackground
+{
+public:
+    explicit PrivateCopyInBackground(const OpenedFile& file);
+    ~PrivateCopyInBackground();
+    PrivateCopyInBackground(const PrivateCopyInBackground&) = delete;
+    PrivateCopyInBackground& operator=(const PrivateCopyInBackground&) = delete;
+    // Whether a copy is being made (its empty file was made).
+    bool Started() const { return m_started; }
+    // The copy as MakePrivateCopy answers it, the caller's from then on.
+    int Finish();
+
+private:
+    OpenedFile m_file;
+    int m_copy;
+    bool m_started;
+    std::thread m_filler;
+};
 
 // A new read descriptor on the copy's data (an offset of its own), for a second reader.
 int ReopenCopy(int copyFd);

@@ -52,6 +52,64 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }
 
+namespace {
+
+// How many link annotations the page has. Never throws.
+int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
+{
+    volatile int links = 0;
+    fz_try(ctx)
+    {
+        pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
+        for (int i = 0, n = pdf_array_len(ctx, annots); i < n; ++i)
+            if (pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, annots, i), PDF_NAME(Subtype)), PDF_NAME(Link)))
+                links = links + 1;
+    }
+    fz_catch(ctx)
+    {
+        links = 0;
+    }
+    return links;
+}
+
+// MuPDF resolves each link of a page to the number of the page it leads to as it loads the page:
+// by a walk up the tree and along every node's kids for each link, unless its map of the tree is
+// loaded. On a page of many links that costs more than drawing the page. The map costs about as
+// much as three such walks; it is made for the load of a page of more links than that alone, so
+// no change of the tree can ever meet it stale.
+constexpr int kLinksWorthAMap = 4;
+
+fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
+{
+    volatile bool mapped = false;
+    fz_try(ctx)
+    {
+        pdf_load_page_tree(ctx, doc->pdf);
+        mapped = true;
+    }
+    fz_catch(ctx)
+    {
+        mapped = false; // links are resolved the slow way
+    }
+    fz_page* volatile page = nullptr;
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc->fzdoc, index);
+    }
+    fz_always(ctx)
+    {
+        if (mapped)
+            pdf_drop_page_tree(ctx, doc->pdf);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+    return page;
+}
+
+} // namespace
+
 fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
 {
     Document::PageSlot* oldest = &doc->pageSlots[0];
@@ -63,7 +121,8 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
         if (!slot.page || (oldest->page && slot.stamp < oldest->stamp))
             oldest = &slot;
     }
-    fz_page* page = fz_load_page(ctx, doc->fzdoc, index);
+    fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
+                                                                         : fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);
     oldest->page = page;
