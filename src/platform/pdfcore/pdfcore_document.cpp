@@ -484,6 +484,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     std::string path;
     OpenedFile file;
     int checksMade = Document::kChecksUnknown;
+    const bool pagesAsLoaded = !doc->pagesChangedSinceLoad;
     {
         std::lock_guard<std::mutex> lock(doc->fileLock);
         path = doc->path;
@@ -522,7 +523,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
         OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), LoadChecks::ForReader);
     if (code != PDFCORE_OK)
         return Fail(error, code);
-    reader->showsLoadedPages = CheckReader(ctx, reader.get(), checksMade);
+    reader->showsLoadedPages = CheckReader(ctx, reader.get(), checksMade) && pagesAsLoaded;
     StartJournal(ctx, reader.get());
     reader->path = path;
     if (error)

@@ -246,8 +246,11 @@ struct Document
     static constexpr int kPagesFoundSound = 1; // the cross-reference check is still to come
     static constexpr int kChecksFoundSound = 2;
     std::atomic<int> checksForReaders{kChecksUnknown};
-    // A reader that took its document's checks as made, its table never rebuilt: it shows the
-    // pages the document showed at load, by count, size and id.
+    // The page tree changed since the load's checks (see InvalidatePages). Read without the lock.
+    std::atomic<bool> pagesChangedSinceLoad{false};
+    // A reader that took its document's checks as made, its table never rebuilt, opened while the
+    // document's pages were still those of the load: it shows the pages the document showed then,
+    // by count, size and id.
     bool showsLoadedPages = false;
     // An edit (an operation or an edit session) has begun since the load, and whether MuPDF had
     // rebuilt the cross-reference table by then (see NoteEdit).

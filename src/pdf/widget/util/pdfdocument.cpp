@@ -253,19 +253,19 @@ std::unique_ptr<PdfDocument> PdfDocument::OpenReader()
     // engine answers this without waiting for a render.
     if (!m_handle)
         return nullptr;
-    const std::shared_ptr<const PageTable> loaded = Pages();
+    // Read before the reader opens: the engine tells whether the pages changed by then.
+    const std::shared_ptr<const PageTable> pages = Pages();
     int error = 1;
     PDFCORE_DOCUMENT* handle = PDFCORE_OpenReader(m_handle, &error);
     if (!handle)
         return nullptr;
-    // A reader that shows the pages as this document loaded them takes this document's table
-    // rather than reading every page again, as long as the table was read before any change: a
-    // change counts before its table is published, so no change counted yet means none read.
-    const bool sameTable =
-        loaded && IsYes(PDFCORE_ReaderShowsLoadedPages(handle)) && GetChangeCount(nullptr) == 0;
+    // A reader that shows the pages as this document shows them takes this document's table rather
+    // than reading every page again.
+    const std::shared_ptr<const PageTable> loaded =
+        IsYes(PDFCORE_ReaderShowsLoadedPages(handle)) ? pages : nullptr;
     auto reader = std::make_unique<PdfDocument>(true);
     ScopedLock lock(reader.get());
-    if (reader->FinishLoad(handle, error, m_path.c_str(), sameTable ? loaded : nullptr) != 0)
+    if (reader->FinishLoad(handle, error, m_path.c_str(), loaded) != 0)
         return nullptr;
     return reader;
 }
