@@ -319,7 +319,9 @@ private:
     void ReadDocumentInfo();
     // Under the caller's lock.
     void ReadFormInfo();
-    int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path);
+    // pages: the table when it is known already (a reader's, from its document), else read here.
+    int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path,
+                   std::shared_ptr<const PageTable> pages = nullptr);
 
     const bool m_threadSafe;
     std::mutex m_mutex;
