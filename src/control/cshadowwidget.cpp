@@ -53,23 +53,41 @@ protected:
             return;
         }
         // Device coordinates, as the drop shadow effect does: the image is never scaled.
-        const QRect padded = boundingRectFor(sourceBoundingRect(Qt::DeviceCoordinates)).toAlignedRect();
-        // The widget is always drawn from its picture (kept until it changes), as the drop shadow
-        // effect draws it. Drawn straight at some paints and from the picture at others, its
-        // translucent rounded corners came out a shade apart, and the toolbar changed on screen when
-        // nothing had changed.
-        QPoint offset;
-        const QPixmap outline = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
+        const QRect source = sourceBoundingRect(Qt::DeviceCoordinates).toAlignedRect();
+        const QRect padded = boundingRectFor(source).toAlignedRect();
+        // The widget is always drawn from its picture, as the drop shadow effect draws it. Drawn
+        // straight at some paints and from the picture at others, its translucent rounded corners
+        // came out a shade apart, and the toolbar changed on screen when nothing had changed.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (!OutlineStillTrue(source, ratio)) {
+            m_outline = sourcePixmap(Qt::DeviceCoordinates, &m_outlineOffset, PadToEffectiveBoundingRect);
+            m_outlineSource = source;
+            m_outlineRatio = ratio;
+        }
         if (m_shadow.isNull() || m_shadow.size() != padded.size())
-            m_shadow = StretchedShadow(outline);
+            m_shadow = StretchedShadow(m_outline);
         const QTransform transform = painter->worldTransform();
         painter->setWorldTransform(QTransform());
         painter->drawImage(padded.topLeft(), m_shadow);
-        painter->drawPixmap(offset, outline);
+        painter->drawPixmap(m_outlineOffset, m_outline);
         painter->setWorldTransform(transform);
     }
 
 private:
+    // Whether the widget's picture taken at the last paint still shows it. Qt renders a widget's
+    // picture afresh at every paint (it keeps none for widgets), and a toolbar floating over the
+    // page view is painted again with every change of the view beneath it. Qt puts each picture it
+    // renders in the pixmap cache and takes it out again when the widget or anything in it is
+    // marked for repainting, so while the cache still shares the kept picture nothing in the
+    // widget has changed. A widget not on screen is never marked, so its picture is not kept; nor
+    // one taken at another place, size or pixel ratio.
+    bool OutlineStillTrue(const QRect& source, qreal ratio) const
+    {
+        const auto* widget = qobject_cast<const QWidget*>(parent());
+        return widget && widget->isVisible() && !m_outline.isNull() && !m_outline.isDetached() &&
+               source == m_outlineSource && ratio == m_outlineRatio;
+    }
+
     // A wide bar's outline is the same in every column between its rounded ends (the shadow sees
     // only how opaque each pixel is, and the colour only where it is partly so), and so is its
     // shadow away from them: the shadow of the outline with most of that stretch taken out, its
@@ -168,6 +186,10 @@ private:
 
     QColor m_color;
     QImage m_shadow;
+    QPixmap m_outline;
+    QPoint m_outlineOffset;
+    QRect m_outlineSource;
+    qreal m_outlineRatio = 1.0;
 };
 
 } // namespace

@@ -235,6 +235,34 @@ QMap<QString, QString> CSkinMgr::ParseStyleVariables(const QByteArray& text)
 
 void CSkinMgr::ReplaceStyleVariables(QString& text, const QMap<QString, QString>& variables)
 {
-    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
-        text.replace(QLatin1Char('@') + it.key(), it.value(), Qt::CaseSensitive);
+    // One pass over the text (a search of the whole sheet per variable was some 2 % of the GUI
+    // thread's work before the first page): at each '@', the first name in the map's order that
+    // follows it is replaced, as replacing the names one after the other does. A value holding a
+    // '@' could name another variable, which those replacements put in turn: then they are made.
+    for (const QString& value : variables) {
+        if (value.contains(QLatin1Char('@'))) {
+            for (auto it = variables.constBegin(); it != variables.constEnd(); ++it)
+                text.replace(QLatin1Char('@') + it.key(), it.value(), Qt::CaseSensitive);
+            return;
+        }
+    }
+    QString replaced;
+    replaced.reserve(text.size());
+    int from = 0;
+    for (int at = text.indexOf(QLatin1Char('@')); at >= 0; at = text.indexOf(QLatin1Char('@'), from)) {
+        replaced += text.midRef(from, at - from);
+        from = at + 1;
+        const QStringRef rest = text.midRef(from);
+        auto it = variables.constBegin();
+        while (it != variables.constEnd() && !rest.startsWith(it.key()))
+            ++it;
+        if (it == variables.constEnd()) {
+            replaced += QLatin1Char('@');
+        } else {
+            replaced += it.value();
+            from += it.key().size();
+        }
+    }
+    replaced += text.midRef(from);
+    text = replaced;
 }

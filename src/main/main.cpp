@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
@@ -87,6 +88,30 @@ private:
     std::thread m_thread;
 };
 
+// Reads the font database (the families of every font on the machine, then the fallback families of
+// the application's font) on a thread of its own while the window is made. The first text the window
+// measures would otherwise read them on the GUI thread: about two thirds of that first measurement.
+// The database is the process's one and every call on it is thread-safe; the font engine this thread
+// makes for its measurement is its own and goes with it.
+class FontDatabaseReader
+{
+public:
+    explicit FontDatabaseReader(const QFont& font)
+        : m_thread([family = font.family(), size = font.pointSizeF()] {
+              QFont own(family);
+              own.setPointSizeF(size);
+              QFontMetrics(own).height();
+          })
+    {
+    }
+    ~FontDatabaseReader() { m_thread.join(); }
+    FontDatabaseReader(const FontDatabaseReader&) = delete;
+    FontDatabaseReader& operator=(const FontDatabaseReader&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
 // "--version" is answered before anything starts: no display, no instance lock, no log.
 bool PrintVersionIfAsked(int argc, char* argv[])
 {
@@ -164,6 +189,7 @@ int main(int argc, char* argv[])
     OxBase::CSystemUtils::EnableHighDPISupport(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     OxApplication app(argc, argv);
+    const FontDatabaseReader fontDatabase(QApplication::font());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     app.InitProduct(kBrand, kRegion);
     // The account values stay outside the program; crash records are kept locally.

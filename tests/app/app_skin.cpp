@@ -151,6 +151,72 @@ private slots:
         QCOMPARE(text, QStringLiteral("color: #333333; background: rgba(0,0,0,80); border: @unknown;"));
     }
 
+    // Names replaced where they stand, as replacing each name in turn over the whole text does.
+    void variablesReplacedWhereTheyStand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("side by side") << "@a@b;"
+                                      << "#111#222;";
+        QTest::newRow("unknown name") << "x: @c; y: @a;"
+                                      << "x: @c; y: #111;";
+        QTest::newRow("name followed by more word") << "@ab @a_b"
+                                                    << "#111b #111_b";
+        QTest::newRow("lone at signs") << "@ @@a @"
+                                       << "@ @#111 @";
+        QTest::newRow("at the very end") << "color: @"
+                                         << "color: @";
+        QTest::newRow("no names") << "color: red;"
+                                  << "color: red;";
+        QTest::newRow("value naming a later variable") << "@v @z"
+                                                       << "#999 #999";
+    }
+
+    void variablesReplacedWhereTheyStand()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QMap<QString, QString> vars{{QStringLiteral("a"), QStringLiteral("#111")},
+                                    {QStringLiteral("b"), QStringLiteral("#222")}};
+        if (QTest::currentDataTag() == QLatin1String("value naming a later variable")) {
+            vars.insert(QStringLiteral("v"), QStringLiteral("@z"));
+            vars.insert(QStringLiteral("z"), QStringLiteral("#999"));
+        }
+        CSkinMgr::ReplaceStyleVariables(text, vars);
+        QCOMPARE(text, expected);
+    }
+
+    // The shipped skins' modules, with their own variables, come out of the one pass as out of
+    // replacing name after name over the whole text.
+    void shippedSkinsReplaceAsNameByName_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("variables");
+        for (const char* skin : {"light", "dark"})
+            for (const char* file : {"style", "style_kv"})
+                QTest::addRow("%s %s", skin, file) << skin << file;
+    }
+
+    void shippedSkinsReplaceAsNameByName()
+    {
+        QFETCH(QString, skin);
+        QFETCH(QString, variables);
+        const auto read = [&skin](const QString& name) {
+            QFile file(QStringLiteral(":/res/skin/%1/qss/%2.qss").arg(skin, name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QMap<QString, QString> vars = CSkinMgr::ParseStyleVariables(read(variables));
+        QVERIFY(!vars.isEmpty());
+        for (const QString& module : CSkinMgr::StyleModules(skin)) {
+            QString text = QString::fromUtf8(read(module));
+            QString byName = text;
+            for (auto it = vars.constBegin(); it != vars.constEnd(); ++it)
+                byName.replace(QLatin1Char('@') + it.key(), it.value());
+            CSkinMgr::ReplaceStyleVariables(text, vars);
+            QVERIFY2(text == byName, qPrintable(module));
+        }
+    }
+
     // Odd spacing, a missing semicolon, backtracking over semicolons in the value, keywords
     // inside other text, bytes outside ASCII: read as the regular expression reads them.
     void variablesReadLikeTheRegex_data()

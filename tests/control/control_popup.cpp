@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -56,6 +57,8 @@ private slots:
     void shadowWidget_skinRuleColoursShadow();
     void shadowWidget_unchangedPaintsAlike_data();
     void shadowWidget_unchangedPaintsAlike();
+    void shadowWidget_keepsItsPictureUntilItChanges_data();
+    void shadowWidget_keepsItsPictureUntilItChanges();
     void popup_frameAndFlags();
     void popup_hoverCloseTiming_data();
     void popup_hoverCloseTiming();
@@ -202,6 +205,73 @@ void TestControlPopup::shadowWidget_unchangedPaintsAlike()
     else if (between == 2)
         QPixmapCache::clear();
     QCOMPARE(LargestDifference(shot(), first), 0);
+}
+
+void TestControlPopup::shadowWidget_keepsItsPictureUntilItChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("window beneath repainted") << "none" << false;
+    QTest::newRow("text inside changed") << "text" << true;
+    QTest::newRow("resized") << "resize" << true;
+    QTest::newRow("moved") << "move" << true;
+    QTest::newRow("hidden, changed and shown") << "hidden text" << true;
+}
+
+// A shadowed toolbar on screen is drawn again with every repaint of what lies beneath it; it is
+// rendered afresh only when it or something in it changed, and the screen then shows the change.
+void TestControlPopup::shadowWidget_keepsItsPictureUntilItChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, redrawn);
+    auto* shadowed = new CShadowWidget;
+    ShadowScene scene(shadowed);
+    auto* label = new QLabel(QStringLiteral("A"), shadowed);
+    label->setGeometry(10, 10, 60, 30);
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    label->installEventFilter(&counter);
+    shadowed->setShadowColor(QColor(0, 0, 0, 40));
+    scene.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.host));
+    const auto screen = [&scene] {
+        return scene.host.screen()
+            ->grabWindow(scene.host.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    scene.host.repaint();
+    QVERIFY(counter.paints > 0);
+    const QImage before = screen();
+
+    if (change == QLatin1String("text")) {
+        label->setText(QStringLiteral("B"));
+    } else if (change == QLatin1String("resize")) {
+        shadowed->resize(170, 60);
+    } else if (change == QLatin1String("move")) {
+        shadowed->move(30, 40);
+    } else if (change == QLatin1String("hidden text")) {
+        shadowed->hide();
+        scene.host.repaint();
+        label->setText(QStringLiteral("B"));
+        shadowed->show();
+    }
+    counter.paints = 0;
+    scene.host.repaint();
+    QCOMPARE(counter.paints > 0, redrawn);
+    const QImage now = screen();
+    QCOMPARE(LargestDifference(now, before) != 0, redrawn);
+    // The screen shows the toolbar as it is: as a picture of it rendered afresh does.
+    QPixmapCache::clear();
+    QCOMPARE(LargestDifference(now, scene.Shot()), 0);
 }
 
 void TestControlPopup::shadowWidget_skinRuleColoursShadow()

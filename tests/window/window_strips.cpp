@@ -1,6 +1,6 @@
-// The tool strips other than View's: made once the first page is painted, or at once when anything
-// reaches them before, wired, worded and given the document's rights either way, and in the tab
-// order where they stand.
+// The tool strips other than View's: not made while the window opens and settles, made at once when
+// anything reaches them (a tab, a key pressed in the shown window, a menu), wired, worded and given
+// the document's rights either way, and in the tab order where they stand.
 #include "kvtest.h"
 #include "panel/shapepropertypanel.h"
 #include "pdffixtures.h"
@@ -16,8 +16,11 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+
+#include <memory>
 
 using namespace WindowFixture;
 
@@ -28,7 +31,9 @@ class TestWindowStrips : public QObject
 private slots:
     void initTestCase();
     void cleanup();
-    void stripsWaitForTheFirstPaint();
+    void stripsWaitUntilReached();
+    void keysActBeforeTheStripsAreMade_data();
+    void keysActBeforeTheStripsAreMade();
     void reachingAStripMakesTheStrips_data();
     void reachingAStripMakesTheStrips();
     void stripsKeepTheirPlaceInTheTabOrder();
@@ -64,6 +69,18 @@ bool FirstPageTileCached(CPdfWidget* view)
                 .isNull();
 }
 
+// Waits until the view's first page is on screen and the window has settled after it.
+bool WaitUntilSettled(CPdfWidget* view)
+{
+    QSignalSpy shown(view, &CPdfWidget::SignalPagesShown);
+    if (!view->ArePagesShown() && !shown.wait(20000))
+        return false;
+    const auto settled = std::make_shared<bool>(false);
+    if (!view->GetPdfCore()->GetDisplayModule()->CallWhenViewSettled([settled] { *settled = true; }))
+        return false;
+    return QTest::qWaitFor([settled] { return *settled; }, 20000);
+}
+
 } // namespace
 
 void TestWindowStrips::initTestCase()
@@ -92,12 +109,16 @@ MainBox* TestWindowStrips::OpenBare(bool shown)
     return window;
 }
 
-void TestWindowStrips::stripsWaitForTheFirstPaint()
+void TestWindowStrips::stripsWaitUntilReached()
 {
     MainBox* window = OpenBare(true);
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
-    // Only the View strip is made with the window; the others hold their places.
+    // Only the View strip is made with the window; the others hold their places, and still do once
+    // the first page is painted from rendered tiles and the window has settled.
+    QVERIFY(!ui.ToolStripsMade());
+    QVERIFY(WaitUntilSettled(ui.pdfWidget));
+    QVERIFY(FirstPageTileCached(ui.pdfWidget));
     QVERIFY(!ui.ToolStripsMade());
     QCOMPARE(ui.toolStack->count(), MainBoxUi::kToolStripCount);
     QCOMPARE(ui.toolStack->currentIndex(), 0);
@@ -105,11 +126,11 @@ void TestWindowStrips::stripsWaitForTheFirstPaint()
     for (const char* name : {"highlight_text", "button_edit_all", "button_cv_2word", "button_encrypt"})
         QVERIFY2(!window->findChild<QPushButton*>(QLatin1String(name)), name);
 
-    // Made on the loop's turn after the first page is painted from rendered tiles.
-    QTRY_VERIFY_WITH_TIMEOUT(ui.ToolStripsMade(), 20000);
-    QVERIFY(FirstPageTileCached(ui.pdfWidget));
+    // The first tab the reader picks makes them all, in their places.
+    QVERIFY(QMetaObject::invokeMethod(window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Convert)));
+    QVERIFY(ui.ToolStripsMade());
     QCOMPARE(ui.toolStack->count(), MainBoxUi::kToolStripCount);
-    QCOMPARE(ui.toolStack->currentIndex(), 0);
+    QCOMPARE(ui.toolStack->currentIndex(), int(MainBox::Convert));
     const char* const firsts[] = {"button_zoomout", "button_edit_all", "button_cv_2word",
                                   "highlight_text", "combo_box",       "button_encrypt"};
     for (int index = 0; index < MainBoxUi::kToolStripCount; ++index) {
@@ -117,6 +138,7 @@ void TestWindowStrips::stripsWaitForTheFirstPaint()
         QCOMPARE(strip->objectName(), QStringLiteral("tool_child"));
         QVERIFY2(strip->findChild<QWidget*>(QLatin1String(firsts[index])), firsts[index]);
     }
+    QTRY_VERIFY(ui.buttonCvWord->isVisible());
     // Worded and wired as when they were made with the window; the shape button shows the chosen
     // shape's picture and name before its menu was ever opened.
     QCOMPARE(ui.buttonEncrypt->text(), QStringLiteral("Encrypt"));
@@ -125,6 +147,44 @@ void TestWindowStrips::stripsWaitForTheFirstPaint()
     QVERIFY(!ui.buttonDecrypt->isEnabled());
     ui.highlightText->click();
     QCOMPARE(ui.pdfWidget->GetCommentTool(), 8);
+}
+
+void TestWindowStrips::keysActBeforeTheStripsAreMade_data()
+{
+    // Keys of tools on strips not made yet, pressed in the shown and active window once it settled.
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("highlight") << int(Qt::Key_H) << int(Qt::AltModifier | Qt::ShiftModifier)
+                               << int(MainBox::Annotate) << "highlight_text";
+    QTest::newRow("pencil") << int(Qt::Key_P) << int(Qt::AltModifier | Qt::ShiftModifier)
+                            << int(MainBox::Annotate) << "button_pencil";
+    QTest::newRow("add text") << int(Qt::Key_T) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                              << int(MainBox::Edit) << "button_edit_all";
+}
+
+void TestWindowStrips::keysActBeforeTheStripsAreMade()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    MainBox* window = OpenBare(true);
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    m_parent->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_parent.get()));
+    QVERIFY(WaitUntilSettled(ui.pdfWidget));
+    QVERIFY(!ui.ToolStripsMade());
+
+    QTest::keyClick(ui.pdfWidget, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(ui.ToolStripsMade());
+    QCOMPARE(window->GetModuleIndex(), tab);
+    auto* tool = window->findChild<QPushButton*>(button);
+    QVERIFY(tool);
+    // An Edit-strip tool is clicked a moment after its tab starts editing.
+    QTRY_VERIFY(tool->isChecked());
 }
 
 void TestWindowStrips::reachingAStripMakesTheStrips_data()
@@ -190,7 +250,8 @@ void TestWindowStrips::stripsKeepTheirPlaceInTheTabOrder()
     MainBox* window = OpenBare(true);
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
-    QTRY_VERIFY_WITH_TIMEOUT(ui.ToolStripsMade(), 20000);
+    QVERIFY(WaitUntilSettled(ui.pdfWidget));
+    ui.MakeToolStrips();
 
     // The widgets Tab stops at, in the window's focus chain from the File button on.
     QList<QWidget*> stops;

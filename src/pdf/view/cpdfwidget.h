@@ -107,6 +107,8 @@ public:
     // Closes the render gate; it opens again 500 ms after the last call.
     void RestartRenderTimer();
     bool IsRenderEnabled() const { return m_renderEnabled; }
+    // Whether a paint has shown every visible page from rendered tiles (see SignalPagesShown).
+    bool ArePagesShown() const { return m_pagesShown; }
 
     // The zoom steps in percent and the step a zoom starts from (the first step at or above it).
     static const float kZoomSteps[15];

@@ -141,8 +141,6 @@ void MainBox::InitConnect()
     connect(view, &CPdfWidget::SignalDisplayModeChanged, this, &MainBox::SlotPdfWidgetDisplayModeChanged);
     connect(view, &CPdfWidget::SignalIsScannedDoc, this, &MainBox::SlotPdfWidgetIsScannedDo);
     connect(view, &CPdfWidget::SignalFirstThumbRendered, this, &MainBox::SignalFirstThumbRendered);
-    // The tool strips other than View's are made once the first page is on screen.
-    connect(view, &CPdfWidget::SignalPagesShown, this, [this] { m_ui.MakeToolStrips(); });
     connect(view, &CPdfWidget::SignalPopupPswBox, this, &MainBox::SlotEncryptBannerClickedButton,
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalTriggerUndo, this, &MainBox::SlotPdfWidgetTriggerUndo);

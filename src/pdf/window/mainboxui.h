@@ -62,7 +62,9 @@ void PopMenuUnder(QMenu* menu, QWidget* button, QWidget* through);
 class MainBoxUi;
 
 // A widget of a tool strip other than the View strip. Those strips are made together when one of
-// their widgets is first reached, or by MakeToolStrips: styling them is no part of the first page.
+// their widgets is first reached (a tab, a key, a menu), or by MakeToolStrips: nothing of them shows
+// until then, so making and styling them is no part of opening a document, nor of the time its
+// window takes to settle.
 template <typename Widget> class StripWidget
 {
 public:

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cfilechooser.h>
+#include <cimagebutton.h>
 #include <cpdfcore.h>
 #include <elementmodule.h>
 #include <linkmodule.h>
@@ -69,7 +70,8 @@ private slots:
 
         // Add Image: the button arms the tool; the rectangle drawn asks for the picture.
         CFileChooser::SetPresetAnswer([picture](const QString&, const QString&) { return picture; });
-        auto* addImage = box->findChild<QPushButton*>(QStringLiteral("button_edit_image"));
+        // Reached through the window, which makes its tool strips on first reach.
+        QPushButton* addImage = box->UiForTest().buttonEditImage;
         QVERIFY(addImage);
         QTest::mouseClick(addImage, Qt::LeftButton);
         QTRY_COMPARE(elements->GetElementTool(), 4);

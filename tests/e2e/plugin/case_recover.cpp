@@ -52,8 +52,8 @@ bool FindBlankDocument(MainBox** box, CPdfWidget** view)
         [&] {
             for (MainBox* candidate : E2E::DocumentWindows()) {
                 CPdfWidget* shown = E2E::ViewOf(candidate);
-                if (candidate->isVisible() && candidate->UiForTest().ToolStripsMade() && shown &&
-                    shown->GetPdfCore() && shown->GetPdfCore()->HasTempFile()) {
+                if (candidate->isVisible() && shown && shown->ArePagesShown() && shown->GetPdfCore() &&
+                    shown->GetPdfCore()->HasTempFile()) {
                     *box = candidate;
                     *view = shown;
                     return true;

@@ -39,9 +39,10 @@ QList<MainBox*> DocumentWindows()
 MainBox* DocumentWindow(const QString& fileName)
 {
     const QList<MainBox*> boxes = DocumentWindows();
-    // A window counts once its first page is painted, when it has made all its tool strips.
+    // A window counts once a paint has shown its first page.
     for (MainBox* box : boxes) {
-        if (box->isVisible() && box->UiForTest().ToolStripsMade() &&
+        CPdfWidget* view = ViewOf(box);
+        if (box->isVisible() && view && view->ArePagesShown() &&
             QFileInfo(box->GetDocumentFilePath()).fileName() == fileName)
             return box;
     }
