@@ -175,6 +175,15 @@ uint64_t HashImage(const XImage* image)
     return h;
 }
 
+// The process named by an X display's lock file, 0 while there is none or it is being written.
+long LockOwner(const std::string& lock)
+{
+    std::ifstream in(lock);
+    long pid = 0;
+    in >> pid;
+    return in ? pid : 0;
+}
+
 struct Display
 {
     pid_t server = -1;
@@ -191,11 +200,19 @@ struct Display
             std::string screen = std::to_string(opt.width) + "x" + std::to_string(opt.height) + "x24";
             server =
                 Spawn({"Xvfb", name, "-screen", "0", screen, "-nolisten", "tcp"}, {}, logDir + "/xvfb.log");
+            // Another bench starting at the same moment may take the same number: connect only
+            // once the display's lock names our own server, never to somebody else's.
             for (int i = 0; i < 250 && !x; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                x = XOpenDisplay(name.c_str());
-                if (waitpid(server, nullptr, WNOHANG) == server)
+                if (waitpid(server, nullptr, WNOHANG) == server) {
+                    server = -1;
                     break;
+                }
+                const long owner = LockOwner(lock);
+                if (owner > 0 && owner != long(server))
+                    break;
+                if (owner == long(server))
+                    x = XOpenDisplay(name.c_str());
             }
             if (x)
                 return true;
