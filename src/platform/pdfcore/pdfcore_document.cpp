@@ -109,13 +109,11 @@ PDFCORE_DOCUMENT* Fail(int* error, int code)
 
 namespace {
 
-// What the pages need before anything reads them, all before the journal starts so that none of
-// it is an undoable step: the objects MuPDF's rebuild of the table missed, the page tree checked
-// (and rebuilt when broken) before anything trusts its counts, huge nodes regrouped and inline
+// What the page tree needs before anything trusts its counts, before the journal starts so that
+// none of it is an undoable step: checked (and rebuilt when broken), huge nodes regrouped and inline
 // annotations given objects of their own.
-void PreparePages(fz_context* ctx, Document* doc)
+void PreparePageTree(fz_context* ctx, Document* doc)
 {
-    RecoverLostObjects(ctx, doc);
     CheckPageTree(ctx, doc);
     // The file on disk still holds the broken tree: the repair is a change a save must write.
     // No undo takes the repair back, so only a save makes the document clean.
@@ -125,6 +123,43 @@ void PreparePages(fz_context* ctx, Document* doc)
     }
     RegroupHugeNodes(ctx, doc);
     NumberInlineAnnots(ctx, doc);
+}
+
+// What the pages need before anything reads them: the objects MuPDF's rebuild of the table missed,
+// then the page tree prepared.
+void PreparePages(fz_context* ctx, Document* doc)
+{
+    RecoverLostObjects(ctx, doc);
+    PreparePageTree(ctx, doc);
+}
+
+// A lazy load prepares the pages in full only where the little it reads shows damage; otherwise
+// the walk of every page object waits for FinishLoadChecks, and the first page shows without it.
+void PreparePagesLazily(fz_context* ctx, Document* doc)
+{
+    RecoverLostObjects(ctx, doc);
+    // Reading the first page can itself make MuPDF rebuild the table: asked again after it.
+    if (!doc->repaired && !WasRepaired(ctx, doc->pdf) && PageTreeLooksSound(ctx, doc) &&
+        !WasRepaired(ctx, doc->pdf)) {
+        doc->pageTreePending = true;
+        return;
+    }
+    PreparePageTree(ctx, doc);
+}
+
+// The page tree's check a lazy load left for later. A tree it rebuilds can have pages other than
+// the ones read so far, in other places: whoever shows them is told.
+void PreparePageTreeLater(fz_context* ctx, Document* doc)
+{
+    if (!doc->pageTreePending)
+        return;
+    doc->pageTreePending = false;
+    const bool repairedBefore = doc->repaired;
+    PreparePageTree(ctx, doc);
+    if (doc->repaired && !repairedBefore) {
+        InvalidatePages(ctx, doc);
+        doc->pagesChangedUnreported = true;
+    }
 }
 
 void StartJournal(fz_context* ctx, Document* doc)
@@ -182,7 +217,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     else if (code != PDFCORE_OK)
         return code;
     if (deferChecks) {
-        PreparePages(ctx, doc);
+        PreparePagesLazily(ctx, doc);
         doc->checksPending = true;
         doc->rebuiltAtLoad = WasRepaired(ctx, doc->pdf);
         RefreshQueryState(ctx, doc);
@@ -371,9 +406,11 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     // pages are prepared once more from the table as rebuilt, and whoever shows them is told.
     if (!doc->rebuiltAtLoad && WasRepaired(ctx, doc->pdf)) {
         InvalidatePages(ctx, doc);
+        doc->pageTreePending = false;
         PreparePages(ctx, doc);
         doc->pagesChangedUnreported = true;
     }
+    PreparePageTreeLater(ctx, doc);
     StartJournal(ctx, doc);
 }
 
@@ -909,7 +946,9 @@ namespace {
 
 // Fills out[0 .. count-1] with read(page object) for the first pages of the document, all found
 // in one walk of the tree (looking each up by index walks it again); a page that cannot be read
-// gets empty. Answers how many were filled: min(count, page count), or 0 on failure.
+// gets empty. Answers how many were filled: min(count, page count), or 0 on failure. Fewer pages
+// than the document holds are looked up one by one: the walk reads every page object, and a
+// lookup only the kids before the page it finds.
 template <typename T, typename Read>
 int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read read)
 {
@@ -931,7 +970,7 @@ int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read rea
     std::vector<pdfcore_pages::PageSlot> slots;
     bool walked = false;
     try {
-        walked = pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots);
+        walked = pages == total && pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots);
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }

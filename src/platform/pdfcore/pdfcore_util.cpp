@@ -121,6 +121,9 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
         if (!slot.page || (oldest->page && slot.stamp < oldest->stamp))
             oldest = &slot;
     }
+    // The load checks number every page's inline annotations; until they run, each page as it loads.
+    if (doc->pageTreePending)
+        LookupPageNumbered(ctx, doc, index);
     fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
                                                                          : fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
