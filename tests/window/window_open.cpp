@@ -252,9 +252,9 @@ void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow_data()
     QTest::newRow("stale table") << PdfFixtures::StaleTreeBytes(3);
     // The page tree's root states a page too few: the open believes it, the checks walk the tree
     // and rebuild it with every page.
-    PdfFixtures::Spec spec;
-    spec.pageCount = 3;
-    QByteArray bytes = PdfFixtures::DocumentBytes(spec);
+    PdfFixtures::Spec threePages;
+    threePages.pageCount = 3;
+    QByteArray bytes = PdfFixtures::DocumentBytes(threePages);
     bytes.replace("/Count 3", "/Count 2");
     QTest::newRow("count a page short") << bytes;
 }
