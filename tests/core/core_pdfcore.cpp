@@ -20,13 +20,39 @@
 #include "selectionmodule.h"
 #include "undomodule.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace CoreTest;
+
+namespace {
+
+// How many files in folder (named or not: private copies have no name) this process holds open.
+int FilesHeldOpenIn(const QString& folder)
+{
+    const QByteArray prefix = QFile::encodeName(QDir(folder).canonicalPath()) + '/';
+    std::set<std::pair<dev_t, ino_t>> files;
+    for (const QString& fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System)) {
+        char target[4096];
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+        struct stat st;
+        if (length > 0 && QByteArray(target, int(length)).startsWith(prefix) && ::fstat(fd.toInt(), &st) == 0)
+            files.insert({st.st_dev, st.st_ino});
+    }
+    return int(files.size());
+}
+
+} // namespace
 
 class CorePdfCoreTest : public QObject
 {
@@ -229,13 +255,17 @@ void CorePdfCoreTest::thumbnailsDrawTheOpenDocument_data()
 void CorePdfCoreTest::thumbnailsDrawTheOpenDocument()
 {
     // Opening parses the file once: the thumbnails draw the view's own instance, as edited, and
-    // the thumbnail and the recent-list picture come from it.
+    // the thumbnail and the recent-list picture come from it. One private copy of the file is all
+    // the open makes.
     QFETCH(QString, openPassword);
     const QString path = m_dir.filePath(QStringLiteral("lazy-%1.pdf").arg(QTest::currentDataTag()));
     if (openPassword.isEmpty())
         QVERIFY(MakePdf(path, 3));
     else
         QVERIFY(MakeEncryptedPdf(path, 0, QStringLiteral("o"), openPassword));
+    const QString copies = m_dir.filePath(QStringLiteral("copies-%1").arg(QTest::currentDataTag()));
+    CPdfCore::SetPrivateCopyFolder(copies);
+    const auto defaultCopies = qScopeGuard([] { CPdfCore::SetPrivateCopyFolder(QString()); });
     CPdfCore core;
     QCOMPARE(core.Open(path, openPassword), 0);
     CThumbRender* thumbs = core.GetThumbRender();
@@ -260,6 +290,7 @@ void CorePdfCoreTest::thumbnailsDrawTheOpenDocument()
     QTRY_COMPARE(firstPage.size(), 1);
     QCOMPARE(firstPage.first().first, path);
     QCOMPARE(firstPage.first().second, !openPassword.isEmpty());
+    QCOMPARE(FilesHeldOpenIn(copies), 1);
 }
 
 void CorePdfCoreTest::passwordRetryOpensDocument()

@@ -1,8 +1,9 @@
 // Several threads on the engine at once: renders, page text and queries on one shared document and
 // on documents of their own give the same answers as a single thread; the hover hit test never
 // waits for a render. Readers of a document draw every page as the document does, also after a
-// save changed a font and after the document itself is closed.
+// save changed a font, after the document itself is closed, and on files whose load repaired them.
 
+#include "filefixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -133,6 +135,63 @@ std::vector<QByteArray> Digests(PdfDocument& doc, int pages)
     return digests;
 }
 
+bool SameIds(const std::vector<PDFCORE_OBJECT_ID>& a, const std::vector<PDFCORE_OBJECT_ID>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const PDFCORE_OBJECT_ID& x, const PDFCORE_OBJECT_ID& y) {
+                          return x.num == y.num && x.gen == y.gen;
+                      });
+}
+
+// What a document shows of all its pages: ids, sizes, renders and comment ids, page by page.
+struct PagesSeen
+{
+    std::vector<PDFCORE_OBJECT_ID> ids;
+    std::vector<QSizeF> sizes;
+    std::vector<QByteArray> digests;
+    std::vector<std::vector<int>> comments; // object numbers
+};
+
+PagesSeen SeePages(PdfDocument& doc)
+{
+    PagesSeen seen;
+    seen.ids = doc.GetPageIds();
+    for (int p = 0; p < doc.GetPageCount(); ++p) {
+        const PDFCORE_PAGE_SIZE size = doc.GetPageSize(p);
+        seen.sizes.emplace_back(size.width, size.height);
+        seen.digests.push_back(PageDigest(doc, p));
+        std::vector<int> comments;
+        for (const PDFCORE_COMMENT_INFO& info : doc.GetCommentInfoList(p))
+            comments.push_back(info.id.num);
+        seen.comments.push_back(comments);
+    }
+    return seen;
+}
+
+// Where two documents' pages differ, or empty.
+QString PagesDiffer(const PagesSeen& a, const PagesSeen& b)
+{
+    if (a.sizes.size() != b.sizes.size())
+        return QStringLiteral("%1 pages against %2").arg(a.sizes.size()).arg(b.sizes.size());
+    if (!SameIds(a.ids, b.ids))
+        return QStringLiteral("other page ids");
+    for (size_t p = 0; p < a.sizes.size(); ++p) {
+        if (a.sizes[p] != b.sizes[p] || a.digests[p] != b.digests[p] || a.digests[p].isEmpty())
+            return QStringLiteral("page %1: drawn otherwise").arg(p + 1);
+        if (a.comments[p] != b.comments[p])
+            return QStringLiteral("page %1: other comments").arg(p + 1);
+    }
+    return QString();
+}
+
+// How a document under test is loaded, and when its reader is opened.
+enum class LoadWay
+{
+    Whole,        // PdfDocument::LoadFile
+    BeforeChecks, // lazily, the reader opened before the document's own load checks
+    AfterChecks,  // lazily, the reader opened after them
+};
+
 // Renders every page twice on one thread per document, each thread starting at another page, and
 // counts the pages whose digest differs from expected.
 int MismatchesOnThreads(const std::vector<PdfDocument*>& docs, const std::vector<QByteArray>& expected)
@@ -183,24 +242,31 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("pages");
-        QTest::newRow("embedded, Type 3, shared and direct fonts") << QString() << 4;
-        QTest::newRow("cplusplus.pdf") << QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf") << 16;
+        QTest::addColumn<bool>("lazily"); // the document loaded as the view loads it
+        const QString cplusplus = QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf");
+        QTest::newRow("embedded, Type 3, shared and direct fonts") << QString() << 4 << false;
+        QTest::newRow("the same, loaded lazily") << QString() << 4 << true;
+        QTest::newRow("cplusplus.pdf") << cplusplus << 16 << false;
+        QTest::newRow("cplusplus.pdf, loaded lazily") << cplusplus << 8 << true;
         QTest::newRow("notation.pdf")
-            << QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf") << 12;
+            << QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf") << 12 << false;
     }
 
     // The document on one thread and three readers on three others draw every page as the
-    // document alone did, whichever thread loads a font first.
+    // document alone did, whichever thread loads a font first, and as a document of its own does.
     void readersDrawLikeTheDocument()
     {
         QFETCH(QString, path);
         QFETCH(int, pages);
+        QFETCH(bool, lazily);
         if (path.isEmpty())
             path = m_fontsPath;
         if (!QFile::exists(path))
             QSKIP("the file is not installed");
         PdfDocument doc(true);
-        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        QCOMPARE(lazily ? doc.LoadFileLazily(path.toUtf8().constData(), "")
+                        : doc.LoadFile(path.toUtf8().constData(), ""),
+                 0);
         const std::vector<QByteArray> expected = Digests(doc, pages);
         for (const QByteArray& digest : expected)
             QVERIFY(!digest.isEmpty());
@@ -217,6 +283,98 @@ private slots:
             docs.push_back(readers.back().get());
         }
         QCOMPARE(MismatchesOnThreads(docs, expected), 0);
+        QCOMPARE(readers[0]->GetPageCount(), alone.GetPageCount());
+        QVERIFY(SameIds(readers[0]->GetPageIds(), alone.GetPageIds()));
+    }
+
+    void readersShowWhatTheDocumentShows_data()
+    {
+        using FileFixture::TreeDoc;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("sound"); // nothing for the load's checks to set right
+        TreeDoc threePages;
+        threePages.pages = 3;
+        threePages.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
+        // Pages 1 and 2 under a node that counts one page: looked up by index, the second page
+        // would be page 3 until the tree is rebuilt.
+        TreeDoc countLies = threePages;
+        countLies.rootDict = "<< /Type /Pages /Kids [10 0 R 8 0 R] /Count 3 >>";
+        countLies.pageParent = {{0, "10 0 R"}, {1, "10 0 R"}};
+        countLies.extra = {"<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 6 0 R] /Count 1 >>"};
+        PdfFixtures::Spec inlineComments;
+        inlineComments.pageCount = 2;
+        inlineComments.inlineComments = true;
+        QTest::newRow("sound") << threePages.Bytes() << true;
+        QTest::newRow("page tree rebuilt") << countLies.Bytes() << false;
+        // The table names an old tree, a page short, and misplaces an object: the table rebuilt
+        // from the file shows a page more.
+        QTest::newRow("cross-reference table rebuilt") << PdfFixtures::StaleTreeBytes(3) << false;
+        QTest::newRow("inline comments given objects") << PdfFixtures::DocumentBytes(inlineComments) << false;
+    }
+
+    // A reader opens the bytes its document checked: it takes the load's checks as made when they
+    // found the file sound, and shows the pages the document shows either way (rebuilt and
+    // numbered as the document's are), whether the document made its checks at once or lazily,
+    // before the reader or after it.
+    void readersShowWhatTheDocumentShows()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, sound);
+        const QString path = m_dir.filePath(QStringLiteral("shown-%1.pdf").arg(QTest::currentDataTag()));
+        QVERIFY(WriteFile(path, bytes));
+        const QByteArray file = path.toUtf8();
+        for (LoadWay way : {LoadWay::Whole, LoadWay::BeforeChecks, LoadWay::AfterChecks}) {
+            const QByteArray wayName = QByteArray::number(int(way));
+            PdfDocument doc(true);
+            QCOMPARE(way == LoadWay::Whole ? doc.LoadFile(file.constData(), "")
+                                           : doc.LoadFileLazily(file.constData(), ""),
+                     0);
+            if (way == LoadWay::AfterChecks)
+                doc.FinishLoadChecks();
+            std::unique_ptr<PdfDocument> reader = doc.OpenReader();
+            QVERIFY2(reader, wayName.constData());
+            if (way == LoadWay::BeforeChecks)
+                doc.FinishLoadChecks();
+            const QString differ = PagesDiffer(SeePages(*reader), SeePages(doc));
+            QVERIFY2(differ.isEmpty(), qPrintable(differ + QStringLiteral(", load way ") + wayName));
+
+            // The engine's own answer: the reader took the checks as made exactly for a sound file.
+            int error = 1;
+            PDFCORE_DOCUMENT* engineDoc = way == LoadWay::Whole
+                                              ? PDFCORE_LoadFile(file.constData(), "", &error)
+                                              : PDFCORE_LoadFileLazily(file.constData(), "", &error);
+            QVERIFY(engineDoc);
+            if (way == LoadWay::AfterChecks)
+                PDFCORE_FinishLoadChecks(engineDoc);
+            PDFCORE_DOCUMENT* engineReader = PDFCORE_OpenReader(engineDoc, &error);
+            QVERIFY(engineReader);
+            QCOMPARE(PDFCORE_ReaderShowsLoadedPages(engineReader), sound ? 1 : 0);
+            PDFCORE_CloseDoc(engineReader);
+            PDFCORE_CloseDoc(engineDoc);
+        }
+    }
+
+    // A reader shows the file, not the document's unsaved page edits: it reads its own pages
+    // rather than the document's edited ones, also when the file was sound.
+    void readerOfAnEditedDocumentShowsTheFile()
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> filePages = Digests(doc, 4);
+        const std::vector<PDFCORE_OBJECT_ID> fileIds = doc.GetPageIds();
+        int32_t first = 0;
+        PdfPageRange range{};
+        range.from = -1;
+        range.to = -1;
+        range.indexes = &first;
+        range.count = 1;
+        QVERIFY(doc.DeletePages(range));
+        QCOMPARE(doc.GetPageCount(), 3);
+        std::unique_ptr<PdfDocument> reader = doc.OpenReader();
+        QVERIFY(reader);
+        QCOMPARE(reader->GetPageCount(), 4);
+        QVERIFY(SameIds(reader->GetPageIds(), fileIds));
+        QVERIFY(Digests(*reader, 4) == filePages);
     }
 
     // A save that changed the embedded font: a reader opened after it draws the new font, not the

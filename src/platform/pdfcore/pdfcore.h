@@ -272,6 +272,11 @@ PDFCORE_API void PDFCORE_CloseDoc(PDFCORE_DOCUMENT* doc);
  * memory only), as an independent document for reading on another thread. It shows the file as
  * saved, not the unsaved edits of doc. Null with PDFCORE_ERROR_ARGUMENT for a new document. */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* doc, int* error);
+/* 1 when a reader took its document's load checks as made (the same bytes, found sound) and the
+ * document's pages were still those of its load when the reader opened: the reader shows the same
+ * page count, sizes and ids as the document did then, which the caller may take from what it read
+ * of the document before opening the reader instead of reading every page again. */
+PDFCORE_API int PDFCORE_ReaderShowsLoadedPages(PDFCORE_DOCUMENT* reader);
 /* Writes the whole document to path through PDFCORE_WriteFileAtomically; 0 on success. */
 PDFCORE_API int PDFCORE_Save(PDFCORE_DOCUMENT* doc, const char* path);
 /* As Save, for a copy (a print job's): the document's saved state and its file stay as they were,

@@ -126,40 +126,66 @@ void PreparePageTree(fz_context* ctx, Document* doc)
 }
 
 // What the pages need before anything reads them: the objects MuPDF's rebuild of the table missed,
-// then the page tree prepared.
-void PreparePages(fz_context* ctx, Document* doc)
+// then the page tree prepared. Answers whether it found the pages sound: nothing repaired and no
+// object added (a rebuilt tree, regrouped nodes and numbered annotations all add objects), so that
+// the file alone shows them as they are now.
+bool PreparePages(fz_context* ctx, Document* doc)
 {
+    const int objects = pdf_xref_len(ctx, doc->pdf);
     RecoverLostObjects(ctx, doc);
     PreparePageTree(ctx, doc);
+    return !doc->repaired && pdf_xref_len(ctx, doc->pdf) == objects;
 }
 
 // A lazy load prepares the pages in full only where the little it reads shows damage; otherwise
 // the walk of every page object waits for FinishLoadChecks, and the first page shows without it.
-void PreparePagesLazily(fz_context* ctx, Document* doc)
+// Answers what PreparePages answers, false while the walk waits.
+bool PreparePagesLazily(fz_context* ctx, Document* doc)
 {
+    const int objects = pdf_xref_len(ctx, doc->pdf);
     RecoverLostObjects(ctx, doc);
     // Reading the first page can itself make MuPDF rebuild the table: asked again after it.
     if (!doc->repaired && !WasRepaired(ctx, doc->pdf) && PageTreeLooksSound(ctx, doc) &&
         !WasRepaired(ctx, doc->pdf)) {
         doc->pageTreePending = true;
-        return;
+        doc->objectsAtLoad = objects;
+        return false;
     }
     PreparePageTree(ctx, doc);
+    return !doc->repaired && pdf_xref_len(ctx, doc->pdf) == objects;
 }
 
-// The page tree's check a lazy load left for later. A tree it rebuilds can have pages other than
-// the ones read so far, in other places: whoever shows them is told.
-void PreparePageTreeLater(fz_context* ctx, Document* doc)
+// What a lazy load leaves for later, less the journal's start: the check of the cross-reference
+// table and, when a rebuild of the table since the load (this check's, or MuPDF's own when a render
+// reached a misplaced object first) read the file again and dropped what was set right in memory
+// at load, the pages prepared once more from the table as rebuilt. Answers whether it prepared
+// them anew.
+bool MakeDeferredChecks(fz_context* ctx, Document* doc)
+{
+    RepairMisplacedObjects(ctx, doc);
+    if (doc->rebuiltAtLoad || !WasRepaired(ctx, doc->pdf))
+        return false;
+    InvalidatePages(ctx, doc);
+    doc->pageTreePending = false;
+    PreparePages(ctx, doc);
+    return true;
+}
+
+// The page tree's check a lazy load left for later, unless it ran. A tree it rebuilds can have
+// pages other than the ones read so far, in other places: answers whether it did. sound: whether
+// the pages are as the file alone shows them (nothing repaired, no object added since the load).
+bool PreparePageTreeLater(fz_context* ctx, Document* doc, bool* sound)
 {
     if (!doc->pageTreePending)
-        return;
+        return false;
     doc->pageTreePending = false;
     const bool repairedBefore = doc->repaired;
     PreparePageTree(ctx, doc);
-    if (doc->repaired && !repairedBefore) {
-        InvalidatePages(ctx, doc);
-        doc->pagesChangedUnreported = true;
-    }
+    *sound = !doc->repaired && pdf_xref_len(ctx, doc->pdf) == doc->objectsAtLoad;
+    if (!doc->repaired || repairedBefore)
+        return false;
+    InvalidatePages(ctx, doc);
+    return true;
 }
 
 void StartJournal(fz_context* ctx, Document* doc)
@@ -175,10 +201,18 @@ void StartJournal(fz_context* ctx, Document* doc)
     RefreshQueryState(ctx, doc);
 }
 
+// When a load makes its checks: all at once; the check of the cross-reference table and the
+// journal left to FinishLoadChecks; or none, for a reader that takes what its document found.
+enum class LoadChecks
+{
+    Now,
+    Later,
+    ForReader
+};
+
 // Opens doc->sourceFile (read from path) into doc and checks its password. Answers PDFCORE_OK or
-// an error code. deferChecks leaves the check of the cross-reference table and the journal to
-// FinishLoadChecks.
-int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password, bool deferChecks)
+// an error code.
+int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* password, LoadChecks checks)
 {
     pdf_document* volatile pdf = nullptr;
     fz_stream* volatile stream = nullptr;
@@ -216,19 +250,39 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->goodPassword = password;
     else if (code != PDFCORE_OK)
         return code;
-    if (deferChecks) {
-        PreparePagesLazily(ctx, doc);
+    if (checks == LoadChecks::ForReader)
+        return PDFCORE_OK;
+    if (checks == LoadChecks::Later) {
+        const bool sound = PreparePagesLazily(ctx, doc);
         doc->checksPending = true;
         doc->rebuiltAtLoad = WasRepaired(ctx, doc->pdf);
+        if (sound && !doc->rebuiltAtLoad)
+            doc->checksForReaders = Document::kPagesFoundSound;
         RefreshQueryState(ctx, doc);
         return PDFCORE_OK;
     }
     // A misplaced object makes MuPDF rebuild the cross-reference table on first use, dropping
     // whatever was edited by then: that rebuild happens now.
     RepairMisplacedObjects(ctx, doc);
-    PreparePages(ctx, doc);
+    if (PreparePages(ctx, doc) && !WasRepaired(ctx, doc->pdf))
+        doc->checksForReaders = Document::kChecksFoundSound;
     StartJournal(ctx, doc);
     return PDFCORE_OK;
+}
+
+// The checks of a reader opened on the bytes its document checked: those the document made and
+// found sound are not made again. madeByDocument is the document's checksForReaders as the reader
+// took its bytes. Answers whether the reader shows the pages as the document loaded them.
+bool CheckReader(fz_context* ctx, Document* reader, int madeByDocument)
+{
+    if (madeByDocument == Document::kChecksUnknown || WasRepaired(ctx, reader->pdf)) {
+        RepairMisplacedObjects(ctx, reader);
+        PreparePages(ctx, reader);
+        return false;
+    }
+    // A document loaded lazily may have yet to make what it left for later: the reader makes that
+    // itself, as the document will.
+    return madeByDocument == Document::kChecksFoundSound || !MakeDeferredChecks(ctx, reader);
 }
 
 void AppendBlankPage(fz_context* ctx, pdf_document* pdf, fz_rect box)
@@ -383,7 +437,8 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     // A write into the file while it loads tears the copy, which is then dropped, and the document
     // knows its file as written over: until then what was read stays as read.
     doc->readSource.fixed = copy.Started();
-    const int code = OpenInto(ctx, doc.get(), path, password, deferChecks);
+    const int code =
+        OpenInto(ctx, doc.get(), path, password, deferChecks ? LoadChecks::Later : LoadChecks::Now);
     TakeCopy(doc.get(), copy.Finish());
     if (code != PDFCORE_OK)
         return Fail(error, code);
@@ -400,17 +455,15 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     if (!doc->checksPending)
         return;
     doc->checksPending = false;
-    RepairMisplacedObjects(ctx, doc);
-    // A rebuild since the load (this check's, or MuPDF's own when a render reached a misplaced
-    // object first) read the file again and dropped what was set right in memory at load: the
-    // pages are prepared once more from the table as rebuilt, and whoever shows them is told.
-    if (!doc->rebuiltAtLoad && WasRepaired(ctx, doc->pdf)) {
-        InvalidatePages(ctx, doc);
-        doc->pageTreePending = false;
-        PreparePages(ctx, doc);
+    const bool treeWaited = doc->pageTreePending;
+    // Pages prepared anew: whoever shows them is told.
+    bool treeSound = false;
+    if (MakeDeferredChecks(ctx, doc) || PreparePageTreeLater(ctx, doc, &treeSound))
         doc->pagesChangedUnreported = true;
-    }
-    PreparePageTreeLater(ctx, doc);
+    // A page tree left for later is found sound only now: readers may then take the checks as made.
+    int expected = treeWaited && treeSound ? Document::kChecksUnknown : Document::kPagesFoundSound;
+    const int made = WasRepaired(ctx, doc->pdf) ? Document::kChecksUnknown : Document::kChecksFoundSound;
+    doc->checksForReaders.compare_exchange_strong(expected, made);
     StartJournal(ctx, doc);
 }
 
@@ -454,6 +507,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, cons
         doc->baselineFd = MakePrivateCopy(original);
         std::copy(original.stamp, original.stamp + 4, doc->fileStamp);
         doc->path = originalPath;
+        doc->checksForReaders = Document::kChecksUnknown;
     }
     if (original.fd >= 0)
         ::close(original.fd);
@@ -474,9 +528,12 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
     std::string path;
     OpenedFile file;
+    int checksMade = Document::kChecksUnknown;
+    const bool pagesAsLoaded = !doc->pagesChangedSinceLoad;
     {
         std::lock_guard<std::mutex> lock(doc->fileLock);
         path = doc->path;
+        checksMade = doc->checksForReaders;
         if (doc->baselineFd >= 0) {
             // The private copy holds the file as loaded or saved, whatever became of the original.
             file.fd = ReopenCopy(doc->baselineFd);
@@ -507,13 +564,22 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     }
     if (!ctx || !reader->sourceFile)
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
-    const int code = OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), false);
+    const int code =
+        OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), LoadChecks::ForReader);
     if (code != PDFCORE_OK)
         return Fail(error, code);
+    reader->showsLoadedPages = CheckReader(ctx, reader.get(), checksMade) && pagesAsLoaded;
+    StartJournal(ctx, reader.get());
     reader->path = path;
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(reader.release());
+}
+
+extern "C" int PDFCORE_ReaderShowsLoadedPages(PDFCORE_DOCUMENT* reader)
+{
+    Document* doc = FromHandle(reader);
+    return doc && doc->showsLoadedPages ? 1 : 0;
 }
 
 extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path)
@@ -533,6 +599,7 @@ extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path
         doc->baselineFd = copy;
         doc->path = path;
         std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
+        doc->checksForReaders = Document::kChecksUnknown;
     }
     DocLock lock(doc->lock);
     // The file now holds the rebuilt page tree.

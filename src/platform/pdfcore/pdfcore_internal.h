@@ -239,9 +239,26 @@ struct Document
     // page (CheckPageTree and what follows it) to FinishLoadChecks; until then each page loaded gets
     // its inline annotations numbered as it loads. Guarded by DocLock.
     bool pageTreePending = false;
+    // While it waits: the number of objects the file holds, to tell whether the check found the
+    // pages as the file alone shows them.
+    int objectsAtLoad = 0;
     // FinishLoadChecks read the file again and prepared the pages anew since the last
     // PDFCORE_FinishLoadChecks answered.
     std::atomic<bool> pagesChangedUnreported{false};
+    // How far a reader of the document (PDFCORE_OpenReader), which opens the same bytes, may take
+    // the load's checks as made instead of making them again: set as the checks find nothing to
+    // set right, and back to kChecksUnknown when the document stands for other bytes (a save it
+    // adopts, a recovery copy). Read without the document lock.
+    static constexpr int kChecksUnknown = 0;   // a reader makes every check
+    static constexpr int kPagesFoundSound = 1; // the cross-reference check is still to come
+    static constexpr int kChecksFoundSound = 2;
+    std::atomic<int> checksForReaders{kChecksUnknown};
+    // The page tree changed since the load's checks (see InvalidatePages). Read without the lock.
+    std::atomic<bool> pagesChangedSinceLoad{false};
+    // A reader that took its document's checks as made, its table never rebuilt, opened while the
+    // document's pages were still those of the load: it shows the pages the document showed then,
+    // by count, size and id.
+    bool showsLoadedPages = false;
     // An edit (an operation or an edit session) has begun since the load, and whether MuPDF had
     // rebuilt the cross-reference table by then (see NoteEdit).
     bool edited = false;

@@ -218,6 +218,7 @@ void DropPages(fz_context* ctx, Document* doc, int index)
 
 void InvalidatePages(fz_context* ctx, Document* doc)
 {
+    doc->pagesChangedSinceLoad = true;
     DropPages(ctx, doc);
     doc->pageMapValid = false;
     doc->pageIndexByNum.clear();

@@ -57,7 +57,7 @@ int PdfDocument::LoadFileLazily(const char* path, const char* password)
     m_path.clear();
     int error = 1;
     PDFCORE_DOCUMENT* handle = PDFCORE_LoadFileLazily(path, password, &error);
-    return FinishLoad(handle, error, path, true);
+    return FinishLoad(handle, error, path, nullptr, true);
 }
 
 int PdfDocument::LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
@@ -129,14 +129,18 @@ int PdfDocument::NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size)
 }
 
 // Load steps 5 to 7, under the caller's lock.
-int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path, bool firstPagesOnly)
+int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path,
+                            std::shared_ptr<const PageTable> pages, bool firstPagesOnly)
 {
     if (!handle)
         return error;
     m_handle = handle;
     if (path)
         m_path = path;
-    if (!RebuildPageTable(firstPagesOnly)) {
+    const bool known = pages != nullptr;
+    if (known)
+        std::atomic_store(&m_pages, std::move(pages));
+    if (known ? Pages()->sizes.empty() : !RebuildPageTable(firstPagesOnly)) {
         // A document without pages is refused, and the object stays closed: a later load works.
         PDFCORE_CloseDoc(m_handle);
         m_handle = nullptr;
@@ -268,13 +272,19 @@ std::unique_ptr<PdfDocument> PdfDocument::OpenReader()
     // engine answers this without waiting for a render.
     if (!m_handle)
         return nullptr;
+    // Read before the reader opens: the engine tells whether the pages changed by then.
+    const std::shared_ptr<const PageTable> pages = Pages();
     int error = 1;
     PDFCORE_DOCUMENT* handle = PDFCORE_OpenReader(m_handle, &error);
     if (!handle)
         return nullptr;
+    // A reader that shows the pages as this document shows them takes this document's table rather
+    // than reading every page again.
+    const std::shared_ptr<const PageTable> loaded =
+        IsYes(PDFCORE_ReaderShowsLoadedPages(handle)) ? pages : nullptr;
     auto reader = std::make_unique<PdfDocument>(true);
     ScopedLock lock(reader.get());
-    if (reader->FinishLoad(handle, error, m_path.c_str()) != 0)
+    if (reader->FinishLoad(handle, error, m_path.c_str(), loaded) != 0)
         return nullptr;
     return reader;
 }

@@ -333,7 +333,10 @@ private:
     void ReadDocumentInfo();
     // Under the caller's lock.
     void ReadFormInfo();
-    int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path, bool firstPagesOnly = false);
+    // pages: the table when it is known already (a reader's, from its document), else read here
+    // (only the first few pages' facts when firstPagesOnly).
+    int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path,
+                   std::shared_ptr<const PageTable> pages = nullptr, bool firstPagesOnly = false);
 
     const bool m_threadSafe;
     std::mutex m_mutex;
