@@ -256,7 +256,9 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         const bool sound = PreparePagesLazily(ctx, doc);
         doc->checksPending = true;
         doc->rebuiltAtLoad = WasRepaired(ctx, doc->pdf);
-        if (sound && !doc->rebuiltAtLoad)
+        if (doc->pageTreePending && !doc->rebuiltAtLoad)
+            doc->checksForReaders = Document::kTreeLeftForLater;
+        else if (sound && !doc->rebuiltAtLoad)
             doc->checksForReaders = Document::kPagesFoundSound;
         RefreshQueryState(ctx, doc);
         return PDFCORE_OK;
@@ -282,6 +284,10 @@ bool CheckReader(fz_context* ctx, Document* reader, int madeByDocument)
     }
     // A document loaded lazily may have yet to make what it left for later: the reader makes that
     // itself, as the document will.
+    if (madeByDocument == Document::kTreeLeftForLater) {
+        RepairMisplacedObjects(ctx, reader);
+        return PreparePages(ctx, reader) && !WasRepaired(ctx, reader->pdf);
+    }
     return madeByDocument == Document::kChecksFoundSound || !MakeDeferredChecks(ctx, reader);
 }
 
@@ -460,9 +466,9 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     bool treeSound = false;
     if (MakeDeferredChecks(ctx, doc) || PreparePageTreeLater(ctx, doc, &treeSound))
         doc->pagesChangedUnreported = true;
-    // A page tree left for later is found sound only now: readers may then take the checks as made.
-    int expected = treeWaited && treeSound ? Document::kChecksUnknown : Document::kPagesFoundSound;
-    const int made = WasRepaired(ctx, doc->pdf) ? Document::kChecksUnknown : Document::kChecksFoundSound;
+    int expected = treeWaited ? Document::kTreeLeftForLater : Document::kPagesFoundSound;
+    const bool sound = (!treeWaited || treeSound) && !WasRepaired(ctx, doc->pdf);
+    const int made = sound ? Document::kChecksFoundSound : Document::kChecksUnknown;
     doc->checksForReaders.compare_exchange_strong(expected, made);
     StartJournal(ctx, doc);
 }

@@ -252,6 +252,7 @@ struct Document
     static constexpr int kChecksUnknown = 0;   // a reader makes every check
     static constexpr int kPagesFoundSound = 1; // the cross-reference check is still to come
     static constexpr int kChecksFoundSound = 2;
+    static constexpr int kTreeLeftForLater = 3; // the page tree's check is still to come too
     std::atomic<int> checksForReaders{kChecksUnknown};
     // The page tree changed since the load's checks (see InvalidatePages). Read without the lock.
     std::atomic<bool> pagesChangedSinceLoad{false};
