@@ -31,6 +31,8 @@ private slots:
     void rotationIsNormalised();
     void tinyViewportKeepsVisibleSize();
     void currentPageFollowsScrolling();
+    void pagesReadLateTakeTheirOwnFacts_data();
+    void pagesReadLateTakeTheirOwnFacts();
     void layoutWithoutViewportWidget();
     void workAfterTheFirstViewPaintWaitsOnlyForAShownView();
 };
@@ -345,6 +347,62 @@ void DisplayLayoutTest::currentPageFollowsScrolling()
     QVERIFY(!display.IsPageVisible(1));
     QCOMPARE(display.GetPageVisibleRect(1), QRect());
     QCOMPARE(display.GetPageVisibleRect(3).top(), -10);
+}
+
+void DisplayLayoutTest::pagesReadLateTakeTheirOwnFacts_data()
+{
+    QTest::addColumn<QVector<QSizeF>>("sizes");
+    QTest::newRow("every page as page 1") << DisplayFixture::Pages(30);
+    QVector<QSizeF> mixed = DisplayFixture::Pages(30);
+    mixed[3] = QSizeF(800, 600);
+    mixed[20] = QSizeF(1200, 400);
+    mixed[22] = QSizeF(300, 1600);
+    mixed[28] = QSizeF(500, 500);
+    QTest::newRow("mixed sizes") << mixed;
+}
+
+void DisplayLayoutTest::pagesReadLateTakeTheirOwnFacts()
+{
+    // Until the document has read every page, the pages past the first ones stand in at page 1's
+    // size. Their facts, once read, give them their ids without moving anything when they are all
+    // of that size; else the pages are laid out as they are, and the page at the top of the view
+    // stays where it was.
+    QFETCH(QVector<QSizeF>, sizes);
+    const bool uniform = sizes == DisplayFixture::Pages(30);
+    DisplayFixture fixture(sizes);
+    fixture.SetPagesRead(16);
+    fixture.Setup();
+    DisplayModule& display = fixture.Display();
+    QCOMPARE(display.GetPageCount(), 30);
+    QCOMPARE(display.GetPageId(4).num, 103);
+    QCOMPARE(display.GetPageSize(4), sizes[3]);
+    QCOMPARE(display.GetPageId(21).num, 0);
+    QCOMPARE(display.GetPageSize(21), sizes[0]);
+    QVERIFY(display.ScrollTo(0, display.GetPageLayoutRect(24).top() + 30));
+    QCOMPARE(display.GetFirstVisiblePage(), 24);
+    const QRect visible = display.GetVisibleRect();
+    QVector<QRect> laidOut;
+    for (int p = 1; p <= 30; ++p)
+        laidOut << display.GetPageLayoutRect(p);
+
+    QSignalSpy visibleSpy(&display, &DisplayModule::SignalVisiblePartsChanged);
+    fixture.SetPagesRead(-1);
+    QCOMPARE(display.TakeEveryPageFacts(), !uniform);
+    for (int p = 1; p <= 30; ++p) {
+        QCOMPARE(display.GetPageSize(p), sizes[p - 1]);
+        QCOMPARE(display.GetPageId(p).num, 99 + p);
+    }
+    QCOMPARE(display.GetFirstVisiblePage(), 24);
+    QVERIFY(qAbs(display.GetVisibleRect().top() - display.GetPageLayoutRect(24).top() - 30) <= 1);
+    if (uniform) {
+        QCOMPARE(visibleSpy.count(), 0);
+        QCOMPARE(display.GetVisibleRect(), visible);
+        for (int p = 1; p <= 30; ++p)
+            QCOMPARE(display.GetPageLayoutRect(p), laidOut[p - 1]);
+    } else {
+        QVERIFY(display.GetPageLayoutRect(24) != laidOut[23]);
+    }
+    QVERIFY(!display.TakeEveryPageFacts());
 }
 
 void DisplayLayoutTest::layoutWithoutViewportWidget()

@@ -13,8 +13,9 @@ DisplayFixture::DisplayFixture(const QVector<QSizeF>& pageSizes, const QSize& vi
     m_display->SetPageSource([this](QVector<DisplayPageFacts>* pages) {
         for (int i = 0; i < m_sizes.size(); ++i) {
             DisplayPageFacts facts;
-            facts.pageId.num = 100 + i; // ids unlike page numbers, as in a real document
-            facts.size = m_sizes[i];
+            facts.standIn = m_read >= 0 && i >= m_read;
+            facts.pageId.num = facts.standIn ? 0 : 100 + i; // ids unlike page numbers, as in a real document
+            facts.size = facts.standIn ? m_sizes[0] : m_sizes[i];
             pages->append(facts);
         }
         return true;

@@ -20,6 +20,9 @@ public:
     // Lays out with the given options ("zoom", "displayMode").
     void Setup(const QVariantMap& options = QVariantMap());
     void SetPageSizes(const QVector<QSizeF>& pageSizes) { m_sizes = pageSizes; }
+    // The pages from index read on stand in for pages the document has not read yet: page 1's size
+    // and no id (-1: every page read, the default).
+    void SetPagesRead(int read) { m_read = read; }
 
     DisplayModule& Display() { return *m_display; }
     QWidget& Viewport() { return *m_viewport; }
@@ -34,6 +37,7 @@ public:
 
 private:
     QVector<QSizeF> m_sizes;
+    int m_read = -1;
     std::unique_ptr<QWidget> m_viewport;
     std::unique_ptr<QScrollBar> m_horizontal;
     std::unique_ptr<QScrollBar> m_vertical;

@@ -453,6 +453,82 @@ private slots:
         QCOMPARE(lazy.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
     }
 
+    void lazyLoadSizesEveryPageAsTheFullLoad()
+    {
+        // A lazy load reads the first pages only; the others are sized and named by the engine as
+        // they are asked for, and read with the load checks. Pages inherit their boxes and turn from
+        // two nodes, some override them: each page must come out as a full load sizes it, before
+        // the checks and after.
+        using FileFixture::Ref;
+        using FileFixture::TreeDoc;
+        TreeDoc tree;
+        tree.pages = 24;
+        const int front = tree.FirstExtra();
+        const int back = front + 1;
+        QByteArray frontKids;
+        QByteArray backKids;
+        for (int i = 0; i < tree.pages; ++i) {
+            (i < 20 ? frontKids : backKids) += Ref(TreeDoc::PageObject(i)) + ' ';
+            tree.pageParent[i] = Ref(i < 20 ? front : back);
+            tree.pageBox[i] = QByteArray(); // the box its node lends
+        }
+        tree.rootDict = "<< /Type /Pages /Kids [" + Ref(front) + ' ' + Ref(back) +
+                        "] /Count 24 /MediaBox [0 0 300 200] /Rotate 90 >>";
+        tree.extra << "<< /Type /Pages /Parent 2 0 R /Kids [" + frontKids +
+                          "] /Count 20 /CropBox [0 0 250 150] >>"
+                   << "<< /Type /Pages /Parent 2 0 R /Kids [" + backKids +
+                          "] /Count 4 /MediaBox [0 0 400 500] >>";
+        tree.pageBox[2] = "/MediaBox [0 0 612 792]";
+        tree.pageExtra[17] = "/Rotate 180 /CropBox [10 10 110 60] ";
+        tree.pageBox[18] = "/MediaBox [0 0 500 100]";
+        tree.pageExtra[18] = "/Rotate 0 ";
+        tree.pageExtra[22] = "/Rotate 270 ";
+        const QString path = Path("lazy-sizes.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
+        PdfDocument full(true);
+        QCOMPARE(full.LoadFile(Utf8(path).constData(), ""), 0);
+        QVERIFY(full.HasEveryPageRead());
+        QCOMPARE(full.GetPageCount(), 24);
+        // The tree is what it seems: nothing for the checks to set right.
+        QVERIFY(!full.IsRepaired());
+        const std::vector<PDFCORE_OBJECT_ID> ids = full.GetPageIds();
+        QCOMPARE(int(ids.size()), 24);
+        // Sizes the full load gives for the pages set apart above, as a sanity check of the tree.
+        QCOMPARE(full.GetPageSize(0).width, 150.f); // 250 x 150 crop, turned
+        QCOMPARE(full.GetPageSize(2).width, 150.f);
+        QCOMPARE(full.GetPageSize(17).width, 100.f);
+        QCOMPARE(full.GetPageSize(18).width, 250.f); // cut by the crop its node lends
+        QCOMPARE(full.GetPageSize(22).width, 500.f);
+
+        PdfDocument lazy(true);
+        QCOMPARE(lazy.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        QVERIFY(!lazy.HasEveryPageRead());
+        for (const char* when : {"before the checks", "after the checks"}) {
+            QCOMPARE(lazy.GetPageCount(), 24);
+            for (int i = 23; i >= 0; --i) {
+                const QString page = QStringLiteral("%1, page %2").arg(QLatin1String(when)).arg(i + 1);
+                QVERIFY2(lazy.GetPageSize(i).width == full.GetPageSize(i).width, qPrintable(page));
+                QVERIFY2(lazy.GetPageSize(i).height == full.GetPageSize(i).height, qPrintable(page));
+                PDFCORE_OBJECT_ID id{};
+                QVERIFY2(lazy.GetPageId(i, &id) && id.num == ids[size_t(i)].num, qPrintable(page));
+                QVERIFY2(lazy.GetPageIndex(ids[size_t(i)]) == i, qPrintable(page));
+            }
+            const std::vector<PDFCORE_OBJECT_ID> lazyIds = lazy.GetPageIds();
+            QCOMPARE(lazyIds.size(), ids.size());
+            for (size_t i = 0; i < ids.size(); ++i)
+                QCOMPARE(lazyIds[i].num, ids[i].num);
+            QVERIFY(!lazy.FinishLoadChecks());
+            QVERIFY(lazy.HasEveryPageRead());
+        }
+        // What the view lays out meanwhile is the same table, pages not read standing in at page
+        // 1's size; once read, every page has its own.
+        std::vector<PDFCORE_PAGE_SIZE> sizes;
+        std::vector<PDFCORE_OBJECT_ID> tableIds;
+        QCOMPARE(lazy.GetPageTable(&sizes, &tableIds), 24);
+        QCOMPARE(tableIds[22].num, ids[22].num);
+        QCOMPARE(sizes[22].width, full.GetPageSize(22).width);
+    }
+
     void lazyLoadReadsTheFileAsOpenedOnceWrittenOver()
     {
         // The load parses the file itself while its private copy is made on another thread. What

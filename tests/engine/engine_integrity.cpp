@@ -598,6 +598,45 @@ private slots:
         QVERIFY(!reread.IsDocDirty());
     }
 
+    void brokenPageTreesOpenedLazilyEndAsAFullLoad_data() { brokenPageTreesOpenWithTheirPages_data(); }
+    void brokenPageTreesOpenedLazilyEndAsAFullLoad()
+    {
+        // Opened for the window, a tree whose root states a count the file can hold and whose first
+        // page reads is walked only by the load checks. Once they ran, or an edit ran them first,
+        // the pages are the ones a full load shows, and the repair is a change as it is there.
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, texts);
+        const QString path =
+            Path(QStringLiteral("lazy-tree-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(WriteBytes(path, bytes));
+        PdfDocument full(true);
+        QCOMPARE(full.LoadFile(Utf8(path).constData(), ""), 0);
+        const std::vector<PDFCORE_OBJECT_ID> ids = full.GetPageIds();
+        QCOMPARE(int(ids.size()), texts.size());
+        // The damage these trees hide past their root and first page.
+        static const QStringList kDeferred{"count too small",     "inner count lies",  "cycle",
+                                           "kid that is no page", "page listed twice", "inner node missing"};
+        const bool deferred = kDeferred.contains(QLatin1String(QTest::currentDataTag()));
+        for (const bool editFirst : {false, true}) {
+            PdfDocument doc(true);
+            QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
+            QCOMPARE(doc.IsRepaired(), full.IsRepaired() && !deferred);
+            QCOMPARE(PageText(doc, 0), texts[0]);
+            if (editFirst)
+                QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 1, -1));
+            doc.FinishLoadChecks();
+            QCOMPARE(doc.IsRepaired(), full.IsRepaired());
+            QCOMPARE(doc.IsDocDirty(), full.IsDocDirty() || editFirst);
+            QCOMPARE(doc.GetPageCount(), texts.size() + (editFirst ? 1 : 0));
+            for (int i = 0; i < texts.size(); ++i) {
+                PDFCORE_OBJECT_ID id{};
+                QVERIFY(doc.GetPageId(i, &id));
+                QCOMPARE(id.num, ids[size_t(i)].num);
+                QCOMPARE(PageText(doc, i), texts[i]);
+            }
+        }
+    }
+
     void pageTreeInADamagedObjectStreamOpensWithAllPages()
     {
         // The page tree root is the first object of an object stream whose second object does

@@ -42,8 +42,8 @@ QByteArray TreeDoc::Bytes() const
     objects << (root.isEmpty() ? QByteArray("<< /Unrelated true >>") : root);
     objects << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
     for (int i = 0; i < pages; ++i) {
-        objects << "<< /Type /Page /Parent " + pageParent.value(i, parent) +
-                       " /MediaBox [0 0 300 200] /Contents " + Ref(PageObject(i) + 1) +
+        objects << "<< /Type /Page /Parent " + pageParent.value(i, parent) + ' ' +
+                       pageBox.value(i, "/MediaBox [0 0 300 200]") + " /Contents " + Ref(PageObject(i) + 1) +
                        " /Resources << /Font << /F1 3 0 R >> >> " + pageExtra.value(i) + ">>";
         objects << pageContent.value(
             i, StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET"));

@@ -29,6 +29,7 @@ struct TreeDoc
     QByteArray parent = "2 0 R";
     QMap<int, QByteArray> pageParent;  // per page, instead of parent
     QMap<int, QByteArray> pageExtra;   // added to the page dictionary
+    QMap<int, QByteArray> pageBox;     // per page, instead of its 300 x 200 MediaBox (empty: none)
     QMap<int, QByteArray> pageContent; // the content object of the page, instead of its text
     QList<QByteArray> extra;           // objects after the pages ("%KIDS%" replaced as well)
 

@@ -53,6 +53,7 @@ private slots:
     void damagedFileGivesEngineCode();
     void blankDocumentIsDirtyAndTemporary();
     void blankDocumentThatCannotBeCreated();
+    void pagesFoundAfterTheFirstPageReachTheWindow_data();
     void pagesFoundAfterTheFirstPageReachTheWindow();
     void pageBelowIsDrawnAheadOnceTheWindowSettles();
 
@@ -243,14 +244,30 @@ void TestWindowOpen::blankDocumentThatCannotBeCreated()
     QVERIFY(ReadLog().contains(QStringLiteral("create file faild. error code:")));
 }
 
+void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The checks after the first page read this damaged file again and find a page its table
+    // leaves out, in a tree they rebuild.
+    QTest::newRow("stale table") << PdfFixtures::StaleTreeBytes(3);
+    // The page tree's root states a page too few: the open believes it, the checks walk the tree
+    // and rebuild it with every page.
+    PdfFixtures::Spec threePages;
+    threePages.pageCount = 3;
+    QByteArray bytes = PdfFixtures::DocumentBytes(threePages);
+    bytes.replace("/Count 3", "/Count 2");
+    QTest::newRow("count a page short") << bytes;
+}
+
 void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
 {
-    // The checks after the first page read this damaged file again and find a page its table
-    // leaves out, in a tree they rebuild: the page box, the thumbnails and the save button follow.
-    const QString path = m_dir.filePath(QStringLiteral("stale-tree.pdf"));
+    // Pages the checks after the first page find: the page box, the thumbnails and the save button
+    // follow.
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QStringLiteral("found-pages.pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(PdfFixtures::StaleTreeBytes(3));
+    file.write(bytes);
     file.close();
     auto parent = MakeParent();
     int error = -1;

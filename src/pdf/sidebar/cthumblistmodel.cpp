@@ -104,6 +104,13 @@ PDFCORE_OBJECT_ID CThumbListModel::PageIdAt(int pageIndex) const
     return id;
 }
 
+void CThumbListModel::TakeMissingPageId(ThumbItem* item, int row) const
+{
+    PdfDocument* document = m_core ? m_core->GetDocument() : nullptr;
+    if (item->pageId.num == 0 && document)
+        document->GetPageId(row, &item->pageId);
+}
+
 QSizeF CThumbListModel::PageSizeAt(int pageIndex) const
 {
     PdfDocument* document = m_core ? m_core->GetDocument() : nullptr;
@@ -178,6 +185,7 @@ QVariant CThumbListModel::data(const QModelIndex& index, int role) const
     if (!m_core)
         return item->hasImage ? QVariant(item->image) : QVariant();
     CThumbRender* thumbs = m_core->GetThumbRender();
+    TakeMissingPageId(item, index.row());
     if (item->stale) {
         // The view's renderer may have drawn the changed page already.
         const QImage page = PageRenderImage(index.row());
@@ -257,6 +265,7 @@ void CThumbListModel::LoadThumb(const QModelIndex& index)
     if (!item || item->hasImage || !m_core)
         return;
     CThumbRender* thumbs = m_core->GetThumbRender();
+    TakeMissingPageId(item, index.row());
     const QImage cached = thumbs->GetThumb(item->pageId);
     if (cached.isNull()) {
         thumbs->RequestThumb(item->pageId);

@@ -135,6 +135,9 @@ private:
     // The page renderer's whole-page image of the row, reduced to thumbnail size; null when none.
     QImage PageRenderImage(int row) const;
     PDFCORE_OBJECT_ID PageIdAt(int pageIndex) const;
+    // A row made while the document had read only its first pages (see
+    // PdfDocument::HasEveryPageRead) has no page id: it takes its page's as it is shown.
+    void TakeMissingPageId(ThumbItem* item, int row) const;
     QSizeF PageSizeAt(int pageIndex) const;
     ThumbItem* Item(int row) const;
 

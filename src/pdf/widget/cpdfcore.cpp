@@ -225,23 +225,17 @@ int CPdfCore::Open(const QString& path, const QString& password)
 void CPdfCore::SlotLoadChecksFinished(bool pagesChanged)
 {
     m_displayModule->HoldNeighbours(false);
-    if (!pagesChanged || !GetDocument())
+    if (!GetDocument())
         return;
-    // The reader stays where they were: the page at the top of the view, as far down it as before
-    // (laid out anew, the view would keep its share of the whole document, which the pages found
-    // or lost change).
-    DisplayModule* display = m_displayModule.get();
-    const int page = display->GetFirstVisiblePage();
-    const QRect visible = display->GetVisibleRect();
-    const QRect before = page > 0 ? display->GetPageLayoutRect(page) : QRect();
-    ReloadPageStructure();
-    if (!before.isEmpty() && page <= display->GetPageCount()) {
-        const QRect after = display->GetPageLayoutRect(page);
-        const double down = double(visible.top() - before.top()) / before.height();
-        const float ratio = display->GetDevicePixelRatio();
-        display->ScrollTo(int(display->GetVisibleRect().left() / ratio),
-                          std::max(0, int((after.top() + down * after.height()) / ratio)));
+    if (!pagesChanged) {
+        // The pages the open did not read are read now: only pages of another size than page 1
+        // move anything.
+        if (m_displayModule->TakeEveryPageFacts())
+            emit SignalPagesReread();
+        return;
     }
+    // The reader stays where they were: the page at the top of the view, as far down it as before.
+    m_displayModule->KeepViewAcross([this] { ReloadPageStructure(); });
     RefreshAll();
     emit SignalPagesReread();
 }

@@ -255,9 +255,11 @@ enum PDFCORE_AUTH_RESULT
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFile(const char* path, const char* password, int* error);
 /* Opens a PDF file as PDFCORE_LoadFile does, less what only protects edits and saves: the check of
  * the cross-reference table against the whole file (a table that misplaces objects is rebuilt from
- * the file, which can change the pages) and the start of the undo history. They run at
+ * the file, which can change the pages), the start of the undo history and, when the page tree's
+ * root states a count the file can hold and its first page reads, the walk of every page object
+ * that checks the tree (a broken tree is rebuilt, which can change the pages too). They run at
  * PDFCORE_FinishLoadChecks, or else before the first edit or save, whichever comes first; until
- * then the page count, sizes and ids are those of the table as the file states it. */
+ * then the page count, sizes and ids are those of the table and the tree as the file states them. */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadFileLazily(const char* path, const char* password, int* error);
 /* Runs what PDFCORE_LoadFileLazily left for later, unless it ran already. Answers 1 when it read the
  * file again since the last call (the page count, sizes and ids may have changed: read them anew),
@@ -357,7 +359,8 @@ PDFCORE_API int PDFCORE_GetPageCount(PDFCORE_DOCUMENT* doc);
 PDFCORE_API int PDFCORE_GetPageSize(PDFCORE_DOCUMENT* doc, int page, PDFCORE_PAGE_SIZE* size);
 /* Sizes of pages 0 .. count-1 as PDFCORE_GetPageSize gives them, read in one pass (far cheaper than
  * one call per page on a large document). Answers how many were filled: min(count, page count), or
- * 0 on failure; a page whose size cannot be read gets 0 x 0. */
+ * 0 on failure; a page whose size cannot be read gets 0 x 0. A count below the page count reads no
+ * page object past those asked for. */
 PDFCORE_API int PDFCORE_GetPageSizes(PDFCORE_DOCUMENT* doc, PDFCORE_PAGE_SIZE* sizes, int count);
 /* Ids of pages 0 .. count-1 as PDFCORE_GetPageId gives them, read in one pass like
  * PDFCORE_GetPageSizes; a page whose id cannot be read gets a zero id. */

@@ -66,6 +66,7 @@ void ListAttachments(fz_context* ctx, Document* doc, Listing* out)
         int annots = 0;
         Mu(ctx, [&] {
             pageObj = size_t(page) < walked.size() ? walked[size_t(page)] : pdf_lookup_page_obj(ctx, doc->pdf, page);
+            NumberPageInlineAnnots(ctx, doc, pageObj);
             annots = pdf_array_len(ctx, pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)));
         });
         for (int i = 0; i < annots; ++i) {

@@ -109,16 +109,11 @@ PDFCORE_DOCUMENT* Fail(int* error, int code)
 
 namespace {
 
-// What the pages need before anything reads them, all before the journal starts so that none of
-// it is an undoable step: the objects MuPDF's rebuild of the table missed, the page tree checked
-// (and rebuilt when broken) before anything trusts its counts, huge nodes regrouped and inline
-// annotations given objects of their own. Answers whether it found the pages sound: nothing
-// repaired and no object added (a rebuilt tree, regrouped nodes and numbered annotations all add
-// objects), so that the file alone shows them as they are now.
-bool PreparePages(fz_context* ctx, Document* doc)
+// What the page tree needs before anything trusts its counts, before the journal starts so that
+// none of it is an undoable step: checked (and rebuilt when broken), huge nodes regrouped and inline
+// annotations given objects of their own.
+void PreparePageTree(fz_context* ctx, Document* doc)
 {
-    const int objects = pdf_xref_len(ctx, doc->pdf);
-    RecoverLostObjects(ctx, doc);
     CheckPageTree(ctx, doc);
     // The file on disk still holds the broken tree: the repair is a change a save must write.
     // No undo takes the repair back, so only a save makes the document clean.
@@ -128,6 +123,35 @@ bool PreparePages(fz_context* ctx, Document* doc)
     }
     RegroupHugeNodes(ctx, doc);
     NumberInlineAnnots(ctx, doc);
+}
+
+// What the pages need before anything reads them: the objects MuPDF's rebuild of the table missed,
+// then the page tree prepared. Answers whether it found the pages sound: nothing repaired and no
+// object added (a rebuilt tree, regrouped nodes and numbered annotations all add objects), so that
+// the file alone shows them as they are now.
+bool PreparePages(fz_context* ctx, Document* doc)
+{
+    const int objects = pdf_xref_len(ctx, doc->pdf);
+    RecoverLostObjects(ctx, doc);
+    PreparePageTree(ctx, doc);
+    return !doc->repaired && pdf_xref_len(ctx, doc->pdf) == objects;
+}
+
+// A lazy load prepares the pages in full only where the little it reads shows damage; otherwise
+// the walk of every page object waits for FinishLoadChecks, and the first page shows without it.
+// Answers what PreparePages answers, false while the walk waits.
+bool PreparePagesLazily(fz_context* ctx, Document* doc)
+{
+    const int objects = pdf_xref_len(ctx, doc->pdf);
+    RecoverLostObjects(ctx, doc);
+    // Reading the first page can itself make MuPDF rebuild the table: asked again after it.
+    if (!doc->repaired && !WasRepaired(ctx, doc->pdf) && PageTreeLooksSound(ctx, doc) &&
+        !WasRepaired(ctx, doc->pdf)) {
+        doc->pageTreePending = true;
+        doc->objectsAtLoad = objects;
+        return false;
+    }
+    PreparePageTree(ctx, doc);
     return !doc->repaired && pdf_xref_len(ctx, doc->pdf) == objects;
 }
 
@@ -142,7 +166,25 @@ bool MakeDeferredChecks(fz_context* ctx, Document* doc)
     if (doc->rebuiltAtLoad || !WasRepaired(ctx, doc->pdf))
         return false;
     InvalidatePages(ctx, doc);
+    doc->pageTreePending = false;
     PreparePages(ctx, doc);
+    return true;
+}
+
+// The page tree's check a lazy load left for later, unless it ran. A tree it rebuilds can have
+// pages other than the ones read so far, in other places: answers whether it did. sound: whether
+// the pages are as the file alone shows them (nothing repaired, no object added since the load).
+bool PreparePageTreeLater(fz_context* ctx, Document* doc, bool* sound)
+{
+    if (!doc->pageTreePending)
+        return false;
+    doc->pageTreePending = false;
+    const bool repairedBefore = doc->repaired;
+    PreparePageTree(ctx, doc);
+    *sound = !doc->repaired && pdf_xref_len(ctx, doc->pdf) == doc->objectsAtLoad;
+    if (!doc->repaired || repairedBefore)
+        return false;
+    InvalidatePages(ctx, doc);
     return true;
 }
 
@@ -211,10 +253,12 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     if (checks == LoadChecks::ForReader)
         return PDFCORE_OK;
     if (checks == LoadChecks::Later) {
-        const bool sound = PreparePages(ctx, doc);
+        const bool sound = PreparePagesLazily(ctx, doc);
         doc->checksPending = true;
         doc->rebuiltAtLoad = WasRepaired(ctx, doc->pdf);
-        if (sound && !doc->rebuiltAtLoad)
+        if (doc->pageTreePending && !doc->rebuiltAtLoad)
+            doc->checksForReaders = Document::kTreeLeftForLater;
+        else if (sound && !doc->rebuiltAtLoad)
             doc->checksForReaders = Document::kPagesFoundSound;
         RefreshQueryState(ctx, doc);
         return PDFCORE_OK;
@@ -240,6 +284,10 @@ bool CheckReader(fz_context* ctx, Document* reader, int madeByDocument)
     }
     // A document loaded lazily may have yet to make what it left for later: the reader makes that
     // itself, as the document will.
+    if (madeByDocument == Document::kTreeLeftForLater) {
+        RepairMisplacedObjects(ctx, reader);
+        return PreparePages(ctx, reader) && !WasRepaired(ctx, reader->pdf);
+    }
     return madeByDocument == Document::kChecksFoundSound || !MakeDeferredChecks(ctx, reader);
 }
 
@@ -413,11 +461,14 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     if (!doc->checksPending)
         return;
     doc->checksPending = false;
+    const bool treeWaited = doc->pageTreePending;
     // Pages prepared anew: whoever shows them is told.
-    if (MakeDeferredChecks(ctx, doc))
+    bool treeSound = false;
+    if (MakeDeferredChecks(ctx, doc) || PreparePageTreeLater(ctx, doc, &treeSound))
         doc->pagesChangedUnreported = true;
-    int expected = Document::kPagesFoundSound;
-    const int made = WasRepaired(ctx, doc->pdf) ? Document::kChecksUnknown : Document::kChecksFoundSound;
+    int expected = treeWaited ? Document::kTreeLeftForLater : Document::kPagesFoundSound;
+    const bool sound = (!treeWaited || treeSound) && !WasRepaired(ctx, doc->pdf);
+    const int made = sound ? Document::kChecksFoundSound : Document::kChecksUnknown;
     doc->checksForReaders.compare_exchange_strong(expected, made);
     StartJournal(ctx, doc);
 }
@@ -968,7 +1019,9 @@ namespace {
 
 // Fills out[0 .. count-1] with read(page object) for the first pages of the document, all found
 // in one walk of the tree (looking each up by index walks it again); a page that cannot be read
-// gets empty. Answers how many were filled: min(count, page count), or 0 on failure.
+// gets empty. Answers how many were filled: min(count, page count), or 0 on failure. Fewer pages
+// than the document holds are looked up one by one: the walk reads every page object, and a
+// lookup only the kids before the page it finds.
 template <typename T, typename Read>
 int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read read)
 {
@@ -990,7 +1043,7 @@ int ReadEveryPage(PDFCORE_DOCUMENT* handle, T* out, int count, T empty, Read rea
     std::vector<pdfcore_pages::PageSlot> slots;
     bool walked = false;
     try {
-        walked = pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots);
+        walked = pages == total && pdfcore_pages::ScanPageSlots(ctx, doc->pdf, slots);
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }

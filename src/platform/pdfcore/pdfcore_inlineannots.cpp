@@ -32,7 +32,28 @@ int NumberPageAnnots(fz_context* ctx, pdf_document* pdf, pdf_obj* page)
     return numbered;
 }
 
+void LogNumbered(int numbered)
+{
+    if (numbered > 0) {
+        const std::string line = std::to_string(numbered) + " inline annotations got objects of their own";
+        PDFCORE_LOG(line.c_str());
+    }
+}
+
 } // namespace
+
+void NumberPageInlineAnnots(fz_context* ctx, Document* doc, pdf_obj* page)
+{
+    if (doc->pageTreePending)
+        LogNumbered(NumberPageAnnots(ctx, doc->pdf, page));
+}
+
+pdf_obj* LookupPageNumbered(fz_context* ctx, Document* doc, int index)
+{
+    pdf_obj* page = pdf_lookup_page_obj(ctx, doc->pdf, index);
+    NumberPageInlineAnnots(ctx, doc, page);
+    return page;
+}
 
 void NumberInlineAnnots(fz_context* ctx, Document* doc)
 {
@@ -57,10 +78,7 @@ void NumberInlineAnnots(fz_context* ctx, Document* doc)
             PDFCORE_LOG(e.what());
         }
     }
-    if (numbered > 0) {
-        const std::string line = std::to_string(numbered) + " inline annotations got objects of their own";
-        PDFCORE_LOG(line.c_str());
-    }
+    LogNumbered(numbered);
 }
 
 } // namespace pdfcore

@@ -235,6 +235,13 @@ struct Document
     // load. Guarded by DocLock.
     bool checksPending = false;
     bool rebuiltAtLoad = false;
+    // The lazy load found the page tree's root and first page sound and left the walk of every
+    // page (CheckPageTree and what follows it) to FinishLoadChecks; until then each page loaded gets
+    // its inline annotations numbered as it loads. Guarded by DocLock.
+    bool pageTreePending = false;
+    // While it waits: the number of objects the file holds, to tell whether the check found the
+    // pages as the file alone shows them.
+    int objectsAtLoad = 0;
     // FinishLoadChecks read the file again and prepared the pages anew since the last
     // PDFCORE_FinishLoadChecks answered.
     std::atomic<bool> pagesChangedUnreported{false};
@@ -245,6 +252,7 @@ struct Document
     static constexpr int kChecksUnknown = 0;   // a reader makes every check
     static constexpr int kPagesFoundSound = 1; // the cross-reference check is still to come
     static constexpr int kChecksFoundSound = 2;
+    static constexpr int kTreeLeftForLater = 3; // the page tree's check is still to come too
     std::atomic<int> checksForReaders{kChecksUnknown};
     // The page tree changed since the load's checks (see InvalidatePages). Read without the lock.
     std::atomic<bool> pagesChangedSinceLoad{false};
@@ -308,6 +316,10 @@ void InvalidatePages(fz_context* ctx, Document* doc);
 // memory when it is broken (a /Count that lies, a cycle, kids that are not pages, a missing root).
 // Runs before the journal is enabled. Never throws.
 void CheckPageTree(fz_context* ctx, Document* doc);
+// What a lazy load reads of the page tree in place of the check above: whether the tree's root
+// states a page count the file can hold and its first page is a page object. True lets the check
+// wait; false (damage in plain sight) calls for the check at once. Never throws.
+bool PageTreeLooksSound(fz_context* ctx, Document* doc);
 // At load, after CheckPageTree: regroups a tree with a node of thousands of kids, where finding a
 // page by index reads every page before it. Narrower wide nodes (a flat tree of a thousand pages
 // is common) are left to the first page edit, which regroups inside its step: regrouping writes
@@ -319,6 +331,13 @@ void RegroupHugeNodes(fz_context* ctx, Document* doc);
 // in a page's /Annots (dictionaries, not references) get objects of their own, so that each has an
 // object id. Not a change a save must write: the file reads the same without it. Never throws.
 void NumberInlineAnnots(fz_context* ctx, Document* doc);
+// The same for one page (its page object) while the check of the page tree waits (see
+// Document::pageTreePending), so that a page read before it names its annotations as it will after;
+// nothing once the check ran. Throws a MuPDF error.
+void NumberPageInlineAnnots(fz_context* ctx, Document* doc, pdf_obj* page);
+// The object of page index, its inline annotations numbered first while the check waits: for
+// whatever reads a page's /Annots before the load checks ran. Throws a MuPDF error.
+pdf_obj* LookupPageNumbered(fz_context* ctx, Document* doc, int index);
 
 // At load, before the page tree is checked and before the journal starts: when the file's
 // cross-reference table misplaces an object (MuPDF would rebuild the table the first time it

@@ -177,7 +177,7 @@ bool PageOf(fz_context* ctx, Document* doc, int page, pdf_obj** pageObj, fz_matr
     Mu(ctx, [&] {
         if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
             return;
-        *pageObj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+        *pageObj = LookupPageNumbered(ctx, doc, page);
         fz_rect box;
         pdf_page_obj_transform(ctx, *pageObj, &box, ctm);
         ok = true;

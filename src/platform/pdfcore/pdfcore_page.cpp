@@ -117,7 +117,7 @@ namespace {
 // The comment or link on the page whose rectangle holds the point; later annotations lie on top.
 void FindElementAt(fz_context* ctx, Document* doc, int page, fz_point pt, PDFCORE_PAGE_ELEMENT* element)
 {
-    pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, page);
+    pdf_obj* pageObj = LookupPageNumbered(ctx, doc, page);
     fz_rect box;
     fz_matrix ctm;
     pdf_page_obj_transform(ctx, pageObj, &box, &ctm);

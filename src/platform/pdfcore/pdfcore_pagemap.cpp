@@ -358,6 +358,27 @@ void CheckPageTree(fz_context* ctx, Document* doc)
     PDFCORE_LOG(line.c_str());
 }
 
+bool PageTreeLooksSound(fz_context* ctx, Document* doc)
+{
+    pdf_document* pdf = doc->pdf;
+    volatile bool sound = false;
+    fz_try(ctx)
+    {
+        // Every page is an object of its own: a count past the number of objects cannot be.
+        const int count = pdf_count_pages(ctx, pdf);
+        if (count > 0 && count < pdf_xref_len(ctx, pdf)) {
+            pdf_obj* first = pdf_lookup_page_obj(ctx, pdf, 0);
+            sound = pdf_is_indirect(ctx, first) && pdf_is_dict(ctx, first) &&
+                    pdf_name_eq(ctx, pdf_dict_get(ctx, first, PDF_NAME(Type)), PDF_NAME(Page));
+        }
+    }
+    fz_catch(ctx)
+    {
+        sound = false;
+    }
+    return sound;
+}
+
 void RegroupHugeNodes(fz_context* ctx, Document* doc)
 {
     // Past this many kids of one node a lookup by index reads thousands of pages, and any loop

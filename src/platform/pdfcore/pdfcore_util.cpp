@@ -54,7 +54,17 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
 
 namespace {
 
-// How many link annotations the page has. Never throws.
+// Whether a link leads to a page of this document (a destination or a go-to action), which MuPDF
+// turns into a page number as it loads the page; links to other files and to the web need none.
+bool LeadsIntoDocument(fz_context* ctx, pdf_obj* link)
+{
+    if (!pdf_name_eq(ctx, pdf_dict_get(ctx, link, PDF_NAME(Subtype)), PDF_NAME(Link)))
+        return false;
+    pdf_obj* action = pdf_dict_get(ctx, link, PDF_NAME(A));
+    return pdf_dict_get(ctx, link, PDF_NAME(Dest)) || pdf_name_eq(ctx, pdf_dict_get(ctx, action, PDF_NAME(S)), PDF_NAME(GoTo));
+}
+
+// How many link annotations of the page lead to a page of this document. Never throws.
 int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
 {
     volatile int links = 0;
@@ -62,7 +72,7 @@ int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
     {
         pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
         for (int i = 0, n = pdf_array_len(ctx, annots); i < n; ++i)
-            if (pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, annots, i), PDF_NAME(Subtype)), PDF_NAME(Link)))
+            if (LeadsIntoDocument(ctx, pdf_array_get(ctx, annots, i)))
                 links = links + 1;
     }
     fz_catch(ctx)
@@ -75,7 +85,7 @@ int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
 // MuPDF resolves each link of a page to the number of the page it leads to as it loads the page:
 // by a walk up the tree and along every node's kids for each link, unless its map of the tree is
 // loaded. On a page of many links that costs more than drawing the page. The map costs about as
-// much as three such walks; it is made for the load of a page of more links than that alone, so
+// much as three such walks; it is made for the load of a page of more such links than that alone, so
 // no change of the tree can ever meet it stale.
 constexpr int kLinksWorthAMap = 4;
 
@@ -121,6 +131,9 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
         if (!slot.page || (oldest->page && slot.stamp < oldest->stamp))
             oldest = &slot;
     }
+    // The load checks number every page's inline annotations; until they run, each page as it loads.
+    if (doc->pageTreePending)
+        LookupPageNumbered(ctx, doc, index);
     fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
                                                                          : fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)

@@ -67,19 +67,35 @@ bool DisplayModule::ReadPageFacts(QVector<DisplayPageFacts>* pages) const
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!document)
         return false;
-    const int count = document->GetPageCount();
-    const std::vector<PDFCORE_OBJECT_ID> ids = document->GetPageIds();
+    std::vector<PDFCORE_PAGE_SIZE> sizes;
+    std::vector<PDFCORE_OBJECT_ID> ids;
+    const int read = document->GetPageTable(&sizes, &ids);
+    const int count = int(sizes.size());
     pages->reserve(count);
     for (int index = 0; index < count; ++index) {
         DisplayPageFacts facts;
         if (size_t(index) < ids.size())
             facts.pageId = ids[size_t(index)];
-        const auto size = document->GetPageSize(index);
-        facts.size = QSizeF(size.width, size.height);
+        facts.size = QSizeF(sizes[size_t(index)].width, sizes[size_t(index)].height);
+        facts.standIn = index >= read;
         pages->append(facts);
     }
     return true;
 }
+
+namespace {
+
+QSizeF LaidOutSize(const DisplayPageFacts& facts)
+{
+    return facts.size.isEmpty() ? QSizeF(kEmptyPageWidth, kEmptyPageHeight) : facts.size;
+}
+
+bool IsZeroId(const PDFCORE_OBJECT_ID& id)
+{
+    return id.num == 0 && id.gen == 0;
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // View set-up and the page table
@@ -134,12 +150,14 @@ void DisplayModule::BuildPageTable()
         return;
     QVector<PageLayoutInfo> pages;
     pages.reserve(facts.size());
+    m_pagesStandIn = false;
     for (const DisplayPageFacts& fact : facts) {
         PageLayoutInfo info;
         info.pageId = fact.pageId;
-        info.size = fact.size.isEmpty() ? QSizeF(kEmptyPageWidth, kEmptyPageHeight) : fact.size;
+        info.size = LaidOutSize(fact);
         info.pageRect = QRectF(QPointF(0, 0), info.size);
         pages.append(info);
+        m_pagesStandIn = m_pagesStandIn || fact.standIn;
     }
     {
         std::lock_guard<std::mutex> lock(m_tableMutex);
@@ -197,6 +215,75 @@ void DisplayModule::ReloadPages()
 {
     BuildPageTable();
     LayoutPages(QPoint(), false);
+}
+
+bool DisplayModule::TakeEveryPageFacts()
+{
+    if (!m_pagesStandIn)
+        return false;
+    QVector<DisplayPageFacts> facts;
+    if (!ReadPageFacts(&facts) ||
+        std::any_of(facts.begin(), facts.end(), [](const DisplayPageFacts& f) { return f.standIn; }))
+        return false;
+    bool sameLayout = facts.size() == m_pages.size();
+    for (int i = 0; sameLayout && i < facts.size(); ++i)
+        sameLayout = LaidOutSize(facts[i]) == m_pages[i].size;
+    if (sameLayout) {
+        // Nothing moves: the ids alone are new, and nothing is drawn again for them.
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        for (int i = 0; i < facts.size(); ++i)
+            m_pages[i].pageId = facts[i].pageId;
+        m_pagesStandIn = false;
+        return false;
+    }
+    KeepViewAcross([this] { ReloadPages(); });
+    Repaint();
+    return true;
+}
+
+void DisplayModule::KeepViewAcross(const std::function<void()>& change)
+{
+    const int page = GetFirstVisiblePage();
+    const QRect visible = GetVisibleRect();
+    const QRect before = page > 0 ? GetPageLayoutRect(page) : QRect();
+    change();
+    if (before.isEmpty() || page > GetPageCount())
+        return;
+    const QRect after = GetPageLayoutRect(page);
+    const double down = double(visible.top() - before.top()) / before.height();
+    const float ratio = GetDevicePixelRatio();
+    ScrollTo(int(GetVisibleRect().left() / ratio),
+             std::max(0, int((after.top() + down * after.height()) / ratio)));
+}
+
+void DisplayModule::ReadIdsNearView()
+{
+    if (!m_pagesStandIn)
+        return;
+    PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    if (!document)
+        return;
+    // A page that stands in has no id, and the renderer keeps no image of a page without one: the
+    // pages near the view ask the engine for theirs (the engine's lock, not the table mutex, is
+    // waited for).
+    if (m_firstVisiblePage < 1)
+        return;
+    // Pages near the view lie at most two rows of two before the first one visible.
+    for (int p = std::max(1, m_firstVisiblePage - 4); p <= m_pages.size(); ++p) {
+        bool wanted = false;
+        {
+            std::lock_guard<std::mutex> lock(m_tableMutex);
+            const bool near = IsPageNearVisibleLocked(p);
+            if (!near && p > m_firstVisiblePage)
+                break;
+            wanted = near && IsZeroId(Page(p).pageId);
+        }
+        PDFCORE_OBJECT_ID id{};
+        if (!wanted || !document->GetPageId(p - 1, &id))
+            continue;
+        std::lock_guard<std::mutex> lock(m_tableMutex);
+        m_pages[p - 1].pageId = id;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -500,6 +587,7 @@ void DisplayModule::UpdateVisibleParts()
         }
     }
     UpdateScrollBars();
+    ReadIdsNearView();
     RequestVisiblePages();
     emit SignalVisiblePartsChanged();
 }

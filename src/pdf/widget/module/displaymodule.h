@@ -30,6 +30,9 @@ struct DisplayPageFacts
 {
     PDFCORE_OBJECT_ID pageId{};
     QSizeF size; // points; an empty size is laid out as the standard substitute
+    // A page the document has not read yet (see PdfDocument::HasEveryPageRead): no id, and page 1's
+    // size standing in for its own.
+    bool standIn = false;
 };
 
 // Fills the page facts of the current document in page order; answers false when there is no document.
@@ -100,6 +103,14 @@ public:
     void Repaint();
     void Relayout();
     void ReloadPages();
+    // Once the document has read every page: takes the ids of the pages that stood in, quietly, and
+    // their sizes; when any size differs from the one laid out, lays the pages out anew with the
+    // page at the top of the view kept where it is. Answers whether the layout changed.
+    bool TakeEveryPageFacts();
+    // Runs change (which lays the pages out anew) and scrolls so that the page at the top of the
+    // view stays as far down it as before (laid out anew, the view would keep its share of the
+    // whole document, which pages found, lost or resized change).
+    void KeepViewAcross(const std::function<void()>& change);
     bool ScrollTo(int x, int y);
     void SyncFromScrollBars();
 
@@ -219,6 +230,7 @@ private:
     const PageLayoutInfo& Page(int pageNo) const { return m_pages[pageNo - 1]; }
     bool ReadPageFacts(QVector<DisplayPageFacts>* pages) const;
     void BuildPageTable();
+    void ReadIdsNearView();
     void ShowPage(int pageNo, bool shown);
     void ShowPageWithPartner(int pageNo, bool shown);
     void ShowOnlyFirstSpread();
@@ -269,6 +281,8 @@ private:
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;
+    // Some pages of the table stand in for pages the document has not read yet.
+    bool m_pagesStandIn = false;
     int m_tileSide = 0;
     QSize m_fixedViewportSize;
 };

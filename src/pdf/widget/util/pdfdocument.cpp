@@ -51,7 +51,13 @@ int PdfDocument::LoadFile(const char* path, const char* password)
 
 int PdfDocument::LoadFileLazily(const char* path, const char* password)
 {
-    return LoadWith(PDFCORE_LoadFileLazily, path, password);
+    ScopedLock lock(this);
+    if (m_handle)
+        return 1;
+    m_path.clear();
+    int error = 1;
+    PDFCORE_DOCUMENT* handle = PDFCORE_LoadFileLazily(path, password, &error);
+    return FinishLoad(handle, error, path, nullptr, true);
 }
 
 int PdfDocument::LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
@@ -69,11 +75,21 @@ int PdfDocument::LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, in
 bool PdfDocument::FinishLoadChecks()
 {
     ScopedLock lock(this);
-    if (!m_handle || !IsYes(PDFCORE_FinishLoadChecks(m_handle)))
+    if (!m_handle)
+        return false;
+    const bool reread = IsYes(PDFCORE_FinishLoadChecks(m_handle));
+    if (!reread && HasEveryPageRead())
         return false;
     RebuildPageTable();
-    ReadFormInfo();
-    return true;
+    if (reread)
+        ReadFormInfo();
+    return reread;
+}
+
+bool PdfDocument::HasEveryPageRead() const
+{
+    const auto pages = Pages();
+    return !pages || pages->read == pages->sizes.size();
 }
 
 int PdfDocument::LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password)
@@ -114,7 +130,7 @@ int PdfDocument::NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size)
 
 // Load steps 5 to 7, under the caller's lock.
 int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path,
-                            std::shared_ptr<const PageTable> pages)
+                            std::shared_ptr<const PageTable> pages, bool firstPagesOnly)
 {
     if (!handle)
         return error;
@@ -124,7 +140,7 @@ int PdfDocument::FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* pat
     const bool known = pages != nullptr;
     if (known)
         std::atomic_store(&m_pages, std::move(pages));
-    if (known ? Pages()->sizes.empty() : !RebuildPageTable()) {
+    if (known ? Pages()->sizes.empty() : !RebuildPageTable(firstPagesOnly)) {
         // A document without pages is refused, and the object stays closed: a later load works.
         PDFCORE_CloseDoc(m_handle);
         m_handle = nullptr;
@@ -234,7 +250,10 @@ PDFCORE_PAGE_SIZE PdfDocument::GetPageSize(int index) const
     const auto pages = Pages();
     if (!pages || index < 0 || index >= int(pages->sizes.size()))
         return PDFCORE_PAGE_SIZE{0, 0};
-    return pages->sizes[size_t(index)];
+    PDFCORE_PAGE_SIZE size = pages->sizes[size_t(index)];
+    if (size_t(index) >= pages->read && !PDFCORE_GetPageSize(m_handle, index, &size))
+        size = PDFCORE_PAGE_SIZE{0, 0};
+    return size;
 }
 
 PdfDocumentInfo PdfDocument::GetDocumentInfo() const
@@ -287,15 +306,24 @@ int PdfDocument::RotationToQuarterTurns(int degrees)
     }
 }
 
-bool PdfDocument::RebuildPageTable()
+bool PdfDocument::RebuildPageTable(bool firstPagesOnly)
 {
+    // As many pages as a first screen shows at the smallest zoom, and the thumbnails beside them:
+    // the view lays the rest out at page 1's size until every page is read.
+    constexpr int kFirstPages = 16;
     auto pages = std::make_shared<PageTable>();
     const int count = m_handle ? PDFCORE_GetPageCount(m_handle) : 0;
     if (count > 0) {
-        pages->sizes.assign(size_t(count), PDFCORE_PAGE_SIZE{0, 0});
-        PDFCORE_GetPageSizes(m_handle, pages->sizes.data(), count);
-        pages->ids.assign(size_t(count), PDFCORE_OBJECT_ID{});
-        pages->ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, pages->ids.data(), count))));
+        const int read = firstPagesOnly ? std::min(count, kFirstPages) : count;
+        pages->sizes.assign(size_t(read), PDFCORE_PAGE_SIZE{0, 0});
+        PDFCORE_GetPageSizes(m_handle, pages->sizes.data(), read);
+        pages->ids.assign(size_t(read), PDFCORE_OBJECT_ID{});
+        pages->ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, pages->ids.data(), read))));
+        pages->read = size_t(read);
+        if (read < count) {
+            pages->sizes.resize(size_t(count), pages->sizes.front());
+            pages->ids.resize(size_t(count), PDFCORE_OBJECT_ID{});
+        }
     }
     std::atomic_store(&m_pages, std::shared_ptr<const PageTable>(std::move(pages)));
     return count > 0;

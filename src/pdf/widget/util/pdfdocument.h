@@ -50,8 +50,14 @@ public:
     int LoadFileLazily(const char* path, const char* password);
     // Runs what LoadFileLazily left for later, unless it ran (an edit or a save runs it first). True
     // when that read the file again: the page sizes kept here are read anew, and whoever shows the
-    // pages must take the new count, sizes and ids.
+    // pages must take the new count, sizes and ids. Either way every page's size and id are read
+    // by then (see HasEveryPageRead).
     bool FinishLoadChecks();
+    // A lazy load reads the size and id of the first pages only (what a first screen can show),
+    // the rest when FinishLoadChecks runs. Until then GetPageSize and GetPageId ask the engine for
+    // a page not read yet (waiting for a render in progress), and GetPageTable gives page 1's size
+    // and no id for it.
+    bool HasEveryPageRead() const;
     // Loads a recovery copy as the document of originalPath, with its edits as unsaved changes;
     // the codes of LoadFile.
     int LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password);
@@ -100,6 +106,10 @@ public:
     bool GetPageId(int page, PDFCORE_OBJECT_ID* id);
     // Every page's id in page order, read in one pass (one GetPageId per page walks the tree each time).
     std::vector<PDFCORE_OBJECT_ID> GetPageIds();
+    // Every page's size and id as read so far, never waiting: after a lazy load, until
+    // FinishLoadChecks, the pages not read yet have page 1's size and a zero id (see
+    // HasEveryPageRead). Answers how many pages lead the table with their own facts.
+    int GetPageTable(std::vector<PDFCORE_PAGE_SIZE>* sizes, std::vector<PDFCORE_OBJECT_ID>* ids) const;
     int GetPageIndex(const PDFCORE_OBJECT_ID& id);
     void ClosePage(int page, bool flag);
     bool IsScannedPage(int page, float threshold);
@@ -307,10 +317,14 @@ private:
     {
         std::vector<PDFCORE_PAGE_SIZE> sizes;
         std::vector<PDFCORE_OBJECT_ID> ids;
+        // The pages 0 .. read-1 have the facts the engine read; the others stand in (page 1's size,
+        // a zero id).
+        size_t read = 0;
     };
-    // Under the caller's lock: re-reads every page's size and id and publishes the new table, so
-    // readers without the lock see either the old or the new table. False when no pages.
-    bool RebuildPageTable();
+    // Under the caller's lock: re-reads every page's size and id (only the first few when
+    // firstPagesOnly) and publishes the new table, so readers without the lock see either the old
+    // or the new table. False when no pages.
+    bool RebuildPageTable(bool firstPagesOnly = false);
     std::shared_ptr<const PageTable> Pages() const { return std::atomic_load(&m_pages); }
     int LoadWith(PDFCORE_DOCUMENT* (*load)(const char*, const char*, int*), const char* path,
                  const char* password);
@@ -319,9 +333,10 @@ private:
     void ReadDocumentInfo();
     // Under the caller's lock.
     void ReadFormInfo();
-    // pages: the table when it is known already (a reader's, from its document), else read here.
+    // pages: the table when it is known already (a reader's, from its document), else read here
+    // (only the first few pages' facts when firstPagesOnly).
     int FinishLoad(PDFCORE_DOCUMENT* handle, int error, const char* path,
-                   std::shared_ptr<const PageTable> pages = nullptr);
+                   std::shared_ptr<const PageTable> pages = nullptr, bool firstPagesOnly = false);
 
     const bool m_threadSafe;
     std::mutex m_mutex;

@@ -7,17 +7,40 @@
 bool PdfDocument::GetPageId(int page, PDFCORE_OBJECT_ID* id)
 {
     const auto pages = Pages();
-    if (!m_handle || !pages || !id || page < 0 || page >= int(pages->ids.size()) ||
-        pages->ids[size_t(page)].num <= 0)
+    if (!m_handle || !pages || !id || page < 0 || page >= int(pages->ids.size()))
+        return false;
+    if (size_t(page) >= pages->read)
+        return IsYes(PDFCORE_GetPageId(m_handle, page, id));
+    if (pages->ids[size_t(page)].num <= 0)
         return false;
     *id = pages->ids[size_t(page)];
     return true;
 }
 
+int PdfDocument::GetPageTable(std::vector<PDFCORE_PAGE_SIZE>* sizes,
+                              std::vector<PDFCORE_OBJECT_ID>* ids) const
+{
+    const auto pages = Pages();
+    if (!m_handle || !pages) {
+        sizes->clear();
+        ids->clear();
+        return 0;
+    }
+    *sizes = pages->sizes;
+    *ids = pages->ids;
+    return int(pages->read);
+}
+
 std::vector<PDFCORE_OBJECT_ID> PdfDocument::GetPageIds()
 {
     const auto pages = Pages();
-    return m_handle && pages ? pages->ids : std::vector<PDFCORE_OBJECT_ID>();
+    if (!m_handle || !pages)
+        return std::vector<PDFCORE_OBJECT_ID>();
+    if (pages->read == pages->sizes.size())
+        return pages->ids;
+    std::vector<PDFCORE_OBJECT_ID> ids(pages->sizes.size(), PDFCORE_OBJECT_ID{});
+    ids.resize(size_t(std::max(0, PDFCORE_GetPageIds(m_handle, ids.data(), int(ids.size())))));
+    return ids;
 }
 
 int PdfDocument::GetPageIndex(const PDFCORE_OBJECT_ID& id)
@@ -28,7 +51,10 @@ int PdfDocument::GetPageIndex(const PDFCORE_OBJECT_ID& id)
         return -1;
     const auto found = std::find_if(pages->ids.begin(), pages->ids.end(),
                                     [&id](const PDFCORE_OBJECT_ID& page) { return page.num == id.num; });
-    return found == pages->ids.end() ? -1 : int(found - pages->ids.begin());
+    if (found != pages->ids.end())
+        return int(found - pages->ids.begin());
+    // A page not read yet is found by the engine, from every page of the tree.
+    return pages->read < pages->sizes.size() ? PDFCORE_GetPageIndex(m_handle, id) : -1;
 }
 
 void PdfDocument::ClosePage(int page, bool flag)
