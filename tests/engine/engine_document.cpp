@@ -592,6 +592,45 @@ private slots:
             QCOMPARE(FileFixture::PageText(doc, i + 2), QStringLiteral("Page %1").arg(i + 1));
     }
 
+    void pagesOfLinksKeepTheirIdsAndGiveBackTheirMemory()
+    {
+        // Every page links to every page: a comment added and undone on such a page leaves it
+        // where it stands, and closing the document gives back every block its loads took.
+        FileFixture::TreeDoc tree;
+        tree.pages = 5;
+        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 5 >>";
+        for (int i = 0; i < tree.pages; ++i) {
+            QByteArray annots = "/Annots [";
+            for (int target = 0; target < tree.pages; ++target)
+                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 20 * target) +
+                          " 90 " + QByteArray::number(25 + 20 * target) + "] /Dest [" +
+                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
+            tree.pageExtra[i] = annots + " ]";
+        }
+        const QString path = Path("linked-ids.pdf");
+        QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
+        auto round = [&]() {
+            PdfDocument doc(true);
+            QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
+            for (int i = 0; i < tree.pages; ++i)
+                QCOMPARE(FileFixture::PageText(doc, i), QStringLiteral("Page %1").arg(i + 1));
+            PDFCORE_OBJECT_ID pageId{};
+            QVERIFY(doc.GetPageId(2, &pageId));
+            auto comment = AnnotFixture::MakeComment(PDFCORE_COMMENT_RECTANGLE, QRectF(100, 100, 40, 30), QString());
+            QVERIFY(doc.AddComment(2, &comment->info));
+            PDFCORE_COMMENT_INFO added{};
+            QVERIFY(doc.GetCommentInfo(2, comment->info.id, &added));
+            QVERIFY(doc.Undo());
+            QVERIFY(!doc.GetCommentInfo(2, comment->info.id, &added));
+            QCOMPARE(doc.GetPageIndex(pageId), 2);
+        };
+        // The first round fills what MuPDF keeps for the whole process.
+        round();
+        const long long before = PDFCORE_LiveEngineAllocations();
+        round();
+        QCOMPARE(PDFCORE_LiveEngineAllocations(), before);
+    }
+
     void pageIdsFollowPagesAndDestinationsResolve()
     {
         QVERIFY(PdfFixtures::WriteDocument(Path("ids.pdf"), 3));

@@ -52,74 +52,6 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }
 
-namespace {
-
-// Whether a link leads to a page of this document (a destination or a go-to action), which MuPDF
-// turns into a page number as it loads the page; links to other files and to the web need none.
-bool LeadsIntoDocument(fz_context* ctx, pdf_obj* link)
-{
-    if (!pdf_name_eq(ctx, pdf_dict_get(ctx, link, PDF_NAME(Subtype)), PDF_NAME(Link)))
-        return false;
-    pdf_obj* action = pdf_dict_get(ctx, link, PDF_NAME(A));
-    return pdf_dict_get(ctx, link, PDF_NAME(Dest)) || pdf_name_eq(ctx, pdf_dict_get(ctx, action, PDF_NAME(S)), PDF_NAME(GoTo));
-}
-
-// How many link annotations of the page lead to a page of this document. Never throws.
-int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
-{
-    volatile int links = 0;
-    fz_try(ctx)
-    {
-        pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
-        for (int i = 0, n = pdf_array_len(ctx, annots); i < n; ++i)
-            if (LeadsIntoDocument(ctx, pdf_array_get(ctx, annots, i)))
-                links = links + 1;
-    }
-    fz_catch(ctx)
-    {
-        links = 0;
-    }
-    return links;
-}
-
-// MuPDF resolves each link of a page to the number of the page it leads to as it loads the page:
-// by a walk up the tree and along every node's kids for each link, unless its map of the tree is
-// loaded. On a page of many links that costs more than drawing the page. The map costs about as
-// much as three such walks; it is made for the load of a page of more such links than that alone, so
-// no change of the tree can ever meet it stale.
-constexpr int kLinksWorthAMap = 4;
-
-fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
-{
-    volatile bool mapped = false;
-    fz_try(ctx)
-    {
-        pdf_load_page_tree(ctx, doc->pdf);
-        mapped = true;
-    }
-    fz_catch(ctx)
-    {
-        mapped = false; // links are resolved the slow way
-    }
-    fz_page* volatile page = nullptr;
-    fz_try(ctx)
-    {
-        page = fz_load_page(ctx, doc->fzdoc, index);
-    }
-    fz_always(ctx)
-    {
-        if (mapped)
-            pdf_drop_page_tree(ctx, doc->pdf);
-    }
-    fz_catch(ctx)
-    {
-        fz_rethrow(ctx);
-    }
-    return page;
-}
-
-} // namespace
-
 fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
 {
     Document::PageSlot* oldest = &doc->pageSlots[0];
@@ -134,8 +66,9 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
     // The load checks number every page's inline annotations; until they run, each page as it loads.
     if (doc->pageTreePending)
         LookupPageNumbered(ctx, doc, index);
-    fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
-                                                                         : fz_load_page(ctx, doc->fzdoc, index);
+    // Always the plain load: a page MuPDF loads through its map of the page tree keeps blocks
+    // that closing the document never gives back.
+    fz_page* page = fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);
     oldest->page = page;
