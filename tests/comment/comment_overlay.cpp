@@ -471,6 +471,10 @@ void TestCommentOverlay::escapeOnTheItem()
     CommentModule& module = fixture.Module();
     QSignalSpy toolbar(&module, &CommentModule::SignalPopupCommentToolbar);
     QSignalSpy reset(&module, &CommentModule::SignalResetCommentToolbar);
+    // Keys reach the item only in the active window; the shown window becomes active a moment
+    // after it is shown.
+    fixture.View().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.View()));
     QVERIFY(module.SelectComment(1, id, false) != 0);
     QVERIFY(module.GetItem() && module.GetItem()->hasFocus());
     ViewDriver(module.GetOverlay()).key(Qt::Key_Escape);
