@@ -52,6 +52,27 @@ QByteArray PackedDocument()
     return AssembleWithObjectStream(objects, {2, 4, 6, 8});
 }
 
+// A document whose every page links to every page (as a table of contents does), the first
+// page also to a web page when asked.
+FileFixture::TreeDoc LinkedPages(int pages, bool webLink)
+{
+    FileFixture::TreeDoc tree;
+    tree.pages = pages;
+    tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count " + QByteArray::number(pages) + " >>";
+    for (int i = 0; i < tree.pages; ++i) {
+        QByteArray annots = "/Annots [";
+        for (int target = 0; target < tree.pages; ++target)
+            annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 20 * target) +
+                      " 90 " + QByteArray::number(25 + 20 * target) + "] /Dest [" +
+                      FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
+        if (i == 0 && webLink)
+            annots += " << /Type /Annot /Subtype /Link /Rect [100 10 190 40] /A << /S /URI /URI "
+                      "(https://example.org/) >> >>";
+        tree.pageExtra[i] = annots + " ]";
+    }
+    return tree;
+}
+
 } // namespace
 
 class EngineDocumentTest : public QObject
@@ -565,20 +586,7 @@ private slots:
         // first also to a web page. Pages are loaded, pages are added before them, and the same
         // indexes are loaded again: each must show the page now at its place, however the engine
         // looked the linked pages up the first time.
-        FileFixture::TreeDoc tree;
-        tree.pages = 4;
-        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 4 >>";
-        for (int i = 0; i < tree.pages; ++i) {
-            QByteArray annots = "/Annots [";
-            for (int target = 0; target < tree.pages; ++target)
-                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 30 * target) +
-                          " 90 " + QByteArray::number(30 + 30 * target) + "] /Dest [" +
-                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
-            if (i == 0)
-                annots += " << /Type /Annot /Subtype /Link /Rect [100 10 190 40] /A << /S /URI /URI "
-                          "(https://example.org/) >> >>";
-            tree.pageExtra[i] = annots + " ]";
-        }
+        const FileFixture::TreeDoc tree = LinkedPages(4, true);
         const QString path = Path("linked.pdf");
         QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
         PdfDocument doc(true);
@@ -596,17 +604,7 @@ private slots:
     {
         // Every page links to every page: a comment added and undone on such a page leaves it
         // where it stands, and closing the document gives back every block its loads took.
-        FileFixture::TreeDoc tree;
-        tree.pages = 5;
-        tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 5 >>";
-        for (int i = 0; i < tree.pages; ++i) {
-            QByteArray annots = "/Annots [";
-            for (int target = 0; target < tree.pages; ++target)
-                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 20 * target) +
-                          " 90 " + QByteArray::number(25 + 20 * target) + "] /Dest [" +
-                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
-            tree.pageExtra[i] = annots + " ]";
-        }
+        const FileFixture::TreeDoc tree = LinkedPages(5, false);
         const QString path = Path("linked-ids.pdf");
         QVERIFY(FileFixture::WriteBytes(path, tree.Bytes()));
         auto round = [&]() {
