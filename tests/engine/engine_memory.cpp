@@ -2,6 +2,7 @@
 // was done to it: the engine counts MuPDF's blocks, and a leak inside MuPDF that an edit provokes
 // shows as a count that grows with every document.
 
+#include "filefixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -22,6 +23,14 @@ PdfPageRange Range(int from, int to)
     return range;
 }
 
+bool RenderEveryPage(PdfDocument& doc)
+{
+    for (int page = 0; page < doc.GetPageCount(); ++page)
+        if (!doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr))
+            return false;
+    return true;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -37,34 +46,57 @@ private slots:
         QVERIFY(PDFCORE_Init(nullptr) == 1);
         m_fixture = m_dir.filePath(QStringLiteral("pages.pdf"));
         QVERIFY(PdfFixtures::WriteDocument(m_fixture, 6));
+        FileFixture::TreeDoc linked;
+        linked.pages = 6;
+        linked.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 6 >>";
+        for (int i = 0; i < linked.pages; ++i) {
+            QByteArray annots = "/Annots [";
+            for (int target = 0; target < linked.pages; ++target)
+                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 30 * target) +
+                          " 90 " + QByteArray::number(30 + 30 * target) + "] /Dest [" +
+                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
+            linked.pageExtra[i] = annots + " ]";
+        }
+        m_linked = m_dir.filePath(QStringLiteral("linked.pdf"));
+        QVERIFY(FileFixture::WriteBytes(m_linked, linked.Bytes()));
     }
 
     void closedDocumentGivesBackEveryBlock_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::newRow("open and close") << Edit([](PdfDocument&) { return true; });
+        QTest::addColumn<bool>("linked"); // the fixture whose every page links to every page
+        QTest::newRow("open and close") << Edit([](PdfDocument&) { return true; }) << false;
         QTest::newRow("reverse every page")
-            << Edit([](PdfDocument& d) { return d.ReversePages(Range(0, 5)); });
+            << Edit([](PdfDocument& d) { return d.ReversePages(Range(0, 5)); }) << false;
         QTest::newRow("reverse some pages")
-            << Edit([](PdfDocument& d) { return d.ReversePages(Range(1, 3)); });
+            << Edit([](PdfDocument& d) { return d.ReversePages(Range(1, 3)); }) << false;
         QTest::newRow("move every page to the end")
-            << Edit([](PdfDocument& d) { return d.MovePages(Range(0, 5), -1); });
+            << Edit([](PdfDocument& d) { return d.MovePages(Range(0, 5), -1); }) << false;
         QTest::newRow("move one page to the front")
-            << Edit([](PdfDocument& d) { return d.MovePages(Range(4, 4), 0); });
+            << Edit([](PdfDocument& d) { return d.MovePages(Range(4, 4), 0); }) << false;
         QTest::newRow("reverse, undo and redo") << Edit([](PdfDocument& d) {
             return d.ReversePages(Range(0, 5)) && d.Undo() != nullptr && d.Redo() != nullptr;
-        });
+        }) << false;
         QTest::newRow("add and delete pages") << Edit([](PdfDocument& d) {
             return d.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 2, 1) && d.DeletePages(Range(0, 2));
-        });
+        }) << false;
         QTest::newRow("render a page") << Edit([](PdfDocument& d) {
             return d.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr) != nullptr;
-        });
+        }) << false;
+        // Pages after the first are found through a map of the page tree, kept between renders;
+        // pages of many links are loaded through one even when they come first.
+        QTest::newRow("render every page") << Edit(RenderEveryPage) << false;
+        QTest::newRow("render every page of links") << Edit(RenderEveryPage) << true;
+        QTest::newRow("render pages of links around a move and its undo") << Edit([](PdfDocument& d) {
+            return RenderEveryPage(d) && d.MovePages(Range(0, 1), -1) && RenderEveryPage(d) &&
+                   d.Undo() != nullptr && RenderEveryPage(d);
+        }) << true;
     }
     void closedDocumentGivesBackEveryBlock()
     {
         QFETCH(Edit, edit);
-        const QByteArray path = m_fixture.toUtf8();
+        QFETCH(bool, linked);
+        const QByteArray path = (linked ? m_linked : m_fixture).toUtf8();
         auto round = [&]() {
             PdfDocument doc(true);
             if (doc.LoadFile(path.constData(), "") != 0 || doc.GetPageCount() != 6)
@@ -94,6 +126,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_fixture;
+    QString m_linked;
 };
 
 KVTEST_MAIN(EngineMemoryTest)
