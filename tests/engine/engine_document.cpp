@@ -18,14 +18,7 @@
 namespace {
 
 using PageEdit = std::function<bool(PdfDocument&)>;
-
-PdfPageRange Range(int from, int to)
-{
-    PdfPageRange range{};
-    range.from = from;
-    range.to = to;
-    return range;
-}
+using FileFixture::Range;
 
 // What another program writes into a file the document has open: the same inode, new bytes.
 bool WriteInPlace(const QString& path, const QByteArray& bytes)
@@ -530,10 +523,9 @@ private slots:
             QCOMPARE(FileFixture::PageText(doc, i + 2), QStringLiteral("Page %1").arg(i + 1));
     }
 
-    // Every page is read before the edit, so the engine holds what it knows of the page tree from
-    // those reads; then after the edit, its undo and its redo each index must show the page that
-    // now stands there (0: a blank page). Edits of several pages look pages up between their own
-    // changes of the tree.
+    // Every page is read before the edit, so the engine holds pages loaded by those reads; then
+    // after the edit, its undo and its redo each index must show the page that now stands there
+    // (0: a blank page).
     void pagesReadAroundEditsShowWhereTheyNowStand_data()
     {
         QTest::addColumn<PageEdit>("edit");

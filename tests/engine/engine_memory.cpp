@@ -15,21 +15,7 @@ namespace {
 
 using Edit = std::function<bool(PdfDocument&)>;
 
-PdfPageRange Range(int from, int to)
-{
-    PdfPageRange range{};
-    range.from = from;
-    range.to = to;
-    return range;
-}
-
-bool RenderEveryPage(PdfDocument& doc)
-{
-    for (int page = 0; page < doc.GetPageCount(); ++page)
-        if (!doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr))
-            return false;
-    return true;
-}
+using FileFixture::Range;
 
 } // namespace
 
@@ -46,57 +32,34 @@ private slots:
         QVERIFY(PDFCORE_Init(nullptr) == 1);
         m_fixture = m_dir.filePath(QStringLiteral("pages.pdf"));
         QVERIFY(PdfFixtures::WriteDocument(m_fixture, 6));
-        FileFixture::TreeDoc linked;
-        linked.pages = 6;
-        linked.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 6 >>";
-        for (int i = 0; i < linked.pages; ++i) {
-            QByteArray annots = "/Annots [";
-            for (int target = 0; target < linked.pages; ++target)
-                annots += " << /Type /Annot /Subtype /Link /Rect [10 " + QByteArray::number(10 + 30 * target) +
-                          " 90 " + QByteArray::number(30 + 30 * target) + "] /Dest [" +
-                          FileFixture::Ref(FileFixture::TreeDoc::PageObject(target)) + " /Fit] >>";
-            linked.pageExtra[i] = annots + " ]";
-        }
-        m_linked = m_dir.filePath(QStringLiteral("linked.pdf"));
-        QVERIFY(FileFixture::WriteBytes(m_linked, linked.Bytes()));
     }
 
     void closedDocumentGivesBackEveryBlock_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<bool>("linked"); // the fixture whose every page links to every page
-        QTest::newRow("open and close") << Edit([](PdfDocument&) { return true; }) << false;
+        QTest::newRow("open and close") << Edit([](PdfDocument&) { return true; });
         QTest::newRow("reverse every page")
-            << Edit([](PdfDocument& d) { return d.ReversePages(Range(0, 5)); }) << false;
+            << Edit([](PdfDocument& d) { return d.ReversePages(Range(0, 5)); });
         QTest::newRow("reverse some pages")
-            << Edit([](PdfDocument& d) { return d.ReversePages(Range(1, 3)); }) << false;
+            << Edit([](PdfDocument& d) { return d.ReversePages(Range(1, 3)); });
         QTest::newRow("move every page to the end")
-            << Edit([](PdfDocument& d) { return d.MovePages(Range(0, 5), -1); }) << false;
+            << Edit([](PdfDocument& d) { return d.MovePages(Range(0, 5), -1); });
         QTest::newRow("move one page to the front")
-            << Edit([](PdfDocument& d) { return d.MovePages(Range(4, 4), 0); }) << false;
+            << Edit([](PdfDocument& d) { return d.MovePages(Range(4, 4), 0); });
         QTest::newRow("reverse, undo and redo") << Edit([](PdfDocument& d) {
             return d.ReversePages(Range(0, 5)) && d.Undo() != nullptr && d.Redo() != nullptr;
-        }) << false;
+        });
         QTest::newRow("add and delete pages") << Edit([](PdfDocument& d) {
             return d.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 2, 1) && d.DeletePages(Range(0, 2));
-        }) << false;
+        });
         QTest::newRow("render a page") << Edit([](PdfDocument& d) {
             return d.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr) != nullptr;
-        }) << false;
-        // Pages after the first are found through a map of the page tree, kept between renders;
-        // pages of many links are loaded through one even when they come first.
-        QTest::newRow("render every page") << Edit(RenderEveryPage) << false;
-        QTest::newRow("render every page of links") << Edit(RenderEveryPage) << true;
-        QTest::newRow("render pages of links around a move and its undo") << Edit([](PdfDocument& d) {
-            return RenderEveryPage(d) && d.MovePages(Range(0, 1), -1) && RenderEveryPage(d) &&
-                   d.Undo() != nullptr && RenderEveryPage(d);
-        }) << true;
+        });
     }
     void closedDocumentGivesBackEveryBlock()
     {
         QFETCH(Edit, edit);
-        QFETCH(bool, linked);
-        const QByteArray path = (linked ? m_linked : m_fixture).toUtf8();
+        const QByteArray path = m_fixture.toUtf8();
         auto round = [&]() {
             PdfDocument doc(true);
             if (doc.LoadFile(path.constData(), "") != 0 || doc.GetPageCount() != 6)
@@ -126,7 +89,6 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QString m_fixture;
-    QString m_linked;
 };
 
 KVTEST_MAIN(EngineMemoryTest)

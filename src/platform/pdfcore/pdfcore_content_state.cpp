@@ -20,7 +20,6 @@ bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* posit
 {
     FinishLoadChecks(ctx, doc);
     NoteEdit(ctx, doc);
-    ReleasePageTreeMap(ctx, doc);
     volatile int before = 0;
     volatile int ok = 0;
     fz_try(ctx)

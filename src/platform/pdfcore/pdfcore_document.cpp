@@ -365,8 +365,6 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     if (!doc->checksPending)
         return;
     doc->checksPending = false;
-    // The checks may rebuild the table and the tree from the file.
-    ReleasePageTreeMap(ctx, doc);
     RepairMisplacedObjects(ctx, doc);
     // A rebuild since the load (this check's, or MuPDF's own when a render reached a misplaced
     // object first) read the file again and dropped what was set right in memory at load: the

@@ -14,8 +14,7 @@
 // - Every change to a document runs inside RunOperation (one journal step, abandoned on failure),
 //   never outside: MuPDF's journal crashes on objects created outside an operation. The only
 //   exception is a change in place with the journal set aside (JournalAside) for a save.
-// - After anything that changes the page tree (page edits, undo, redo) call InvalidatePages;
-//   before it, ReleasePageTreeMap (RunOperation, edit steps, undo and redo do).
+// - After anything that changes the page tree (page edits, undo, redo) call InvalidatePages.
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -229,18 +228,6 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
-    // MuPDF's map of the page tree (index -> page object number and back), made by the load of a
-    // page after the first and kept for later loads (see LoadPage). Between loads it is held here,
-    // out of MuPDF's sight: nothing else reads pages through a map that a change of the tree would
-    // leave behind. It stands for the tree as it was at changeCount treeMapChangeCount, before or
-    // after MuPDF rebuilt the table (treeMapRepaired). Guarded by DocLock.
-    int* treeMapForward = nullptr;
-    pdf_rev_page_map* treeMapReverse = nullptr;
-    int treeMapPages = 0;
-    unsigned treeMapChangeCount = 0;
-    bool treeMapRepaired = false;
-    // Inside RunOperation's body: the tree may be half changed, so no map is loaded.
-    bool operationOpen = false;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
     std::atomic<bool> repaired{false};
     // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the
@@ -302,9 +289,6 @@ void DropPages(fz_context* ctx, Document* doc, int index = -1);
 // After the page tree changed: drops kept pages and the id map. Callers that cache page sizes
 // (PdfDocument) re-read them after the call that changed the pages.
 void InvalidatePages(fz_context* ctx, Document* doc);
-// Before anything that may change the page tree (an operation, an edit step, undo, redo): lets go
-// of the kept map of the tree (see LoadPage), which would answer with pages of the tree as it was.
-void ReleasePageTreeMap(fz_context* ctx, Document* doc);
 
 // At load, before anything reads pages: checks the page tree against the file and rebuilds it in
 // memory when it is broken (a /Count that lies, a cycle, kids that are not pages, a missing root).

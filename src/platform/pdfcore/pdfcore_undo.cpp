@@ -88,7 +88,6 @@ PDFCORE_UNDO_INFO* MoveLocked(fz_context* ctx, Document* doc, bool undo)
         return nullptr;
     if (!undo && size_t(index) < doc->steps.size() && doc->steps[size_t(index)].dead)
         return nullptr; // a failed edit that was rolled back is never redone
-    ReleasePageTreeMap(ctx, doc);
     volatile int moved = 0;
     fz_try(ctx)
     {

@@ -21,7 +21,6 @@ Document::~Document()
         pdf_drop_crypt(ctx, authCrypt);
         ReleaseContentObjects(ctx, this);
         DropPages(ctx, this);
-        ReleasePageTreeMap(ctx, this);
         fz_drop_document(ctx, fzdoc);
     }
     // MuPDF's stream on the file is gone with the document; the file it read goes after it.
@@ -73,40 +72,11 @@ int CountLinks(fz_context* ctx, pdf_document* pdf, int index)
     return links;
 }
 
-// MuPDF 1.21 finds a page by index through its map of the page tree with a new reference to the
-// page's dictionary that it never gives back: the dictionary, and all it holds, would outlive the
-// document. The page keeps one reference of its own; one more than that is dropped here. Only
-// this file loads pages while a map is loaded.
-fz_page* LoadPageThroughMap(fz_context* ctx, Document* doc, int index)
-{
-    pdf_document* pdf = doc->pdf;
-    pdf_obj* volatile dict = nullptr;
-    if (index >= 0 && index < pdf->map_page_count && pdf->fwd_page_map[index] > 0)
-        dict = pdf_load_object(ctx, pdf, pdf->fwd_page_map[index]);
-    const int before = dict ? pdf_obj_refs(ctx, dict) : 0;
-    fz_page* volatile page = nullptr;
-    fz_try(ctx)
-    {
-        page = fz_load_page(ctx, doc->fzdoc, index);
-        if (dict)
-            for (int extra = pdf_obj_refs(ctx, dict) - before - 1; extra > 0; --extra)
-                pdf_drop_obj(ctx, dict);
-    }
-    fz_always(ctx)
-    {
-        pdf_drop_obj(ctx, dict);
-    }
-    fz_catch(ctx)
-    {
-        fz_rethrow(ctx);
-    }
-    return page;
-}
-
 // MuPDF resolves each link of a page to the number of the page it leads to as it loads the page:
 // by a walk up the tree and along every node's kids for each link, unless its map of the tree is
 // loaded. On a page of many links that costs more than drawing the page. The map costs about as
-// much as three such walks; it is made for the load of a page of more links than that alone.
+// much as three such walks; it is made for the load of a page of more links than that alone, so
+// no change of the tree can ever meet it stale.
 constexpr int kLinksWorthAMap = 4;
 
 fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
@@ -124,7 +94,7 @@ fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
     fz_page* volatile page = nullptr;
     fz_try(ctx)
     {
-        page = mapped ? LoadPageThroughMap(ctx, doc, index) : fz_load_page(ctx, doc->fzdoc, index);
+        page = fz_load_page(ctx, doc->fzdoc, index);
     }
     fz_always(ctx)
     {
@@ -138,83 +108,11 @@ fz_page* LoadPageWithTreeMap(fz_context* ctx, Document* doc, int index)
     return page;
 }
 
-// Whether the kept map of the page tree still stands for the tree: nothing has been changed or
-// rebuilt since it was made.
-bool TreeMapCurrent(fz_context* ctx, Document* doc)
-{
-    return doc->treeMapForward && doc->treeMapChangeCount == doc->changeCount.load() &&
-           doc->treeMapRepaired == WasRepaired(ctx, doc->pdf);
-}
-
-// Hands the kept map back to MuPDF for one load (as if loaded by pdf_load_page_tree); false, with
-// nothing handed, while MuPDF has a map of its own.
-bool LendTreeMap(Document* doc)
-{
-    pdf_document* pdf = doc->pdf;
-    if (!doc->treeMapForward || pdf->page_map_nesting != 0 || pdf->fwd_page_map || pdf->rev_page_map)
-        return false;
-    pdf->fwd_page_map = doc->treeMapForward;
-    pdf->rev_page_map = doc->treeMapReverse;
-    pdf->map_page_count = doc->treeMapPages;
-    pdf->page_map_nesting = 1;
-    doc->treeMapForward = nullptr;
-    doc->treeMapReverse = nullptr;
-    return true;
-}
-
-// Takes the map MuPDF holds (lent, or just made) back out of its sight, to keep.
-void KeepTreeMap(Document* doc)
-{
-    pdf_document* pdf = doc->pdf;
-    doc->treeMapForward = pdf->fwd_page_map;
-    doc->treeMapReverse = pdf->rev_page_map;
-    doc->treeMapPages = pdf->map_page_count;
-    pdf->fwd_page_map = nullptr;
-    pdf->rev_page_map = nullptr;
-    pdf->map_page_count = 0;
-    pdf->page_map_nesting = 0;
-}
-
-// Makes MuPDF's map of the tree for this load, to keep after it; false when it cannot be made
-// or the tree may be changing now. Never throws.
-bool MakeTreeMap(fz_context* ctx, Document* doc)
-{
-    if (doc->operationOpen || doc->editStepOpen || doc->pdf->page_map_nesting != 0)
-        return false;
-    volatile bool mapped = false;
-    fz_try(ctx)
-    {
-        pdf_load_page_tree(ctx, doc->pdf);
-        mapped = true;
-    }
-    fz_catch(ctx)
-    {
-        mapped = false; // pages are found the slow way
-    }
-    if (mapped && (!doc->pdf->fwd_page_map || !doc->pdf->rev_page_map)) {
-        pdf_drop_page_tree(ctx, doc->pdf);
-        mapped = false;
-    }
-    // The tree it was made from: a rebuild of the table during the load makes it stale.
-    doc->treeMapChangeCount = doc->changeCount.load();
-    doc->treeMapRepaired = WasRepaired(ctx, doc->pdf);
-    return mapped;
-}
-
 } // namespace
-
-void ReleasePageTreeMap(fz_context* ctx, Document* doc)
-{
-    fz_free(ctx, doc->treeMapForward);
-    fz_free(ctx, doc->treeMapReverse);
-    doc->treeMapForward = nullptr;
-    doc->treeMapReverse = nullptr;
-    doc->treeMapPages = 0;
-}
 
 fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
 {
-    Document::PageSlot* volatile oldest = &doc->pageSlots[0];
+    Document::PageSlot* oldest = &doc->pageSlots[0];
     for (auto& slot : doc->pageSlots) {
         if (slot.page && slot.index == index) {
             slot.stamp = ++doc->pageStamp;
@@ -223,32 +121,8 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
         if (!slot.page || (oldest->page && slot.stamp < oldest->stamp))
             oldest = &slot;
     }
-    // Without the map, MuPDF finds the page by index with a walk down the tree, and every page it
-    // links to with a walk up it: on a tree of a thousand pages that is more than loading a page
-    // of text. The map is made once a page after the first is asked for (the first page goes on
-    // the screen without waiting for it) and kept until the tree may have changed.
-    if (!TreeMapCurrent(ctx, doc))
-        ReleasePageTreeMap(ctx, doc);
-    const bool mapped = LendTreeMap(doc) || (index > 0 && MakeTreeMap(ctx, doc));
-    fz_page* volatile page = nullptr;
-    fz_try(ctx)
-    {
-        if (mapped)
-            page = LoadPageThroughMap(ctx, doc, index);
-        else if (CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap)
-            page = LoadPageWithTreeMap(ctx, doc, index);
-        else
-            page = fz_load_page(ctx, doc->fzdoc, index);
-    }
-    fz_always(ctx)
-    {
-        if (mapped)
-            KeepTreeMap(doc);
-    }
-    fz_catch(ctx)
-    {
-        fz_rethrow(ctx);
-    }
+    fz_page* page = CountLinks(ctx, doc->pdf, index) >= kLinksWorthAMap ? LoadPageWithTreeMap(ctx, doc, index)
+                                                                         : fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);
     oldest->page = page;
@@ -331,7 +205,6 @@ void DropPages(fz_context* ctx, Document* doc, int index)
 
 void InvalidatePages(fz_context* ctx, Document* doc)
 {
-    ReleasePageTreeMap(ctx, doc);
     DropPages(ctx, doc);
     doc->pageMapValid = false;
     doc->pageIndexByNum.clear();
@@ -430,7 +303,6 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
                        void* body)
 {
     pdf_document* pdf = doc->pdf;
-    ReleasePageTreeMap(ctx, doc);
     volatile int before = 0;
     int stepsBefore = 0;
     volatile int began = 0;
@@ -449,7 +321,6 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
         return false;
     }
     volatile bool ok = true;
-    doc->operationOpen = true;
     try {
         call(body);
     } catch (const std::exception& e) {
@@ -458,7 +329,6 @@ bool RunOperationSteps(fz_context* ctx, Document* doc, const char* title, UndoSt
     } catch (...) {
         ok = false;
     }
-    doc->operationOpen = false;
     volatile int after = before;
     int stepsAfter = 0;
     fz_try(ctx)
