@@ -13,7 +13,12 @@
 #include <QSizeF>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
+
+using PageEdit = std::function<bool(PdfDocument&)>;
+using FileFixture::Range;
 
 // What another program writes into a file the document has open: the same inode, new bytes.
 bool WriteInPlace(const QString& path, const QByteArray& bytes)
@@ -74,6 +79,8 @@ FileFixture::TreeDoc LinkedPages(int pages, bool webLink)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PageEdit)
 
 class EngineDocumentTest : public QObject
 {
@@ -627,6 +634,56 @@ private slots:
         const long long before = PDFCORE_LiveEngineAllocations();
         round();
         QCOMPARE(PDFCORE_LiveEngineAllocations(), before);
+    }
+
+    // Every page is read before the edit, so the engine holds pages loaded by those reads; then
+    // after the edit, its undo and its redo each index must show the page that now stands there
+    // (0: a blank page).
+    void pagesReadAroundEditsShowWhereTheyNowStand_data()
+    {
+        QTest::addColumn<PageEdit>("edit");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first two moved to the end")
+            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(0, 1), -1); }) << QList<int>{3, 4, 5, 6, 1, 2};
+        QTest::newRow("last two moved to the front")
+            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(4, 5), 0); }) << QList<int>{5, 6, 1, 2, 3, 4};
+        QTest::newRow("middle reversed")
+            << PageEdit([](PdfDocument& d) { return d.ReversePages(Range(1, 4)); }) << QList<int>{1, 5, 4, 3, 2, 6};
+        QTest::newRow("two deleted")
+            << PageEdit([](PdfDocument& d) { return d.DeletePages(Range(1, 2)); }) << QList<int>{1, 4, 5, 6};
+        QTest::newRow("two cloned to the front")
+            << PageEdit([](PdfDocument& d) { return d.ClonePages(Range(2, 3), 0); })
+            << QList<int>{3, 4, 1, 2, 3, 4, 5, 6};
+        QTest::newRow("blank pages added")
+            << PageEdit([](PdfDocument& d) { return d.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 2, 2); })
+            << QList<int>{1, 2, 0, 0, 3, 4, 5, 6};
+    }
+    void pagesReadAroundEditsShowWhereTheyNowStand()
+    {
+        QFETCH(PageEdit, edit);
+        QFETCH(QList<int>, order);
+        QVERIFY(PdfFixtures::WriteDocument(Path("six.pdf"), 6));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(Utf8(Path("six.pdf")).constData(), ""), 0);
+        const auto check = [&doc](const QList<int>& expected, const char* when) {
+            QCOMPARE(doc.GetPageCount(), expected.size());
+            for (int i = 0; i < expected.size(); ++i)
+                QVERIFY2(FileFixture::PageText(doc, i) ==
+                             (expected[i] ? PdfFixtures::PageText(expected[i] - 1) : QString()),
+                         qPrintable(QStringLiteral("%1, page index %2").arg(QLatin1String(when)).arg(i)));
+        };
+        const QList<int> original{1, 2, 3, 4, 5, 6};
+        check(original, "before the edit");
+        QVERIFY(edit(doc));
+        check(order, "after the edit");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(doc.Undo() != nullptr);
+        check(original, "after the undo");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(doc.Redo() != nullptr);
+        check(order, "after the redo");
     }
 
     void pageIdsFollowPagesAndDestinationsResolve()

@@ -2,6 +2,7 @@
 // was done to it: the engine counts MuPDF's blocks, and a leak inside MuPDF that an edit provokes
 // shows as a count that grows with every document.
 
+#include "filefixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -14,13 +15,7 @@ namespace {
 
 using Edit = std::function<bool(PdfDocument&)>;
 
-PdfPageRange Range(int from, int to)
-{
-    PdfPageRange range{};
-    range.from = from;
-    range.to = to;
-    return range;
-}
+using FileFixture::Range;
 
 } // namespace
 

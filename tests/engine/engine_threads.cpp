@@ -423,6 +423,42 @@ private slots:
         QCOMPARE(PDFCORE_LiveEngineAllocations(), liveBefore);
     }
 
+    // Every thread that calls the engine counts the blocks it makes and frees: more threads at once
+    // than the count has places for, then as many again after those ended, each freeing on its own
+    // what others made. Once the document is closed the count is where it started.
+    void blocksOfManyThreadsAreCounted()
+    {
+        // A first document fills what MuPDF keeps for the whole process.
+        {
+            PdfDocument first(true);
+            QCOMPARE(first.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+            QVERIFY(first.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 0.25f, 0, nullptr, 0, nullptr));
+        }
+        const long long liveBefore = PDFCORE_LiveEngineAllocations();
+        auto doc = std::make_unique<PdfDocument>(true);
+        QCOMPARE(doc->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        constexpr int kThreads = 80;
+        for (int wave = 0; wave < 2; ++wave) {
+            std::atomic<int> rendered{0};
+            std::atomic<int> failures{0};
+            std::vector<std::thread> threads;
+            for (int t = 0; t < kThreads; ++t)
+                threads.emplace_back([&, t] {
+                    if (!doc->RenderPageBitmap(t % 4, PDFCORE_BITMAP_RGBA, 0.25f, 0, nullptr, 0, nullptr))
+                        ++failures;
+                    // Every thread stays until all have counted.
+                    ++rendered;
+                    while (rendered < kThreads)
+                        std::this_thread::yield();
+                });
+            for (std::thread& thread : threads)
+                thread.join();
+            QCOMPARE(failures.load(), 0);
+        }
+        doc.reset();
+        QCOMPARE(PDFCORE_LiveEngineAllocations(), liveBefore);
+    }
+
     void fourThreadsAgreeWithOne()
     {
         PdfDocument shared(true);

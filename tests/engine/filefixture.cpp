@@ -53,6 +53,14 @@ QByteArray TreeDoc::Bytes() const
     return PdfFixtures::AssemblePdf(objects, 1);
 }
 
+PdfPageRange Range(int from, int to)
+{
+    PdfPageRange range{};
+    range.from = from;
+    range.to = to;
+    return range;
+}
+
 QByteArray AssembleWithObjectStream(const QList<QByteArray>& objects, const QList<int>& packed)
 {
     const int stream = objects.size() + 1;

@@ -39,6 +39,9 @@ struct TreeDoc
     QByteArray Bytes() const;
 };
 
+// The page range from..to (0-based, inclusive).
+PdfPageRange Range(int from, int to);
+
 // A PDF 1.5 file whose objects 1..n are the bodies given, except those listed in packed, which
 // are stored in one object stream (object n + 1, in the order listed) and found through a
 // cross-reference stream (object n + 2). The catalog is object 1.

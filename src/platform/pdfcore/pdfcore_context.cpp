@@ -38,27 +38,70 @@ namespace {
 
 // Every engine context allocates through this allocator, which counts the blocks MuPDF holds, so
 // that a leak inside MuPDF shows as a count that does not come back after a document is closed.
-// The count is kept in stripes, one per group of threads, so that render threads do not contend
-// for one cache line; blocks freed on another thread than the one that made them still sum right.
-struct alignas(64) AllocationStripe
+// A page makes and frees tens of thousands of blocks, so a thread counts in a slot of its own that
+// no other thread writes while it holds it: a plain load and store, where a counter shared between
+// threads takes a locked instruction for every block. A thread gives its slot back when it ends,
+// with its count left in it, and the next thread to take that slot counts on from there: the slots
+// always sum to the blocks alive, whichever threads made and freed them. Threads beyond the slots,
+// and a thread's last frees after it gave its slot back, count in one shared counter.
+struct alignas(64) CountSlot
 {
     std::atomic<long long> live{0};
+    std::atomic<bool> held{false};
 };
-constexpr int kAllocationStripes = 16;
-AllocationStripe g_allocations[kAllocationStripes];
-std::atomic<unsigned> g_nextStripe{0};
+constexpr int kCountSlots = 64;
+CountSlot g_countSlots[kCountSlots];
+std::atomic<long long> g_sharedCount{0};
 
-AllocationStripe& ThreadStripe()
+// Plain data, so that they can be read while the thread's other thread-local objects are destroyed.
+thread_local CountSlot* t_countSlot = nullptr;
+thread_local bool t_countSlotReturned = false;
+
+// Gives the thread's slot back when the thread ends.
+struct CountSlotReturn
 {
-    thread_local AllocationStripe& stripe = g_allocations[g_nextStripe++ % kAllocationStripes];
-    return stripe;
+    bool armed = false;
+    ~CountSlotReturn()
+    {
+        if (t_countSlot)
+            t_countSlot->held.store(false, std::memory_order_release);
+        t_countSlot = nullptr;
+        t_countSlotReturned = true;
+    }
+};
+thread_local CountSlotReturn t_countSlotReturn;
+
+// The calling thread's slot, taken on its first count; null when it counts in the shared counter.
+CountSlot* ThreadCountSlot()
+{
+    if (t_countSlot || t_countSlotReturned)
+        return t_countSlot;
+    for (CountSlot& slot : g_countSlots) {
+        bool free = false;
+        if (!slot.held.load(std::memory_order_relaxed) &&
+            slot.held.compare_exchange_strong(free, true, std::memory_order_acquire)) {
+            t_countSlotReturn.armed = true; // its destructor now runs when the thread ends
+            t_countSlot = &slot;
+            break;
+        }
+    }
+    t_countSlotReturned = !t_countSlot; // all held: this thread counts in the shared counter
+    return t_countSlot;
+}
+
+void CountBlock(long long delta)
+{
+    if (CountSlot* slot = ThreadCountSlot())
+        slot->live.store(slot->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+    else
+        g_sharedCount.fetch_add(delta, std::memory_order_relaxed);
 }
 
 void* CountedMalloc(void*, size_t size)
 {
     void* block = std::malloc(size);
     if (block)
-        ThreadStripe().live.fetch_add(1, std::memory_order_relaxed);
+        CountBlock(1);
     return block;
 }
 
@@ -66,7 +109,7 @@ void CountedFree(void*, void* block)
 {
     if (!block)
         return;
-    ThreadStripe().live.fetch_sub(1, std::memory_order_relaxed);
+    CountBlock(-1);
     std::free(block);
 }
 
@@ -282,8 +325,8 @@ extern "C" const char* PDFCORE_LayerVersion(void)
 
 extern "C" long long PDFCORE_LiveEngineAllocations(void)
 {
-    long long live = 0;
-    for (const AllocationStripe& stripe : g_allocations)
-        live += stripe.live.load(std::memory_order_relaxed);
+    long long live = g_sharedCount.load(std::memory_order_relaxed);
+    for (const CountSlot& slot : g_countSlots)
+        live += slot.live.load(std::memory_order_relaxed);
     return live;
 }
