@@ -129,12 +129,13 @@ void MainBox::SlotClickedSideLeft()
     const bool shown = m_ui.sideLeft->isChecked();
     m_ui.sidebarLeft->setVisible(shown);
     m_ui.sideWidgetLeft->setVisible(shown && m_leftSideIndex != -1);
-    m_ui.sideLeft->setToolTip(
-        shown ? CWidgetUtils::ToolTipWrap(
-                    QObject::tr("Collaspe the left panel. To expand, move the mouse to the "
-                                "left and click the expansion button."),
-                    300)
-              : QObject::tr("Display the left panel"));
+    if (shown)
+        CWidgetUtils::SetWrappedToolTip(m_ui.sideLeft,
+                                        QObject::tr("Collaspe the left panel. To expand, move the mouse "
+                                                    "to the left and click the expansion button."),
+                                        300);
+    else
+        m_ui.sideLeft->setToolTip(QObject::tr("Display the left panel"));
 }
 
 void MainBox::SlotClickedSideRight()
@@ -143,12 +144,13 @@ void MainBox::SlotClickedSideRight()
     m_ui.sidebarRight->setVisible(shown);
     m_ui.sideWidgetRight->setVisible(shown && m_rightSideIndex != -1);
     MakePropertyPageIfShown();
-    m_ui.sideRight->setToolTip(
-        shown ? CWidgetUtils::ToolTipWrap(
-                    QObject::tr("Collaspe the right panel. To expand, move the mouse to the "
-                                "right and click the expansion button."),
-                    300)
-              : QObject::tr("Display the right panel"));
+    if (shown)
+        CWidgetUtils::SetWrappedToolTip(m_ui.sideRight,
+                                        QObject::tr("Collaspe the right panel. To expand, move the mouse "
+                                                    "to the right and click the expansion button."),
+                                        300);
+    else
+        m_ui.sideRight->setToolTip(QObject::tr("Display the right panel"));
 }
 
 void MainBox::SlotSideLeftClickedClose()
