@@ -70,24 +70,22 @@ QList<QByteArray> NamesToAsk(FT_Face face)
     return names;
 }
 
-// Asks the engine and FreeType every name; answers how many names found a glyph.
-int CompareAnswers(FT_Face face)
+// Asks the engine and FreeType every name: the first name they answer differently for (empty when
+// none), and through *found how many names found a glyph.
+QString FirstDifference(FT_Face face, int* found)
 {
-    int found = 0;
+    *found = 0;
     for (const QByteArray& name : NamesToAsk(face)) {
         const unsigned engine = pdfcore::GlyphIndexByName(face, name.constData());
         const unsigned freetype = FT_Get_Name_Index(face, name.constData());
-        if (engine != freetype) {
-            QTest::qFail(qPrintable(QStringLiteral("'%1': the engine answers %2, FreeType %3")
-                                        .arg(QString::fromLatin1(name.left(40)))
-                                        .arg(engine)
-                                        .arg(freetype)),
-                         __FILE__, __LINE__);
-            return -1;
-        }
-        found += engine != 0;
+        if (engine != freetype)
+            return QStringLiteral("'%1': the engine answers %2, FreeType %3")
+                .arg(QString::fromLatin1(name.left(40)))
+                .arg(engine)
+                .arg(freetype);
+        *found += engine != 0;
     }
-    return found;
+    return {};
 }
 
 } // namespace
@@ -124,7 +122,9 @@ private slots:
         FT_Face face = nullptr;
         QVERIFY(FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(font.constData()),
                                    FT_Long(font.size()), 0, &face) == 0);
-        const int found = CompareAnswers(face);
+        int found = 0;
+        const QString difference = FirstDifference(face, &found);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Most names are found: the comparison is not of two answers of "none".
         QVERIFY2(found > face->num_glyphs / 2, qPrintable(QString::number(found)));
         if (sharedName) {
@@ -148,7 +148,10 @@ private slots:
             FT_Face face = nullptr;
             QVERIFY(FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(font.constData()),
                                        FT_Long(font.size()), 0, &face) == 0);
-            QVERIFY(CompareAnswers(face) > 0);
+            int found = 0;
+            const QString difference = FirstDifference(face, &found);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QVERIFY(found > 0);
             FT_Done_Face(face);
         }
     }
@@ -166,7 +169,10 @@ private slots:
         int owned = 0;
         face->generic.data = &owned;
         face->generic.finalizer = [](void*) { ++finalized; };
-        QVERIFY(CompareAnswers(face) > 0);
+        int found = 0;
+        const QString difference = FirstDifference(face, &found);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QVERIFY(found > 0);
         QCOMPARE(face->generic.data, static_cast<void*>(&owned));
         FT_Done_Face(face);
         QCOMPARE(finalized, 1);
