@@ -70,11 +70,22 @@ QList<QByteArray> NamesToAsk(FT_Face face)
     return names;
 }
 
-// Asks the engine and FreeType every name: the first name they answer differently for (empty when
-// none), and through *found how many names found a glyph.
-QString FirstDifference(FT_Face face, int* found)
+// A face of the font, whose bytes must outlive it; null when FreeType cannot open it.
+FT_Face OpenFace(FT_Library library, const QByteArray& font)
 {
-    *found = 0;
+    FT_Face face = nullptr;
+    return FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.constData()),
+                              FT_Long(font.size()), 0, &face) == 0
+               ? face
+               : nullptr;
+}
+
+// Asks the engine and FreeType every name: the first name they answer differently for, or, when
+// no more than fewFound names found a glyph, that (the comparison must not be of two answers of
+// "none"); empty when neither.
+QString CheckAnswers(FT_Face face, int fewFound)
+{
+    int found = 0;
     for (const QByteArray& name : NamesToAsk(face)) {
         const unsigned engine = pdfcore::GlyphIndexByName(face, name.constData());
         const unsigned freetype = FT_Get_Name_Index(face, name.constData());
@@ -83,9 +94,9 @@ QString FirstDifference(FT_Face face, int* found)
                 .arg(QString::fromLatin1(name.left(40)))
                 .arg(engine)
                 .arg(freetype);
-        *found += engine != 0;
+        found += engine != 0;
     }
-    return {};
+    return found > fewFound ? QString() : QStringLiteral("only %1 names found a glyph").arg(found);
 }
 
 } // namespace
@@ -119,14 +130,10 @@ private slots:
             font = WithSharedName(font);
             QVERIFY(!font.isEmpty());
         }
-        FT_Face face = nullptr;
-        QVERIFY(FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(font.constData()),
-                                   FT_Long(font.size()), 0, &face) == 0);
-        int found = 0;
-        const QString difference = FirstDifference(face, &found);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        // Most names are found: the comparison is not of two answers of "none".
-        QVERIFY2(found > face->num_glyphs / 2, qPrintable(QString::number(found)));
+        FT_Face face = OpenFace(m_library, font);
+        QVERIFY(face);
+        const QString problem = CheckAnswers(face, face->num_glyphs / 2);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         if (sharedName) {
             char name[64];
             QVERIFY(FT_Get_Glyph_Name(face, kNamedGlyph, name, sizeof name) == 0);
@@ -144,14 +151,10 @@ private slots:
             if (font.isEmpty())
                 QSKIP("a font is not installed");
         for (int round = 0; round < 6; ++round) {
-            const QByteArray& font = fonts[round % 3];
-            FT_Face face = nullptr;
-            QVERIFY(FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(font.constData()),
-                                       FT_Long(font.size()), 0, &face) == 0);
-            int found = 0;
-            const QString difference = FirstDifference(face, &found);
-            QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            QVERIFY(found > 0);
+            FT_Face face = OpenFace(m_library, fonts[round % 3]);
+            QVERIFY(face);
+            const QString problem = CheckAnswers(face, 0);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
             FT_Done_Face(face);
         }
     }
@@ -162,17 +165,14 @@ private slots:
         const QByteArray font = ReadFont(kType1);
         if (font.isEmpty())
             QSKIP("the font is not installed");
-        FT_Face face = nullptr;
-        QVERIFY(FT_New_Memory_Face(m_library, reinterpret_cast<const FT_Byte*>(font.constData()),
-                                   FT_Long(font.size()), 0, &face) == 0);
+        FT_Face face = OpenFace(m_library, font);
+        QVERIFY(face);
         static int finalized = 0;
         int owned = 0;
         face->generic.data = &owned;
         face->generic.finalizer = [](void*) { ++finalized; };
-        int found = 0;
-        const QString difference = FirstDifference(face, &found);
-        QVERIFY2(difference.isEmpty(), qPrintable(difference));
-        QVERIFY(found > 0);
+        const QString problem = CheckAnswers(face, 0);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(face->generic.data, static_cast<void*>(&owned));
         FT_Done_Face(face);
         QCOMPARE(finalized, 1);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// FreeType's own lookup, which the linker names so once the engine's calls are sent here.
+// FreeType's own lookup: the linker gives it this name when it sends the engine's calls here.
 extern "C" FT_UInt __real_FT_Get_Name_Index(FT_Face face, const FT_String* name);
 
 namespace {
@@ -37,7 +37,8 @@ struct NameTable
     const char* Name(const Entry& entry) const { return names.data() + entry.offset; }
 };
 
-// FreeType calls this when the face is done with.
+// FreeType calls this as it frees the face; a later user of the client field may call it too,
+// before taking the field over.
 void DropNameTable(void* object)
 {
     auto* face = static_cast<FT_Face>(object);
