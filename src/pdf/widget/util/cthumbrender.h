@@ -23,6 +23,11 @@ class PdfDocument;
 // Name of the recent-file thumbnail of a document path; the recent-files list computes the same name.
 OXPDF_EXPORT QString ThumbFileNameFromPath(const QString& path);
 
+// The picture shrunk to the size, each target pixel the average of the source pixels under it (those
+// on its edges by the part they cover), opaque, as RGBX. A null image for a null picture or an empty
+// size.
+OXPDF_EXPORT QImage ShrinkPictureByArea(const QImage& picture, const QSize& size);
+
 // One queued thumbnail.
 struct ThumbRequest
 {
