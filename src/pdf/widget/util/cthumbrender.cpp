@@ -277,7 +277,7 @@ private:
 };
 
 // Four 32-bit lanes times a factor.
-__m128i Times(__m128i values, uint32_t factor)
+inline __m128i Times(__m128i values, uint32_t factor)
 {
     const __m128i f = _mm_set1_epi32(int(factor));
     const __m128i even = _mm_mul_epu32(values, f);
@@ -310,21 +310,23 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
     QImage shrunk(size, QImage::Format_RGBX8888);
     for (int y = 0; y < size.height(); ++y) {
         const int count = rows.count[size_t(y)];
-        std::fill(edges.begin(), edges.end(), Lanes{_mm_setzero_si128()});
-        std::fill(inner.begin(), inner.end(), Lanes{_mm_setzero_si128()});
         for (int k = 0; k < count; ++k) {
             const int row = rows.first[size_t(y)] + k;
             if (row != acrossRow) {
                 shrinker.Shrink(source.constScanLine(row), across.data());
                 acrossRow = row;
             }
-            if (k > 0 && k < count - 1) {
+            if (k == 1 && count > 2) {
+                std::copy(across.begin(), across.begin() + ptrdiff_t(width), inner.begin());
+            } else if (k > 1 && k < count - 1) {
                 for (size_t x = 0; x < width; ++x)
                     inner[x].v = _mm_add_epi32(inner[x].v, across[x].v);
             } else {
                 const uint32_t share = rows.Share(y, k);
-                for (size_t x = 0; x < width; ++x)
-                    edges[x].v = _mm_add_epi32(edges[x].v, Times(across[x].v, share));
+                for (size_t x = 0; x < width; ++x) {
+                    const __m128i part = Times(across[x].v, share);
+                    edges[x].v = k == 0 ? part : _mm_add_epi32(edges[x].v, part);
+                }
             }
         }
         const uint32_t innerShare = count > 2 ? rows.Share(y, 1) : 0;
@@ -333,7 +335,9 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
         for (size_t x = 0; x < width; x += 4) {
             __m128i pixel[4];
             for (size_t i = 0; i < 4; ++i) {
-                const __m128i sum = _mm_add_epi32(edges[x + i].v, Times(inner[x + i].v, innerShare));
+                __m128i sum = edges[x + i].v;
+                if (innerShare > 0)
+                    sum = _mm_add_epi32(sum, Times(inner[x + i].v, innerShare));
                 pixel[i] = _mm_srli_epi32(_mm_add_epi32(sum, half), 20);
                 if (blueFirst)
                     pixel[i] = _mm_shuffle_epi32(pixel[i], _MM_SHUFFLE(3, 0, 1, 2));
