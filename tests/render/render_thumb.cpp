@@ -378,20 +378,42 @@ void RenderThumbTest::scanDecision()
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
+    std::mutex mutex;
     std::vector<int> asked;
     render.SetScannedPageTest([&](PdfDocument*, int index) {
+        std::lock_guard<std::mutex> lock(mutex);
         asked.push_back(index);
         return scannedPages.contains(index);
+    });
+    const auto askedCount = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return int(asked.size());
+    };
+    // The pages are examined once the window has shown the thumbnails, which it says when asked.
+    std::vector<std::function<void()>> shown;
+    render.SetShowWait([&](std::function<void()> answer) {
+        shown.push_back(std::move(answer));
+        return true;
     });
     QCOMPARE(render.Open(path, QString()), 0);
     QSignalSpy scanned(&render, &CThumbRender::SignalIsScannedDoc);
     for (int i = 0; i < pageCount; ++i)
         QVERIFY(RenderOne(render, i));
-    QCOMPARE(scanned.count(), announced ? 1 : 0);
+    QCOMPARE(askedCount(), 0);
+    QCOMPARE(scanned.count(), 0);
+    // The window answers the latest ask (an earlier answer opens nothing).
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!shown.empty())
+                shown.back()();
+            return askedCount() > 0;
+        },
+        5000));
+    // Only the first three thumbnails are examined.
+    QTRY_COMPARE(askedCount(), std::min(3, pageCount));
+    QTRY_COMPARE(scanned.count(), announced ? 1 : 0);
     if (announced)
         QCOMPARE(scanned.first().at(0).toBool(), true);
-    // Only the first three thumbnails are examined.
-    QCOMPARE(int(asked.size()), std::min(3, pageCount));
 }
 
 void RenderThumbTest::shrinkAveragesTheAreaUnderEachPixel_data()

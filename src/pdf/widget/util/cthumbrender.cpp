@@ -553,6 +553,7 @@ void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
     SaveUnsavedFirstThumb();
+    m_scanPages.clear();
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
     DropPending();
@@ -882,12 +883,14 @@ bool CThumbRender::event(QEvent* event)
     return true;
 }
 
-// The recent list's picture (its encoding and fsync) and the load checks (they hold the document's
-// lock, and the view's next pages wait for them) would compete with the window still settling.
+// The scan decision, the recent list's picture (its encoding and fsync) and the load checks (they
+// hold the document's lock, and the view's next pages wait for them) would compete with the window
+// still settling.
 void CThumbRender::RunIdleWork()
 {
     bool checks = false;
     bool firstThumb = false;
+    bool scan = false;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (!m_queue.empty() || !HasIdleWork())
@@ -900,8 +903,11 @@ void CThumbRender::RunIdleWork()
         m_idleGate = IdleGate::Closed;
         checks = std::exchange(m_loadChecksWanted, false);
         firstThumb = std::exchange(m_firstThumbWaiting, false);
+        scan = std::exchange(m_scanWaiting, false);
     }
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    if (scan)
+        DecideScan();
     if (firstThumb)
         SaveUnsavedFirstThumb();
     if (!checks)
@@ -960,6 +966,7 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
         m_unsavedFirstThumb = image;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_firstThumbWaiting = m_firstThumbWaiting || index == 0;
+    m_scanWaiting = m_scanWaiting || !m_scanPages.empty();
     m_idleGate = IdleGate::Closed;
 }
 
@@ -998,25 +1005,43 @@ bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)
     return true;
 }
 
-// The scan decision looks at the first thumbnails rendered, whichever pages they show.
+// The scan decision looks at the first thumbnails rendered, whichever pages they show: their pages
+// wait for it in the idle work (it reads each page's content again, under the document's lock).
 void CThumbRender::FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId)
 {
     PdfDocument* document = Document();
     const int limit = std::min(kScanDecisionPages, document->GetPageCount());
-    if (!m_scanDecided && m_pagesExamined < limit) {
-        if (m_scannedTest(document, pageIndex))
-            ++m_pagesScanned;
-        ++m_pagesExamined;
-        if (m_pagesExamined == limit) {
-            m_scanDecided = true;
-            if (m_pagesScanned == limit || m_pagesScanned >= 2)
-                emit SignalIsScannedDoc(true);
-        }
-    }
+    if (!m_scanDecided && m_pagesExamined + int(m_scanPages.size()) < limit)
+        m_scanPages.push_back(pageId);
     // The window's own document keeps its pages for the view, which draws them next.
     if (!m_shared)
         document->ClosePage(pageIndex, false);
     emit SignalPageRenderFinished(pageId.num, pageId.gen);
+}
+
+// Busy mutex held. A page deleted meanwhile is not examined; the next thumbnails stand in for it.
+void CThumbRender::DecideScan()
+{
+    const std::vector<PDFCORE_OBJECT_ID> pages = std::exchange(m_scanPages, {});
+    PdfDocument* document = Document();
+    if (!document || m_scanDecided)
+        return;
+    const int limit = std::min(kScanDecisionPages, document->GetPageCount());
+    for (const PDFCORE_OBJECT_ID& pageId : pages) {
+        const int index = document->GetPageIndex(pageId);
+        if (index < 0 || m_pagesExamined >= limit)
+            continue;
+        if (m_scannedTest(document, index))
+            ++m_pagesScanned;
+        ++m_pagesExamined;
+        if (!m_shared)
+            document->ClosePage(index, false);
+    }
+    if (limit > 0 && m_pagesExamined == limit) {
+        m_scanDecided = true;
+        if (m_pagesScanned == limit || m_pagesScanned >= 2)
+            emit SignalIsScannedDoc(true);
+    }
 }
 
 int CThumbRender::FindThumb(const PDFCORE_OBJECT_ID& pageId) const
