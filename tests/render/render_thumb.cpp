@@ -17,9 +17,9 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <tuple>
 #include <set>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -188,9 +188,9 @@ bool LooksAlike(const QImage& a, const QImage& b, QString* figures)
     return difference.average < 5.0 && difference.worstBlock < 45.0;
 }
 
-// A picture of speckles over stripes one pixel wide, so that every source pixel's share shows in the
+// A picture of random dots over stripes one pixel wide, so that every source pixel's share shows in the
 // average, in the given format. Some pixels of formats with alpha are not opaque.
-QImage Speckled(const QSize& size, QImage::Format format, quint32 seed)
+QImage Mottled(const QSize& size, QImage::Format format, quint32 seed)
 {
     QRandomGenerator random(seed);
     QImage picture(size, QImage::Format_RGBA8888);
@@ -455,7 +455,8 @@ void RenderThumbTest::shrinkAveragesTheAreaUnderEachPixel()
     QFETCH(QSize, source);
     QFETCH(QSize, target);
     QFETCH(int, format);
-    const QImage picture = Speckled(source, QImage::Format(format), quint32(source.width() * 31 + source.height()));
+    const QImage picture =
+        Mottled(source, QImage::Format(format), quint32(source.width() * 31 + source.height()));
     const QImage shrunk = ShrinkPictureByArea(picture, target);
     QCOMPARE(shrunk.format(), QImage::Format_RGBX8888);
     QCOMPARE(shrunk.size(), target);

@@ -224,8 +224,7 @@ public:
 
 private:
     // N pairs a target pixel, spelt out; 0 for any number.
-    template <int N>
-    void ShrinkPairs(Lanes* across) const
+    template <int N> void ShrinkPairs(Lanes* across) const
     {
         const int each = N > 0 ? N : m_pairsEach;
         const Lanes* shares = m_shares.data();
