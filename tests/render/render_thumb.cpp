@@ -1,7 +1,7 @@
 // The thumbnail renderer: the recent-file thumbnail name, the scan decision over the first thumbnails,
-// the first-page image written under the application data folder, the bounded queue and cache,
-// writes of the same thumbnail file from two threads, and the idle work that waits until the
-// thumbnails drawn are shown.
+// the area average a picture the view drew is shrunk by, the first-page image written under the
+// application data folder, the bounded queue and cache, writes of the same thumbnail file from two
+// threads, and the idle work that waits until the thumbnails drawn are shown.
 
 #include "cthumbrender.h"
 #include "kvtest.h"
@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -186,6 +188,60 @@ bool LooksAlike(const QImage& a, const QImage& b, QString* figures)
     return difference.average < 5.0 && difference.worstBlock < 45.0;
 }
 
+// A picture of random dots over stripes one pixel wide, so that every source pixel's share shows in the
+// average, in the given format. Some pixels of formats with alpha are not opaque.
+QImage Mottled(const QSize& size, QImage::Format format, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage picture(size, QImage::Format_RGBA8888);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            for (int c = 0; c < 3; ++c)
+                line[4 * x + c] = random.bounded(3) == 0 ? uchar(random.bounded(256)) : (x + c) % 2 ? 0 : 255;
+            line[4 * x + 3] = random.bounded(4) == 0 ? uchar(random.bounded(256)) : 255;
+        }
+    }
+    return picture.convertToFormat(format);
+}
+
+// The area average the thumbnails are shrunk by, one target pixel at a time: along each axis a
+// source pixel counts by the part of the target pixel's extent it covers, in 1/4096; a source row's
+// sum across is taken down to 256ths before the rows are summed down.
+QImage AreaAverage(const QImage& picture, const QSize& size)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGBX8888);
+    const auto shares = [](int sourceLength, int targetLength, int target) {
+        const double ratio = double(sourceLength) / targetLength;
+        const double begin = target * ratio;
+        const double end = std::min(double(sourceLength), (target + 1) * ratio);
+        std::vector<std::pair<int, uint32_t>> covered;
+        for (int s = int(begin); s < sourceLength && s < end; ++s) {
+            const double part = std::min(end, s + 1.0) - std::max(begin, double(s));
+            covered.emplace_back(s, uint32_t(std::lround(part / ratio * 4096)));
+        }
+        return covered;
+    };
+    QImage average(size, QImage::Format_RGBX8888);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            uchar* out = average.scanLine(y) + 4 * x;
+            for (int c = 0; c < 3; ++c) {
+                uint32_t sum = 0;
+                for (const auto& [row, rowShare] : shares(source.height(), size.height(), y)) {
+                    uint32_t across = 0;
+                    for (const auto& [column, columnShare] : shares(source.width(), size.width(), x))
+                        across += columnShare * source.constScanLine(row)[4 * column + c];
+                    sum += rowShare * (across >> 4);
+                }
+                out[c] = uchar(std::min<uint32_t>(255, (sum + (1u << 19)) >> 20));
+            }
+            out[3] = 255;
+        }
+    }
+    return average;
+}
+
 } // namespace
 
 class RenderThumbTest : public QObject
@@ -198,6 +254,8 @@ private slots:
     void thumbFileName();
     void scanDecision_data();
     void scanDecision();
+    void shrinkAveragesTheAreaUnderEachPixel_data();
+    void shrinkAveragesTheAreaUnderEachPixel();
     void thumbIsTakenFromThePageTheViewDrew_data();
     void thumbIsTakenFromThePageTheViewDrew();
     void firstPageThumbIsWrittenForTheRecentList();
@@ -320,20 +378,99 @@ void RenderThumbTest::scanDecision()
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
+    std::mutex mutex;
     std::vector<int> asked;
     render.SetScannedPageTest([&](PdfDocument*, int index) {
+        std::lock_guard<std::mutex> lock(mutex);
         asked.push_back(index);
         return scannedPages.contains(index);
+    });
+    const auto askedCount = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return int(asked.size());
+    };
+    // The pages are examined once the window has shown the thumbnails, which it says when asked.
+    std::vector<std::function<void()>> shown;
+    render.SetShowWait([&](std::function<void()> answer) {
+        shown.push_back(std::move(answer));
+        return true;
     });
     QCOMPARE(render.Open(path, QString()), 0);
     QSignalSpy scanned(&render, &CThumbRender::SignalIsScannedDoc);
     for (int i = 0; i < pageCount; ++i)
         QVERIFY(RenderOne(render, i));
-    QCOMPARE(scanned.count(), announced ? 1 : 0);
+    QCOMPARE(askedCount(), 0);
+    QCOMPARE(scanned.count(), 0);
+    // The window answers the latest ask (an earlier answer opens nothing).
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (!shown.empty())
+                shown.back()();
+            return askedCount() > 0;
+        },
+        5000));
+    // Only the first three thumbnails are examined.
+    QTRY_COMPARE(askedCount(), std::min(3, pageCount));
+    QTRY_COMPARE(scanned.count(), announced ? 1 : 0);
     if (announced)
         QCOMPARE(scanned.first().at(0).toBool(), true);
-    // Only the first three thumbnails are examined.
-    QCOMPARE(int(asked.size()), std::min(3, pageCount));
+}
+
+void RenderThumbTest::shrinkAveragesTheAreaUnderEachPixel_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<int>("format"); // QImage::Format
+    // The view's pictures are RGBX; the views in tests draw ARGB32 (premultiplied); RGB32 and
+    // RGBA8888 are read in place too.
+    const QVector<QPair<const char*, QImage::Format>> formats = {
+        {"RGBX8888", QImage::Format_RGBX8888},
+        {"RGBA8888", QImage::Format_RGBA8888},
+        {"RGB32", QImage::Format_RGB32},
+        {"ARGB32", QImage::Format_ARGB32},
+        {"ARGB32 premultiplied", QImage::Format_ARGB32_Premultiplied},
+        {"RGB888", QImage::Format_RGB888},
+    };
+    const QVector<std::tuple<const char*, QSize, QSize>> sizes = {
+        {"a page's picture to its thumbnail", QSize(603, 781), QSize(150, 194)},
+        {"odd sizes", QSize(37, 23), QSize(11, 7)},
+        {"ratio just over 1", QSize(100, 101), QSize(99, 100)},
+        {"ratio 1.5, edges on half pixels", QSize(9, 15), QSize(6, 10)},
+        {"same size", QSize(9, 5), QSize(9, 5)},
+        {"large ratio across", QSize(1001, 3), QSize(2, 1)},
+        {"large ratio down", QSize(5, 700), QSize(3, 4)},
+        {"one-pixel target", QSize(64, 48), QSize(1, 1)},
+        {"one-pixel source column", QSize(1, 9), QSize(1, 4)},
+    };
+    for (const auto& [name, source, target] : sizes) {
+        for (const auto& [formatName, format] : formats) {
+            if (format == QImage::Format_RGBX8888 || QByteArray(name) == "odd sizes")
+                QTest::addRow("%s, %s", name, formatName) << source << target << int(format);
+        }
+    }
+}
+
+void RenderThumbTest::shrinkAveragesTheAreaUnderEachPixel()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, target);
+    QFETCH(int, format);
+    const QImage picture =
+        Mottled(source, QImage::Format(format), quint32(source.width() * 31 + source.height()));
+    const QImage shrunk = ShrinkPictureByArea(picture, target);
+    QCOMPARE(shrunk.format(), QImage::Format_RGBX8888);
+    QCOMPARE(shrunk.size(), target);
+    const QImage expected = AreaAverage(picture, target);
+    for (int y = 0; y < target.height(); ++y) {
+        for (int x = 0; x < target.width(); ++x) {
+            if (shrunk.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 against %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(shrunk.pixel(x, y), 8, 16)
+                                     .arg(expected.pixel(x, y), 8, 16)));
+        }
+    }
 }
 
 void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew_data()

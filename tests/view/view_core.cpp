@@ -1,7 +1,8 @@
 // The document view's operations: zoom and rotation normalisation, page steps in the two-page modes,
 // the out-parameter questions answered before the emit returns, the render gate that opens by
-// itself after a document is set up, the first page drawn before anything else is asked for, and pages
-// that the checks after the first page find taken where the reader is.
+// itself after a document is set up, the first page drawn before anything else is asked for, no page
+// asked for by a view not yet shown, and pages that the checks after the first page find taken where
+// the reader is.
 
 #include "commentmodule.h"
 #include "cpagerender.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -285,6 +287,45 @@ private slots:
         gate->Open();
         QTRY_VERIFY(gate->Pages().contains(next));
         QTRY_VERIFY(extracted->Pages().contains(1));
+    }
+
+    void hiddenViewAsksForPagesOnceShown()
+    {
+        // A view set up before its window shows it has a viewport of a stand-in size (its scroll area
+        // lays it out at the show): the pages laid out for that size are not asked for, and once
+        // shown the view asks for the pages it then shows, at the scale it shows them.
+        RenderLog log;
+        auto core = std::make_unique<CPdfCore>();
+        QCOMPARE(core->Open(m_fivePages, QString()), 0);
+        CPageRender* render = core->GetPageRender();
+        render->SetRenderFunction(log.Recorder());
+        CPdfWidget view;
+        view.SetupPdf(std::move(core), {{QStringLiteral("zoom"), float(DisplayModule::FitWidth)}});
+        DisplayModule* display = view.GetPdfCore()->GetDisplayModule();
+        QCoreApplication::processEvents();
+        QVERIFY(!view.viewport()->isVisible());
+        QVERIFY(render->GetQueuedRequests().empty());
+        QVERIFY(!render->IsBusy());
+        QCOMPARE(log.Count(), 0);
+
+        view.resize(QSize(600, 500));
+        view.show();
+        QTRY_VERIFY(log.Count() > 0);
+        QTRY_VERIFY(display->IsFirstPageShown() && !render->IsBusy() && render->GetQueuedRequests().empty());
+        int next = 1;
+        while (next <= 5 && display->IsPageVisible(next))
+            ++next;
+        QVERIFY(next > 1);
+        std::lock_guard<std::mutex> lock(log.mutex);
+        QVector<int> pages;
+        for (const RenderLog::Call& call : log.calls) {
+            QCOMPARE(call.scale, display->GetScale());
+            pages.append(call.pageNo);
+        }
+        // The pages shown, and after them the next one.
+        QVERIFY(pages.contains(1));
+        QVERIFY2(std::all_of(pages.begin(), pages.end(), [&](int page) { return page <= next; }),
+                 qPrintable(QString::number(pages.last())));
     }
 
     void rereadPagesKeepTheReadingPlace()

@@ -73,6 +73,8 @@ void CPdfWidget::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& opt
     connect(undo, &UndoModule::SignalTriggerUndo, this, &CPdfWidget::SignalTriggerUndo);
     connect(undo, &UndoModule::SignalTriggerRedo, this, &CPdfWidget::SignalTriggerRedo);
 
+    // Until the window shows the view, its viewport has a stand-in size.
+    m_core->GetDisplayModule()->WaitForViewportShown();
     m_core->GetDisplayModule()->SetupView(viewport(), horizontalScrollBar(), verticalScrollBar(), options);
     ConnectCore();
     ConnectComments();

@@ -100,15 +100,21 @@ bool IsZeroId(const PDFCORE_OBJECT_ID& id)
 // ---------------------------------------------------------------------------------------------------
 // View set-up and the page table
 
+void DisplayModule::WaitForViewportShown()
+{
+    m_waitForShown = true;
+}
+
 void DisplayModule::SetupView(QWidget* viewport, QAbstractSlider* horizontal, QAbstractSlider* vertical,
                               const QVariantMap& options)
 {
     m_viewport = viewport;
     m_horizontal = horizontal;
     m_vertical = vertical;
+    m_pagesWaitForShown = m_waitForShown && m_viewport && !m_viewport->isVisible();
     if (m_viewport) {
         m_viewport->setMouseTracking(true);
-        if (!m_viewPainted)
+        if (!m_viewPainted || m_pagesWaitForShown)
             m_viewport->installEventFilter(this);
     }
     for (QAbstractSlider* bar : {m_horizontal, m_vertical}) {
@@ -612,6 +618,9 @@ void DisplayModule::UpdateScrollBars()
 
 void DisplayModule::RequestVisiblePages()
 {
+    // Laid out for a stand-in size: the layout at the real size asks for its own pages.
+    if (m_pagesWaitForShown)
+        return;
     int first = 0, last = 0;
     for (int p = 1; p <= m_pages.size(); ++p) {
         if (Page(p).visibleShare > 0) {
@@ -706,12 +715,18 @@ bool DisplayModule::CallWhenViewSettled(std::function<void()> callback)
 
 bool DisplayModule::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_viewport && event->type() == QEvent::Show && m_pagesWaitForShown) {
+        // The scroll area laid the viewport out at its real size, and the pages for it, just before.
+        m_pagesWaitForShown = false;
+        RequestVisiblePages();
+    }
     if (watched == m_viewport && event->type() == QEvent::Paint && !m_viewPainted) {
         m_viewPainted = true;
-        m_viewport->removeEventFilter(this);
         for (std::function<void()>& callback : std::exchange(m_afterViewPaint, {}))
             QTimer::singleShot(kSettleMs, this, std::move(callback));
     }
+    if (watched == m_viewport && m_viewPainted && !m_pagesWaitForShown)
+        m_viewport->removeEventFilter(this);
     return PdfBaseModule::eventFilter(watched, event);
 }
 

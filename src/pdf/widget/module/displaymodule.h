@@ -93,6 +93,12 @@ public:
     // the ratio is the one in use.
     void SetDevicePixelRatio(float devicePixelRatio);
 
+    // For a viewport that its scroll area sizes only when the window shows it: SetupView lays the pages
+    // out for the stand-in size it has meanwhile, but asks for them only once the viewport is shown
+    // (by then laid out again at its real size). Set before SetupView; a viewport shown already, or
+    // none, asks at once, and so does one that was not told to wait (a view laid out hidden on
+    // purpose, at a size given to it).
+    void WaitForViewportShown();
     void SetupView(QWidget* viewport, QAbstractSlider* horizontal, QAbstractSlider* vertical,
                    const QVariantMap& options);
     void InitLayout(int mode, float zoom, int rotation, bool separateCover);
@@ -278,6 +284,9 @@ private:
     bool m_neighboursHeld = false;
     bool m_viewPainted = false;
     std::vector<std::function<void()>> m_afterViewPaint;
+    // Told to wait for the viewport to be shown (WaitForViewportShown); waiting now.
+    bool m_waitForShown = false;
+    bool m_pagesWaitForShown = false;
 
     mutable std::mutex m_tableMutex;
     DisplayPageSource m_pageSource;

@@ -14,11 +14,16 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 QString ThumbFileNameFromPath(const QString& path)
 {
@@ -99,8 +104,8 @@ bool EncodePng(const QImage& image, QFile* file)
     return true;
 }
 
-// Which source pixels along one axis make up each target pixel, and by how much: a target pixel
-// covers `ratio` source pixels, the first and last of them in part. Shares are in 1/4096.
+// Which source pixels along one axis make up each target pixel, and by how much: a target pixel covers
+// `ratio` source pixels, the first and last of them in part. Shares are in 1/4096.
 struct AreaSpans
 {
     static constexpr int kOne = 4096;
@@ -108,6 +113,8 @@ struct AreaSpans
     std::vector<int> count;
     std::vector<uint32_t> shares; // `stride` per target pixel
     int stride = 0;
+
+    uint32_t Share(int target, int k) const { return shares[size_t(target * stride + k)]; }
 };
 
 AreaSpans MakeAreaSpans(int sourceLength, int targetLength)
@@ -133,17 +140,231 @@ AreaSpans MakeAreaSpans(int sourceLength, int targetLength)
     return spans;
 }
 
+// The picture as rows of four bytes a pixel: the view's own pictures as they are, others converted.
+// blueFirst: the bytes hold blue, green, red (Qt's 32-bit formats on a little-endian machine).
+QImage FourBytePixels(const QImage& picture, bool* blueFirst)
+{
+    *blueFirst = false;
+    switch (picture.format()) {
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+        return picture;
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+        *blueFirst = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+        return picture;
+    default:
+        return picture.convertToFormat(QImage::Format_RGBX8888);
+    }
+}
+
+#if defined(__SSE2__)
+
+// Four 32-bit or eight 16-bit lanes, as a vector holds them.
+struct Lanes
+{
+    __m128i v;
+};
+
+// Shrinks source rows across. Each row is first laid out as pairs of neighbouring pixels, channel by
+// channel in 16 bits ([R0 R1 G0 G1 B0 B1 X0 X1]), so that one multiply-add of a pair with its two
+// shares ([s0 s1] four times) gives the pair's part of all four channels of a target pixel at once.
+// Every target pixel takes as many pairs as the widest one, those past its span with shares of 0, so
+// that its sum is a fixed run of multiply-adds.
+class RowShrinker
+{
+public:
+    RowShrinker(const AreaSpans& columns, int sourceWidth)
+        : m_targets(int(columns.first.size())), m_sourceWidth(sourceWidth)
+    {
+        m_firstPair.resize(size_t(m_targets));
+        for (int t = 0; t < m_targets; ++t) {
+            const int first = columns.first[size_t(t)];
+            const int count = std::max(1, columns.count[size_t(t)]);
+            m_firstPair[size_t(t)] = first / 2;
+            m_pairsEach = std::max(m_pairsEach, (first + count - 1) / 2 - first / 2 + 1);
+        }
+        // The pairs a row fills, then those a span may reach past its last pixel: zeros.
+        const int reached = m_targets > 0 ? m_firstPair.back() + m_pairsEach : 0;
+        m_pairs.assign(size_t(std::max(2 * (sourceWidth / 4) + 2, reached)), Lanes{_mm_setzero_si128()});
+        m_shares.reserve(size_t(m_targets) * size_t(m_pairsEach));
+        for (int t = 0; t < m_targets; ++t) {
+            const int first = columns.first[size_t(t)];
+            const int count = columns.count[size_t(t)];
+            const int firstPair = m_firstPair[size_t(t)];
+            for (int pair = firstPair; pair < firstPair + m_pairsEach; ++pair) {
+                int16_t share[2];
+                for (int side = 0; side < 2; ++side) {
+                    const int k = 2 * pair + side - first;
+                    share[side] = k >= 0 && k < count ? int16_t(columns.Share(t, k)) : int16_t(0);
+                }
+                m_shares.push_back({_mm_set_epi16(share[1], share[0], share[1], share[0], share[1], share[0],
+                                                  share[1], share[0])});
+            }
+        }
+    }
+
+    // Each target pixel's four channels (in the line's byte order) times 4096, down to 256ths.
+    void Shrink(const uchar* line, Lanes* across)
+    {
+        PairUp(line);
+        switch (m_pairsEach) {
+        case 1:
+            return ShrinkPairs<1>(across);
+        case 2:
+            return ShrinkPairs<2>(across);
+        case 3:
+            return ShrinkPairs<3>(across);
+        case 4:
+            return ShrinkPairs<4>(across);
+        default:
+            return ShrinkPairs<0>(across);
+        }
+    }
+
+private:
+    // N pairs a target pixel, spelt out; 0 for any number.
+    template <int N> void ShrinkPairs(Lanes* across) const
+    {
+        const int each = N > 0 ? N : m_pairsEach;
+        const Lanes* shares = m_shares.data();
+        for (int t = 0; t < m_targets; ++t, shares += each) {
+            const Lanes* pair = &m_pairs[size_t(m_firstPair[size_t(t)])];
+            __m128i sum = _mm_madd_epi16(pair[0].v, shares[0].v);
+            if (N > 0) {
+                if (N > 1)
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[1].v, shares[1].v));
+                if (N > 2)
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[2].v, shares[2].v));
+                if (N > 3)
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[3].v, shares[3].v));
+            } else {
+                for (int k = 1; k < each; ++k)
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[k].v, shares[k].v));
+            }
+            across[t].v = _mm_srli_epi32(sum, 4);
+        }
+    }
+
+    void PairUp(const uchar* line)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const auto pairUp = [&](__m128i fourPixels, Lanes* out) {
+            // [p0 p2 p1 p3], then p0 beside p1 and p2 beside p3, byte by byte.
+            const __m128i swapped = _mm_shuffle_epi32(fourPixels, _MM_SHUFFLE(3, 1, 2, 0));
+            const __m128i bytes = _mm_unpacklo_epi8(swapped, _mm_srli_si128(swapped, 8));
+            out[0].v = _mm_unpacklo_epi8(bytes, zero);
+            out[1].v = _mm_unpackhi_epi8(bytes, zero);
+        };
+        Lanes* out = m_pairs.data();
+        int x = 0;
+        for (; x + 4 <= m_sourceWidth; x += 4, out += 2)
+            pairUp(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 4 * x)), out);
+        if (x < m_sourceWidth) {
+            alignas(16) uchar rest[16] = {};
+            std::memcpy(rest, line + 4 * x, size_t(4 * (m_sourceWidth - x)));
+            pairUp(_mm_load_si128(reinterpret_cast<const __m128i*>(rest)), out);
+        }
+    }
+
+    int m_targets;
+    int m_sourceWidth;
+    int m_pairsEach = 1;
+    std::vector<int> m_firstPair;
+    std::vector<Lanes> m_pairs;
+    std::vector<Lanes> m_shares;
+};
+
+// Four 32-bit lanes times a factor.
+inline __m128i Times(__m128i values, uint32_t factor)
+{
+    const __m128i f = _mm_set1_epi32(int(factor));
+    const __m128i even = _mm_mul_epu32(values, f);
+    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(values, 32), f);
+    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+
+// Shrinks an opaque picture to the size by averaging the source pixels under each target pixel, on
+// this thread, each source row once: across first (each target pixel's sum in 256ths), then down,
+// where the rows between a target row's first and last have the same share, which is applied once.
+// QImage::scaled shares a picture of a page's size out among the global thread pool's threads, which
+// it starts for it: several threads (and their memory) for a few milliseconds' work while the window
+// is still settling.
+QImage ShrinkByArea(const QImage& picture, const QSize& size)
+{
+    bool blueFirst = false;
+    const QImage source = FourBytePixels(picture, &blueFirst);
+    const AreaSpans columns = MakeAreaSpans(source.width(), size.width());
+    const AreaSpans rows = MakeAreaSpans(source.height(), size.height());
+    RowShrinker shrinker(columns, source.width());
+    const size_t width = size_t(size.width());
+    // One source row shrunk across; the target row's first and last rows times their shares, and the
+    // sum of the rows between. Rounded up to whole groups of four for the output.
+    const size_t padded = (width + 3) / 4 * 4;
+    std::vector<Lanes> across(padded), edges(padded), inner(padded);
+    int acrossRow = -1; // the last row of one target row is often the first of the next
+    const __m128i half = _mm_set1_epi32(1 << 19);
+    const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
+    QImage shrunk(size, QImage::Format_RGBX8888);
+    for (int y = 0; y < size.height(); ++y) {
+        const int count = rows.count[size_t(y)];
+        for (int k = 0; k < count; ++k) {
+            const int row = rows.first[size_t(y)] + k;
+            if (row != acrossRow) {
+                shrinker.Shrink(source.constScanLine(row), across.data());
+                acrossRow = row;
+            }
+            if (k == 1 && count > 2) {
+                std::copy(across.begin(), across.begin() + ptrdiff_t(width), inner.begin());
+            } else if (k > 1 && k < count - 1) {
+                for (size_t x = 0; x < width; ++x)
+                    inner[x].v = _mm_add_epi32(inner[x].v, across[x].v);
+            } else {
+                const uint32_t share = rows.Share(y, k);
+                for (size_t x = 0; x < width; ++x) {
+                    const __m128i part = Times(across[x].v, share);
+                    edges[x].v = k == 0 ? part : _mm_add_epi32(edges[x].v, part);
+                }
+            }
+        }
+        const uint32_t innerShare = count > 2 ? rows.Share(y, 1) : 0;
+        // Channels times 2^20, rounded to bytes (at most 255) four pixels at a time.
+        uchar* out = shrunk.scanLine(y);
+        for (size_t x = 0; x < width; x += 4) {
+            __m128i pixel[4];
+            for (size_t i = 0; i < 4; ++i) {
+                __m128i sum = edges[x + i].v;
+                if (innerShare > 0)
+                    sum = _mm_add_epi32(sum, Times(inner[x + i].v, innerShare));
+                pixel[i] = _mm_srli_epi32(_mm_add_epi32(sum, half), 20);
+                if (blueFirst)
+                    pixel[i] = _mm_shuffle_epi32(pixel[i], _MM_SHUFFLE(3, 0, 1, 2));
+            }
+            alignas(16) uchar four[16];
+            _mm_store_si128(reinterpret_cast<__m128i*>(four),
+                            _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(pixel[0], pixel[1]),
+                                                          _mm_packs_epi32(pixel[2], pixel[3])),
+                                         opaque));
+            std::memcpy(out + 4 * x, four, 4 * std::min<size_t>(4, width - x));
+        }
+    }
+    return shrunk;
+}
+
+#else
+
 // One source row shrunk across: each target pixel's channels times 4096.
 void ShrinkRow(const uchar* line, const AreaSpans& columns, uint32_t* across)
 {
     for (size_t x = 0; x < columns.first.size(); ++x) {
         const uchar* pixel = line + 4 * columns.first[x];
-        const uint32_t* share = &columns.shares[x * size_t(columns.stride)];
         uint32_t r = 0, g = 0, b = 0;
         for (int k = 0; k < columns.count[x]; ++k, pixel += 4) {
-            r += share[k] * pixel[0];
-            g += share[k] * pixel[1];
-            b += share[k] * pixel[2];
+            const uint32_t share = columns.Share(int(x), k);
+            r += share * pixel[0];
+            g += share * pixel[1];
+            b += share * pixel[2];
         }
         across[3 * x] = r;
         across[3 * x + 1] = g;
@@ -151,20 +372,18 @@ void ShrinkRow(const uchar* line, const AreaSpans& columns, uint32_t* across)
     }
 }
 
-// Shrinks an opaque picture to the size by averaging the source pixels under each target pixel, on
-// this thread, each source row once. QImage::scaled shares a picture of a page's size out among the
-// global thread pool's threads, which it starts for it: several threads (and their memory) for a
-// few milliseconds' work while the window is still settling.
+// The same average as above, one channel at a time, for machines without SSE2.
 QImage ShrinkByArea(const QImage& picture, const QSize& size)
 {
-    const QImage source = picture.convertToFormat(QImage::Format_RGBX8888);
+    bool blueFirst = false;
+    const QImage source = FourBytePixels(picture, &blueFirst);
     const AreaSpans columns = MakeAreaSpans(source.width(), size.width());
     const AreaSpans rows = MakeAreaSpans(source.height(), size.height());
     const size_t values = size_t(size.width()) * 3;
     std::vector<uint32_t> across(values);
     std::vector<uint32_t> sums(values);
-    int acrossRow =
-        -1; // the source row `across` holds: the last of one target row is often the first of the next
+    int acrossRow = -1;
+    const int red = blueFirst ? 2 : 0;
     QImage shrunk(size, QImage::Format_RGBX8888);
     for (int y = 0; y < size.height(); ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
@@ -175,19 +394,34 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
                 acrossRow = row;
             }
             // Down to 256ths before the second share, so that the sums stay within 32 bits.
-            const uint32_t share = rows.shares[size_t(y * rows.stride + k)];
+            const uint32_t share = rows.Share(y, k);
             for (size_t i = 0; i < values; ++i)
                 sums[i] += share * (across[i] >> 4);
         }
         uchar* out = shrunk.scanLine(y);
         for (int x = 0; x < size.width(); ++x) {
-            for (int c = 0; c < 3; ++c)
-                out[4 * x + c] = uchar(std::min<uint32_t>(255, (sums[size_t(3 * x + c)] + (1u << 19)) >> 20));
+            for (int c = 0; c < 3; ++c) {
+                const uint32_t sum = sums[size_t(3 * x + (c == 1 ? 1 : c == 0 ? red : 2 - red))];
+                out[4 * x + c] = uchar(std::min<uint32_t>(255, (sum + (1u << 19)) >> 20));
+            }
             out[4 * x + 3] = 255;
         }
     }
     return shrunk;
 }
+
+#endif
+
+} // namespace
+
+QImage ShrinkPictureByArea(const QImage& picture, const QSize& size)
+{
+    if (picture.isNull() || size.isEmpty())
+        return QImage();
+    return ShrinkByArea(picture, size);
+}
+
+namespace {
 
 // Qt writes formats other than PNG through its plug-ins, which only the list of them all finds.
 bool WriteImage(const QImage& image, const QByteArray& format, QFile* file)
@@ -318,6 +552,7 @@ void CThumbRender::CloseDocument()
 {
     std::lock_guard<std::mutex> busy(m_busyMutex);
     SaveUnsavedFirstThumb();
+    m_scanPages.clear();
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
     DropPending();
@@ -647,12 +882,14 @@ bool CThumbRender::event(QEvent* event)
     return true;
 }
 
-// The recent list's picture (its encoding and fsync) and the load checks (they hold the document's
-// lock, and the view's next pages wait for them) would compete with the window still settling.
+// The scan decision, the recent list's picture (its encoding and fsync) and the load checks (they
+// hold the document's lock, and the view's next pages wait for them) would compete with the window
+// still settling.
 void CThumbRender::RunIdleWork()
 {
     bool checks = false;
     bool firstThumb = false;
+    bool scan = false;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         if (!m_queue.empty() || !HasIdleWork())
@@ -665,8 +902,11 @@ void CThumbRender::RunIdleWork()
         m_idleGate = IdleGate::Closed;
         checks = std::exchange(m_loadChecksWanted, false);
         firstThumb = std::exchange(m_firstThumbWaiting, false);
+        scan = std::exchange(m_scanWaiting, false);
     }
     std::lock_guard<std::mutex> busy(m_busyMutex);
+    if (scan)
+        DecideScan();
     if (firstThumb)
         SaveUnsavedFirstThumb();
     if (!checks)
@@ -725,6 +965,7 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
         m_unsavedFirstThumb = image;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_firstThumbWaiting = m_firstThumbWaiting || index == 0;
+    m_scanWaiting = m_scanWaiting || !m_scanPages.empty();
     m_idleGate = IdleGate::Closed;
 }
 
@@ -763,25 +1004,43 @@ bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)
     return true;
 }
 
-// The scan decision looks at the first thumbnails rendered, whichever pages they show.
+// The scan decision looks at the first thumbnails rendered, whichever pages they show: their pages
+// wait for it in the idle work (it reads each page's content again, under the document's lock).
 void CThumbRender::FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId)
 {
     PdfDocument* document = Document();
     const int limit = std::min(kScanDecisionPages, document->GetPageCount());
-    if (!m_scanDecided && m_pagesExamined < limit) {
-        if (m_scannedTest(document, pageIndex))
-            ++m_pagesScanned;
-        ++m_pagesExamined;
-        if (m_pagesExamined == limit) {
-            m_scanDecided = true;
-            if (m_pagesScanned == limit || m_pagesScanned >= 2)
-                emit SignalIsScannedDoc(true);
-        }
-    }
+    if (!m_scanDecided && m_pagesExamined + int(m_scanPages.size()) < limit)
+        m_scanPages.push_back(pageId);
     // The window's own document keeps its pages for the view, which draws them next.
     if (!m_shared)
         document->ClosePage(pageIndex, false);
     emit SignalPageRenderFinished(pageId.num, pageId.gen);
+}
+
+// Busy mutex held. A page deleted meanwhile is not examined; the next thumbnails stand in for it.
+void CThumbRender::DecideScan()
+{
+    const std::vector<PDFCORE_OBJECT_ID> pages = std::exchange(m_scanPages, {});
+    PdfDocument* document = Document();
+    if (!document || m_scanDecided)
+        return;
+    const int limit = std::min(kScanDecisionPages, document->GetPageCount());
+    for (const PDFCORE_OBJECT_ID& pageId : pages) {
+        const int index = document->GetPageIndex(pageId);
+        if (index < 0 || m_pagesExamined >= limit)
+            continue;
+        if (m_scannedTest(document, index))
+            ++m_pagesScanned;
+        ++m_pagesExamined;
+        if (!m_shared)
+            document->ClosePage(index, false);
+    }
+    if (limit > 0 && m_pagesExamined == limit) {
+        m_scanDecided = true;
+        if (m_pagesScanned == limit || m_pagesScanned >= 2)
+            emit SignalIsScannedDoc(true);
+    }
 }
 
 int CThumbRender::FindThumb(const PDFCORE_OBJECT_ID& pageId) const

@@ -23,6 +23,11 @@ class PdfDocument;
 // Name of the recent-file thumbnail of a document path; the recent-files list computes the same name.
 OXPDF_EXPORT QString ThumbFileNameFromPath(const QString& path);
 
+// The picture shrunk to the size, each target pixel the average of the source pixels under it (those
+// on its edges by the part they cover), opaque, as RGBX. A null image for a null picture or an empty
+// size.
+OXPDF_EXPORT QImage ShrinkPictureByArea(const QImage& picture, const QSize& size);
+
 // One queued thumbnail.
 struct ThumbRequest
 {
@@ -45,8 +50,9 @@ struct ThumbEntry
 };
 
 // Renders page thumbnails of the window's document on one background thread, newest request first,
-// into a small cache; decides from the first thumbnails whether the document is a scan; and writes the
-// first page's image where the recent-files list finds it. It draws either the window's own document
+// into a small cache; decides from the pages of the first thumbnails whether the document is a scan
+// and writes the first page's image where the recent-files list finds it, both once the window shows
+// them (see Idle work below). It draws either the window's own document
 // as edited (ShareDocument: the engine's lock serialises it with the view's renders) or an instance of
 // its own, which may be parsed only when it is first needed (OpenOnFirstUse). Whoever edits a shared
 // document drops the thumbnails of the pages it changed (DropThumb, DropAllThumbs); a render that an
@@ -175,7 +181,7 @@ private:
     };
     static QEvent::Type IdleGateEvent();
     // Queue mutex held.
-    bool HasIdleWork() const { return m_loadChecksWanted || m_firstThumbWaiting; }
+    bool HasIdleWork() const { return m_loadChecksWanted || m_firstThumbWaiting || m_scanWaiting; }
     void AskForIdleGate();
     void PostIdleGateEvent(quint64 ask);
 
@@ -196,6 +202,7 @@ private:
     QImage FromPageImage(const ThumbRequest& request) const;
     bool StoreThumb(const ThumbRequest& request, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
+    void DecideScan();
     // Index of the first cached thumbnail of the page, -1 when none; the cache mutex is held.
     int FindThumb(const PDFCORE_OBJECT_ID& pageId) const;
     static QImage RenderWithEngine(PdfDocument* document, int pageIndex, float scale,
@@ -223,10 +230,11 @@ private:
     std::condition_variable m_queueCondition;
     std::vector<ThumbRequest> m_queue;
     // Guarded by the queue mutex: FinishLoadChecksWhenIdle was asked and the checks have not run yet;
-    // the first page's picture waits to be written (m_unsavedFirstThumb); how far the idle work's
-    // wait for the GUI thread has gone.
+    // the first page's picture waits to be written (m_unsavedFirstThumb); pages wait for the scan
+    // decision (m_scanPages); how far the idle work's wait for the GUI thread has gone.
     bool m_loadChecksWanted = false;
     bool m_firstThumbWaiting = false;
+    bool m_scanWaiting = false;
     IdleGate m_idleGate = IdleGate::Closed;
     quint64 m_idleAsk = 0;
 
@@ -239,6 +247,8 @@ private:
     std::atomic<quint64> m_contentGeneration{0};
 
     // Only the worker touches these; the decision is made once per window, even across reopening.
+    // The pages of the first thumbnails drawn, waiting to be examined, are guarded by the busy mutex.
+    std::vector<PDFCORE_OBJECT_ID> m_scanPages;
     int m_pagesExamined = 0;
     int m_pagesScanned = 0;
     bool m_scanDecided = false;
