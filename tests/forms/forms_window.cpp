@@ -10,6 +10,7 @@
 #include "formfixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
+#include "pagemanagemodule.h"
 #include "pdffixtures.h"
 #include "window/mainbox.h"
 #include "window/mainboxui.h"
@@ -78,6 +79,7 @@ private slots:
     void highlightButtonAndBannerAction();
     void fillingMarksChangedAndResetFormUndoes();
     void protectedFormAsksForThePassword();
+    void fieldsFollowDeletedPages();
 
 private:
     QTemporaryDir m_dir;
@@ -180,6 +182,35 @@ void FormsWindowTest::protectedFormAsksForThePassword()
     QTRY_COMPARE(Value(doc, kAgree), std::string("Yes"));
     QCOMPARE(prompts, 1);
     PswBox::SetPresetAnswer(nullptr);
+}
+
+
+void FormsWindowTest::fieldsFollowDeletedPages()
+{
+    // Deleting the pages that showed the fields takes the form away: the banner goes and the
+    // highlight button is off; undoing the deletion brings both back, redoing takes them again.
+    auto parent = Parent();
+    const QString form = m_dir.filePath("deleted.pdf");
+    QVERIFY(Write(form));
+    MainBox* box = OpenBox(parent.get(), form);
+    QVERIFY(box);
+    CPdfWidget* view = box->UiForTest().pdfWidget;
+    QWidget* banner = box->UiForTest().formBanner;
+    QPushButton* toggle = box->UiForTest().buttonHighlightFields;
+    QVERIFY(banner->isVisibleTo(box) && toggle->isEnabled() && view->HasFormFields());
+
+    QVERIFY(view->GetPdfCore()->GetPageManageModule()->DeletePages({{"all", true}}));
+    QCOMPARE(view->GetPdfCore()->GetDocument()->GetPageCount(), 1); // a blank page stays
+    QTRY_VERIFY(!toggle->isEnabled());
+    QVERIFY(!banner->isVisibleTo(box));
+    QVERIFY(!view->HasFormFields());
+
+    view->SlotUndo();
+    QTRY_VERIFY(toggle->isEnabled());
+    QVERIFY(view->HasFormFields());
+    view->SlotRedo();
+    QTRY_VERIFY(!toggle->isEnabled());
+    QVERIFY(!view->HasFormFields());
 }
 
 KVTEST_MAIN(FormsWindowTest)

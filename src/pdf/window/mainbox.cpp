@@ -223,6 +223,9 @@ void MainBox::UpdateFormBanner()
     if (!m_formBannerShown && form.fieldCount > 0) {
         m_formBannerShown = true;
         m_ui.formBanner->show();
+    } else if (form.fieldCount == 0) {
+        // The pages that had the fields were deleted.
+        m_ui.formBanner->hide();
     }
     m_ui.buttonHighlightFields->setEnabled(form.fieldCount > 0);
     m_ui.buttonHighlightFields->setChecked(view->IsHighlightingFields());

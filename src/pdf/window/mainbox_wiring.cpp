@@ -286,6 +286,7 @@ void MainBox::SlotPdfWidgetTriggerUndo()
     UpdateUndoRedoState();
     // An undone page operation changes the page count while the current page may stay the same.
     SlotPdfWidgetCurrentPageChanged();
+    UpdateFormBanner();
 }
 
 void MainBox::SlotPdfWidgetTriggerRedo()
@@ -293,6 +294,7 @@ void MainBox::SlotPdfWidgetTriggerRedo()
     UpdateDirtyState();
     UpdateUndoRedoState();
     SlotPdfWidgetCurrentPageChanged();
+    UpdateFormBanner();
 }
 
 void MainBox::SlotPdfWidgetEraserEndWiping()
@@ -401,6 +403,7 @@ void MainBox::SlotPdfWidgetPagesChanged()
     UpdateUndoRedoState();
     ResetCommentToolbar(true);
     SlotPdfWidgetCurrentPageChanged();
+    UpdateFormBanner();
 }
 
 void MainBox::WireSidePage(QWidget* page)

@@ -163,11 +163,7 @@ bool FormModule::ResetForm()
 PDFCORE_FORM_INFO FormModule::GetFormInfo()
 {
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (!m_formInfoRead && document) {
-        m_formInfo = document->GetFormInfo();
-        m_formInfoRead = true;
-    }
-    return m_formInfo;
+    return document ? document->GetFormInfo() : PDFCORE_FORM_INFO{};
 }
 
 void FormModule::Invalidate()

@@ -50,7 +50,8 @@ public:
     bool Choose(int pageNo, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
     bool ResetForm();
 
-    // Read once per document: whether it has fields to fill in and whether it carries scripts.
+    // Whether the document has fields to fill in and whether it carries scripts, as its pages stand
+    // now (deleting the pages that showed a field takes it out of the form).
     PDFCORE_FORM_INFO GetFormInfo();
     // Drops what was read of the pages (after their structure changed).
     void Invalidate();
@@ -66,6 +67,4 @@ private:
     QHash<int, std::vector<PDFCORE_FIELD_INFO>> m_pages;
     std::vector<PDFCORE_FIELD_INFO> m_none;
     int m_typingPage = 0;
-    bool m_formInfoRead = false;
-    PDFCORE_FORM_INFO m_formInfo{};
 };

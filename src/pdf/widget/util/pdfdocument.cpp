@@ -334,6 +334,8 @@ bool PdfDocument::AfterPageEdit(int engineAnswer)
     if (!IsYes(engineAnswer))
         return false;
     RebuildPageTable();
+    // Deleted pages take the fields that only they showed out of the form.
+    ReadFormInfo();
     return true;
 }
 

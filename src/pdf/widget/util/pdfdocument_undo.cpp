@@ -18,9 +18,11 @@ PdfUndoInfoPtr PdfDocument::Undo()
 {
     ScopedLock lock(this);
     PdfUndoInfoPtr info(m_handle ? PDFCORE_Undo(m_handle) : nullptr);
-    // An undone step may have added, removed, turned or resized pages.
-    if (info)
+    // An undone step may have added, removed, turned or resized pages, and with them form fields.
+    if (info) {
         RebuildPageTable();
+        ReadFormInfo();
+    }
     return info;
 }
 
@@ -28,8 +30,10 @@ PdfUndoInfoPtr PdfDocument::Redo()
 {
     ScopedLock lock(this);
     PdfUndoInfoPtr info(m_handle ? PDFCORE_Redo(m_handle) : nullptr);
-    if (info)
+    if (info) {
         RebuildPageTable();
+        ReadFormInfo();
+    }
     return info;
 }
 
