@@ -150,6 +150,48 @@ QString CWidgetUtils::ToolTipWrap(QString text, int maxWidth)
     return result + text;
 }
 
+namespace {
+
+// Wraps its widget's tool tip on the widget's first tool tip event after the text was given.
+class ToolTipWrapper : public QObject
+{
+public:
+    explicit ToolTipWrapper(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    void SetText(const QString& text, int maxWidth)
+    {
+        m_text = text;
+        m_maxWidth = maxWidth;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!m_text.isEmpty() && widget->toolTip() == m_text)
+                widget->setToolTip(CWidgetUtils::ToolTipWrap(m_text, m_maxWidth));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_text;
+    int m_maxWidth = 0;
+};
+
+} // namespace
+
+void CWidgetUtils::SetWrappedToolTip(QWidget* widget, const QString& text, int maxWidth)
+{
+    if (!widget)
+        return;
+    auto* wrapper = widget->findChild<ToolTipWrapper*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!wrapper)
+        wrapper = new ToolTipWrapper(widget);
+    wrapper->SetText(text, maxWidth);
+    widget->setToolTip(text);
+}
+
 CWidgetUtils::HotKey CWidgetUtils::ParseHotKey(const QString& keys)
 {
     HotKey hotKey;

@@ -47,6 +47,10 @@ public:
 
     static void RefreshStyle(QWidget* widget, const char* name, QVariant value);
     static QString ToolTipWrap(QString text, int maxWidth);
+    // Gives the widget the tool tip text, wrapped as ToolTipWrap wraps it when the tip is first
+    // asked to show: the wrapping measures the text many times, which a window being built need not
+    // pay for a tip that may never show. A tool tip set later by other means is left as it is.
+    static void SetWrappedToolTip(QWidget* widget, const QString& text, int maxWidth);
 
     static HotKey ParseHotKey(const QString& keys);
     static bool RegisterShortcuts(quintptr window, int id, const QString& keys);

@@ -3,9 +3,11 @@
 #include "cwidgetutils.h"
 #include "kvtest.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QShortcut>
@@ -59,6 +61,8 @@ private slots:
     void toolTipWrap_data();
     void toolTipWrap();
     void toolTipWrapNeverBreaksAtLeadingBlank();
+    void wrappedToolTipShowsWrapped_data();
+    void wrappedToolTipShowsWrapped();
     void parseHotKey_data();
     void parseHotKey();
     void registerShortcutsReplacesEarlierKey();
@@ -169,6 +173,40 @@ void TestWidgetUtils::toolTipWrapNeverBreaksAtLeadingBlank()
     const QString wrapped = CWidgetUtils::ToolTipWrap(text, 60);
     QVERIFY(wrapped.startsWith(QLatin1Char(' ')));
     QCOMPARE(QString(wrapped).remove(QLatin1Char('\n')), text);
+}
+
+void TestWidgetUtils::wrappedToolTipShowsWrapped_data()
+{
+    QTest::addColumn<bool>("replaced");   // another tip set before the first tool tip event
+    QTest::addColumn<bool>("givenAgain"); // the wrapped text given a second time, as a toggle does
+    QTest::newRow("as given") << false << false;
+    QTest::newRow("given again") << false << true;
+    QTest::newRow("replaced") << true << false;
+}
+
+void TestWidgetUtils::wrappedToolTipShowsWrapped()
+{
+    QFETCH(bool, replaced);
+    QFETCH(bool, givenAgain);
+    const QString text = QStringLiteral("Collaspe the left panel. To expand, move the mouse to the left and "
+                                        "click the expansion button.");
+    QWidget widget;
+    widget.resize(100, 40);
+    CWidgetUtils::SetWrappedToolTip(&widget, text, 120);
+    if (replaced)
+        widget.setToolTip(QStringLiteral("Display the left panel"));
+    if (givenAgain)
+        CWidgetUtils::SetWrappedToolTip(&widget, text, 120);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), widget.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&widget, &help);
+    const QString expected =
+        replaced ? QStringLiteral("Display the left panel") : CWidgetUtils::ToolTipWrap(text, 120);
+    QCOMPARE(widget.toolTip(), expected);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), expected);
+    QToolTip::hideText();
 }
 
 void TestWidgetUtils::parseHotKey_data()

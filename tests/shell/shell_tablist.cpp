@@ -135,15 +135,29 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    void rowsFollowTheTabBar_data()
+    {
+        QTest::addColumn<bool>("listFirst");
+        QTest::newRow("list asked for before the tabs change") << true;
+        QTest::newRow("list asked for after") << false;
+    }
+
     void rowsFollowTheTabBar()
     {
+        QFETCH(bool, listFirst);
         CTabBar bar;
         bar.resize(1000, 40);
+        if (listFirst)
+            bar.TabList();
         for (const char* title : {"one", "two", "three"})
             bar.AddTab(QLatin1String(title), false, nullptr, true);
         bar.SetTabText(1, QStringLiteral("second"));
         bar.RemoveTab(0);
+        // Nothing made (or styled with the window) until someone asks for the list.
+        QCOMPARE(bar.findChild<CTabListWidget*>() != nullptr, listFirst);
         QCOMPARE(Titles(bar.TabList()->View()->model()), (QStringList{"second", "three"}));
+        bar.AddTab(QStringLiteral("four"), false, nullptr, true);
+        QCOMPARE(Titles(bar.TabList()->View()->model()), (QStringList{"second", "three", "four"}));
     }
 
     void choosingARowSelectsTheTab()

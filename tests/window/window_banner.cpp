@@ -86,6 +86,42 @@ private slots:
         QVERIFY(!Message(*m_banner)->isElided());
     }
 
+    // A window's banners make their message and buttons only when first shown; what the owner set
+    // before that is what shows, however the banner comes to show.
+    void textSetBeforeTheFirstShow_data()
+    {
+        QTest::addColumn<bool>("withItsWindow");
+        QTest::addColumn<QString>("buttonText");
+        QTest::newRow("shown itself, with an action") << false << "Enter Password";
+        QTest::newRow("shown with its window, no action") << true << "";
+    }
+
+    void textSetBeforeTheFirstShow()
+    {
+        QFETCH(bool, withItsWindow);
+        QFETCH(QString, buttonText);
+        QWidget window;
+        window.resize(500, 100);
+        auto* banner = new CBannerWidget(&window);
+        banner->setFixedSize(500, 32);
+        if (!withItsWindow)
+            banner->hide();
+        banner->SetText(QStringLiteral("Scanned page"), buttonText);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Nothing inside until the banner shows.
+        QCOMPARE(Close(*banner) != nullptr, withItsWindow);
+        if (!withItsWindow)
+            banner->show();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(Message(*banner)->text(), QStringLiteral("Scanned page"));
+        QVERIFY(Message(*banner)->isVisible());
+        QCOMPARE(Action(*banner)->isVisible(), !buttonText.isEmpty());
+        QCOMPARE(Action(*banner)->text(), buttonText);
+        QTest::mouseClick(Close(*banner), Qt::LeftButton);
+        QVERIFY(!banner->isVisible());
+    }
+
     void closeHidesWithoutAction()
     {
         m_banner->SetText(QStringLiteral("Notice"), QStringLiteral("Enter Password"));

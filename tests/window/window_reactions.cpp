@@ -26,6 +26,8 @@ private slots:
     void cleanup();
     void zoomControlsFollowTheView_data();
     void zoomControlsFollowTheView();
+    void fitButtonRestyledOnlyForANewPicture_data();
+    void fitButtonRestyledOnlyForANewPicture();
     void pageRangeGuardIsPerWindow();
     void pageRangeItemTypedByHand();
     void lookupBuildsAQuery_data();
@@ -94,6 +96,54 @@ void TestWindowReactions::zoomControlsFollowTheView()
     QCOMPARE(ui.viewZoomIn->isEnabled(), canZoomIn);
     QCOMPARE(ui.toolZoomIn->isEnabled(), canZoomIn);
     QCOMPARE(ui.buttonFit->toolTip(), fitTip);
+}
+
+namespace {
+
+// Counts the style changes a widget is sent.
+class StyleChanges : public QObject
+{
+public:
+    explicit StyleChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestWindowReactions::fitButtonRestyledOnlyForANewPicture_data()
+{
+    QTest::addColumn<float>("first");
+    QTest::addColumn<float>("second");
+    QTest::addColumn<bool>("restyled");
+    QTest::newRow("same picture") << 125.0f << 150.0f << false;
+    QTest::newRow("new picture") << 125.0f << 100.0f << true;
+}
+
+void TestWindowReactions::fitButtonRestyledOnlyForANewPicture()
+{
+    QFETCH(float, first);
+    QFETCH(float, second);
+    QFETCH(bool, restyled);
+    MainBox* window = OpenWindow();
+    QVERIFY(window);
+    const MainBoxUi& ui = window->UiForTest();
+    ui.pdfWidget->SetZoom(first);
+    QTRY_COMPARE(ui.toolScale->text(), QStringLiteral("%1%").arg(int(first)));
+    const QString before = ui.buttonFit->styleSheet();
+    StyleChanges changes(ui.buttonFit);
+    ui.pdfWidget->SetZoom(second);
+    QTRY_COMPARE(ui.toolScale->text(), QStringLiteral("%1%").arg(int(second)));
+    QCOMPARE(changes.count > 0, restyled);
+    QCOMPARE(ui.buttonFit->styleSheet() != before, restyled);
+    QVERIFY(ui.buttonFit->styleSheet().contains(restyled ? QStringLiteral("actual_normal.png")
+                                                         : QStringLiteral("default_normal.png")));
 }
 
 void TestWindowReactions::pageRangeGuardIsPerWindow()

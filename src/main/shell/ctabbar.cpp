@@ -49,8 +49,19 @@ CTabBar::CTabBar(QWidget* parent) : QWidget(parent)
     m_closeButton->hide();
     connect(m_closeButton, &QPushButton::clicked, this, &CTabBar::SlotClickedClose);
 
+    UpdateLayout();
+}
+
+CTabBar::~CTabBar() = default;
+
+CTabListWidget* CTabBar::TabList()
+{
+    if (m_tabList)
+        return m_tabList;
     m_tabList = new CTabListWidget(this);
     m_tabList->hide();
+    for (const TabItem& tab : qAsConst(m_tabs))
+        m_tabList->AddRow(tab.text);
     connect(m_tabList, &CTabListWidget::SignalCurrentChanged, this, &CTabBar::SlotCurrentChanged,
             Qt::QueuedConnection);
     connect(m_tabList, &CTabListWidget::SignalCurrentChanged, m_tabList, &QWidget::hide,
@@ -58,10 +69,8 @@ CTabBar::CTabBar(QWidget* parent) : QWidget(parent)
     connect(m_tabList, &CTabListWidget::SignalCloseCurrent, this, &CTabBar::SignalCloseTab,
             Qt::QueuedConnection);
     connect(m_tabList, &CTabListWidget::SignalCloseCurrent, m_tabList, &QWidget::hide, Qt::QueuedConnection);
-    UpdateLayout();
+    return m_tabList;
 }
-
-CTabBar::~CTabBar() = default;
 
 void CTabBar::SetPageCheck(PageCheck check)
 {
@@ -86,7 +95,8 @@ void CTabBar::AddTab(const QString& text, bool dirty, QWidget* widget, bool sele
     if (select)
         SetCurrentIndex(m_tabs.size() - 1);
     emit SignalItemCountChanged();
-    m_tabList->AddRow(text);
+    if (m_tabList)
+        m_tabList->AddRow(text);
 }
 
 void CTabBar::RemoveTab(int index)
@@ -104,7 +114,8 @@ void CTabBar::RemoveTab(int index)
     if (m_hoverIndex >= m_tabs.size())
         SetHoverIndex(-1);
     emit SignalItemCountChanged();
-    m_tabList->RemoveRow(index);
+    if (m_tabList)
+        m_tabList->RemoveRow(index);
     update();
 }
 
@@ -123,7 +134,8 @@ void CTabBar::SetTabText(int index, const QString& text)
         return;
     m_tabs[index].text = text;
     update();
-    m_tabList->SetRowText(index, text);
+    if (m_tabList)
+        m_tabList->SetRowText(index, text);
 }
 
 void CTabBar::SetTabDirty(int index, bool dirty)
@@ -295,17 +307,16 @@ void CTabBar::SlotClickedClose()
 
 void CTabBar::SlotClickedNum()
 {
-    if (!m_tabList)
-        return;
-    m_tabList->SetCurrentRow(m_currentIndex);
-    m_tabList->adjustSize();
+    CTabListWidget* list = TabList();
+    list->SetCurrentRow(m_currentIndex);
+    list->adjustSize();
     QPoint pos;
     if (auto* button = qobject_cast<QWidget*>(sender()))
         pos = button->parentWidget() ? button->parentWidget()->mapToGlobal(button->pos()) : button->pos();
     pos.ry() += 26;
     const QRect area = CWidgetUtils::GetAllScreenGeometry(false);
-    const int w = m_tabList->width();
-    const int h = m_tabList->height();
+    const int w = list->width();
+    const int h = list->height();
     if (pos.x() < area.left())
         pos.setX(area.left());
     if (pos.y() < area.top())
@@ -314,8 +325,8 @@ void CTabBar::SlotClickedNum()
         pos.setX(area.right() - w);
     if (pos.y() + h > area.bottom())
         pos.setY(area.bottom() - h);
-    m_tabList->move(pos);
-    m_tabList->show();
+    list->move(pos);
+    list->show();
 }
 
 void CTabBar::SlotCurrentChanged(int nIndex)
@@ -398,7 +409,8 @@ void CTabBar::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         if (m_pressed && m_dragTarget >= 0 && IsValid(m_currentIndex)) {
             const int target = m_dragTarget;
-            m_tabList->MoveRow(m_currentIndex, target);
+            if (m_tabList)
+                m_tabList->MoveRow(m_currentIndex, target);
             m_tabs[m_currentIndex].rect = SlotRect(target);
             m_tabs.insert(target, m_tabs.takeAt(m_currentIndex));
             m_currentIndex = target;

@@ -65,7 +65,9 @@ public:
     QRect GetTabRect(int index) const;
     int GetScreenIndex() const;
     int GetHoverIndex() const { return m_hoverIndex; }
-    CTabListWidget* TabList() const { return m_tabList; }
+    // The open-tabs popup, made when first asked for (most windows never show it) with a row for
+    // every tab; from then on it follows the tabs.
+    CTabListWidget* TabList();
 
     QColor hoverColor() const { return m_hoverColor; }
     void setHoverColor(const QColor& color) { m_hoverColor = color; }

@@ -5,11 +5,24 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-CBannerWidget::CBannerWidget(QWidget* parent)
-    : QWidget(parent), m_messageLabel(new CElidedLabel(this)), m_actionButton(new QPushButton(this)),
-      m_closeButton(new QPushButton(this))
+CBannerWidget::CBannerWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
+}
+
+void CBannerWidget::setVisible(bool visible)
+{
+    // Made while the banner is still hidden, so they show with it.
+    if (visible && !m_messageLabel)
+        BuildContent();
+    QWidget::setVisible(visible);
+}
+
+void CBannerWidget::BuildContent()
+{
+    m_messageLabel = new CElidedLabel(this);
+    m_actionButton = new QPushButton(this);
+    m_closeButton = new QPushButton(this);
     m_messageLabel->setObjectName(QStringLiteral("banner_text"));
     m_messageLabel->setAlignment(Qt::AlignCenter);
     m_actionButton->setObjectName(QStringLiteral("banner_hide"));
@@ -33,11 +46,20 @@ CBannerWidget::CBannerWidget(QWidget* parent)
 
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_actionButton, &QPushButton::clicked, this, &CBannerWidget::SignalClickedButton);
+    ShowText();
 }
 
 void CBannerWidget::SetText(const QString& text, const QString& buttonText)
 {
-    m_messageLabel->setText(text);
-    m_actionButton->setText(buttonText);
-    m_actionButton->setVisible(!buttonText.isEmpty());
+    m_text = text;
+    m_buttonText = buttonText;
+    if (m_messageLabel)
+        ShowText();
+}
+
+void CBannerWidget::ShowText()
+{
+    m_messageLabel->setText(m_text);
+    m_actionButton->setText(m_buttonText);
+    m_actionButton->setVisible(!m_buttonText.isEmpty());
 }

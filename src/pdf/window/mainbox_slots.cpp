@@ -124,17 +124,29 @@ void MainBox::SlotRightSidebarClicked(QAbstractButton* button)
     MakePropertyPageIfShown();
 }
 
+namespace {
+
+// A side bar button's tip: how to collapse the shown side bar (a long text, wrapped), or how to
+// show it again.
+void SetSideButtonTip(QWidget* button, bool shown, const QString& collapse, const QString& display)
+{
+    if (shown)
+        CWidgetUtils::SetWrappedToolTip(button, collapse, 300);
+    else
+        button->setToolTip(display);
+}
+
+} // namespace
+
 void MainBox::SlotClickedSideLeft()
 {
     const bool shown = m_ui.sideLeft->isChecked();
     m_ui.sidebarLeft->setVisible(shown);
     m_ui.sideWidgetLeft->setVisible(shown && m_leftSideIndex != -1);
-    m_ui.sideLeft->setToolTip(
-        shown ? CWidgetUtils::ToolTipWrap(
-                    QObject::tr("Collaspe the left panel. To expand, move the mouse to the "
-                                "left and click the expansion button."),
-                    300)
-              : QObject::tr("Display the left panel"));
+    SetSideButtonTip(m_ui.sideLeft, shown,
+                     QObject::tr("Collaspe the left panel. To expand, move the mouse to the left and "
+                                 "click the expansion button."),
+                     QObject::tr("Display the left panel"));
 }
 
 void MainBox::SlotClickedSideRight()
@@ -143,12 +155,10 @@ void MainBox::SlotClickedSideRight()
     m_ui.sidebarRight->setVisible(shown);
     m_ui.sideWidgetRight->setVisible(shown && m_rightSideIndex != -1);
     MakePropertyPageIfShown();
-    m_ui.sideRight->setToolTip(
-        shown ? CWidgetUtils::ToolTipWrap(
-                    QObject::tr("Collaspe the right panel. To expand, move the mouse to the "
-                                "right and click the expansion button."),
-                    300)
-              : QObject::tr("Display the right panel"));
+    SetSideButtonTip(m_ui.sideRight, shown,
+                     QObject::tr("Collaspe the right panel. To expand, move the mouse to the right and "
+                                 "click the expansion button."),
+                     QObject::tr("Display the right panel"));
 }
 
 void MainBox::SlotSideLeftClickedClose()

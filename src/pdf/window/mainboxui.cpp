@@ -160,8 +160,12 @@ void SetComboHint(QComboBox* box, const QString& hint, int minimumWidth)
 
 void SetButtonImage(QWidget* button, const QString& selector, const QString& image, const QString& disabled)
 {
-    button->setStyleSheet(QStringLiteral("QPushButton%1{image: url(%2);}").arg(selector, image) +
-                          QStringLiteral("QPushButton%1:disabled{image: url(%2);}").arg(selector, disabled));
+    const QString sheet = QStringLiteral("QPushButton%1{image: url(%2);}").arg(selector, image) +
+                          QStringLiteral("QPushButton%1:disabled{image: url(%2);}").arg(selector, disabled);
+    // Every sheet given restyles the button and reads its pictures again, the same sheet too: the
+    // window reports its zoom and layout more than once while it opens.
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
 }
 
 QString SkinImageFolder(const char* folder)
