@@ -184,7 +184,6 @@ void FormsWindowTest::protectedFormAsksForThePassword()
     PswBox::SetPresetAnswer(nullptr);
 }
 
-
 void FormsWindowTest::fieldsFollowDeletedPages()
 {
     // Deleting the pages that showed the fields takes the form away: the banner goes and the
@@ -207,10 +206,23 @@ void FormsWindowTest::fieldsFollowDeletedPages()
 
     view->SlotUndo();
     QTRY_VERIFY(toggle->isEnabled());
+    QVERIFY(banner->isVisibleTo(box));
     QVERIFY(view->HasFormFields());
     view->SlotRedo();
     QTRY_VERIFY(!toggle->isEnabled());
+    QVERIFY(!banner->isVisibleTo(box));
     QVERIFY(!view->HasFormFields());
+
+    // A banner the user closed stays closed when the fields come back.
+    view->SlotUndo();
+    QTRY_VERIFY(banner->isVisibleTo(box));
+    banner->findChild<QPushButton*>(QStringLiteral("tool_close"))->click();
+    QVERIFY(!banner->isVisibleTo(box));
+    view->SlotRedo();
+    QTRY_VERIFY(!toggle->isEnabled());
+    view->SlotUndo();
+    QTRY_VERIFY(toggle->isEnabled());
+    QVERIFY(!banner->isVisibleTo(box));
 }
 
 KVTEST_MAIN(FormsWindowTest)

@@ -220,11 +220,13 @@ void MainBox::UpdateFormBanner()
                                                "are not run: values they would calculate stay as saved.")
                                  : QObject::tr("This document has fields you can fill in"),
                              view->IsHighlightingFields() ? QString() : QObject::tr("Highlight Fields"));
-    if (!m_formBannerShown && form.fieldCount > 0) {
+    if (form.fieldCount > 0 && (!m_formBannerShown || m_formBannerHiddenWithFields)) {
         m_formBannerShown = true;
+        m_formBannerHiddenWithFields = false;
         m_ui.formBanner->show();
-    } else if (form.fieldCount == 0) {
+    } else if (form.fieldCount == 0 && m_ui.formBanner->isVisibleTo(this)) {
         // The pages that had the fields were deleted.
+        m_formBannerHiddenWithFields = true;
         m_ui.formBanner->hide();
     }
     m_ui.buttonHighlightFields->setEnabled(form.fieldCount > 0);

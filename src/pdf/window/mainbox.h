@@ -409,6 +409,8 @@ private:
     bool m_closeRequested = false;
     bool m_fullScreenReadMode = false;
     bool m_formBannerShown = false;
+    // The form banner was up when deleted pages took every field: an undo brings it back.
+    bool m_formBannerHiddenWithFields = false;
     QButtonGroup m_leftSideGroup;
     int m_leftSideIndex = 0;
     QButtonGroup m_rightSideGroup;
