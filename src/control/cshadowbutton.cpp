@@ -1,5 +1,7 @@
 #include "cshadowbutton.h"
 
+#include "cwidgetutils.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -38,7 +40,7 @@ void CShadowButton::InitView()
     m_button->setText(m_buttonText);
     layout->addWidget(m_button);
     // Where it stood in the focus chain when it was made with the plate.
-    QWidget::setTabOrder(this, m_button);
+    CWidgetUtils::PlaceInFocusChain(this, {m_button});
     connect(m_button, &QPushButton::clicked, this, &CShadowButton::SignalButtonClicked);
 }
 

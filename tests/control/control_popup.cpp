@@ -505,7 +505,7 @@ void TestControlPopup::shadowButton_madeWhenFirstReached_data()
 }
 
 // The button is made when the plate first shows or something reaches it, never before, with
-// everything set on it until then, and with its place in the focus chain right after the plate.
+// everything set on it until then, and with the place in the Tab order it had when made with the plate.
 void TestControlPopup::shadowButton_madeWhenFirstReached()
 {
     QFETCH(QString, how);
@@ -539,9 +539,15 @@ void TestControlPopup::shadowButton_madeWhenFirstReached()
     QCOMPARE(button->minimumWidth(), 64);
     QCOMPARE(button->minimumHeight(), 40);
     QCOMPARE(button->maximumHeight(), 40);
-    QCOMPARE(before->nextInFocusChain(), static_cast<QWidget*>(plate));
-    QCOMPARE(plate->nextInFocusChain(), static_cast<QWidget*>(button));
-    QCOMPARE(button->nextInFocusChain(), static_cast<QWidget*>(after));
+    // Tab goes from the button before the plate to the plate's button, then to the one after.
+    const auto nextTaking = [](QWidget* widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+        return widget;
+    };
+    QCOMPARE(nextTaking(before), static_cast<QWidget*>(button));
+    QCOMPARE(nextTaking(button), static_cast<QWidget*>(after));
     if (how == QLatin1String("click"))
         QTRY_COMPARE(clicked.count(), 1);
     plate->show();

@@ -12,6 +12,7 @@
 #include <cimagebutton.h>
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
+#include <cwidgetutils.h>
 #include <oxapplication.h>
 
 #include <QAction>
@@ -481,7 +482,7 @@ void MainBoxUi::MakePageList() const
     auto* grid = new CPageListView(organiser);
     organiser->layout()->addWidget(grid);
     // Where it stood in the focus chain when it was made with the window.
-    QWidget::setTabOrder(organiser, grid);
+    CWidgetUtils::PlaceInFocusChain(organiser, {grid});
     if (organiser->isVisible())
         grid->show();
     // Made on first use, like the strips: the window that holds it is never const.

@@ -5,6 +5,7 @@
 #include "searchmodule.h"
 
 #include <cgiflabel.h>
+#include <cwidgetutils.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -97,13 +98,7 @@ void SearchPanel::BuildContent()
     connect(m_searchEdit, &QLineEdit::textChanged, this, &SearchPanel::SlotInputchanged);
     m_searchEdit->installEventFilter(this);
     // Where they stood in the focus chain when they were made with the bar.
-    QWidget* previous = this;
-    for (QWidget* widget : {static_cast<QWidget*>(m_closeButton), static_cast<QWidget*>(m_titleLabel),
-                            static_cast<QWidget*>(m_searchEdit), static_cast<QWidget*>(m_preButton),
-                            static_cast<QWidget*>(m_nextButton)}) {
-        QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
+    CWidgetUtils::PlaceInFocusChain(this, {m_closeButton, m_searchEdit, m_preButton, m_nextButton});
     UpdateText();
 }
 
