@@ -75,13 +75,14 @@ int StackIndex(const QWidget* child)
 void TestWindowFirstUse::initTestCase()
 {
     OxApplication::getInstance()->InitProduct(QStringLiteral("kv"), QStringLiteral("overseas"));
-    PdfFixtures::Spec spec;
-    spec.pageCount = 3;
-    spec.pageLines = {{"abc abc", "needle"}, {"needle abc"}, {"abc"}};
-    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("doc.pdf")), spec));
+    // "needle" on pages 1 and 2.
+    PdfFixtures::Spec pages;
+    pages.pageCount = 3;
+    pages.pageLines = {{"abc abc", "needle"}, {"needle abc"}, {"abc"}};
+    QVERIFY(PdfFixtures::WriteDocument(m_dir.filePath(QStringLiteral("doc.pdf")), pages));
     // Opened without its password: page edits are not allowed.
-    QVERIFY(PdfFixtures::WriteProtectedDocument(m_dir.filePath(QStringLiteral("locked.pdf")), spec, QString(),
-                                                QStringLiteral("owner"), 0x4));
+    QVERIFY(PdfFixtures::WriteProtectedDocument(m_dir.filePath(QStringLiteral("locked.pdf")), pages,
+                                                QString(), QStringLiteral("owner"), 0x4));
 }
 
 void TestWindowFirstUse::cleanup()
