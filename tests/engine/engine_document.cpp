@@ -598,7 +598,8 @@ private slots:
         QVERIFY(FileFixture::WriteBytes(path, bytes));
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
-        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBX, 0.5f, 0, nullptr, 0, nullptr));
+        const QImage firstPage = AnnotFixture::Render(doc, 0, 0.5f);
+        QVERIFY(!firstPage.isNull());
         if (stateAskedFirst)
             QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
         else
@@ -609,9 +610,12 @@ private slots:
         for (int i = 0; i < other.pageCount; ++i)
             other.pageLines.append(QStringList{QStringLiteral("Other program %1").arg(i + 1)});
         QVERIFY(WriteInPlace(path, PdfFixtures::DocumentBytes(other)));
-        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_REWRITTEN));
-        QCOMPARE(doc.GetPageCount(), 3);
+        // Read before the state is asked for (asking takes the copy over, if it was not yet): the
+        // first page's long content is read again.
+        QCOMPARE(AnnotFixture::Render(doc, 0, 0.5f), firstPage);
         QCOMPARE(FileFixture::PageText(doc, 2), PdfFixtures::PageText(2));
+        QCOMPARE(doc.GetPageCount(), 3);
+        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_REWRITTEN));
 
         const QString saved = Path("lazy-shared-saved.pdf");
         QCOMPARE(doc.SaveCopy(Utf8(saved).constData()), 0);

@@ -2,7 +2,10 @@
 #include "shellfixture.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <cmainviewmanager.h>
 #include <cpagerender.h>
@@ -150,12 +153,19 @@ private slots:
                                                     QString(), -1));
         if (parsed)
             DocumentPrefetch::Start(path);
-        auto* window = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+        // Gone at the end of the case, whatever it found: the next one opens the same file.
+        std::unique_ptr<MainView> owner(
+            qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr)));
+        MainView* window = owner.get();
         CMainViewManager::getInstance()->SetCurrentView(window);
         bool askedWhileShown = false;
         PswBox::SetPresetAnswer([&askedWhileShown, window](PswBox*) {
             askedWhileShown = window->isVisible();
             return 0;
+        });
+        const auto cleanup = qScopeGuard([] {
+            PswBox::SetPresetAnswer({});
+            DocumentPrefetch::Discard();
         });
         CMainViewManager::getInstance()->OpenStartupArguments({QStringLiteral("/usr/bin/Korvan"), path});
         QCOMPARE(window->TabBar()->GetCount(), openedBeforeShown ? 1 : 0);
@@ -176,10 +186,7 @@ private slots:
         } else {
             QTRY_COMPARE(window->TabBar()->GetCount(), 1);
         }
-        PswBox::SetPresetAnswer({});
         QCOMPARE(window->TabBar()->GetCount(), file == QLatin1String("locked.pdf") ? 0 : 1);
-        delete window;
-        DocumentPrefetch::Discard();
     }
 
 private:
