@@ -25,6 +25,7 @@
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
+#include <pdfcore.h>
 
 #include "shell/mainview.h"
 #include "shell/recoveryoffer.h"
@@ -164,6 +165,9 @@ QString CacheFolderBeforeTheApplication(const char* program)
 
 int main(int argc, char* argv[])
 {
+    // First of all: the heaps keep large blocks and grow in huge memory pages from here on, on this
+    // thread and on every thread that calls the engine (the first write to fresh memory is dear).
+    PDFCORE_PrepareHeapMemory(48 << 20);
     if (PrintVersionIfAsked(argc, argv))
         return 0;
     const QString bundleId = GetBundleId(kBrand, kRegion);
