@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cassocutils.h>
+#include <cbackingstorememory.h>
 #include <cgareportmanager.h>
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
@@ -242,6 +243,7 @@ int main(int argc, char* argv[])
     // of being built and painted only to be replaced.
     manager->OpenStartupArguments(arguments);
     window->show();
+    CBackingStoreMemory::Watch(window);
     // Once the window shows and the start-up's own queued work is done: what documents not closed
     // normally left behind.
     QTimer::singleShot(kRecoveryOfferDelayMs, window,
