@@ -120,26 +120,38 @@ private slots:
         std::free(block);
     }
 
-    // A thread's first call into the engine gives its heap the same room; its page bitmaps and
-    // what it allocates afterwards lie there.
-    void engineThreadsGetTheRoom()
+    // A thread's first call into the engine gives its heap the same room, as does a worker's
+    // asking for it before its first engine call; what it allocates afterwards lies there.
+    void threadsGetTheRoom_data()
     {
-        QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made by the case before
-        std::atomic<bool> bitmapInRoom{false};
+        QTest::addColumn<bool>("render");
+        QTest::newRow("first engine call: a page drawn") << true;
+        QTest::newRow("asked for before any engine call") << false;
+    }
+    void threadsGetTheRoom()
+    {
+        QFETCH(bool, render);
+        QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made on this thread already
+        std::atomic<int> bitmapInRoom{-1};
         std::atomic<bool> blockInRoom{false};
         std::thread thread([&] {
-            PdfDocument doc(true);
-            if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
-                return;
-            const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-            bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get()));
+            if (render) {
+                PdfDocument doc(true);
+                if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
+                    return;
+                const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
+                bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
+            } else {
+                PDFCORE_PrepareThreadMemory();
+            }
             void* block = std::malloc(256 << 10);
             blockInRoom = block && InHugePageMemory(block);
             std::free(block);
         });
         thread.join();
-        QVERIFY(bitmapInRoom);
         QVERIFY(blockInRoom);
+        if (render)
+            QCOMPARE(bitmapInRoom.load(), 1);
     }
 
     // Bitmaps of page size now come from the heaps and take memory other bitmaps had, blackened

@@ -442,6 +442,9 @@ PDFCORE_API int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user
  * into the engine. Only memory written becomes resident. Answers the bytes advised: 0 when nothing
  * was (the thread has its room already, the size is out of range, or there is no memory). */
 PDFCORE_API int PDFCORE_PrepareHeapMemory(int bytes);
+/* Gives the calling thread its room now (see PDFCORE_PrepareHeapMemory; nothing when the program
+ * asked for none): for a worker whose first work allocates before it calls into the engine. */
+PDFCORE_API void PDFCORE_PrepareThreadMemory(void);
 PDFCORE_API unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapHeight(PDFCORE_BITMAP* bitmap);

@@ -203,6 +203,7 @@ namespace {
 // line) when MuPDF cannot make one.
 fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes)
 {
+    PrepareThreadHeap(); // the store's tables come from the thread's room
     fz_context* base = fz_new_context(&g_countedAlloc, locks, storeBytes);
     if (!base) {
         PDFCORE_LOG("cannot create an engine context");

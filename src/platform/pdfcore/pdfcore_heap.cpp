@@ -17,7 +17,10 @@
 #include <cstdlib>
 #include <iterator>
 #include <malloc.h>
+#include <mutex>
 #include <sys/mman.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,32 @@ size_t MappedBytes()
     return mallinfo2().hblkhd;
 }
 
+// What was advised so far, and the blocks that skip the heaps' free ends to a boundary. A thread
+// that ends leaves its heap to the next thread, which finds its room there; the blocks stay for the
+// process's life, never written.
+struct Advised
+{
+    std::mutex mutex;
+    std::vector<std::pair<uintptr_t, uintptr_t>> stretches;
+    std::vector<void*> pads;
+};
+
+Advised& AdvisedMemory()
+{
+    static auto* advised = new Advised; // never destroyed: threads may end after static destructors
+    return *advised;
+}
+
+bool IsAdvised(uintptr_t address)
+{
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    for (const auto& stretch : advised.stretches)
+        if (address >= stretch.first && address < stretch.second)
+            return true;
+    return false;
+}
+
 // Advises the whole 2 MB stretches of the block for huge pages; answers the bytes advised.
 size_t AdviseHugePages(void* block, size_t bytes)
 {
@@ -47,34 +76,32 @@ size_t AdviseHugePages(void* block, size_t bytes)
     const uintptr_t last = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHugePageBytes - 1);
     if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0)
         return 0;
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    advised.stretches.emplace_back(first, last);
     return last - first;
 }
-
-// Held for the thread's life: the stretch of the heap between the room's start and its first 2 MB
-// boundary, never written.
-struct BoundaryPad
-{
-    void* block = nullptr;
-    ~BoundaryPad() { std::free(block); }
-};
-thread_local BoundaryPad t_pad;
 
 // Once the room is given back, the heap's free end starts where the room's first block did (at its
 // header, two words before it), short of the first 2 MB boundary, and the thread's next blocks
 // would be carved from that stretch in 4 KB pages first. A block that fills the stretch exactly
-// makes the free end start at the boundary; it is kept only where the heap placed it there.
+// makes the free end start at the boundary; it is kept only where the heap placed it there, and
+// only where the stretch is not advised already (a heap a thread that ended left behind).
 void SkipToBoundary(void* roomStart)
 {
     constexpr size_t kHeader = 2 * sizeof(size_t);
     const auto start = reinterpret_cast<uintptr_t>(roomStart);
     const uintptr_t boundary = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    if (boundary - start < 4 * kHeader)
+    if (boundary - start < 4 * kHeader || IsAdvised(start))
         return;
     void* pad = std::malloc(boundary - start + kHeader - sizeof(size_t));
-    if (pad == roomStart)
-        t_pad.block = pad;
-    else
+    if (pad != roomStart) {
         std::free(pad);
+        return;
+    }
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    advised.pads.push_back(pad);
 }
 
 // Takes the room from the calling thread's heap, advises it and gives it back; answers the bytes
@@ -128,4 +155,9 @@ extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
     if (advised)
         g_threadRoom.store(size_t(bytes), std::memory_order_relaxed);
     return int(advised);
+}
+
+extern "C" void PDFCORE_PrepareThreadMemory(void)
+{
+    pdfcore::PrepareThreadHeap();
 }
