@@ -5,6 +5,7 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "pdfhandles.h"
 
 #include <QFile>
 #include <QImage>
@@ -66,16 +67,6 @@ bool InHugePageMemory(const void* address)
     return MappingOf(address).flags.contains("hg");
 }
 
-QImage ToImage(const PdfBitmapPtr& bitmap)
-{
-    if (!bitmap)
-        return QImage();
-    return QImage(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
-                  PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
-                  QImage::Format_RGBX8888)
-        .copy();
-}
-
 } // namespace
 
 class EngineHeapMemoryTest : public QObject
@@ -92,11 +83,11 @@ private slots:
         PDFCORE_INIT_INFO init{};
         QCOMPARE(PDFCORE_Init(&init), 1);
         m_file = m_dir.filePath(QStringLiteral("comment.pdf"));
-        PdfFixtures::Spec spec;
-        spec.pageSize = QSizeF(400, 600);
-        spec.pageLines = {{"The quick brown fox", "jumps over the lazy dog"}};
-        spec.redSquareComment = true;
-        QVERIFY(PdfFixtures::WriteDocument(m_file, spec));
+        PdfFixtures::Spec layout;
+        layout.pageSize = QSizeF(400, 600);
+        layout.pageLines = {{"The quick brown fox", "jumps over the lazy dog"}};
+        layout.redSquareComment = true;
+        QVERIFY(PdfFixtures::WriteDocument(m_file, layout));
     }
 
     // Runs first: sizes out of range leave the thread's room to be asked for; the room is made
@@ -164,7 +155,9 @@ private slots:
             PdfDocument doc(true);
             QCOMPARE(doc.LoadFile(m_file.toUtf8().constData(), ""), 0);
             for (const float scale : scales) {
-                expected.push_back(ToImage(doc.RenderPageBitmap(0, 4, scale, 0, nullptr, 0, nullptr)));
+                expected.push_back(TakeBitmapImage(doc.RenderPageBitmap(0, 4, scale, 0, nullptr, 0, nullptr),
+                                                   QImage::Format_RGBX8888)
+                                       .copy());
                 QVERIFY(!expected.back().isNull());
                 QCOMPARE(QColor(expected.back().pixel(2, 2)), QColor(Qt::white));
             }
@@ -177,15 +170,16 @@ private slots:
                 return;
             for (int round = 0; round < 12; ++round) {
                 const int which = (round + offset) % 3;
-                PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, scales[which], 0, nullptr, 0, nullptr);
-                if (!bitmap)
+                QImage image =
+                    TakeBitmapImage(doc.RenderPageBitmap(0, 4, scales[which], 0, nullptr, 0, nullptr),
+                                    QImage::Format_RGBX8888);
+                if (image.isNull())
                     continue;
                 ++drawn;
-                if (ToImage(bitmap) != expected[size_t(which)])
+                if (image != expected[size_t(which)])
                     ++wrong;
-                std::memset(PDFCORE_GetBitmapData(bitmap.get()), 0,
-                            size_t(PDFCORE_GetBitmapStride(bitmap.get())) *
-                                size_t(PDFCORE_GetBitmapHeight(bitmap.get())));
+                // The bitmap's own memory (the image does not copy it), blackened before it goes.
+                std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
             }
         };
         std::thread other(draw, 1);
