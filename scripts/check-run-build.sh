@@ -12,7 +12,7 @@ git clone --quiet --no-hardlinks --branch "$(git -C "$root" rev-parse --abbrev-r
 (cd "$clone" && ./run.sh --build-only)
 bin="$clone/build-run/bin"
 failed=0
-for file in Korvan libOxPrint.so libOxNetwork.so libOxZip.so libSmtpMime.so imageformats/libKvPngReader.so \
+for file in Korvan libOxPrint.so libOxNetwork.so libOxZip.so libOxDesktopBus.so libSmtpMime.so imageformats/libKvPngReader.so \
   iconengines/libKvLazyIcon.so \
   tools/pdf_tool/pdf_tool.conf tools/pdf-linux-x64_v1.0.0.zip tools/pdf-linux-x64_v1.0.0.zip.sha256; do
   if [ ! -f "$bin/$file" ]; then

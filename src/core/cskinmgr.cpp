@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <cfileutils.h>
 #include <cjsonreader.h>
@@ -13,6 +14,11 @@
 #include <loggerobject.h>
 
 namespace {
+
+// The desktop is asked for its style this long after the start: its answer matters only when the
+// desktop changed its style since the last start, and asked at once, the session bus (a module to
+// load, a connection and its thread) would compete with the first page.
+constexpr int kDesktopAskDelayMs = 1000;
 
 // The character classes of the variable definitions, in the C locale whatever the program's is.
 bool IsSpace(char c)
@@ -140,14 +146,18 @@ void CSkinMgr::InitSkin()
     OxBase::CFileUtils::StoreFileData(SkinFilePath(), m_skin);
     NoteUnknownChoice(choice);
     ApplyStyle(known);
-    QPointer<CSkinMgr> self(this);
-    OxBase::CSystemUtils::AskDarkTheme([self](bool dark) {
-        if (!self || !FollowsDesktop(self->m_skin))
+    QTimer::singleShot(kDesktopAskDelayMs, this, [this] {
+        if (!FollowsDesktop(m_skin))
             return;
-        const QString style = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
-        if (style != self->m_style)
-            self->ApplyStyle(style);
-        OxBase::CFileUtils::StoreFileData(self->DesktopStyleFilePath(), style);
+        QPointer<CSkinMgr> self(this);
+        OxBase::CSystemUtils::AskDarkTheme([self](bool dark) {
+            if (!self || !FollowsDesktop(self->m_skin))
+                return;
+            const QString style = dark ? QStringLiteral("Dark") : QStringLiteral("Light");
+            if (style != self->m_style)
+                self->ApplyStyle(style);
+            OxBase::CFileUtils::StoreFileData(self->DesktopStyleFilePath(), style);
+        });
     });
 }
 

@@ -321,8 +321,8 @@ private slots:
     }
 
     // A start that knows what the desktop asked for last time shows that style at once and asks
-    // the desktop without waiting; the window follows the answer when it differs. Without a known
-    // answer the start asks and waits, so the first window is never drawn in the wrong style.
+    // the desktop later, without waiting for it; the window follows the answer when it differs. Without a
+    // known answer the start asks and waits, so the first window is never drawn in the wrong style.
     void desktopAnswerReachesTheWindow_data()
     {
         QTest::addColumn<QString>("choice");
@@ -369,7 +369,10 @@ private slots:
         QCOMPARE(App()->CurrentSkin(), choice);
         QCOMPARE(App()->CurrentStyle(), styleAtStart);
         QVERIFY(qApp->styleSheet().contains(QStringLiteral(":/res/skin/%1/").arg(styleAtStart.toLower())));
+        // The desktop is asked well after the start, not while the first page is being made: what
+        // the start posted has not asked it yet.
         QCoreApplication::sendPostedEvents();
+        QCOMPARE(App()->CurrentStyle(), styleAtStart);
         QTRY_COMPARE(App()->CurrentStyle(), styleAfter);
         QVERIFY(qApp->styleSheet().contains(QStringLiteral(":/res/skin/%1/").arg(styleAfter.toLower())));
         const QString desktopStyle = desktopDark ? QStringLiteral("Dark") : QStringLiteral("Light");

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSizeF>
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,6 +28,24 @@ bool WriteInPlace(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The most descriptors open on one unnamed file of size bytes (a private copy): the copy's own,
+// and one more once the document reads from it.
+int DescriptorsOnPrivateCopy(qint64 size)
+{
+    QMap<quint64, int> perFile;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info = {};
+        if (QFile::symLinkTarget(fds.filePath(fd)).endsWith(QLatin1String(" (deleted)")) &&
+            ::fstat(fd.toInt(), &info) == 0 && info.st_nlink == 0 && info.st_size == size)
+            ++perFile[quint64(info.st_ino)];
+    }
+    int most = 0;
+    for (int count : perFile)
+        most = std::max(most, count);
+    return most;
 }
 
 // A document of pages pages whose page `longPage` (-1: none) holds lines lines of text: a content
@@ -471,7 +492,8 @@ private slots:
                 QCOMPARE(doc->GetPageSize(i).width, float(size.width()));
                 QCOMPARE(doc->GetPageSize(i).height, float(size.height()));
                 const QString text = FileFixture::PageText(*doc, i);
-                QVERIFY2(text.startsWith(firstLines[i]), qPrintable(QString::number(i) + ": " + text.left(80)));
+                QVERIFY2(text.startsWith(firstLines[i]),
+                         qPrintable(QString::number(i) + ": " + text.left(80)));
             }
         }
         QCOMPARE(FileFixture::PageText(lazy, 2), FileFixture::PageText(full, 2));
@@ -557,26 +579,43 @@ private slots:
         QCOMPARE(sizes[22].width, full.GetPageSize(22).width);
     }
 
+    void lazyLoadReadsTheFileAsOpenedOnceWrittenOver_data()
+    {
+        QTest::addColumn<bool>("stateAskedFirst");
+        QTest::newRow("state asked before the file is written over") << true;
+        // The load does not wait for the copy: the document moves to it once it is complete,
+        // before anything asks for it.
+        QTest::newRow("copy complete, nothing asked") << false;
+    }
     void lazyLoadReadsTheFileAsOpenedOnceWrittenOver()
     {
         // The load parses the file itself while its private copy is made on another thread. What
         // the document reads after the load comes from the copy, not from the bytes another
         // program wrote into the file since; and a save writes the document the user opened.
+        QFETCH(bool, stateAskedFirst);
         const QString path = Path("lazy-shared.pdf");
-        QVERIFY(FileFixture::WriteBytes(path, LongDocument(3, 0, 3000)));
+        const QByteArray bytes = LongDocument(3, 0, 3000);
+        QVERIFY(FileFixture::WriteBytes(path, bytes));
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFileLazily(Utf8(path).constData(), ""), 0);
-        QVERIFY(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBX, 0.5f, 0, nullptr, 0, nullptr));
-        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+        const QImage firstPage = AnnotFixture::Render(doc, 0, 0.5f);
+        QVERIFY(!firstPage.isNull());
+        if (stateAskedFirst)
+            QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+        else
+            QTRY_VERIFY(DescriptorsOnPrivateCopy(bytes.size()) >= 2);
 
         PdfFixtures::Spec other;
         other.pageCount = 7;
         for (int i = 0; i < other.pageCount; ++i)
             other.pageLines.append(QStringList{QStringLiteral("Other program %1").arg(i + 1)});
         QVERIFY(WriteInPlace(path, PdfFixtures::DocumentBytes(other)));
-        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_REWRITTEN));
-        QCOMPARE(doc.GetPageCount(), 3);
+        // Read before the state is asked for (asking takes the copy over, if it was not yet): the
+        // first page's long content is read again.
+        QCOMPARE(AnnotFixture::Render(doc, 0, 0.5f), firstPage);
         QCOMPARE(FileFixture::PageText(doc, 2), PdfFixtures::PageText(2));
+        QCOMPARE(doc.GetPageCount(), 3);
+        QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_REWRITTEN));
 
         const QString saved = Path("lazy-shared-saved.pdf");
         QCOMPARE(doc.SaveCopy(Utf8(saved).constData()), 0);
@@ -621,7 +660,8 @@ private slots:
                 QCOMPARE(FileFixture::PageText(doc, i), QStringLiteral("Page %1").arg(i + 1));
             PDFCORE_OBJECT_ID pageId{};
             QVERIFY(doc.GetPageId(2, &pageId));
-            auto comment = AnnotFixture::MakeComment(PDFCORE_COMMENT_RECTANGLE, QRectF(100, 100, 40, 30), QString());
+            auto comment =
+                AnnotFixture::MakeComment(PDFCORE_COMMENT_RECTANGLE, QRectF(100, 100, 40, 30), QString());
             QVERIFY(doc.AddComment(2, &comment->info));
             PDFCORE_COMMENT_INFO added{};
             QVERIFY(doc.GetCommentInfo(2, comment->info.id, &added));
@@ -644,19 +684,22 @@ private slots:
         QTest::addColumn<PageEdit>("edit");
         QTest::addColumn<QList<int>>("order");
         QTest::newRow("first two moved to the end")
-            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(0, 1), -1); }) << QList<int>{3, 4, 5, 6, 1, 2};
+            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(0, 1), -1); })
+            << QList<int>{3, 4, 5, 6, 1, 2};
         QTest::newRow("last two moved to the front")
-            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(4, 5), 0); }) << QList<int>{5, 6, 1, 2, 3, 4};
+            << PageEdit([](PdfDocument& d) { return d.MovePages(Range(4, 5), 0); })
+            << QList<int>{5, 6, 1, 2, 3, 4};
         QTest::newRow("middle reversed")
-            << PageEdit([](PdfDocument& d) { return d.ReversePages(Range(1, 4)); }) << QList<int>{1, 5, 4, 3, 2, 6};
-        QTest::newRow("two deleted")
-            << PageEdit([](PdfDocument& d) { return d.DeletePages(Range(1, 2)); }) << QList<int>{1, 4, 5, 6};
+            << PageEdit([](PdfDocument& d) { return d.ReversePages(Range(1, 4)); })
+            << QList<int>{1, 5, 4, 3, 2, 6};
+        QTest::newRow("two deleted") << PageEdit([](PdfDocument& d) { return d.DeletePages(Range(1, 2)); })
+                                     << QList<int>{1, 4, 5, 6};
         QTest::newRow("two cloned to the front")
             << PageEdit([](PdfDocument& d) { return d.ClonePages(Range(2, 3), 0); })
             << QList<int>{3, 4, 1, 2, 3, 4, 5, 6};
-        QTest::newRow("blank pages added")
-            << PageEdit([](PdfDocument& d) { return d.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 2, 2); })
-            << QList<int>{1, 2, 0, 0, 3, 4, 5, 6};
+        QTest::newRow("blank pages added") << PageEdit([](PdfDocument& d) {
+            return d.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 2, 2);
+        }) << QList<int>{1, 2, 0, 0, 3, 4, 5, 6};
     }
     void pagesReadAroundEditsShowWhereTheyNowStand()
     {

@@ -2,15 +2,24 @@
 #include "shellfixture.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <cmainviewmanager.h>
+#include <cpagerender.h>
+#include <cpdfcore.h>
+#include <cpdfwidget.h>
 #include <ctabbar.h>
 #include <ctoolitem.h>
+#include <documentprefetch.h>
 #include <homepage.h>
 #include <mainbox.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <pdffixtures.h>
+#include <pswbox.h>
 
 namespace {
 
@@ -119,6 +128,65 @@ private slots:
             QCOMPARE(window->TabBar()->GetCount(), 0);
         }
         delete window;
+    }
+
+    // The one document named at start and parsed while the window was built is in the window when
+    // it first shows, its first page asked for as it shows; one the parse could not open without a
+    // password opens once the window shows, its password box over the shown window.
+    void startupFileParsedMeanwhileIsInTheWindowWhenItShows_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("parsed");
+        QTest::addColumn<bool>("openedBeforeShown");
+        QTest::newRow("parsed meanwhile") << "doc.pdf" << true << true;
+        QTest::newRow("not parsed") << "doc.pdf" << false << false;
+        QTest::newRow("needs a password") << "locked.pdf" << true << false;
+    }
+    void startupFileParsedMeanwhileIsInTheWindowWhenItShows()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, parsed);
+        QFETCH(bool, openedBeforeShown);
+        const QString path = m_dir.filePath(file);
+        QVERIFY(QFileInfo::exists(path) ||
+                PdfFixtures::WriteProtectedDocument(path, PdfFixtures::Spec(), QStringLiteral("secret"),
+                                                    QString(), -1));
+        if (parsed)
+            DocumentPrefetch::Start(path);
+        // Gone at the end of the case, whatever it found: the next one opens the same file.
+        std::unique_ptr<MainView> owner(
+            qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr)));
+        MainView* window = owner.get();
+        CMainViewManager::getInstance()->SetCurrentView(window);
+        bool askedWhileShown = false;
+        PswBox::SetPresetAnswer([&askedWhileShown, window](PswBox*) {
+            askedWhileShown = window->isVisible();
+            return 0;
+        });
+        const auto cleanup = qScopeGuard([] {
+            PswBox::SetPresetAnswer({});
+            DocumentPrefetch::Discard();
+        });
+        CMainViewManager::getInstance()->OpenStartupArguments({QStringLiteral("/usr/bin/Korvan"), path});
+        QCOMPARE(window->TabBar()->GetCount(), openedBeforeShown ? 1 : 0);
+        window->show();
+        if (openedBeforeShown) {
+            auto* box = qobject_cast<MainBox*>(window->TabBar()->GetTabItem(0).widget);
+            QVERIFY(box);
+            QCOMPARE(window->CurrentPageWidget(), box);
+            // Asked during the show itself, before the event loop turned once.
+            CPageRender* render = box->findChild<CPdfWidget*>()->GetPdfCore()->GetPageRender();
+            QVERIFY(render->IsBusy() || render->HasWholePageImage(1));
+            QVERIFY(!StartPage(*window)->IsBuildHeld());
+            QVERIFY(!StartPage(*window)->IsBuilt());
+        } else if (file == QLatin1String("locked.pdf")) {
+            QTRY_VERIFY(askedWhileShown);
+            // Nothing opened: the window stays on its start page, built once shown.
+            QTRY_VERIFY(StartPage(*window)->IsBuilt());
+        } else {
+            QTRY_COMPARE(window->TabBar()->GetCount(), 1);
+        }
+        QCOMPARE(window->TabBar()->GetCount(), file == QLatin1String("locked.pdf") ? 0 : 1);
     }
 
 private:

@@ -163,13 +163,14 @@ private slots:
         QCOMPARE(QPixmap(path).size(), QSize(40, 30));
     }
 
-    // Printing, the network, mail and archives are loaded when first used, never with the program.
+    // Printing, the network, mail, archives and the desktop bus are loaded when first used, never
+    // with the program (nor with the libraries that programs using only the engine link).
     void programLinksNoLibraryOfALaterUse_data()
     {
         QTest::addColumn<QString>("library");
-        for (const char* name :
-             {"libQt5Network.so", "libOxNetwork.so", "libQt5PrintSupport.so", "libOxPrint.so", "libcups.so",
-              "libSmtpMime.so", "libcurl.so", "libOxZip.so", "libquazip"})
+        for (const char* name : {"libQt5Network.so", "libOxNetwork.so", "libQt5PrintSupport.so",
+                                 "libOxPrint.so", "libcups.so", "libSmtpMime.so", "libcurl.so", "libOxZip.so",
+                                 "libquazip", "libQt5DBus.so", "libdbus-1.so", "libOxDesktopBus.so"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programLinksNoLibraryOfALaterUse()

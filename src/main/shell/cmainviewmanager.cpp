@@ -16,6 +16,7 @@
 #include <crecentmanager.h>
 #include <csettingmanager.h>
 #include <csystemutils.h>
+#include <documentprefetch.h>
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
@@ -152,9 +153,22 @@ void CMainViewManager::OpenArguments(const QStringList& arguments)
 void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
 {
     const QStringList files = FileArguments(arguments);
-    if (!files.isEmpty()) {
-        if (auto* view = qobject_cast<MainView*>(CurrentView()))
-            view->HoldStartPage(true);
+    auto* view = qobject_cast<MainView*>(CurrentView());
+    if (!files.isEmpty() && view) {
+        view->HoldStartPage(true);
+        // The one document named, parsed while the window was built and needing no password, opens
+        // before the window shows: the window is laid out once, with the document in it, and the
+        // first page is asked for as it shows, so that it renders while the window paints. Anything
+        // else opens on the event loop's first turn, so that a password box or a failure shows over
+        // the shown window.
+        if (files.size() == 1 && !view->isVisible() && DocumentPrefetch::Holds(files.first())) {
+            view->OpenFiles(files, {});
+            // The window follows its tab bar through queued calls: the new tab's selection is taken
+            // now, before the window's first layout.
+            QCoreApplication::sendPostedEvents(view);
+            view->HoldStartPage(false);
+            return;
+        }
     }
     OpenFilesLater(files, 0);
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "desktopbus.h"
 #include "loggerobject.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -221,20 +219,10 @@ QString CFileUtils::FormatOpenTime(qint64 seconds)
 
 bool CFileUtils::OpenFolderAndSelectFile(const QString& path)
 {
-    const QFileInfo info(path);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        QDBusInterface manager(QStringLiteral("org.freedesktop.FileManager1"),
-                               QStringLiteral("/org/freedesktop/FileManager1"),
-                               QStringLiteral("org.freedesktop.FileManager1"), bus);
-        manager.setTimeout(2000);
-        const QDBusMessage reply =
-            manager.call(QStringLiteral("ShowItems"),
-                         QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString()}, QString());
-        if (reply.type() == QDBusMessage::ReplyMessage)
-            return true;
-    }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    DesktopBusModule* module = DesktopBusModule::Get();
+    if (module && module->ShowInFileManager(path, 2000))
+        return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }
 
 QString CFileUtils::QuoteDesktopExec(QString text)

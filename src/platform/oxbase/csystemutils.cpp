@@ -1,12 +1,10 @@
 #include "csystemutils.h"
 
 #include "cfileutils.h"
+#include "desktopbus.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +14,6 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThreadPool>
-
-#include <atomic>
 
 #include <dlfcn.h>
 
@@ -46,33 +42,11 @@ QByteArray MachineId()
 }
 
 // The desktop portal's colour scheme: 1 prefers dark, 2 prefers light, anything else (no
-// preference, no portal) is -1. A desktop without the portal is asked only once per process. Safe
-// from any thread. A plain call, not a QDBusInterface, which would first read the portal's whole
-// interface description: a second round trip to a service that may still be starting.
+// preference, no portal, no desktop bus module) is -1. Safe from any thread.
 int PortalColorScheme()
 {
-    static std::atomic<bool> portalMissing{false};
-    if (portalMissing)
-        return -1;
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) {
-        portalMissing = true;
-        return -1;
-    }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
-        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
-    call << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("color-scheme");
-    const QDBusMessage reply = bus.call(call, QDBus::Block, 300);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        portalMissing = true;
-        return -1;
-    }
-    QVariant value = reply.arguments().constFirst();
-    while (value.canConvert<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    const uint scheme = value.toUInt();
-    return scheme == 1 || scheme == 2 ? int(scheme) : -1;
+    DesktopBusModule* module = DesktopBusModule::Get();
+    return module ? module->ReadColorScheme(300) : -1;
 }
 
 bool PaletteIsDark()

@@ -337,6 +337,7 @@ namespace {
 // it is kept, else not at all (it then counts as written over).
 int FileState(Document* doc)
 {
+    SettleCopy(doc);
     std::lock_guard<std::mutex> lock(doc->fileLock);
     if (doc->path.empty() || (doc->fileStamp[0] == 0 && doc->fileStamp[1] == 0))
         return PDFCORE_FILE_UNCHANGED;
@@ -352,8 +353,9 @@ int FileState(Document* doc)
 
 // Whether another program can still write into what MuPDF reads: the loaded file itself, as long
 // as it has a name (a file replaced by a save of this document has none).
-bool SourceShared(const Document* doc)
+bool SourceShared(Document* doc)
 {
+    SettleCopy(doc);
     if (doc->sourceIsCopy || !doc->sourceFile)
         return false;
     struct stat st;
@@ -374,12 +376,22 @@ bool TakeFile(Document* doc, OpenedFile& file)
 
 // Makes copy (a private copy of the file doc reads, or -1) what doc compares its file with and,
 // where it can be opened once more, what doc reads from now on. Without it the file itself is read
-// afresh every time.
-void TakeCopy(Document* doc, int copy)
+// afresh every time. keepFile: MuPDF may be reading the file on another thread, which keeps it
+// open until the document goes.
+void TakeCopy(Document* doc, int copy, bool keepFile)
 {
-    doc->baselineFd = copy;
-    const int readFd = copy >= 0 ? ::dup(copy) : -1;
+    {
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        doc->baselineFd = copy;
+    }
+    const int switched = doc->copyReadFd.exchange(-1);
+    const int readFd = switched >= 0 ? switched : copy >= 0 ? ::dup(copy) : -1;
     FILE* source = readFd >= 0 ? ::fdopen(readFd, "rb") : nullptr;
+    if (!source && readFd >= 0 && readFd == switched) {
+        // Reads go on in the copy through that descriptor, which goes with the document.
+        doc->copyReadFd = switched;
+        return;
+    }
     if (!source) {
         if (readFd >= 0)
             ::close(readFd);
@@ -388,7 +400,10 @@ void TakeCopy(Document* doc, int copy)
     }
     doc->readSource.fd = readFd;
     doc->readSource.fixed = true;
-    std::fclose(doc->sourceFile);
+    if (keepFile)
+        doc->loadedFile = doc->sourceFile;
+    else
+        std::fclose(doc->sourceFile);
     doc->sourceFile = source;
     doc->sourceIsCopy = true;
 }
@@ -429,23 +444,38 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     // The stamp is taken before the file is read, so a change made while it loads counts as one.
     OpenedFile file = OpenForCopy(path);
     if (file.fd < 0)
-        return Fail(error, OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
-    // The private copy is filled on another thread while the file itself is parsed. The load waits
-    // for it: whatever reads the document after the load reads the copy.
-    PrivateCopyInBackground copy(file);
+        return Fail(error,
+                    OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
+    // The private copy is filled on another thread while the file itself is parsed, and reads move
+    // to it as soon as it is complete (its bytes are the file's as loaded). A full load waits for
+    // it. A lazy load (the view's, which shows its first page before anything else) leaves it
+    // filling, so that the first page need not wait for a copy of the whole file: the rest of it is
+    // taken when first needed (see SettleCopy), at the latest by the load checks, before any edit
+    // or save.
+    auto copy = std::make_unique<PrivateCopyInBackground>(file, [d = doc.get()](int made) {
+        const int readFd = ::dup(made);
+        if (readFd < 0)
+            return;
+        d->copyReadFd = readFd;
+        d->readSource.fd = readFd;
+    });
     if (!TakeFile(doc.get(), file)) {
-        const int made = copy.Finish();
+        const int made = copy->Finish();
         if (made >= 0)
             ::close(made);
         ::close(file.fd);
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
     }
-    // A write into the file while it loads tears the copy, which is then dropped, and the document
-    // knows its file as written over: until then what was read stays as read.
-    doc->readSource.fixed = copy.Started();
+    // A write into the file while it loads (or while its copy is filled) tears the copy, which is
+    // then dropped, and the document knows its file as written over: until then what was read
+    // stays as read.
+    doc->readSource.fixed = copy->Started();
     const int code =
         OpenInto(ctx, doc.get(), path, password, deferChecks ? LoadChecks::Later : LoadChecks::Now);
-    TakeCopy(doc.get(), copy.Finish());
+    if (code == PDFCORE_OK && deferChecks && copy->Started())
+        doc->pendingCopy = std::move(copy);
+    else
+        TakeCopy(doc.get(), copy->Finish(), false);
     if (code != PDFCORE_OK)
         return Fail(error, code);
     doc->path = path;
@@ -456,8 +486,19 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
 
 } // namespace
 
+void pdfcore::SettleCopy(Document* doc)
+{
+    std::lock_guard<std::mutex> lock(doc->copyLock);
+    if (!doc->pendingCopy)
+        return;
+    const int copy = doc->pendingCopy->Finish();
+    doc->pendingCopy.reset();
+    TakeCopy(doc, copy, true);
+}
+
 void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
 {
+    SettleCopy(doc);
     if (!doc->checksPending)
         return;
     doc->checksPending = false;
@@ -532,6 +573,8 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     Document* doc = FromHandle(handle);
     if (!doc)
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
+    // A reader reads the private copy, whatever becomes of the file.
+    SettleCopy(doc);
     std::string path;
     OpenedFile file;
     int checksMade = Document::kChecksUnknown;
@@ -593,6 +636,7 @@ extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path
     Document* doc = FromHandle(handle);
     if (!doc || !path || !*path)
         return PDFCORE_ERROR_ARGUMENT;
+    SettleCopy(doc);
     OpenedFile file = OpenForCopy(path);
     if (file.fd < 0)
         return PDFCORE_ERROR_FILE;

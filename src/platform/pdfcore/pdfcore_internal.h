@@ -23,6 +23,7 @@ extern "C" {
 
 #include "pdfcore.h"
 #include "pdfcore_filestream.h"
+#include "pdfcore_privatecopy.h"
 
 #include <algorithm>
 #include <atomic>
@@ -166,6 +167,14 @@ struct Document
     // What MuPDF reads the document from: the private copy made at load, or else the file itself.
     FILE* sourceFile = nullptr;
     bool sourceIsCopy = false;
+    // The private copy still being filled when a lazy load returned: MuPDF reads the file itself
+    // until the copy is complete, then the copy (copyReadFd, switched to by the filling thread);
+    // SettleCopy takes the rest over. The file stays open (loadedFile) until the document goes, for
+    // a read that took its descriptor just before the switch.
+    std::unique_ptr<PrivateCopyInBackground> pendingCopy;
+    std::mutex copyLock;
+    std::atomic<int> copyReadFd{-1};
+    FILE* loadedFile = nullptr;
     // What MuPDF's stream on the file reads (see pdfcore_filestream.h): sourceFile's descriptor.
     StreamSource readSource;
 
@@ -350,6 +359,10 @@ bool WasRepaired(fz_context* ctx, pdf_document* pdf);
 // the table, and the journal's start), when it has not run yet. Every edit, edit session and save
 // runs it first: nothing is edited or written before it. The caller holds DocLock. Never throws.
 void FinishLoadChecks(fz_context* ctx, Document* doc);
+// Takes the private copy a lazy load left filling (waits for it), so that doc reads the copy and
+// compares its file with it from then on. Whatever needs the copy calls it first: the file's state,
+// a reader, the load checks (and so every edit and save), a recovery copy. Any thread.
+void SettleCopy(Document* doc);
 // The white space and delimiter characters of PDF syntax.
 inline bool IsPdfWhite(unsigned char c)
 {

@@ -168,15 +168,20 @@ int MakePrivateCopy(const OpenedFile& file)
     return FillPrivateCopy(file, NewPrivateCopy(file));
 }
 
-PrivateCopyInBackground::PrivateCopyInBackground(const OpenedFile& file)
+PrivateCopyInBackground::PrivateCopyInBackground(const OpenedFile& file, std::function<void(int)> filled)
     : m_file(file), m_copy(NewPrivateCopy(file)), m_started(m_copy >= 0)
 {
     if (!m_started)
         return;
+    const auto fill = [this, filled = std::move(filled)] {
+        m_copy = FillPrivateCopy(m_file, m_copy);
+        if (m_copy >= 0 && filled)
+            filled(m_copy);
+    };
     try {
-        m_filler = std::thread([this] { m_copy = FillPrivateCopy(m_file, m_copy); });
+        m_filler = std::thread(fill);
     } catch (const std::system_error&) {
-        m_copy = FillPrivateCopy(m_file, m_copy); // no thread to spare: filled now
+        fill(); // no thread to spare: filled now
     }
 }
 

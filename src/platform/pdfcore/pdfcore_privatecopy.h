@@ -5,9 +5,10 @@
 // another program later writes into the original.
 
 #include <cstdint>
+#include <functional>
 #include <string>
-#include <thread>
 #include <sys/types.h>
+#include <thread>
 
 namespace pdfcore {
 
@@ -36,11 +37,12 @@ int FillPrivateCopy(const OpenedFile& file, int copy);
 
 // MakePrivateCopy of a file the caller reads meanwhile: the empty copy is made at once (where
 // copies go at that time), its bytes on another thread. Finish (or the destructor, which closes the
-// copy) waits for them; file's descriptor must stay open until then.
+// copy) waits for them; file's descriptor must stay open until then. filled, when given, is called
+// with the copy on the filling thread as soon as it is complete (never for a torn or failed copy).
 class PrivateCopyInBackground
 {
 public:
-    explicit PrivateCopyInBackground(const OpenedFile& file);
+    explicit PrivateCopyInBackground(const OpenedFile& file, std::function<void(int copy)> filled = {});
     ~PrivateCopyInBackground();
     PrivateCopyInBackground(const PrivateCopyInBackground&) = delete;
     PrivateCopyInBackground& operator=(const PrivateCopyInBackground&) = delete;

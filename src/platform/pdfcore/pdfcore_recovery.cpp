@@ -191,6 +191,8 @@ extern "C" int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* handle, const char* pa
     Document* doc = FromHandle(handle);
     if (!doc || !path || !*path)
         return PDFCORE_ERROR_ARGUMENT;
+    // An update is written against the file the document reads, the private copy once taken.
+    SettleCopy(doc);
     return WriteFileAtomically(path, WriteSnapshot, doc, 0600);
 }
 

@@ -16,6 +16,8 @@ namespace pdfcore {
 
 Document::~Document()
 {
+    // A copy still being filled reads the loaded file: it is waited for before that file goes.
+    pendingCopy.reset();
     fz_context* ctx = ThreadContext(this);
     if (ctx) {
         pdf_drop_crypt(ctx, authCrypt);
@@ -26,6 +28,10 @@ Document::~Document()
     // MuPDF's stream on the file is gone with the document; the file it read goes after it.
     if (sourceFile)
         std::fclose(sourceFile);
+    if (loadedFile)
+        std::fclose(loadedFile);
+    if (copyReadFd >= 0)
+        ::close(copyReadFd);
     if (baselineFd >= 0)
         ::close(baselineFd);
     ReleaseDocumentContexts(this);

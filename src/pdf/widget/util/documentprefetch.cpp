@@ -69,6 +69,16 @@ std::unique_ptr<PdfDocument> DocumentPrefetch::Take(const QString& path)
     return std::move(state.document);
 }
 
+bool DocumentPrefetch::Holds(const QString& path)
+{
+    Prefetch& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.path.isEmpty() || path != state.path)
+        return false;
+    state.Finish();
+    return state.document != nullptr;
+}
+
 void DocumentPrefetch::Discard()
 {
     Prefetch& state = State();

@@ -19,6 +19,8 @@ public:
     // The document parsed from exactly this path, once its parse has finished; null when no parse
     // of the path was started, when it failed or when the file needs a password. Taken once.
     static std::unique_ptr<PdfDocument> Take(const QString& path);
+    // Whether Take will answer a document for exactly this path: waits for its parse to finish.
+    static bool Holds(const QString& path);
     // Waits for a running parse and drops a document nobody took.
     static void Discard();
 };
