@@ -341,6 +341,7 @@ int RunRender(const BenchOptions& options)
 int main(int argc, char** argv)
 {
     g_beforeMain = CurrentProcessUsage();
+    PDFCORE_PrepareHeapMemory(48 << 20); // as the program's start does
     QCoreApplication app(argc, argv);
     BenchOptions options;
     const BenchMode* mode = nullptr;

@@ -12,6 +12,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cassocutils.h>
+#include <cbackingstorememory.h>
 #include <cgareportmanager.h>
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
@@ -25,6 +26,7 @@
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
+#include <pdfcore.h>
 
 #include "shell/mainview.h"
 #include "shell/recoveryoffer.h"
@@ -164,6 +166,9 @@ QString CacheFolderBeforeTheApplication(const char* program)
 
 int main(int argc, char* argv[])
 {
+    // First of all: the heaps keep large blocks and grow in huge memory pages from here on, on this
+    // thread and on every thread that calls the engine (the first write to fresh memory is dear).
+    PDFCORE_PrepareHeapMemory(48 << 20);
     if (PrintVersionIfAsked(argc, argv))
         return 0;
     const QString bundleId = GetBundleId(kBrand, kRegion);
@@ -238,6 +243,7 @@ int main(int argc, char* argv[])
     // of being built and painted only to be replaced.
     manager->OpenStartupArguments(arguments);
     window->show();
+    CBackingStoreMemory::Watch(window);
     // Once the window shows and the start-up's own queued work is done: what documents not closed
     // normally left behind.
     QTimer::singleShot(kRecoveryOfferDelayMs, window,

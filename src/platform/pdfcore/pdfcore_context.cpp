@@ -173,6 +173,8 @@ fz_context* ThreadContext()
     const unsigned generation = g_generation.load();
     if (t_clone.ctx && t_clone.generation == generation)
         return t_clone.ctx;
+    if (!t_clone.ctx)
+        PrepareThreadHeap(); // the thread's first engine call, before MuPDF allocates for it
     std::lock_guard<std::mutex> guard(g_baseMutex);
     if (t_clone.ctx) {
         fz_drop_context(t_clone.ctx);
@@ -201,6 +203,7 @@ namespace {
 // line) when MuPDF cannot make one.
 fz_context* NewBaseContext(const fz_locks_context* locks, size_t storeBytes)
 {
+    PrepareThreadHeap(); // the store's tables come from the thread's room
     fz_context* base = fz_new_context(&g_countedAlloc, locks, storeBytes);
     if (!base) {
         PDFCORE_LOG("cannot create an engine context");

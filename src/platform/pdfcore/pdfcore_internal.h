@@ -484,6 +484,9 @@ inline fz_rect FromRect(const PDFCORE_RECT& r)
 PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
 // Frees the memory kept for later bitmaps (see PDFCORE_PrepareBitmapMemory); called at shutdown.
 void ReleaseBitmapReserve();
+// Gives the calling thread's heap the room in huge memory pages the program asked for (see
+// PDFCORE_PrepareHeapMemory), once per thread; nothing when it asked for none.
+void PrepareThreadHeap();
 
 // Strokes the border of every link of the page whose /Border (or /BS) gives it a width and whose
 // /C gives it a colour, as readers that draw links do; MuPDF draws no link annotation. A link that

@@ -121,6 +121,7 @@ void ReleaseBitmapData(unsigned char* data, size_t capacity)
 // ReleaseBitmapData; null when there is none.
 unsigned char* AllocateBitmapData(size_t size, size_t* capacity)
 {
+    PrepareThreadHeap();
     *capacity = size;
     if (size < 4 * kHugePageBytes) {
         if (size >= kReserveMinBytes) {
@@ -158,6 +159,7 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
     const size_t size = bytes > 0 ? size_t(bytes) : 0;
     if (size < kReserveMinBytes || size >= kReserveMaxBytes)
         return 0;
+    PrepareThreadHeap(); // a render thread's first call: the block comes from the thread's room
     {
         BitmapReserve& reserve = Reserve();
         std::lock_guard<std::mutex> guard(reserve.mutex);

@@ -779,6 +779,7 @@ int CThumbRender::GetCachedThumbCount() const
 
 void CThumbRender::Run()
 {
+    PDFCORE_PrepareThreadMemory(); // its first thumbnails are shrunk before any engine call
     for (;;) {
         SetCurrentRequest(ThumbRequest());
         RunIdleWork();

@@ -1,0 +1,163 @@
+// Room for a thread's heap to grow in huge memory pages.
+//
+// On this kind of machine the first write to a fresh 4 KB memory page costs about 20 us of processor
+// time, and a thread that draws pages takes thousands of them: MuPDF's store grows by the fonts and
+// images of every page drawn, and the buffers a font or an image is decoded through are fresh memory
+// wherever the heap had to grow for them. A 2 MB huge page is one fault where 4 KB pages take 512.
+// The C library grows a thread's heap a few pages at a time, never by a whole aligned 2 MB stretch,
+// so the kernel backs none of it with huge pages; here a block is taken from the heap at once, its
+// whole 2 MB stretches are advised for huge pages, and it is given back. The heap keeps that room and
+// what the thread allocates next is carved from it; only the stretches written become resident.
+
+#include "pdfcore_internal.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <iterator>
+#include <malloc.h>
+#include <mutex>
+#include <sys/mman.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr size_t kHugePageBytes = 2u << 20;
+// The largest mmap threshold the C library accepts on 64-bit systems.
+constexpr size_t kMaxMmapThreshold = 32u << 20;
+// The room is taken in blocks of at most this size, below that threshold, one after the other from
+// the heap's end; at most two of them, well inside the 64 MB a thread's heap spans.
+constexpr size_t kRoomBlockBytes = 24u << 20;
+constexpr size_t kMaxRoomBytes = 2 * kRoomBlockBytes;
+
+// The room every thread gets on its first engine call, once the program asked for it.
+std::atomic<size_t> g_threadRoom{0};
+thread_local bool t_roomMade = false;
+
+// The bytes of the blocks mapped on their own: a block that lands among them is given back to the
+// system when freed, so advising it would leave nothing behind.
+size_t MappedBytes()
+{
+    return mallinfo2().hblkhd;
+}
+
+// What was advised so far, and the blocks that skip the heaps' free ends to a boundary. A thread
+// that ends leaves its heap to the next thread, which finds its room there; the blocks stay for the
+// process's life, never written.
+struct Advised
+{
+    std::mutex mutex;
+    std::vector<std::pair<uintptr_t, uintptr_t>> stretches;
+    std::vector<void*> pads;
+};
+
+Advised& AdvisedMemory()
+{
+    static auto* advised = new Advised; // never destroyed: threads may end after static destructors
+    return *advised;
+}
+
+bool IsAdvised(uintptr_t address)
+{
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    for (const auto& stretch : advised.stretches)
+        if (address >= stretch.first && address < stretch.second)
+            return true;
+    return false;
+}
+
+// Advises the whole 2 MB stretches of the block for huge pages; answers the bytes advised.
+size_t AdviseHugePages(void* block, size_t bytes)
+{
+    const uintptr_t first = (reinterpret_cast<uintptr_t>(block) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHugePageBytes - 1);
+    if (last <= first || madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) != 0)
+        return 0;
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    advised.stretches.emplace_back(first, last);
+    return last - first;
+}
+
+// Once the room is given back, the heap's free end starts where the room's first block did (at its
+// header, two words before it), short of the first 2 MB boundary, and the thread's next blocks
+// would be carved from that stretch in 4 KB pages first. A block that fills the stretch exactly
+// makes the free end start at the boundary; it is kept only where the heap placed it there, and
+// only where the stretch is not advised already (a heap a thread that ended left behind).
+void SkipToBoundary(void* roomStart)
+{
+    constexpr size_t kHeader = 2 * sizeof(size_t);
+    const auto start = reinterpret_cast<uintptr_t>(roomStart);
+    const uintptr_t boundary = (start + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    if (boundary - start < 4 * kHeader || IsAdvised(start))
+        return;
+    void* pad = std::malloc(boundary - start + kHeader - sizeof(size_t));
+    if (pad != roomStart) {
+        std::free(pad);
+        return;
+    }
+    Advised& advised = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(advised.mutex);
+    advised.pads.push_back(pad);
+}
+
+// Takes the room from the calling thread's heap, advises it and gives it back; answers the bytes
+// advised.
+size_t MakeRoom(size_t bytes)
+{
+    if (t_roomMade)
+        return 0;
+    t_roomMade = true;
+    void* blocks[kMaxRoomBytes / kRoomBlockBytes] = {};
+    size_t advised = 0;
+    int taken = 0;
+    for (size_t left = bytes; left > 0 && taken < int(std::size(blocks)); ++taken) {
+        const size_t size = std::min(left, kRoomBlockBytes);
+        const size_t mappedBefore = MappedBytes();
+        blocks[taken] = std::malloc(size);
+        if (!blocks[taken])
+            break;
+        if (MappedBytes() == mappedBefore)
+            advised += AdviseHugePages(blocks[taken], size);
+        left -= size;
+    }
+    // Given back last first, so the blocks join the free end of the heap again.
+    while (taken > 0)
+        std::free(blocks[--taken]);
+    if (advised)
+        SkipToBoundary(blocks[0]);
+    return advised;
+}
+
+} // namespace
+
+void pdfcore::PrepareThreadHeap()
+{
+    const size_t room = g_threadRoom.load(std::memory_order_relaxed);
+    if (room)
+        MakeRoom(room);
+}
+
+extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
+{
+    if (bytes < int(2 * kHugePageBytes) || size_t(bytes) > kMaxRoomBytes)
+        return 0;
+    // The values the C library's own adjustment reaches once a block of 32 MB was freed, from the
+    // start: blocks of a page image's or a decoded font's size stay on the heap, and are used again
+    // when freed, where a block mapped on its own is fresh memory every time; and the room, free at
+    // the heap's end, is not given back to the system the moment it is freed.
+    mallopt(M_MMAP_THRESHOLD, int(kMaxMmapThreshold));
+    mallopt(M_TRIM_THRESHOLD, int(2 * kMaxMmapThreshold));
+    const size_t advised = MakeRoom(size_t(bytes));
+    if (advised)
+        g_threadRoom.store(size_t(bytes), std::memory_order_relaxed);
+    return int(advised);
+}
+
+extern "C" void PDFCORE_PrepareThreadMemory(void)
+{
+    pdfcore::PrepareThreadHeap();
+}
