@@ -82,6 +82,13 @@ private slots:
     void fieldsFollowDeletedPages();
 
 private:
+    // The fixture form written under name in the test's folder and opened in a window.
+    MainBox* OpenForm(QWidget* parent, const char* name)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        return Write(path) ? OpenBox(parent, path) : nullptr;
+    }
+
     QTemporaryDir m_dir;
 };
 
@@ -96,9 +103,7 @@ void FormsWindowTest::bannerOnlyForForms()
     QVERIFY(!box->UiForTest().buttonHighlightFields->isEnabled());
 
     auto formParent = Parent();
-    const QString form = m_dir.filePath("banner.pdf");
-    QVERIFY(Write(form));
-    box = OpenBox(formParent.get(), form);
+    box = OpenForm(formParent.get(), "banner.pdf");
     QVERIFY(box);
     QVERIFY(box->UiForTest().formBanner->isVisibleTo(box));
     // The fixture's form carries a calculation script: the banner says scripts are not run.
@@ -111,9 +116,7 @@ void FormsWindowTest::bannerOnlyForForms()
 void FormsWindowTest::highlightButtonAndBannerAction()
 {
     auto parent = Parent();
-    const QString form = m_dir.filePath("highlight.pdf");
-    QVERIFY(Write(form));
-    MainBox* box = OpenBox(parent.get(), form);
+    MainBox* box = OpenForm(parent.get(), "highlight.pdf");
     QVERIFY(box);
     CPdfWidget* view = box->UiForTest().pdfWidget;
     QPushButton* toggle = box->UiForTest().buttonHighlightFields;
@@ -133,9 +136,7 @@ void FormsWindowTest::highlightButtonAndBannerAction()
 void FormsWindowTest::fillingMarksChangedAndResetFormUndoes()
 {
     auto parent = Parent();
-    const QString form = m_dir.filePath("changed.pdf");
-    QVERIFY(Write(form));
-    MainBox* box = OpenBox(parent.get(), form);
+    MainBox* box = OpenForm(parent.get(), "changed.pdf");
     QVERIFY(box);
     CPdfWidget* view = box->UiForTest().pdfWidget;
     QSignalSpy changed(box, &MainBox::SignalDocumentChanged);
@@ -189,9 +190,7 @@ void FormsWindowTest::fieldsFollowDeletedPages()
     // Deleting the pages that showed the fields takes the form away: the banner goes and the
     // highlight button is off; undoing the deletion brings both back, redoing takes them again.
     auto parent = Parent();
-    const QString form = m_dir.filePath("deleted.pdf");
-    QVERIFY(Write(form));
-    MainBox* box = OpenBox(parent.get(), form);
+    MainBox* box = OpenForm(parent.get(), "deleted.pdf");
     QVERIFY(box);
     CPdfWidget* view = box->UiForTest().pdfWidget;
     QWidget* banner = box->UiForTest().formBanner;
