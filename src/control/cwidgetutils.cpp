@@ -181,6 +181,24 @@ private:
 
 } // namespace
 
+void CWidgetUtils::PlaceInFocusChain(QWidget* anchor, const QList<QWidget*>& widgets)
+{
+    // Qt orders only widgets that take the focus, so the chain goes on from the last one before
+    // anchor (anchor itself if it takes the focus).
+    QWidget* previous = anchor;
+    while (previous->focusPolicy() == Qt::NoFocus) {
+        previous = previous->previousInFocusChain();
+        if (previous == anchor || previous->window() != anchor->window())
+            return;
+    }
+    for (QWidget* widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void CWidgetUtils::SetWrappedToolTip(QWidget* widget, const QString& text, int maxWidth)
 {
     if (!widget)

@@ -2,6 +2,7 @@
 #include "oxcontrol_global.h"
 
 #include <QEvent>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -51,6 +52,10 @@ public:
     // asked to show: the wrapping measures the text many times, which a window being built need not
     // pay for a tip that may never show. A tool tip set later by other means is left as it is.
     static void SetWrappedToolTip(QWidget* widget, const QString& text, int maxWidth);
+    // For widgets made inside anchor after its window was built, which Qt puts at the end of the
+    // window's focus chain: Tab reaches them, in the order given, right after the last widget that
+    // takes the focus before anchor, where they stood had they been made with anchor.
+    static void PlaceInFocusChain(QWidget* anchor, const QList<QWidget*>& widgets);
 
     static HotKey ParseHotKey(const QString& keys);
     static bool RegisterShortcuts(quintptr window, int id, const QString& keys);

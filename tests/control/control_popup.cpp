@@ -71,6 +71,8 @@ private slots:
     void popupBox_frame();
     void shadowButton_plateFollowsButton();
     void shadowButton_animateClickEmitsOnce();
+    void shadowButton_madeWhenFirstReached_data();
+    void shadowButton_madeWhenFirstReached();
     void skins_data();
     void skins();
 };
@@ -492,6 +494,67 @@ void TestControlPopup::shadowButton_animateClickEmitsOnce()
     QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 1000);
     QVERIFY(!button->isDown());
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestControlPopup::shadowButton_madeWhenFirstReached_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("shown") << "show";
+    QTest::newRow("clicked by the program") << "click";
+    QTest::newRow("asked for") << "ask";
+}
+
+// The button is made when the plate first shows or something reaches it, never before, with
+// everything set on it until then, and with the place in the Tab order it had when made with the plate.
+void TestControlPopup::shadowButton_madeWhenFirstReached()
+{
+    QFETCH(QString, how);
+    QWidget window;
+    auto* before = new QPushButton(&window);
+    auto* plate = new CShadowButton(&window);
+    auto* after = new QPushButton(&window);
+    plate->hide();
+    plate->SetButtonObjectName(QStringLiteral("button_page"));
+    plate->SetButtonMinimumWidth(64);
+    plate->SetButtonFixedHeight(40);
+    plate->SetButtonText(QStringLiteral("first"));
+    plate->SetButtonText(QStringLiteral("3 / 100"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!plate->IsButtonMade());
+    QVERIFY(!plate->findChild<QPushButton*>());
+
+    QSignalSpy clicked(plate, &CShadowButton::SignalButtonClicked);
+    if (how == QLatin1String("show"))
+        plate->show();
+    else if (how == QLatin1String("click"))
+        plate->ButtonAnimateClick(10);
+    else
+        plate->Button();
+    QVERIFY(plate->IsButtonMade());
+    auto* button = plate->findChild<QPushButton*>(QStringLiteral("button_page"));
+    QVERIFY(button);
+    QCOMPARE(plate->Button(), button);
+    QCOMPARE(button->text(), QStringLiteral("3 / 100"));
+    QCOMPARE(button->minimumWidth(), 64);
+    QCOMPARE(button->minimumHeight(), 40);
+    QCOMPARE(button->maximumHeight(), 40);
+    // Tab goes from the button before the plate to the plate's button, then to the one after.
+    const auto nextTaking = [](QWidget* widget) {
+        do
+            widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+        return widget;
+    };
+    QCOMPARE(nextTaking(before), static_cast<QWidget*>(button));
+    QCOMPARE(nextTaking(button), static_cast<QWidget*>(after));
+    if (how == QLatin1String("click"))
+        QTRY_COMPARE(clicked.count(), 1);
+    plate->show();
+    QTRY_COMPARE(plate->size(), button->size());
+    QCOMPARE(button->height(), 40);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(clicked.count(), how == QLatin1String("click") ? 2 : 1);
 }
 
 void TestControlPopup::skins_data()

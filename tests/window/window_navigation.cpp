@@ -146,7 +146,7 @@ void TestWindowNavigation::pageGridBoundOnTheFirstVisitOnly()
     QCOMPARE(thumbs, ui.thumbnailPage->GetModel());
     QCOMPARE(thumbs->rowCount(), 3);
     QCOMPARE(ui.pageList->currentIndex().row(), 1);
-    QCOMPARE(ui.pageList->window()->focusWidget(), ui.pageList);
+    QCOMPARE(ui.pageList->window()->focusWidget(), static_cast<QWidget*>(ui.pageList));
     const QItemSelectionModel* selection = ui.pageList->selectionModel();
 
     // Later visits keep the model and only follow the current page.

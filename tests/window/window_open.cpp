@@ -276,7 +276,7 @@ void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
     const MainBoxUi& ui = window->UiForTest();
     QTRY_COMPARE(ui.pdfWidget->GetPageCount(), 3);
     QTRY_VERIFY(ui.buttonSave->isEnabled());
-    auto* pageBox = ui.toolIndex->findChild<QPushButton*>();
+    QPushButton* pageBox = ui.toolIndex->Button();
     QVERIFY(pageBox);
     QTRY_COMPARE(pageBox->text(), QStringLiteral("1 / 3"));
     QAbstractItemModel* thumbs = ui.thumbnailPage->GetModel();

@@ -195,7 +195,7 @@ CPageListView* TestWindowPageCommands::OpenGrid(const QString& path)
         return nullptr;
     ui.flatTab->SetCurrentIndex(MainBox::Page);
     QMetaObject::invokeMethod(m_window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
-    return ui.pageList->isVisible() && ui.pageList->model() ? ui.pageList : nullptr;
+    return ui.pageList->isVisible() && ui.pageList->model() ? ui.pageList.get() : nullptr;
 }
 
 QStringList TestWindowPageCommands::SavedPages(const QString& name)

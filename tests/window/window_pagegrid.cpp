@@ -95,7 +95,7 @@ CPageListView* TestWindowPageGrid::OpenGrid(int pages, int pageIndex)
         return nullptr;
     ui.flatTab->SetCurrentIndex(MainBox::Page);
     QMetaObject::invokeMethod(m_window, "SlotTabSelectChanged", Q_ARG(int, MainBox::Page));
-    return ui.pageList->isVisible() && ui.pageList->model() ? ui.pageList : nullptr;
+    return ui.pageList->isVisible() && ui.pageList->model() ? ui.pageList.get() : nullptr;
 }
 
 void TestWindowPageGrid::gridShowsThePagesPictures()

@@ -120,6 +120,13 @@ private slots:
     void texts()
     {
         SearchPanel panel;
+        // Nothing of the bar is made before it first shows, whatever the language does meanwhile.
+        QEvent early(QEvent::LanguageChange);
+        QApplication::sendEvent(&panel, &early);
+        QVERIFY(!panel.IsContentMade());
+        QVERIFY(!panel.findChild<QWidget*>());
+        panel.ShowPanel(QString());
+        QVERIFY(panel.IsContentMade());
         QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("label_normal"))->text(), QStringLiteral("Search"));
         auto* field = panel.findChild<QLineEdit*>(QStringLiteral("line_search"));
         QCOMPARE(field->placeholderText(), QStringLiteral("Find what..."));
@@ -132,6 +139,28 @@ private slots:
         QApplication::sendEvent(&panel, &change);
         QCOMPARE(field->placeholderText(), QStringLiteral("Find what..."));
         QVERIFY(!panel.findChild<QLabel*>(QStringLiteral("label_gray"))->isVisible());
+    }
+
+    // A bar never shown: closing it makes nothing and still hands the keys back; a search report
+    // makes the field and the counter, which show with the bar.
+    void aBarNeverShown()
+    {
+        SearchPanel panel;
+        QSignalSpy closed(&panel, &SearchPanel::SignalPanelClosed);
+        panel.SlotClickedClose();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!panel.IsContentMade());
+        QCOMPARE(panel.GetSearchText(), QString());
+
+        panel.SlotSearchFinished(7, 2);
+        QVERIFY(panel.IsContentMade());
+        QVERIFY(panel.isHidden());
+        auto* counter = panel.findChild<QLabel*>(QStringLiteral("label_gray"));
+        QVERIFY(counter);
+        QCOMPARE(counter->text(), QStringLiteral("3/7"));
+        panel.ShowPanel(QString());
+        QVERIFY(counter->isVisible());
+        QVERIFY(panel.findChild<QPushButton*>(QStringLiteral("button_next"))->isEnabled());
     }
 
     void returnSearchesThenSteps()

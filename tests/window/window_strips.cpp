@@ -69,18 +69,6 @@ bool FirstPageTileCached(CPdfWidget* view)
                 .isNull();
 }
 
-// Waits until the view's first page is on screen and the window has settled after it.
-bool WaitUntilSettled(CPdfWidget* view)
-{
-    QSignalSpy shown(view, &CPdfWidget::SignalPagesShown);
-    if (!view->ArePagesShown() && !shown.wait(20000))
-        return false;
-    const auto settled = std::make_shared<bool>(false);
-    if (!view->GetPdfCore()->GetDisplayModule()->CallWhenViewSettled([settled] { *settled = true; }))
-        return false;
-    return QTest::qWaitFor([settled] { return *settled; }, 20000);
-}
-
 } // namespace
 
 void TestWindowStrips::initTestCase()

@@ -2,11 +2,18 @@
 
 #include "dialog/pswbox.h"
 
+#include "view/cpdfwidget.h"
+
+#include <cpdfcore.h>
+#include <displaymodule.h>
 #include <pdfdocument.h>
 
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace WindowFixture {
 
@@ -96,6 +103,17 @@ PDFCORE_OBJECT_ID AddTypewriter(PdfDocument& doc, PDFCORE_POINT at)
     char author[] = "Tester";
     info.author = author;
     return doc.AddComment(0, &info) ? info.id : PDFCORE_OBJECT_ID{0, 0};
+}
+
+bool WaitUntilSettled(CPdfWidget* view)
+{
+    QSignalSpy shown(view, &CPdfWidget::SignalPagesShown);
+    if (!view->ArePagesShown() && !shown.wait(20000))
+        return false;
+    const auto settled = std::make_shared<bool>(false);
+    if (!view->GetPdfCore()->GetDisplayModule()->CallWhenViewSettled([settled] { *settled = true; }))
+        return false;
+    return QTest::qWaitFor([settled] { return *settled; }, 20000);
 }
 
 } // namespace WindowFixture

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class CPdfWidget;
 class PdfDocument;
 class PswBox;
 
@@ -61,6 +62,9 @@ std::unique_ptr<QWidget> MakeParent();
 // Opens path into a window under parent, with every tool strip made as after the first page is
 // painted; null when it did not open.
 MainBox* Open(QWidget* parent, const QString& path, int& error, const QVariantMap& options = QVariantMap());
+
+// Waits until the view's first page is on screen and the window has settled after it.
+bool WaitUntilSettled(CPdfWidget* view);
 
 // Adds an empty typewriter comment (14 pt Helvetica) at a point of the first page; a zero id when
 // the engine refused it.

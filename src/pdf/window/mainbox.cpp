@@ -45,6 +45,7 @@
 MainBox::MainBox(QWidget* parent) : QWidget(parent)
 {
     m_ui.toolStripsMade = [this] { WireToolStrips(); };
+    m_ui.pageListMade = [this](CPageListView* grid) { WirePageGrid(grid); };
     m_ui.setupUi(this);
     InitFlatTab();
     InitViewCursor();

@@ -309,6 +309,8 @@ private:
     void UpdateStripRights();
     // Connects a side page made on first use and gives it the document's rights.
     void WireSidePage(QWidget* page);
+    // The same for the organiser's page grid.
+    void WirePageGrid(CPageListView* grid);
     void MakePropertyPageIfShown();
     void InitShortcut();
     // F3 and Shift+F3: the next or previous hit of the find bar's search.

@@ -96,9 +96,9 @@ void MainBox::PassEditCommand(void (CPdfWidget::*onView)(), const std::function<
         QTimer::singleShot(10, view, onView);
         return;
     }
-    CPageListView* organiser = m_ui.pageList;
-    if (onOrganiser && organiser && organiser->isVisible())
-        QTimer::singleShot(10, organiser, onOrganiser);
+    // A grid not made yet was never shown.
+    if (onOrganiser && m_ui.pageList.IsMade() && m_ui.pageList->isVisible())
+        QTimer::singleShot(10, m_ui.pageList.get(), onOrganiser);
 }
 
 void MainBox::SlotShortcutCut()
@@ -109,25 +109,20 @@ void MainBox::SlotShortcutCut()
 
 void MainBox::SlotShortcutCopy()
 {
-    CPageListView* organiser = m_ui.pageList;
-    PassEditCommand(&CPdfWidget::SlotShortcutActivatedCopy, [organiser] { organiser->CopyPages(); });
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedCopy, [this] { m_ui.pageList->CopyPages(); });
 }
 
 void MainBox::SlotShortcutPaste()
 {
-    CPageListView* organiser = m_ui.pageList;
-    PassEditCommand(&CPdfWidget::SlotShortcutActivatedPaste, [organiser] { organiser->PastePages(); });
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedPaste, [this] { m_ui.pageList->PastePages(); });
 }
 
 void MainBox::SlotShortcutDelete()
 {
-    CPageListView* organiser = m_ui.pageList;
-    PassEditCommand(&CPdfWidget::SlotShortcutActivatedDelete,
-                    [organiser] { organiser->SlotClickedDelete(); });
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedDelete, [this] { m_ui.pageList->SlotClickedDelete(); });
 }
 
 void MainBox::SlotShortcutSeleteAll()
 {
-    CPageListView* organiser = m_ui.pageList;
-    PassEditCommand(&CPdfWidget::SlotShortcutActivatedSelectAll, [organiser] { organiser->selectAll(); });
+    PassEditCommand(&CPdfWidget::SlotShortcutActivatedSelectAll, [this] { m_ui.pageList->selectAll(); });
 }

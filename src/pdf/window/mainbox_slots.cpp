@@ -66,6 +66,8 @@ void MainBox::SlotTabSelectChanged(int nID)
     if (nID == Edit && !m_ui.buttonEditAll->isChecked())
         m_ui.buttonEditAll->animateClick(100);
     if (nID == Page) {
+        // The grid shows with the organiser.
+        m_ui.MakePageList();
         m_ui.contentStack->setCurrentIndex(1);
         m_ui.sideLeft->setVisible(false);
         m_ui.sideRight->setVisible(false);

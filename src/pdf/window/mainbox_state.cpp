@@ -105,7 +105,9 @@ void MainBox::UpdateEncryptState()
     if (m_ui.attachmentPage)
         m_ui.attachmentPage->SetEditable(annotate);
     const int level = core->GetEditRights();
-    m_ui.pageList->SetPageEditLevel(level);
+    // A grid not made yet takes the level when it is (WirePageGrid).
+    if (m_ui.pageList.IsMade())
+        m_ui.pageList->SetPageEditLevel(level);
     m_ui.thumbnailPage->SetPageEditLevel(level);
     if (m_ui.bookmarkPage)
         m_ui.bookmarkPage->SetPageEditLevel(level);

@@ -83,13 +83,6 @@ void MainBox::InitConnect()
     connect(m_ui.buttonRotate, &QPushButton::clicked, this, &MainBox::SlotClickedRotate);
     connect(m_ui.buttonFull, &QPushButton::clicked, this, &MainBox::SlotClickedFullScreen);
 
-    // Page organiser.
-    CPageListView* grid = m_ui.pageList;
-    connect(grid, &CPageListView::SignalPrint, this, &MainBox::SlotClickedPrint);
-    connect(grid, &CPageListView::SignalCurrentChanged, this, &MainBox::SlotCurrentPageChanged);
-    connect(grid, &CPageListView::SignalSelectionChanged, this, &MainBox::SlotPageSelectionChanged);
-    connect(grid, &CPageListView::SignalPopupPswBox, this, &MainBox::SlotEncryptBannerClickedButton,
-            Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalPagesChanged, this, &MainBox::SlotPdfWidgetPagesChanged,
             Qt::QueuedConnection);
 
@@ -245,17 +238,20 @@ void MainBox::ConnectToolStrips()
     connect(m_ui.buttonEditLink, &QPushButton::clicked, this, &MainBox::SlotClickedEditLink);
     connect(m_ui.buttonCompress, &QPushButton::clicked, this, &MainBox::SlotClickedToolButton);
 
-    // Page strip.
-    CPageListView* grid = m_ui.pageList;
-    connect(m_ui.pageZoomOut, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomout);
-    connect(m_ui.pageZoomIn, &QPushButton::clicked, grid, &CPageListView::SlotClickedZoomin);
-    connect(m_ui.rotateLeft, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateLeft);
-    connect(m_ui.rotateRight, &QPushButton::clicked, grid, &CPageListView::SlotClickedRotateRight);
-    connect(m_ui.pageDelete, &QPushButton::clicked, grid, &CPageListView::SlotClickedDelete);
-    connect(m_ui.buttonInsert, &QPushButton::clicked, grid, &CPageListView::SlotClickedInsert);
+    // Page strip. Its buttons reach the organiser's grid when clicked: making the strips leaves the
+    // grid to be made when it is first needed.
+    const auto onGrid = [this](void (CPageListView::*command)()) {
+        return [this, command] { (m_ui.pageList->*command)(); };
+    };
+    connect(m_ui.pageZoomOut, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedZoomout));
+    connect(m_ui.pageZoomIn, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedZoomin));
+    connect(m_ui.rotateLeft, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedRotateLeft));
+    connect(m_ui.rotateRight, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedRotateRight));
+    connect(m_ui.pageDelete, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedDelete));
+    connect(m_ui.buttonInsert, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedInsert));
     connect(m_ui.buttonSplit, &QPushButton::clicked, this, &MainBox::SlotClickedSplit);
-    connect(m_ui.buttonSize, &QPushButton::clicked, grid, &CPageListView::SlotClickedSize);
-    connect(m_ui.buttonReverse, &QPushButton::clicked, grid, &CPageListView::SlotClickedReverse);
+    connect(m_ui.buttonSize, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedSize));
+    connect(m_ui.buttonReverse, &QPushButton::clicked, this, onGrid(&CPageListView::SlotClickedReverse));
     if (QLineEdit* edit = m_ui.pageRange->lineEdit())
         connect(edit, &QLineEdit::editingFinished, this, &MainBox::SlotPageRangeEditChanged);
     connect(m_ui.pageRange, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -430,6 +426,17 @@ void MainBox::WireSidePage(QWidget* page)
             properties->UpdateProperty();
         }
     }
+}
+
+void MainBox::WirePageGrid(CPageListView* grid)
+{
+    connect(grid, &CPageListView::SignalPrint, this, &MainBox::SlotClickedPrint);
+    connect(grid, &CPageListView::SignalCurrentChanged, this, &MainBox::SlotCurrentPageChanged);
+    connect(grid, &CPageListView::SignalSelectionChanged, this, &MainBox::SlotPageSelectionChanged);
+    connect(grid, &CPageListView::SignalPopupPswBox, this, &MainBox::SlotEncryptBannerClickedButton,
+            Qt::QueuedConnection);
+    if (CPdfCore* core = Core())
+        grid->SetPageEditLevel(core->GetEditRights());
 }
 
 void MainBox::SlotPdfWidgetAddOutlineItem(const QString& text)

@@ -12,6 +12,7 @@
 #include <cimagebutton.h>
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
+#include <cwidgetutils.h>
 #include <oxapplication.h>
 
 #include <QAction>
@@ -470,9 +471,24 @@ void MainBoxUi::CreateContent(QWidget* window)
     auto* organiserLayout = new QHBoxLayout(organiser);
     organiserLayout->setSpacing(0);
     organiserLayout->setContentsMargins(0, 0, 0, 0);
-    pageList = new CPageListView(organiser);
-    organiserLayout->addWidget(pageList);
     contentStack->addWidget(organiser);
+}
+
+void MainBoxUi::MakePageList() const
+{
+    if (pageList.IsMade())
+        return;
+    QWidget* organiser = contentStack->widget(1);
+    auto* grid = new CPageListView(organiser);
+    organiser->layout()->addWidget(grid);
+    // Where it stood in the focus chain when it was made with the window.
+    CWidgetUtils::PlaceInFocusChain(organiser, {grid});
+    if (organiser->isVisible())
+        grid->show();
+    // Made on first use, like the strips: the window that holds it is never const.
+    const_cast<MainBoxUi*>(this)->pageList = grid;
+    if (pageListMade)
+        pageListMade(grid);
 }
 
 QWidget* MainBoxUi::CreateLeftSidebar(QWidget* parent)

@@ -61,15 +61,15 @@ void PopMenuUnder(QMenu* menu, QWidget* button, QWidget* through);
 
 class MainBoxUi;
 
-// A widget of a tool strip other than the View strip. Those strips are made together when one of
-// their widgets is first reached (a tab, a key, a menu), or by MakeToolStrips: nothing of them shows
-// until then, so making and styling them is no part of opening a document, nor of the time its
-// window takes to settle.
-template <typename Widget> class StripWidget
+// A widget of the window that is made when it is first reached, by the window's function make:
+// nothing of it shows until then, so making and styling it is no part of opening a document, nor
+// of the time its window takes to settle.
+template <typename Widget> class MadeOnUse
 {
 public:
-    explicit StripWidget(const MainBoxUi* ui) : m_ui(ui) {}
-    StripWidget& operator=(Widget* widget)
+    using Maker = void (MainBoxUi::*)() const;
+    MadeOnUse(const MainBoxUi* ui, Maker make) : m_ui(ui), m_make(make) {}
+    MadeOnUse& operator=(Widget* widget)
     {
         m_widget = widget;
         return *this;
@@ -78,10 +78,22 @@ public:
     Widget* get() const;
     operator Widget*() const { return get(); }
     Widget* operator->() const { return get(); }
+    // Whether it was made, without making it.
+    bool IsMade() const { return m_widget != nullptr; }
 
 private:
     const MainBoxUi* m_ui;
+    Maker m_make;
     Widget* m_widget = nullptr;
+};
+
+// A widget of a tool strip other than the View strip. Those strips are made together when one of
+// their widgets is first reached (a tab, a key, a menu), or by MakeToolStrips.
+template <typename Widget> class StripWidget : public MadeOnUse<Widget>
+{
+public:
+    explicit StripWidget(const MainBoxUi* ui);
+    using MadeOnUse<Widget>::operator=;
 };
 
 class MainBoxUi
@@ -172,9 +184,13 @@ public:
     StripWidget<CImageButton> buttonCvImageTo{this};
     StripWidget<CImageButton> buttonCvBatch{this};
 
-    // Content stack: 0 the reading area, 1 the page organiser.
+    // Content stack: 0 the reading area, 1 the page organiser. The organiser's page grid is made
+    // when first reached (the Page tab, a command of the Page strip) and handed to pageListMade to
+    // be wired; an empty organiser holds its place until then.
     QStackedWidget* contentStack = nullptr;
-    CPageListView* pageList = nullptr;
+    MadeOnUse<CPageListView> pageList{this, &MainBoxUi::MakePageList};
+    std::function<void(CPageListView* grid)> pageListMade;
+    void MakePageList() const;
 
     // Side bars.
     QWidget* sidebarLeft = nullptr;
@@ -299,9 +315,14 @@ private:
     bool m_stripsMade = false;
 };
 
-template <typename Widget> Widget* StripWidget<Widget>::get() const
+template <typename Widget> Widget* MadeOnUse<Widget>::get() const
 {
     if (!m_widget)
-        m_ui->MakeToolStrips();
+        (m_ui->*m_make)();
     return m_widget;
+}
+
+template <typename Widget>
+StripWidget<Widget>::StripWidget(const MainBoxUi* ui) : MadeOnUse<Widget>(ui, &MainBoxUi::MakeToolStrips)
+{
 }

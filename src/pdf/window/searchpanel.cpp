@@ -5,6 +5,7 @@
 #include "searchmodule.h"
 
 #include <cgiflabel.h>
+#include <cwidgetutils.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -34,13 +35,27 @@ QString Counter(int count, int index)
 
 } // namespace
 
-SearchPanel::SearchPanel(QWidget* parent)
-    : CShadowWidget(parent), m_closeButton(MakeButton("panel_close", 24, 24, this)),
-      m_titleLabel(new QLabel(this)), m_searchEdit(new QLineEdit(this)),
-      m_preButton(MakeButton("button_pre", 24, 28, this)),
-      m_nextButton(MakeButton("button_next", 24, 28, this)), m_resultLabel(new QLabel(m_searchEdit)),
-      m_busyLabel(new CGifLabel(m_searchEdit))
+SearchPanel::SearchPanel(QWidget* parent) : CShadowWidget(parent) {}
+
+void SearchPanel::setVisible(bool visible)
 {
+    // Made while the bar is still hidden, so they show with it.
+    if (visible)
+        BuildContent();
+    CShadowWidget::setVisible(visible);
+}
+
+void SearchPanel::BuildContent()
+{
+    if (m_searchEdit)
+        return;
+    m_closeButton = MakeButton("panel_close", 24, 24, this);
+    m_titleLabel = new QLabel(this);
+    m_searchEdit = new QLineEdit(this);
+    m_preButton = MakeButton("button_pre", 24, 28, this);
+    m_nextButton = MakeButton("button_next", 24, 28, this);
+    m_resultLabel = new QLabel(m_searchEdit);
+    m_busyLabel = new CGifLabel(m_searchEdit);
     m_titleLabel->setObjectName(QStringLiteral("label_normal"));
     m_titleLabel->setFixedWidth(200);
     m_searchEdit->setObjectName(QStringLiteral("line_search"));
@@ -82,6 +97,8 @@ SearchPanel::SearchPanel(QWidget* parent)
     connect(m_searchEdit, &QLineEdit::returnPressed, this, &SearchPanel::SlotFinishedInput);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &SearchPanel::SlotInputchanged);
     m_searchEdit->installEventFilter(this);
+    // Where they stood in the focus chain when they were made with the bar.
+    CWidgetUtils::PlaceInFocusChain(this, {m_closeButton, m_searchEdit, m_preButton, m_nextButton});
     UpdateText();
 }
 
@@ -116,6 +133,7 @@ void SearchPanel::SetPdfCore(CPdfCore* core)
 
 void SearchPanel::ShowPanel(const QString& text)
 {
+    // Showing the bar makes its content.
     show();
     raise();
     m_searchEdit->setFocus();
@@ -127,6 +145,7 @@ void SearchPanel::ShowPanel(const QString& text)
 
 void SearchPanel::SetBusy(bool busy)
 {
+    BuildContent();
     m_busyLabel->SetGif(m_gifPath, 12);
     if (busy)
         m_busyLabel->start();
@@ -137,6 +156,9 @@ void SearchPanel::SetBusy(bool busy)
 
 void SearchPanel::UpdateText()
 {
+    // The texts are set when the content is made.
+    if (!m_searchEdit)
+        return;
     m_titleLabel->setText(QObject::tr("Search"));
     m_searchEdit->setPlaceholderText(QObject::tr("Find what..."));
     m_preButton->setToolTip(QObject::tr("Previous"));
@@ -145,7 +167,7 @@ void SearchPanel::UpdateText()
 
 QString SearchPanel::SearchText() const
 {
-    return m_searchEdit->text().trimmed();
+    return m_searchEdit ? m_searchEdit->text().trimmed() : QString();
 }
 
 void SearchPanel::StartSearch(const QString& text)
@@ -214,6 +236,7 @@ void SearchPanel::SlotInputchanged(const QString& text)
 
 void SearchPanel::SlotSearchFinished(int nSearchCount, int nCurrentIndex)
 {
+    BuildContent();
     const bool found = nSearchCount > 0;
     m_resultLabel->setText(found ? Counter(nSearchCount, nCurrentIndex) : QStringLiteral("0/0"));
     m_preButton->setEnabled(found);
@@ -224,18 +247,19 @@ void SearchPanel::SlotSearchFinished(int nSearchCount, int nCurrentIndex)
 
 void SearchPanel::SlotSearchIndexChanged(int nSearchCount, int nCurrentIndex)
 {
+    BuildContent();
     if (nSearchCount > 0)
         m_resultLabel->setText(Counter(nSearchCount, nCurrentIndex));
 }
 
 void SearchPanel::SlotClickedClose()
 {
-    {
+    if (m_searchEdit) {
         const QSignalBlocker blocker(m_searchEdit);
         m_searchEdit->clear();
+        m_resultLabel->clear();
+        m_resultLabel->hide();
     }
-    m_resultLabel->clear();
-    m_resultLabel->hide();
     hide();
     if (m_core)
         ClearSearch();

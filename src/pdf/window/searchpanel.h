@@ -13,6 +13,10 @@ class QPushButton;
 // The find bar over the top right of a document view. It keeps no search state of its own: it starts,
 // steps and stops the search of the bound document's search module and shows what that module
 // reports (the hit counter, whether a search runs).
+//
+// Every document window holds one, and most are never opened: the field, the buttons and the labels
+// are made when the bar first shows (or a search reports to it), so that a window does not build and
+// style them before its first page.
 class OXPDF_EXPORT SearchPanel : public CShadowWidget
 {
     Q_OBJECT
@@ -29,6 +33,10 @@ public:
     // The next (forward) or previous hit; a text changed since the last search is searched first.
     void StepSearch(bool forward);
     void UpdateText();
+    // Whether the field and the buttons were made (for tests).
+    bool IsContentMade() const { return m_searchEdit != nullptr; }
+
+    void setVisible(bool visible) override;
 
     QString getGifPath() const { return m_gifPath; }
     void setGifPath(const QString& path) { m_gifPath = path; }
@@ -52,6 +60,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildContent();
     QString SearchText() const;
     void StartSearch(const QString& text);
     void ClearSearch();

@@ -83,13 +83,16 @@ private slots:
         m_view->GotoPage(3);
         QTRY_COMPARE(m_view->GetCurrentPage(), 3);
         auto* panel = m_box->findChild<SearchPanel*>();
-        auto* field = panel ? panel->findChild<QLineEdit*>() : nullptr;
-        QVERIFY(field);
+        QVERIFY(panel);
+        // The bar's field is made when the bar first shows: the Find key makes it.
+        QVERIFY(!panel->IsContentMade());
         QTRY_VERIFY(ViewHasTheKeys());
         Activate();
         QVERIFY(ViewHasTheKeys());
         Key(Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(panel->isVisible());
+        auto* field = panel->findChild<QLineEdit*>();
+        QVERIFY(field);
         QTRY_COMPARE(m_box->window()->focusWidget(), static_cast<QWidget*>(field));
         for (const char c : QByteArray("needle"))
             QTest::keyClick(m_box->window()->windowHandle(), c);

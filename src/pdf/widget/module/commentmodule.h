@@ -102,8 +102,12 @@ public:
     bool IsEraser() const;
 
     // The transparent overlay on the viewport that the drawing item lives on (commentmodule_overlay.cpp).
+    // It is made when first asked for (a drawing item needs it): most documents are read without a
+    // comment ever drawn or selected, and a window would otherwise build and style it before its
+    // first page. Null without a view.
     void SetupView(QWidget* viewport);
-    Graphics::ImageView* GetOverlay() const { return m_overlay; }
+    Graphics::ImageView* GetOverlay();
+    bool IsOverlayMade() const { return m_overlayMade; }
     Graphics::BasicGraphicsItem* GetItem() const { return m_item; }
     // The page the overlay covers while no comment is selected; 0 none.
     int GetDrawingPage() const { return m_nDrawingPage; }
@@ -286,6 +290,7 @@ private:
     int m_nSelectedPage = 0;
     int m_nDrawingPage = 0;
     int m_nCommentTool = 0;
+    QPointer<QWidget> m_overlayViewport;
     QPointer<Graphics::ImageView> m_overlay;
     bool m_overlayMade = false;
     Graphics::BasicGraphicsItem* m_item = nullptr;

@@ -46,11 +46,18 @@ const QRect kParkedGeometry(0, 0, 100, 100);
 
 void CommentModule::SetupView(QWidget* viewport)
 {
-    if (m_overlay || !viewport)
+    if (m_overlayViewport || !viewport)
         return;
-    CreateOverlay(viewport);
+    m_overlayViewport = viewport;
     connect(m_pOwner->GetDisplayModule(), &DisplayModule::SignalVisiblePartsChanged, this,
             &CommentModule::SlotVisiblePartsChanged);
+}
+
+Graphics::ImageView* CommentModule::GetOverlay()
+{
+    if (!m_overlayMade && m_overlayViewport)
+        CreateOverlay(m_overlayViewport);
+    return m_overlay;
 }
 
 void CommentModule::CreateOverlay(QWidget* viewport)
@@ -68,6 +75,9 @@ void CommentModule::CreateOverlay(QWidget* viewport)
     // The view keeps the mouse until the pointer is over the item.
     m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_overlay->hide();
+    // Under whatever the view put on its viewport since (the form field editor), as when the
+    // overlay was made with the view.
+    m_overlay->lower();
 }
 
 void CommentModule::UpdateOverlayGeometry()
@@ -204,8 +214,8 @@ void CommentModule::CreateItem(int kind)
             &CommentModule::SlotCommentPrepareToChange);
     connect(m_item, &Graphics::BasicGraphicsItem::getProperty, this, &CommentModule::SlotCommentGetProperty);
     connect(m_item, &Graphics::BasicGraphicsItem::shapeEscape, this, &CommentModule::SlotCommentEscape);
-    if (m_overlay)
-        m_overlay->scene()->addItem(m_item);
+    if (Graphics::ImageView* overlay = GetOverlay())
+        overlay->scene()->addItem(m_item);
 }
 
 void CommentModule::CreateItemForType(int type)

@@ -319,9 +319,9 @@ void ElementModule::GetSelectedElementProperty(QVariantMap& out) const
 
 void ElementModule::SetupView(QWidget* viewport)
 {
-    if (m_overlay || !viewport)
+    if (m_overlayViewport || !viewport)
         return;
-    CreateOverlay(viewport);
+    m_overlayViewport = viewport;
     connect(m_pOwner->GetDisplayModule(), &DisplayModule::SignalVisiblePartsChanged, this,
             &ElementModule::SlotVisiblePartsChanged);
 }

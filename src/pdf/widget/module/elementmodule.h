@@ -76,9 +76,12 @@ public:
     void SetKeepImageScale(bool keep) { m_keepImageScale = keep; }
     bool IsKeepImageScale() const { return m_keepImageScale; }
 
-    // Builds the overlay on the viewport and follows the view's scrolling and zooming.
+    // Follows the view's scrolling and zooming, and keeps the viewport for the overlay, which is made
+    // when first asked for (a drawing item needs it): most documents are read without an element
+    // ever selected. Null without a view.
     void SetupView(QWidget* viewport);
-    Graphics::ImageView* GetOverlay() const { return m_overlay; }
+    Graphics::ImageView* GetOverlay();
+    bool IsOverlayMade() const { return m_overlayMade; }
     // The drawing item on the overlay (an add tool's rectangle, the selected element's frame, the
     // crop frame or the text frame); null when none.
     Graphics::BasicGraphicsItem* GetItem() const { return m_item; }
@@ -288,6 +291,8 @@ private:
     int m_linkPasteCount = 0;
     bool m_keepImageScale = false;
     int m_nOverlayPage = 0;
+    QPointer<QWidget> m_overlayViewport;
     QPointer<Graphics::ImageView> m_overlay;
+    bool m_overlayMade = false;
     Graphics::BasicGraphicsItem* m_item = nullptr;
 };

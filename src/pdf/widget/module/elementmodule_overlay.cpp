@@ -43,9 +43,17 @@ QRectF FromEngineRect(const PDFCORE_RECT& r)
 // ---------------------------------------------------------------------------------------------------
 // The overlay
 
+Graphics::ImageView* ElementModule::GetOverlay()
+{
+    if (!m_overlayMade && m_overlayViewport)
+        CreateOverlay(m_overlayViewport);
+    return m_overlay;
+}
+
 void ElementModule::CreateOverlay(QWidget* viewport)
 {
     m_overlay = new Graphics::ImageView(viewport);
+    m_overlayMade = true;
     m_overlay->setObjectName(QStringLiteral("element_overlay"));
     m_overlay->setContextMenuPolicy(Qt::NoContextMenu);
     m_overlay->setZoomEnable(false);
@@ -56,6 +64,11 @@ void ElementModule::CreateOverlay(QWidget* viewport)
     SetSceneRect(QRectF(0, 0, 100, 100));
     m_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_overlay->hide();
+    // Stacked as when both overlays were made with the view: the comments' overlay lowest, this one
+    // over it, and what the view put on its viewport since (the form field editor) over both.
+    m_overlay->lower();
+    if (auto* comments = viewport->findChild<QWidget*>(QStringLiteral("comment_overlay"), Qt::FindDirectChildrenOnly))
+        comments->lower();
 }
 
 void ElementModule::UpdateOverlayGeometry()
@@ -144,8 +157,8 @@ void ElementModule::CreateItem(int kind)
             &ElementModule::SlotElementPrepareToChange);
     connect(item, &Graphics::BasicGraphicsItem::shapeEscape, this, &ElementModule::SlotElementPressEscape);
     connect(item, &Graphics::BasicGraphicsItem::getProperty, this, &ElementModule::SlotElementGetProperty);
-    if (m_overlay)
-        m_overlay->scene()->addItem(item);
+    if (Graphics::ImageView* overlay = GetOverlay())
+        overlay->scene()->addItem(item);
 }
 
 void ElementModule::SetupItemForElementType(int elementType)
