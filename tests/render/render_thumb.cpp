@@ -15,6 +15,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -258,6 +259,8 @@ private slots:
     void shrinkAveragesTheAreaUnderEachPixel();
     void thumbIsTakenFromThePageTheViewDrew_data();
     void thumbIsTakenFromThePageTheViewDrew();
+    void thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst_data();
+    void thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
     void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
@@ -518,6 +521,74 @@ void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew()
     QCOMPARE(corner, fromView ? QColor(0, 128, 255) : QColor(Qt::white));
     // A page the view has not drawn is rendered as before.
     QCOMPARE(QColor(render.GetThumb(PageId(render, 1)).pixel(5, 5)), QColor(Qt::white));
+}
+
+void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst_data()
+{
+    QTest::addColumn<bool>("viewFirst");
+    QTest::newRow("the view's picture, then the request") << true;
+    QTest::newRow("the request, then the view's picture") << false;
+}
+
+void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
+{
+    QFETCH(bool, viewFirst);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    spec.pageSize = QSizeF(300, 600);
+    const QString path = WriteFixture(QStringLiteral("view first.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    const PDFCORE_OBJECT_ID first = PageId(render, 0);
+    const QImage viewPicture = Mottled(QSize(900, 1800), QImage::Format_RGB32, 7);
+    // The view is drawing the first page until its picture is there.
+    std::mutex mutex;
+    bool drawn = viewFirst;
+    bool askedWhileDrawing = false;
+    render.SetPageImageSource([&](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return drawn && id.num == first.num ? viewPicture : QImage();
+    });
+    render.SetPageImagePending([&](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        askedWhileDrawing = askedWhileDrawing || (!drawn && id.num == first.num);
+        return !drawn && id.num == first.num;
+    });
+    // Drawn here, the page would be one flat colour.
+    std::atomic<int> renders{0};
+    render.SetRenderFunction([&](PdfDocument*, int, float scale) {
+        ++renders;
+        QImage image(qRound(300 * scale), qRound(600 * scale), QImage::Format_RGBX8888);
+        image.fill(Qt::red);
+        return image;
+    });
+    QObject receiver;
+    bool announced = false;
+    connect(&render, &CThumbRender::SignalPageRenderFinished, &receiver,
+            [&](int num, int) { announced = announced || num == first.num; });
+
+    render.RequestThumb(first, QSize(150, 300));
+    if (!viewFirst) {
+        // Taken by the worker, which either waits for the view or draws the page itself.
+        QTRY_VERIFY([&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return askedWhileDrawing;
+        }() || announced);
+        QVERIFY(render.GetThumb(first).isNull());
+        QVERIFY(render.GetQueuedRequests().empty());
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            drawn = true;
+        }
+        render.ViewPageDrawn();
+    }
+    QTRY_VERIFY(announced);
+    QCOMPARE(renders.load(), 0);
+    const QImage thumb = render.GetThumb(first);
+    QCOMPARE(thumb.size(), QSize(150, 300));
+    QCOMPARE(thumb, ShrinkPictureByArea(viewPicture, QSize(150, 300)));
 }
 
 void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()

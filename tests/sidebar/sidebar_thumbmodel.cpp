@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -399,6 +400,56 @@ private slots:
         QCOMPARE(page.GetListView()->GetItemSize(), QSize(172 + 24, 240 + 44));
         enlarge->click();
         QCOMPARE(slider->value(), 10);
+    }
+
+    void picturesAreDrawnAtTheSizeTheListShows()
+    {
+        const QString path = Path("sizes.pdf");
+        QVERIFY(PdfFixtures::WriteDocument(path, 3));
+        CPdfCore core;
+        QCOMPARE(core.Open(path, QString()), 0);
+        CThumbRender* thumbs = core.GetThumbRender();
+        // Grey pictures of the size each render is asked for, and the widths asked.
+        std::mutex mutex;
+        QList<int> widths;
+        thumbs->SetRenderFunction([&](PdfDocument* document, int pageIndex, float scale) {
+            const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
+            QImage image(qRound(size.width * scale), qRound(size.height * scale), QImage::Format_RGBX8888);
+            image.fill(Qt::gray);
+            std::lock_guard<std::mutex> lock(mutex);
+            widths << image.width();
+            return image;
+        });
+        const auto rendered = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return widths;
+        };
+        ThumbnailPage page;
+        page.SetModel(&core);
+        page.resize(260, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY(page.GetListView()->model());
+        CThumbListModel* model = page.GetModel();
+        const auto shown = [&] { return Picture(model, 0).width(); };
+        // 0.8 of a 172 x 240 tile: a letter page 137 pixels wide, drawn so and not scaled down.
+        QTRY_COMPARE(shown(), 137);
+        const PDFCORE_OBJECT_ID first = model->GetPageId(0);
+        QCOMPARE(thumbs->GetThumb(first).size(), QSize(137, 177));
+        QVERIFY(!rendered().contains(373));
+
+        // A larger tile: the small picture stands in until the page is drawn again at the new size.
+        page.GetZoomSlider()->setValue(10);
+        QCOMPARE(shown(), 137);
+        QTRY_COMPARE(shown(), 172);
+        QCOMPARE(thumbs->GetThumb(first).size(), QSize(172, 223));
+        QVERIFY(rendered().contains(172));
+
+        // A smaller one keeps the larger picture and asks for nothing.
+        page.GetZoomSlider()->setValue(6);
+        page.GetListView()->viewport()->repaint();
+        QCOMPARE(shown(), 172);
+        QVERIFY(thumbs->GetQueuedRequests().empty());
     }
 
     void rotatingTheViewKeepsTheCurrentPageInSight()

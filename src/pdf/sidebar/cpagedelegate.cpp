@@ -26,6 +26,12 @@ QSize CPageDelegate::TileSize() const
     return QSize(int(width * m_scale + 24.0f), int(height * m_scale + 24.0f + 20.0f));
 }
 
+QSize CPageDelegate::PictureBox(qreal pixelRatio) const
+{
+    const QSize tile = TileSize();
+    return QSize(tile.width() - 24, tile.height() - 44) * pixelRatio;
+}
+
 QSize CPageDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     Q_UNUSED(option)
@@ -78,7 +84,10 @@ void CPageDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF tile(option.rect);
     const QSize size = sizeHint(option, index);
-    const QImage picture = index.data(CThumbListModel::kImageRole).value<QImage>();
+    const auto* thumbs = qobject_cast<const CThumbListModel*>(index.model());
+    const QImage picture = thumbs
+                               ? thumbs->Picture(index, PictureBox(painter->device()->devicePixelRatioF()))
+                               : index.data(CThumbListModel::kImageRole).value<QImage>();
     if (!picture.isNull()) {
         const QSize fitted =
             picture.size().scaled(size.width() - 24, size.height() - 44, Qt::KeepAspectRatio);

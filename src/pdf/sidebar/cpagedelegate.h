@@ -53,6 +53,8 @@ public:
     void SetPageSize(const QSize& size) { m_pageSize = size; }
     // 172 x 240 (172 x 124 landscape) scaled, with the margins and the page-number band.
     QSize TileSize() const;
+    // The pixels a page's picture fills on a screen of the pixel ratio.
+    QSize PictureBox(qreal pixelRatio) const;
     void SetButtonsEnabled(bool enabled);
     // Names the folder (ending in a slash) of the button pictures, which are read when first drawn.
     void SetIconPath(const QString& path);

@@ -285,7 +285,7 @@ void CPageListView::SetCurrentRow(int row)
         return;
     setCurrentIndex(thumbs->index(row));
     scrollTo(thumbs->index(row), QAbstractItemView::PositionAtCenter);
-    thumbs->LoadThumb(thumbs->index(row));
+    thumbs->LoadThumb(thumbs->index(row), m_delegate->PictureBox(devicePixelRatioF()));
 }
 
 void CPageListView::SetPageEditLevel(int level)

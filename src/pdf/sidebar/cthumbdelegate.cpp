@@ -18,6 +18,16 @@ QSize CThumbDelegate::TileSize() const
     return QSize(int(size.width() * m_scale + 24), int(size.height() * m_scale + 24 + 20));
 }
 
+QSize CThumbDelegate::PictureBox(qreal pixelRatio) const
+{
+    const QSize tile = TileSize();
+    QSize box = QSize(tile.width() - 24, tile.height() - 44) * pixelRatio;
+    // The picture is turned as it is painted.
+    if (m_rotation % 180 != 0)
+        box.transpose();
+    return box;
+}
+
 QSize CThumbDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     Q_UNUSED(option)
@@ -33,7 +43,9 @@ void CThumbDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QSize size = sizeHint(option, index);
-    QImage picture = index.data(CThumbListModel::kImageRole).value<QImage>();
+    const auto* thumbs = qobject_cast<const CThumbListModel*>(index.model());
+    QImage picture = thumbs ? thumbs->Picture(index, PictureBox(painter->device()->devicePixelRatioF()))
+                            : index.data(CThumbListModel::kImageRole).value<QImage>();
     if (!picture.isNull()) {
         if (m_rotation > 0)
             picture = picture.transformed(QTransform().rotate(m_rotation));

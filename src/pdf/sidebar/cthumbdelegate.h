@@ -21,6 +21,8 @@ public:
     // 172 x 240 (172 x 124 for a landscape reference page), turned with the rotation, scaled, plus
     // room for the margins and the page number.
     QSize TileSize() const;
+    // The pixels a page's picture fills on a screen of the pixel ratio, before it is turned.
+    QSize PictureBox(qreal pixelRatio) const;
     void SetScale(float scale) { m_scale = scale; }
     void SetRotation(int degrees) { m_rotation = degrees; }
     void SetPageSize(const QSize& size) { m_pageSize = size; }

@@ -23,8 +23,9 @@ bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
     return a.num == b.num && a.gen == b.gen;
 }
 
-// The page renderer draws at the view's scale; a row keeps no more than a thumbnail's width of it.
-constexpr int kPictureWidth = int(CThumbRender::kThumbScaleNumerator + 0.5f);
+// A row asked for without a view's size keeps no more than a thumbnail's default width of the
+// page renderer's picture.
+const QSize kDefaultBox(int(CThumbRender::kThumbScaleNumerator + 0.5f), 1 << 20);
 
 } // namespace
 
@@ -167,11 +168,12 @@ void CThumbListModel::StorePicture(ThumbItem* item, const QImage& image) const
     item->stale = false;
 }
 
-QImage CThumbListModel::PageRenderImage(int row) const
+QImage CThumbListModel::PageRenderImage(int row, const QSize& box) const
 {
     QImage image = m_core->GetPageRender()->GetPageImage(row + 1);
-    if (image.width() > kPictureWidth)
-        image = image.scaledToWidth(kPictureWidth, Qt::SmoothTransformation);
+    const QSize fitted = image.size().scaled(box.isEmpty() ? kDefaultBox : box, Qt::KeepAspectRatio);
+    if (image.width() > fitted.width())
+        image = ShrinkPictureByArea(image, fitted);
     return image;
 }
 
@@ -180,29 +182,41 @@ QVariant CThumbListModel::data(const QModelIndex& index, int role) const
     ThumbItem* item = index.isValid() ? Item(index.row()) : nullptr;
     if (role != kImageRole || !item)
         return QVariant();
-    if (item->hasImage && !item->stale)
-        return item->image;
+    return UpdatePicture(item, index.row(), QSize()) ? QVariant(item->image) : QVariant();
+}
+
+QImage CThumbListModel::Picture(const QModelIndex& index, const QSize& box) const
+{
+    ThumbItem* item = index.isValid() ? Item(index.row()) : nullptr;
+    return item && UpdatePicture(item, index.row(), box) ? item->image : QImage();
+}
+
+bool CThumbListModel::UpdatePicture(ThumbItem* item, int row, const QSize& box) const
+{
+    if (item->hasImage && !item->stale && CThumbRender::Covers(item->image.size(), box))
+        return true;
     if (!m_core)
-        return item->hasImage ? QVariant(item->image) : QVariant();
+        return item->hasImage;
     CThumbRender* thumbs = m_core->GetThumbRender();
-    TakeMissingPageId(item, index.row());
+    TakeMissingPageId(item, row);
     if (item->stale) {
         // The view's renderer may have drawn the changed page already.
-        const QImage page = PageRenderImage(index.row());
+        const QImage page = PageRenderImage(row, box);
         if (!page.isNull()) {
             StorePicture(item, page);
-            return item->image;
+            return true;
         }
     }
-    // Thumbnails are dropped when their page changes, so a cached one shows the page as it is.
+    // Thumbnails are dropped when their page changes, so a cached one shows the page as it is; one
+    // smaller than the row's own (drawn for a smaller view) does not replace it.
     const QImage cached = thumbs->GetThumb(item->pageId);
-    if (!cached.isNull()) {
+    if (!cached.isNull() && (!item->hasImage || item->stale || cached.width() > item->image.width()))
         StorePicture(item, cached);
-        return item->image;
-    }
-    // Asked on every read until it comes: a request the renderer dropped is made again.
-    thumbs->RequestThumb(item->pageId);
-    return item->hasImage ? QVariant(item->image) : QVariant();
+    // Asked on every read until it comes: a request the renderer dropped is made again. A smaller
+    // picture stands in meanwhile.
+    if (cached.isNull() || !CThumbRender::Covers(cached.size(), box))
+        thumbs->RequestThumb(item->pageId, box);
+    return item->hasImage;
 }
 
 bool CThumbListModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -259,7 +273,7 @@ bool CThumbListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, i
     return true;
 }
 
-void CThumbListModel::LoadThumb(const QModelIndex& index)
+void CThumbListModel::LoadThumb(const QModelIndex& index, const QSize& box)
 {
     ThumbItem* item = index.isValid() ? Item(index.row()) : nullptr;
     if (!item || item->hasImage || !m_core)
@@ -267,11 +281,10 @@ void CThumbListModel::LoadThumb(const QModelIndex& index)
     CThumbRender* thumbs = m_core->GetThumbRender();
     TakeMissingPageId(item, index.row());
     const QImage cached = thumbs->GetThumb(item->pageId);
-    if (cached.isNull()) {
-        thumbs->RequestThumb(item->pageId);
-        return;
-    }
-    setData(index, cached, kImageRole);
+    if (cached.isNull() || !CThumbRender::Covers(cached.size(), box))
+        thumbs->RequestThumb(item->pageId, box);
+    if (!cached.isNull())
+        setData(index, cached, kImageRole);
 }
 
 void CThumbListModel::RefreshRow(const QModelIndex& index)

@@ -39,9 +39,13 @@ public:
 
     // Builds the rows of the core's document; answers the first page's size in points.
     QSize SetupPdf(CPdfCore* core);
-    // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it; a row with a
-    // picture is left alone.
-    void LoadThumb(const QModelIndex& index);
+    // Takes the row's thumbnail from the renderer's cache, or asks the renderer for it to fill the
+    // box (in pixels; see CThumbRender::RequestThumb); a row with a picture is left alone.
+    void LoadThumb(const QModelIndex& index, const QSize& box = QSize());
+    // The row's picture for a view that shows it filling the box (in pixels, its shape kept), as
+    // data() answers kImageRole; a row whose picture is smaller than the box asks the renderer for a
+    // larger one, and the smaller one stands in until it comes. An empty box takes any picture.
+    QImage Picture(const QModelIndex& index, const QSize& box) const;
     void RefreshRow(const QModelIndex& index);
 
     // Page operations of the thumbnail list, carried out by the document's page module; the rows
@@ -132,8 +136,10 @@ private:
     static QList<int> ListedRows(const QVariantMap& pageSet);
     static bool IsAll(const QVariantMap& pageSet);
     void StorePicture(ThumbItem* item, const QImage& image) const;
-    // The page renderer's whole-page image of the row, reduced to thumbnail size; null when none.
-    QImage PageRenderImage(int row) const;
+    // The page renderer's whole-page image of the row, reduced to fill the box; null when none.
+    QImage PageRenderImage(int row, const QSize& box) const;
+    // Brings the row's picture up to date as a read of it (see Picture) does; whether it has one.
+    bool UpdatePicture(ThumbItem* item, int row, const QSize& box) const;
     PDFCORE_OBJECT_ID PageIdAt(int pageIndex) const;
     // A row made while the document had read only its first pages (see
     // PdfDocument::HasEveryPageRead) has no page id: it takes its page's as it is shown.

@@ -101,7 +101,7 @@ void CThumbListView::SetCurrentRow(int row)
     const QModelIndex index = thumbs->index(row);
     setCurrentIndex(index);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
-    thumbs->LoadThumb(thumbs->index(row));
+    thumbs->LoadThumb(thumbs->index(row), m_delegate->PictureBox(devicePixelRatioF()));
 }
 
 void CThumbListView::SetPrintEnabled(bool enabled)

@@ -106,6 +106,10 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     m_thumbRender = std::make_unique<CThumbRender>();
     m_thumbRender->SetPageImageSource(
         [this](const PDFCORE_OBJECT_ID& pageId) { return m_pageRender->GetPageImage(pageId); });
+    m_thumbRender->SetPageImagePending(
+        [this](const PDFCORE_OBJECT_ID& pageId) { return m_pageRender->IsDrawingWholePage(pageId); });
+    connect(m_pageRender.get(), &CPageRender::SignalPageRendered, m_thumbRender.get(),
+            [thumbs = m_thumbRender.get()] { thumbs->ViewPageDrawn(); }, Qt::DirectConnection);
 
     // The comment and element modules connect to the undo module and the search module to the text
     // renderer when they get their owner, so those exist first.

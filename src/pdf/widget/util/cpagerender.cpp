@@ -253,6 +253,24 @@ bool CPageRender::HasWholePageImage(int pageNo) const
     return FindWholePageEntry(pageId, true) >= 0;
 }
 
+bool CPageRender::IsDrawingWholePage(const PDFCORE_OBJECT_ID& pageId) const
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return false;
+    const auto ofPage = [&](const PageRenderRequest& request) {
+        return request.pageNo > 0 && request.tile.level == 0 && !request.stop &&
+               SameId(display->GetPageId(request.pageNo), pageId);
+    };
+    {
+        std::lock_guard<std::mutex> lock(m_currentMutex);
+        if (ofPage(m_current))
+            return true;
+    }
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    return std::any_of(m_queue.begin(), m_queue.end(), ofPage);
+}
+
 int CPageRender::GetCachedImageCount() const
 {
     std::lock_guard<std::mutex> lock(m_cacheMutex);

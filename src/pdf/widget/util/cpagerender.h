@@ -102,6 +102,8 @@ public:
     // The same, for the page with this engine id.
     QImage GetPageImage(const PDFCORE_OBJECT_ID& pageId) const;
     bool HasWholePageImage(int pageNo) const;
+    // Whether a whole-page picture of the page waits in the queue or is being drawn; from any thread.
+    bool IsDrawingWholePage(const PDFCORE_OBJECT_ID& pageId) const;
 
     // For diagnostics and benchmarks: whether a request waits or is being rendered, a copy of the
     // queue (oldest first) and the number of cached images.

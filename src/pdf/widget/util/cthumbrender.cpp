@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -47,6 +49,14 @@ Q_LOGGING_CATEGORY(lcThumbs, "korvan.thumbs")
 bool SameId(const PDFCORE_OBJECT_ID& a, const PDFCORE_OBJECT_ID& b)
 {
     return a.num == b.num && a.gen == b.gen;
+}
+
+// The box of two requests of a page: the larger, an empty one (the default width) giving way.
+QSize MergedBox(const QSize& a, const QSize& b)
+{
+    if (a.isEmpty())
+        return b;
+    return b.isEmpty() ? a : a.expandedTo(b);
 }
 
 void WritePngData(png_structp png, png_bytep data, png_size_t length)
@@ -217,13 +227,22 @@ public:
             return ShrinkPairs<3>(across);
         case 4:
             return ShrinkPairs<4>(across);
+        case 5:
+            return ShrinkPairs<5>(across);
+        case 6:
+            return ShrinkPairs<6>(across);
+        case 7:
+            return ShrinkPairs<7>(across);
+        case 8:
+            return ShrinkPairs<8>(across);
         default:
             return ShrinkPairs<0>(across);
         }
     }
 
 private:
-    // N pairs a target pixel, spelt out; 0 for any number.
+    // N pairs a target pixel, spelt out (a shrink to a sixth or more of the width takes five or
+    // more); 0 for any number.
     template <int N> void ShrinkPairs(Lanes* across) const
     {
         const int each = N > 0 ? N : m_pairsEach;
@@ -232,12 +251,9 @@ private:
             const Lanes* pair = &m_pairs[size_t(m_firstPair[size_t(t)])];
             __m128i sum = _mm_madd_epi16(pair[0].v, shares[0].v);
             if (N > 0) {
-                if (N > 1)
-                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[1].v, shares[1].v));
-                if (N > 2)
-                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[2].v, shares[2].v));
-                if (N > 3)
-                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[3].v, shares[3].v));
+                // Spelt out by the compiler: N is known here.
+                for (int k = 1; k < N; ++k)
+                    sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[k].v, shares[k].v));
             } else {
                 for (int k = 1; k < each; ++k)
                     sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[k].v, shares[k].v));
@@ -553,6 +569,10 @@ void CThumbRender::CloseDocument()
     std::lock_guard<std::mutex> busy(m_busyMutex);
     SaveUnsavedFirstThumb();
     m_scanPages.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_waitingForView.clear();
+    }
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
     DropPending();
@@ -640,6 +660,39 @@ void CThumbRender::SetPageImageSource(PageImageSource source)
     m_pageImage = std::move(source);
 }
 
+void CThumbRender::SetPageImagePending(PageImagePending pending)
+{
+    m_pageImagePending = std::move(pending);
+}
+
+void CThumbRender::ViewPageDrawn()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        ++m_viewRenders;
+        if (m_waitingForView.empty())
+            return;
+        RequeueWaiting();
+    }
+    m_queueCondition.notify_all();
+}
+
+// Queue mutex held. Back in the queue as the newest wishes, merged with a request of the page made
+// meanwhile.
+void CThumbRender::RequeueWaiting()
+{
+    for (ThumbRequest waiting : std::exchange(m_waitingForView, {})) {
+        auto queued = std::find_if(m_queue.begin(), m_queue.end(), [&](const ThumbRequest& request) {
+            return SameId(request.pageId, waiting.pageId);
+        });
+        if (queued != m_queue.end()) {
+            waiting.box = MergedBox(waiting.box, queued->box);
+            m_queue.erase(queued);
+        }
+        m_queue.push_back(waiting);
+    }
+}
+
 void CThumbRender::SetShowWait(ShowWait wait)
 {
     m_showWait = std::move(wait);
@@ -662,11 +715,24 @@ bool CThumbRender::FillGeometry(PdfDocument* document, ThumbRequest* request)
     if (!(size.width > 0) || !(size.height > 0))
         return false;
     request->pageRect = QRectF(0, 0, size.width, size.height);
-    request->scale = float(kThumbScaleNumerator / size.width);
+    QSize box = request->box;
+    // The recent list's picture is the first page's thumbnail.
+    if (index == 0 && !box.isEmpty())
+        box = box.expandedTo(request->recentBox);
+    request->scale = box.isEmpty() ? float(kThumbScaleNumerator / size.width)
+                                   : float(std::min(box.width() / size.width, box.height() / size.height));
     return true;
 }
 
-void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
+bool CThumbRender::Covers(const QSize& picture, const QSize& box)
+{
+    if (box.isEmpty())
+        return true;
+    const QSize fitted = picture.scaled(box, Qt::KeepAspectRatio);
+    return fitted.width() <= picture.width() + 1 && fitted.height() <= picture.height() + 1;
+}
+
+void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& box)
 {
     PdfDocument* document = nullptr;
     bool waiting = false;
@@ -675,24 +741,36 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId)
         document = Document();
         waiting = m_pending != nullptr;
     }
-    if ((!document && !waiting) || IsCurrent(pageId))
+    if ((!document && !waiting) || IsCurrent(pageId, box))
         return;
     ThumbRequest request;
     request.pageId = pageId;
+    request.box = box;
+    // In the screen's pixels, as the list's box is.
+    const qreal ratio = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                            ? qGuiApp->devicePixelRatio()
+                            : 1.0;
+    request.recentBox = QSize(kRecentPictureSide, kRecentPictureSide) * ratio;
     // The worker fills in the page's geometry: finding the page takes the engine's lock, which a
     // render of the view's pages may hold for tens of milliseconds, and the list asks from its paint.
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         {
             std::lock_guard<std::mutex> cacheLock(m_cacheMutex);
-            if (FindThumb(pageId) >= 0)
+            const int cached = FindThumb(pageId);
+            if (cached >= 0 && Covers(m_cache[size_t(cached)]->image.size(), box))
                 return;
         }
-        // A page asked for again moves to the back of the queue, so the newest wish is served first.
-        m_queue.erase(
-            std::remove_if(m_queue.begin(), m_queue.end(),
-                           [&](const ThumbRequest& queued) { return SameId(queued.pageId, pageId); }),
-            m_queue.end());
+        // A page asked for again moves to the back of the queue, so the newest wish is served first,
+        // at the larger of the two sizes.
+        for (auto queued = m_queue.begin(); queued != m_queue.end();) {
+            if (!SameId(queued->pageId, pageId)) {
+                ++queued;
+                continue;
+            }
+            request.box = MergedBox(request.box, queued->box);
+            queued = m_queue.erase(queued);
+        }
         if (int(m_queue.size()) >= kMaxQueuedRequests)
             m_queue.erase(m_queue.begin());
         m_queue.push_back(request);
@@ -800,8 +878,14 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
     // Idle work wakes the worker to ask for the gate, and again once the gate is open.
-    m_queueCondition.wait(
-        lock, [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); });
+    const auto ready = [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); };
+    // A view that stopped drawing (its window closing) leaves the thumbnails waiting for it to be
+    // looked at again now and then: drawn here if the view has given up the page.
+    while (!m_waitingForView.empty() && !ready()) {
+        if (!m_queueCondition.wait_for(lock, std::chrono::milliseconds(kViewWaitMs), ready))
+            RequeueWaiting();
+    }
+    m_queueCondition.wait(lock, ready);
     if (m_queue.empty()) {
         *request = ThumbRequest();
         request->checksOnly = true;
@@ -934,11 +1018,13 @@ void CThumbRender::SetCurrentRequest(const ThumbRequest& request)
     m_current = request;
 }
 
-bool CThumbRender::IsCurrent(const PDFCORE_OBJECT_ID& pageId) const
+bool CThumbRender::IsCurrent(const PDFCORE_OBJECT_ID& pageId, const QSize& box) const
 {
     std::lock_guard<std::mutex> lock(m_currentMutex);
-    // A render that an edit overtook does not count: its picture will not be kept.
-    return SameId(m_current.pageId, pageId) && m_current.generation == m_contentGeneration;
+    // A render that an edit overtook does not count: its picture will not be kept. Nor does one
+    // smaller than the box.
+    return SameId(m_current.pageId, pageId) && m_current.generation == m_contentGeneration &&
+           (box.isEmpty() || (!m_current.box.isEmpty() && m_current.box.expandedTo(box) == m_current.box));
 }
 
 void CThumbRender::ProcessRequest(ThumbRequest request)
@@ -951,7 +1037,14 @@ void CThumbRender::ProcessRequest(ThumbRequest request)
     const int index = document->GetPageIndex(request.pageId);
     if (index < 0)
         return;
+    quint64 viewRenders = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        viewRenders = m_viewRenders;
+    }
     QImage image = FromPageImage(request);
+    if (image.isNull() && WaitForViewPicture(request, viewRenders))
+        return;
     if (image.isNull())
         image = m_render(document, index, request.scale);
     if (image.isNull())
@@ -984,6 +1077,32 @@ QImage CThumbRender::FromPageImage(const ThumbRequest& request) const
     if (page.isNull() || size.isEmpty() || page.width() < size.width() || page.height() < size.height())
         return QImage();
     return ShrinkByArea(page, size);
+}
+
+// Busy mutex held. A render the view finished since the picture was looked for may have brought
+// it: the request is then looked at again at once.
+bool CThumbRender::WaitForViewPicture(const ThumbRequest& request, quint64 viewRenders)
+{
+    if (!m_pageImagePending || !m_pageImagePending(request.pageId))
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        // Looked up again when it is taken: an edit may change the page meanwhile.
+        ThumbRequest waiting = request;
+        waiting.scale = 0;
+        for (auto it = m_waitingForView.begin(); it != m_waitingForView.end(); ++it) {
+            if (SameId(it->pageId, request.pageId)) {
+                waiting.box = MergedBox(waiting.box, it->box);
+                m_waitingForView.erase(it);
+                break;
+            }
+        }
+        m_waitingForView.push_back(waiting);
+        if (viewRenders != m_viewRenders)
+            RequeueWaiting();
+    }
+    m_queueCondition.notify_all();
+    return true;
 }
 
 bool CThumbRender::StoreThumb(const ThumbRequest& request, const QImage& image)

@@ -32,6 +32,11 @@ OXPDF_EXPORT QImage ShrinkPictureByArea(const QImage& picture, const QSize& size
 struct ThumbRequest
 {
     PDFCORE_OBJECT_ID pageId{};
+    // The pixels the picture is drawn to fill, its shape kept (see CThumbRender::RequestThumb);
+    // empty for the default width.
+    QSize box;
+    // The first page's picture is written for the recent list too: at least this box.
+    QSize recentBox;
     float scale = 0.0f; // 0 until the worker takes the request and looks the page up
     QRectF pageRect;    // (0, 0, width, height) in points
     bool stop = false;  // the worker ends when it takes this request
@@ -79,12 +84,17 @@ public:
     // no such picture of it.
     using PageImageSource = std::function<QImage(const PDFCORE_OBJECT_ID& pageId)>;
 
-    // Every thumbnail is about this many pixels wide: the scale of a page is this over its width.
+    // A thumbnail asked for without a size is about this many pixels wide: the scale of a page is
+    // this over its width.
     static constexpr float kThumbScaleNumerator = 373.3333435058594f;
+    // The recent list shows the first page's picture in a square of this many points at most.
+    static constexpr int kRecentPictureSide = 124;
     static constexpr int kMaxQueuedRequests = 128;
     static constexpr int kMaxCachedThumbs = 64;
     static constexpr float kScannedPageThreshold = 0.8f;
     static constexpr int kScanDecisionPages = 3;
+    // How long a thumbnail waits for the view's picture before it is looked at again.
+    static constexpr int kViewWaitMs = 500;
 
     explicit CThumbRender(QObject* parent = nullptr);
     ~CThumbRender() override;
@@ -120,6 +130,15 @@ public:
     // Where a thumbnail of a page the view has drawn is taken from instead of drawing it again; set
     // before the first request.
     void SetPageImageSource(PageImageSource source);
+    // Whether the view is drawing the whole page (it waits, or is under way): its thumbnail then
+    // waits for that picture (see ViewPageDrawn) rather than being drawn here, so that it is the
+    // same picture whichever comes first, and costs a shrink instead of a render. Set before the
+    // first request; without it nothing waits.
+    using PageImagePending = std::function<bool(const PDFCORE_OBJECT_ID& pageId)>;
+    void SetPageImagePending(PageImagePending pending);
+    // The view has finished a render, from any thread: thumbnails that waited for its pictures are
+    // looked at again.
+    void ViewPageDrawn();
     // Asked on the GUI thread, once each time the worker runs out of thumbnails, before the idle work
     // starts: true when the window has yet to settle with what was drawn, and then it calls the
     // function given once it has. Without it the idle work waits only for what the GUI thread had to
@@ -127,9 +146,16 @@ public:
     using ShowWait = std::function<bool(std::function<void()> shown)>;
     void SetShowWait(ShowWait wait);
 
-    void RequestThumb(const PDFCORE_OBJECT_ID& pageId);
-    // A copy of the page's cached thumbnail; a null image when there is none.
+    // Asks for the page's picture filling the box (in pixels) with its shape kept, so that a list
+    // shows it without scaling; an empty box asks for the default width. A cached picture at least
+    // that large answers it, and so does a render of one under way; a larger box asked of a page
+    // queued already enlarges its request.
+    void RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& box = QSize());
+    // A copy of the page's cached thumbnail, whatever its size; a null image when there is none.
     QImage GetThumb(const PDFCORE_OBJECT_ID& pageId) const;
+    // Whether a picture is as large as the box asks: fitted into the box with its shape kept, it is
+    // not made larger (beyond rounding). An empty box is covered by any picture.
+    static bool Covers(const QSize& picture, const QSize& box);
     // The page's content changed: its thumbnail is dropped, and a render of it already under way is
     // not kept.
     void DropThumb(const PDFCORE_OBJECT_ID& pageId);
@@ -180,8 +206,11 @@ private:
         Open
     };
     static QEvent::Type IdleGateEvent();
-    // Queue mutex held.
-    bool HasIdleWork() const { return m_loadChecksWanted || m_firstThumbWaiting || m_scanWaiting; }
+    // Queue mutex held. Thumbnails waiting for the view's pictures come first.
+    bool HasIdleWork() const
+    {
+        return m_waitingForView.empty() && (m_loadChecksWanted || m_firstThumbWaiting || m_scanWaiting);
+    }
     void AskForIdleGate();
     void PostIdleGateEvent(quint64 ask);
 
@@ -196,10 +225,16 @@ private:
     void SaveUnsavedFirstThumb();
     void WriteFirstThumb(const QImage& image);
     void SetCurrentRequest(const ThumbRequest& request);
-    bool IsCurrent(const PDFCORE_OBJECT_ID& pageId) const;
+    // Whether the render under way is of the page, at least as large as the box.
+    bool IsCurrent(const PDFCORE_OBJECT_ID& pageId, const QSize& box) const;
     void ProcessRequest(ThumbRequest request);
-    // False when an edit overtook the render.
+    // The request's picture shrunk from the view's; null when the view has none large enough.
     QImage FromPageImage(const ThumbRequest& request) const;
+    // Sets the request aside until the view's next finished render when the view is drawing the
+    // page (see SetPageImagePending); viewRenders is the count of those read before the view's
+    // picture was looked for.
+    bool WaitForViewPicture(const ThumbRequest& request, quint64 viewRenders);
+    void RequeueWaiting();
     bool StoreThumb(const ThumbRequest& request, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
     void DecideScan();
@@ -237,6 +272,10 @@ private:
     bool m_scanWaiting = false;
     IdleGate m_idleGate = IdleGate::Closed;
     quint64 m_idleAsk = 0;
+    // Requests waiting for the view's picture of their page, and the count of the view's finished
+    // renders (both guarded by the queue mutex).
+    std::vector<ThumbRequest> m_waitingForView;
+    quint64 m_viewRenders = 0;
 
     mutable std::mutex m_currentMutex;
     ThumbRequest m_current;
@@ -260,6 +299,7 @@ private:
     LoadFunction m_load; // guarded by the document mutex
     RenderFunction m_render;
     PageImageSource m_pageImage;
+    PageImagePending m_pageImagePending;
     ShowWait m_showWait;         // GUI thread
     quint64 m_showWaitedAsk = 0; // GUI thread: the ask whose wait m_showWait was asked for
     ScannedPageTest m_scannedTest;
