@@ -1,32 +1,15 @@
 #include "desktopbus.h"
 
-#include "csystemutils.h"
-#include "loggerobject.h"
+#include "loadedmodule.h"
 
 namespace OxBase {
 
 namespace {
 
-using ModuleFunction = DesktopBusModule* (*)();
-
-struct LoadedModule
+const LoadedModule<DesktopBusModule>& Loaded()
 {
-    DesktopBusModule* module = nullptr;
-    QString error;
-};
-
-const LoadedModule& Loaded()
-{
-    // Made once, by whichever thread asks first; the others wait for it.
-    static const LoadedModule loaded = [] {
-        LoadedModule result;
-        const auto function = reinterpret_cast<ModuleFunction>(CSystemUtils::ResolveModuleFunction(
-            QStringLiteral("OxDesktopBus"), "KorvanDesktopBusModule", &result.error));
-        result.module = function ? function() : nullptr;
-        if (!result.module)
-            OX_LOG_ERROR(QStringLiteral("desktop bus module not loaded: %1").arg(result.error));
-        return result;
-    }();
+    static const LoadedModule<DesktopBusModule> loaded =
+        LoadModule<DesktopBusModule>(QStringLiteral("OxDesktopBus"), "KorvanDesktopBusModule", "desktop bus");
     return loaded;
 }
 

@@ -1,32 +1,15 @@
 #include "networkmodule.h"
 
-#include "csystemutils.h"
-#include "loggerobject.h"
+#include "loadedmodule.h"
 
 namespace OxBase {
 
 namespace {
 
-using ModuleFunction = NetworkModule* (*)();
-
-struct LoadedModule
+const LoadedModule<NetworkModule>& Loaded()
 {
-    NetworkModule* module = nullptr;
-    QString error;
-};
-
-const LoadedModule& Loaded()
-{
-    // Made once, by whichever thread asks first; the others wait for it.
-    static const LoadedModule loaded = [] {
-        LoadedModule result;
-        const auto function = reinterpret_cast<ModuleFunction>(CSystemUtils::ResolveModuleFunction(
-            QStringLiteral("OxNetwork"), "KorvanNetworkModule", &result.error));
-        result.module = function ? function() : nullptr;
-        if (!result.module)
-            OX_LOG_ERROR(QStringLiteral("network module not loaded: %1").arg(result.error));
-        return result;
-    }();
+    static const LoadedModule<NetworkModule> loaded =
+        LoadModule<NetworkModule>(QStringLiteral("OxNetwork"), "KorvanNetworkModule", "network");
     return loaded;
 }
 
