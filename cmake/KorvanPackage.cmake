@@ -30,7 +30,7 @@ set(_libdir lib/${KORVAN_PACKAGE_NAME})
 set(_datadir share/${KORVAN_PACKAGE_NAME})
 set(_docdir share/doc/${KORVAN_PACKAGE_NAME})
 set(_shipped_libs OxBase OxNetwork OxZip OxDesktopBus SmtpMime graphics pdfcore_sdk pdfprint_sdk OxControl OxCore
-                  OxPDF OxPrint KvTools)
+                  OxPDFDocument OxPDF OxPrint KvTools)
 set_target_properties(Korvan ${_shipped_libs} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS Korvan ${_shipped_libs} RUNTIME DESTINATION ${_libdir} LIBRARY DESTINATION ${_libdir})
 install(TARGETS KvPngReader LIBRARY DESTINATION ${_libdir}/imageformats)

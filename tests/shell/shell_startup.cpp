@@ -1,6 +1,7 @@
 #include "kvtest.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
@@ -181,6 +182,29 @@ private slots:
         QVERIFY(ldd.waitForFinished(30000));
         const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
         QVERIFY2(loaded.contains(QLatin1String("libQt5Widgets.so")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(library), qPrintable(loaded));
+    }
+
+    // A program that only opens and draws documents links the document core, which brings the
+    // engine and Qt Core and nothing of the window library or the display.
+    void documentCoreLinksNoWindowLibrary_data()
+    {
+        QTest::addColumn<QString>("library");
+        for (const char* name : {"libQt5Widgets.so", "libQt5Gui.so", "libOxPDF.so", "libOxCore.so",
+                                 "libOxControl.so", "libgraphics.so", "libGL.so", "libX11.so"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void documentCoreLinksNoWindowLibrary()
+    {
+        QFETCH(QString, library);
+        const QString core = QFileInfo(ProgramPath()).absolutePath() + QStringLiteral("/libOxPDFDocument.so");
+        QVERIFY2(QFileInfo::exists(core), qPrintable(core));
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {core});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libpdfcore_sdk.so")), qPrintable(loaded));
+        QVERIFY2(loaded.contains(QLatin1String("libQt5Core.so")), qPrintable(loaded));
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
     }
 
