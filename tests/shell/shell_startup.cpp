@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtPlugin>
@@ -206,6 +207,33 @@ private slots:
         QVERIFY2(loaded.contains(QLatin1String("libpdfcore_sdk.so")), qPrintable(loaded));
         QVERIFY2(loaded.contains(QLatin1String("libQt5Core.so")), qPrintable(loaded));
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
+    }
+
+    // The program and its libraries look for libraries beside themselves and in the system's
+    // folders only: an empty run path entry would search the current folder (for every system
+    // library, at every start) and load whatever stands there under a library's name.
+    void programAndLibrariesSearchNoCurrentFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so", "libOxCore.so",
+                                 "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void programAndLibrariesSearchNoCurrentFolder()
+    {
+        QFETCH(QString, file);
+        const QString path = QFileInfo(ProgramPath()).absolutePath() + QLatin1Char('/') + file;
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), path});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        const QRegularExpression runPath(QStringLiteral("\\((?:RUNPATH|RPATH)\\)[^\\[]*\\[([^\\]]*)\\]"));
+        for (auto it = runPath.globalMatch(dynamic); it.hasNext();) {
+            const QString entries = it.next().captured(1);
+            for (const QString& entry : entries.split(QLatin1Char(':')))
+                QVERIFY2(!entry.isEmpty(), qPrintable(file + QStringLiteral(": ") + entries));
+        }
     }
 
     // The suites' build carries the test-driver hook the end-to-end suites need; a build without it
