@@ -29,9 +29,16 @@ set(KORVAN_APPSTREAM_ID "com.example.korvan.${KORVAN_DESKTOP_ID}")
 set(_libdir lib/${KORVAN_PACKAGE_NAME})
 set(_datadir share/${KORVAN_PACKAGE_NAME})
 set(_docdir share/doc/${KORVAN_PACKAGE_NAME})
-set(_shipped_libs OxBase OxNetwork OxZip OxDesktopBus SmtpMime graphics pdfcore_sdk pdfprint_sdk OxControl OxCore
-                  OxPDF OxPrint KvTools)
-set_target_properties(Korvan ${_shipped_libs} PROPERTIES INSTALL_RPATH "$ORIGIN")
+set(_engine_libs pdfcore_sdk pdfprint_sdk)
+set(_shipped_libs OxBase OxNetwork OxZip OxDesktopBus SmtpMime graphics ${_engine_libs} OxControl OxCore
+                  OxPDFDocument OxPDF OxPrint KvTools)
+# The program and its libraries find one another beside themselves, in the build folder as once
+# installed: the run path is the same in both, so installing leaves it alone. (A build run path
+# that differs is padded to the installed one's length with empty entries, which the loader reads
+# as the current folder and searches for every system library.) The engine libraries need only
+# system libraries and have no run path.
+set_target_properties(Korvan ${_shipped_libs} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
+set_target_properties(${_engine_libs} PROPERTIES INSTALL_RPATH "")
 install(TARGETS Korvan ${_shipped_libs} RUNTIME DESTINATION ${_libdir} LIBRARY DESTINATION ${_libdir})
 install(TARGETS KvPngReader LIBRARY DESTINATION ${_libdir}/imageformats)
 # The icon engine's entry is in OxControl (src/control/CMakeLists.txt): Qt finds it through this link.

@@ -5,7 +5,10 @@
 //     static int RunTiles(const BenchOptions& options) { ...; return 0; }
 //     static BenchModeRegistrar tilesMode("--tiles", "render pages as the view's tiles", RunTiles);
 //
-// The mode whose flag is on the command line runs instead of the default render.
+// The mode whose flag is on the command line runs instead of the default render. Modes that need the
+// window library's modules live in window/, built as a module the program loads when it meets an
+// argument its own modes do not know; each binary keeps a registry of its own, and the program adds
+// the module's to its.
 
 #include <QString>
 #include <QStringList>

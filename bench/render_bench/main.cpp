@@ -7,13 +7,16 @@
 // render wall runs from the moment every thread has its document to the last page drawn; the wall,
 // from before the open. It also prints what the process spent before main (loading its libraries and
 // running their static constructors) and in all, so that a whole-process time can be split.
+//
+// The program links the document core and the engine only, as a program that just opens and draws
+// documents would: the modes that drive the window library's modules (tiles, search, text, organise,
+// images) are in render_bench_window.so beside it, loaded when the command line names one of them.
 
 #include "benchmode.h"
 #include "pdfdocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 
 #include <algorithm>
 #include <atomic>
@@ -21,36 +24,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <dlfcn.h>
 #include <link.h>
 #include <memory>
 #include <mutex>
 #include <sys/resource.h>
 #include <thread>
-
-std::vector<BenchMode>& BenchModes()
-{
-    static std::vector<BenchMode> modes;
-    return modes;
-}
-
-double BenchNowMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double BenchPeakMemoryMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-void BenchPageRange(const BenchOptions& options, int pageCount, int* first, int* last)
-{
-    *first = std::max(0, options.firstPage - 1);
-    *last = options.lastPage < 0 ? pageCount - 1 : std::min(pageCount - 1, options.lastPage - 1);
-}
 
 namespace {
 
@@ -84,8 +63,30 @@ int LoadedLibraries()
     return count - 1; // the program itself is listed too
 }
 
+// Adds the modes of the window module to the program's own. False, with a message, when it cannot
+// be loaded.
+bool LoadWindowModes()
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/render_bench_window.so");
+    void* module = dlopen(path.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
+    using ModesFn = std::vector<BenchMode>* (*)();
+    const auto modes = module ? reinterpret_cast<ModesFn>(dlsym(module, "RenderBenchWindowModes")) : nullptr;
+    if (!modes) {
+        std::fprintf(stderr, "the window modes are not available: %s\n", dlerror());
+        return false;
+    }
+    for (const BenchMode& mode : *modes())
+        BenchModes().push_back(mode);
+    loaded = true;
+    return true;
+}
+
 void Usage()
 {
+    LoadWindowModes();
     std::fprintf(stderr, "usage: render_bench FILE [--scale S] [--pages A-B] [--threads N] [--png DIR]");
     for (const BenchMode& mode : BenchModes())
         std::fprintf(stderr, " [%s]", qPrintable(mode.flag));
@@ -209,11 +210,9 @@ void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>
         }
         ++totals->pages;
         if (!options.pngDir.isEmpty()) {
-            const QImage image(PDFCORE_GetBitmapData(bitmap.get()), PDFCORE_GetBitmapWidth(bitmap.get()),
-                               PDFCORE_GetBitmapHeight(bitmap.get()), PDFCORE_GetBitmapStride(bitmap.get()),
-                               QImage::Format_RGBX8888);
-            image.save(QDir(options.pngDir)
-                           .filePath(QStringLiteral("page-%1.png").arg(page + 1, 4, 10, QLatin1Char('0'))));
+            const QString name = QStringLiteral("page-%1.png").arg(page + 1, 4, 10, QLatin1Char('0'));
+            if (!SaveBitmapToFile(bitmap.get(), QDir(options.pngDir).filePath(name).toUtf8().constData(), 0))
+                ++totals->failures;
         }
     }
     totals->processorMicros += ThreadProcessorMicros() - processorStart;
@@ -345,7 +344,13 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BenchOptions options;
     const BenchMode* mode = nullptr;
-    if (!ParseArguments(app.arguments(), &options, &mode)) {
+    bool parsed = ParseArguments(app.arguments(), &options, &mode);
+    // An argument the program's own modes do not know may name a window mode, or belong to one.
+    if (parsed && !mode && !options.modeArgs.isEmpty() && LoadWindowModes()) {
+        options = BenchOptions();
+        parsed = ParseArguments(app.arguments(), &options, &mode);
+    }
+    if (!parsed) {
         Usage();
         return 64;
     }

@@ -2,6 +2,7 @@
 // allocate afterwards, and pages drawn into heap memory used again by other bitmaps before.
 // A suite of its own: the room changes the C library's settings for the whole process.
 
+#include "bitmapimage.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"

@@ -1,6 +1,7 @@
 // Filling in a form through the engine: every field kind read and written, refusals, one undo
 // step per change, reset, scripts left unrun, and what other PDF tools see in the saved file.
 
+#include "bitmapimage.h"
 #include "formfixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"

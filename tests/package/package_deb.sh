@@ -20,6 +20,7 @@ echo "package: $(basename "$deb")"
 
 contents=$(dpkg-deb --contents "$deb")
 for path in "usr/lib/$name/Korvan" "usr/bin/$name" "usr/lib/$name/libOxPDF.so" \
+            "usr/lib/$name/libOxPDFDocument.so" \
             "usr/lib/$name/imageformats/libKvPngReader.so" "usr/lib/$name/iconengines/libKvLazyIcon.so" \
             "usr/lib/$name/tools/pdf_tool/bin/pdf_tool" \
             "usr/lib/$name/tools/pdf_tool/plugin.json" "usr/lib/$name/tools/pdf_tool/pdf_tool.conf" \

@@ -3,6 +3,7 @@
 // application data folder, the bounded queue and cache, writes of the same thumbnail file from two
 // threads, and the idle work that waits until the thumbnails drawn are shown.
 
+#include "bitmapimage.h"
 #include "cthumbrender.h"
 #include "kvtest.h"
 #include "pdfdocument.h"

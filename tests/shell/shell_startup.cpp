@@ -1,10 +1,12 @@
 #include "kvtest.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtPlugin>
@@ -182,6 +184,56 @@ private slots:
         const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
         QVERIFY2(loaded.contains(QLatin1String("libQt5Widgets.so")), qPrintable(loaded));
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
+    }
+
+    // A program that only opens and draws documents links the document core, which brings the
+    // engine and Qt Core and nothing of the window library or the display.
+    void documentCoreLinksNoWindowLibrary_data()
+    {
+        QTest::addColumn<QString>("library");
+        for (const char* name : {"libQt5Widgets.so", "libQt5Gui.so", "libOxPDF.so", "libOxCore.so",
+                                 "libOxControl.so", "libgraphics.so", "libGL.so", "libX11.so"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void documentCoreLinksNoWindowLibrary()
+    {
+        QFETCH(QString, library);
+        const QString core = QFileInfo(ProgramPath()).absolutePath() + QStringLiteral("/libOxPDFDocument.so");
+        QVERIFY2(QFileInfo::exists(core), qPrintable(core));
+        QProcess ldd;
+        ldd.start(QStringLiteral("ldd"), {core});
+        QVERIFY(ldd.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libpdfcore_sdk.so")), qPrintable(loaded));
+        QVERIFY2(loaded.contains(QLatin1String("libQt5Core.so")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(library), qPrintable(loaded));
+    }
+
+    // The program and its libraries look for libraries beside themselves and in the system's
+    // folders only: an empty run path entry would search the current folder (for every system
+    // library, at every start) and load whatever stands there under a library's name.
+    void programAndLibrariesSearchNoCurrentFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so", "libOxCore.so",
+                                 "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void programAndLibrariesSearchNoCurrentFolder()
+    {
+        QFETCH(QString, file);
+        const QString path = QFileInfo(ProgramPath()).absolutePath() + QLatin1Char('/') + file;
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), path});
+        QVERIFY(readelf.waitForFinished(30000));
+        QCOMPARE(readelf.exitCode(), 0);
+        const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+        const QRegularExpression runPath(QStringLiteral("\\((?:RUNPATH|RPATH)\\)[^\\[]*\\[([^\\]]*)\\]"));
+        for (auto it = runPath.globalMatch(dynamic); it.hasNext();) {
+            const QString entries = it.next().captured(1);
+            for (const QString& entry : entries.split(QLatin1Char(':')))
+                QVERIFY2(!entry.isEmpty(), qPrintable(file + QStringLiteral(": ") + entries));
+        }
     }
 
     // The suites' build carries the test-driver hook the end-to-end suites need; a build without it

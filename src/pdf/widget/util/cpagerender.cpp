@@ -1,5 +1,6 @@
 #include "cpagerender.h"
 
+#include "bitmapimage.h"
 #include "cpdfcore.h"
 #include "displaymodule.h"
 #include "documentprefetch.h"

@@ -1,5 +1,6 @@
 #include "cthumbrender.h"
 
+#include "bitmapimage.h"
 #include "pdfdocument.h"
 
 #include <QCoreApplication>

@@ -84,21 +84,3 @@ bool SaveBitmapToFile(PDFCORE_BITMAP* bitmap, const char* path, int flag)
     return bitmap && PDFCORE_SaveBitmapToFile(bitmap, path, flag) == 0;
 }
 
-QImage TakeBitmapImage(PdfBitmapPtr bitmap, QImage::Format format)
-{
-    if (!bitmap)
-        return QImage();
-    const int width = PDFCORE_GetBitmapWidth(bitmap.get());
-    const int height = PDFCORE_GetBitmapHeight(bitmap.get());
-    const int stride = PDFCORE_GetBitmapStride(bitmap.get());
-    unsigned char* data = PDFCORE_GetBitmapData(bitmap.get());
-    if (!data || width <= 0 || height <= 0 || stride < width * 4)
-        return QImage();
-    PDFCORE_BITMAP* owned = bitmap.release();
-    QImage image(
-        data, width, height, stride, format,
-        [](void* info) { PDFCORE_DestroyBitmap(static_cast<PDFCORE_BITMAP*>(info)); }, owned);
-    if (image.isNull())
-        PDFCORE_DestroyBitmap(owned);
-    return image;
-}

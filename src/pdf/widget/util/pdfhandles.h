@@ -5,8 +5,6 @@
 #include "oxpdf_global.h"
 #include "pdfcore.h"
 
-#include <QImage>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,9 +56,6 @@ OXPDF_EXPORT std::vector<PDFCORE_UNDO_OBJECT_INFO> GetUndoObjectInfoList(PDFCORE
 
 // Bitmaps: true when the engine answers 0.
 OXPDF_EXPORT bool SaveBitmapToFile(PDFCORE_BITMAP* bitmap, const char* path, int flag);
-// The bitmap as an image that takes it over and frees it with the image's last copy: its pixels are
-// never copied. A null image for an empty or unusable bitmap.
-OXPDF_EXPORT QImage TakeBitmapImage(PdfBitmapPtr bitmap, QImage::Format format);
 
 // Two-call size queries (first call: the size; second call: the data); the engine function is
 // called as fn(buffer, size). Zero or less gives an empty result.
