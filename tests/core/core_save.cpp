@@ -989,6 +989,9 @@ void CoreSaveTest::writesSucceedOnceFileWrittenOver()
     QVERIFY(core);
     if (dirty)
         QVERIFY(EditDocument(*core));
+    // The other program writes once the document is settled: its private copy is complete. (A
+    // write while the copy is still filled tears it, and writes are then refused, as without a copy.)
+    QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
     const QByteArray written = OtherProgramsPdf(PathOf(QStringLiteral("other.pdf")));
     QVERIFY(!written.isEmpty());
     const ino_t inode = InodeOf(path);
