@@ -79,21 +79,44 @@ QByteArray EncodeWithLibpng(const QImage& picture, int filter, size_t chunkSize,
     return data;
 }
 
-// The file with one byte of its first image data chunk changed: with the chunk's check sum made
-// right again when asked, so that only the compressed stream is wrong.
-QByteArray DamageImageData(QByteArray data, bool fixCheckSum)
+// The file with its first image data chunk damaged: a byte of its check sum, or a byte of the
+// compressed stream with the check sum made right again, so that only the stream is wrong.
+enum class Damage
+{
+    CheckSum,
+    Stream
+};
+
+QByteArray DamageImageData(QByteArray data, Damage damage)
 {
     const int chunk = data.indexOf("IDAT") - 4;
     const auto length =
         int(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData() + chunk)));
-    const int byte = chunk + 8 + length - 3;
-    data[byte] = char(data[byte] ^ 0x21);
-    if (fixCheckSum) {
-        const auto* type = reinterpret_cast<const uchar*>(data.constData() + chunk + 4);
-        const quint32 crc = quint32(crc32(0, type, uInt(4 + length)));
-        qToBigEndian(crc, reinterpret_cast<uchar*>(data.data() + chunk + 8 + length));
+    const int crcAt = chunk + 8 + length;
+    if (damage == Damage::CheckSum) {
+        data[crcAt] = char(data[crcAt] ^ 0x21);
+        return data;
     }
+    const int byte = chunk + 8 + length / 2;
+    data[byte] = char(data[byte] ^ 0x21);
+    const auto* type = reinterpret_cast<const uchar*>(data.constData() + chunk + 4);
+    qToBigEndian(quint32(crc32(0, type, uInt(4 + length))), reinterpret_cast<uchar*>(data.data() + crcAt));
     return data;
+}
+
+// Small values in every channel: rows where the Paeth predictor's three guesses tie often.
+QImage Noise(QImage::Format format)
+{
+    QImage image(31, 13, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1103515245u + 12345u;
+            const int v = int(state >> 16);
+            image.setPixel(x, y, qRgba(v & 3, (v >> 2) & 3, (v >> 4) & 255, 200 + ((v >> 12) & 3)));
+        }
+    }
+    return image.convertToFormat(format);
 }
 
 struct Options
@@ -191,13 +214,15 @@ private slots:
         QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
-    // Small pictures (an icon's rows) have their image data read in one piece: every row filter,
+    // Small pictures (an icon's rows) have their image data read at once: every row filter,
     // the data split into many chunks, a text after it, and damage that libpng refuses.
     void readsSmallPicturesAsQtReads_data()
     {
         QTest::addColumn<QByteArray>("data");
         const QImage rgba = Picture(QImage::Format_ARGB32);
         const QImage rgb = Picture(QImage::Format_RGB32);
+        const QImage noisyRgba = Noise(QImage::Format_ARGB32);
+        const QImage noisyRgb = Noise(QImage::Format_RGB32);
         const struct
         {
             const char* name;
@@ -210,14 +235,16 @@ private slots:
         for (const auto& f : filters) {
             QTest::addRow("RGBA, %s", f.name) << EncodeWithLibpng(rgba, f.filter, 8192, false);
             QTest::addRow("RGB, %s", f.name) << EncodeWithLibpng(rgb, f.filter, 8192, false);
+            QTest::addRow("noisy RGBA, %s", f.name) << EncodeWithLibpng(noisyRgba, f.filter, 8192, false);
+            QTest::addRow("noisy RGB, %s", f.name) << EncodeWithLibpng(noisyRgb, f.filter, 8192, false);
         }
         QTest::newRow("image data in many chunks") << EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 40, false);
         QTest::newRow("text after the image data") << EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 8192, true);
         QTest::newRow("wider than an icon")
             << EncodeWithLibpng(rgba.scaled(70, 9), PNG_FILTER_PAETH, 8192, false);
         const QByteArray plain = EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 8192, false);
-        QTest::newRow("image data chunk damaged") << DamageImageData(plain, false);
-        QTest::newRow("compressed stream damaged") << DamageImageData(plain, true);
+        QTest::newRow("image data check sum wrong") << DamageImageData(plain, Damage::CheckSum);
+        QTest::newRow("compressed stream damaged") << DamageImageData(plain, Damage::Stream);
         QTest::newRow("end chunk missing") << plain.left(plain.size() - 12);
     }
 
