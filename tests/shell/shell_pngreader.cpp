@@ -3,10 +3,14 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <pngreaderplugin.h>
 
 #include <memory>
+
+#include <png.h>
+#include <zlib.h>
 
 // The program's PNG reader against Qt's own: this suite does not import the program's plug-in, so
 // a QImageReader here reads with Qt's PNG reader.
@@ -32,6 +36,86 @@ QImage Picture(QImage::Format format)
     image.setText(QStringLiteral("Title"), QStringLiteral("caf\u00e9 picture"));
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(2835);
+    return image.convertToFormat(format);
+}
+
+// A picture encoded by libpng with one row filter throughout, its image data in chunks of at most
+// chunkSize bytes, and a text after the image data when asked.
+QByteArray EncodeWithLibpng(const QImage& picture, int filter, size_t chunkSize, bool textAfterData)
+{
+    const bool alpha = picture.hasAlphaChannel();
+    const QImage rows = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QByteArray data;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return QByteArray();
+    }
+    png_set_write_fn(
+        png, &data,
+        [](png_structp p, png_bytep bytes, png_size_t length) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))
+                ->append(reinterpret_cast<const char*>(bytes), int(length));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_set_compression_buffer_size(png, chunkSize);
+    png_write_info(png, info);
+    for (int y = 0; y < rows.height(); ++y)
+        png_write_row(png, rows.constScanLine(y));
+    if (textAfterData) {
+        png_text text{};
+        text.compression = PNG_TEXT_COMPRESSION_NONE;
+        text.key = const_cast<char*>("Comment");
+        text.text = const_cast<char*>("written after the image");
+        png_set_text(png, info, &text, 1);
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return data;
+}
+
+// The file with its first image data chunk damaged: a byte of its check sum, or a byte of the
+// compressed stream with the check sum made right again, so that only the stream is wrong.
+enum class Damage
+{
+    CheckSum,
+    Stream
+};
+
+QByteArray DamageImageData(QByteArray data, Damage damage)
+{
+    const int chunk = data.indexOf("IDAT") - 4;
+    const auto length =
+        int(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData() + chunk)));
+    const int crcAt = chunk + 8 + length;
+    if (damage == Damage::CheckSum) {
+        data[crcAt] = char(data[crcAt] ^ 0x21);
+        return data;
+    }
+    const int byte = chunk + 8 + length / 2;
+    data[byte] = char(data[byte] ^ 0x21);
+    const auto* type = reinterpret_cast<const uchar*>(data.constData() + chunk + 4);
+    qToBigEndian(quint32(crc32(0, type, uInt(4 + length))), reinterpret_cast<uchar*>(data.data() + crcAt));
+    return data;
+}
+
+// Small values in every channel: rows where the Paeth predictor's three guesses tie often.
+QImage Noise(QImage::Format format)
+{
+    QImage image(31, 13, QImage::Format_ARGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1103515245u + 12345u;
+            const int v = int(state >> 16);
+            image.setPixel(x, y, qRgba(v & 3, (v >> 2) & 3, (v >> 4) & 255, 200 + ((v >> 12) & 3)));
+        }
+    }
     return image.convertToFormat(format);
 }
 
@@ -128,6 +212,57 @@ private slots:
         QCOMPARE(image.text(), expected.text());
         QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
         QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
+    }
+
+    // Small pictures (an icon's rows) have their image data read at once: every row filter,
+    // the data split into many chunks, a text after it, and damage that libpng refuses.
+    void readsSmallPicturesAsQtReads_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QImage rgba = Picture(QImage::Format_ARGB32);
+        const QImage rgb = Picture(QImage::Format_RGB32);
+        const QImage noisyRgba = Noise(QImage::Format_ARGB32);
+        const QImage noisyRgb = Noise(QImage::Format_RGB32);
+        const struct
+        {
+            const char* name;
+            int filter;
+        } filters[] = {{"no filter", PNG_FILTER_NONE},
+                       {"sub", PNG_FILTER_SUB},
+                       {"up", PNG_FILTER_UP},
+                       {"average", PNG_FILTER_AVG},
+                       {"Paeth", PNG_FILTER_PAETH}};
+        for (const auto& f : filters) {
+            QTest::addRow("RGBA, %s", f.name) << EncodeWithLibpng(rgba, f.filter, 8192, false);
+            QTest::addRow("RGB, %s", f.name) << EncodeWithLibpng(rgb, f.filter, 8192, false);
+            QTest::addRow("noisy RGBA, %s", f.name) << EncodeWithLibpng(noisyRgba, f.filter, 8192, false);
+            QTest::addRow("noisy RGB, %s", f.name) << EncodeWithLibpng(noisyRgb, f.filter, 8192, false);
+        }
+        QTest::newRow("image data in many chunks") << EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 40, false);
+        QTest::newRow("text after the image data") << EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 8192, true);
+        QTest::newRow("wider than an icon")
+            << EncodeWithLibpng(rgba.scaled(70, 9), PNG_FILTER_PAETH, 8192, false);
+        const QByteArray plain = EncodeWithLibpng(rgba, PNG_ALL_FILTERS, 8192, false);
+        QTest::newRow("image data check sum wrong") << DamageImageData(plain, Damage::CheckSum);
+        QTest::newRow("compressed stream damaged") << DamageImageData(plain, Damage::Stream);
+        QTest::newRow("end chunk missing") << plain.left(plain.size() - 12);
+    }
+
+    void readsSmallPicturesAsQtReads()
+    {
+        QFETCH(QByteArray, data);
+        QVERIFY(!data.isEmpty());
+        bool qtRead = false;
+        const QImage expected = ReadWithQt(data, Options(), &qtRead);
+        bool read = false;
+        QSize size;
+        const QImage image = ReadWithProgram(data, Options(), &read, &size);
+        QCOMPARE(read, qtRead);
+        if (!qtRead)
+            return;
+        QCOMPARE(image.format(), expected.format());
+        QCOMPARE(image, expected);
+        QCOMPARE(image.text(), expected.text());
     }
 
     void declinesWhatIsNoPng()

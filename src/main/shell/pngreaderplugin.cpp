@@ -4,9 +4,14 @@
 #include <QImage>
 #include <QImageReader>
 #include <QVariant>
+#include <QtEndian>
 
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <png.h>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -117,6 +122,168 @@ bool ReadRows(PngRead* read, const PngHeader& header, uchar* bits, qsizetype str
     return true;
 }
 
+// A small plain picture's image data read whole. libpng inflates the data a row at a time, and
+// zlib's fast decoder wants room for 258 bytes of output, more than a row of a picture under 65
+// pixels holds: a skin's icon spends nearly all its decoding in zlib's slow path. Here the whole
+// stream is inflated at once and the rows are unfiltered here, into the layout ReadRows gives.
+// Only a well-formed file is read so: its image data in consecutive chunks with the right check
+// sums, inflating to exactly the rows, and nothing but the end chunk after them (the texts were all
+// read before the image data). Anything else returns false and is read through libpng.
+class WholeImageData
+{
+public:
+    // Rows that zlib fills in its slow path, of an icon's height.
+    static constexpr int kMaxRowBytes = 256;
+    static constexpr int kMaxHeight = 1024;
+    // The whole file is read into memory: an icon's file, not one swollen with other chunks.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
+
+    static bool Applies(const PngHeader& header)
+    {
+        return header.width * (header.alpha ? 4 : 3) <= kMaxRowBytes && header.height <= kMaxHeight;
+    }
+
+    // file: the whole file from its signature on.
+    static bool Read(const QByteArray& file, const PngHeader& header, uchar* bits, qsizetype stride)
+    {
+        const int channels = header.alpha ? 4 : 3;
+        const size_t rowBytes = size_t(header.width) * size_t(channels);
+        std::vector<uchar> rows((rowBytes + 1) * size_t(header.height));
+        QByteArray stream;
+        return CollectImageData(file, &stream) && Inflate(stream, &rows) &&
+               Unfilter(rows.data(), rowBytes, header, bits, stride);
+    }
+
+private:
+    static quint32 BigEndian(const uchar* p) { return quint32(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+
+    static bool CollectImageData(const QByteArray& file, QByteArray* stream)
+    {
+        const auto* data = reinterpret_cast<const uchar*>(file.constData());
+        const qsizetype size = file.size();
+        bool inData = false;
+        for (qsizetype at = 8; at + 12 <= size;) {
+            const quint32 length = BigEndian(data + at);
+            if (length > quint32(size - at - 12))
+                return false;
+            const uchar* type = data + at + 4;
+            const uchar* body = type + 4;
+            const bool isData = std::memcmp(type, "IDAT", 4) == 0;
+            // The chunks read here are checked as libpng checks them; those before were read by it.
+            if ((isData || inData) && quint32(crc32(0, type, uInt(4 + length))) != BigEndian(body + length))
+                return false;
+            if (isData) {
+                inData = true;
+                stream->append(reinterpret_cast<const char*>(body), int(length));
+            } else if (inData) {
+                return std::memcmp(type, "IEND", 4) == 0 && length == 0 && at + 12 == size;
+            }
+            at += 12 + qsizetype(length);
+        }
+        return false;
+    }
+
+    static bool Inflate(const QByteArray& stream, std::vector<uchar>* rows)
+    {
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK)
+            return false;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
+        z.avail_in = uInt(stream.size());
+        z.next_out = rows->data();
+        z.avail_out = uInt(rows->size());
+        const int result = inflate(&z, Z_FINISH);
+        const bool whole = result == Z_STREAM_END && z.avail_out == 0 && z.avail_in == 0;
+        inflateEnd(&z);
+        return whole;
+    }
+
+    static uchar Paeth(int a, int b, int c)
+    {
+        const int pa = std::abs(b - c);
+        const int pb = std::abs(a - c);
+        const int pc = std::abs(a + b - 2 * c);
+        return uchar(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+    }
+
+    // Undoes a row's filter in place; up is the row above, unfiltered (zeros above the first).
+    static bool UnfilterRow(uchar filter, uchar* __restrict line, const uchar* __restrict up, size_t rowBytes,
+                            size_t bpp)
+    {
+        switch (filter) {
+        case 0:
+            return true;
+        case 1:
+            for (size_t i = bpp; i < rowBytes; ++i)
+                line[i] = uchar(line[i] + line[i - bpp]);
+            return true;
+        case 2: {
+            // Eight bytes at a time, without carries from one byte into the next.
+            constexpr quint64 kLow7 = 0x7f7f7f7f7f7f7f7full;
+            size_t i = 0;
+            for (; i + 8 <= rowBytes; i += 8) {
+                quint64 x;
+                quint64 u;
+                std::memcpy(&x, line + i, 8);
+                std::memcpy(&u, up + i, 8);
+                const quint64 sum = ((x & kLow7) + (u & kLow7)) ^ ((x ^ u) & ~kLow7);
+                std::memcpy(line + i, &sum, 8);
+            }
+            for (; i < rowBytes; ++i)
+                line[i] = uchar(line[i] + up[i]);
+            return true;
+        }
+        case 3:
+            for (size_t i = 0; i < bpp; ++i)
+                line[i] = uchar(line[i] + (up[i] >> 1));
+            for (size_t i = bpp; i < rowBytes; ++i)
+                line[i] = uchar(line[i] + ((line[i - bpp] + up[i]) >> 1));
+            return true;
+        case 4:
+            // With nothing to the left the prediction is the byte above.
+            for (size_t i = 0; i < bpp; ++i)
+                line[i] = uchar(line[i] + up[i]);
+            for (size_t i = bpp; i < rowBytes; ++i)
+                line[i] = uchar(line[i] + Paeth(line[i - bpp], up[i], up[i - bpp]));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Undoes each row's filter, then lays the pixels out as ReadRows does: 32 bits a pixel, alpha
+    // (or 0xff) over red, green and blue.
+    static bool Unfilter(uchar* rows, size_t rowBytes, const PngHeader& header, uchar* bits, qsizetype stride)
+    {
+        const size_t bpp = header.alpha ? 4 : 3;
+        const std::vector<uchar> zeros(rowBytes, 0);
+        const uchar* up = zeros.data();
+        for (int y = 0; y < header.height; ++y) {
+            uchar* row = rows + size_t(y) * (rowBytes + 1);
+            uchar* line = row + 1;
+            if (!UnfilterRow(row[0], line, up, rowBytes, bpp))
+                return false;
+            auto* out = reinterpret_cast<quint32*>(bits + y * stride);
+            if (header.alpha) {
+                // Red, green, blue and alpha bytes read as one little-endian word: red and blue swap.
+                for (int x = 0; x < header.width; ++x) {
+                    quint32 rgba;
+                    std::memcpy(&rgba, line + 4 * x, 4);
+                    rgba = qFromLittleEndian(rgba);
+                    out[x] = (rgba & 0xff00ff00u) | (rgba >> 16 & 0xffu) | (rgba & 0xffu) << 16;
+                }
+            } else {
+                for (int x = 0; x < header.width; ++x) {
+                    const uchar* pixel = line + 3 * x;
+                    out[x] = 0xff000000u | quint32(pixel[0]) << 16 | quint32(pixel[1]) << 8 | pixel[2];
+                }
+            }
+            up = line;
+        }
+        return true;
+    }
+};
+
 // The file's texts and resolution, as Qt's reader keeps them with the image.
 void CopyImageInfo(const PngRead& read, QImage* image)
 {
@@ -160,7 +327,8 @@ public:
             if (header.plain) {
                 QImage decoded(header.width, header.height,
                                header.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-                if (decoded.isNull() || !ReadRows(&read, header, decoded.bits(), decoded.bytesPerLine()))
+                if (decoded.isNull() || !(ReadWholeImageData(start, header, &decoded) ||
+                                          ReadRows(&read, header, decoded.bits(), decoded.bytesPerLine())))
                     return false;
                 CopyImageInfo(read, &decoded);
                 *image = Trimmed(decoded);
@@ -199,6 +367,24 @@ public:
     }
 
 private:
+    // A small plain picture read whole (see WholeImageData); false with the device where
+    // libpng left it after the header, to go on from there.
+    bool ReadWholeImageData(qint64 start, const PngHeader& header, QImage* decoded)
+    {
+        QIODevice* in = device();
+        if (!WholeImageData::Applies(header) || in->isSequential() ||
+            in->size() - start > WholeImageData::kMaxFileBytes)
+            return false;
+        const qint64 afterHeader = in->pos();
+        if (in->seek(start)) {
+            const QByteArray file = in->readAll();
+            if (WholeImageData::Read(file, header, decoded->bits(), decoded->bytesPerLine()))
+                return true;
+        }
+        in->seek(afterHeader);
+        return false;
+    }
+
     // The clip, the scaling and the scaled clip, in the order Qt's reader applies them.
     QImage Trimmed(QImage image) const
     {
