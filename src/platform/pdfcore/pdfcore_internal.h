@@ -237,6 +237,13 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
+    // Every page's object number and index, sorted by object number as MuPDF's reverse page map
+    // holds them, lent to MuPDF while a page loads (see LoadPage). Made from one walk of the tree
+    // at the second page load; pageNumbersMade stays set when the walk found the tree unsound (no
+    // map then). Both are dropped by InvalidatePages.
+    std::vector<pdf_rev_page_map> pageNumbers;
+    bool pageNumbersMade = false;
+    int pagesLoaded = 0;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
     std::atomic<bool> repaired{false};
     // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the
