@@ -494,6 +494,10 @@ void ReleaseBitmapReserve();
 // Gives the calling thread's heap the room in huge memory pages the program asked for (see
 // PDFCORE_PrepareHeapMemory), once per thread; nothing when it asked for none.
 void PrepareThreadHeap();
+// Called between pages by a thread that draws them: once the thread's heap has grown past its room
+// in 4 KB pages (its page faults tell), gives it a further room, up to a bound. Nothing when the
+// program asked for no room.
+void KeepThreadHeapInHugePages();
 
 // Strokes the border of every link of the page whose /Border (or /BS) gives it a width and whose
 // /C gives it a colour, as readers that draw links do; MuPDF draws no link annotation. A link that
