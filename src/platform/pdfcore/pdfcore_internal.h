@@ -239,11 +239,11 @@ struct Document
     bool pageMapValid = false;
     // Every page's object number and index, sorted by object number as MuPDF's reverse page map
     // holds them, lent to MuPDF while a page loads (see LoadPage). Made from one walk of the tree
-    // at the second page load; pageNumbersMade stays set when the walk found the tree unsound (no
-    // map then). Both are dropped by InvalidatePages.
+    // at the first load after a page with links loaded (pageLinksSeen); pageNumbersMade stays set
+    // when the walk found the tree unsound (no map then). Both are dropped by InvalidatePages.
     std::vector<pdf_rev_page_map> pageNumbers;
     bool pageNumbersMade = false;
-    int pagesLoaded = 0;
+    bool pageLinksSeen = false;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
     std::atomic<bool> repaired{false};
     // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the

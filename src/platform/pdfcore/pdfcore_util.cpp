@@ -84,14 +84,14 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
 // Loads the page through MuPDF. MuPDF finds the target page of every link as the page loads.
 // Without a map of the page tree each is a walk up the tree that reads every page before the
 // target under each node: on a flat tree of a thousand pages a page of contents takes millions of
-// instructions, more than drawing it. From the second page loaded on, the reverse half of MuPDF's
-// map is lent to it for the load, so each target is a binary search. The forward half is never
-// lent: a page MuPDF loads through it keeps a reference to its object that closing the document
-// never gives back. The first page is loaded without, as the open asks no walk of the tree.
-// Throws a MuPDF error.
+// instructions, more than drawing it. Once a page with links has loaded, the reverse half of
+// MuPDF's map is lent to it for every load, so each target is a binary search. The forward half is
+// never lent: a page MuPDF loads through it keeps a reference to its object that closing the
+// document never gives back. A document without links never walks its tree for the map, nor does
+// the first page. Throws a MuPDF error.
 fz_page* LoadWithPageNumbers(fz_context* ctx, Document* doc, int index)
 {
-    if (++doc->pagesLoaded > 1 && !doc->pageNumbersMade)
+    if (doc->pageLinksSeen && !doc->pageNumbersMade)
         MakePageNumbers(ctx, doc);
     pdf_document* pdf = doc->pdf;
     const bool lent = pdf && !doc->pageNumbers.empty() && !pdf->rev_page_map && !pdf->fwd_page_map;
@@ -115,6 +115,9 @@ fz_page* LoadWithPageNumbers(fz_context* ctx, Document* doc, int index)
     {
         fz_rethrow(ctx);
     }
+    const pdf_page* loaded = pdf_page_from_fz_page(ctx, page);
+    if (loaded && loaded->links)
+        doc->pageLinksSeen = true;
     return page;
 }
 
