@@ -22,6 +22,8 @@ private slots:
     void requestBeingRenderedIsNotQueuedAgain();
     void identicalRequestMovesToTheBack();
     void retargetedRequestKeepsPlaceAndGetsNewClip();
+    void queuedRequestOfAChangedPageTakesItsNewShape_data();
+    void queuedRequestOfAChangedPageTakesItsNewShape();
     void queueDropsOldestWhenFull();
     void pruneDropsOtherLevelsAndFarTiles();
     void requestPageQueuesPreviewOfLargePages();
@@ -135,6 +137,44 @@ void RenderPageQueueTest::retargetedRequestKeepsPlaceAndGetsNewClip()
     const auto calls = fixture.Gate().Calls();
     QCOMPARE(calls.back().scale, 2.11f);
     QCOMPARE(calls.back().clip, display.GetTilePageRect(1, 2.11f, 90, tile));
+}
+
+void RenderPageQueueTest::queuedRequestOfAChangedPageTakesItsNewShape_data()
+{
+    QTest::addColumn<bool>("wholeDocument");
+    QTest::newRow("the page marked") << false;
+    QTest::newRow("every page marked") << true;
+}
+
+// A page turned (or undone back) while its render waits in the queue: the render must draw the page's
+// new shape, not the area it had when it was asked, or the view and the thumbnails show a sheet
+// of the old shape as current.
+void RenderPageQueueTest::queuedRequestOfAChangedPageTakesItsNewShape()
+{
+    QFETCH(bool, wholeDocument);
+    RenderFixture fixture(Pages(2));
+    DisplayModule& display = fixture.Display();
+    RenderGate::Opener opener(fixture.Gate());
+    fixture.Gate().Close();
+    fixture.Render().AddRequest(2, 1.0f, 0, TileKey(), false);
+    QVERIFY(fixture.Gate().WaitForCalls(1));
+    fixture.Render().AddRequest(1, 1.0f, 0, TileKey(), false);
+    const QRectF upright = display.GetTilePageRect(1, 1.0f, 0, TileKey());
+    fixture.SetPageSize(0, QSizeF(800, 600));
+    const QRectF turned = display.GetTilePageRect(1, 1.0f, 0, TileKey());
+    QVERIFY(turned.width() > turned.height() && upright.width() < upright.height());
+    if (wholeDocument)
+        fixture.Render().MarkAllStale();
+    else
+        fixture.Render().MarkPageStale(1);
+    fixture.Gate().Open();
+    QVERIFY(fixture.WaitForIdle());
+    QCOMPARE(fixture.Gate().Calls().back().pageNo, 1);
+    QCOMPARE(fixture.Gate().Calls().back().clip, turned);
+    bool stale = true;
+    const QImage image = fixture.Render().GetTileImage(1, 1.0f, 0, TileKey(), &stale);
+    QVERIFY(!stale);
+    QVERIFY(image.width() > image.height());
 }
 
 void RenderPageQueueTest::queueDropsOldestWhenFull()

@@ -33,6 +33,12 @@ RenderFixture::~RenderFixture()
     m_render.reset();
 }
 
+void RenderFixture::SetPageSize(int index, const QSizeF& size)
+{
+    m_sizes[index] = size;
+    m_display->ReloadPages();
+}
+
 bool RenderFixture::RenderNow(int pageNo, float scale, int rotation, const TileKey& tile)
 {
     m_render->AddRequest(pageNo, scale, rotation, tile, false);

@@ -22,6 +22,8 @@ public:
     DisplayModule& Display() { return *m_display; }
     CPageRender& Render() { return *m_render; }
     RenderGate& Gate() { return m_gate; }
+    // Gives a page another size (as a rotation or a resize does) and lays the pages out again.
+    void SetPageSize(int index, const QSizeF& size);
     // Destroys the renderer now (its worker is joined).
     void DestroyRender() { m_render.reset(); }
 

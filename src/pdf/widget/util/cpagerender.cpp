@@ -167,6 +167,7 @@ void CPageRender::ClearCache()
 
 void CPageRender::MarkAllStale()
 {
+    ReclipQueued(0);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     for (auto& entry : m_cache)
         entry->stale = true;
@@ -179,12 +180,28 @@ void CPageRender::MarkPageStale(int pageNo)
     if (!display)
         return;
     const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    ReclipQueued(pageNo);
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     for (auto& entry : m_cache) {
         if (SameId(entry->pageId, pageId))
             entry->stale = true;
     }
     MarkCurrentStale(pageNo);
+}
+
+// A page marked stale may have changed shape (turned, resized, another page now in its place): its
+// queued requests take the area the page has now, or they would draw the old shape as current. The
+// render in progress is marked stale after this, so it cannot slip between the two. Page 0: every
+// page.
+void CPageRender::ReclipQueued(int pageNo)
+{
+    DisplayModule* display = Display();
+    if (!display)
+        return;
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    for (PageRenderRequest& queued : m_queue)
+        if (!queued.stop && (pageNo == 0 || queued.pageNo == pageNo))
+            queued.clip = display->GetTilePageRect(queued.pageNo, queued.scale, queued.rotation, queued.tile);
 }
 
 QImage CPageRender::GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile,

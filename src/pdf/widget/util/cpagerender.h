@@ -141,6 +141,7 @@ private:
     void PostRepaint();
     void PruneQueue(int pageNo, const TileKey& tile);
     bool RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile);
+    void ReclipQueued(int pageNo);
     // Index of the first cache entry that matches; scale 0 matches any scale. Cache lock held.
     int FindEntry(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile) const;
     int FindWholePageEntry(const PDFCORE_OBJECT_ID& pageId, bool acceptStale) const;
