@@ -1,5 +1,6 @@
 // The heap's room in huge memory pages: what the program's start asks for, the memory threads
-// allocate afterwards, and pages drawn into heap memory used again by other bitmaps before.
+// allocate afterwards, the room a thread that draws on past it gets more of, and pages drawn into
+// heap memory used again by other bitmaps before.
 // A suite of its own: the room changes the C library's settings for the whole process.
 
 #include "bitmapimage.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -23,22 +25,22 @@ namespace {
 
 constexpr int kRoomBytes = 48 << 20;
 
-// What /proc/self/smaps says of the mapping that holds address: its flags and resident kilobytes.
+// What /proc/self/smaps says of a mapping: its span, its flags and its resident kilobytes.
 struct Mapping
 {
     bool found = false;
+    uintptr_t start = 0;
+    uintptr_t end = 0;
     QList<QByteArray> flags;
     qint64 residentKb = 0;
 };
 
-Mapping MappingOf(const void* address)
+std::vector<Mapping> Mappings()
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
-    Mapping mapping;
+    std::vector<Mapping> mappings;
     if (!smaps.open(QIODevice::ReadOnly))
-        return mapping;
-    const auto at = reinterpret_cast<uintptr_t>(address);
-    bool inside = false;
+        return mappings;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
         const int dash = line.indexOf('-');
         const int space = line.indexOf(' ');
@@ -48,24 +50,41 @@ Mapping MappingOf(const void* address)
         const bool first = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
         if (first && dash > 0 && space > dash) {
             // "start-end perms offset device inode path"
-            const uintptr_t start = line.left(dash).toULongLong(nullptr, 16);
-            const uintptr_t end = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
-            if (inside)
-                break;
-            inside = at >= start && at < end;
-            mapping.found = mapping.found || inside;
-        } else if (inside && line.startsWith("Rss:")) {
-            mapping.residentKb = line.mid(4).trimmed().split(' ').value(0).toLongLong();
-        } else if (inside && line.startsWith("VmFlags:")) {
-            mapping.flags = line.mid(8).simplified().split(' ');
+            Mapping mapping;
+            mapping.found = true;
+            mapping.start = line.left(dash).toULongLong(nullptr, 16);
+            mapping.end = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
+            mappings.push_back(mapping);
+        } else if (!mappings.empty() && line.startsWith("Rss:")) {
+            mappings.back().residentKb = line.mid(4).trimmed().split(' ').value(0).toLongLong();
+        } else if (!mappings.empty() && line.startsWith("VmFlags:")) {
+            mappings.back().flags = line.mid(8).simplified().split(' ');
         }
     }
-    return mapping;
+    return mappings;
+}
+
+Mapping MappingOf(const void* address, const std::vector<Mapping>& mappings = Mappings())
+{
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    for (const Mapping& mapping : mappings)
+        if (at >= mapping.start && at < mapping.end)
+            return mapping;
+    return Mapping();
 }
 
 bool InHugePageMemory(const void* address)
 {
     return MappingOf(address).flags.contains("hg");
+}
+
+// How many of the blocks lie in memory advised for huge pages, from one read of the mappings.
+int BlocksInHugePageMemory(const std::vector<void*>& blocks)
+{
+    const std::vector<Mapping> mappings = Mappings();
+    return int(std::count_if(blocks.begin(), blocks.end(), [&](const void* block) {
+        return MappingOf(block, mappings).flags.contains("hg");
+    }));
 }
 
 } // namespace
@@ -188,6 +207,54 @@ private slots:
         other.join();
         QCOMPARE(drawn.load(), 24);
         QCOMPARE(wrong.load(), 0);
+    }
+
+    // A thread that goes on drawing while its heap grows past the room (as MuPDF's store fills on a
+    // long document) gets more room in huge-page memory between its pages: most of what it writes
+    // afterwards lies there, where without it none would.
+    void threadThatDrawsOnPastItsRoomGetsMore()
+    {
+        constexpr int kBlockBytes = 256 << 10;
+        std::atomic<int> laterBlocks{0};
+        std::atomic<int> laterInHugePages{-1};
+        std::atomic<bool> roomFilled{false};
+        std::thread thread([&] {
+            PdfDocument doc(true);
+            if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
+                return;
+            doc.RenderPageBitmap(0, 4, 0.25f, 0, nullptr, 0, nullptr); // the thread's room
+            std::vector<void*> blocks;
+            const auto write = [&] {
+                void* block = std::malloc(kBlockBytes);
+                if (block) {
+                    std::memset(block, 1, kBlockBytes);
+                    blocks.push_back(block);
+                }
+                return block;
+            };
+            // The room is full once a block written lies outside it (it is 48 MB: a bound of 96).
+            for (int i = 0; i < (96 << 20) / kBlockBytes && !roomFilled; ++i) {
+                const void* block = write();
+                roomFilled = block && !InHugePageMemory(block);
+            }
+            // 96 MB more, 2 MB between pages.
+            const size_t before = blocks.size();
+            for (int page = 0; page < 48; ++page) {
+                doc.RenderPageBitmap(0, 4, 0.25f, 0, nullptr, 0, nullptr);
+                for (int i = 0; i < (2 << 20) / kBlockBytes; ++i)
+                    write();
+            }
+            const std::vector<void*> later(blocks.begin() + long(before), blocks.end());
+            laterBlocks = int(later.size());
+            laterInHugePages = BlocksInHugePageMemory(later);
+            for (void* block : blocks)
+                std::free(block);
+        });
+        thread.join();
+        QVERIFY(roomFilled);
+        QCOMPARE(laterBlocks.load(), 384);
+        QVERIFY2(laterInHugePages > laterBlocks / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(laterInHugePages).arg(laterBlocks)));
     }
 };
 

@@ -54,8 +54,12 @@ CountSlot g_countSlots[kCountSlots];
 std::atomic<long long> g_sharedCount{0};
 
 // Plain data, so that they can be read while the thread's other thread-local objects are destroyed.
-thread_local CountSlot* t_countSlot = nullptr;
-thread_local bool t_countSlotReturned = false;
+// Read on every block MuPDF makes or frees: in the static block of the thread's storage, reached in
+// one instruction, where the library's dynamic storage takes a call to find them on every read.
+// The library is loaded with the program, never opened later, so the static block has room.
+#define PDFCORE_STATIC_TLS __attribute__((tls_model("initial-exec")))
+thread_local CountSlot* t_countSlot PDFCORE_STATIC_TLS = nullptr;
+thread_local bool t_countSlotReturned PDFCORE_STATIC_TLS = false;
 
 // Gives the thread's slot back when the thread ends.
 struct CountSlotReturn
@@ -89,12 +93,26 @@ CountSlot* ThreadCountSlot()
     return t_countSlot;
 }
 
-void CountBlock(long long delta)
+void CountInSlot(CountSlot* slot, long long delta)
+{
+    slot->live.store(slot->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+}
+
+// A thread's first count, and every count of a thread without a slot.
+__attribute__((noinline)) void CountBlockSlowly(long long delta)
 {
     if (CountSlot* slot = ThreadCountSlot())
-        slot->live.store(slot->live.load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
+        CountInSlot(slot, delta);
     else
         g_sharedCount.fetch_add(delta, std::memory_order_relaxed);
+}
+
+inline void CountBlock(long long delta)
+{
+    if (CountSlot* slot = t_countSlot)
+        CountInSlot(slot, delta);
+    else
+        CountBlockSlowly(delta);
 }
 
 void* CountedMalloc(void*, size_t size)

@@ -19,6 +19,7 @@
 #include <malloc.h>
 #include <mutex>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -132,7 +133,66 @@ size_t MakeRoom(size_t bytes)
     return advised;
 }
 
+// A thread that goes on drawing page after page outgrows its room (MuPDF's store keeps the fonts
+// and images of every page drawn, up to its limit), and the C library grows the heap past it in
+// 4 KB pages again: one that draws a long document alone took 13,000 faults. Once the thread took
+// this many faults since its room last grew, the room grows by a block more.
+constexpr long kFaultsForMoreRoom = 256; // 1 MB written in 4 KB pages
+// How often a thread's room grows at most: a bound on what it keeps mapped for huge pages beyond
+// its first room, well above the 128 MB of a document's store.
+constexpr int kMaxMoreRooms = 6;
+// What stays in use of each further room's block (see MakeMoreRoom).
+constexpr size_t kPinBytes = 64;
+
+thread_local long t_faultsAtRoom = -1;
+thread_local int t_moreRooms = 0;
+
+long ThreadFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// One block more of room at the heap's end: taken from the heap, its whole 2 MB stretches advised
+// for huge pages, and given back but for its first bytes. That start stays in use for good (among
+// the pads), so that a heap the C library made anew for the block is not given back to the system,
+// and the advice with it, the moment the block is free again. Answers the bytes advised.
+size_t MakeMoreRoom()
+{
+    const size_t mappedBefore = MappedBytes();
+    void* block = std::malloc(kRoomBlockBytes);
+    if (!block)
+        return 0;
+    if (MappedBytes() != mappedBefore) {
+        std::free(block); // mapped on its own: gone again when freed, nothing to advise
+        return 0;
+    }
+    const size_t advised = AdviseHugePages(block, kRoomBlockBytes);
+    // Shrinking a block never moves it: the rest is free for what the thread allocates next.
+    void* pin = std::realloc(block, kPinBytes);
+    Advised& memory = AdvisedMemory();
+    std::lock_guard<std::mutex> guard(memory.mutex);
+    memory.pads.push_back(pin ? pin : block);
+    return advised;
+}
+
 } // namespace
+
+void pdfcore::KeepThreadHeapInHugePages()
+{
+    if (!g_threadRoom.load(std::memory_order_relaxed) || !t_roomMade || t_moreRooms >= kMaxMoreRooms)
+        return;
+    const long faults = ThreadFaults();
+    if (t_faultsAtRoom < 0 || faults - t_faultsAtRoom < kFaultsForMoreRoom) {
+        if (t_faultsAtRoom < 0)
+            t_faultsAtRoom = faults;
+        return;
+    }
+    ++t_moreRooms;
+    MakeMoreRoom();
+    t_faultsAtRoom = ThreadFaults();
+}
 
 void pdfcore::PrepareThreadHeap()
 {

@@ -237,6 +237,13 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
+    // Every page's object number and index, sorted by object number as MuPDF's reverse page map
+    // holds them, lent to MuPDF while a page loads (see LoadPage). Made from one walk of the tree
+    // at the first load after a page with links loaded (pageLinksSeen); pageNumbersMade stays set
+    // when the walk found the tree unsound (no map then). Both are dropped by InvalidatePages.
+    std::vector<pdf_rev_page_map> pageNumbers;
+    bool pageNumbersMade = false;
+    bool pageLinksSeen = false;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
     std::atomic<bool> repaired{false};
     // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the
@@ -487,6 +494,10 @@ void ReleaseBitmapReserve();
 // Gives the calling thread's heap the room in huge memory pages the program asked for (see
 // PDFCORE_PrepareHeapMemory), once per thread; nothing when it asked for none.
 void PrepareThreadHeap();
+// Called between pages by a thread that draws them: once the thread's heap has grown past its room
+// in 4 KB pages (its page faults tell), gives it a further room, up to a bound. Nothing when the
+// program asked for no room.
+void KeepThreadHeapInHugePages();
 
 // Strokes the border of every link of the page whose /Border (or /BS) gives it a width and whose
 // /C gives it a colour, as readers that draw links do; MuPDF draws no link annotation. A link that

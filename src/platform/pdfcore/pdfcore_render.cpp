@@ -303,6 +303,7 @@ extern "C" PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* handle, in
     if (!ctx || (format != PDFCORE_BITMAP_RGBX && format != PDFCORE_BITMAP_RGBA) || !std::isfinite(scale) ||
         scale <= 0)
         return nullptr;
+    KeepThreadHeapInHugePages();
     DocLock lock(doc->lock);
     fz_irect pixels = fz_empty_irect;
     fz_matrix ctm = fz_identity;
