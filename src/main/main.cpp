@@ -21,6 +21,7 @@
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
 #include <csystemutils.h>
+#include <cwindowplace.h>
 #include <documentprefetch.h>
 #include <documentrecovery.h>
 #include <loggerobject.h>
@@ -244,6 +245,7 @@ int main(int argc, char* argv[])
     manager->OpenStartupArguments(arguments);
     window->show();
     CBackingStoreMemory::Watch(window);
+    CWindowPlace::Watch(window);
     // Once the window shows and the start-up's own queued work is done: what documents not closed
     // normally left behind.
     QTimer::singleShot(kRecoveryOfferDelayMs, window,
