@@ -42,8 +42,8 @@ QByteArray StretchedFont()
     QByteArray widths;
     for (int code = 32; code <= 126; ++code)
         widths += QByteArray::number(400 + (code * 37) % 300) + " ";
-    return "<< /Type /Font /Subtype /TrueType /BaseFont /Arial /FirstChar 32 /LastChar 126 /Widths [" + widths +
-           "] /Encoding /WinAnsiEncoding >>";
+    return "<< /Type /Font /Subtype /TrueType /BaseFont /Arial /FirstChar 32 /LastChar 126 /Widths [" +
+           widths + "] /Encoding /WinAnsiEncoding >>";
 }
 
 QByteArray FixtureBytes()
@@ -51,8 +51,8 @@ QByteArray FixtureBytes()
     const QByteArray content = FixtureContent();
     return PdfFixtures::AssemblePdf(
         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 4 0 R /Resources << /Font << /F1 5 0 R "
-         "/F2 6 0 R /F3 7 0 R /F4 8 0 R >> >> >>",
+         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 300] /Contents 4 0 R "
+         "/Resources << /Font << /F1 5 0 R /F2 6 0 R /F3 7 0 R /F4 8 0 R >> >> >>",
          "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
          "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
          "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>",
@@ -95,7 +95,8 @@ QString Difference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            const int d = qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))), qAbs(qBlue(p) - qBlue(q)));
+            const int d =
+                qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))), qAbs(qBlue(p) - qBlue(q)));
             pixels += d > 0;
             largest = qMax(largest, d);
         }
@@ -143,12 +144,14 @@ private slots:
         QTest::addColumn<QList<float>>("scales");
         QTest::addColumn<int>("rotation");
         const QList<float> thumbnailThenView{0.228f, 1.3333f, 0.61f};
-        QTest::newRow("fixture") << QString() << QList<int>{0} << QList<float>{0.228f, 1.3333f, 2.9f, 0.61f} << 0;
+        QTest::newRow("fixture") << QString() << QList<int>{0} << QList<float>{0.228f, 1.3333f, 2.9f, 0.61f}
+                                 << 0;
         QTest::newRow("fixture, a quarter turn") << QString() << QList<int>{0} << thumbnailThenView << 90;
         QTest::newRow("cplusplus.pdf") << QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf")
                                        << QList<int>{0, 2, 3, 9} << thumbnailThenView << 0;
-        QTest::newRow("notation.pdf") << QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf")
-                                      << QList<int>{0, 20} << thumbnailThenView << 0;
+        QTest::newRow("notation.pdf")
+            << QStringLiteral("/usr/share/doc/lilypond/html/Documentation/notation.pdf") << QList<int>{0, 20}
+            << thumbnailThenView << 0;
     }
 
     void pagesAreMupdfsOwn()

@@ -1,17 +1,16 @@
 // Glyph pictures from outlines kept per face, for MuPDF's drawing of text.
 //
 // MuPDF draws a glyph through FreeType each time it meets it at a new subpixel position (up to 16 of
-// them for text under 24 pixels) or at a new size, and each time FreeType decodes the glyph's
-// charstring again: about 50 000 instructions a glyph for the Type 1 fonts of typeset documents,
-// most of the time a text page takes to draw, and the whole of why a page's thumbnail costs nearly
-// as much as the page. The engine library is linked so that MuPDF's calls for an antialiased glyph
-// come here (the linker's --wrap): the glyph's outline is loaded once, at the size and with the
-// options MuPDF loads it with, and kept with its face (pdfcore_facedata.h); each picture of the
-// glyph is then that outline moved by the glyph's transform and filled by FreeType's own renderer,
-// which are the very steps FreeType takes inside a load with a transform set. The pictures are
-// MuPDF's own, pixel for pixel. Glyphs MuPDF alters before the load (stretched to a substitute
-// font's widths, slanted or emboldened), monochrome ones and those of a face whose client field is
-// not the engine's go to MuPDF as before.
+// them for small text) or at a new size, and each time FreeType decodes the glyph's charstring
+// again: about 50 000 instructions a glyph for the Type 1 fonts of typeset documents. A page drawn
+// at a size not drawn before (a thumbnail, a new zoom) spends most of its time there. The engine
+// library is linked so that MuPDF's calls for an antialiased glyph come here (the linker's --wrap):
+// the glyph's outline is loaded once, at the size and with the options MuPDF loads it with, and
+// kept with its face (pdfcore_facedata.h); each picture of the glyph is then that outline moved by
+// the glyph's transform and filled by FreeType's own renderer, which are the very steps FreeType
+// takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel. Glyphs
+// MuPDF alters before the load (stretched to a substitute font's widths, slanted or emboldened),
+// monochrome ones and those of a face whose client field is not the engine's go to MuPDF as before.
 
 #include "pdfcore_glyphoutlines.h"
 
@@ -87,8 +86,8 @@ FT_Glyph KeptOutline(FT_Face face, int gid)
     if (FT_Set_Char_Size(face, kLoadSize, kLoadSize, 72, 72) != 0)
         return nullptr;
     FT_Set_Transform(face, nullptr, nullptr);
-    if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
-        FT_Get_Glyph(face->glyph, &glyph) != 0)
+    if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &glyph) != 0)
         return nullptr;
     try {
         outlines->glyphs.emplace(gid, glyph);
@@ -116,7 +115,8 @@ FT_BitmapGlyph FillOutline(FT_Glyph outline, const fz_matrix& trm)
     FT_Glyph glyph = nullptr;
     if (FT_Glyph_Copy(outline, &glyph) != 0)
         return nullptr;
-    if (FT_Glyph_Transform(glyph, &m, &v) != 0 || FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+    if (FT_Glyph_Transform(glyph, &m, &v) != 0 ||
+        FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
         FT_Done_Glyph(glyph);
         return nullptr;
     }
@@ -127,7 +127,8 @@ bool Drawable(fz_font* font, const fz_matrix& trm, int aa)
 {
     // MuPDF's limits for the transform in 16.16: beyond them it draws nothing.
     const auto inRange = [](float value) { return value >= -512 && value <= 512; };
-    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face && !(font->flags.ft_stretch && font->width_table) && !font->flags.fake_italic &&
+    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face &&
+           !(font->flags.ft_stretch && font->width_table) && !font->flags.fake_italic &&
            !font->flags.fake_bold && inRange(trm.a) && inRange(trm.b) && inRange(trm.c) && inRange(trm.d);
 }
 
@@ -140,8 +141,8 @@ void pdfcore::SetGlyphOutlinesKept(bool kept)
 
 // Every call of fz_render_ft_glyph in the engine library, MuPDF's glyph cache's included, arrives
 // here; MuPDF holds its glyph cache lock.
-extern "C" __attribute__((visibility("hidden"))) fz_glyph* __wrap_fz_render_ft_glyph(fz_context* ctx, fz_font* font,
-                                                                                     int gid, fz_matrix trm, int aa)
+extern "C" __attribute__((visibility("hidden"))) fz_glyph*
+__wrap_fz_render_ft_glyph(fz_context* ctx, fz_font* font, int gid, fz_matrix trm, int aa)
 {
     if (!Drawable(font, trm, aa))
         return __real_fz_render_ft_glyph(ctx, font, gid, trm, aa);

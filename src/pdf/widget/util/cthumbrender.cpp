@@ -295,7 +295,10 @@ class InnerRows
 public:
     static constexpr int kRowsIn16 = 128;
 
-    explicit InnerRows(int width) : m_pairs((width + 1) / 2), m_narrow(m_pairs + 1), m_wide(2 * size_t(m_pairs)) {}
+    explicit InnerRows(int width)
+        : m_pairs((width + 1) / 2), m_narrow(m_pairs + 1), m_wide(2 * size_t(m_pairs))
+    {
+    }
 
     void Clear()
     {
@@ -340,7 +343,8 @@ public:
             return;
         }
         *first = Times(_mm_add_epi32(m_wide[2 * size_t(pair)].v, _mm_unpacklo_epi16(narrow, zero)), share);
-        *second = Times(_mm_add_epi32(m_wide[2 * size_t(pair) + 1].v, _mm_unpackhi_epi16(narrow, zero)), share);
+        *second =
+            Times(_mm_add_epi32(m_wide[2 * size_t(pair) + 1].v, _mm_unpackhi_epi16(narrow, zero)), share);
     }
 
 private:
@@ -411,8 +415,8 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
                 inner.Add(source.constScanLine(row), sourceWidth);
         }
         // The first and last rows side by side, channel by channel, for one multiply-add with their shares.
-        const __m128i edgeShares = _mm_set_epi16(lastShare, firstShare, lastShare, firstShare, lastShare, firstShare,
-                                                 lastShare, firstShare);
+        const __m128i edgeShares = _mm_set_epi16(lastShare, firstShare, lastShare, firstShare, lastShare,
+                                                 firstShare, lastShare, firstShare);
         Lanes* out = shrinker.Pairs();
         for (int pair = 0; pair < pairs; ++pair) {
             const __m128i top = TwoPixels(first, pair, sourceWidth);
@@ -428,7 +432,8 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
             // Down to 128ths, each channel of the two pixels side by side.
             pixel0 = _mm_srli_epi32(pixel0, 5);
             pixel1 = _mm_srli_epi32(pixel1, 5);
-            out[pair].v = _mm_packs_epi32(_mm_unpacklo_epi32(pixel0, pixel1), _mm_unpackhi_epi32(pixel0, pixel1));
+            out[pair].v =
+                _mm_packs_epi32(_mm_unpacklo_epi32(pixel0, pixel1), _mm_unpackhi_epi32(pixel0, pixel1));
         }
         shrinker.Shrink(across.data());
         // Channels times 2^19, rounded to bytes (at most 255) four pixels at a time.
