@@ -9,8 +9,9 @@
 // kept with its face (pdfcore_facedata.h); each picture of the glyph is then that outline moved by
 // the glyph's transform and filled by FreeType's own renderer, which are the very steps FreeType
 // takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel. Glyphs
-// MuPDF alters before the load (stretched to a substitute font's widths, slanted or emboldened),
-// monochrome ones and those of a face whose client field is not the engine's go to MuPDF as before.
+// MuPDF may alter before the load (of a font with a width table, which a substitute is stretched to;
+// slanted or emboldened ones), monochrome ones and those of a face whose client field is not the
+// engine's go to MuPDF as before.
 
 #include "pdfcore_glyphoutlines.h"
 
@@ -123,13 +124,15 @@ FT_BitmapGlyph FillOutline(FT_Glyph outline, const fz_matrix& trm)
     return reinterpret_cast<FT_BitmapGlyph>(glyph);
 }
 
+// Whether the glyph is filled here: antialiased, of a font MuPDF neither stretches to a width table
+// (any font with one is left to it) nor slants nor emboldens, within MuPDF's limits for the transform
+// in 16.16 (beyond them it draws nothing).
 bool Drawable(fz_font* font, const fz_matrix& trm, int aa)
 {
-    // MuPDF's limits for the transform in 16.16: beyond them it draws nothing.
     const auto inRange = [](float value) { return value >= -512 && value <= 512; };
-    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face &&
-           !(font->flags.ft_stretch && font->width_table) && !font->flags.fake_italic &&
-           !font->flags.fake_bold && inRange(trm.a) && inRange(trm.b) && inRange(trm.c) && inRange(trm.d);
+    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face && !font->width_table &&
+           !font->flags.fake_italic && !font->flags.fake_bold && inRange(trm.a) && inRange(trm.b) &&
+           inRange(trm.c) && inRange(trm.d);
 }
 
 } // namespace
