@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -131,8 +132,43 @@ private slots:
         std::free(block);
     }
 
+    // Before any other thread ended, so that the thread's heap is a new one: a worker that opens a
+    // document, or asks for its room, and allocates little stays in ordinary memory pages, where
+    // each page written is one page made resident; a huge page would be 2 MB cleared for it.
+    void threadThatAllocatesLittleTakesNoHugePage_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("a document opened") << true;
+        QTest::newRow("asked for before any engine call") << false;
+    }
+    void threadThatAllocatesLittleTakesNoHugePage()
+    {
+        QFETCH(bool, open);
+        std::atomic<int> blockInRoom{-1};
+        std::thread thread([&] {
+            std::unique_ptr<PdfDocument> doc;
+            if (open) {
+                doc = std::make_unique<PdfDocument>(true);
+                if (doc->LoadFile(m_file.toUtf8().constData(), "") != 0)
+                    return;
+            } else {
+                PDFCORE_PrepareThreadMemory();
+            }
+            constexpr size_t kBytes = 256 << 10;
+            auto* block = static_cast<char*>(std::malloc(kBytes));
+            if (!block)
+                return;
+            std::memset(block, 1, kBytes);
+            blockInRoom = InHugePageMemory(block) || InHugePageMemory(block + kBytes - 1) ? 1 : 0;
+            std::free(block);
+        });
+        thread.join();
+        QCOMPARE(blockInRoom.load(), 0);
+    }
+
     // A thread's first call into the engine gives its heap the same room, as does a worker's
-    // asking for it before its first engine call; what it allocates afterwards lies there.
+    // asking for it before its first engine call; what it allocates past its heap's first 2 MB
+    // boundary lies there.
     void threadsGetTheRoom_data()
     {
         QTest::addColumn<bool>("render");
@@ -151,12 +187,18 @@ private slots:
                 if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
                     return;
                 const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-                bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
+                // A page this size reaches past the boundary whatever the thread allocated before.
+                if (!bitmap)
+                    return;
+                const size_t bytes = size_t(PDFCORE_GetBitmapStride(bitmap.get())) *
+                                     size_t(PDFCORE_GetBitmapHeight(bitmap.get()));
+                bitmapInRoom = InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get()) + bytes - 1) ? 1 : 0;
             } else {
                 PDFCORE_PrepareThreadMemory();
             }
-            void* block = std::malloc(256 << 10);
-            blockInRoom = block && InHugePageMemory(block);
+            constexpr size_t kBytes = 3 << 20;
+            auto* block = static_cast<char*>(std::malloc(kBytes));
+            blockInRoom = block && InHugePageMemory(block + kBytes - 1);
             std::free(block);
         });
         thread.join();

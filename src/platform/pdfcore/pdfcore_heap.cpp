@@ -88,6 +88,11 @@ size_t AdviseHugePages(void* block, size_t bytes)
 // would be carved from that stretch in 4 KB pages first. A block that fills the stretch exactly
 // makes the free end start at the boundary; it is kept only where the heap placed it there, and
 // only where the stretch is not advised already (a heap a thread that ended left behind).
+// Only the program's main thread skips that stretch: it allocates tens of megabytes before the
+// first page shows. Most other threads allocate less than the stretch holds before the first page
+// (the open, the thumbnails, the page text), and a skipped stretch made the first write of each
+// clear a whole huge page, the heap's free end sitting on it; their first blocks now fill the
+// stretch in 4 KB pages, and only a thread that outgrows it reaches its huge pages.
 void SkipToBoundary(void* roomStart)
 {
     constexpr size_t kHeader = 2 * sizeof(size_t);
@@ -106,8 +111,9 @@ void SkipToBoundary(void* roomStart)
 }
 
 // Takes the room from the calling thread's heap, advises it and gives it back; answers the bytes
-// advised.
-size_t MakeRoom(size_t bytes)
+// advised. skipFirstStretch: the thread's next blocks start at the room's first whole 2 MB stretch
+// (see SkipToBoundary).
+size_t MakeRoom(size_t bytes, bool skipFirstStretch)
 {
     if (t_roomMade)
         return 0;
@@ -128,7 +134,7 @@ size_t MakeRoom(size_t bytes)
     // Given back last first, so the blocks join the free end of the heap again.
     while (taken > 0)
         std::free(blocks[--taken]);
-    if (advised)
+    if (advised && skipFirstStretch)
         SkipToBoundary(blocks[0]);
     return advised;
 }
@@ -198,7 +204,7 @@ void pdfcore::PrepareThreadHeap()
 {
     const size_t room = g_threadRoom.load(std::memory_order_relaxed);
     if (room)
-        MakeRoom(room);
+        MakeRoom(room, false);
 }
 
 extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
@@ -211,7 +217,7 @@ extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
     // the heap's end, is not given back to the system the moment it is freed.
     mallopt(M_MMAP_THRESHOLD, int(kMaxMmapThreshold));
     mallopt(M_TRIM_THRESHOLD, int(2 * kMaxMmapThreshold));
-    const size_t advised = MakeRoom(size_t(bytes));
+    const size_t advised = MakeRoom(size_t(bytes), true);
     if (advised)
         g_threadRoom.store(size_t(bytes), std::memory_order_relaxed);
     return int(advised);
