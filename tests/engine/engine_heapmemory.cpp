@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <thread>
 #include <vector>
 
@@ -132,28 +131,24 @@ private slots:
         std::free(block);
     }
 
-    // Before any other thread ended, so that the thread's heap is a new one: a worker that opens a
-    // document, or asks for its room, and allocates little stays in ordinary memory pages, where
+    // Before any other thread ended, so that the thread's heap is a new one: a thread that opens a
+    // document, or reads a page's text, and allocates little stays in ordinary memory pages, where
     // each page written is one page made resident; a huge page would be 2 MB cleared for it.
     void threadThatAllocatesLittleTakesNoHugePage_data()
     {
-        QTest::addColumn<bool>("open");
-        QTest::newRow("a document opened") << true;
-        QTest::newRow("asked for before any engine call") << false;
+        QTest::addColumn<bool>("readText");
+        QTest::newRow("a document opened") << false;
+        QTest::newRow("a page's text read") << true;
     }
     void threadThatAllocatesLittleTakesNoHugePage()
     {
-        QFETCH(bool, open);
+        QFETCH(bool, readText);
+        QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made on this thread already
         std::atomic<int> blockInRoom{-1};
         std::thread thread([&] {
-            std::unique_ptr<PdfDocument> doc;
-            if (open) {
-                doc = std::make_unique<PdfDocument>(true);
-                if (doc->LoadFile(m_file.toUtf8().constData(), "") != 0)
-                    return;
-            } else {
-                PDFCORE_PrepareThreadMemory();
-            }
+            PdfDocument doc(true);
+            if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0 || (readText && !doc.CreatePageText(0)))
+                return;
             constexpr size_t kBytes = 256 << 10;
             auto* block = static_cast<char*>(std::malloc(kBytes));
             if (!block)
@@ -166,9 +161,8 @@ private slots:
         QCOMPARE(blockInRoom.load(), 0);
     }
 
-    // A thread's first call into the engine gives its heap the same room, as does a worker's
-    // asking for it before its first engine call; what it allocates past its heap's first 2 MB
-    // boundary lies there.
+    // A thread's first call into the engine to draw a page gives its heap the same room, as does a
+    // worker's asking for it before its first engine call; what it allocates afterwards lies there.
     void threadsGetTheRoom_data()
     {
         QTest::addColumn<bool>("render");
@@ -187,18 +181,12 @@ private slots:
                 if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
                     return;
                 const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-                // A page this size reaches past the boundary whatever the thread allocated before.
-                if (!bitmap)
-                    return;
-                const size_t bytes = size_t(PDFCORE_GetBitmapStride(bitmap.get())) *
-                                     size_t(PDFCORE_GetBitmapHeight(bitmap.get()));
-                bitmapInRoom = InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get()) + bytes - 1) ? 1 : 0;
+                bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
             } else {
                 PDFCORE_PrepareThreadMemory();
             }
-            constexpr size_t kBytes = 3 << 20;
-            auto* block = static_cast<char*>(std::malloc(kBytes));
-            blockInRoom = block && InHugePageMemory(block + kBytes - 1);
+            void* block = std::malloc(256 << 10);
+            blockInRoom = block && InHugePageMemory(block);
             std::free(block);
         });
         thread.join();

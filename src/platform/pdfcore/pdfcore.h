@@ -438,12 +438,12 @@ PDFCORE_API int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user
  * and give the free memory at a heap's end back to the system only beyond 64 MB, then gives the calling
  * thread's heap bytes of room (4 MB up to 48 MB) that the system backs with huge memory pages, 2 MB at a
  * time where it would otherwise back 4 KB: what it allocates next takes one page fault where it took
- * hundreds. Every thread gets that room on its first engine call, past its heap's first 2 MB boundary
- * (one that allocates little clears no huge page). Only memory written becomes resident. Answers the
- * bytes advised: 0 when none was (the thread has its room already, the size is out of range, no memory). */
+ * hundreds; only memory written becomes resident. Each thread gets that room on its first engine call,
+ * from its next block on when it draws pages, else past its heap's first 2 MB boundary (one allocating
+ * little clears no huge page). Answers the bytes advised, 0 for none (room made, bad size, no memory). */
 PDFCORE_API int PDFCORE_PrepareHeapMemory(int bytes);
-/* Gives the calling thread its room now (see PDFCORE_PrepareHeapMemory; nothing when the program
- * asked for none): for a worker whose first work allocates before it calls into the engine. */
+/* Gives the calling thread its room now, as a thread that draws pages gets it (see PDFCORE_PrepareHeapMemory;
+ * nothing when none was asked for): for a worker whose first work allocates before any engine call. */
 PDFCORE_API void PDFCORE_PrepareThreadMemory(void);
 PDFCORE_API unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);

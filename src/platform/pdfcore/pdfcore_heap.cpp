@@ -88,11 +88,12 @@ size_t AdviseHugePages(void* block, size_t bytes)
 // would be carved from that stretch in 4 KB pages first. A block that fills the stretch exactly
 // makes the free end start at the boundary; it is kept only where the heap placed it there, and
 // only where the stretch is not advised already (a heap a thread that ended left behind).
-// Only the program's main thread skips that stretch: it allocates tens of megabytes before the
-// first page shows. Most other threads allocate less than the stretch holds before the first page
-// (the open, the thumbnails, the page text), and a skipped stretch made the first write of each
-// clear a whole huge page, the heap's free end sitting on it; their first blocks now fill the
-// stretch in 4 KB pages, and only a thread that outgrows it reaches its huge pages.
+// Only the program's main thread and threads that draw pages skip that stretch: they fill
+// megabytes at once, where a huge page costs a tenth of the 4 KB pages it replaces. A thread that
+// opens a document or reads a page's text takes a few hundred kilobytes before the first page
+// shows, and a skipped stretch made its first write clear a whole huge page, the heap's free end
+// sitting on it; its first blocks fill the stretch in 4 KB pages, and only a thread that outgrows
+// it reaches its huge pages.
 void SkipToBoundary(void* roomStart)
 {
     constexpr size_t kHeader = 2 * sizeof(size_t);
@@ -200,11 +201,11 @@ void pdfcore::KeepThreadHeapInHugePages()
     t_faultsAtRoom = ThreadFaults();
 }
 
-void pdfcore::PrepareThreadHeap()
+void pdfcore::PrepareThreadHeap(bool drawsPages)
 {
     const size_t room = g_threadRoom.load(std::memory_order_relaxed);
     if (room)
-        MakeRoom(room, false);
+        MakeRoom(room, drawsPages);
 }
 
 extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
@@ -225,5 +226,5 @@ extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
 
 extern "C" void PDFCORE_PrepareThreadMemory(void)
 {
-    pdfcore::PrepareThreadHeap();
+    pdfcore::PrepareThreadHeap(true);
 }
