@@ -131,67 +131,55 @@ private slots:
         std::free(block);
     }
 
-    // Before any other thread ended, so that the thread's heap is a new one: a thread that opens a
-    // document, or reads a page's text, and allocates little stays in ordinary memory pages, where
-    // each page written is one page made resident; a huge page would be 2 MB cleared for it.
-    void threadThatAllocatesLittleTakesNoHugePage_data()
+    // A thread's first call into the engine gives its heap the same room, as does a worker's asking
+    // for it before its first engine call. A thread that draws pages, or asked, allocates into it
+    // from there; one that opens a document or reads a page's text allocates little, and stays in
+    // ordinary memory pages up to its heap's first 2 MB boundary: each page it writes is one page
+    // made resident, where a huge page would be 2 MB cleared for it. The rows that allocate little
+    // come first, while no other thread has ended and left its heap to the next.
+    void threadsGetTheRoom_data()
     {
-        QTest::addColumn<bool>("readText");
-        QTest::newRow("a document opened") << false;
-        QTest::newRow("a page's text read") << true;
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("inRoom");
+        QTest::newRow("first engine call: a document opened") << "open" << false;
+        QTest::newRow("first engine call: a page's text read") << "text" << false;
+        QTest::newRow("first engine call: a page drawn") << "draw" << true;
+        QTest::newRow("asked for before any engine call") << "ask" << true;
     }
-    void threadThatAllocatesLittleTakesNoHugePage()
+    void threadsGetTheRoom()
     {
-        QFETCH(bool, readText);
+        QFETCH(QString, work);
+        QFETCH(bool, inRoom);
         QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made on this thread already
+        // The page drawn is read here; the thread only draws it, as the view's renderer does.
+        PdfDocument opened(true);
+        QCOMPARE(opened.LoadFile(m_file.toUtf8().constData(), ""), 0);
+        std::atomic<int> bitmapInRoom{-1};
         std::atomic<int> blockInRoom{-1};
         std::thread thread([&] {
-            PdfDocument doc(true);
-            if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0 || (readText && !doc.CreatePageText(0)))
-                return;
+            if (work == QLatin1String("draw")) {
+                const PdfBitmapPtr bitmap = opened.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
+                bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
+            } else if (work == QLatin1String("ask")) {
+                PDFCORE_PrepareThreadMemory();
+            } else {
+                PdfDocument doc(true);
+                if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0 ||
+                    (work == QLatin1String("text") && !doc.CreatePageText(0)))
+                    return;
+            }
             constexpr size_t kBytes = 256 << 10;
             auto* block = static_cast<char*>(std::malloc(kBytes));
             if (!block)
                 return;
             std::memset(block, 1, kBytes);
-            blockInRoom = InHugePageMemory(block) || InHugePageMemory(block + kBytes - 1) ? 1 : 0;
+            const int ends = int(InHugePageMemory(block)) + int(InHugePageMemory(block + kBytes - 1));
+            blockInRoom = ends == 2 ? 1 : ends == 0 ? 0 : 2; // 2: it straddles the room's start
             std::free(block);
         });
         thread.join();
-        QCOMPARE(blockInRoom.load(), 0);
-    }
-
-    // A thread's first call into the engine to draw a page gives its heap the same room, as does a
-    // worker's asking for it before its first engine call; what it allocates afterwards lies there.
-    void threadsGetTheRoom_data()
-    {
-        QTest::addColumn<bool>("render");
-        QTest::newRow("first engine call: a page drawn") << true;
-        QTest::newRow("asked for before any engine call") << false;
-    }
-    void threadsGetTheRoom()
-    {
-        QFETCH(bool, render);
-        QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made on this thread already
-        std::atomic<int> bitmapInRoom{-1};
-        std::atomic<bool> blockInRoom{false};
-        std::thread thread([&] {
-            if (render) {
-                PdfDocument doc(true);
-                if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
-                    return;
-                const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-                bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
-            } else {
-                PDFCORE_PrepareThreadMemory();
-            }
-            void* block = std::malloc(256 << 10);
-            blockInRoom = block && InHugePageMemory(block);
-            std::free(block);
-        });
-        thread.join();
-        QVERIFY(blockInRoom);
-        if (render)
+        QCOMPARE(blockInRoom.load(), inRoom ? 1 : 0);
+        if (work == QLatin1String("draw"))
             QCOMPARE(bitmapInRoom.load(), 1);
     }
 
