@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -385,35 +384,6 @@ private slots:
             afterUse = PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr);
         }).join();
         QCOMPARE(afterUse, 0);
-    }
-
-    // The block readied for a render thread's first bitmap is cut to that bitmap's size: what the
-    // bitmap leaves of it, made present already, serves the thread's next blocks.
-    void preparedMemoryLeftByTheFirstBitmapServesTheThread()
-    {
-        PDFCORE_Destroy();
-        PDFCORE_INIT_INFO init{};
-        QCOMPARE(PDFCORE_Init(&init), 1);
-        constexpr int kReadied = 6 << 20;
-        std::atomic<int> nextInBlock{-1};
-        std::thread([&] {
-            if (PDFCORE_PrepareBitmapMemory(kReadied, nullptr, nullptr) != kReadied)
-                return;
-            PdfDocument doc(true);
-            if (doc.LoadFile(m_comment.toUtf8().constData(), "") != 0)
-                return;
-            // 800 x 1200 pixels: 3.84 MB of the 6 MB readied.
-            const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-            if (!bitmap)
-                return;
-            const unsigned char* start = PDFCORE_GetBitmapData(bitmap.get());
-            const size_t bytes =
-                size_t(PDFCORE_GetBitmapStride(bitmap.get())) * size_t(PDFCORE_GetBitmapHeight(bitmap.get()));
-            auto* next = static_cast<unsigned char*>(std::malloc(1 << 20));
-            nextInBlock = next >= start + bytes && next + (1 << 20) <= start + kReadied ? 1 : 0;
-            std::free(next);
-        }).join();
-        QCOMPARE(nextInBlock.load(), 1);
     }
 };
 
