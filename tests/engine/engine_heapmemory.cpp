@@ -274,35 +274,6 @@ private slots:
         QVERIFY2(laterInHugePages > laterBlocks / 2,
                  qPrintable(QStringLiteral("%1 of %2").arg(laterInHugePages).arg(laterBlocks)));
     }
-
-    // The block readied for a render thread's first bitmap is cut to that bitmap's size: what the
-    // bitmap leaves of it, made present already, serves the thread's next blocks. (Last: a fresh
-    // engine, so that no bitmap destroyed before is kept for this one.)
-    void memoryReadiedAndLeftByTheFirstBitmapServesTheThread()
-    {
-        PDFCORE_Destroy();
-        PDFCORE_INIT_INFO init{};
-        QCOMPARE(PDFCORE_Init(&init), 1);
-        PdfDocument doc(true);
-        QCOMPARE(doc.LoadFile(m_file.toUtf8().constData(), ""), 0);
-        constexpr int kReadied = 6 << 20;
-        std::atomic<int> nextInBlock{-1};
-        std::thread([&] {
-            if (PDFCORE_PrepareBitmapMemory(kReadied, nullptr, nullptr) != kReadied)
-                return;
-            // 800 x 1200 pixels: 3.84 MB of the 6 MB readied.
-            const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
-            if (!bitmap)
-                return;
-            const unsigned char* start = PDFCORE_GetBitmapData(bitmap.get());
-            const size_t bytes =
-                size_t(PDFCORE_GetBitmapStride(bitmap.get())) * size_t(PDFCORE_GetBitmapHeight(bitmap.get()));
-            auto* next = static_cast<unsigned char*>(std::malloc(1 << 20));
-            nextInBlock = next >= start + bytes && next + (1 << 20) <= start + kReadied ? 1 : 0;
-            std::free(next);
-        }).join();
-        QCOMPARE(nextInBlock.load(), 1);
-    }
 };
 
 KVTEST_MAIN(EngineHeapMemoryTest)

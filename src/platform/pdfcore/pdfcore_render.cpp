@@ -50,8 +50,6 @@ constexpr size_t kReserveMinBytes = 1u << 20;
 constexpr size_t kReserveMaxBytes = 4 * kHugePageBytes;
 constexpr int kReserveBlocks = 4;
 constexpr size_t kMemoryPage = 4096;
-// The least a readied block's first bitmap leaves of it for it to be cut to the bitmap's size.
-constexpr size_t kShrinkBytes = 64 * kMemoryPage;
 
 struct BitmapBlock
 {
@@ -127,18 +125,7 @@ unsigned char* AllocateBitmapData(size_t size, size_t* capacity)
     *capacity = size;
     if (size < 4 * kHugePageBytes) {
         if (size >= kReserveMinBytes) {
-            BitmapBlock block = TakeReservedBlock(size);
-            if (block.data && block.preparedBy != std::thread::id() &&
-                block.capacity - size >= kShrinkBytes) {
-                // A block readied before the page's size was known: what the bitmap leaves of it,
-                // written already, serves the thread's next blocks (the fonts and glyphs of the
-                // page being drawn, the next page) where they would take fresh memory. Shrinking
-                // a block never moves it.
-                if (void* shrunk = std::realloc(block.data, size)) {
-                    block.data = static_cast<unsigned char*>(shrunk);
-                    block.capacity = size;
-                }
-            }
+            const BitmapBlock block = TakeReservedBlock(size);
             if (block.data) {
                 *capacity = block.capacity;
                 return block.data;
