@@ -89,7 +89,7 @@ size_t AdviseHugePages(void* block, size_t bytes)
 // makes the free end start at the boundary; it is kept only where the heap placed it there, and
 // only where the stretch is not advised already (a heap a thread that ended left behind).
 // Only the program's main thread and threads that draw pages skip that stretch: they fill
-// megabytes at once, where a huge page costs a tenth of the 4 KB pages it replaces. A thread that
+// megabytes at once, where a huge page costs half the 4 KB pages it replaces, or less. A thread that
 // opens a document or reads a page's text takes a few hundred kilobytes before the first page
 // shows, and a skipped stretch made its first write clear a whole huge page, the heap's free end
 // sitting on it; its first blocks fill the stretch in 4 KB pages, and only a thread that outgrows
