@@ -1024,29 +1024,40 @@ void CoreSaveTest::writesSucceedOnceFileWrittenOver()
 void CoreSaveTest::writesRefusedWithoutPrivateCopy_data()
 {
     QTest::addColumn<QString>("operation");
-    QTest::newRow("save") << "save";
-    QTest::newRow("save as") << "save as";
+    QTest::addColumn<bool>("copyFolderBlocked");
+    QTest::newRow("save, no copy can be made") << "save" << true;
+    QTest::newRow("save as, no copy can be made") << "save as" << true;
+    // The copy of a document opened for the view is filled once first needed: a write that comes
+    // before tears it, and it is dropped.
+    QTest::newRow("save, written over before the copy was filled") << "save" << false;
+    QTest::newRow("save as, written over before the copy was filled") << "save as" << false;
 }
 
 void CoreSaveTest::writesRefusedWithoutPrivateCopy()
 {
     // Where no private copy can be made (a file above the size limit; here a copy folder that
-    // cannot exist), the document reads the file itself: once that is written over, what the
-    // document had not read yet is the other program's, and nothing may be written from it.
+    // cannot exist), or the file was written over before its copy was filled, the document reads
+    // the file itself: once that is written over, what the document had not read yet is the
+    // other program's, and nothing may be written from it.
     QFETCH(QString, operation);
+    QFETCH(bool, copyFolderBlocked);
     const QString blocker = PathOf(QStringLiteral("not-a-folder"));
     QVERIFY(WriteInPlace(blocker, "x"));
-    CPdfCore::SetPrivateCopyFolder(blocker + QStringLiteral("/copies"));
+    if (copyFolderBlocked)
+        CPdfCore::SetPrivateCopyFolder(blocker + QStringLiteral("/copies"));
     const QString path = PathOf(QStringLiteral("shared.pdf"));
     const QString target = PathOf(QStringLiteral("elsewhere.pdf"));
     QVERIFY(MakePdf(path, 2));
     auto core = OpenCore(path);
     CPdfCore::SetPrivateCopyFolder(QString());
     QVERIFY(core);
-    QVERIFY(EditDocument(*core));
     const QByteArray written = OtherProgramsPdf(PathOf(QStringLiteral("other.pdf")));
+    if (copyFolderBlocked)
+        QVERIFY(EditDocument(*core));
     QVERIFY(WriteInPlace(path, written));
     QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_REWRITTEN));
+    if (!copyFolderBlocked)
+        QVERIFY(EditDocument(*core));
 
     QCOMPARE(RunWrite(*core, operation, target), int(PDFCORE_ERROR_SOURCE_CHANGED));
     QCOMPARE(ReadAll(path), written);

@@ -583,15 +583,15 @@ private slots:
     {
         QTest::addColumn<bool>("stateAskedFirst");
         QTest::newRow("state asked before the file is written over") << true;
-        // The load does not wait for the copy: the document moves to it once it is complete,
-        // before anything asks for it.
-        QTest::newRow("copy complete, nothing asked") << false;
+        // The load does not fill the copy: the load checks, run once the view has settled, do,
+        // and the document moves to it before anything asks for the state.
+        QTest::newRow("copy filled by the load checks, nothing asked") << false;
     }
     void lazyLoadReadsTheFileAsOpenedOnceWrittenOver()
     {
-        // The load parses the file itself while its private copy is made on another thread. What
-        // the document reads after the load comes from the copy, not from the bytes another
-        // program wrote into the file since; and a save writes the document the user opened.
+        // The load parses the file itself; its private copy is filled once first needed. What the
+        // document reads after that comes from the copy, not from the bytes another program wrote
+        // into the file since; and a save writes the document the user opened.
         QFETCH(bool, stateAskedFirst);
         const QString path = Path("lazy-shared.pdf");
         const QByteArray bytes = LongDocument(3, 0, 3000);
@@ -603,7 +603,8 @@ private slots:
         if (stateAskedFirst)
             QCOMPARE(doc.GetFileState(), int(PDFCORE_FILE_UNCHANGED));
         else
-            QTRY_VERIFY(DescriptorsOnPrivateCopy(bytes.size()) >= 2);
+            QVERIFY(!doc.FinishLoadChecks());
+        QVERIFY(DescriptorsOnPrivateCopy(bytes.size()) >= 2);
 
         PdfFixtures::Spec other;
         other.pageCount = 7;

@@ -131,37 +131,55 @@ private slots:
         std::free(block);
     }
 
-    // A thread's first call into the engine gives its heap the same room, as does a worker's
-    // asking for it before its first engine call; what it allocates afterwards lies there.
+    // A thread's first call into the engine gives its heap the same room, as does a worker's asking
+    // for it before its first engine call. A thread that draws pages, or asked, allocates into it
+    // from there; one that opens a document or reads a page's text allocates little, and stays in
+    // ordinary memory pages up to its heap's first 2 MB boundary: each page it writes is one page
+    // made resident, where a huge page would be 2 MB cleared for it. The rows that allocate little
+    // come first, while no other thread has ended and left its heap to the next.
     void threadsGetTheRoom_data()
     {
-        QTest::addColumn<bool>("render");
-        QTest::newRow("first engine call: a page drawn") << true;
-        QTest::newRow("asked for before any engine call") << false;
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("inRoom");
+        QTest::newRow("first engine call: a document opened") << "open" << false;
+        QTest::newRow("first engine call: a page's text read") << "text" << false;
+        QTest::newRow("first engine call: a page drawn") << "draw" << true;
+        QTest::newRow("asked for before any engine call") << "ask" << true;
     }
     void threadsGetTheRoom()
     {
-        QFETCH(bool, render);
+        QFETCH(QString, work);
+        QFETCH(bool, inRoom);
         QVERIFY(PDFCORE_PrepareHeapMemory(kRoomBytes) == 0); // made on this thread already
+        // The page drawn is read here; the thread only draws it, as the view's renderer does.
+        PdfDocument opened(true);
+        QCOMPARE(opened.LoadFile(m_file.toUtf8().constData(), ""), 0);
         std::atomic<int> bitmapInRoom{-1};
-        std::atomic<bool> blockInRoom{false};
+        std::atomic<int> blockInRoom{-1};
         std::thread thread([&] {
-            if (render) {
-                PdfDocument doc(true);
-                if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
-                    return;
-                const PdfBitmapPtr bitmap = doc.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
+            if (work == QLatin1String("draw")) {
+                const PdfBitmapPtr bitmap = opened.RenderPageBitmap(0, 4, 2.f, 0, nullptr, 0, nullptr);
                 bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
-            } else {
+            } else if (work == QLatin1String("ask")) {
                 PDFCORE_PrepareThreadMemory();
+            } else {
+                PdfDocument doc(true);
+                if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0 ||
+                    (work == QLatin1String("text") && !doc.CreatePageText(0)))
+                    return;
             }
-            void* block = std::malloc(256 << 10);
-            blockInRoom = block && InHugePageMemory(block);
+            constexpr size_t kBytes = 256 << 10;
+            auto* block = static_cast<char*>(std::malloc(kBytes));
+            if (!block)
+                return;
+            std::memset(block, 1, kBytes);
+            const int ends = int(InHugePageMemory(block)) + int(InHugePageMemory(block + kBytes - 1));
+            blockInRoom = ends == 2 ? 1 : ends == 0 ? 0 : 2; // 2: it straddles the room's start
             std::free(block);
         });
         thread.join();
-        QVERIFY(blockInRoom);
-        if (render)
+        QCOMPARE(blockInRoom.load(), inRoom ? 1 : 0);
+        if (work == QLatin1String("draw"))
             QCOMPARE(bitmapInRoom.load(), 1);
     }
 
@@ -218,10 +236,10 @@ private slots:
         std::atomic<int> laterBlocks{0};
         std::atomic<int> laterInHugePages{-1};
         std::atomic<bool> roomFilled{false};
+        // Read here: the thread's first engine call draws, and its room starts at its first block.
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(m_file.toUtf8().constData(), ""), 0);
         std::thread thread([&] {
-            PdfDocument doc(true);
-            if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0)
-                return;
             doc.RenderPageBitmap(0, 4, 0.25f, 0, nullptr, 0, nullptr); // the thread's room
             std::vector<void*> blocks;
             const auto write = [&] {

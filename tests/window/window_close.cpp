@@ -205,6 +205,9 @@ private slots:
         CPdfCore* core = window->UiForTest().pdfWidget->GetPdfCore();
         emit window->UiForTest().pdfWidget->SignalCommentChanged();
         QTRY_VERIFY(core->IsDirty());
+        // The other program writes once the document is settled: its private copy is complete. (A
+        // write before the copy is filled tears it, and writes are then refused, as without a copy.)
+        QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
         const QString other = m_dir.filePath(QStringLiteral("other.pdf"));
         QVERIFY(PdfFixtures::WriteDocument(other, 3));
         QFile source(other);

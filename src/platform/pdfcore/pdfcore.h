@@ -435,15 +435,15 @@ PDFCORE_API void PDFCORE_DestroyBitmap(PDFCORE_BITMAP* bitmap);
  * out of range or there is no memory. */
 PDFCORE_API int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user), void* user);
 /* For the program's start, on its main thread: has the C library keep blocks below 32 MB on its heaps
- * and give the free memory at a heap's end back to the system only beyond 64 MB, then gives the
- * calling thread's heap bytes of room (4 MB up to 48 MB) that the system backs with huge memory pages,
- * 2 MB at a time where it would otherwise back 4 KB, so that what the thread allocates next takes one
- * page fault where it took hundreds. From then on every thread gets the same room on its first call
- * into the engine. Only memory written becomes resident. Answers the bytes advised: 0 when nothing
- * was (the thread has its room already, the size is out of range, or there is no memory). */
+ * and give the free memory at a heap's end back to the system only beyond 64 MB, then gives the calling
+ * thread's heap bytes of room (4 MB up to 48 MB) that the system backs with huge memory pages, 2 MB at a
+ * time where it would otherwise back 4 KB: what it allocates next takes one page fault where it took
+ * hundreds; only memory written becomes resident. Each thread gets that room on its first engine call,
+ * from its next block on when it draws pages, else past its heap's first 2 MB boundary (one allocating
+ * little clears no huge page). Answers the bytes advised, 0 for none (room made, bad size, no memory). */
 PDFCORE_API int PDFCORE_PrepareHeapMemory(int bytes);
-/* Gives the calling thread its room now (see PDFCORE_PrepareHeapMemory; nothing when the program
- * asked for none): for a worker whose first work allocates before it calls into the engine. */
+/* Gives the calling thread its room now, as a thread that draws pages gets it (see PDFCORE_PrepareHeapMemory;
+ * nothing when none was asked for): for a worker whose first work allocates before any engine call. */
 PDFCORE_API void PDFCORE_PrepareThreadMemory(void);
 PDFCORE_API unsigned char* PDFCORE_GetBitmapData(PDFCORE_BITMAP* bitmap);
 PDFCORE_API int PDFCORE_GetBitmapWidth(PDFCORE_BITMAP* bitmap);

@@ -446,23 +446,26 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     if (file.fd < 0)
         return Fail(error,
                     OpenFailureCode(path) == PDFCORE_ERROR_FILE ? PDFCORE_ERROR_FILE : PDFCORE_ERROR_UNKNOWN);
-    // The private copy is filled on another thread while the file itself is parsed, and reads move
-    // to it as soon as it is complete (its bytes are the file's as loaded). A full load waits for
-    // it. A lazy load (the view's, which shows its first page before anything else) leaves it
-    // filling, so that the first page need not wait for a copy of the whole file: the rest of it is
-    // taken when first needed (see SettleCopy), at the latest by the load checks, before any edit
-    // or save.
-    auto copy = std::make_unique<PrivateCopyInBackground>(file, [d = doc.get()](int made) {
-        const int readFd = ::dup(made);
-        if (readFd < 0)
-            return;
-        d->copyReadFd = readFd;
-        d->readSource.fd = readFd;
-    });
+    // A full load fills the private copy on another thread while the file itself is parsed, and
+    // waits for it; reads move to it as soon as it is complete (its bytes are the file's as
+    // loaded). A lazy load (the view's, which shows its first page before anything else) leaves the
+    // copy empty: the first page need not wait for a copy of the whole file, nor share the
+    // processors with one. It is filled when first needed (see SettleCopy), at the latest by the
+    // load checks, before any edit or save; a write into the file before then tears it as one
+    // while it is filled does.
+    using Fill = PrivateCopyInBackground::Fill;
+    auto copy = std::make_unique<PrivateCopyInBackground>(
+        file,
+        [d = doc.get()](int made) {
+            const int readFd = ::dup(made);
+            if (readFd < 0)
+                return;
+            d->copyReadFd = readFd;
+            d->readSource.fd = readFd;
+        },
+        deferChecks ? Fill::Later : Fill::Now);
     if (!TakeFile(doc.get(), file)) {
-        const int made = copy->Finish();
-        if (made >= 0)
-            ::close(made);
+        copy.reset();
         ::close(file.fd);
         return Fail(error, PDFCORE_ERROR_UNKNOWN);
     }
@@ -472,12 +475,12 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     doc->readSource.fixed = copy->Started();
     const int code =
         OpenInto(ctx, doc.get(), path, password, deferChecks ? LoadChecks::Later : LoadChecks::Now);
-    if (code == PDFCORE_OK && deferChecks && copy->Started())
+    if (code != PDFCORE_OK)
+        return Fail(error, code); // the copy and the file go with it
+    if (deferChecks && copy->Started())
         doc->pendingCopy = std::move(copy);
     else
         TakeCopy(doc.get(), copy->Finish(), false);
-    if (code != PDFCORE_OK)
-        return Fail(error, code);
     doc->path = path;
     if (error)
         *error = PDFCORE_OK;

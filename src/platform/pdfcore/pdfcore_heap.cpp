@@ -88,6 +88,12 @@ size_t AdviseHugePages(void* block, size_t bytes)
 // would be carved from that stretch in 4 KB pages first. A block that fills the stretch exactly
 // makes the free end start at the boundary; it is kept only where the heap placed it there, and
 // only where the stretch is not advised already (a heap a thread that ended left behind).
+// Only the program's main thread and threads that draw pages skip that stretch: they fill
+// megabytes at once, where a huge page costs half the 4 KB pages it replaces, or less. A thread that
+// opens a document or reads a page's text takes a few hundred kilobytes before the first page
+// shows, and a skipped stretch made its first write clear a whole huge page, the heap's free end
+// sitting on it; its first blocks fill the stretch in 4 KB pages, and only a thread that outgrows
+// it reaches its huge pages.
 void SkipToBoundary(void* roomStart)
 {
     constexpr size_t kHeader = 2 * sizeof(size_t);
@@ -106,8 +112,9 @@ void SkipToBoundary(void* roomStart)
 }
 
 // Takes the room from the calling thread's heap, advises it and gives it back; answers the bytes
-// advised.
-size_t MakeRoom(size_t bytes)
+// advised. skipFirstStretch: the thread's next blocks start at the room's first whole 2 MB stretch
+// (see SkipToBoundary).
+size_t MakeRoom(size_t bytes, bool skipFirstStretch)
 {
     if (t_roomMade)
         return 0;
@@ -128,7 +135,7 @@ size_t MakeRoom(size_t bytes)
     // Given back last first, so the blocks join the free end of the heap again.
     while (taken > 0)
         std::free(blocks[--taken]);
-    if (advised)
+    if (advised && skipFirstStretch)
         SkipToBoundary(blocks[0]);
     return advised;
 }
@@ -194,11 +201,11 @@ void pdfcore::KeepThreadHeapInHugePages()
     t_faultsAtRoom = ThreadFaults();
 }
 
-void pdfcore::PrepareThreadHeap()
+void pdfcore::PrepareThreadHeap(bool drawsPages)
 {
     const size_t room = g_threadRoom.load(std::memory_order_relaxed);
     if (room)
-        MakeRoom(room);
+        MakeRoom(room, drawsPages);
 }
 
 extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
@@ -211,7 +218,7 @@ extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
     // the heap's end, is not given back to the system the moment it is freed.
     mallopt(M_MMAP_THRESHOLD, int(kMaxMmapThreshold));
     mallopt(M_TRIM_THRESHOLD, int(2 * kMaxMmapThreshold));
-    const size_t advised = MakeRoom(size_t(bytes));
+    const size_t advised = MakeRoom(size_t(bytes), true);
     if (advised)
         g_threadRoom.store(size_t(bytes), std::memory_order_relaxed);
     return int(advised);
@@ -219,5 +226,5 @@ extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
 
 extern "C" void PDFCORE_PrepareThreadMemory(void)
 {
-    pdfcore::PrepareThreadHeap();
+    pdfcore::PrepareThreadHeap(true);
 }

@@ -495,8 +495,10 @@ PDFCORE_BITMAP* NewBitmap(int width, int height, int format);
 // Frees the memory kept for later bitmaps (see PDFCORE_PrepareBitmapMemory); called at shutdown.
 void ReleaseBitmapReserve();
 // Gives the calling thread's heap the room in huge memory pages the program asked for (see
-// PDFCORE_PrepareHeapMemory), once per thread; nothing when it asked for none.
-void PrepareThreadHeap();
+// PDFCORE_PrepareHeapMemory), once per thread; nothing when it asked for none. drawsPages: the
+// thread's next blocks start in the room (pages, fonts and glyphs fill megabytes); else they fill
+// the stretch before its first 2 MB boundary in 4 KB pages first.
+void PrepareThreadHeap(bool drawsPages = false);
 // Called between pages by a thread that draws them: once the thread's heap has grown past its room
 // in 4 KB pages (its page faults tell), gives it a further room, up to a bound. Nothing when the
 // program asked for no room.

@@ -168,25 +168,34 @@ int MakePrivateCopy(const OpenedFile& file)
     return FillPrivateCopy(file, NewPrivateCopy(file));
 }
 
-PrivateCopyInBackground::PrivateCopyInBackground(const OpenedFile& file, std::function<void(int)> filled)
-    : m_file(file), m_copy(NewPrivateCopy(file)), m_started(m_copy >= 0)
+PrivateCopyInBackground::PrivateCopyInBackground(const OpenedFile& file, std::function<void(int)> filled,
+                                                 Fill when)
+    : m_file(file), m_filled(std::move(filled)), m_copy(NewPrivateCopy(file)), m_started(m_copy >= 0)
 {
     if (!m_started)
         return;
-    const auto fill = [this, filled = std::move(filled)] {
-        m_copy = FillPrivateCopy(m_file, m_copy);
-        if (m_copy >= 0 && filled)
-            filled(m_copy);
-    };
-    try {
-        m_filler = std::thread(fill);
-    } catch (const std::system_error&) {
-        fill(); // no thread to spare: filled now
+    if (when == Fill::Later) {
+        m_fillPending = true;
+        return;
     }
+    try {
+        m_filler = std::thread([this] { FillCopy(); });
+    } catch (const std::system_error&) {
+        FillCopy(); // no thread to spare: filled now
+    }
+}
+
+void PrivateCopyInBackground::FillCopy()
+{
+    m_copy = FillPrivateCopy(m_file, m_copy);
+    if (m_copy >= 0 && m_filled)
+        m_filled(m_copy);
 }
 
 PrivateCopyInBackground::~PrivateCopyInBackground()
 {
+    // A copy nobody asked for is dropped empty.
+    m_fillPending = false;
     const int copy = Finish();
     if (copy >= 0)
         ::close(copy);
@@ -194,6 +203,10 @@ PrivateCopyInBackground::~PrivateCopyInBackground()
 
 int PrivateCopyInBackground::Finish()
 {
+    if (m_fillPending) {
+        m_fillPending = false;
+        FillCopy();
+    }
     if (m_filler.joinable())
         m_filler.join();
     const int copy = m_copy;

@@ -36,13 +36,21 @@ int NewPrivateCopy(const OpenedFile& file);
 int FillPrivateCopy(const OpenedFile& file, int copy);
 
 // MakePrivateCopy of a file the caller reads meanwhile: the empty copy is made at once (where
-// copies go at that time), its bytes on another thread. Finish (or the destructor, which closes the
-// copy) waits for them; file's descriptor must stay open until then. filled, when given, is called
-// with the copy on the filling thread as soon as it is complete (never for a torn or failed copy).
+// copies go at that time), its bytes on another thread, or with fillLater by Finish on its caller's
+// thread. Finish waits for them, and the destructor too where they are being filled (it closes the
+// copy; one never filled is not filled then); file's descriptor must stay open until then. filled,
+// when given, is called with the copy on the filling thread as soon as it is complete (never for a
+// torn or failed copy).
 class PrivateCopyInBackground
 {
 public:
-    explicit PrivateCopyInBackground(const OpenedFile& file, std::function<void(int copy)> filled = {});
+    enum class Fill
+    {
+        Now,
+        Later
+    };
+    explicit PrivateCopyInBackground(const OpenedFile& file, std::function<void(int copy)> filled = {},
+                                     Fill when = Fill::Now);
     ~PrivateCopyInBackground();
     PrivateCopyInBackground(const PrivateCopyInBackground&) = delete;
     PrivateCopyInBackground& operator=(const PrivateCopyInBackground&) = delete;
@@ -52,9 +60,13 @@ public:
     int Finish();
 
 private:
+    void FillCopy();
+
     OpenedFile m_file;
+    std::function<void(int)> m_filled;
     int m_copy;
     bool m_started;
+    bool m_fillPending = false;
     std::thread m_filler;
 };
 

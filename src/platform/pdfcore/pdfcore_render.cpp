@@ -121,7 +121,7 @@ void ReleaseBitmapData(unsigned char* data, size_t capacity)
 // ReleaseBitmapData; null when there is none.
 unsigned char* AllocateBitmapData(size_t size, size_t* capacity)
 {
-    PrepareThreadHeap();
+    PrepareThreadHeap(true);
     *capacity = size;
     if (size < 4 * kHugePageBytes) {
         if (size >= kReserveMinBytes) {
@@ -159,7 +159,7 @@ extern "C" int PDFCORE_PrepareBitmapMemory(int bytes, int (*proceed)(void* user)
     const size_t size = bytes > 0 ? size_t(bytes) : 0;
     if (size < kReserveMinBytes || size >= kReserveMaxBytes)
         return 0;
-    PrepareThreadHeap(); // a render thread's first call: the block comes from the thread's room
+    PrepareThreadHeap(true); // a render thread's first call: the block comes from the thread's room
     {
         BitmapReserve& reserve = Reserve();
         std::lock_guard<std::mutex> guard(reserve.mutex);
@@ -298,6 +298,7 @@ extern "C" PDFCORE_BITMAP* PDFCORE_RenderPageBitmap(PDFCORE_DOCUMENT* handle, in
     fz_cookie* const cookie = stop ? &static_cast<PDFCORE_RENDER_STOP*>(stop)->cookie : nullptr;
     if (Stopped(cookie))
         return nullptr;
+    PrepareThreadHeap(true); // before the engine context, which would make the room as for little use
     Document* doc = FromHandle(handle);
     fz_context* ctx = doc ? ThreadContext(doc) : nullptr;
     if (!ctx || (format != PDFCORE_BITMAP_RGBX && format != PDFCORE_BITMAP_RGBA) || !std::isfinite(scale) ||

@@ -276,14 +276,22 @@ private slots:
                               QStringLiteral("/cache/copies/");
         QStringList copies;
         QStringList open;
-        for (const QString& fd :
-             QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
-            const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
-            open << target;
-            struct stat info = {};
-            if (unnamed.match(target).hasMatch() && ::fstat(fd.toInt(), &info) == 0 && info.st_size == size)
-                copies << target;
-        }
+        const auto findCopies = [&] {
+            copies.clear();
+            open.clear();
+            for (const QString& fd :
+                 QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+                const QString target = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
+                open << target;
+                struct stat info = {};
+                if (unnamed.match(target).hasMatch() && ::fstat(fd.toInt(), &info) == 0 &&
+                    info.st_size == size)
+                    copies << target;
+            }
+            return !copies.isEmpty();
+        };
+        // The copy is filled once the window has settled on the first page.
+        QTest::qWaitFor(findCopies, 30000);
         QVERIFY2(!copies.isEmpty(),
                  qPrintable(QStringLiteral("no private copy is open: ") + open.join(QLatin1Char(' '))));
         for (const QString& copy : copies)
