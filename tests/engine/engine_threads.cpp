@@ -224,6 +224,15 @@ private:
     QString m_path;
     QString m_fontsPath;
 
+    // A first document and a drawn page fill what MuPDF keeps for the whole process, so that a
+    // count of live blocks taken after this comes back to where it stood once documents close.
+    void FillWhatTheProcessKeeps()
+    {
+        PdfDocument first(true);
+        QCOMPARE(first.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        QVERIFY(first.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 0.25f, 0, nullptr, 0, nullptr));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -414,6 +423,9 @@ private slots:
     // closed frees all the engine held for them.
     void readersOutliveTheirDocument()
     {
+        FillWhatTheProcessKeeps();
+        if (QTest::currentTestFailed())
+            return;
         const long long liveBefore = PDFCORE_LiveEngineAllocations();
         auto doc = std::make_unique<PdfDocument>(true);
         QCOMPARE(doc->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
@@ -435,12 +447,9 @@ private slots:
     // what others made. Once the document is closed the count is where it started.
     void blocksOfManyThreadsAreCounted()
     {
-        // A first document fills what MuPDF keeps for the whole process.
-        {
-            PdfDocument first(true);
-            QCOMPARE(first.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
-            QVERIFY(first.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 0.25f, 0, nullptr, 0, nullptr));
-        }
+        FillWhatTheProcessKeeps();
+        if (QTest::currentTestFailed())
+            return;
         const long long liveBefore = PDFCORE_LiveEngineAllocations();
         auto doc = std::make_unique<PdfDocument>(true);
         QCOMPARE(doc->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
