@@ -58,25 +58,31 @@ QString ByClassNames(QString sheet)
 }
 
 // Every button of the panels as a user sees it: at rest, held down, checked (if it can be) and
-// disabled.
-QList<QImage> ButtonPictures(const std::vector<std::unique_ptr<QWidget>>& panels)
+// disabled; each picture named by its panel, button and state.
+QList<QPair<QString, QImage>> ButtonPictures(const std::vector<std::unique_ptr<QWidget>>& panels)
 {
-    QList<QImage> pictures;
+    QList<QPair<QString, QImage>> pictures;
     for (const auto& panel : panels) {
         for (QPushButton* button : panel->findChildren<QPushButton*>()) {
+            const auto take = [&](const char* state) {
+                pictures.append({QStringLiteral("%1 %2 %3")
+                                     .arg(QLatin1String(panel->metaObject()->className()),
+                                          button->objectName(), QLatin1String(state)),
+                                 button->grab().toImage()});
+            };
             const bool checked = button->isChecked();
-            pictures << button->grab().toImage();
+            take("at rest");
             button->setDown(true);
-            pictures << button->grab().toImage();
+            take("held down");
             button->setDown(false);
             if (button->isCheckable()) {
                 button->setChecked(!checked);
-                pictures << button->grab().toImage();
+                take("checked changed");
                 button->setChecked(checked);
             }
             const bool enabled = button->isEnabled();
             button->setEnabled(!enabled);
-            pictures << button->grab().toImage();
+            take("enabled changed");
             button->setEnabled(enabled);
         }
     }
@@ -114,18 +120,24 @@ private slots:
         const QString byClassNames = ByClassNames(sheet);
         QVERIFY(byClassNames != sheet);
 
-        QWidget host;
-        const auto panels = MakePanels(&host);
-        for (const auto& panel : panels)
-            QVERIFY2(panel->property("toolPanel").toBool(), panel->metaObject()->className());
-        const QList<QImage> marked = ButtonPictures(panels);
+        // Fresh panels for each sheet: checking a button of an exclusive group unchecks another for
+        // good, so both sheets see the same sequence of states.
+        const auto pictures = [] {
+            QWidget host;
+            const auto panels = MakePanels(&host);
+            for (const auto& panel : panels)
+                if (!panel->property("toolPanel").toBool())
+                    return QList<QPair<QString, QImage>>();
+            return ButtonPictures(panels);
+        };
+        const auto marked = pictures();
         QVERIFY(!marked.isEmpty());
         qApp->setStyleSheet(byClassNames);
-        const QList<QImage> named = ButtonPictures(panels);
+        const auto named = pictures();
         qApp->setStyleSheet(sheet);
         QCOMPARE(named.size(), marked.size());
         for (int i = 0; i < marked.size(); ++i)
-            QVERIFY2(marked.at(i) == named.at(i), qPrintable(QString::number(i)));
+            QVERIFY2(marked.at(i).second == named.at(i).second, qPrintable(marked.at(i).first));
     }
 };
 
