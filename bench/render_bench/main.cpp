@@ -5,8 +5,10 @@
 // each other one with a reader of it (PdfDocument::OpenReader); every thread takes the next page. The threads
 // start before the open and ready their first bitmap's memory meanwhile, as the view's renderer does. The
 // render wall runs from the moment every thread has its document to the last page drawn; the wall,
-// from before the open. It also prints what the process spent before main (loading its libraries and
-// running their static constructors) and in all, so that a whole-process time can be split.
+// from before the open. With more than one thread it prints each thread's pages and render time per
+// page, which shows how unevenly the machine's processors drew. It also prints what the process spent before
+// main (loading its libraries and running their static constructors) and in all, so that a whole-process time
+// can be split.
 //
 // The program links the document core and the engine only, as a program that just opens and draws
 // documents would: the modes that drive the window library's modules (tiles, search, text, organise,
@@ -154,6 +156,13 @@ struct RenderTotals
     std::atomic<long> pageFaults{0};           // and the page faults they took meanwhile
 };
 
+// One worker's part of the render, written by that worker alone and read once all have ended.
+struct WorkerShare
+{
+    int pages = 0;
+    long long renderMicros = 0;
+};
+
 long ThreadPageFaults()
 {
     rusage usage{};
@@ -196,14 +205,17 @@ private:
 };
 
 void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>* next, int last,
-                 RenderTotals* totals)
+                 RenderTotals* totals, WorkerShare* share)
 {
     const long long processorStart = ThreadProcessorMicros();
     const long faultsStart = ThreadPageFaults();
     for (int page = next->fetch_add(1); page <= last; page = next->fetch_add(1)) {
         const double start = BenchNowMs();
         const PdfBitmapPtr bitmap = doc.RenderPageBitmap(page, 4, options.scale, 0, nullptr, 0, nullptr);
-        totals->renderMicros += static_cast<long long>((BenchNowMs() - start) * 1000.0);
+        const long long micros = static_cast<long long>((BenchNowMs() - start) * 1000.0);
+        totals->renderMicros += micros;
+        share->renderMicros += micros;
+        ++share->pages;
         if (!bitmap) {
             ++totals->failures;
             continue;
@@ -270,6 +282,7 @@ int RunRender(const BenchOptions& options)
     // readers of it, as a window's extra renderers would, each with its own engine context. They
     // start before the open and ready their first bitmap's memory meanwhile.
     RenderTotals totals;
+    std::vector<WorkerShare> shares(size_t(options.threads));
     OpenedDocument handover;
     std::atomic<int> next{0};
     StartLine startLine(options.threads);
@@ -286,7 +299,8 @@ int RunRender(const BenchOptions& options)
             ++totals.failures;
         renderStart = startLine.Arrive();
         if (opened && (index == 0 || reader))
-            RenderPages(options, index == 0 ? *opened : *reader, &next, last, &totals);
+            RenderPages(options, index == 0 ? *opened : *reader, &next, last, &totals,
+                        &shares[size_t(index)]);
     };
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t)
@@ -325,6 +339,15 @@ int RunRender(const BenchOptions& options)
         "render processor time %.1f ms (all threads), %.2f ms per page; %ld page faults while rendering\n",
         double(totals.processorMicros.load()) / 1000.0,
         double(totals.processorMicros.load()) / 1000.0 / pages, totals.pageFaults.load());
+    if (options.threads > 1) {
+        // How evenly the threads drew: the document's thread first, then the readers'. A thread on
+        // a slower processor, or a reader still decoding its fonts, draws fewer pages.
+        std::printf("per thread, pages and ms render per page:");
+        for (const WorkerShare& share : shares)
+            std::printf(" %d at %.2f", share.pages,
+                        share.pages ? double(share.renderMicros) / 1000.0 / share.pages : 0.0);
+        std::printf("\n");
+    }
     std::printf("peak memory %.1f MB\n", BenchPeakMemoryMb());
     const ProcessUsage whole = CurrentProcessUsage();
     std::printf(

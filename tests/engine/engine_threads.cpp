@@ -315,7 +315,7 @@ private slots:
     // A reader opens the bytes its document checked: it takes the load's checks as made when they
     // found the file sound, and shows the pages the document shows either way (rebuilt and
     // numbered as the document's are), whether the document made its checks at once or lazily,
-    // before the reader or after it.
+    // before the reader or after it, or a reader before it made them in the document's place.
     void readersShowWhatTheDocumentShows()
     {
         QFETCH(QByteArray, bytes);
@@ -331,12 +331,17 @@ private slots:
                      0);
             if (way == LoadWay::AfterChecks)
                 doc.FinishLoadChecks();
+            // A second reader comes after the first made the checks the document left for later.
             std::unique_ptr<PdfDocument> reader = doc.OpenReader();
-            QVERIFY2(reader, wayName.constData());
+            std::unique_ptr<PdfDocument> second = doc.OpenReader();
+            QVERIFY2(reader && second, wayName.constData());
             if (way == LoadWay::BeforeChecks)
                 doc.FinishLoadChecks();
-            const QString differ = PagesDiffer(SeePages(*reader), SeePages(doc));
-            QVERIFY2(differ.isEmpty(), qPrintable(differ + QStringLiteral(", load way ") + wayName));
+            const PagesSeen shown = SeePages(doc);
+            for (PdfDocument* r : {reader.get(), second.get()}) {
+                const QString differ = PagesDiffer(SeePages(*r), shown);
+                QVERIFY2(differ.isEmpty(), qPrintable(differ + QStringLiteral(", load way ") + wayName));
+            }
 
             // The engine's own answer: the reader took the checks as made exactly for a sound file.
             int error = 1;
@@ -346,10 +351,12 @@ private slots:
             QVERIFY(engineDoc);
             if (way == LoadWay::AfterChecks)
                 PDFCORE_FinishLoadChecks(engineDoc);
-            PDFCORE_DOCUMENT* engineReader = PDFCORE_OpenReader(engineDoc, &error);
-            QVERIFY(engineReader);
-            QCOMPARE(PDFCORE_ReaderShowsLoadedPages(engineReader), sound ? 1 : 0);
-            PDFCORE_CloseDoc(engineReader);
+            for (int r = 0; r < 2; ++r) {
+                PDFCORE_DOCUMENT* engineReader = PDFCORE_OpenReader(engineDoc, &error);
+                QVERIFY(engineReader);
+                QCOMPARE(PDFCORE_ReaderShowsLoadedPages(engineReader), sound ? 1 : 0);
+                PDFCORE_CloseDoc(engineReader);
+            }
             PDFCORE_CloseDoc(engineDoc);
         }
     }

@@ -208,8 +208,8 @@ QImage Mottled(const QSize& size, QImage::Format format, quint32 seed)
 }
 
 // The area average the thumbnails are shrunk by, one target pixel at a time: along each axis a
-// source pixel counts by the part of the target pixel's extent it covers, in 1/4096; a source row's
-// sum across is taken down to 256ths before the rows are summed down.
+// source pixel counts by the part of the target pixel's extent it covers, in 1/4096; a source
+// column's sum down is taken down to 128ths before the columns are summed across.
 QImage AreaAverage(const QImage& picture, const QSize& size)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGBX8888);
@@ -230,13 +230,13 @@ QImage AreaAverage(const QImage& picture, const QSize& size)
             uchar* out = average.scanLine(y) + 4 * x;
             for (int c = 0; c < 3; ++c) {
                 uint32_t sum = 0;
-                for (const auto& [row, rowShare] : shares(source.height(), size.height(), y)) {
-                    uint32_t across = 0;
-                    for (const auto& [column, columnShare] : shares(source.width(), size.width(), x))
-                        across += columnShare * source.constScanLine(row)[4 * column + c];
-                    sum += rowShare * (across >> 4);
+                for (const auto& [column, columnShare] : shares(source.width(), size.width(), x)) {
+                    uint32_t down = 0;
+                    for (const auto& [row, rowShare] : shares(source.height(), size.height(), y))
+                        down += rowShare * source.constScanLine(row)[4 * column + c];
+                    sum += columnShare * (down >> 5);
                 }
-                out[c] = uchar(std::min<uint32_t>(255, (sum + (1u << 19)) >> 20));
+                out[c] = uchar(std::min<uint32_t>(255, (sum + (1u << 18)) >> 19));
             }
             out[3] = 255;
         }

@@ -617,7 +617,20 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
         OpenInto(ctx, reader.get(), path.c_str(), doc->goodPassword.c_str(), LoadChecks::ForReader);
     if (code != PDFCORE_OK)
         return Fail(error, code);
-    reader->showsLoadedPages = CheckReader(ctx, reader.get(), checksMade) && pagesAsLoaded;
+    // Readers opened at once, before their document made the checks it left for later, take turns
+    // at them: once one found the bytes sound, those after it take the checks as made.
+    std::unique_lock<std::mutex> turn(doc->readerChecksLock, std::defer_lock);
+    if (checksMade == Document::kTreeLeftForLater || checksMade == Document::kPagesFoundSound) {
+        turn.lock();
+        if (doc->checksForReaders == Document::kChecksFoundSound)
+            checksMade = Document::kChecksFoundSound;
+    }
+    const bool sound = CheckReader(ctx, reader.get(), checksMade);
+    if (sound && checksMade != Document::kChecksFoundSound)
+        doc->checksForReaders.compare_exchange_strong(checksMade, Document::kChecksFoundSound);
+    if (turn.owns_lock())
+        turn.unlock();
+    reader->showsLoadedPages = sound && pagesAsLoaded;
     StartJournal(ctx, reader.get());
     reader->path = path;
     if (error)

@@ -2,6 +2,8 @@
 
 #include "pdfcore_glyphnames.h"
 
+#include "pdfcore_facedata.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_FONT_FORMATS_H
@@ -23,7 +25,7 @@ namespace {
 constexpr FT_UInt kNameBuffer = 256;
 
 // A face's glyph names, sorted, each with the first glyph that bears it.
-struct NameTable
+struct NameTable : pdfcore::FacePart
 {
     struct Entry
     {
@@ -36,16 +38,6 @@ struct NameTable
 
     const char* Name(const Entry& entry) const { return names.data() + entry.offset; }
 };
-
-// FreeType calls this as it frees the face; a later user of the client field may call it too,
-// before taking the field over.
-void DropNameTable(void* object)
-{
-    auto* face = static_cast<FT_Face>(object);
-    delete static_cast<NameTable*>(face->generic.data);
-    face->generic.data = nullptr;
-    face->generic.finalizer = nullptr;
-}
 
 // The formats whose glyph names FreeType searches by the same list it reads one by one.
 bool NamesReadable(FT_Face face)
@@ -90,17 +82,13 @@ NameTable* ReadNameTable(FT_Face face)
 // The face's table, read on first use; null when FreeType is to answer.
 const NameTable* FaceNameTable(FT_Face face)
 {
-    if (face->generic.finalizer == DropNameTable)
-        return static_cast<const NameTable*>(face->generic.data);
     // The client field is somebody else's, or the face is not one whose names can be listed.
-    if (face->generic.data || face->generic.finalizer || !NamesReadable(face))
+    pdfcore::FaceData* data = pdfcore::GetFaceData(face);
+    if (!data || !NamesReadable(face))
         return nullptr;
-    NameTable* table = ReadNameTable(face);
-    if (!table)
-        return nullptr;
-    face->generic.data = table;
-    face->generic.finalizer = DropNameTable;
-    return table;
+    if (!data->names)
+        data->names.reset(ReadNameTable(face));
+    return static_cast<const NameTable*>(data->names.get());
 }
 
 } // namespace

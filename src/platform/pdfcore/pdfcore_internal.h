@@ -263,13 +263,16 @@ struct Document
     std::atomic<bool> pagesChangedUnreported{false};
     // How far a reader of the document (PDFCORE_OpenReader), which opens the same bytes, may take
     // the load's checks as made instead of making them again: set as the checks find nothing to
-    // set right, and back to kChecksUnknown when the document stands for other bytes (a save it
-    // adopts, a recovery copy). Read without the document lock.
+    // set right (the document's own, or those a reader made in its place while the document's
+    // waited), and back to kChecksUnknown when the document stands for other bytes (a save it
+    // adopts, a recovery copy); nothing sets it again after that. Read without the document lock.
     static constexpr int kChecksUnknown = 0;   // a reader makes every check
     static constexpr int kPagesFoundSound = 1; // the cross-reference check is still to come
     static constexpr int kChecksFoundSound = 2;
     static constexpr int kTreeLeftForLater = 3; // the page tree's check is still to come too
     std::atomic<int> checksForReaders{kChecksUnknown};
+    // Taken by a reader while it makes the checks its document left for later (see OpenReader).
+    std::mutex readerChecksLock;
     // The page tree changed since the load's checks (see InvalidatePages). Read without the lock.
     std::atomic<bool> pagesChangedSinceLoad{false};
     // A reader that took its document's checks as made, its table never rebuilt, opened while the

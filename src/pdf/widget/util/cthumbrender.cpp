@@ -169,6 +169,13 @@ QImage FourBytePixels(const QImage& picture, bool* blueFirst)
     }
 }
 
+// The shrink goes down first, then across. Down, each target row's source rows are summed column by
+// column, each by its share: the rows between the first and the last cover the target row whole and
+// have the same share, so they are added up as they are and the sum takes the share once. The column
+// sums (each channel times 4096) are taken down to 128ths, which fit 16 bits, and the row of them is
+// shrunk across by the column shares; the result (times 2^19) is rounded to bytes. Each source pixel
+// is thus read once and added once, and the multiplications are made per target row.
+
 #if defined(__SSE2__)
 
 // Four 32-bit or eight 16-bit lanes, as a vector holds them.
@@ -177,16 +184,15 @@ struct Lanes
     __m128i v;
 };
 
-// Shrinks source rows across. Each row is first laid out as pairs of neighbouring pixels, channel by
-// channel in 16 bits ([R0 R1 G0 G1 B0 B1 X0 X1]), so that one multiply-add of a pair with its two
-// shares ([s0 s1] four times) gives the pair's part of all four channels of a target pixel at once.
-// Every target pixel takes as many pairs as the widest one, those past its span with shares of 0, so
-// that its sum is a fixed run of multiply-adds.
+// Sums across a row of column sums laid out as pairs of neighbouring pixels, channel by channel in 16
+// bits ([R0 R1 G0 G1 B0 B1 X0 X1]), so that one multiply-add of a pair with its two shares ([s0 s1]
+// four times) gives the pair's part of all four channels of a target pixel at once. Every target pixel
+// takes as many pairs as the widest one, those past its span with shares of 0, so that its sum is a
+// fixed run of multiply-adds.
 class RowShrinker
 {
 public:
-    RowShrinker(const AreaSpans& columns, int sourceWidth)
-        : m_targets(int(columns.first.size())), m_sourceWidth(sourceWidth)
+    RowShrinker(const AreaSpans& columns, int sourceWidth) : m_targets(int(columns.first.size()))
     {
         m_firstPair.resize(size_t(m_targets));
         for (int t = 0; t < m_targets; ++t) {
@@ -197,7 +203,7 @@ public:
         }
         // The pairs a row fills, then those a span may reach past its last pixel: zeros.
         const int reached = m_targets > 0 ? m_firstPair.back() + m_pairsEach : 0;
-        m_pairs.assign(size_t(std::max(2 * (sourceWidth / 4) + 2, reached)), Lanes{_mm_setzero_si128()});
+        m_pairs.assign(size_t(std::max((sourceWidth + 1) / 2, reached)), Lanes{_mm_setzero_si128()});
         m_shares.reserve(size_t(m_targets) * size_t(m_pairsEach));
         for (int t = 0; t < m_targets; ++t) {
             const int first = columns.first[size_t(t)];
@@ -215,10 +221,12 @@ public:
         }
     }
 
-    // Each target pixel's four channels (in the line's byte order) times 4096, down to 256ths.
-    void Shrink(const uchar* line, Lanes* across)
+    // Where the row's pairs go; a pixel past the source's width stays 0.
+    Lanes* Pairs() { return m_pairs.data(); }
+
+    // Each target pixel's four channels summed by their shares.
+    void Shrink(Lanes* across) const
     {
-        PairUp(line);
         switch (m_pairsEach) {
         case 1:
             return ShrinkPairs<1>(across);
@@ -259,33 +267,11 @@ private:
                 for (int k = 1; k < each; ++k)
                     sum = _mm_add_epi32(sum, _mm_madd_epi16(pair[k].v, shares[k].v));
             }
-            across[t].v = _mm_srli_epi32(sum, 4);
-        }
-    }
-
-    void PairUp(const uchar* line)
-    {
-        const __m128i zero = _mm_setzero_si128();
-        const auto pairUp = [&](__m128i fourPixels, Lanes* out) {
-            // [p0 p2 p1 p3], then p0 beside p1 and p2 beside p3, byte by byte.
-            const __m128i swapped = _mm_shuffle_epi32(fourPixels, _MM_SHUFFLE(3, 1, 2, 0));
-            const __m128i bytes = _mm_unpacklo_epi8(swapped, _mm_srli_si128(swapped, 8));
-            out[0].v = _mm_unpacklo_epi8(bytes, zero);
-            out[1].v = _mm_unpackhi_epi8(bytes, zero);
-        };
-        Lanes* out = m_pairs.data();
-        int x = 0;
-        for (; x + 4 <= m_sourceWidth; x += 4, out += 2)
-            pairUp(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 4 * x)), out);
-        if (x < m_sourceWidth) {
-            alignas(16) uchar rest[16] = {};
-            std::memcpy(rest, line + 4 * x, size_t(4 * (m_sourceWidth - x)));
-            pairUp(_mm_load_si128(reinterpret_cast<const __m128i*>(rest)), out);
+            across[t].v = sum;
         }
     }
 
     int m_targets;
-    int m_sourceWidth;
     int m_pairsEach = 1;
     std::vector<int> m_firstPair;
     std::vector<Lanes> m_pairs;
@@ -302,59 +288,160 @@ inline __m128i Times(__m128i values, uint32_t factor)
                               _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
 }
 
+// The rows between a target row's first and last, added up column by column: in 16 bits for up to
+// kRowsIn16 rows (at most 32640, a signed 16-bit lane), then carried into 32 bits.
+class InnerRows
+{
+public:
+    static constexpr int kRowsIn16 = 128;
+
+    explicit InnerRows(int width)
+        : m_pairs((width + 1) / 2), m_narrow(m_pairs + 1), m_wide(2 * size_t(m_pairs))
+    {
+    }
+
+    void Clear()
+    {
+        std::fill(m_narrow.begin(), m_narrow.end(), Lanes{_mm_setzero_si128()});
+        m_rows = 0;
+        m_carried = false;
+    }
+
+    // Adds a row of width pixels, four bytes each.
+    void Add(const uchar* line, int width)
+    {
+        if (m_rows == kRowsIn16)
+            Carry();
+        const __m128i zero = _mm_setzero_si128();
+        Lanes* sums = m_narrow.data();
+        int x = 0;
+        for (; x + 4 <= width; x += 4, sums += 2) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 4 * x));
+            sums[0].v = _mm_add_epi16(sums[0].v, _mm_unpacklo_epi8(four, zero));
+            sums[1].v = _mm_add_epi16(sums[1].v, _mm_unpackhi_epi8(four, zero));
+        }
+        if (x < width) {
+            alignas(16) uchar rest[16] = {};
+            std::memcpy(rest, line + 4 * x, size_t(4 * (width - x)));
+            const __m128i four = _mm_load_si128(reinterpret_cast<const __m128i*>(rest));
+            sums[0].v = _mm_add_epi16(sums[0].v, _mm_unpacklo_epi8(four, zero));
+            sums[1].v = _mm_add_epi16(sums[1].v, _mm_unpackhi_epi8(four, zero));
+        }
+        ++m_rows;
+    }
+
+    // The sums of a pair of pixels ([R0 G0 B0 X0] and [R1 G1 B1 X1]) times the share.
+    void Weighted(int pair, uint32_t share, __m128i* first, __m128i* second) const
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i narrow = m_narrow[size_t(pair)].v;
+        if (!m_carried) {
+            // The 16-bit sums beside zeros, so that a multiply-add multiplies them alone.
+            const __m128i factor = _mm_set1_epi32(int(share));
+            *first = _mm_madd_epi16(_mm_unpacklo_epi16(narrow, zero), factor);
+            *second = _mm_madd_epi16(_mm_unpackhi_epi16(narrow, zero), factor);
+            return;
+        }
+        *first = Times(_mm_add_epi32(m_wide[2 * size_t(pair)].v, _mm_unpacklo_epi16(narrow, zero)), share);
+        *second =
+            Times(_mm_add_epi32(m_wide[2 * size_t(pair) + 1].v, _mm_unpackhi_epi16(narrow, zero)), share);
+    }
+
+private:
+    void Carry()
+    {
+        const __m128i zero = _mm_setzero_si128();
+        if (!m_carried)
+            std::fill(m_wide.begin(), m_wide.end(), Lanes{zero});
+        for (size_t pair = 0; pair < size_t(m_pairs); ++pair) {
+            const __m128i narrow = m_narrow[pair].v;
+            m_wide[2 * pair].v = _mm_add_epi32(m_wide[2 * pair].v, _mm_unpacklo_epi16(narrow, zero));
+            m_wide[2 * pair + 1].v = _mm_add_epi32(m_wide[2 * pair + 1].v, _mm_unpackhi_epi16(narrow, zero));
+            m_narrow[pair].v = zero;
+        }
+        m_rows = 0;
+        m_carried = true;
+    }
+
+    int m_pairs;
+    std::vector<Lanes> m_narrow; // a pair of pixels a lane group, one spare for a row of odd width
+    std::vector<Lanes> m_wide;   // one pixel a lane group
+    int m_rows = 0;
+    bool m_carried = false;
+};
+
+// Two pixels of a row in 16 bits ([R0 G0 B0 X0 R1 G1 B1 X1]); past the width, zeros.
+inline __m128i TwoPixels(const uchar* line, int pair, int width)
+{
+    const __m128i zero = _mm_setzero_si128();
+    if (2 * pair + 1 < width)
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(line + 8 * pair)), zero);
+    uint32_t one = 0;
+    std::memcpy(&one, line + 8 * pair, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(one)), zero);
+}
+
 // Shrinks an opaque picture to the size by averaging the source pixels under each target pixel, on
-// this thread, each source row once: across first (each target pixel's sum in 256ths), then down,
-// where the rows between a target row's first and last have the same share, which is applied once.
-// QImage::scaled shares a picture of a page's size out among the global thread pool's threads, which
-// it starts for it: several threads (and their memory) for a few milliseconds' work while the window
-// is still settling.
+// this thread (see above). QImage::scaled shares a picture of a page's size out among the global
+// thread pool's threads, which it starts for it: several threads (and their memory) for a few
+// milliseconds' work while the window is still settling.
 QImage ShrinkByArea(const QImage& picture, const QSize& size)
 {
     bool blueFirst = false;
     const QImage source = FourBytePixels(picture, &blueFirst);
-    const AreaSpans columns = MakeAreaSpans(source.width(), size.width());
+    const int sourceWidth = source.width();
+    const AreaSpans columns = MakeAreaSpans(sourceWidth, size.width());
     const AreaSpans rows = MakeAreaSpans(source.height(), size.height());
-    RowShrinker shrinker(columns, source.width());
+    RowShrinker shrinker(columns, sourceWidth);
+    InnerRows inner(sourceWidth);
+    const int pairs = (sourceWidth + 1) / 2;
     const size_t width = size_t(size.width());
-    // One source row shrunk across; the target row's first and last rows times their shares, and the
-    // sum of the rows between. Rounded up to whole groups of four for the output.
-    const size_t padded = (width + 3) / 4 * 4;
-    std::vector<Lanes> across(padded), edges(padded), inner(padded);
-    int acrossRow = -1; // the last row of one target row is often the first of the next
-    const __m128i half = _mm_set1_epi32(1 << 19);
+    // Rounded up to whole groups of four for the output.
+    std::vector<Lanes> across((width + 3) / 4 * 4, Lanes{_mm_setzero_si128()});
+    const __m128i half = _mm_set1_epi32(1 << 18);
     const __m128i opaque = _mm_set1_epi32(int(0xff000000u));
     QImage shrunk(size, QImage::Format_RGBX8888);
     for (int y = 0; y < size.height(); ++y) {
-        const int count = rows.count[size_t(y)];
-        for (int k = 0; k < count; ++k) {
-            const int row = rows.first[size_t(y)] + k;
-            if (row != acrossRow) {
-                shrinker.Shrink(source.constScanLine(row), across.data());
-                acrossRow = row;
-            }
-            if (k == 1 && count > 2) {
-                std::copy(across.begin(), across.begin() + ptrdiff_t(width), inner.begin());
-            } else if (k > 1 && k < count - 1) {
-                for (size_t x = 0; x < width; ++x)
-                    inner[x].v = _mm_add_epi32(inner[x].v, across[x].v);
-            } else {
-                const uint32_t share = rows.Share(y, k);
-                for (size_t x = 0; x < width; ++x) {
-                    const __m128i part = Times(across[x].v, share);
-                    edges[x].v = k == 0 ? part : _mm_add_epi32(edges[x].v, part);
-                }
-            }
-        }
+        const int count = std::max(1, rows.count[size_t(y)]);
+        const int firstRow = rows.first[size_t(y)];
+        const uchar* first = source.constScanLine(firstRow);
+        const uchar* last = source.constScanLine(firstRow + count - 1);
+        const int16_t firstShare = int16_t(rows.Share(y, 0));
+        const int16_t lastShare = count > 1 ? int16_t(rows.Share(y, count - 1)) : int16_t(0);
         const uint32_t innerShare = count > 2 ? rows.Share(y, 1) : 0;
-        // Channels times 2^20, rounded to bytes (at most 255) four pixels at a time.
-        uchar* out = shrunk.scanLine(y);
+        if (count > 2) {
+            inner.Clear();
+            for (int row = firstRow + 1; row < firstRow + count - 1; ++row)
+                inner.Add(source.constScanLine(row), sourceWidth);
+        }
+        // The first and last rows side by side, channel by channel, for one multiply-add with their shares.
+        const __m128i edgeShares = _mm_set_epi16(lastShare, firstShare, lastShare, firstShare, lastShare,
+                                                 firstShare, lastShare, firstShare);
+        Lanes* out = shrinker.Pairs();
+        for (int pair = 0; pair < pairs; ++pair) {
+            const __m128i top = TwoPixels(first, pair, sourceWidth);
+            const __m128i bottom = TwoPixels(last, pair, sourceWidth);
+            __m128i pixel0 = _mm_madd_epi16(_mm_unpacklo_epi16(top, bottom), edgeShares);
+            __m128i pixel1 = _mm_madd_epi16(_mm_unpackhi_epi16(top, bottom), edgeShares);
+            if (innerShare > 0) {
+                __m128i inner0, inner1;
+                inner.Weighted(pair, innerShare, &inner0, &inner1);
+                pixel0 = _mm_add_epi32(pixel0, inner0);
+                pixel1 = _mm_add_epi32(pixel1, inner1);
+            }
+            // Down to 128ths, each channel of the two pixels side by side.
+            pixel0 = _mm_srli_epi32(pixel0, 5);
+            pixel1 = _mm_srli_epi32(pixel1, 5);
+            out[pair].v =
+                _mm_packs_epi32(_mm_unpacklo_epi32(pixel0, pixel1), _mm_unpackhi_epi32(pixel0, pixel1));
+        }
+        shrinker.Shrink(across.data());
+        // Channels times 2^19, rounded to bytes (at most 255) four pixels at a time.
+        uchar* line = shrunk.scanLine(y);
         for (size_t x = 0; x < width; x += 4) {
             __m128i pixel[4];
             for (size_t i = 0; i < 4; ++i) {
-                __m128i sum = edges[x + i].v;
-                if (innerShare > 0)
-                    sum = _mm_add_epi32(sum, Times(inner[x + i].v, innerShare));
-                pixel[i] = _mm_srli_epi32(_mm_add_epi32(sum, half), 20);
+                pixel[i] = _mm_srli_epi32(_mm_add_epi32(across[x + i].v, half), 19);
                 if (blueFirst)
                     pixel[i] = _mm_shuffle_epi32(pixel[i], _MM_SHUFFLE(3, 0, 1, 2));
             }
@@ -363,31 +450,13 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
                             _mm_or_si128(_mm_packus_epi16(_mm_packs_epi32(pixel[0], pixel[1]),
                                                           _mm_packs_epi32(pixel[2], pixel[3])),
                                          opaque));
-            std::memcpy(out + 4 * x, four, 4 * std::min<size_t>(4, width - x));
+            std::memcpy(line + 4 * x, four, 4 * std::min<size_t>(4, width - x));
         }
     }
     return shrunk;
 }
 
 #else
-
-// One source row shrunk across: each target pixel's channels times 4096.
-void ShrinkRow(const uchar* line, const AreaSpans& columns, uint32_t* across)
-{
-    for (size_t x = 0; x < columns.first.size(); ++x) {
-        const uchar* pixel = line + 4 * columns.first[x];
-        uint32_t r = 0, g = 0, b = 0;
-        for (int k = 0; k < columns.count[x]; ++k, pixel += 4) {
-            const uint32_t share = columns.Share(int(x), k);
-            r += share * pixel[0];
-            g += share * pixel[1];
-            b += share * pixel[2];
-        }
-        across[3 * x] = r;
-        across[3 * x + 1] = g;
-        across[3 * x + 2] = b;
-    }
-}
 
 // The same average as above, one channel at a time, for machines without SSE2.
 QImage ShrinkByArea(const QImage& picture, const QSize& size)
@@ -396,30 +465,26 @@ QImage ShrinkByArea(const QImage& picture, const QSize& size)
     const QImage source = FourBytePixels(picture, &blueFirst);
     const AreaSpans columns = MakeAreaSpans(source.width(), size.width());
     const AreaSpans rows = MakeAreaSpans(source.height(), size.height());
-    const size_t values = size_t(size.width()) * 3;
-    std::vector<uint32_t> across(values);
-    std::vector<uint32_t> sums(values);
-    int acrossRow = -1;
+    const size_t values = size_t(source.width()) * 3;
+    std::vector<uint32_t> down(values);
     const int red = blueFirst ? 2 : 0;
     QImage shrunk(size, QImage::Format_RGBX8888);
     for (int y = 0; y < size.height(); ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(down.begin(), down.end(), 0u);
         for (int k = 0; k < rows.count[size_t(y)]; ++k) {
-            const int row = rows.first[size_t(y)] + k;
-            if (row != acrossRow) {
-                ShrinkRow(source.constScanLine(row), columns, across.data());
-                acrossRow = row;
-            }
-            // Down to 256ths before the second share, so that the sums stay within 32 bits.
+            const uchar* line = source.constScanLine(rows.first[size_t(y)] + k);
             const uint32_t share = rows.Share(y, k);
-            for (size_t i = 0; i < values; ++i)
-                sums[i] += share * (across[i] >> 4);
+            for (int x = 0; x < source.width(); ++x)
+                for (int c = 0; c < 3; ++c)
+                    down[size_t(3 * x + c)] += share * line[4 * x + (c == 1 ? 1 : c == 0 ? red : 2 - red)];
         }
         uchar* out = shrunk.scanLine(y);
         for (int x = 0; x < size.width(); ++x) {
             for (int c = 0; c < 3; ++c) {
-                const uint32_t sum = sums[size_t(3 * x + (c == 1 ? 1 : c == 0 ? red : 2 - red))];
-                out[4 * x + c] = uchar(std::min<uint32_t>(255, (sum + (1u << 19)) >> 20));
+                uint32_t sum = 0;
+                for (int k = 0; k < columns.count[size_t(x)]; ++k)
+                    sum += columns.Share(x, k) * (down[size_t(3 * (columns.first[size_t(x)] + k) + c)] >> 5);
+                out[4 * x + c] = uchar(std::min<uint32_t>(255, (sum + (1u << 18)) >> 19));
             }
             out[4 * x + 3] = 255;
         }
