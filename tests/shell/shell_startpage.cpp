@@ -1,6 +1,7 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include <cmainviewmanager.h>
+#include <csettingmanager.h>
 #include <ctabbar.h>
 #include <ctoolitem.h>
 #include <homepage.h>
@@ -25,6 +27,13 @@ HomePage* StartPage(MainView& window)
 int TileCount(HomePage* page)
 {
     return page->findChildren<CToolItem*>(QStringLiteral("button_tool")).size();
+}
+
+void SetQuitClose(bool on)
+{
+    QVariantMap general = CSettingManager::getInstance()->GetGeneralOption();
+    general.insert(QStringLiteral("Quit_Close"), on);
+    CSettingManager::getInstance()->SetGeneralOption(general);
 }
 
 } // namespace
@@ -122,6 +131,65 @@ private slots:
             QCOMPARE(window->TabBar()->GetCount(), 0);
         }
         delete window;
+    }
+
+    // When a window's last document goes, its start page is built if the window stays, and never
+    // for a window that goes with it.
+    void startPageAfterTheLastDocument_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("quitClose");
+        QTest::addColumn<bool>("windowStays");
+        QTest::newRow("tab closed") << "close tab" << false << true;
+        QTest::newRow("tab closed, window set to close with it") << "close tab" << true << false;
+        QTest::newRow("window closed") << "close window" << false << false;
+        QTest::newRow("program ends") << "release" << false << true;
+    }
+
+    void startPageAfterTheLastDocument()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, quitClose);
+        QFETCH(bool, windowStays);
+        SetQuitClose(quitClose);
+        const auto restore = qScopeGuard([] { SetQuitClose(false); });
+        MainView window;
+        HomePage* page = StartPage(window);
+        // As at the program's start: the start page is held while the document comes.
+        window.HoldStartPage(true);
+        window.resize(1000, 700);
+        window.show();
+        int error = -1;
+        window.SlotOpenFile(error, {{QStringLiteral("path"), m_dir.filePath(QStringLiteral("doc.pdf"))}},
+                            true);
+        QCOMPARE(error, 0);
+        QPointer<QWidget> document = window.TabBar()->GetTabItem(0).widget;
+        QTRY_COMPARE(window.CurrentPageWidget(), document.data());
+        window.HoldStartPage(false);
+        QVERIFY(!page->IsBuilt());
+
+        if (end == QLatin1String("close tab"))
+            window.SlotCloseTab(0);
+        else if (end == QLatin1String("close window"))
+            window.close();
+        else
+            window.ReleaseDocuments();
+        QTRY_VERIFY(document.isNull());
+        QCOMPARE(window.TabBar()->GetCount(), 0);
+        QCOMPARE(window.CurrentPageWidget(), page);
+        if (end == QLatin1String("release")) {
+            QVERIFY(!page->IsBuilt());
+            return;
+        }
+        if (windowStays) {
+            QVERIFY(page->IsBuilt());
+            for (CToolItem* tile : page->findChildren<CToolItem*>(QStringLiteral("button_tool")))
+                QVERIFY(tile->isVisible());
+            QVERIFY(window.isVisible());
+        } else {
+            QTRY_VERIFY(!window.isVisible());
+            QVERIFY(!page->IsBuilt());
+        }
     }
 
 private:

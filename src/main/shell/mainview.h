@@ -145,6 +145,8 @@ private:
     QString OpenDocument(int& error, const QVariantMap& options);
     void FillDisplayDefaults(QVariantMap& options) const;
     void ContinueCloseSequence();
+    // Whether the settings close the window when its last tab closes.
+    static bool ClosesWithLastTab();
     void AskToBecomeDefaultViewer(const QString& title, const QString& bundleId);
     void RegisterAndGuide(const QString& title, const QString& bundleId,
                           std::function<void()> registered = {});

@@ -130,6 +130,10 @@ void MainView::SlotDocumentClosed(bool closed)
         const int index = m_tabBar->IndexOfWidget(page);
         if (index >= 0)
             m_tabBar->RemoveTab(index);
+        // A window that goes with its last document shows its start page only for the moment
+        // before it closes: the page is not built for that.
+        if (m_tabBar->GetCount() == 0 && (m_closingWindow || ClosesWithLastTab()))
+            HoldStartPage(true);
         RemovePage(page);
         // The page is still emitting the signal that runs this slot.
         page->deleteLater();
@@ -138,9 +142,13 @@ void MainView::SlotDocumentClosed(bool closed)
     }
     ContinueCloseSequence();
     UpdateTitleState();
-    if (!m_closingWindow && m_tabBar->GetCount() == 0 &&
-        CSettingManager::getInstance()->GetGeneralOption().value(QStringLiteral("Quit_Close")).toBool())
+    if (!m_closingWindow && m_tabBar->GetCount() == 0 && ClosesWithLastTab())
         QTimer::singleShot(200, this, &QWidget::close);
+}
+
+bool MainView::ClosesWithLastTab()
+{
+    return CSettingManager::getInstance()->GetGeneralOption().value(QStringLiteral("Quit_Close")).toBool();
 }
 
 void MainView::ContinueCloseSequence()
@@ -263,8 +271,9 @@ void MainView::ReleaseDocuments()
 {
     // A document reports as it goes (the recent list learns whether its file is protected): that
     // reaches this window while it is whole. The tab bar stays quiet, so no other document is
-    // shown and no start page is built on the way.
+    // shown; the start page, which the stack shows once the last document is out, stays unbuilt.
     const QSignalBlocker quiet(m_tabBar);
+    HoldStartPage(true);
     for (int index = m_tabBar->GetCount() - 1; index >= 0; --index) {
         QWidget* page = m_tabBar->GetTabItem(index).widget;
         m_tabBar->RemoveTab(index);

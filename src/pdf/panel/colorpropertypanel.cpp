@@ -28,6 +28,8 @@ QVariantMap StrokeColor(const QColor& color)
 
 ColorPropertyPanel::ColorPropertyPanel(QWidget* parent) : CPopupWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView(contentWidget());
 }
 

@@ -4,9 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVariant>
 
 CommentToolbar::CommentToolbar(QWidget* parent) : CShadowWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 
@@ -33,6 +34,8 @@ const int kButtonCount = int(sizeof(kButtons) / sizeof(kButtons[0]));
 
 ImageToolbar::ImageToolbar(QWidget* parent) : CShadowWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView();
     UpdateText();
 }

@@ -25,6 +25,8 @@ QVariantMap& Stored()
 
 PencilPropertyPanel::PencilPropertyPanel(QWidget* parent) : CPopupWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView(contentWidget());
     InitConnect();
     UpdateText();

@@ -46,6 +46,8 @@ bool CanFill(int type)
 
 ShapePropertyPanel::ShapePropertyPanel(QWidget* parent) : CPopupWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView(contentWidget());
     InitConnect();
     UpdateText();

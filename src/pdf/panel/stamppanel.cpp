@@ -51,6 +51,8 @@ bool IsPictureStamp(int number)
 
 StampPanel::StampPanel(QWidget* parent) : CPopupWidget(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     auto* layout = new QVBoxLayout(contentWidget());
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -72,6 +72,8 @@ const QList<int>& TextPropertyPanel::FontSizes()
 TextPropertyPanel::TextPropertyPanel(QWidget* parent)
     : CShadowWidget(parent), m_fontName(QStringLiteral("Arial"))
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView();
     UpdateText();
     UpdateStyle();

@@ -64,6 +64,8 @@ QHBoxLayout* MakeRow(bool alignLeft)
 
 TextBlockProperty::TextBlockProperty(QWidget* parent) : BaseProperty(parent)
 {
+    // The skin styles the buttons of every tool panel alike.
+    setProperty("toolPanel", true);
     InitView();
     InitConnect();
     UpdateText();
