@@ -11,7 +11,7 @@
 //              [--baseline PATH]   (another Korvan build, taking its turns too, to compare builds)
 //              [--shots DIR]   (the settled screen of each run as a PNG, to check what was measured)
 //              [--changes]   (every change of the screen in each run, with the processor time then;
-//                             with --shots each changed screen is saved too)
+//                             with --shots each changed screen is saved too, as it was seen)
 //              [--load N]   (every run is made twice: on the machine as it is, then beside N busy
 //                            threads of this program's own, to show the figures on a busy machine)
 //              [--size WxH]   (the screen's size, 1600x1000 by default: on a smaller screen the
@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -354,14 +355,22 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
         return {std::nullopt, "Xvfb did not start", {}};
     Window root = DefaultRootWindow(display.x);
 
+    // The screen as last grabbed, kept when changed screens are to be saved: a change's picture is
+    // the very screen whose change was seen, which may last only until the next paint.
+    const bool keepScreens = opt.changes && !opt.shots.empty();
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    std::unique_ptr<XImage, decltype(destroy)> grabbed(nullptr, destroy);
     auto grab = [&]() -> std::optional<uint64_t> {
-        XImage* image = XGetImage(display.x, root, 0, 0, opt.width, opt.height, AllPlanes, ZPixmap);
-        if (!image)
+        grabbed.reset(XGetImage(display.x, root, 0, 0, opt.width, opt.height, AllPlanes, ZPixmap));
+        if (!grabbed)
             return std::nullopt;
-        uint64_t h = HashImage(image);
-        XDestroyImage(image);
+        const uint64_t h = HashImage(grabbed.get());
+        if (!keepScreens)
+            grabbed.reset();
         return h;
     };
+    // Changed screens are written once the run ends, so that writing them delays no poll.
+    std::vector<std::pair<std::string, QImage>> changedScreens;
 
     const std::optional<uint64_t> empty = grab();
     std::vector<std::string> env = {"DISPLAY=" + display.name,
@@ -401,10 +410,14 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             result.cost = ReadProcessCost(viewer);
             if (opt.changes) {
                 result.changes.push_back({lastChange, result.cost.cpuMs});
-                if (!opt.shots.empty())
-                    SaveScreen(display.x, root, opt,
-                               opt.shots + "/" + label + "-" + std::to_string(run) + "-change-" +
-                                   std::to_string(result.changes.size()) + ".png");
+                if (keepScreens)
+                    changedScreens.emplace_back(opt.shots + "/" + label + "-" + std::to_string(run) +
+                                                    "-change-" + std::to_string(result.changes.size()) +
+                                                    ".png",
+                                                QImage(reinterpret_cast<const uchar*>(grabbed->data),
+                                                       opt.width, opt.height, grabbed->bytes_per_line,
+                                                       QImage::Format_RGB32)
+                                                    .copy());
             }
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
@@ -416,6 +429,8 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
     if (!opt.shots.empty())
         SaveScreen(display.x, root, opt, opt.shots + "/" + label + "-" + std::to_string(run) + ".png");
     Stop(viewer);
+    for (const auto& screen : changedScreens)
+        screen.second.save(QString::fromStdString(screen.first));
     if (result.paintedMs)
         std::system(("rm -rf '" + home + "'").c_str());
     return result;
