@@ -404,14 +404,19 @@ private slots:
         QApplication::sendEvent(view.viewport(), &pencil);
         QVERIFY(!menus.GetMenu(ContextMenu::kPageMenu));
         view.SetCommentTool(0);
-        QTimer::singleShot(50, [] {
+        // Closes the menu whenever it shows: at once, or a moment later when a background task held
+        // the document as the page's elements were looked up.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [] {
             if (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
         });
+        closer.start();
         QContextMenuEvent plain(QContextMenuEvent::Mouse, QPoint(100, 100),
                                 view.mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(view.viewport(), &plain);
-        QVERIFY(menus.GetMenu(ContextMenu::kPageMenu));
+        QTRY_VERIFY(menus.GetMenu(ContextMenu::kPageMenu));
         QVERIFY(!menus.GetMenu(ContextMenu::kSelectionMenu));
     }
 
