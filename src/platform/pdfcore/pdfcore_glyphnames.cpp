@@ -84,9 +84,10 @@ const NameTable* FaceNameTable(FT_Face face)
 {
     // The client field is somebody else's, or the face is not one whose names can be listed.
     pdfcore::FaceData* data = pdfcore::GetFaceData(face);
-    if (!data || !NamesReadable(face))
+    if (!data)
         return nullptr;
-    if (!data->names)
+    // A font's load asks for hundreds of names: only the first finds no table yet.
+    if (!data->names && NamesReadable(face))
         data->names.reset(ReadNameTable(face));
     return static_cast<const NameTable*>(data->names.get());
 }
