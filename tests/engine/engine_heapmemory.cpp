@@ -4,6 +4,7 @@
 // A suite of its own: the room changes the C library's settings for the whole process.
 
 #include "bitmapimage.h"
+#include "documentprefetch.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -135,14 +137,18 @@ private slots:
     // for it before its first engine call. A thread that draws pages, or asked, allocates into it
     // from there; one that opens a document or reads a page's text allocates little, and stays in
     // ordinary memory pages up to its heap's first 2 MB boundary: each page it writes is one page
-    // made resident, where a huge page would be 2 MB cleared for it. The rows that allocate little
-    // come first, while no other thread has ended and left its heap to the next.
+    // made resident, where a huge page would be 2 MB cleared for it. The program's start-up document
+    // is read ahead on a thread that makes the engine's contexts and reads the whole cross-reference
+    // table, megabytes: it takes the room as a drawing thread does, and the document it hands over
+    // was made there. The rows that allocate little come first, and the read ahead before any
+    // drawing thread ended: a heap a drawing thread left has its first stretch skipped for good.
     void threadsGetTheRoom_data()
     {
         QTest::addColumn<QString>("work");
         QTest::addColumn<bool>("inRoom");
         QTest::newRow("first engine call: a document opened") << "open" << false;
         QTest::newRow("first engine call: a page's text read") << "text" << false;
+        QTest::newRow("the start-up document read ahead") << "read ahead" << true;
         QTest::newRow("first engine call: a page drawn") << "draw" << true;
         QTest::newRow("asked for before any engine call") << "ask" << true;
     }
@@ -162,6 +168,13 @@ private slots:
                 bitmapInRoom = bitmap && InHugePageMemory(PDFCORE_GetBitmapData(bitmap.get())) ? 1 : 0;
             } else if (work == QLatin1String("ask")) {
                 PDFCORE_PrepareThreadMemory();
+            } else if (work == QLatin1String("read ahead")) {
+                // This thread allocates first, so the reading thread's heap is not one a row before
+                // left behind.
+                DocumentPrefetch::Start(m_file);
+                const std::unique_ptr<PdfDocument> ahead = DocumentPrefetch::Take(m_file);
+                blockInRoom = ahead && ahead->GetPageCount() > 0 && InHugePageMemory(ahead.get()) ? 1 : 0;
+                return;
             } else {
                 PdfDocument doc(true);
                 if (doc.LoadFile(m_file.toUtf8().constData(), "") != 0 ||

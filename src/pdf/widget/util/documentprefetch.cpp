@@ -49,6 +49,11 @@ void DocumentPrefetch::Start(const QString& path)
     state.path = path;
     const QByteArray file = path.toUtf8();
     state.worker = std::thread([&state, file] {
+        // Its heap grows in huge pages from the start, as a drawing thread's: making the engine's
+        // contexts and reading the file's cross-reference table write one to two megabytes before
+        // the first page (250 to 510 pages of 4 KB, each dear at its first touch on this kind of
+        // machine, where one huge page costs a fraction of a millisecond).
+        PDFCORE_PrepareThreadMemory();
         PDFCORE_INIT_INFO info{};
         if (!PDFCORE_Init(&info))
             return;
