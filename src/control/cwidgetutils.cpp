@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -101,6 +102,17 @@ void CWidgetUtils::RefreshStyle(QWidget* widget, const char* name, QVariant valu
     QApplication::style()->unpolish(widget);
     QApplication::style()->polish(widget);
     widget->update();
+}
+
+void CWidgetUtils::LeaveMenusUnsized(QWidget* root)
+{
+    for (QMenu* menu : root->findChildren<QMenu*>()) {
+        // Shown or hidden once: what it holds is its own.
+        if (menu->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            continue;
+        menu->setAttribute(Qt::WA_PendingMoveEvent, false);
+        menu->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
 }
 
 namespace {

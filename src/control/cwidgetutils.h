@@ -56,6 +56,12 @@ public:
     // window's focus chain: Tab reaches them, in the order given, right after the last widget that
     // takes the focus before anchor, where they stood had they been made with anchor.
     static void PlaceInFocusChain(QWidget* anchor, const QList<QWidget*>& widgets);
+    // For the menus made inside root that were never shown: they lay out their items when first
+    // popped up, not before. A widget not yet shown keeps a move and a resize to be sent to it;
+    // each picture Qt takes of a part of a window (a shadow's) first sends them to every widget of
+    // the window, and a menu lays out all its items, and asks the style for its mask, on a resize.
+    // Its first popup gives it its size, and so the resize, again before it shows.
+    static void LeaveMenusUnsized(QWidget* root);
 
     static HotKey ParseHotKey(const QString& keys);
     static bool RegisterShortcuts(quintptr window, int id, const QString& keys);

@@ -9,11 +9,14 @@
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -38,6 +41,44 @@ protected:
         if (e->type() == CWidgetUtils::HotKeyEvent::EventType())
             ids << static_cast<CWidgetUtils::HotKeyEvent*>(e)->id();
         return QWidget::event(e);
+    }
+};
+
+// Counts the resize events a widget receives.
+class ResizeCounter : public QObject
+{
+public:
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++resizes;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A window with a menu made in it, as the document window's menus are made, styled as the skin
+// styles them.
+struct MenuWindow
+{
+    QWidget window;
+    QMenu* menu = nullptr;
+    ResizeCounter counter;
+
+    MenuWindow()
+    {
+        window.setStyleSheet(QStringLiteral("QMenu { background: #FFFFFF; border: 1px solid #DEDFE0; "
+                                            "border-radius: 6px; padding: 4px 0px; }"
+                                            "QMenu::item { padding: 6px 28px 6px 12px; }"));
+        window.resize(320, 200);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new QPushButton(QStringLiteral("Fit"), &window));
+        menu = new QMenu(&window);
+        for (const char* text : {"Actual Size", "Fit Page", "Fit Width", "Fit Height"})
+            menu->addAction(QString::fromLatin1(text));
+        menu->installEventFilter(&counter);
     }
 };
 
@@ -76,6 +117,8 @@ private slots:
     void screenAtFindsTheNearestScreen();
     void plainToolTipShowsMarkupAsText_data();
     void plainToolTipShowsMarkupAsText();
+    void menusWaitForTheirFirstPopup_data();
+    void menusWaitForTheirFirstPopup();
 };
 
 void TestWidgetUtils::readPngLoadsNoImagePlugin()
@@ -371,6 +414,55 @@ void TestWidgetUtils::plainToolTipShowsMarkupAsText()
     }
     QCOMPARE(shown, text);
     QVERIFY(CWidgetUtils::PlainToolTip(QString()).isEmpty());
+}
+
+void TestWidgetUtils::menusWaitForTheirFirstPopup_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<int>("resizesByPicture");
+    // A picture of the window (the shadow of a bar in it takes one) reaches a menu never shown
+    // with nothing to lay out.
+    QTest::newRow("never shown") << false << 0;
+    // A menu that was shown keeps what it holds: moved while hidden, it is resized before any
+    // picture of it is taken, as Qt does.
+    QTest::newRow("shown before") << true << 1;
+}
+
+void TestWidgetUtils::menusWaitForTheirFirstPopup()
+{
+    QFETCH(bool, shownBefore);
+    QFETCH(int, resizesByPicture);
+    MenuWindow made;
+    made.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&made.window));
+    const QPoint at = made.window.mapToGlobal(QPoint(20, 40));
+    if (shownBefore) {
+        made.menu->popup(at);
+        QVERIFY(QTest::qWaitForWindowExposed(made.menu));
+        made.menu->hide();
+        made.menu->setGeometry(QRect(at + QPoint(5, 5), made.menu->size() + QSize(10, 0)));
+    }
+    CWidgetUtils::LeaveMenusUnsized(&made.window);
+    made.counter.resizes = 0;
+    made.window.grab();
+    QCOMPARE(made.counter.resizes, resizesByPicture);
+
+    // Popped up, it is sized, masked, laid out and drawn as a menu Qt alone handled.
+    MenuWindow plain;
+    plain.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain.window));
+    plain.window.grab();
+    for (MenuWindow* window : {&made, &plain}) {
+        window->menu->popup(at);
+        QVERIFY(QTest::qWaitForWindowExposed(window->menu));
+    }
+    QVERIFY(made.counter.resizes > resizesByPicture);
+    QCOMPARE(made.menu->size(), plain.menu->size());
+    QCOMPARE(made.menu->size(), made.menu->sizeHint());
+    QCOMPARE(made.menu->mask(), plain.menu->mask());
+    QCOMPARE(made.menu->actionGeometry(made.menu->actions().last()),
+             plain.menu->actionGeometry(plain.menu->actions().last()));
+    QCOMPARE(made.menu->grab().toImage(), plain.menu->grab().toImage());
 }
 
 KVTEST_MAIN(TestWidgetUtils)

@@ -23,6 +23,7 @@
 #include <cimagebutton.h>
 #include <cshadowbutton.h>
 #include <cshadowwidget.h>
+#include <cwidgetutils.h>
 #include <loggerobject.h>
 #include <oxmessagebox.h>
 
@@ -53,6 +54,7 @@ MainBox::MainBox(QWidget* parent) : QWidget(parent)
     InitConnect();
     InitShortcut();
     UpdateText();
+    CWidgetUtils::LeaveMenusUnsized(this);
 }
 
 MainBox::~MainBox()
