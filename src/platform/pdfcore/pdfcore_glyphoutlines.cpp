@@ -8,14 +8,16 @@
 // the glyph's outline is loaded once, at the size and with the options MuPDF loads it with, and
 // kept with its face (pdfcore_facedata.h); each picture of the glyph is then that outline moved by
 // the glyph's transform and filled by FreeType's own renderer, which are the very steps FreeType
-// takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel. Glyphs
-// MuPDF may alter before the load (of a font with a width table, which a substitute is stretched to;
-// slanted or emboldened ones), monochrome ones and those of a face whose client field is not the
-// engine's go to MuPDF as before.
+// takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel, and are
+// kept for the whole process (pdfcore_glyphstore.h), so that other contexts drawing a font of the
+// same program take them as they are. Glyphs MuPDF may alter before the load (of a font with a width
+// table, which a substitute is stretched to; slanted or emboldened ones), monochrome ones and those
+// of a face whose client field is not the engine's go to MuPDF as before.
 
 #include "pdfcore_glyphoutlines.h"
 
 #include "pdfcore_facedata.h"
+#include "pdfcore_glyphstore.h"
 
 #include <mupdf/fitz.h>
 
@@ -25,6 +27,8 @@
 #include FT_OUTLINE_H
 
 #include <atomic>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <unordered_map>
 
@@ -125,14 +129,15 @@ FT_BitmapGlyph FillOutline(FT_Glyph outline, const fz_matrix& trm)
 }
 
 // Whether the glyph is filled here: antialiased, of a font MuPDF neither stretches to a width table
-// (any font with one is left to it) nor slants nor emboldens, within MuPDF's limits for the transform
-// in 16.16 (beyond them it draws nothing).
+// nor slants nor emboldens, within MuPDF's limits for the transform in 16.16 (beyond them it draws
+// nothing). MuPDF gives every font of a PDF a width table, for text extraction too; it stretches
+// glyphs to it only for a substitute font it marked to be stretched.
 bool Drawable(fz_font* font, const fz_matrix& trm, int aa)
 {
     const auto inRange = [](float value) { return value >= -512 && value <= 512; };
-    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face && !font->width_table &&
-           !font->flags.fake_italic && !font->flags.fake_bold && inRange(trm.a) && inRange(trm.b) &&
-           inRange(trm.c) && inRange(trm.d);
+    return g_kept.load(std::memory_order_relaxed) && aa > 0 && font->ft_face &&
+           !(font->flags.ft_stretch && font->width_table) && !font->flags.fake_italic &&
+           !font->flags.fake_bold && inRange(trm.a) && inRange(trm.b) && inRange(trm.c) && inRange(trm.d);
 }
 
 } // namespace
@@ -142,6 +147,110 @@ void pdfcore::SetGlyphOutlinesKept(bool kept)
     g_kept.store(kept, std::memory_order_relaxed);
 }
 
+namespace {
+
+pdfcore::GlyphKey KeyOf(uint32_t font, int gid, const fz_matrix& trm, int aa)
+{
+    pdfcore::GlyphKey key;
+    key.font = font;
+    key.gid = gid;
+    const float transform[6] = {trm.a, trm.b, trm.c, trm.d, trm.e, trm.f};
+    static_assert(sizeof(transform) == sizeof(key.transform), "a float per word");
+    std::memcpy(key.transform, transform, sizeof(transform));
+    key.aa = aa;
+    return key;
+}
+
+// The glyph's picture filled from its kept outline, copied out of FreeType's bitmap; null when the
+// outline is not kept or FreeType or memory fails.
+std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_Face face, int gid,
+                                                           const fz_matrix& trm)
+{
+    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    const FT_Glyph outline = KeptOutline(face, gid);
+    FT_BitmapGlyph bitmap = outline ? FillOutline(outline, trm) : nullptr;
+    std::shared_ptr<pdfcore::GlyphPicture> picture;
+    if (bitmap) {
+        const FT_Bitmap& filled = bitmap->bitmap;
+        try {
+            picture = std::make_shared<pdfcore::GlyphPicture>();
+            picture->left = bitmap->left;
+            picture->bottom = bitmap->top - int(filled.rows);
+            picture->width = int(filled.width);
+            picture->rows = int(filled.rows);
+            picture->pixels.resize(size_t(filled.width) * filled.rows);
+            for (unsigned row = 0; row < filled.rows; ++row)
+                std::memcpy(picture->pixels.data() + size_t(row) * filled.width,
+                            filled.buffer + ptrdiff_t(row) * filled.pitch, filled.width);
+        } catch (...) {
+            picture.reset();
+        }
+        FT_Done_Glyph(reinterpret_cast<FT_Glyph>(bitmap));
+    }
+    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    return picture;
+}
+
+// How a glyph of the kept outlines or of the store came out: made, not drawn here (MuPDF draws it),
+// or MuPDF threw while making the caller's glyph (the error is in the context, to be rethrown).
+struct Outcome
+{
+    fz_glyph* glyph = nullptr;
+    bool drawn = false;
+    bool failed = false;
+};
+
+// The caller's glyph made of the picture, stored bottom up as MuPDF turns FreeType's pictures into
+// glyphs.
+void MakeGlyph(fz_context* ctx, const pdfcore::GlyphPicture& picture, Outcome* outcome)
+{
+    auto* first = const_cast<unsigned char*>(picture.pixels.data());
+    unsigned char* last = picture.rows > 0 ? first + size_t(picture.rows - 1) * size_t(picture.width) : first;
+    fz_try(ctx)
+    {
+        outcome->glyph = fz_new_glyph_from_8bpp_data(ctx, picture.left, picture.bottom, picture.width,
+                                                     picture.rows, last, -picture.width);
+    }
+    fz_catch(ctx)
+    {
+        outcome->failed = true;
+    }
+}
+
+// The glyph from the process's store when a context drew it before from a program of the same
+// bytes, else filled from its kept outline and stored.
+Outcome DrawGlyph(fz_context* ctx, FT_Face face, int gid, const fz_matrix& trm, int aa)
+{
+    Outcome outcome;
+    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    const uint32_t font = pdfcore::GlyphFontId(face);
+    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    const pdfcore::GlyphKey key = KeyOf(font, gid, trm, aa);
+    std::shared_ptr<const pdfcore::GlyphPicture> picture;
+    if (font) {
+        try {
+            picture = pdfcore::FindGlyphPicture(key);
+        } catch (...) {
+        }
+    }
+    if (!picture) {
+        picture = FilledPicture(ctx, face, gid, trm);
+        if (picture && font) {
+            try {
+                pdfcore::KeepGlyphPicture(key, picture);
+            } catch (...) {
+            }
+        }
+    }
+    if (picture) {
+        outcome.drawn = true;
+        MakeGlyph(ctx, *picture, &outcome);
+    }
+    return outcome;
+}
+
+} // namespace
+
 // Every call of fz_render_ft_glyph in the engine library, MuPDF's glyph cache's included, arrives
 // here; MuPDF holds its glyph cache lock.
 extern "C" __attribute__((visibility("hidden"))) fz_glyph*
@@ -149,32 +258,10 @@ __wrap_fz_render_ft_glyph(fz_context* ctx, fz_font* font, int gid, fz_matrix trm
 {
     if (!Drawable(font, trm, aa))
         return __real_fz_render_ft_glyph(ctx, font, gid, trm, aa);
-    auto* face = static_cast<FT_Face>(font->ft_face);
-    fz_lock(ctx, FZ_LOCK_FREETYPE);
-    const FT_Glyph outline = KeptOutline(face, gid);
-    FT_BitmapGlyph bitmap = outline ? FillOutline(outline, trm) : nullptr;
-    if (!bitmap) {
-        fz_unlock(ctx, FZ_LOCK_FREETYPE);
-        return __real_fz_render_ft_glyph(ctx, font, gid, trm, aa);
-    }
-    fz_glyph* glyph = nullptr;
-    fz_try(ctx)
-    {
-        // Stored bottom up, from the last row, as MuPDF turns FreeType's pictures into glyphs.
-        const FT_Bitmap& picture = bitmap->bitmap;
-        const int rows = int(picture.rows);
-        unsigned char* last = rows > 0 ? picture.buffer + (rows - 1) * picture.pitch : picture.buffer;
-        glyph = fz_new_glyph_from_8bpp_data(ctx, bitmap->left, bitmap->top - rows, int(picture.width), rows,
-                                            last, -picture.pitch);
-    }
-    fz_always(ctx)
-    {
-        FT_Done_Glyph(reinterpret_cast<FT_Glyph>(bitmap));
-        fz_unlock(ctx, FZ_LOCK_FREETYPE);
-    }
-    fz_catch(ctx)
-    {
+    const Outcome outcome = DrawGlyph(ctx, static_cast<FT_Face>(font->ft_face), gid, trm, aa);
+    if (outcome.failed)
         fz_rethrow(ctx);
-    }
-    return glyph;
+    if (!outcome.drawn)
+        return __real_fz_render_ft_glyph(ctx, font, gid, trm, aa);
+    return outcome.glyph;
 }

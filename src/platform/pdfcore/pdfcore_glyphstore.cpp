@@ -1,0 +1,204 @@
+// Glyph pictures kept for the whole process.
+//
+// Each reader of a document has a context of its own, so its own fonts, faces and glyph cache: four
+// threads drawing the pages of one file draw every glyph four times over, each time decoding its
+// outline and filling it. MuPDF's objects cannot be shared between the contexts (each reference
+// count would take a lock the threads contend for), but a picture is only bytes. Where the engine
+// fills a glyph itself (pdfcore_glyphoutlines.cpp) it keeps the picture here, in plain memory under
+// locks of its own, and a context that misses the glyph in its own cache takes the picture from here.
+//
+// A picture is found by the identity of the font program, never by anything a document names it by:
+// two faces share pictures only when their programs are byte for byte the same (a SHA-256 of the
+// bytes, their length and the face's index in them), so a font edited or a file replaced on disk
+// gives new pictures. Pictures are copies: a document closed takes nothing from the store, and the
+// store refers to no context.
+
+#include "pdfcore_glyphstore.h"
+
+#include "pdfcore_facedata.h"
+
+#include <mupdf/fitz.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <list>
+#include <map>
+#include <mutex>
+#include <new>
+#include <unordered_map>
+
+namespace {
+
+// Enough for the glyphs of many pages at several scales; the pictures of 96 dpi text are a hundred
+// or two bytes each.
+constexpr size_t kDefaultBudget = 24u << 20;
+// What a kept picture costs beside its pixels: its list and table entries and its shared block.
+constexpr size_t kEntryBytes = 160;
+// Pictures larger than this (huge type) are not kept, so that a few of them do not empty the store.
+constexpr size_t kLargestPicture = 64u << 10;
+// Shards with locks of their own, so that threads seldom wait for each other.
+constexpr size_t kShards = 16;
+
+std::atomic<size_t> g_budget{kDefaultBudget};
+
+struct KeyHash
+{
+    size_t operator()(const pdfcore::GlyphKey& key) const
+    {
+        uint64_t h = (uint64_t(key.font) << 32) ^ uint32_t(key.gid);
+        const auto mix = [&h](uint64_t value) {
+            h ^= value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            h *= 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 31;
+        };
+        for (uint32_t word : key.transform)
+            mix(word);
+        mix(uint32_t(key.aa));
+        return size_t(h);
+    }
+};
+
+struct Shard
+{
+    using Entry = std::pair<pdfcore::GlyphKey, std::shared_ptr<const pdfcore::GlyphPicture>>;
+
+    std::mutex mutex;
+    std::list<Entry> recent; // most recently used first
+    std::unordered_map<pdfcore::GlyphKey, std::list<Entry>::iterator, KeyHash> entries;
+    size_t bytes = 0;
+
+    // Mutex held.
+    void DropBeyond(size_t budget)
+    {
+        while (bytes > budget && !recent.empty()) {
+            bytes -= Cost(*recent.back().second);
+            entries.erase(recent.back().first);
+            recent.pop_back();
+        }
+    }
+
+    static size_t Cost(const pdfcore::GlyphPicture& picture) { return picture.pixels.size() + kEntryBytes; }
+};
+
+std::array<Shard, kShards>& Shards()
+{
+    // Never destroyed: threads may still draw while the process ends.
+    static auto* shards = new std::array<Shard, kShards>;
+    return *shards;
+}
+
+Shard& ShardOf(const pdfcore::GlyphKey& key)
+{
+    return Shards()[(KeyHash()(key) >> 7) % kShards];
+}
+
+// A program's digest, length and face index, which number the fonts of the store.
+using ProgramIdentity = std::array<unsigned char, 32 + sizeof(uint64_t) + sizeof(int64_t)>;
+
+uint32_t NumberOf(const ProgramIdentity& identity)
+{
+    static auto* mutex = new std::mutex;
+    static auto* numbers = new std::map<ProgramIdentity, uint32_t>;
+    std::lock_guard<std::mutex> lock(*mutex);
+    const auto found = numbers->find(identity);
+    if (found != numbers->end())
+        return found->second;
+    const auto number = uint32_t(numbers->size() + 1);
+    numbers->emplace(identity, number);
+    return number;
+}
+
+} // namespace
+
+bool pdfcore::GlyphKey::operator==(const GlyphKey& other) const
+{
+    return font == other.font && gid == other.gid && aa == other.aa &&
+           std::memcmp(transform, other.transform, sizeof(transform)) == 0;
+}
+
+uint32_t pdfcore::GlyphFontId(FT_FaceRec_* face)
+{
+    FaceData* data = GetFaceData(face);
+    if (!data)
+        return 0;
+    if (data->fontIdKnown)
+        return data->fontId;
+    data->fontIdKnown = true;
+    const FT_Stream stream = face->stream;
+    if (!stream || !stream->base || stream->size == 0)
+        return 0;
+    ProgramIdentity identity{};
+    fz_sha256 sha;
+    fz_sha256_init(&sha);
+    fz_sha256_update(&sha, stream->base, stream->size);
+    fz_sha256_final(&sha, identity.data());
+    const uint64_t size = stream->size;
+    const int64_t index = face->face_index;
+    std::memcpy(identity.data() + 32, &size, sizeof(size));
+    std::memcpy(identity.data() + 32 + sizeof(size), &index, sizeof(index));
+    try {
+        data->fontId = NumberOf(identity);
+    } catch (...) {
+        data->fontId = 0;
+    }
+    return data->fontId;
+}
+
+std::shared_ptr<const pdfcore::GlyphPicture> pdfcore::FindGlyphPicture(const GlyphKey& key)
+{
+    Shard& shard = ShardOf(key);
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    const auto found = shard.entries.find(key);
+    if (found == shard.entries.end())
+        return nullptr;
+    shard.recent.splice(shard.recent.begin(), shard.recent, found->second);
+    return found->second->second;
+}
+
+void pdfcore::KeepGlyphPicture(const GlyphKey& key, std::shared_ptr<const GlyphPicture> picture)
+{
+    if (!picture || picture->pixels.size() > kLargestPicture)
+        return;
+    Shard& shard = ShardOf(key);
+    const size_t budget = g_budget.load(std::memory_order_relaxed) / kShards;
+    std::lock_guard<std::mutex> lock(shard.mutex);
+    if (shard.entries.count(key))
+        return;
+    shard.recent.emplace_front(key, std::move(picture));
+    try {
+        shard.entries.emplace(key, shard.recent.begin());
+    } catch (...) {
+        shard.recent.pop_front();
+        throw;
+    }
+    shard.bytes += Shard::Cost(*shard.recent.front().second);
+    shard.DropBeyond(budget);
+}
+
+void pdfcore::SetGlyphStoreBudget(size_t bytes)
+{
+    g_budget.store(bytes, std::memory_order_relaxed);
+    for (Shard& shard : Shards()) {
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        shard.DropBeyond(bytes / kShards);
+    }
+}
+
+size_t pdfcore::GlyphStoreBudget()
+{
+    return g_budget.load(std::memory_order_relaxed);
+}
+
+size_t pdfcore::GlyphStoreBytes()
+{
+    size_t bytes = 0;
+    for (Shard& shard : Shards()) {
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        bytes += shard.bytes;
+    }
+    return bytes;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Glyph pictures kept for the whole process (see pdfcore_glyphstore.cpp): what one document's
+// context filled from a font's outlines, any other context drawing a font of the same program
+// takes as it is, without FreeType.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct FT_FaceRec_;
+
+namespace pdfcore {
+
+// A glyph's 8-bit coverage, rows top down and width bytes apart, its lower left corner at
+// (left, bottom) in MuPDF's glyph space.
+struct GlyphPicture
+{
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int rows = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// What a picture depends on: the face's program (by its identity below), the glyph, MuPDF's
+// transform bit for bit (already rounded to its subpixel steps) and the antialias level.
+struct GlyphKey
+{
+    uint32_t font = 0;
+    int32_t gid = 0;
+    uint32_t transform[6] = {};
+    int32_t aa = 0;
+
+    bool operator==(const GlyphKey& other) const;
+};
+
+// The process-wide identity of the program the face was made from: equal for faces of byte-equal
+// programs at the same index, different otherwise (a SHA-256 of the bytes, with their length and
+// the face's index). Worked out once per face and kept in its data; 0 when the face was not made
+// from bytes in memory or memory ran out. FreeType lock of the face held.
+uint32_t GlyphFontId(FT_FaceRec_* face);
+
+// The picture kept under the key, or null.
+std::shared_ptr<const GlyphPicture> FindGlyphPicture(const GlyphKey& key);
+
+// Keeps the picture under the key (a picture already kept under it stays), dropping the pictures
+// least recently used while the store holds more than its budget.
+void KeepGlyphPicture(const GlyphKey& key, std::shared_ptr<const GlyphPicture> picture);
+
+// The store's budget in bytes, pictures and their bookkeeping; a smaller budget drops pictures at
+// once. For the tests, which also read what the store holds.
+void SetGlyphStoreBudget(size_t bytes);
+size_t GlyphStoreBudget();
+size_t GlyphStoreBytes();
+
+} // namespace pdfcore
