@@ -8,8 +8,8 @@
 // locks of its own, and a context that misses the glyph in its own cache takes the picture from here.
 //
 // A picture is found by the identity of the font program, never by anything a document names it by:
-// two faces share pictures only when their programs are byte for byte the same (a SHA-256 of the
-// bytes, their length and the face's index in them), so a font edited or a file replaced on disk
+// two faces share pictures only when their programs are byte for byte the same, compared in full
+// with a copy the store keeps, at the same face index; so a font edited or a file replaced on disk
 // gives new pictures. Pictures are copies: a document closed takes nothing from the store, and the
 // store refers to no context.
 
@@ -17,19 +17,18 @@
 
 #include "pdfcore_facedata.h"
 
-#include <mupdf/fitz.h>
-
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <list>
-#include <map>
 #include <mutex>
-#include <new>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -96,20 +95,63 @@ Shard& ShardOf(const pdfcore::GlyphKey& key)
     return Shards()[(KeyHash()(key) >> 7) % kShards];
 }
 
-// A program's digest, length and face index, which number the fonts of the store.
-using ProgramIdentity = std::array<unsigned char, 32 + sizeof(uint64_t) + sizeof(int64_t)>;
-
-uint32_t NumberOf(const ProgramIdentity& identity)
+// The programs the store knows, each under a number of its own. A program is found by a hash of its
+// bytes and then compared byte for byte with a copy kept here, so two faces share a number only when
+// their programs are the same bytes at the same face index. Numbers are never given twice: when the
+// copies outgrow their budget they are all let go, and faces that come later get new numbers (the
+// pictures under the old ones stay right for the faces that hold them, until dropped).
+class ProgramNumbers
 {
-    static auto* mutex = new std::mutex;
-    static auto* numbers = new std::map<ProgramIdentity, uint32_t>;
-    std::lock_guard<std::mutex> lock(*mutex);
-    const auto found = numbers->find(identity);
-    if (found != numbers->end())
-        return found->second;
-    const auto number = uint32_t(numbers->size() + 1);
-    numbers->emplace(identity, number);
-    return number;
+public:
+    // 0 when the program is too large to keep a copy of, or memory ran out.
+    uint32_t NumberOf(const unsigned char* bytes, size_t size, long index)
+    {
+        if (size > kLargestProgram)
+            return 0;
+        const size_t hash =
+            std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes), size));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto range = m_programs.equal_range(hash);
+        for (auto it = range.first; it != range.second; ++it) {
+            const Program& program = it->second;
+            if (program.index == index && program.bytes.size() == size &&
+                std::memcmp(program.bytes.data(), bytes, size) == 0)
+                return program.number;
+        }
+        if (m_bytes + size > kProgramsBudget) {
+            m_programs.clear();
+            m_bytes = 0;
+        }
+        Program program;
+        program.bytes.assign(bytes, bytes + size);
+        program.index = index;
+        program.number = ++m_lastNumber;
+        m_programs.emplace(hash, std::move(program));
+        m_bytes += size;
+        return m_lastNumber;
+    }
+
+private:
+    static constexpr size_t kLargestProgram = 8u << 20;
+    static constexpr size_t kProgramsBudget = 32u << 20;
+
+    struct Program
+    {
+        std::vector<unsigned char> bytes;
+        long index = 0;
+        uint32_t number = 0;
+    };
+
+    std::mutex m_mutex;
+    std::unordered_multimap<size_t, Program> m_programs;
+    size_t m_bytes = 0;
+    uint32_t m_lastNumber = 0;
+};
+
+ProgramNumbers& Programs()
+{
+    static auto* programs = new ProgramNumbers;
+    return *programs;
 }
 
 } // namespace
@@ -131,17 +173,8 @@ uint32_t pdfcore::GlyphFontId(FT_FaceRec_* face)
     const FT_Stream stream = face->stream;
     if (!stream || !stream->base || stream->size == 0)
         return 0;
-    ProgramIdentity identity{};
-    fz_sha256 sha;
-    fz_sha256_init(&sha);
-    fz_sha256_update(&sha, stream->base, stream->size);
-    fz_sha256_final(&sha, identity.data());
-    const uint64_t size = stream->size;
-    const int64_t index = face->face_index;
-    std::memcpy(identity.data() + 32, &size, sizeof(size));
-    std::memcpy(identity.data() + 32 + sizeof(size), &index, sizeof(index));
     try {
-        data->fontId = NumberOf(identity);
+        data->fontId = Programs().NumberOf(stream->base, stream->size, face->face_index);
     } catch (...) {
         data->fontId = 0;
     }

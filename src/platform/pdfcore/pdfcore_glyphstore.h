@@ -35,10 +35,11 @@ struct GlyphKey
     bool operator==(const GlyphKey& other) const;
 };
 
-// The process-wide identity of the program the face was made from: equal for faces of byte-equal
-// programs at the same index, different otherwise (a SHA-256 of the bytes, with their length and
-// the face's index). Worked out once per face and kept in its data; 0 when the face was not made
-// from bytes in memory or memory ran out. FreeType lock of the face held.
+// The process-wide number of the program the face was made from: faces with different numbers may
+// have equal programs, faces with equal numbers always have byte-equal programs at the same face
+// index. Worked out once per face and kept in its data; 0 (no pictures kept) when the face was not
+// made from bytes in memory, the program is too large to compare, or memory ran out. FreeType lock
+// of the face held.
 uint32_t GlyphFontId(FT_FaceRec_* face);
 
 // The picture kept under the key, or null.
