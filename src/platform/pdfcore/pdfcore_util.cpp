@@ -68,6 +68,16 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
     doc->pageNumbers.clear();
     if (!doc->pdf)
         return;
+    // A reader takes the numbers another reader of the same bytes made, or makes them for all.
+    Document::SharedPageNumbers* shared = doc->pagesChangedSinceLoad ? nullptr : doc->sharedPageNumbers.get();
+    std::unique_lock<std::mutex> sharedLock;
+    if (shared) {
+        sharedLock = std::unique_lock<std::mutex>(shared->lock);
+        if (shared->made) {
+            doc->pageNumbers = shared->numbers;
+            return;
+        }
+    }
     try {
         const std::vector<pdf_obj*> pages = pdfcore_pages::WalkedPages(ctx, doc->pdf);
         std::vector<pdf_rev_page_map> numbers(pages.size());
@@ -76,6 +86,10 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
         std::sort(numbers.begin(), numbers.end(),
                   [](const pdf_rev_page_map& a, const pdf_rev_page_map& b) { return a.object < b.object; });
         doc->pageNumbers.swap(numbers);
+        if (shared) {
+            shared->numbers = doc->pageNumbers;
+            shared->made = true;
+        }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }
