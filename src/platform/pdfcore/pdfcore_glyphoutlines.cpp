@@ -70,9 +70,10 @@ size_t OutlineBytes(const FT_Outline& outline)
            size_t(outline.n_contours) * sizeof(short);
 }
 
-// FreeType lock held. The glyph's outline as a load for drawing makes it before the transform; null
-// when it is not kept (a load error, not an outline, the face's budget spent, memory).
-FT_Glyph KeptOutline(FT_Face face, int gid)
+// FreeType lock held. The glyph's outline as a load for drawing makes it before the transform, from
+// the process's store when a face of the same program (font, its number there; 0 for none) loaded it
+// before; null when it is not kept (a load error, not an outline, the face's budget spent, memory).
+FT_Glyph KeptOutline(FT_Face face, uint32_t font, int gid)
 {
     pdfcore::FaceData* data = pdfcore::GetFaceData(face);
     if (!data)
@@ -87,13 +88,16 @@ FT_Glyph KeptOutline(FT_Face face, int gid)
         return found->second;
     if (outlines->bytes >= kFaceBudget)
         return nullptr;
-    FT_Glyph glyph = nullptr;
-    if (FT_Set_Char_Size(face, kLoadSize, kLoadSize, 72, 72) != 0)
-        return nullptr;
-    FT_Set_Transform(face, nullptr, nullptr);
-    if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &glyph) != 0)
-        return nullptr;
+    FT_Glyph glyph = pdfcore::KeptOutlineGlyph(face->glyph->library, font, gid);
+    if (!glyph) {
+        if (FT_Set_Char_Size(face, kLoadSize, kLoadSize, 72, 72) != 0)
+            return nullptr;
+        FT_Set_Transform(face, nullptr, nullptr);
+        if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 ||
+            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &glyph) != 0)
+            return nullptr;
+        pdfcore::KeepOutline(font, gid, reinterpret_cast<FT_OutlineGlyph>(glyph)->outline);
+    }
     try {
         outlines->glyphs.emplace(gid, glyph);
     } catch (...) {
@@ -163,11 +167,11 @@ pdfcore::GlyphKey KeyOf(uint32_t font, int gid, const fz_matrix& trm, int aa)
 
 // The glyph's picture filled from its kept outline, copied out of FreeType's bitmap; null when the
 // outline is not kept or FreeType or memory fails.
-std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_Face face, int gid,
+std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_Face face, uint32_t font, int gid,
                                                            const fz_matrix& trm)
 {
     fz_lock(ctx, FZ_LOCK_FREETYPE);
-    const FT_Glyph outline = KeptOutline(face, gid);
+    const FT_Glyph outline = KeptOutline(face, font, gid);
     FT_BitmapGlyph bitmap = outline ? FillOutline(outline, trm) : nullptr;
     std::shared_ptr<pdfcore::GlyphPicture> picture;
     if (bitmap) {
@@ -234,7 +238,7 @@ Outcome DrawGlyph(fz_context* ctx, FT_Face face, int gid, const fz_matrix& trm, 
         }
     }
     if (!picture) {
-        picture = FilledPicture(ctx, face, gid, trm);
+        picture = FilledPicture(ctx, face, font, gid, trm);
         if (picture && font) {
             try {
                 pdfcore::KeepGlyphPicture(key, picture);

@@ -19,7 +19,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -27,6 +30,7 @@
 #include <list>
 #include <mutex>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -154,6 +158,59 @@ ProgramNumbers& Programs()
     return *programs;
 }
 
+// The outlines every context loaded, by program number and glyph id.
+class Outlines
+{
+public:
+    struct Outline
+    {
+        std::vector<FT_Vector> points;
+        std::vector<std::remove_pointer_t<decltype(FT_Outline::tags)>> tags;
+        std::vector<std::remove_pointer_t<decltype(FT_Outline::contours)>> contours;
+        int flags = 0;
+    };
+
+    const Outline* Find(uint32_t font, int gid)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_outlines.find(Key(font, gid));
+        return found == m_outlines.end() ? nullptr : &found->second;
+    }
+
+    void Keep(uint32_t font, int gid, const FT_Outline& outline)
+    {
+        const size_t points = size_t(outline.n_points);
+        const size_t contours = size_t(outline.n_contours);
+        const size_t bytes = points * (sizeof(FT_Vector) + 1) + contours * sizeof(*outline.contours) + kEntryBytes;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bytes + bytes > kBudget || m_outlines.count(Key(font, gid)))
+            return;
+        Outline kept;
+        kept.points.assign(outline.points, outline.points + points);
+        kept.tags.assign(outline.tags, outline.tags + points);
+        kept.contours.assign(outline.contours, outline.contours + contours);
+        kept.flags = outline.flags;
+        m_outlines.emplace(Key(font, gid), std::move(kept));
+        m_bytes += bytes;
+    }
+
+private:
+    static constexpr size_t kBudget = 32u << 20;
+
+    static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
+
+    std::mutex m_mutex;
+    // Entries never move nor go, so a found outline may be read after the lock is let go.
+    std::unordered_map<uint64_t, Outline> m_outlines;
+    size_t m_bytes = 0;
+};
+
+Outlines& KeptOutlines()
+{
+    static auto* outlines = new Outlines;
+    return *outlines;
+}
+
 } // namespace
 
 bool pdfcore::GlyphKey::operator==(const GlyphKey& other) const
@@ -234,4 +291,41 @@ size_t pdfcore::GlyphStoreBytes()
         bytes += shard.bytes;
     }
     return bytes;
+}
+
+FT_GlyphRec_* pdfcore::KeptOutlineGlyph(FT_LibraryRec_* library, uint32_t font, int gid)
+{
+    if (!font)
+        return nullptr;
+    const Outlines::Outline* kept = nullptr;
+    try {
+        kept = KeptOutlines().Find(font, gid);
+    } catch (...) {
+    }
+    if (!kept)
+        return nullptr;
+    FT_Glyph glyph = nullptr;
+    if (FT_New_Glyph(library, FT_GLYPH_FORMAT_OUTLINE, &glyph) != 0)
+        return nullptr;
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    if (FT_Outline_New(library, FT_UInt(kept->points.size()), FT_Int(kept->contours.size()), &outline) != 0) {
+        FT_Done_Glyph(glyph);
+        return nullptr;
+    }
+    std::copy(kept->points.begin(), kept->points.end(), outline.points);
+    std::copy(kept->tags.begin(), kept->tags.end(), outline.tags);
+    std::copy(kept->contours.begin(), kept->contours.end(), outline.contours);
+    // The outline owns its arrays, as FreeType's copy of a loaded glyph does.
+    outline.flags = (kept->flags & ~FT_OUTLINE_OWNER) | FT_OUTLINE_OWNER;
+    return glyph;
+}
+
+void pdfcore::KeepOutline(uint32_t font, int gid, const FT_Outline_& outline)
+{
+    if (!font)
+        return;
+    try {
+        KeptOutlines().Keep(font, gid, outline);
+    } catch (...) {
+    }
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 struct FT_FaceRec_;
+struct FT_GlyphRec_;
+struct FT_LibraryRec_;
+struct FT_Outline_;
 
 namespace pdfcore {
 
@@ -48,6 +51,13 @@ std::shared_ptr<const GlyphPicture> FindGlyphPicture(const GlyphKey& key);
 // Keeps the picture under the key (a picture already kept under it stays), dropping the pictures
 // least recently used while the store holds more than its budget.
 void KeepGlyphPicture(const GlyphKey& key, std::shared_ptr<const GlyphPicture> picture);
+
+// Glyph outlines as a load for drawing makes them (pdfcore_glyphoutlines.cpp), kept under the
+// program's number and the glyph id by whichever context loaded them first. KeptOutlineGlyph makes
+// an outline glyph of the library holding a copy, or answers null when none is kept or FreeType
+// fails; KeepOutline keeps a copy while the outlines' budget lasts (they are never dropped).
+FT_GlyphRec_* KeptOutlineGlyph(FT_LibraryRec_* library, uint32_t font, int gid);
+void KeepOutline(uint32_t font, int gid, const FT_Outline_& outline);
 
 // The store's budget in bytes, pictures and their bookkeeping; a smaller budget drops pictures at
 // once. For the tests, which also read what the store holds.
