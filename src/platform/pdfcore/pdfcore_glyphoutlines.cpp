@@ -8,11 +8,11 @@
 // the glyph's outline is loaded once, at the size and with the options MuPDF loads it with, and
 // kept with its face (pdfcore_facedata.h); each picture of the glyph is then that outline moved by
 // the glyph's transform and filled by FreeType's own renderer, which are the very steps FreeType
-// takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel, and are
-// kept for the whole process (pdfcore_glyphstore.h), so that other contexts drawing a font of the
-// same program take them as they are. Glyphs MuPDF may alter before the load (of a font with a width
-// table, which a substitute is stretched to; slanted or emboldened ones), monochrome ones and those
-// of a face whose client field is not the engine's go to MuPDF as before.
+// takes inside a load with a transform set. The pictures are MuPDF's own, pixel for pixel. Outlines
+// and pictures are also kept for the whole process (pdfcore_glyphstore.h), so that faces of the same
+// program in other documents and readers take them as they are. Glyphs MuPDF may alter before the
+// load (of a font it stretches to a width table, a substitute; slanted or emboldened ones),
+// monochrome ones and those of a face whose client field is not the engine's go to MuPDF as before.
 
 #include "pdfcore_glyphoutlines.h"
 
