@@ -1,4 +1,4 @@
-// Glyph pictures kept for the whole process.
+// Glyph pictures and outlines kept for the whole process.
 //
 // Each reader of a document has a context of its own, so its own fonts, faces and glyph cache: four
 // threads drawing the pages of one file draw every glyph four times over, each time decoding its
@@ -6,11 +6,13 @@
 // count would take a lock the threads contend for), but a picture is only bytes. Where the engine
 // fills a glyph itself (pdfcore_glyphoutlines.cpp) it keeps the picture here, in plain memory under
 // locks of its own, and a context that misses the glyph in its own cache takes the picture from here.
+// A face that must fill a picture not kept takes the glyph's outline from here when a face of the
+// same program loaded it before (a document names one font program again on each of its pages).
 //
 // A picture is found by the identity of the font program, never by anything a document names it by:
 // two faces share pictures only when their programs are byte for byte the same, compared in full
 // with a copy the store keeps, at the same face index; so a font edited or a file replaced on disk
-// gives new pictures. Pictures are copies: a document closed takes nothing from the store, and the
+// gives new pictures. Pictures and outlines are copies: a document closed takes nothing from the store, and the
 // store refers to no context.
 
 #include "pdfcore_glyphstore.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Glyph pictures kept for the whole process (see pdfcore_glyphstore.cpp): what one document's
-// context filled from a font's outlines, any other context drawing a font of the same program
-// takes as it is, without FreeType.
+// Glyph pictures and outlines kept for the whole process (see pdfcore_glyphstore.cpp): what one
+// document's context loaded or filled of a font, any other context drawing a font of the same
+// program takes as it is.
 
 #include <cstddef>
 #include <cstdint>
