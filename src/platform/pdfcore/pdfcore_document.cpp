@@ -482,6 +482,7 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     else
         TakeCopy(doc.get(), copy->Finish(), false);
     doc->path = path;
+    doc->pagesOfReaderBytes = true;
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
@@ -559,6 +560,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, cons
         doc->path = originalPath;
         doc->checksForReaders = Document::kChecksUnknown;
         doc->readerPageNumbers = std::make_shared<Document::SharedPageNumbers>();
+        doc->pagesOfReaderBytes = false;
     }
     if (original.fd >= 0)
         ::close(original.fd);
@@ -673,6 +675,7 @@ extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path
         std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
         doc->checksForReaders = Document::kChecksUnknown;
         doc->readerPageNumbers = std::make_shared<Document::SharedPageNumbers>();
+        doc->pagesOfReaderBytes = false;
     }
     DocLock lock(doc->lock);
     // The file now holds the rebuilt page tree.

@@ -68,8 +68,14 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
     doc->pageNumbers.clear();
     if (!doc->pdf)
         return;
-    // A reader takes the numbers another reader of the same bytes made, or makes them for all.
-    Document::SharedPageNumbers* shared = doc->pagesChangedSinceLoad ? nullptr : doc->sharedPageNumbers.get();
+    // Takes the numbers a reader of the same bytes or their document made, or makes them for all.
+    std::shared_ptr<Document::SharedPageNumbers> shared;
+    if (!doc->pagesChangedSinceLoad && !doc->repaired) {
+        shared = doc->sharedPageNumbers;
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (!shared && doc->pagesOfReaderBytes)
+            shared = doc->readerPageNumbers;
+    }
     std::unique_lock<std::mutex> sharedLock;
     if (shared) {
         sharedLock = std::unique_lock<std::mutex>(shared->lock);
