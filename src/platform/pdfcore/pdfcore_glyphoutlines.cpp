@@ -70,10 +70,23 @@ size_t OutlineBytes(const FT_Outline& outline)
            size_t(outline.n_contours) * sizeof(short);
 }
 
-// FreeType lock held. The glyph's outline as a load for drawing makes it before the transform, from
-// the process's store when a face of the same program (font, its number there; 0 for none) loaded it
-// before; null when it is not kept (a load error, not an outline, the face's budget spent, memory).
-FT_Glyph KeptOutline(FT_Face face, uint32_t font, int gid)
+// FreeType lock held. The glyph's outline as a load for drawing makes it (before the transform), as
+// a new glyph; null on a load error, for a glyph that is not an outline, or when memory runs out.
+FT_Glyph LoadOutline(FT_Face face, int gid)
+{
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(face, kLoadSize, kLoadSize, 72, 72) != 0)
+        return nullptr;
+    FT_Set_Transform(face, nullptr, nullptr);
+    if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &glyph) != 0)
+        return nullptr;
+    return glyph;
+}
+
+// FreeType lock held. The outline kept with the face, loaded at the first call; null when it is
+// not kept (a load error, not an outline, the face's budget spent, memory).
+FT_Glyph FaceOutline(FT_Face face, int gid)
 {
     pdfcore::FaceData* data = pdfcore::GetFaceData(face);
     if (!data)
@@ -88,16 +101,9 @@ FT_Glyph KeptOutline(FT_Face face, uint32_t font, int gid)
         return found->second;
     if (outlines->bytes >= kFaceBudget)
         return nullptr;
-    FT_Glyph glyph = pdfcore::KeptOutlineGlyph(face->glyph->library, font, gid);
-    if (!glyph) {
-        if (FT_Set_Char_Size(face, kLoadSize, kLoadSize, 72, 72) != 0)
-            return nullptr;
-        FT_Set_Transform(face, nullptr, nullptr);
-        if (FT_Load_Glyph(face, FT_UInt(gid), kLoadFlags) != 0 ||
-            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || FT_Get_Glyph(face->glyph, &glyph) != 0)
-            return nullptr;
-        pdfcore::KeepOutline(font, gid, reinterpret_cast<FT_OutlineGlyph>(glyph)->outline);
-    }
+    FT_Glyph glyph = LoadOutline(face, gid);
+    if (!glyph)
+        return nullptr;
     try {
         outlines->glyphs.emplace(gid, glyph);
     } catch (...) {
@@ -108,9 +114,32 @@ FT_Glyph KeptOutline(FT_Face face, uint32_t font, int gid)
     return glyph;
 }
 
-// FreeType lock held. The kept outline moved by the transform and filled, as a bitmap glyph; null
-// when FreeType fails.
-FT_BitmapGlyph FillOutline(FT_Glyph outline, const fz_matrix& trm)
+// FreeType lock held. A new glyph holding the outline to fill, for the caller to transform and
+// free: a copy of the one the process keeps for the program (font, its number in the store; 0 for
+// none), loaded and kept there at the first call; else a copy of the one kept with the face. Null
+// when neither is kept.
+FT_Glyph OutlineToFill(FT_Face face, uint32_t font, int gid)
+{
+    if (font) {
+        if (FT_Glyph kept = pdfcore::KeptOutlineGlyph(face->glyph->library, font, gid))
+            return kept;
+        FT_Glyph loaded = LoadOutline(face, gid);
+        if (!loaded)
+            return nullptr;
+        if (pdfcore::KeepOutline(font, gid, reinterpret_cast<FT_OutlineGlyph>(loaded)->outline))
+            return loaded;
+        FT_Done_Glyph(loaded); // the store is full: the face keeps its own
+    }
+    const FT_Glyph kept = FaceOutline(face, gid);
+    FT_Glyph copy = nullptr;
+    if (!kept || FT_Glyph_Copy(kept, &copy) != 0)
+        return nullptr;
+    return copy;
+}
+
+// FreeType lock held. The outline (a glyph the call takes over) moved by the transform and filled,
+// as a bitmap glyph; null when FreeType fails.
+FT_BitmapGlyph FillOutline(FT_Glyph glyph, const fz_matrix& trm)
 {
     // MuPDF's transform for the load at kLoadSize: the matrix in 16.16 over 1024, the offset in 26.6.
     FT_Matrix m;
@@ -121,9 +150,6 @@ FT_BitmapGlyph FillOutline(FT_Glyph outline, const fz_matrix& trm)
     FT_Vector v;
     v.x = FT_Pos(trm.e * 64);
     v.y = FT_Pos(trm.f * 64);
-    FT_Glyph glyph = nullptr;
-    if (FT_Glyph_Copy(outline, &glyph) != 0)
-        return nullptr;
     if (FT_Glyph_Transform(glyph, &m, &v) != 0 ||
         FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
         FT_Done_Glyph(glyph);
@@ -171,7 +197,7 @@ std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_F
                                                            const fz_matrix& trm)
 {
     fz_lock(ctx, FZ_LOCK_FREETYPE);
-    const FT_Glyph outline = KeptOutline(face, font, gid);
+    const FT_Glyph outline = OutlineToFill(face, font, gid);
     FT_BitmapGlyph bitmap = outline ? FillOutline(outline, trm) : nullptr;
     std::shared_ptr<pdfcore::GlyphPicture> picture;
     if (bitmap) {

@@ -40,7 +40,7 @@ namespace {
 
 // Enough for the glyphs of many pages at several scales; the pictures of 96 dpi text are a hundred
 // or two bytes each.
-constexpr size_t kDefaultBudget = 24u << 20;
+constexpr size_t kDefaultBudget = 16u << 20;
 // What a kept picture costs beside its pixels: its list and table entries and its shared block.
 constexpr size_t kEntryBytes = 160;
 // Pictures larger than this (huge type) are not kept, so that a few of them do not empty the store.
@@ -139,7 +139,7 @@ public:
 
 private:
     static constexpr size_t kLargestProgram = 8u << 20;
-    static constexpr size_t kProgramsBudget = 32u << 20;
+    static constexpr size_t kProgramsBudget = 8u << 20;
 
     struct Program
     {
@@ -179,14 +179,16 @@ public:
         return found == m_outlines.end() ? nullptr : &found->second;
     }
 
-    void Keep(uint32_t font, int gid, const FT_Outline& outline)
+    bool Keep(uint32_t font, int gid, const FT_Outline& outline)
     {
         const size_t points = size_t(outline.n_points);
         const size_t contours = size_t(outline.n_contours);
         const size_t bytes = points * (sizeof(FT_Vector) + 1) + contours * sizeof(*outline.contours) + kEntryBytes;
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bytes + bytes > kBudget || m_outlines.count(Key(font, gid)))
-            return;
+        if (m_outlines.count(Key(font, gid)))
+            return true;
+        if (m_bytes + bytes > kBudget)
+            return false;
         Outline kept;
         kept.points.assign(outline.points, outline.points + points);
         kept.tags.assign(outline.tags, outline.tags + points);
@@ -194,10 +196,11 @@ public:
         kept.flags = outline.flags;
         m_outlines.emplace(Key(font, gid), std::move(kept));
         m_bytes += bytes;
+        return true;
     }
 
 private:
-    static constexpr size_t kBudget = 32u << 20;
+    static constexpr size_t kBudget = 16u << 20;
 
     static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
 
@@ -322,12 +325,13 @@ FT_GlyphRec_* pdfcore::KeptOutlineGlyph(FT_LibraryRec_* library, uint32_t font, 
     return glyph;
 }
 
-void pdfcore::KeepOutline(uint32_t font, int gid, const FT_Outline_& outline)
+bool pdfcore::KeepOutline(uint32_t font, int gid, const FT_Outline_& outline)
 {
     if (!font)
-        return;
+        return false;
     try {
-        KeptOutlines().Keep(font, gid, outline);
+        return KeptOutlines().Keep(font, gid, outline);
     } catch (...) {
+        return false;
     }
 }

@@ -55,9 +55,10 @@ void KeepGlyphPicture(const GlyphKey& key, std::shared_ptr<const GlyphPicture> p
 // Glyph outlines as a load for drawing makes them (pdfcore_glyphoutlines.cpp), kept under the
 // program's number and the glyph id by whichever context loaded them first. KeptOutlineGlyph makes
 // an outline glyph of the library holding a copy, or answers null when none is kept or FreeType
-// fails; KeepOutline keeps a copy while the outlines' budget lasts (they are never dropped).
+// fails; KeepOutline keeps a copy while the outlines' budget lasts (they are never dropped) and
+// answers whether one is kept.
 FT_GlyphRec_* KeptOutlineGlyph(FT_LibraryRec_* library, uint32_t font, int gid);
-void KeepOutline(uint32_t font, int gid, const FT_Outline_& outline);
+bool KeepOutline(uint32_t font, int gid, const FT_Outline_& outline);
 
 // The store's budget in bytes, pictures and their bookkeeping; a smaller budget drops pictures at
 // once. For the tests, which also read what the store holds.
