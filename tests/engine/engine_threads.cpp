@@ -588,7 +588,8 @@ private slots:
             QVERIFY(readers.back());
         }
         std::thread closer([&first] { first.reset(); });
-        const int mismatches = MismatchesOnThreads({second.get(), readers[0].get(), readers[1].get()}, expected);
+        const int mismatches =
+            MismatchesOnThreads({second.get(), readers[0].get(), readers[1].get()}, expected);
         closer.join();
         QCOMPARE(mismatches, 0);
         readers.clear();

@@ -193,8 +193,8 @@ pdfcore::GlyphKey KeyOf(uint32_t font, int gid, const fz_matrix& trm, int aa)
 
 // The glyph's picture filled from its kept outline, copied out of FreeType's bitmap; null when the
 // outline is not kept or FreeType or memory fails.
-std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_Face face, uint32_t font, int gid,
-                                                           const fz_matrix& trm)
+std::shared_ptr<const pdfcore::GlyphPicture> FilledPicture(fz_context* ctx, FT_Face face, uint32_t font,
+                                                           int gid, const fz_matrix& trm)
 {
     fz_lock(ctx, FZ_LOCK_FREETYPE);
     const FT_Glyph outline = OutlineToFill(face, font, gid);

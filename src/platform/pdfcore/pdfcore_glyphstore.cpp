@@ -12,8 +12,8 @@
 // A picture is found by the identity of the font program, never by anything a document names it by:
 // two faces share pictures only when their programs are byte for byte the same, compared in full
 // with a copy the store keeps, at the same face index; so a font edited or a file replaced on disk
-// gives new pictures. Pictures and outlines are copies: a document closed takes nothing from the store, and the
-// store refers to no context.
+// gives new pictures. Pictures and outlines are copies: a document closed takes nothing from the
+// store, and the store refers to no context.
 
 #include "pdfcore_glyphstore.h"
 
@@ -183,7 +183,8 @@ public:
     {
         const size_t points = size_t(outline.n_points);
         const size_t contours = size_t(outline.n_contours);
-        const size_t bytes = points * (sizeof(FT_Vector) + 1) + contours * sizeof(*outline.contours) + kEntryBytes;
+        const size_t bytes =
+            points * (sizeof(FT_Vector) + 1) + contours * sizeof(*outline.contours) + kEntryBytes;
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_outlines.count(Key(font, gid)))
             return true;

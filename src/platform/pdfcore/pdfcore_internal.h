@@ -257,7 +257,7 @@ struct Document
         bool made = false;
         std::vector<pdf_rev_page_map> numbers; // empty: the walk found the tree unsound
     };
-    std::shared_ptr<SharedPageNumbers> sharedPageNumbers;   // a reader's
+    std::shared_ptr<SharedPageNumbers> sharedPageNumbers; // a reader's
     std::shared_ptr<SharedPageNumbers> readerPageNumbers = std::make_shared<SharedPageNumbers>();
     bool pagesOfReaderBytes = false;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
