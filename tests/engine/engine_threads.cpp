@@ -2,9 +2,13 @@
 // on documents of their own give the same answers as a single thread; the hover hit test never
 // waits for a render. Readers of a document draw every page as the document does, also after a
 // save changed a font, after the document itself is closed, and on files whose load repaired them.
+// Glyph pictures kept for the whole process go only to fonts of the same program, and a store at its
+// budget or outliving the document that filled it still draws right.
 
 #include "filefixture.h"
 #include "kvtest.h"
+#include "pdfcore_glyphoutlines.h"
+#include "pdfcore_glyphstore.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 
@@ -192,18 +196,26 @@ enum class LoadWay
     AfterChecks,  // lazily, the reader opened after them
 };
 
-// Renders every page twice on one thread per document, each thread starting at another page, and
-// counts the pages whose digest differs from expected.
-int MismatchesOnThreads(const std::vector<PdfDocument*>& docs, const std::vector<QByteArray>& expected)
+// A document to draw on a thread of its own and the digests its pages must have.
+struct DrawnPages
 {
-    const int pages = int(expected.size());
+    PdfDocument* doc;
+    const std::vector<QByteArray>* expected;
+};
+
+// Renders every page twice on one thread per document, each thread starting at another page, and
+// counts the pages whose digest differs from the document's expected ones.
+int MismatchesOnThreads(const std::vector<DrawnPages>& work)
+{
     std::atomic<int> mismatches{0};
     std::vector<std::thread> threads;
-    for (size_t t = 0; t < docs.size(); ++t) {
+    for (size_t t = 0; t < work.size(); ++t) {
         threads.emplace_back([&, t] {
+            const std::vector<QByteArray>& expected = *work[t].expected;
+            const int pages = int(expected.size());
             for (int i = 0; i < 2 * pages; ++i) {
                 const int p = (i + int(t)) % pages;
-                if (PageDigest(*docs[t], p) != expected[size_t(p)])
+                if (PageDigest(*work[t].doc, p) != expected[size_t(p)])
                     ++mismatches;
             }
         });
@@ -211,6 +223,34 @@ int MismatchesOnThreads(const std::vector<PdfDocument*>& docs, const std::vector
     for (auto& thread : threads)
         thread.join();
     return mismatches.load();
+}
+
+int MismatchesOnThreads(const std::vector<PdfDocument*>& docs, const std::vector<QByteArray>& expected)
+{
+    std::vector<DrawnPages> work;
+    for (PdfDocument* doc : docs)
+        work.push_back({doc, &expected});
+    return MismatchesOnThreads(work);
+}
+
+// The pages as MuPDF draws them on its own, every glyph through FreeType.
+std::vector<QByteArray> MupdfsDigests(const QString& path, int pages)
+{
+    pdfcore::SetGlyphOutlinesKept(false);
+    PdfDocument doc(true);
+    std::vector<QByteArray> digests;
+    if (doc.LoadFile(path.toUtf8().constData(), "") == 0)
+        digests = Digests(doc, pages);
+    pdfcore::SetGlyphOutlinesKept(true);
+    return digests;
+}
+
+// Empties the process's store of glyph pictures, its budget as it was.
+void EmptyGlyphStore()
+{
+    const size_t budget = pdfcore::GlyphStoreBudget();
+    pdfcore::SetGlyphStoreBudget(0);
+    pdfcore::SetGlyphStoreBudget(budget);
 }
 
 } // namespace
@@ -223,6 +263,7 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
     QString m_fontsPath;
+    size_t m_glyphBudget = 0;
 
     // A first document and a drawn page fill what MuPDF keeps for the whole process, so that a
     // count of live blocks taken after this comes back to where it stood once documents close.
@@ -245,6 +286,13 @@ private slots:
         QVERIFY(PdfFixtures::WriteDocument(m_path, spec));
         m_fontsPath = m_dir.filePath("fonts.pdf");
         QVERIFY(WriteFile(m_fontsPath, FontsFixture("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        m_glyphBudget = pdfcore::GlyphStoreBudget();
+    }
+
+    void cleanup()
+    {
+        pdfcore::SetGlyphOutlinesKept(true);
+        pdfcore::SetGlyphStoreBudget(m_glyphBudget);
     }
 
     void readersDrawLikeTheDocument_data()
@@ -439,6 +487,113 @@ private slots:
         doc.reset();
         QCOMPARE(MismatchesOnThreads({readers[0].get(), readers[1].get(), readers[2].get()}, expected), 0);
         readers.clear();
+        QCOMPARE(PDFCORE_LiveEngineAllocations(), liveBefore);
+    }
+
+    // Two files whose embedded fonts have the same names, object numbers and glyph ids but other
+    // programs, each drawn by a document and its reader while the other's draw at once: each draws
+    // its own glyphs, though glyph pictures are kept for the whole process. A second document of a
+    // program already drawn takes every picture from the store and adds none.
+    void glyphPicturesAreTheirProgramsOwn()
+    {
+        const QString serifPath = m_dir.filePath("fonts-serif.pdf");
+        QVERIFY(WriteFile(serifPath, FontsFixture("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf")));
+        const std::vector<QByteArray> sansPages = MupdfsDigests(m_fontsPath, 4);
+        const std::vector<QByteArray> serifPages = MupdfsDigests(serifPath, 4);
+        QCOMPARE(sansPages.size(), size_t(4));
+        QCOMPARE(serifPages.size(), size_t(4));
+        QVERIFY(sansPages[0] != serifPages[0]); // the fixture shows the font
+
+        EmptyGlyphStore();
+        PdfDocument sans(true);
+        QCOMPARE(sans.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        QVERIFY(Digests(sans, 4) == sansPages);
+        const size_t sansBytes = pdfcore::GlyphStoreBytes();
+        QVERIFY(sansBytes > 0);
+        PdfDocument sansAgain(true);
+        QCOMPARE(sansAgain.LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        QVERIFY(Digests(sansAgain, 4) == sansPages);
+        QCOMPARE(pdfcore::GlyphStoreBytes(), sansBytes);
+
+        PdfDocument serif(true);
+        QCOMPARE(serif.LoadFile(serifPath.toUtf8().constData(), ""), 0);
+        std::unique_ptr<PdfDocument> sansReader = sans.OpenReader();
+        std::unique_ptr<PdfDocument> serifReader = serif.OpenReader();
+        QVERIFY(sansReader && serifReader);
+        QCOMPARE(MismatchesOnThreads({{&serif, &serifPages},
+                                      {sansReader.get(), &sansPages},
+                                      {serifReader.get(), &serifPages},
+                                      {&sansAgain, &sansPages}}),
+                 0);
+        QVERIFY(pdfcore::GlyphStoreBytes() > sansBytes);
+    }
+
+    void glyphStoreAtItsBudgetDrawsRight_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("budget");
+        const QString cplusplus = QStringLiteral("/usr/share/doc/c++-annotations/cplusplus.pdf");
+        QTest::newRow("fixture, no room") << QString() << 4 << 0;
+        QTest::newRow("fixture, room for a few pictures") << QString() << 4 << (8 << 10);
+        QTest::newRow("cplusplus.pdf, pictures dropped all along") << cplusplus << 8 << (64 << 10);
+    }
+
+    // A store that must drop pictures to take new ones, down to none at all, still draws every
+    // page as MuPDF does on its own, on four threads at once, and holds no more than its budget.
+    void glyphStoreAtItsBudgetDrawsRight()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, pages);
+        QFETCH(int, budget);
+        if (path.isEmpty())
+            path = m_fontsPath;
+        if (!QFile::exists(path))
+            QSKIP("the file is not installed");
+        const std::vector<QByteArray> expected = MupdfsDigests(path, pages);
+        QCOMPARE(expected.size(), size_t(pages));
+        pdfcore::SetGlyphStoreBudget(size_t(budget));
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        std::vector<std::unique_ptr<PdfDocument>> readers;
+        std::vector<PdfDocument*> docs{&doc};
+        for (int r = 0; r < 3; ++r) {
+            readers.push_back(doc.OpenReader());
+            QVERIFY(readers.back());
+            docs.push_back(readers.back().get());
+        }
+        QCOMPARE(MismatchesOnThreads(docs, expected), 0);
+        QVERIFY(pdfcore::GlyphStoreBytes() <= size_t(budget));
+    }
+
+    // A document closed, on a thread of its own, while a document of the same font program and its
+    // readers draw the glyphs it put in the store: they draw right, and once all are closed the
+    // engine holds no block more than before, the store none of MuPDF's.
+    void glyphPicturesOutliveTheDocumentThatDrewThem()
+    {
+        FillWhatTheProcessKeeps();
+        if (QTest::currentTestFailed())
+            return;
+        const long long liveBefore = PDFCORE_LiveEngineAllocations();
+        EmptyGlyphStore();
+        auto first = std::make_unique<PdfDocument>(true);
+        QCOMPARE(first->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> expected = Digests(*first, 4);
+        QVERIFY(pdfcore::GlyphStoreBytes() > 0);
+        auto second = std::make_unique<PdfDocument>(true);
+        QCOMPARE(second->LoadFile(m_fontsPath.toUtf8().constData(), ""), 0);
+        std::vector<std::unique_ptr<PdfDocument>> readers;
+        for (int r = 0; r < 2; ++r) {
+            readers.push_back(second->OpenReader());
+            QVERIFY(readers.back());
+        }
+        std::thread closer([&first] { first.reset(); });
+        const int mismatches =
+            MismatchesOnThreads({second.get(), readers[0].get(), readers[1].get()}, expected);
+        closer.join();
+        QCOMPARE(mismatches, 0);
+        readers.clear();
+        second.reset();
         QCOMPARE(PDFCORE_LiveEngineAllocations(), liveBefore);
     }
 

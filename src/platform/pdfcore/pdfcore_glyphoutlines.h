@@ -1,7 +1,7 @@
 #pragma once
 // Glyph pictures from outlines kept per face (see pdfcore_glyphoutlines.cpp): MuPDF's antialiased
-// glyphs, pixel for pixel, each glyph's charstring decoded once per face instead of once per
-// subpixel position and size.
+// glyphs, pixel for pixel, each glyph's charstring decoded once per font program instead of once
+// per subpixel position and size, each picture filled once for the process.
 
 namespace pdfcore {
 

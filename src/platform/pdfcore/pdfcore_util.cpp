@@ -68,6 +68,22 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
     doc->pageNumbers.clear();
     if (!doc->pdf)
         return;
+    // Takes the numbers a reader of the same bytes or their document made, or makes them for all.
+    std::shared_ptr<Document::SharedPageNumbers> shared;
+    if (!doc->pagesChangedSinceLoad && !doc->repaired) {
+        shared = doc->sharedPageNumbers;
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (!shared && doc->pagesOfReaderBytes)
+            shared = doc->readerPageNumbers;
+    }
+    std::unique_lock<std::mutex> sharedLock;
+    if (shared) {
+        sharedLock = std::unique_lock<std::mutex>(shared->lock);
+        if (shared->made) {
+            doc->pageNumbers = shared->numbers;
+            return;
+        }
+    }
     try {
         const std::vector<pdf_obj*> pages = pdfcore_pages::WalkedPages(ctx, doc->pdf);
         std::vector<pdf_rev_page_map> numbers(pages.size());
@@ -76,6 +92,10 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
         std::sort(numbers.begin(), numbers.end(),
                   [](const pdf_rev_page_map& a, const pdf_rev_page_map& b) { return a.object < b.object; });
         doc->pageNumbers.swap(numbers);
+        if (shared) {
+            shared->numbers = doc->pageNumbers;
+            shared->made = true;
+        }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
     }
