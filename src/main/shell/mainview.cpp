@@ -181,6 +181,12 @@ void MainView::AddTab(const QString& text, bool dirty, QWidget* page)
     CMainViewManager::getInstance()->RegisterPage(page);
     ConnectPage(page);
     AddPage(page);
+    // The new tab is selected, and its page is shown now rather than on the tab bar's queued turn:
+    // the window's next paint, its very first for a document named at start, then draws the
+    // document instead of the page it leaves, and the document's view asks for its first page
+    // before that paint instead of after it.
+    m_homeButton->setChecked(false);
+    SetCurrentPage(page);
     UpdateTitleState();
 }
 
