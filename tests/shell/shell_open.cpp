@@ -319,9 +319,10 @@ private slots:
         QTest::newRow("file beside another document") << 1 << false;
     }
 
-    // An opened document is the window's page as the open returns, before the event loop turns: the
-    // window's next paint (the first one, for a document named at start) draws the document, not the
-    // page it leaves, and the document's view asks for its first page before that paint.
+    // An opened document is the window's page as the open returns, before the event loop turns, with
+    // its tab counted in the title bar: the window's next paint (the first one, for a document named
+    // at start) draws the document, not the page it leaves, and the document's view asks for its
+    // first page before that paint.
     void openedDocumentIsShownAtOnce()
     {
         QFETCH(int, before);
@@ -347,6 +348,14 @@ private slots:
         QCOMPARE(window.CurrentPageWidget(), box);
         QVERIFY(box->isVisible());
         QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("button_home_kv"))->isChecked());
+        QCOMPARE(window.windowTitle(), window.TabBar()->GetTabTitle(before));
+        // The title bar too: the tab count shows, and the add button stands past the last tab.
+        auto* count = window.findChild<QPushButton*>(QStringLiteral("tab_num"));
+        QVERIFY(count && !count->isHidden());
+        QCOMPARE(count->text(), QString::number(before + 1));
+        auto* add = window.findChild<QPushButton*>(QStringLiteral("tab_add"));
+        QVERIFY(add);
+        QVERIFY(add->x() > window.TabBar()->GetTabRect(before).right());
         // The tab bar's own, queued, selection changes nothing after it.
         QCoreApplication::processEvents();
         QCOMPARE(window.CurrentPageWidget(), box);
