@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -307,6 +308,58 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->parentWidget(), window.centralWidget());
         QCOMPARE(moves.count, 0);
+    }
+
+    void openedDocumentIsShownAtOnce_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("blank");
+        QTest::newRow("file over the start page") << 0 << false;
+        QTest::newRow("blank document over the start page") << 0 << true;
+        QTest::newRow("file beside another document") << 1 << false;
+    }
+
+    // An opened document is the window's page as the open returns, before the event loop turns, with
+    // its tab counted in the title bar: the window's next paint (the first one, for a document named
+    // at start) draws the document, not the page it leaves, and the document's view asks for its
+    // first page before that paint.
+    void openedDocumentIsShownAtOnce()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, blank);
+        MainView window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < before; ++i) {
+            const QString other = m_dir.filePath(QStringLiteral("before%1.pdf").arg(i));
+            QVERIFY(ShellFixture::WritePdf(other));
+            QCOMPARE(Open(window, other), 0);
+        }
+        QCoreApplication::processEvents();
+        const QString path = m_dir.filePath(QStringLiteral("shown.pdf"));
+        QVERIFY(ShellFixture::WritePdf(path));
+        if (blank)
+            window.SlotCreateBlankPDF();
+        else
+            QCOMPARE(Open(window, path), 0);
+        QCOMPARE(window.TabBar()->GetCount(), before + 1);
+        QWidget* box = window.TabBar()->GetTabItem(before).widget;
+        QCOMPARE(window.CurrentPageWidget(), box);
+        QVERIFY(box->isVisible());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("button_home_kv"))->isChecked());
+        QCOMPARE(window.windowTitle(), window.TabBar()->GetTabTitle(before));
+        // The title bar too: the tab count shows, and the add button stands past the last tab.
+        auto* count = window.findChild<QPushButton*>(QStringLiteral("tab_num"));
+        QVERIFY(count && !count->isHidden());
+        QCOMPARE(count->text(), QString::number(before + 1));
+        auto* add = window.findChild<QPushButton*>(QStringLiteral("tab_add"));
+        QVERIFY(add);
+        QVERIFY(add->x() > window.TabBar()->GetTabRect(before).right());
+        // The tab bar's own, queued, selection changes nothing after it.
+        QCoreApplication::processEvents();
+        QCOMPARE(window.CurrentPageWidget(), box);
+        QCOMPARE(window.TabBar()->GetCurrentIndex(), before);
     }
 
 private:

@@ -49,8 +49,10 @@ void MainView::InitTitleBar()
     connect(m_tabBar, &CTabBar::SignalSelectChanged, this, &MainView::SlotTabSelectChanged, queued);
     connect(m_tabBar, &CTabBar::SignalCloseTab, this, &MainView::SlotCloseTab, queued);
     connect(m_tabBar, &CTabBar::SignalContextMenu, this, &MainView::SlotContextMenu, queued);
-    connect(m_tabBar, &CTabBar::SignalItemCountChanged, this, &MainView::SlotTabCountChanged, queued);
-    connect(m_tabBar, &CTabBar::SignalItemWidthChanged, this, &MainView::SlotTabWidthChanged, queued);
+    // The tab count and the add button's place belong to the title bar the window paints next
+    // (with the first document, its first paint): they follow at once.
+    connect(m_tabBar, &CTabBar::SignalItemCountChanged, this, &MainView::SlotTabCountChanged);
+    connect(m_tabBar, &CTabBar::SignalItemWidthChanged, this, &MainView::SlotTabWidthChanged);
 
     auto* bar = qobject_cast<CWindowTitleBar*>(titleBar());
     if (!bar)
@@ -181,6 +183,12 @@ void MainView::AddTab(const QString& text, bool dirty, QWidget* page)
     CMainViewManager::getInstance()->RegisterPage(page);
     ConnectPage(page);
     AddPage(page);
+    // The new tab is selected, and its page is shown now rather than on the tab bar's queued turn
+    // (which then finds it shown): the window's next paint, its very first for a document named at
+    // start, then draws the document instead of the page it leaves, and the document's view asks
+    // for its first page before that paint instead of after it. Leaving full-screen read mode waits
+    // for that turn: a tab dragged out becomes full-screen in its new window only then.
+    ShowTab(m_tabBar->GetCurrentIndex());
     UpdateTitleState();
 }
 
@@ -203,17 +211,22 @@ void MainView::SetHomeSelected(bool on)
         SetCurrentPage(0);
 }
 
-void MainView::SlotTabSelectChanged(int index)
+void MainView::ShowTab(int index)
 {
     if (index < 0) {
         m_homeButton->setChecked(true);
-    } else {
-        m_homeButton->setChecked(false);
-        SetCurrentPage(m_tabBar->GetTabItem(index).widget);
-        setWindowTitle(m_tabBar->GetTabTitle(index));
-        if (!isFullScreen())
-            ForwardMenuTrigger(QStringLiteral("exit_full_screen"));
+        return;
     }
+    m_homeButton->setChecked(false);
+    SetCurrentPage(m_tabBar->GetTabItem(index).widget);
+    setWindowTitle(m_tabBar->GetTabTitle(index));
+}
+
+void MainView::SlotTabSelectChanged(int index)
+{
+    ShowTab(index);
+    if (index >= 0 && !isFullScreen())
+        ForwardMenuTrigger(QStringLiteral("exit_full_screen"));
     UpdateTitleState();
 }
 

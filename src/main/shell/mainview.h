@@ -137,6 +137,8 @@ private:
     void InitHomePage();
     void InitShortcut();
     void ConnectPage(QWidget* page);
+    // Shows the tab's page and takes its title; the tab bar's selection does the rest.
+    void ShowTab(int index);
     int SenderTab() const;
     void OpenFromList(const QString& path, bool tips);
     void ShowOpenFailure(const QString& tip);
