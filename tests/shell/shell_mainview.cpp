@@ -1,6 +1,7 @@
 #include "kvtest.h"
 #include "shellfixture.h"
 
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -29,6 +30,22 @@ QPushButton* Button(MainView& window, const char* name)
 }
 
 } // namespace
+
+// Remembers where it stood when it first painted after painted was cleared.
+class PaintProbe : public QWidget
+{
+public:
+    bool painted = false;
+    QPoint paintedAt;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!painted)
+            paintedAt = pos();
+        painted = true;
+    }
+};
 
 class ShellMainView : public QObject
 {
@@ -72,6 +89,39 @@ private slots:
         QCOMPARE(Button(window, "tab_add")->pos(), QPoint(10, 6));
         QVERIFY(qobject_cast<HomePage*>(window.CurrentPageWidget()));
         QVERIFY(window.findChild<QPushButton*>(QStringLiteral("button_home_kv"))->isChecked());
+    }
+
+    // A paint the window was asked for before a layout was asked for must not paint the widgets
+    // where the layout is about to move them from: they would show there for a moment and then jump
+    // (one more change of the screen). A document window's page bar did so at every start.
+    void paintsWidgetsWhereTheirLayoutPutsThem()
+    {
+        MainView window;
+        window.resize(800, 600);
+        auto* page = new QWidget;
+        auto* row = new QHBoxLayout(page);
+        auto* probe = new PaintProbe;
+        probe->setFixedSize(40, 20);
+        auto* grower = new QWidget;
+        grower->setFixedSize(10, 20);
+        row->addStretch();
+        row->addWidget(probe);
+        row->addStretch();
+        row->addWidget(grower);
+        window.AddTab(QStringLiteral("probe"), false, page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(probe->painted);
+        QTest::qWait(50);
+
+        probe->painted = false;
+        const QPoint before = probe->pos();
+        QCoreApplication::postEvent(&window, new QEvent(QEvent::UpdateRequest));
+        probe->update();
+        grower->setFixedWidth(110); // the row is laid out again: the probe moves 50 px left
+        QTRY_VERIFY(probe->painted);
+        QVERIFY(probe->pos() != before);
+        QCOMPARE(probe->paintedAt, probe->pos());
     }
 
     void unsavedChangesMarkTheTitle()

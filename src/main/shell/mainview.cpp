@@ -294,6 +294,10 @@ void MainView::SlotWindowStateChanged(Qt::WindowState state)
 
 bool MainView::event(QEvent* e)
 {
+    // Layouts a widget asked for since the last paint are made before this one, so that no widget
+    // is painted where its layout is about to move it (painted once more a moment later).
+    if (e->type() == QEvent::UpdateRequest)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return OxMainWindow::event(e);
 }
 
