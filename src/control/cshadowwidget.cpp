@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -98,21 +99,24 @@ private:
     {
         const QImage picture = outline.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const int width = picture.width();
-        const auto sameColumn = [&picture](int a, int b) {
-            for (int y = 0; y < picture.height(); ++y) {
-                const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-                const int alpha = qAlpha(line[a]);
-                if (alpha != qAlpha(line[b]) || (alpha != 0 && alpha != 255 && line[a] != line[b]))
-                    return false;
-            }
-            return true;
-        };
         const int middle = width / 2;
+        // Which columns are the same as the middle one, found in one pass over the rows.
+        std::vector<char> sameAsMiddle(size_t(width), 1);
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            const QRgb mid = line[middle];
+            const int midAlpha = qAlpha(mid);
+            for (int x = 0; x < width; ++x) {
+                const int alpha = qAlpha(line[x]);
+                if (alpha != midAlpha || (alpha != 0 && alpha != 255 && line[x] != mid))
+                    sameAsMiddle[size_t(x)] = 0;
+            }
+        }
         int first = middle;
-        while (first > 0 && sameColumn(first - 1, middle))
+        while (first > 0 && sameAsMiddle[size_t(first - 1)])
             --first;
         int last = middle;
-        while (last + 1 < width && sameColumn(last + 1, middle))
+        while (last + 1 < width && sameAsMiddle[size_t(last + 1)])
             ++last;
         const int cutFrom = (first + kBlurReach + 1) & ~1;
         const int cut = (last + 1 - kBlurReach - cutFrom) & ~1;

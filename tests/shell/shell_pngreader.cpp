@@ -119,6 +119,33 @@ QImage Noise(QImage::Format format)
     return image.convertToFormat(format);
 }
 
+// A chunk of the given type and data with its length and check sum, or with a wrong check sum.
+QByteArray Chunk(const QByteArray& type, const QByteArray& data, bool rightCheckSum = true)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(data.size()), reinterpret_cast<uchar*>(chunk.data()));
+    chunk += type + data;
+    const quint32 sum = quint32(crc32(0, reinterpret_cast<const uchar*>(chunk.constData() + 4), uInt(4 + data.size())));
+    QByteArray tail(4, '\0');
+    qToBigEndian(rightCheckSum ? sum : sum ^ 1u, reinterpret_cast<uchar*>(tail.data()));
+    return chunk + tail;
+}
+
+// The file with its header's byte at offset (from the header's data) set, the check sum made right.
+QByteArray WithHeaderByte(QByteArray data, int offset, char value)
+{
+    data[16 + offset] = value;
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const uchar*>(data.constData() + 12), 17)),
+                 reinterpret_cast<uchar*>(data.data() + 29));
+    return data;
+}
+
+// The file with more bytes right after its header.
+QByteArray AfterHeader(const QByteArray& data, const QByteArray& inserted)
+{
+    return data.left(33) + inserted + data.mid(33);
+}
+
 struct Options
 {
     QSize scaledSize;
@@ -263,6 +290,56 @@ private slots:
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
         QCOMPARE(image.text(), expected.text());
+    }
+
+    // The size the program's reader gives before reading is Qt's reader's, for files whose header
+    // it reads itself and for files it leaves to libpng, and the file is left where it was.
+    void sizeAsQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray rgba = EncodeWithLibpng(Picture(QImage::Format_ARGB32), PNG_ALL_FILTERS, 8192, false);
+        QTest::newRow("written by Qt (resolution, text)") << EncodeWithQt(Picture(QImage::Format_ARGB32));
+        QTest::newRow("header, then image data") << rgba;
+        QTest::newRow("16-bit") << EncodeWithQt(Picture(QImage::Format_RGBA64));
+        QTest::newRow("palette") << EncodeWithQt(Picture(QImage::Format_Indexed8));
+        QTest::newRow("interlaced") << WithHeaderByte(rgba, 12, 1);
+        QByteArray wrongSum = rgba;
+        wrongSum[30] = char(wrongSum[30] ^ 0x10);
+        QTest::newRow("header check sum wrong") << wrongSum;
+        QTest::newRow("width 0") << WithHeaderByte(WithHeaderByte(rgba, 2, 0), 3, 0);
+        QTest::newRow("colour with 4-bit samples") << WithHeaderByte(rgba, 8, 4);
+        QTest::newRow("unknown filter method") << WithHeaderByte(rgba, 11, 1);
+        QTest::newRow("cut after the header") << rgba.left(33);
+        QTest::newRow("cut inside the header") << rgba.left(30);
+        QTest::newRow("ancillary chunk with a wrong check sum")
+            << AfterHeader(rgba, Chunk("teXt", "note", false));
+        QTest::newRow("unknown critical chunk") << AfterHeader(rgba, Chunk("ABCD", "data"));
+        QTest::newRow("chunk type not letters") << AfterHeader(rgba, Chunk("te1t", "data"));
+        QTest::newRow("ancillary chunk past the end") << rgba.left(33) + Chunk("teXt", QByteArray(200, 'n')).left(100);
+        QTest::newRow("image data after a long text") << AfterHeader(rgba, Chunk("teXt", QByteArray(500, 'n')));
+        QTest::newRow("image data far off")
+            << AfterHeader(rgba, Chunk("teXt", QByteArray(5000, 'n')) + Chunk("teXt", "second"));
+    }
+
+    void sizeAsQtReadsIt()
+    {
+        QFETCH(QByteArray, data);
+        QSize expected;
+        {
+            QBuffer buffer;
+            buffer.setData(data);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "png");
+            reader.setAutoDetectImageFormat(false);
+            expected = reader.size();
+        }
+        QBuffer buffer;
+        buffer.setData(data);
+        buffer.open(QIODevice::ReadOnly);
+        PngReaderPlugin plugin;
+        std::unique_ptr<QImageIOHandler> handler(plugin.create(&buffer, "png"));
+        QCOMPARE(handler->option(QImageIOHandler::Size).toSize(), expected);
+        QCOMPARE(buffer.pos(), qint64(0));
     }
 
     void declinesWhatIsNoPng()

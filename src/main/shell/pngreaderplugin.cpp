@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <csetjmp>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <png.h>
@@ -303,6 +304,63 @@ void CopyImageInfo(const PngRead& read, QImage* image)
     }
 }
 
+// What HeaderSize makes of the first bytes of a file with inFile bytes from where they start:
+// the size, an invalid size for a file libpng is to decide on, or nothing when the image data may
+// start beyond these bytes.
+std::optional<QSize> HeaderSizeIn(const QByteArray& head, qint64 inFile)
+{
+    // Beyond this length of an ancillary chunk, libpng decides.
+    constexpr quint32 kMaxChunk = 1u << 20;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const auto word = [bytes](int at) { return qFromBigEndian<quint32>(bytes + at); };
+    static const char kSignature[] = "\x89PNG\r\n\x1a\nxxxxIHDR";
+    if (head.size() < 33 || std::memcmp(bytes, kSignature, 8) != 0 || word(8) != 13 ||
+        std::memcmp(bytes + 12, kSignature + 12, 4) != 0 || word(29) != crc32(0, bytes + 12, 17))
+        return QSize();
+    const quint32 width = word(16);
+    const quint32 height = word(20);
+    const int depth = bytes[24];
+    const int colorType = bytes[25];
+    // libpng's own limits of a header; a palette is left to libpng with its chunk.
+    const bool depthFits = (colorType == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+                           ((colorType == 2 || colorType == 4 || colorType == 6) && (depth == 8 || depth == 16));
+    if (width == 0 || height == 0 || width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX || !depthFits ||
+        bytes[26] != 0 || bytes[27] != 0 || bytes[28] > 1)
+        return QSize();
+    for (int at = 33; at + 8 <= head.size();) {
+        const quint32 length = word(at);
+        const uchar* type = bytes + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0)
+            return length <= kMaxChunk ? QSize(int(width), int(height)) : QSize();
+        for (int i = 0; i < 4; ++i) {
+            if (!((type[i] >= 'a' && type[i] <= 'z') || (type[i] >= 'A' && type[i] <= 'Z')))
+                return QSize();
+        }
+        if (!(type[0] & 0x20) || length > kMaxChunk || at + 12 + qint64(length) > inFile)
+            return QSize();
+        at += 12 + int(length);
+    }
+    return head.size() < inFile ? std::nullopt : std::optional<QSize>(QSize());
+}
+
+// The size in a file's header, read without setting up libpng, where libpng would read the same:
+// a well-formed header (its check sum right, its values ones libpng accepts) followed up to the
+// image data only by ancillary chunks of modest length whole in the file, whose faults libpng only
+// warns about. Any other file (a palette, a damaged header, a file cut short) gives an invalid size,
+// and libpng decides. An icon's size is read this way each time a style sheet's rule names it:
+// its first bytes are peeked, and a few more only when its image data starts further on.
+QSize HeaderSize(QIODevice* device)
+{
+    if (!device || device->isSequential())
+        return QSize();
+    const qint64 inFile = device->size() - device->pos();
+    for (const int peek : {128, 4096}) {
+        if (const std::optional<QSize> size = HeaderSizeIn(device->peek(peek), inFile))
+            return *size;
+    }
+    return QSize();
+}
+
 class PngReaderHandler : public QImageIOHandler
 {
 public:
@@ -347,6 +405,9 @@ public:
     {
         if (option != Size || !device() || device()->isSequential())
             return QVariant();
+        const QSize size = HeaderSize(device());
+        if (size.isValid())
+            return size;
         // Peeks at the header and puts the device back where it was.
         const qint64 at = device()->pos();
         PngRead read(device());
