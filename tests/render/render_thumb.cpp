@@ -285,6 +285,8 @@ private slots:
 
 private:
     QString WriteFixture(const QString& relativePath, const PdfFixtures::Spec& spec);
+    // A document of pages 300 pt wide and 600 pt high.
+    QString WriteTallPages(const QString& relativePath, int pageCount);
     static PDFCORE_OBJECT_ID PageId(CThumbRender& render, int index);
     // Requests one page and waits until its thumbnail is announced.
     static bool RenderOne(CThumbRender& render, int index);
@@ -307,6 +309,14 @@ QString RenderThumbTest::WriteFixture(const QString& relativePath, const PdfFixt
     const QString path = m_dir.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     return PdfFixtures::WriteDocument(path, spec) ? path : QString();
+}
+
+QString RenderThumbTest::WriteTallPages(const QString& relativePath, int pageCount)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = pageCount;
+    spec.pageSize = QSizeF(300, 600);
+    return WriteFixture(relativePath, spec);
 }
 
 PDFCORE_OBJECT_ID RenderThumbTest::PageId(CThumbRender& render, int index)
@@ -494,10 +504,7 @@ void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew()
 {
     QFETCH(QSize, viewImage);
     QFETCH(bool, fromView);
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("drawn.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("drawn.pdf"), 2);
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
@@ -537,10 +544,7 @@ void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst_d
 void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
 {
     QFETCH(bool, viewFirst);
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("view first.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("view first.pdf"), 2);
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
@@ -610,10 +614,7 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
 {
     QFETCH(QString, viewDraws);
     QFETCH(bool, held);
-    PdfFixtures::Spec spec;
-    spec.pageCount = 3;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("held.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("held.pdf"), 3);
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
@@ -694,10 +695,7 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
 
 void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
 {
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("first page/tall.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("first page/tall.pdf"), 2);
     QVERIFY(!path.isEmpty());
     const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
     QFile::remove(thumb);
