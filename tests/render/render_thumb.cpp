@@ -11,6 +11,7 @@
 #include "pdfhandles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSemaphore>
@@ -262,6 +263,8 @@ private slots:
     void thumbIsTakenFromThePageTheViewDrew();
     void thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst_data();
     void thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst();
+    void thumbsHeldForTheViewsFirstRenderComeAfterIt_data();
+    void thumbsHeldForTheViewsFirstRenderComeAfterIt();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
     void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
@@ -282,6 +285,8 @@ private slots:
 
 private:
     QString WriteFixture(const QString& relativePath, const PdfFixtures::Spec& spec);
+    // A document of pages 300 pt wide and 600 pt high.
+    QString WriteTallPages(const QString& relativePath, int pageCount);
     static PDFCORE_OBJECT_ID PageId(CThumbRender& render, int index);
     // Requests one page and waits until its thumbnail is announced.
     static bool RenderOne(CThumbRender& render, int index);
@@ -304,6 +309,14 @@ QString RenderThumbTest::WriteFixture(const QString& relativePath, const PdfFixt
     const QString path = m_dir.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).absolutePath());
     return PdfFixtures::WriteDocument(path, spec) ? path : QString();
+}
+
+QString RenderThumbTest::WriteTallPages(const QString& relativePath, int pageCount)
+{
+    PdfFixtures::Spec spec;
+    spec.pageCount = pageCount;
+    spec.pageSize = QSizeF(300, 600);
+    return WriteFixture(relativePath, spec);
 }
 
 PDFCORE_OBJECT_ID RenderThumbTest::PageId(CThumbRender& render, int index)
@@ -491,10 +504,7 @@ void RenderThumbTest::thumbIsTakenFromThePageTheViewDrew()
 {
     QFETCH(QSize, viewImage);
     QFETCH(bool, fromView);
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("drawn.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("drawn.pdf"), 2);
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
@@ -534,10 +544,7 @@ void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst_d
 void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
 {
     QFETCH(bool, viewFirst);
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("view first.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("view first.pdf"), 2);
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
@@ -592,12 +599,103 @@ void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
     QCOMPARE(thumb, ShrinkPictureByArea(viewPicture, QSize(150, 300)));
 }
 
+void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt_data()
+{
+    // When the view finishes a render: before the hold is asked, while thumbnails are held, never
+    // (it has nothing to draw; the thumbnails then wait a moment only).
+    QTest::addColumn<QString>("viewDraws");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("view drew already: nothing held") << QStringLiteral("before") << false;
+    QTest::newRow("view draws meanwhile") << QStringLiteral("meanwhile") << true;
+    QTest::newRow("view never draws") << QStringLiteral("never") << true;
+}
+
+void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
+{
+    QFETCH(QString, viewDraws);
+    QFETCH(bool, held);
+    const QString path = WriteTallPages(QStringLiteral("held.pdf"), 3);
+    QVERIFY(!path.isEmpty());
+
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    const PDFCORE_OBJECT_ID first = PageId(render, 0);
+    const PDFCORE_OBJECT_ID second = PageId(render, 1);
+    const QImage viewPicture = Mottled(QSize(900, 1800), QImage::Format_RGB32, 3);
+    // The view draws the first page (unless it never draws) and has its picture once drawn.
+    std::mutex mutex;
+    bool drawn = false;
+    const bool viewDrawsFirstPage = viewDraws != QLatin1String("never");
+    render.SetPageImageSource([&](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return drawn && id.num == first.num ? viewPicture : QImage();
+    });
+    render.SetPageImagePending([&](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return viewDrawsFirstPage && !drawn && id.num == first.num;
+    });
+    QElapsedTimer clock;
+    std::atomic<qint64> firstRenderMs{-1};
+    std::atomic<int> renders{0};
+    render.SetRenderFunction([&](PdfDocument*, int, float scale) {
+        qint64 none = -1;
+        firstRenderMs.compare_exchange_strong(none, clock.elapsed());
+        ++renders;
+        QImage image(qRound(300 * scale), qRound(600 * scale), QImage::Format_RGBX8888);
+        image.fill(Qt::red);
+        return image;
+    });
+    const auto viewDrew = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            drawn = true;
+        }
+        render.ViewPageDrawn();
+    };
+    std::set<int> announced;
+    QObject receiver;
+    connect(&render, &CThumbRender::SignalPageRenderFinished, &receiver,
+            [&](int num, int) { announced.insert(num); });
+
+    if (viewDraws == QLatin1String("before"))
+        viewDrew();
+    render.HoldUntilViewDraws();
+    clock.start();
+    // Asked as the list asks: the lower tile first, so that the top one is served first.
+    render.RequestThumb(second, QSize(150, 300));
+    render.RequestThumb(first, QSize(150, 300));
+    if (held) {
+        // Nothing is drawn nor even queued while held: the engine is the view's.
+        QTest::qWait(150);
+        QCOMPARE(renders.load(), 0);
+        QVERIFY(announced.empty());
+        QVERIFY(render.GetQueuedRequests().empty());
+        // Asked again from a paint meanwhile, they stay held.
+        render.RequestThumb(second, QSize(150, 300));
+        QTest::qWait(50);
+        QCOMPARE(renders.load(), 0);
+        if (viewDraws == QLatin1String("meanwhile"))
+            viewDrew();
+    }
+    QTRY_VERIFY(announced.count(first.num) && announced.count(second.num));
+    // A view that never draws holds them for the wait's length only (a coarse timer may end up to
+    // 5 % early).
+    if (viewDraws == QLatin1String("never"))
+        QVERIFY2(firstRenderMs >= CThumbRender::kViewWaitMs * 95 / 100, qPrintable(QString::number(firstRenderMs)));
+    // The page the view drew is its picture shrunk; the other one is drawn once.
+    QCOMPARE(renders.load(), viewDrawsFirstPage ? 1 : 2);
+    if (viewDrawsFirstPage)
+        QCOMPARE(render.GetThumb(first), ShrinkPictureByArea(viewPicture, QSize(150, 300)));
+    QCOMPARE(render.GetThumb(second).size(), QSize(150, 300));
+    // Later requests are not held again.
+    const PDFCORE_OBJECT_ID third = PageId(render, 2);
+    render.RequestThumb(third, QSize(150, 300));
+    QTRY_VERIFY(announced.count(third.num));
+}
+
 void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
 {
-    PdfFixtures::Spec spec;
-    spec.pageCount = 2;
-    spec.pageSize = QSizeF(300, 600);
-    const QString path = WriteFixture(QStringLiteral("first page/tall.pdf"), spec);
+    const QString path = WriteTallPages(QStringLiteral("first page/tall.pdf"), 2);
     QVERIFY(!path.isEmpty());
     const QString thumb = CThumbRender::ThumbDirPath() + ThumbFileNameFromPath(path);
     QFile::remove(thumb);

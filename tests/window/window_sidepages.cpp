@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -37,10 +38,35 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 using namespace WindowFixture;
+
+namespace {
+
+// Calls a function as each paint of the widgets it watches begins.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<void()> onPaint) : m_onPaint(std::move(onPaint)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_onPaint();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onPaint;
+};
+
+} // namespace
 
 class TestWindowSidePages : public QObject
 {
@@ -52,6 +78,8 @@ private slots:
     void thumbnailsBuiltOnTheFirstShowOnly_data();
     void thumbnailsBuiltOnTheFirstShowOnly();
     void thumbnailsWaitForTheViewsFirstPage();
+    void firstPaintShowsTheThumbnails_data();
+    void firstPaintShowsTheThumbnails();
     void thumbnailClickGoesToThePage();
     void viewPageSelectsTheThumbnail();
     void thumbnailsTurnWithTheView();
@@ -168,29 +196,140 @@ void TestWindowSidePages::thumbnailsWaitForTheViewsFirstPage()
     QElapsedTimer held;
     held.start();
     page->SetModel(shown);
+    // The list has its rows, laid out, at once: the window's next paint shows the tiles.
+    CThumbListView* list = page->GetListView();
+    QVERIFY(list->model());
+    QCOMPARE(list->model()->rowCount(), 5);
+    QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(0, 0))));
     QTRY_VERIFY(shown->GetPageRender()->IsBusy());
 
-    // While the first page is being drawn the list has no rows and no thumbnail is asked for or
-    // drawn. A first page that never comes holds the list back for a second (a coarse timer may
-    // end up to 5 % early), then the list fills in anyway.
+    // While the first page is being drawn no thumbnail is queued or drawn: they would hold the
+    // engine. A first page that never comes holds them for half a second (a coarse timer may end up
+    // to 5 % early), then the other pages' thumbnails are drawn anyway.
+    CThumbRender* thumbs = shown->GetThumbRender();
+    const int heldMs = CThumbRender::kViewWaitMs * 95 / 100;
     QDeadlineTimer limit(10000);
-    while (!page->GetListView()->model() && !limit.hasExpired()) {
-        QCOMPARE(shown->GetThumbRender()->GetCachedThumbCount(), 0);
-        QCOMPARE(shown->GetThumbRender()->GetQueuedRequests().size(), size_t(0));
+    while (thumbs->GetCachedThumbCount() == 0 && !limit.hasExpired()) {
+        if (held.elapsed() < heldMs)
+            QCOMPARE(thumbs->GetQueuedRequests().size(), size_t(0));
         QTest::qWait(10);
     }
-    QVERIFY(page->GetListView()->model());
-    QVERIFY2(held.elapsed() >= 950, qPrintable(QString::number(held.elapsed())));
-    QCOMPARE(page->GetListView()->model()->rowCount(), 5);
+    QVERIFY(thumbs->GetCachedThumbCount() > 0);
+    QVERIFY2(held.elapsed() >= heldMs, qPrintable(QString::number(held.elapsed())));
 
-    // The thumbnails come from their own renderer, whether or not the view's page arrives.
+    // The first page's thumbnail comes once the view's page arrives.
     gate->Open();
-    QTRY_VERIFY(!page->GetListView()
-                     ->model()
-                     ->index(0, 0)
-                     .data(CThumbListModel::kImageRole)
-                     .value<QImage>()
-                     .isNull());
+    QTRY_VERIFY(!list->model()->index(0, 0).data(CThumbListModel::kImageRole).value<QImage>().isNull());
+}
+
+void TestWindowSidePages::firstPaintShowsTheThumbnails_data()
+{
+    // The page (0-based) whose thumbnail the worker is still drawing at the first paint; -1 none.
+    // The worker draws the top of the list first: the late one is the lowest tile in sight.
+    QTest::addColumn<int>("lateIndex");
+    QTest::newRow("every thumbnail ready") << -1;
+    QTest::newRow("the lowest thumbnail late") << 2;
+}
+
+void TestWindowSidePages::firstPaintShowsTheThumbnails()
+{
+    QFETCH(int, lateIndex);
+    auto core = std::make_unique<CPdfCore>();
+    QCOMPARE(core->Open(m_dir.filePath(QStringLiteral("five.pdf")), QString()), 0);
+    // The worker draws flat sheets; the late page waits until released.
+    std::mutex mutex;
+    std::condition_variable released;
+    bool late = true;
+    core->GetThumbRender()->SetRenderFunction([&](PdfDocument* document, int pageIndex, float scale) {
+        std::unique_lock<std::mutex> lock(mutex);
+        released.wait(lock, [&] { return pageIndex != lateIndex || !late; });
+        const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
+        QImage sheet(qRound(size.width * scale), qRound(size.height * scale), QImage::Format_RGBX8888);
+        sheet.fill(Qt::lightGray);
+        return sheet;
+    });
+    const auto release = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        late = false;
+        released.notify_all();
+    };
+    // As a tab page of a window on screen: made hidden, shown with its document set up.
+    auto parent = MakeParent();
+    // A failed check must not leave the worker waiting while the window closes.
+    const auto releaseAtEnd = qScopeGuard(release);
+    QVERIFY(QTest::qWaitForWindowExposed(parent.get()));
+    auto* window = new QWidget(parent.get());
+    auto* layout = new QHBoxLayout(window);
+    auto* page = new ThumbnailPage(window);
+    auto* view = new CPdfWidget(window);
+    layout->addWidget(page);
+    layout->addWidget(view, 1);
+    window->setGeometry(parent->rect());
+    view->SetupPdf(std::move(core), QVariantMap());
+    CPdfCore* shown = view->GetPdfCore();
+    page->SetModel(shown);
+    CThumbListView* list = page->GetListView();
+    QVERIFY(!list->model());
+
+    // What the list's paints show: at the first, its tiles in sight and which of them have
+    // pictures; at each, which tiles have them.
+    struct Paints
+    {
+        int count = 0;
+        QList<int> tiles;
+        QList<int> pictures;
+        QList<int> latest;
+    } paints;
+    CThumbRender* thumbs = shown->GetThumbRender();
+    PaintWatch watch([&] {
+        auto* model = qobject_cast<CThumbListModel*>(list->model());
+        paints.latest.clear();
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            if (!list->viewport()->rect().intersects(list->visualRect(model->index(row, 0))))
+                continue;
+            if (paints.count == 0)
+                paints.tiles << row;
+            if (!thumbs->GetThumb(model->GetPageId(row)).isNull())
+                paints.latest << row;
+        }
+        if (paints.count++ == 0)
+            paints.pictures = paints.latest;
+    });
+    list->viewport()->installEventFilter(&watch);
+    window->show();
+    // The GUI thread is busy making the window while the view draws the first page and the worker
+    // the thumbnails: it handles no event until those that can be ready are.
+    QDeadlineTimer limit(10000);
+    const auto thumbsReady = [&] {
+        auto* model = qobject_cast<CThumbListModel*>(list->model());
+        if (!model)
+            return false;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const bool inSight = list->viewport()->rect().intersects(list->visualRect(model->index(row, 0)));
+            if (inSight && row != lateIndex && thumbs->GetThumb(model->GetPageId(row)).isNull())
+                return false;
+        }
+        return true;
+    };
+    while (!thumbsReady() && !limit.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    QVERIFY(thumbsReady());
+    QTRY_VERIFY(paints.count > 0);
+
+    // The first paint shows the laid-out tiles, the first page's thumbnail (shrunk from the view's
+    // picture) and every other one the worker had drawn.
+    QVERIFY(paints.tiles.size() >= 2);
+    QCOMPARE(paints.tiles.first(), 0);
+    QVERIFY(lateIndex < 0 || paints.tiles.last() == lateIndex);
+    QList<int> expected = paints.tiles;
+    expected.removeAll(lateIndex);
+    QCOMPARE(paints.pictures, expected);
+    const PDFCORE_OBJECT_ID firstPage = qobject_cast<CThumbListModel*>(list->model())->GetPageId(0);
+    QVERIFY(thumbs->GetThumb(firstPage).pixelColor(0, 0) != QColor(Qt::lightGray));
+
+    // A thumbnail that was not ready comes when it is drawn.
+    release();
+    QTRY_COMPARE(paints.latest, paints.tiles);
 }
 
 void TestWindowSidePages::thumbnailClickGoesToThePage()

@@ -104,6 +104,35 @@ void CThumbListView::SetCurrentRow(int row)
     thumbs->LoadThumb(thumbs->index(row), m_delegate->PictureBox(devicePixelRatioF()));
 }
 
+void CThumbListView::LayOutNow()
+{
+    doItemsLayout();
+    UpdateMargins();
+}
+
+void CThumbListView::LoadVisibleThumbs()
+{
+    auto* thumbs = qobject_cast<CThumbListModel*>(model());
+    if (!thumbs)
+        return;
+    const QRect area = viewport()->rect();
+    const QSize box = m_delegate->PictureBox(devicePixelRatioF());
+    QModelIndexList shown;
+    for (int row = 0; row < thumbs->rowCount(); ++row) {
+        const QModelIndex index = thumbs->index(row);
+        const QRect tile = visualRect(index);
+        // Tiles flow in rows from the top, so none after this one is in sight.
+        if (tile.top() > area.bottom())
+            break;
+        if (tile.intersects(area))
+            shown << index;
+    }
+    if (shown.removeOne(currentIndex()))
+        shown.prepend(currentIndex());
+    for (auto index = shown.crbegin(); index != shown.crend(); ++index)
+        thumbs->LoadThumb(*index, box);
+}
+
 void CThumbListView::SetPrintEnabled(bool enabled)
 {
     m_commands->SetPrintEnabled(enabled);

@@ -35,6 +35,12 @@ public:
     QSize GetItemSize() const;
     // 0-based row.
     void SetCurrentRow(int row);
+    // Lays the tiles out now instead of on a later turn of the event loop, so that the next paint
+    // shows them.
+    void LayOutNow();
+    // Asks the model for the pictures of the tiles in sight, the lowest first and the current one
+    // last: the renderer serves the newest wish first.
+    void LoadVisibleThumbs();
     void SetPrintEnabled(bool enabled);
     // 0 nothing; 1 delete, insert and rotate; 2 and 3 also copy, paste and page drags.
     void SetPageEditLevel(int level);

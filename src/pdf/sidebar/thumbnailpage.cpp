@@ -1,29 +1,22 @@
 #include "thumbnailpage.h"
 
-#include "cpagerender.h"
 #include "cpdfcore.h"
+#include "cthumbrender.h"
+#include "displaymodule.h"
 #include "sidebar/cthumbdelegate.h"
 #include "sidebar/cthumblistmodel.h"
 #include "sidebar/cthumblistview.h"
 #include "sidebar/sidepageframe.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-
-// Posted at low priority, so it is handled after the window's pending repaint.
-const QEvent::Type kBindEvent = QEvent::Type(QEvent::registerEventType());
-
-// A view that never reports a page (nothing to draw, a stuck engine) holds the list back this long.
-constexpr int kBindFallbackMs = 1000;
 
 // The zoom slider's steps: tenths of the thumbnails' scale.
 constexpr int kMinZoom = 6;
@@ -68,14 +61,6 @@ ThumbnailPage::ThumbnailPage(QWidget* parent) : QWidget(parent)
     connect(m_list, &CThumbListView::SignalCurrentChanged, this, &ThumbnailPage::SignalCurrentChanged);
     connect(m_list, &CThumbListView::SignalPrint, this, &ThumbnailPage::SignalPrintPage);
     connect(m_list, &CThumbListView::SignalPopupPswBox, this, &ThumbnailPage::SignalPopupPswBox);
-    m_bindFallback = new QTimer(this);
-    m_bindFallback->setSingleShot(true);
-    m_bindFallback->setInterval(kBindFallbackMs);
-    connect(m_bindFallback, &QTimer::timeout, this, [this] {
-        m_viewPageShown = true;
-        QObject::disconnect(m_renderWatch);
-        BindShownList();
-    });
     UpdateText();
 }
 
@@ -130,59 +115,26 @@ void ThumbnailPage::SetModel(CPdfCore* core)
     if (m_model)
         return;
     m_core = core;
-    QObject::disconnect(m_renderWatch);
-    m_viewPageShown = false;
-    // The list's model, its rows and the thumbnails' own parse and renders cost the GUI thread and
-    // the processor while the view draws its first page; they wait until that page is delivered.
-    if (CPageRender* pages = core ? core->GetPageRender() : nullptr)
-        m_renderWatch = connect(pages, &CPageRender::SignalPageRendered, this,
-                                &ThumbnailPage::SlotViewPageRendered, Qt::QueuedConnection);
-    else
-        m_viewPageShown = true;
-    if (isVisible())
-        ScheduleBind();
-}
-
-void ThumbnailPage::SlotViewPageRendered()
-{
-    if (m_viewPageShown)
-        return;
-    m_viewPageShown = true;
-    QObject::disconnect(m_renderWatch);
-    m_bindFallback->stop();
-    if (isVisible() && !m_list->model())
-        QCoreApplication::postEvent(this, new QEvent(kBindEvent), Qt::LowEventPriority);
-}
-
-void ThumbnailPage::ScheduleBind()
-{
-    if (!m_core || m_list->model())
-        return;
-    if (!m_viewPageShown) {
-        if (!m_bindFallback->isActive())
-            m_bindFallback->start();
-        return;
-    }
-    // Shown with a window that is opening: its first page is laid out and painted before the list
-    // asks for pictures.
-    QTimer::singleShot(0, this, &ThumbnailPage::BindShownList);
+    BindShownList();
 }
 
 void ThumbnailPage::BindShownList()
 {
-    if (!isVisible() || m_list->model())
+    if (!m_core || !isVisible() || m_list->model())
         return;
+    // Shown with a window that opens, the list is laid out and its thumbnails in sight asked for at
+    // once, so that the window's first paint shows them with the view's first page. Drawing them
+    // would hold the engine while the view draws that page: they wait for it (or, for a view that
+    // never draws, a moment), then come from its picture of that page and from small renders.
+    DisplayModule* display = m_core->GetDisplayModule();
+    if (display && display->GetViewport() && !display->IsFirstPageShown())
+        m_core->GetThumbRender()->HoldUntilViewDraws();
     BindList();
+    if (!m_list->model())
+        return;
+    m_list->LayOutNow();
     SyncCurrentRow();
-}
-
-bool ThumbnailPage::event(QEvent* event)
-{
-    if (event->type() == kBindEvent) {
-        BindShownList();
-        return true;
-    }
-    return QWidget::event(event);
+    m_list->LoadVisibleThumbs();
 }
 
 CThumbListModel* ThumbnailPage::GetModel()
@@ -227,7 +179,7 @@ void ThumbnailPage::showEvent(QShowEvent* event)
         SyncCurrentRow();
         return;
     }
-    ScheduleBind();
+    BindShownList();
 }
 
 void ThumbnailPage::SetRotation(int degrees)

@@ -11,13 +11,13 @@ class CThumbListView;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QTimer;
 
 // The "Thumbnails" side page: the document's pages as a list of thumbnails that follows the view's
 // page and rotation. It holds the document's one thumbnail model, which the page-organiser grid shows
 // too. The model and the list are built the first time the page is shown, so opening a document
 // builds and renders no thumbnail until someone looks at them; a window that opens on this page builds
-// them once its first page is on screen, so that they do not delay it.
+// and lays them out before its first paint, and their pictures wait for the view's first page, so
+// that they do not delay it.
 class OXPDF_EXPORT ThumbnailPage : public QWidget
 {
     Q_OBJECT
@@ -61,18 +61,15 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // Gives the list its model on the page's first show.
     void BindList();
     // Makes the current page the list's current row, announcing nothing.
     void SyncCurrentRow();
-    // Binds the list now if the page is still shown without one.
+    // Binds and lays out the list now, and asks for the thumbnails in sight, if the page is shown
+    // without one.
     void BindShownList();
-    // Binds the list once the view's first page is on screen (at once when it is already).
-    void ScheduleBind();
-    void SlotViewPageRendered();
     void UpdateZoomButtons();
     void UpdateText();
 
@@ -85,10 +82,6 @@ private:
     QSlider* m_slider = nullptr;
     QPushButton* m_enlarge = nullptr;
     QSize m_firstPageSize;
-    QMetaObject::Connection m_renderWatch;
-    QTimer* m_bindFallback = nullptr;
-    // Whether the view has delivered its first page (or given up waiting for it).
-    bool m_viewPageShown = false;
     int m_currentPage = 0;
     int m_rotation = 0;
     int m_editLevel = 0;

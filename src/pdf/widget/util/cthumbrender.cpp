@@ -638,6 +638,7 @@ void CThumbRender::CloseDocument()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         m_waitingForView.clear();
+        m_holdForView = false;
     }
     std::lock_guard<std::mutex> lock(m_documentMutex);
     ++m_generation;
@@ -736,11 +737,30 @@ void CThumbRender::ViewPageDrawn()
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
         ++m_viewRenders;
+        m_holdForView = false;
         if (m_waitingForView.empty())
             return;
         RequeueWaiting();
     }
     m_queueCondition.notify_all();
+}
+
+void CThumbRender::HoldUntilViewDraws()
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_holdForView = m_viewRenders == 0;
+}
+
+void CThumbRender::AddWaiting(ThumbRequest request)
+{
+    for (auto it = m_waitingForView.begin(); it != m_waitingForView.end(); ++it) {
+        if (SameId(it->pageId, request.pageId)) {
+            request.box = MergedBox(request.box, it->box);
+            m_waitingForView.erase(it);
+            break;
+        }
+    }
+    m_waitingForView.push_back(request);
 }
 
 // Queue mutex held. Back in the queue as the newest wishes, merged with a request of the page made
@@ -837,9 +857,13 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& bo
             request.box = MergedBox(request.box, queued->box);
             queued = m_queue.erase(queued);
         }
-        if (int(m_queue.size()) >= kMaxQueuedRequests)
-            m_queue.erase(m_queue.begin());
-        m_queue.push_back(request);
+        if (m_holdForView) {
+            AddWaiting(request);
+        } else {
+            if (int(m_queue.size()) >= kMaxQueuedRequests)
+                m_queue.erase(m_queue.begin());
+            m_queue.push_back(request);
+        }
     }
     m_queueCondition.notify_all();
 }
@@ -947,11 +971,15 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     const auto ready = [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); };
     // A view that stopped drawing (its window closing) leaves the thumbnails waiting for it to be
     // looked at again now and then: drawn here if the view has given up the page.
-    while (!m_waitingForView.empty() && !ready()) {
-        if (!m_queueCondition.wait_for(lock, std::chrono::milliseconds(kViewWaitMs), ready))
+    // Requests held for the view's first render (HoldUntilViewDraws) wake it to start that wait.
+    while (!ready()) {
+        if (m_waitingForView.empty()) {
+            m_queueCondition.wait(lock, [&] { return ready() || !m_waitingForView.empty(); });
+        } else if (!m_queueCondition.wait_for(lock, std::chrono::milliseconds(kViewWaitMs), ready)) {
+            m_holdForView = false;
             RequeueWaiting();
+        }
     }
-    m_queueCondition.wait(lock, ready);
     if (m_queue.empty()) {
         *request = ThumbRequest();
         request->checksOnly = true;
@@ -1156,14 +1184,7 @@ bool CThumbRender::WaitForViewPicture(const ThumbRequest& request, quint64 viewR
         // Looked up again when it is taken: an edit may change the page meanwhile.
         ThumbRequest waiting = request;
         waiting.scale = 0;
-        for (auto it = m_waitingForView.begin(); it != m_waitingForView.end(); ++it) {
-            if (SameId(it->pageId, request.pageId)) {
-                waiting.box = MergedBox(waiting.box, it->box);
-                m_waitingForView.erase(it);
-                break;
-            }
-        }
-        m_waitingForView.push_back(waiting);
+        AddWaiting(waiting);
         if (viewRenders != m_viewRenders)
             RequeueWaiting();
     }

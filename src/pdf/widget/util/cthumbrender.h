@@ -139,6 +139,11 @@ public:
     // The view has finished a render, from any thread: thumbnails that waited for its pictures are
     // looked at again.
     void ViewPageDrawn();
+    // Thumbnails asked for from now on wait until the view finishes its first render, so that the
+    // view's first page is drawn before them (they would hold the engine's lock): all come at
+    // once after it, the page the view drew shrunk from its picture. A view that has rendered
+    // already holds nothing; one that never does holds them kViewWaitMs.
+    void HoldUntilViewDraws();
     // Asked on the GUI thread, once each time the worker runs out of thumbnails, before the idle work
     // starts: true when the window has yet to settle with what was drawn, and then it calls the
     // function given once it has. Without it the idle work waits only for what the GUI thread had to
@@ -234,6 +239,9 @@ private:
     // page (see SetPageImagePending); viewRenders is the count of those read before the view's
     // picture was looked for.
     bool WaitForViewPicture(const ThumbRequest& request, quint64 viewRenders);
+    // Queue mutex held. Sets the request aside until the view's next finished render as the newest
+    // wish, merged with one of the page set aside already.
+    void AddWaiting(ThumbRequest request);
     void RequeueWaiting();
     bool StoreThumb(const ThumbRequest& request, const QImage& image);
     void FinishPage(int pageIndex, const PDFCORE_OBJECT_ID& pageId);
@@ -276,6 +284,8 @@ private:
     // renders (both guarded by the queue mutex).
     std::vector<ThumbRequest> m_waitingForView;
     quint64 m_viewRenders = 0;
+    // HoldUntilViewDraws was asked and the view has not rendered yet (guarded by the queue mutex).
+    bool m_holdForView = false;
 
     mutable std::mutex m_currentMutex;
     ThumbRequest m_current;
