@@ -8,6 +8,8 @@
 // locks of its own, and a context that misses the glyph in its own cache takes the picture from here.
 // A face that must fill a picture not kept takes the glyph's outline from here when a face of the
 // same program loaded it before (a document names one font program again on each of its pages).
+// The bounds MuPDF works out for each glyph it places (a load of the glyph's charstring each) are
+// kept here too (pdfcore_glyphbounds.cpp), so a reader takes those another context worked out.
 //
 // A picture is found by the identity of the font program, never by anything a document names it by:
 // two faces share pictures only when their programs are byte for byte the same, compared in full
@@ -217,6 +219,60 @@ Outlines& KeptOutlines()
     return *outlines;
 }
 
+// The bounds every context worked out, by program number and glyph id. Each context asks for a
+// glyph's bounds once per font (MuPDF keeps them in the font after that), so one lock serves.
+class Bounds
+{
+public:
+    bool Find(uint32_t font, int gid, pdfcore::GlyphBounds* bounds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_bounds.find(Key(font, gid));
+        if (found == m_bounds.end())
+            return false;
+        *bounds = found->second;
+        return true;
+    }
+
+    void Keep(uint32_t font, int gid, const pdfcore::GlyphBounds& bounds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bytes + kBoundsEntryBytes > m_budget)
+            return;
+        if (m_bounds.emplace(Key(font, gid), bounds).second)
+            m_bytes += kBoundsEntryBytes;
+    }
+
+    void SetBudget(size_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_budget = bytes;
+    }
+
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_bounds.size();
+    }
+
+private:
+    // A kept entry with its share of the table.
+    static constexpr size_t kBoundsEntryBytes = 64;
+
+    static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
+
+    std::mutex m_mutex;
+    std::unordered_map<uint64_t, pdfcore::GlyphBounds> m_bounds;
+    size_t m_bytes = 0;
+    size_t m_budget = 4u << 20; // some 65 000 glyphs
+};
+
+Bounds& KeptBounds()
+{
+    static auto* bounds = new Bounds;
+    return *bounds;
+}
+
 } // namespace
 
 bool pdfcore::GlyphKey::operator==(const GlyphKey& other) const
@@ -335,4 +391,35 @@ bool pdfcore::KeepOutline(uint32_t font, int gid, const FT_Outline_& outline)
     } catch (...) {
         return false;
     }
+}
+
+bool pdfcore::FindGlyphBounds(uint32_t font, int gid, GlyphBounds* bounds)
+{
+    if (!font)
+        return false;
+    try {
+        return KeptBounds().Find(font, gid, bounds);
+    } catch (...) {
+        return false;
+    }
+}
+
+void pdfcore::KeepGlyphBounds(uint32_t font, int gid, const GlyphBounds& bounds)
+{
+    if (!font)
+        return;
+    try {
+        KeptBounds().Keep(font, gid, bounds);
+    } catch (...) {
+    }
+}
+
+void pdfcore::SetGlyphBoundsBudget(size_t bytes)
+{
+    KeptBounds().SetBudget(bytes);
+}
+
+size_t pdfcore::GlyphBoundsKept()
+{
+    return KeptBounds().Count();
 }
