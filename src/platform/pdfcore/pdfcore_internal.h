@@ -254,9 +254,6 @@ struct Document
     struct SharedPageNumbers
     {
         std::mutex lock;
-        // One of them loaded a page with links: the others make or take the numbers at their next
-        // load, before their own first page with links looks each target up in the tree.
-        std::atomic<bool> linksSeen{false};
         bool made = false;
         std::vector<pdf_rev_page_map> numbers; // empty: the walk found the tree unsound
     };

@@ -60,18 +60,6 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
 
 namespace {
 
-// The page numbers doc shares with readers of the same bytes (or with their document); null when
-// its pages are not those bytes' as loaded.
-std::shared_ptr<Document::SharedPageNumbers> SharedNumbers(Document* doc)
-{
-    if (doc->pagesChangedSinceLoad || doc->repaired)
-        return nullptr;
-    if (doc->sharedPageNumbers)
-        return doc->sharedPageNumbers;
-    std::lock_guard<std::mutex> lock(doc->fileLock);
-    return doc->pagesOfReaderBytes ? doc->readerPageNumbers : nullptr;
-}
-
 // Makes doc->pageNumbers from one walk of the page tree, once; nothing when the walk finds the tree
 // unsound (MuPDF then looks each target up in the tree as before). Never throws.
 void MakePageNumbers(fz_context* ctx, Document* doc)
@@ -81,7 +69,13 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
     if (!doc->pdf)
         return;
     // Takes the numbers a reader of the same bytes or their document made, or makes them for all.
-    const std::shared_ptr<Document::SharedPageNumbers> shared = SharedNumbers(doc);
+    std::shared_ptr<Document::SharedPageNumbers> shared;
+    if (!doc->pagesChangedSinceLoad && !doc->repaired) {
+        shared = doc->sharedPageNumbers;
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (!shared && doc->pagesOfReaderBytes)
+            shared = doc->readerPageNumbers;
+    }
     std::unique_lock<std::mutex> sharedLock;
     if (shared) {
         sharedLock = std::unique_lock<std::mutex>(shared->lock);
@@ -117,11 +111,6 @@ void MakePageNumbers(fz_context* ctx, Document* doc)
 // the first page. Throws a MuPDF error.
 fz_page* LoadWithPageNumbers(fz_context* ctx, Document* doc, int index)
 {
-    if (!doc->pageNumbersMade && !doc->pageLinksSeen) {
-        // A reader or document sharing the numbers met links first: so are they met here.
-        const std::shared_ptr<Document::SharedPageNumbers> shared = SharedNumbers(doc);
-        doc->pageLinksSeen = shared && shared->linksSeen.load(std::memory_order_relaxed);
-    }
     if (doc->pageLinksSeen && !doc->pageNumbersMade)
         MakePageNumbers(ctx, doc);
     pdf_document* pdf = doc->pdf;
@@ -147,11 +136,8 @@ fz_page* LoadWithPageNumbers(fz_context* ctx, Document* doc, int index)
         fz_rethrow(ctx);
     }
     const pdf_page* loaded = pdf_page_from_fz_page(ctx, page);
-    if (loaded && loaded->links && !doc->pageLinksSeen) {
+    if (loaded && loaded->links)
         doc->pageLinksSeen = true;
-        if (const std::shared_ptr<Document::SharedPageNumbers> shared = SharedNumbers(doc))
-            shared->linksSeen.store(true, std::memory_order_relaxed);
-    }
     return page;
 }
 
