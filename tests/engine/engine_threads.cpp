@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kPages = 6;
-// The engine's own budget of kept glyph bounds, given back after a test shrank it.
+// A budget of kept glyph bounds above what the store holds, given back after a test shrank it.
 constexpr size_t kBoundsBudget = 4u << 20;
 constexpr int kThreads = 4;
 

@@ -75,7 +75,10 @@ __attribute__((noinline)) fz_rect BoundAnew(fz_context* ctx, fz_font* font, int 
     if (!font || !Shared(font, gid) || Known(Entry(font, gid)))
         return __real_fz_bound_glyph(ctx, font, gid, trm);
     fz_lock(ctx, FZ_LOCK_FREETYPE);
-    const uint32_t program = pdfcore::GlyphFontId(static_cast<FT_Face>(font->ft_face));
+    // The program's number as the drawing of the font's glyphs found it: a thread that only reads
+    // text, or a font not drawn yet, bounds its glyphs itself (finding the number copies the
+    // program into the process's store from this thread's heap, where it would stay for good).
+    const uint32_t program = pdfcore::KnownGlyphFontId(static_cast<FT_Face>(font->ft_face));
     fz_unlock(ctx, FZ_LOCK_FREETYPE);
     pdfcore::GlyphBounds kept;
     if (pdfcore::FindGlyphBounds(program, gid, &kept)) {

@@ -44,6 +44,9 @@ struct GlyphKey
 // made from bytes in memory, the program is too large to compare, or memory ran out. FreeType lock
 // of the face held.
 uint32_t GlyphFontId(FT_FaceRec_* face);
+// The face's number when GlyphFontId worked it out before, else 0 (working it out copies the
+// program into the store, from the calling thread's heap). FreeType lock of the face held.
+uint32_t KnownGlyphFontId(FT_FaceRec_* face);
 
 // The picture kept under the key, or null.
 std::shared_ptr<const GlyphPicture> FindGlyphPicture(const GlyphKey& key);
