@@ -122,17 +122,18 @@ QByteArray FontsFixture(const QString& fontPath)
 
 // A file of one 300 x 200 page whose font is the program at fontPath, embedded as Type 1 or as
 // TrueType under the same names and object numbers whatever the program. Its codes name their
-// glyphs (an encoding of differences, which a Type 1 font maps by glyph name), and its large text
-// clips a fill: MuPDF sizes the clip by the bounds of the glyphs, so a glyph bounded as another
-// program's is cut off.
+// glyphs (an encoding of differences, which a Type 1 font maps by glyph name). A line of text is
+// drawn first, so that the font's program is known when other glyphs of it, large, clip a fill:
+// MuPDF sizes the clip by the bounds of the glyphs, so a glyph bounded as another program's is cut
+// off.
 QByteArray ProgramFixture(const QString& fontPath, bool type1)
 {
     QFile fontFile(fontPath);
     if (!fontFile.open(QIODevice::ReadOnly))
         return QByteArray();
     const QByteArray font = fontFile.readAll();
-    const QByteArray content = "BT 7 Tr /F1 64 Tf 8 110 Td (WjQ) Tj ET 0.1 0.2 0.8 rg 0 0 300 200 re f "
-                               "BT 0 Tr /F1 18 Tf 10 40 Td (ABCD Named) Tj ET";
+    const QByteArray content = "BT /F1 18 Tf 10 40 Td (ABCD Named) Tj ET "
+                               "BT 7 Tr /F1 64 Tf 8 110 Td (WjQ) Tj ET 0.1 0.2 0.8 rg 0 0 300 200 re f";
     return PdfFixtures::AssemblePdf(
         {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Resources << /Font << /F1 5 0 R >> >> "
