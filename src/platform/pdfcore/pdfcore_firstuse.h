@@ -1,7 +1,7 @@
 #pragma once
 
-// The engine's system libraries that only some documents or actions need (scripts, HTML, JPEG 2000
-// and JBIG2 images, font subsets) are loaded when one of their functions is first called. Each such
+// The engine's system libraries that only some documents or actions need (scripts, HTML, JPEG, JPEG
+// 2000 and JBIG2 images, font subsets) are loaded when one of their functions is first called. Each such
 // function is a small stand-in of the engine's own: it jumps to the library's function once that
 // is known, and its first call loads the library (pdfcore_firstuse.cpp). The stand-ins and the
 // tables below are made by korvan_link_on_first_use (cmake/KorvanFirstUseLibraries.cmake) from the
