@@ -118,6 +118,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own libraries, as built: dpkg-shlibdeps follows them to the system libraries they use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+# The engine's libraries loaded on first use are no needed libraries dpkg-shlibdeps could follow.
+if(KORVAN_FIRST_USE_PACKAGES)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${KORVAN_FIRST_USE_PACKAGES}")
+endif()
 # Office conversions run through LibreOffice when it is there; everything else works without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-writer-nogui | libreoffice-writer, libreoffice-calc-nogui | libreoffice-calc, libreoffice-impress-nogui | libreoffice-impress, xdg-utils")

@@ -79,10 +79,19 @@ QString GetBundleId(const QString& brand, const QString& region)
 // are made. The first text the window measures would otherwise read it on the GUI thread (the
 // configuration files and the font caches: about a tenth of that thread's work up to the first
 // page). Fontconfig keeps the one configuration a process reads; Qt's own call finds it read.
+// The thread's heap grows in huge pages: reading the configuration writes about half a megabyte
+// of fresh heap, over a hundred first writes to 4 KB pages where one huge page takes their place
+// (and the font database's thread, which gets this heap after it, finds it grown).
 class FontConfigReader
 {
 public:
-    FontConfigReader() : m_thread([] { FcInit(); }) {}
+    FontConfigReader()
+        : m_thread([] {
+              PDFCORE_PrepareThreadMemory();
+              FcInit();
+          })
+    {
+    }
     ~FontConfigReader() { m_thread.join(); }
     FontConfigReader(const FontConfigReader&) = delete;
     FontConfigReader& operator=(const FontConfigReader&) = delete;

@@ -1,5 +1,6 @@
 // Rendering: bitmap sizes by scale and rotation, area renders that tile the page exactly, comment
-// visibility, bitmaps written as PNG, bitmap memory kept and made ready for later bitmaps.
+// visibility, bitmaps written as PNG, bitmap memory kept and made ready for later bitmaps, images
+// whose decoders the engine loads when a page first needs them.
 
 #include "kvtest.h"
 #include "pdfdocument.h"
@@ -384,6 +385,36 @@ private slots:
             afterUse = PDFCORE_PrepareBitmapMemory(5 << 20, nullptr, nullptr);
         }).join();
         QCOMPARE(afterUse, 0);
+    }
+    // JPEG 2000 and JBIG2 images decode through libraries the engine loads when a page first needs
+    // them; a JBIG2 stream without a coded row leaves its area blank and the page is drawn all the
+    // same.
+    void imagesDecodeThroughLibrariesLoadedOnFirstUse_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QRgb>("middle");
+        using namespace PdfFixtures;
+        QTest::newRow("JPEG 2000") << ImagePageBytes(GreyJpxImage()) << qRgb(128, 128, 128);
+        QTest::newRow("JBIG2") << ImagePageBytes(BlackJbig2Image()) << qRgb(0, 0, 0);
+        CodedImage noRow = BlackJbig2Image();
+        noRow.data.replace(noRow.data.size() - 4, 4, QByteArray(4, '\0'));
+        QTest::newRow("JBIG2 without a coded row") << ImagePageBytes(noRow) << qRgb(255, 255, 255);
+    }
+    void imagesDecodeThroughLibrariesLoadedOnFirstUse()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QRgb, middle);
+        const QString path = m_dir.filePath(QStringLiteral("image.pdf"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+        const QImage page = Render(doc, 1.f, 0);
+        QCOMPARE(page.size(), QSize(300, 200));
+        QCOMPARE(page.pixel(150, 100), middle);
+        QCOMPARE(page.pixel(60, 35), middle);
+        QCOMPARE(page.pixel(20, 100), qRgb(255, 255, 255)); // beside the image
     }
 };
 

@@ -38,6 +38,10 @@ if grep -E ' \./usr/lib/(x86_64-linux-gnu/)?lib[^/]*\.so' <<<"$contents"; then
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libqt5widgets5 <<<"$depends" || fail "Depends does not name Qt (dpkg-shlibdeps did not run?): $depends"
+# The engine loads these when a document first needs them: no needed library names them.
+for package in libmujs2 libgumbo1 libjpeg62-turbo libopenjp2-7 libjbig2dec0 libharfbuzz-subset0; do
+  grep -q "\b$package\b" <<<"$depends" || fail "Depends does not name $package, which the engine loads on first use: $depends"
+done
 grep -q libreoffice <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "LibreOffice is not recommended"
 
 root="$work/root"

@@ -55,6 +55,19 @@ QByteArray ReadAll(const QString& path)
     return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The files mapped into a running process, as its /proc maps list them.
+QString MappedFiles(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
+// Whether the program's recent list in home holds a file of that name.
+bool RecentListHolds(const QString& home, const QString& name)
+{
+    return ReadAll(FindFile(home, QStringLiteral("recentfiles.json"))).contains(name.toUtf8());
+}
+
 bool ImagePluginLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -255,14 +268,47 @@ private slots:
     {
         QTemporaryDir home;
         QProcess* program = StartProgram(this, home.path(), {});
-        const QString maps = QStringLiteral("/proc/%1/maps").arg(program->processId());
-        auto mapped = [&maps] {
-            QFile file(maps);
-            return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-        };
+        auto mapped = [program] { return MappedFiles(program->processId()); };
         QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1String("/imageformats/libKvPngReader.so")), 30000);
         for (const char* other : {"libqjpeg", "libqgif", "libqtiff", "libqwebp", "libqico", "libqtga"})
             QVERIFY2(!mapped().contains(QLatin1String(other)), other);
+        program->kill();
+        QVERIFY(program->waitForFinished(10000));
+    }
+
+    // The engine's libraries for scripts, HTML, JPEG, JPEG 2000 and JBIG2 images and font subsets are
+    // loaded when a document first needs them: a plain document opens without any of them, and a
+    // first page with such an image loads its decoder, only that one, and shows.
+    void engineLibrariesAreLoadedWhenADocumentFirstNeedsThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("needed"); // the library the first page needs; empty: none
+        using namespace PdfFixtures;
+        QTest::newRow("plain") << DocumentBytes(Spec()) << QString();
+        QTest::newRow("JPEG 2000 image") << ImagePageBytes(GreyJpxImage()) << QStringLiteral("libopenjp2");
+        QTest::newRow("JBIG2 image") << ImagePageBytes(BlackJbig2Image()) << QStringLiteral("libjbig2dec");
+    }
+    void engineLibrariesAreLoadedWhenADocumentFirstNeedsThem()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, needed);
+        QTemporaryDir home;
+        const QString path = home.filePath(QStringLiteral("first.pdf"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        QProcess* program = StartProgram(this, home.path(), {path});
+        auto mapped = [program] { return MappedFiles(program->processId()); };
+        QTRY_VERIFY_WITH_TIMEOUT(RecentListHolds(home.path(), QStringLiteral("first.pdf")), 30000);
+        if (needed.isEmpty())
+            QTest::qWait(1000); // the first page drawn and the window settled
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1Char('/') + needed), 30000);
+        for (const char* library : {"libmujs", "libgumbo", "libjpeg", "libopenjp2", "libjbig2dec", "libharfbuzz-subset"}) {
+            if (needed != QLatin1String(library))
+                QVERIFY2(!mapped().contains(QLatin1Char('/') + QLatin1String(library)), library);
+        }
+        QVERIFY(program->state() == QProcess::Running);
         program->kill();
         QVERIFY(program->waitForFinished(10000));
     }
@@ -277,9 +323,7 @@ private slots:
         QVERIFY(PdfFixtures::WriteDocument(file, 1));
         for (const QString& name : names)
             QVERIFY(PdfFixtures::WriteDocument(home.filePath(name), 1));
-        auto recentHolds = [&home](const QString& name) {
-            return ReadAll(FindFile(home.path(), QStringLiteral("recentfiles.json"))).contains(name.toUtf8());
-        };
+        auto recentHolds = [&home](const QString& name) { return RecentListHolds(home.path(), name); };
         QProcess* first =
             StartProgram(this, home.path(), {home.filePath(names.at(0)), home.filePath(names.at(1))});
         QTRY_VERIFY_WITH_TIMEOUT(recentHolds(names.at(0)) && recentHolds(names.at(1)), 30000);

@@ -295,4 +295,40 @@ bool WriteProtectedDocument(const QString& path, const Spec& spec, const QString
     return code == 0;
 }
 
+CodedImage GreyJpxImage()
+{
+    // One tile, one resolution, one layer; its only packet is empty.
+    return {"/Filter /JPXDecode",
+            QByteArray::fromHex("ff4f"
+                                "ff51002900000000000800000008000000000000000000000008000000080000000000000000"
+                                "0001070101"
+                                "ff52000c000000010000040400" "01"
+                                "ff5c00044040"
+                                "ff90000a00000000000f0001"
+                                "ff9300ffd9")};
+}
+
+CodedImage BlackJbig2Image()
+{
+    // The page's information segment, then an immediate generic region: one horizontal-mode run
+    // of 8 black pixels, then seven rows the same as the row above.
+    return {"/ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /JBIG2Decode",
+            QByteArray::fromHex("0000000030000100000013" "00000008000000080000000000000000000000"
+                                "0000000126000100000016" "0000000800000008000000000000000000"
+                                "01" "26a2fffe")};
+}
+
+QByteArray ImagePageBytes(const CodedImage& image)
+{
+    const QByteArray content = "q 200 0 0 150 50 25 cm /Im Do Q";
+    return AssemblePdf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] "
+                        "/Resources << /XObject << /Im 5 0 R >> >> /Contents 4 0 R >>",
+                        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                            "\nendstream",
+                        "<< /Type /XObject /Subtype /Image /Width 8 /Height 8 " + image.dictionary +
+                            " /Length " + QByteArray::number(image.data.size()) + " >>\nstream\n" +
+                            image.data + "\nendstream"});
+}
+
 } // namespace PdfFixtures

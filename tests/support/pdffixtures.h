@@ -2,6 +2,7 @@
 // Fixture PDFs for tests, written by the test itself: pages with known text in a standard font,
 // document information, optional comments, and protected copies made through the engine layer.
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -68,5 +69,19 @@ QByteArray StaleTreeBytes(int pages);
 // each of its own colour: drawing it takes seconds, for renders stopped while they draw. The
 // plainPages pages after it are blank and drawn at once.
 QByteArray SlowPageBytes(int shapes, int plainPages = 0);
+
+// An 8 x 8 image whose decoder the engine loads when a page first needs it: the image dictionary's
+// entries that describe its coding (besides its type, size and length), and its coded data.
+struct CodedImage
+{
+    QByteArray dictionary;
+    QByteArray data;
+};
+// JPEG 2000, one 8-bit component whose coefficients are all zero: grey 128 everywhere.
+CodedImage GreyJpxImage();
+// JBIG2 as a PDF embeds it (no file header), one MMR-coded region: black everywhere.
+CodedImage BlackJbig2Image();
+// A file of one 300 x 200 point page showing the image stretched over (50, 25)-(250, 175).
+QByteArray ImagePageBytes(const CodedImage& image);
 
 } // namespace PdfFixtures
