@@ -482,7 +482,6 @@ PDFCORE_DOCUMENT* LoadFile(const char* path, const char* password, int* error, b
     else
         TakeCopy(doc.get(), copy->Finish(), false);
     doc->path = path;
-    doc->pagesOfReaderBytes = true;
     if (error)
         *error = PDFCORE_OK;
     return ToHandle(doc.release());
@@ -559,8 +558,6 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, cons
         std::copy(original.stamp, original.stamp + 4, doc->fileStamp);
         doc->path = originalPath;
         doc->checksForReaders = Document::kChecksUnknown;
-        doc->readerPageNumbers = std::make_shared<Document::SharedPageNumbers>();
-        doc->pagesOfReaderBytes = false;
     }
     if (original.fd >= 0)
         ::close(original.fd);
@@ -585,12 +582,10 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     OpenedFile file;
     int checksMade = Document::kChecksUnknown;
     const bool pagesAsLoaded = !doc->pagesChangedSinceLoad;
-    std::shared_ptr<Document::SharedPageNumbers> pageNumbers;
     {
         std::lock_guard<std::mutex> lock(doc->fileLock);
         path = doc->path;
         checksMade = doc->checksForReaders;
-        pageNumbers = doc->readerPageNumbers;
         if (doc->baselineFd >= 0) {
             // The private copy holds the file as loaded or saved, whatever became of the original.
             file.fd = ReopenCopy(doc->baselineFd);
@@ -639,9 +634,6 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_OpenReader(PDFCORE_DOCUMENT* handle, int* e
     if (turn.owns_lock())
         turn.unlock();
     reader->showsLoadedPages = sound && pagesAsLoaded;
-    // Readers of these bytes that found them sound walk the same tree: they share its page numbers.
-    if (sound)
-        reader->sharedPageNumbers = std::move(pageNumbers);
     StartJournal(ctx, reader.get());
     reader->path = path;
     if (error)
@@ -674,8 +666,6 @@ extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path
         doc->path = path;
         std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
         doc->checksForReaders = Document::kChecksUnknown;
-        doc->readerPageNumbers = std::make_shared<Document::SharedPageNumbers>();
-        doc->pagesOfReaderBytes = false;
     }
     DocLock lock(doc->lock);
     // The file now holds the rebuilt page tree.

@@ -237,29 +237,6 @@ struct Document
     // Page id -> index, built on demand and dropped by InvalidatePages.
     std::unordered_map<int, int> pageIndexByNum;
     bool pageMapValid = false;
-    // Every page's object number and index, sorted by object number as MuPDF's reverse page map
-    // holds them, lent to MuPDF while a page loads (see LoadPage). Made from one walk of the tree
-    // at the first load after a page with links loaded (pageLinksSeen); pageNumbersMade stays set
-    // when the walk found the tree unsound (no map then). Both are dropped by InvalidatePages.
-    std::vector<pdf_rev_page_map> pageNumbers;
-    bool pageNumbersMade = false;
-    bool pageLinksSeen = false;
-    // Page numbers shared by readers of the same bytes whose load found them sound, and by their
-    // document while its pages are those of these bytes as loaded (pagesOfReaderBytes, not
-    // repaired, no page changed since the load): the first of them to need page numbers walks the
-    // tree for all. A reader holds its document's readerPageNumbers as at its opening; the document
-    // makes new ones whenever the bytes its readers open change (a save it takes as its file, a
-    // recovery copy), and from then on its pages are no longer those bytes'. readerPageNumbers and
-    // pagesOfReaderBytes are guarded by fileLock.
-    struct SharedPageNumbers
-    {
-        std::mutex lock;
-        bool made = false;
-        std::vector<pdf_rev_page_map> numbers; // empty: the walk found the tree unsound
-    };
-    std::shared_ptr<SharedPageNumbers> sharedPageNumbers; // a reader's
-    std::shared_ptr<SharedPageNumbers> readerPageNumbers = std::make_shared<SharedPageNumbers>();
-    bool pagesOfReaderBytes = false;
     // The page tree was rebuilt at load (see CheckPageTree), or after it by FinishLoadChecks.
     std::atomic<bool> repaired{false};
     // Loaded lazily (PDFCORE_LoadFileLazily): the check of the cross-reference table and the

@@ -58,91 +58,6 @@ pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id)
     return pdf_new_indirect(ctx, doc, id.num, id.gen);
 }
 
-namespace {
-
-// Makes doc->pageNumbers from one walk of the page tree, once; nothing when the walk finds the tree
-// unsound (MuPDF then looks each target up in the tree as before). Never throws.
-void MakePageNumbers(fz_context* ctx, Document* doc)
-{
-    doc->pageNumbersMade = true;
-    doc->pageNumbers.clear();
-    if (!doc->pdf)
-        return;
-    // Takes the numbers a reader of the same bytes or their document made, or makes them for all.
-    std::shared_ptr<Document::SharedPageNumbers> shared;
-    if (!doc->pagesChangedSinceLoad && !doc->repaired) {
-        shared = doc->sharedPageNumbers;
-        std::lock_guard<std::mutex> lock(doc->fileLock);
-        if (!shared && doc->pagesOfReaderBytes)
-            shared = doc->readerPageNumbers;
-    }
-    std::unique_lock<std::mutex> sharedLock;
-    if (shared) {
-        sharedLock = std::unique_lock<std::mutex>(shared->lock);
-        if (shared->made) {
-            doc->pageNumbers = shared->numbers;
-            return;
-        }
-    }
-    try {
-        const std::vector<pdf_obj*> pages = pdfcore_pages::WalkedPages(ctx, doc->pdf);
-        std::vector<pdf_rev_page_map> numbers(pages.size());
-        for (size_t i = 0; i < pages.size(); ++i)
-            numbers[i] = pdf_rev_page_map{int(i), pdf_to_num(ctx, pages[i])};
-        std::sort(numbers.begin(), numbers.end(),
-                  [](const pdf_rev_page_map& a, const pdf_rev_page_map& b) { return a.object < b.object; });
-        doc->pageNumbers.swap(numbers);
-        if (shared) {
-            shared->numbers = doc->pageNumbers;
-            shared->made = true;
-        }
-    } catch (const std::exception& e) {
-        PDFCORE_LOG(e.what());
-    }
-}
-
-// Loads the page through MuPDF. MuPDF finds the target page of every link as the page loads.
-// Without a map of the page tree each is a walk up the tree that reads every page before the
-// target under each node: on a flat tree of a thousand pages a page of contents takes millions of
-// instructions, more than drawing it. Once a page with links has loaded, the reverse half of
-// MuPDF's map is lent to it for every load, so each target is a binary search. The forward half is
-// never lent: a page MuPDF loads through it keeps a reference to its object that closing the
-// document never gives back. A document without links never walks its tree for the map, nor does
-// the first page. Throws a MuPDF error.
-fz_page* LoadWithPageNumbers(fz_context* ctx, Document* doc, int index)
-{
-    if (doc->pageLinksSeen && !doc->pageNumbersMade)
-        MakePageNumbers(ctx, doc);
-    pdf_document* pdf = doc->pdf;
-    const bool lent = pdf && !doc->pageNumbers.empty() && !pdf->rev_page_map && !pdf->fwd_page_map;
-    if (lent) {
-        pdf->rev_page_map = doc->pageNumbers.data();
-        pdf->map_page_count = int(doc->pageNumbers.size());
-    }
-    fz_page* volatile page = nullptr;
-    fz_try(ctx)
-    {
-        page = fz_load_page(ctx, doc->fzdoc, index);
-    }
-    fz_always(ctx)
-    {
-        if (lent) {
-            pdf->rev_page_map = nullptr;
-            pdf->map_page_count = 0;
-        }
-    }
-    fz_catch(ctx)
-    {
-        fz_rethrow(ctx);
-    }
-    const pdf_page* loaded = pdf_page_from_fz_page(ctx, page);
-    if (loaded && loaded->links)
-        doc->pageLinksSeen = true;
-    return page;
-}
-
-} // namespace
-
 fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
 {
     Document::PageSlot* oldest = &doc->pageSlots[0];
@@ -157,7 +72,7 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
     // The load checks number every page's inline annotations; until they run, each page as it loads.
     if (doc->pageTreePending)
         LookupPageNumbered(ctx, doc, index);
-    fz_page* page = LoadWithPageNumbers(ctx, doc, index);
+    fz_page* page = fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);
     oldest->page = page;
@@ -244,8 +159,6 @@ void InvalidatePages(fz_context* ctx, Document* doc)
     DropPages(ctx, doc);
     doc->pageMapValid = false;
     doc->pageIndexByNum.clear();
-    doc->pageNumbers.clear();
-    doc->pageNumbersMade = false;
 }
 
 void RefreshQueryState(fz_context* ctx, Document* doc)
