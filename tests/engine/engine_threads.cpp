@@ -3,8 +3,7 @@
 // waits for a render. Readers of a document draw every page as the document does, also after a
 // save changed a font, after the document itself is closed, and on files whose load repaired them.
 // Glyph pictures kept for the whole process go only to fonts of the same program, and a store at its
-// budget or outliving the document that filled it still draws right; so do the glyph bounds kept
-// for the process.
+// budget or outliving the document that filled it still draws right.
 
 #include "filefixture.h"
 #include "kvtest.h"
@@ -26,8 +25,6 @@
 namespace {
 
 constexpr int kPages = 6;
-// A budget of kept glyph bounds above what the store holds, given back after a test shrank it.
-constexpr size_t kBoundsBudget = 4u << 20;
 constexpr int kThreads = 4;
 
 QByteArray Digest(PDFCORE_BITMAP* bitmap)
@@ -118,35 +115,6 @@ QByteArray FontsFixture(const QString& fontPath)
     for (const QByteArray& content : contents)
         objects << stream(content);
     return PdfFixtures::AssemblePdf(objects);
-}
-
-// A file of one 300 x 200 page whose font is the program at fontPath, embedded as Type 1 or as
-// TrueType under the same names and object numbers whatever the program. Its codes name their
-// glyphs (an encoding of differences, which a Type 1 font maps by glyph name). A line of text is
-// drawn first, so that the font's program is known when other glyphs of it, large, clip a fill:
-// MuPDF sizes the clip by the bounds of the glyphs, so a glyph bounded as another program's is cut
-// off.
-QByteArray ProgramFixture(const QString& fontPath, bool type1)
-{
-    QFile fontFile(fontPath);
-    if (!fontFile.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray font = fontFile.readAll();
-    const QByteArray content = "BT /F1 18 Tf 10 40 Td (ABCD Named) Tj ET "
-                               "BT 7 Tr /F1 64 Tf 8 110 Td (WjQ) Tj ET 0.1 0.2 0.8 rg 0 0 300 200 re f";
-    return PdfFixtures::AssemblePdf(
-        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Resources << /Font << /F1 5 0 R >> >> "
-         "/Contents 4 0 R >>",
-         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-         "<< /Type /Font /Subtype /" + QByteArray(type1 ? "Type1" : "TrueType") +
-             " /BaseFont /FixtureFont /FontDescriptor 6 0 R /Encoding << /Type /Encoding /BaseEncoding "
-             "/WinAnsiEncoding /Differences [65 /Aring /ccedilla /germandbls /eth] >> >>",
-         "<< /Type /FontDescriptor /FontName /FixtureFont /Flags 32 /FontBBox [-1000 -400 2000 1300] "
-         "/ItalicAngle 0 /Ascent 900 /Descent -250 /CapHeight 700 /StemV 80 /" +
-             QByteArray(type1 ? "FontFile" : "FontFile2") + " 7 0 R >>",
-         "<< /Length " + QByteArray::number(font.size()) + " /Length1 " + QByteArray::number(font.size()) +
-             " /Length2 0 /Length3 0 >>\nstream\n" + font + "\nendstream"});
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes)
@@ -325,7 +293,6 @@ private slots:
     {
         pdfcore::SetGlyphOutlinesKept(true);
         pdfcore::SetGlyphStoreBudget(m_glyphBudget);
-        pdfcore::SetGlyphBoundsBudget(kBoundsBudget);
     }
 
     void readersDrawLikeTheDocument_data()
@@ -597,69 +564,6 @@ private slots:
         }
         QCOMPARE(MismatchesOnThreads(docs, expected), 0);
         QVERIFY(pdfcore::GlyphStoreBytes() <= size_t(budget));
-    }
-
-    void glyphBoundsAreTheirProgramsOwn_data()
-    {
-        QTest::addColumn<QString>("firstFont");
-        QTest::addColumn<QString>("secondFont");
-        QTest::addColumn<bool>("type1");
-        QTest::addColumn<bool>("noRoom"); // the bounds kept at a budget of nothing
-        const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
-        const QString urw = QStringLiteral("/usr/share/fonts/type1/urw-base35/");
-        QTest::newRow("TrueType") << dejavu + "DejaVuSans.ttf" << dejavu + "DejaVuSerif.ttf" << false << false;
-        QTest::newRow("Type 1") << urw + "NimbusSans-Regular.t1" << urw + "NimbusRoman-Regular.t1" << true
-                                << false;
-        QTest::newRow("Type 1, no room kept") << urw + "NimbusSans-Bold.t1" << urw + "NimbusRoman-Bold.t1"
-                                              << true << true;
-    }
-
-    // Two files whose embedded fonts have the same names, object numbers and glyph names but other
-    // programs, each drawn by a document and a reader while the other's draw at once: each bounds
-    // its own glyphs as MuPDF does on its own, though glyph bounds are kept for the whole process.
-    // A second document of a program already drawn keeps no bounds more.
-    void glyphBoundsAreTheirProgramsOwn()
-    {
-        QFETCH(QString, firstFont);
-        QFETCH(QString, secondFont);
-        QFETCH(bool, type1);
-        QFETCH(bool, noRoom);
-        if (!QFile::exists(firstFont) || !QFile::exists(secondFont))
-            QSKIP("the fonts are not installed");
-        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-        const QString firstPath = m_dir.filePath(QStringLiteral("program-first-%1.pdf").arg(tag));
-        const QString secondPath = m_dir.filePath(QStringLiteral("program-second-%1.pdf").arg(tag));
-        QVERIFY(WriteFile(firstPath, ProgramFixture(firstFont, type1)));
-        QVERIFY(WriteFile(secondPath, ProgramFixture(secondFont, type1)));
-        const std::vector<QByteArray> firstPages = MupdfsDigests(firstPath, 1);
-        const std::vector<QByteArray> secondPages = MupdfsDigests(secondPath, 1);
-        QCOMPARE(firstPages.size(), size_t(1));
-        QCOMPARE(secondPages.size(), size_t(1));
-        QVERIFY(firstPages[0] != secondPages[0]); // the fixture shows the font
-
-        if (noRoom)
-            pdfcore::SetGlyphBoundsBudget(0);
-        const size_t boundsBefore = pdfcore::GlyphBoundsKept();
-        PdfDocument first(true);
-        QCOMPARE(first.LoadFile(firstPath.toUtf8().constData(), ""), 0);
-        QVERIFY(Digests(first, 1) == firstPages);
-        const size_t bounds = pdfcore::GlyphBoundsKept();
-        QCOMPARE(bounds > boundsBefore, !noRoom);
-        PdfDocument firstAgain(true);
-        QCOMPARE(firstAgain.LoadFile(firstPath.toUtf8().constData(), ""), 0);
-        QVERIFY(Digests(firstAgain, 1) == firstPages);
-        QCOMPARE(pdfcore::GlyphBoundsKept(), bounds);
-
-        PdfDocument second(true);
-        QCOMPARE(second.LoadFile(secondPath.toUtf8().constData(), ""), 0);
-        std::unique_ptr<PdfDocument> firstReader = first.OpenReader();
-        std::unique_ptr<PdfDocument> secondReader = second.OpenReader();
-        QVERIFY(firstReader && secondReader);
-        QCOMPARE(MismatchesOnThreads({{&second, &secondPages},
-                                      {firstReader.get(), &firstPages},
-                                      {secondReader.get(), &secondPages},
-                                      {&firstAgain, &firstPages}}),
-                 0);
     }
 
     // A document closed, on a thread of its own, while a document of the same font program and its

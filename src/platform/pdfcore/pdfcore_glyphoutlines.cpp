@@ -177,11 +177,6 @@ void pdfcore::SetGlyphOutlinesKept(bool kept)
     g_kept.store(kept, std::memory_order_relaxed);
 }
 
-bool pdfcore::GlyphOutlinesKept()
-{
-    return g_kept.load(std::memory_order_relaxed);
-}
-
 namespace {
 
 pdfcore::GlyphKey KeyOf(uint32_t font, int gid, const fz_matrix& trm, int aa)

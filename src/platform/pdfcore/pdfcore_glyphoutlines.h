@@ -8,7 +8,5 @@ namespace pdfcore {
 // Whether glyphs are filled from kept outlines (the default) or all drawn by MuPDF as it would on
 // its own; for the tests that compare the two.
 void SetGlyphOutlinesKept(bool kept);
-// Whether they are: the glyphs' bounds are taken from the process's store only then.
-bool GlyphOutlinesKept();
 
 } // namespace pdfcore

@@ -8,8 +8,6 @@
 // locks of its own, and a context that misses the glyph in its own cache takes the picture from here.
 // A face that must fill a picture not kept takes the glyph's outline from here when a face of the
 // same program loaded it before (a document names one font program again on each of its pages).
-// The bounds MuPDF works out for each glyph it places (a load of the glyph's charstring each) are
-// kept here too (pdfcore_glyphbounds.cpp), so a reader takes those another context worked out.
 //
 // A picture is found by the identity of the font program, never by anything a document names it by:
 // two faces share pictures only when their programs are byte for byte the same, compared in full
@@ -34,7 +32,6 @@
 #include <list>
 #include <mutex>
 #include <string_view>
-#include <sys/mman.h>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -220,93 +217,6 @@ Outlines& KeptOutlines()
     return *outlines;
 }
 
-// The bounds every context worked out, by program number and glyph id, in one table of fixed size
-// mapped from the system at the first bounds kept: no block of a thread's heap is taken, so the
-// store pins nothing in the heap of the thread that draws first (its room for the next thread
-// stays whole). Each context asks for a glyph's bounds once per font (MuPDF keeps them in the font
-// after that), so one lock serves.
-class Bounds
-{
-public:
-    bool Find(uint32_t font, int gid, pdfcore::GlyphBounds* bounds)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Slot* slot = m_slots ? SlotOf(Key(font, gid)) : nullptr;
-        if (!slot || slot->key == 0)
-            return false;
-        *bounds = slot->bounds;
-        return true;
-    }
-
-    void Keep(uint32_t font, int gid, const pdfcore::GlyphBounds& bounds)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if ((m_count + 1) * kSlotBytes > m_budget || m_count + 1 > kSlots / 4 * 3)
-            return;
-        if (!m_slots) {
-            void* table = mmap(nullptr, kSlots * sizeof(Slot), PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-            if (table == MAP_FAILED)
-                return;
-            m_slots = static_cast<Slot*>(table); // zero filled: every slot empty
-        }
-        Slot* slot = SlotOf(Key(font, gid));
-        if (slot->key != 0)
-            return;
-        slot->key = Key(font, gid);
-        slot->bounds = bounds;
-        ++m_count;
-    }
-
-    void SetBudget(size_t bytes)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_budget = bytes;
-    }
-
-    size_t Count()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_count;
-    }
-
-private:
-    struct Slot
-    {
-        uint64_t key; // 0: empty
-        pdfcore::GlyphBounds bounds;
-    };
-    static constexpr size_t kSlots = size_t(1) << 17; // 3 MB, written as filled
-    static constexpr size_t kSlotBytes = sizeof(Slot);
-
-    // Never 0: program numbers start at 1.
-    static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
-
-    // Mutex held, table mapped. The key's slot, or the empty slot where it goes; the table is never
-    // more than three quarters full, so one is found.
-    Slot* SlotOf(uint64_t key)
-    {
-        uint64_t h = key * 0x9e3779b97f4a7c15ull;
-        for (size_t i = size_t(h >> 47);; i = (i + 1) & (kSlots - 1)) {
-            if (m_slots[i].key == key || m_slots[i].key == 0)
-                return &m_slots[i];
-        }
-    }
-
-    std::mutex m_mutex;
-    Slot* m_slots = nullptr;
-    size_t m_count = 0;
-    size_t m_budget = kSlots / 4 * 3 * kSlotBytes;
-};
-
-// Static, never on a heap.
-Bounds g_bounds;
-
-Bounds& KeptBounds()
-{
-    return g_bounds;
-}
-
 } // namespace
 
 bool pdfcore::GlyphKey::operator==(const GlyphKey& other) const
@@ -332,12 +242,6 @@ uint32_t pdfcore::GlyphFontId(FT_FaceRec_* face)
         data->fontId = 0;
     }
     return data->fontId;
-}
-
-uint32_t pdfcore::KnownGlyphFontId(FT_FaceRec_* face)
-{
-    FaceData* data = GetFaceData(face);
-    return data && data->fontIdKnown ? data->fontId : 0;
 }
 
 std::shared_ptr<const pdfcore::GlyphPicture> pdfcore::FindGlyphPicture(const GlyphKey& key)
@@ -431,35 +335,4 @@ bool pdfcore::KeepOutline(uint32_t font, int gid, const FT_Outline_& outline)
     } catch (...) {
         return false;
     }
-}
-
-bool pdfcore::FindGlyphBounds(uint32_t font, int gid, GlyphBounds* bounds)
-{
-    if (!font)
-        return false;
-    try {
-        return KeptBounds().Find(font, gid, bounds);
-    } catch (...) {
-        return false;
-    }
-}
-
-void pdfcore::KeepGlyphBounds(uint32_t font, int gid, const GlyphBounds& bounds)
-{
-    if (!font)
-        return;
-    try {
-        KeptBounds().Keep(font, gid, bounds);
-    } catch (...) {
-    }
-}
-
-void pdfcore::SetGlyphBoundsBudget(size_t bytes)
-{
-    KeptBounds().SetBudget(bytes);
-}
-
-size_t pdfcore::GlyphBoundsKept()
-{
-    return KeptBounds().Count();
 }

@@ -44,9 +44,6 @@ struct GlyphKey
 // made from bytes in memory, the program is too large to compare, or memory ran out. FreeType lock
 // of the face held.
 uint32_t GlyphFontId(FT_FaceRec_* face);
-// The face's number when GlyphFontId worked it out before, else 0 (working it out copies the
-// program into the store, from the calling thread's heap). FreeType lock of the face held.
-uint32_t KnownGlyphFontId(FT_FaceRec_* face);
 
 // The picture kept under the key, or null.
 std::shared_ptr<const GlyphPicture> FindGlyphPicture(const GlyphKey& key);
@@ -62,25 +59,6 @@ void KeepGlyphPicture(const GlyphKey& key, std::shared_ptr<const GlyphPicture> p
 // answers whether one is kept.
 FT_GlyphRec_* KeptOutlineGlyph(FT_LibraryRec_* library, uint32_t font, int gid);
 bool KeepOutline(uint32_t font, int gid, const FT_Outline_& outline);
-
-// A glyph's bounds as MuPDF works them out to place and clip text (the glyph's box in em units, at
-// no size, before any transform), kept under the program's number and the glyph id by whichever
-// context worked them out first. FindGlyphBounds answers false when none are kept; KeepGlyphBounds
-// keeps them while the bounds' budget lasts (they are never dropped).
-struct GlyphBounds
-{
-    float x0 = 0;
-    float y0 = 0;
-    float x1 = 0;
-    float y1 = 0;
-};
-bool FindGlyphBounds(uint32_t font, int gid, GlyphBounds* bounds);
-void KeepGlyphBounds(uint32_t font, int gid, const GlyphBounds& bounds);
-
-// The bounds' budget in bytes (bounds kept stay when it shrinks; none are kept beyond it) and how
-// many are kept. For the tests.
-void SetGlyphBoundsBudget(size_t bytes);
-size_t GlyphBoundsKept();
 
 // The store's budget in bytes, pictures and their bookkeeping; a smaller budget drops pictures at
 // once. For the tests, which also read what the store holds.
