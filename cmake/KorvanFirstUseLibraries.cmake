@@ -44,6 +44,10 @@ function(korvan_link_on_first_use target)
     endforeach()
     math(EXPR _library_index "${_library_index} + 1")
   endforeach()
+  # pdfcore_firstuse.cpp keeps a handle for each library in a table of kMaxLibraries.
+  if(_library_index GREATER 32)
+    message(FATAL_ERROR "more than 32 libraries loaded on first use: raise kMaxLibraries in pdfcore_firstuse.cpp")
+  endif()
 
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}_firstuse_functions.cpp)
   file(CONFIGURE OUTPUT ${_out} @ONLY CONTENT [=[
@@ -54,11 +58,9 @@ namespace pdfcore::firstuse {
 
 const char* const kLibraries[] = {
 @_libraries@};
-const int kLibraryCount = int(sizeof kLibraries / sizeof kLibraries[0]);
 const char* const kFunctions[] = {
 @_names@};
 const unsigned char kLibraryOf[] = {@_library_of@};
-const int kFunctionCount = int(sizeof kFunctions / sizeof kFunctions[0]);
 void* g_addresses[sizeof kFunctions / sizeof kFunctions[0]];
 
 } // namespace pdfcore::firstuse

@@ -67,6 +67,7 @@ __asm__(".text\n"
 
 namespace {
 
+// As many as korvan_link_on_first_use allows (cmake/KorvanFirstUseLibraries.cmake).
 constexpr int kMaxLibraries = 32;
 static_assert(kMaxLibraries <= 256, "a library's index is kept in a byte");
 

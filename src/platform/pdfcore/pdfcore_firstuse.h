@@ -10,10 +10,8 @@
 namespace pdfcore::firstuse {
 
 extern const char* const kLibraries[];  // the libraries' file names, as the dynamic loader finds them
-extern const int kLibraryCount;
 extern const char* const kFunctions[];  // the stand-ins' names, one per index
 extern const unsigned char kLibraryOf[]; // the library of each function
-extern const int kFunctionCount;
 // Each function's address in its library, null until first called; read by the stand-ins.
 extern void* g_addresses[] __attribute__((visibility("hidden")));
 
