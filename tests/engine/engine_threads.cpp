@@ -1,7 +1,8 @@
 // Several threads on the engine at once: renders, page text and queries on one shared document and
 // on documents of their own give the same answers as a single thread; the hover hit test never
 // waits for a render. Readers of a document draw every page as the document does, also after a
-// save changed a font, after the document itself is closed, and on files whose load repaired them.
+// save changed a font, after the document itself is closed, on files whose load repaired them, and
+// from font programs stored compressed as from the same programs stored plain.
 // Glyph pictures kept for the whole process go only to fonts of the same program, and a store at its
 // budget or outliving the document that filled it still draws right.
 
@@ -14,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -67,13 +69,17 @@ PageAnswer Ask(PdfDocument& doc, int page)
 // A file of four 300 x 200 pages whose fonts are what readers may and may not share: an embedded
 // TrueType font (the file fontPath) used by the first three pages, a Type 3 font of two drawn
 // glyphs on pages 2 and 4, a standard font that is not embedded on pages 1 and 3, and a font
-// written directly into page 4's resources (a dictionary with no object number).
-QByteArray FontsFixture(const QString& fontPath)
+// written directly into page 4's resources (a dictionary with no object number). compressed: the
+// font program is stored Flate-compressed, as most files store it.
+QByteArray FontsFixture(const QString& fontPath, bool compressed = false)
 {
     QFile fontFile(fontPath);
     if (!fontFile.open(QIODevice::ReadOnly))
         return QByteArray();
-    const QByteArray font = fontFile.readAll();
+    const QByteArray program = fontFile.readAll();
+    // qCompress puts the length before the zlib stream.
+    const QByteArray font = compressed ? qCompress(program, 9).mid(4) : program;
+    const QByteArray filter = compressed ? " /Filter /FlateDecode" : "";
     const QByteArray type3 = "/T3 10 0 R";
     const QList<QByteArray> resources = {
         "<< /Font << /F1 7 0 R /F3 13 0 R >> >>",
@@ -101,7 +107,7 @@ QByteArray FontsFixture(const QString& fontPath)
                "1300] /ItalicAngle 0 /Ascent 900 /Descent -250 /CapHeight 700 /StemV 80 /FontFile2 9 "
                "0 R >>"
             << "<< /Length " + QByteArray::number(font.size()) + " /Length1 " +
-                   QByteArray::number(font.size()) + " >>\nstream\n" + font + "\nendstream"
+                   QByteArray::number(program.size()) + filter + " >>\nstream\n" + font + "\nendstream"
             << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 "
                "0 0] /CharProcs << /square 11 0 R /triangle 12 0 R >> /Encoding << /Type /Encoding "
                "/Differences [65 /square /triangle] >> /FirstChar 65 /LastChar 66 /Widths [1000 900] "
@@ -465,6 +471,53 @@ private slots:
         QVERIFY(Digests(*after, 4) == savedPages);
         QCOMPARE(MismatchesOnThreads({before.get(), &doc}, loadedPages), 0);
         QCOMPARE(MismatchesOnThreads({after.get(), after.get()}, savedPages), 0);
+    }
+
+    void compressedFontProgramsDrawAsStoredPlain_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("readers");
+        const QString sans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+        const QString mono = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+        QTest::newRow("one document") << sans << 0;
+        QTest::newRow("the document and three readers on threads") << sans << 3;
+        QTest::newRow("another program, three readers") << mono << 3;
+    }
+
+    // A font program stored compressed is read whole into more room than its bytes and cut to them
+    // once read: the document and its readers, each reading the program for itself, draw every page
+    // as the same program stored plain draws it.
+    void compressedFontProgramsDrawAsStoredPlain()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, readers);
+        const QString plainPath = m_dir.filePath("plain-font.pdf");
+        const QString packedPath = m_dir.filePath("packed-font.pdf");
+        QVERIFY(WriteFile(plainPath, FontsFixture(font)));
+        QVERIFY(WriteFile(packedPath, FontsFixture(font, true)));
+        QVERIFY(QFileInfo(packedPath).size() < QFileInfo(plainPath).size());
+        // Each document of its own: nothing drawn before is taken from the process's stores.
+        pdfcore::SetGlyphOutlinesKept(false);
+        EmptyGlyphStore();
+        PdfDocument plain(true);
+        QCOMPARE(plain.LoadFile(plainPath.toUtf8().constData(), ""), 0);
+        const std::vector<QByteArray> expected = Digests(plain, 4);
+        EmptyGlyphStore();
+        PdfDocument packed(true);
+        QCOMPARE(packed.LoadFile(packedPath.toUtf8().constData(), ""), 0);
+        std::vector<std::unique_ptr<PdfDocument>> opened;
+        std::vector<PdfDocument*> docs{&packed};
+        for (int r = 0; r < readers; ++r) {
+            opened.push_back(packed.OpenReader());
+            QVERIFY(opened.back());
+            docs.push_back(opened.back().get());
+        }
+        QCOMPARE(MismatchesOnThreads(docs, expected), 0);
+        QVERIFY(Digests(packed, 4) == expected);
+        const PdfPageTextPtr text = packed.CreatePageText(0);
+        const PdfPageTextPtr plainText = plain.CreatePageText(0);
+        QCOMPARE(PDFCORE_GetPageTextLineGlyphCount(text.get(), 0),
+                 PDFCORE_GetPageTextLineGlyphCount(plainText.get(), 0));
     }
 
     // Readers go on drawing after the document they were opened on is closed, and the last one
