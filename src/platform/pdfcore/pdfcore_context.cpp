@@ -4,7 +4,9 @@
 #include "pdfcore_internal.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <new>
 #include <thread>
@@ -158,6 +160,98 @@ void* CountedRealloc(void*, void* old, size_t size)
 }
 
 const fz_alloc_context g_countedAlloc = {nullptr, CountedMalloc, CountedRealloc, CountedFree};
+
+// MuPDF's allocation calls take the context's allocation lock around the allocator, so that an
+// allocator that is not thread-safe serves threads one at a time, and keep it for a retry when
+// the allocator fails, freeing what the store holds in between. The engine's allocator is safe
+// on any thread, so where a context uses it a block is made or freed without the lock: a page
+// allocates and frees tens of thousands of blocks, and the lock costs a locked instruction each
+// time, with no other thread wanting it. A failed attempt goes to MuPDF's own call, which frees
+// from the store and tries again under the lock, or throws as before.
+bool UsesCountedAlloc(const fz_context* ctx)
+{
+    return ctx && ctx->alloc.malloc == CountedMalloc && ctx->alloc.free == CountedFree &&
+           ctx->alloc.realloc == CountedRealloc;
+}
+
+} // namespace
+
+extern "C" {
+void* __real_fz_malloc(fz_context* ctx, size_t size);
+void* __real_fz_malloc_no_throw(fz_context* ctx, size_t size);
+void* __real_fz_calloc(fz_context* ctx, size_t count, size_t size);
+void* __real_fz_calloc_no_throw(fz_context* ctx, size_t count, size_t size);
+void* __real_fz_realloc(fz_context* ctx, void* block, size_t size);
+void* __real_fz_realloc_no_throw(fz_context* ctx, void* block, size_t size);
+void __real_fz_free(fz_context* ctx, void* block);
+
+__attribute__((visibility("hidden"))) void* __wrap_fz_malloc(fz_context* ctx, size_t size)
+{
+    if (size != 0 && UsesCountedAlloc(ctx))
+        if (void* block = CountedMalloc(nullptr, size))
+            return block;
+    return __real_fz_malloc(ctx, size);
+}
+
+__attribute__((visibility("hidden"))) void* __wrap_fz_malloc_no_throw(fz_context* ctx, size_t size)
+{
+    if (size != 0 && UsesCountedAlloc(ctx))
+        if (void* block = CountedMalloc(nullptr, size))
+            return block;
+    return __real_fz_malloc_no_throw(ctx, size);
+}
+
+// Zero counts, and counts whose product does not fit, keep MuPDF's own answers (none, or a throw).
+__attribute__((visibility("hidden"))) void* __wrap_fz_calloc(fz_context* ctx, size_t count, size_t size)
+{
+    if (count != 0 && size != 0 && count <= SIZE_MAX / size && UsesCountedAlloc(ctx)) {
+        if (void* block = CountedMalloc(nullptr, count * size)) {
+            std::memset(block, 0, count * size);
+            return block;
+        }
+    }
+    return __real_fz_calloc(ctx, count, size);
+}
+
+__attribute__((visibility("hidden"))) void* __wrap_fz_calloc_no_throw(fz_context* ctx, size_t count, size_t size)
+{
+    if (count != 0 && size != 0 && count <= SIZE_MAX / size && UsesCountedAlloc(ctx)) {
+        if (void* block = CountedMalloc(nullptr, count * size)) {
+            std::memset(block, 0, count * size);
+            return block;
+        }
+    }
+    return __real_fz_calloc_no_throw(ctx, count, size);
+}
+
+// A size of 0 frees the block in MuPDF's call; a failed growth leaves the block as it was, for
+// MuPDF's call to try again.
+__attribute__((visibility("hidden"))) void* __wrap_fz_realloc(fz_context* ctx, void* block, size_t size)
+{
+    if (size != 0 && UsesCountedAlloc(ctx))
+        if (void* grown = CountedRealloc(nullptr, block, size))
+            return grown;
+    return __real_fz_realloc(ctx, block, size);
+}
+
+__attribute__((visibility("hidden"))) void* __wrap_fz_realloc_no_throw(fz_context* ctx, void* block, size_t size)
+{
+    if (size != 0 && UsesCountedAlloc(ctx))
+        if (void* grown = CountedRealloc(nullptr, block, size))
+            return grown;
+    return __real_fz_realloc_no_throw(ctx, block, size);
+}
+
+__attribute__((visibility("hidden"))) void __wrap_fz_free(fz_context* ctx, void* block)
+{
+    if (block && UsesCountedAlloc(ctx))
+        CountedFree(nullptr, block);
+    else
+        __real_fz_free(ctx, block);
+}
+} // extern "C"
+
+namespace {
 
 // The global base's locks outlive every context, so they are never freed.
 SpinLocks g_locks;
