@@ -284,8 +284,11 @@ struct ProcessCost
     long faults = 0;
     long majorFaults = 0;
     int libraries = -1;
-    // With --threads: the threads alive then, oldest first.
+    // With --threads: the threads alive then, oldest first, and what they spent while the screen
+    // that showed the change was grabbed (the grab takes milliseconds of a large screen; work the
+    // viewer does meanwhile, after its paint, counts in the figure though no screen shows it yet).
     std::vector<ThreadCost> threads;
+    double duringGrabMs = 0;
 };
 
 // The fields of a /proc stat line, numbered as proc(5) numbers them (1 is the id, 2 the name);
@@ -343,6 +346,14 @@ std::vector<ThreadCost> ReadThreadCosts(pid_t pid)
     for (auto& thread : threads)
         costs.push_back(std::move(thread.second));
     return costs;
+}
+
+double ThreadsCpuMs(const std::vector<ThreadCost>& threads)
+{
+    double sum = 0;
+    for (const ThreadCost& thread : threads)
+        sum += thread.cpuMs;
+    return sum;
 }
 
 ProcessCost ReadProcessCost(pid_t pid, bool threads)
@@ -476,11 +487,14 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             result.note = "viewer exited (log: " + home + "/" + label + ".log)";
             break;
         }
+        const double cpuBeforeGrab = opt.threads ? ThreadsCpuMs(ReadThreadCosts(viewer)) : 0;
         const std::optional<uint64_t> h = grab();
         if (h && h != last) {
             last = h;
             lastChange = MsSince(t0);
             result.cost = ReadProcessCost(viewer, opt.threads);
+            if (opt.threads)
+                result.cost.duringGrabMs = ThreadsCpuMs(result.cost.threads) - cpuBeforeGrab;
             if (opt.changes) {
                 result.changes.push_back({lastChange, result.cost.cpuMs});
                 if (keepScreens)
@@ -538,9 +552,10 @@ void PrintThreads(const ProcessCost& cost)
 {
     double cpuMs = 0;
     long faults = 0;
-    std::printf("    user %.0f ms, system %.0f ms, faults %ld (major %ld); by thread (processor ms, "
-                "waited for one ms, times run, faults):\n",
-                cost.userMs, cost.systemMs, cost.faults, cost.majorFaults);
+    std::printf(
+        "    user %.0f ms, system %.0f ms, faults %ld (major %ld), %.1f ms while the change was grabbed; "
+        "by thread (processor ms, waited for one ms, times run, faults):\n",
+        cost.userMs, cost.systemMs, cost.faults, cost.majorFaults, cost.duringGrabMs);
     for (const auto& [key, thread] : KeyedThreads(cost.threads)) {
         std::printf("    %-22s %7.1f %7.1f %6ld %7ld\n", key.c_str(), thread.cpuMs, thread.waitMs,
                     thread.slices, thread.faults);
@@ -556,10 +571,11 @@ struct ThreadRuns
 {
     std::vector<std::string> keys; // in the order first seen
     std::map<std::string, std::vector<ThreadCost>> runs;
-    std::vector<double> userMs, systemMs, faults;
+    std::vector<double> userMs, systemMs, faults, duringGrabMs;
 
     void Add(const ProcessCost& cost)
     {
+        duringGrabMs.push_back(cost.duringGrabMs);
         userMs.push_back(cost.userMs);
         systemMs.push_back(cost.systemMs);
         faults.push_back(double(cost.faults));
@@ -639,9 +655,10 @@ void ReportThreads(const ThreadRuns& threads)
     if (threads.userMs.empty())
         return;
     std::printf(
-        "    user %.0f ms, system %.0f ms, faults %.0f; by thread (processor ms, waited ms, times run, "
-        "faults, runs):\n",
-        Median(threads.userMs), Median(threads.systemMs), Median(threads.faults));
+        "    user %.0f ms, system %.0f ms, faults %.0f, %.1f ms while the change was grabbed; by thread "
+        "(processor ms, waited ms, times run, faults, runs):\n",
+        Median(threads.userMs), Median(threads.systemMs), Median(threads.faults),
+        Median(threads.duringGrabMs));
     for (const std::string& key : threads.keys) {
         const std::vector<ThreadCost>& runs = threads.runs.at(key);
         std::vector<double> cpu, wait, slices, faults;
