@@ -16,6 +16,8 @@
 //                            threads of this program's own, to show the figures on a busy machine)
 //              [--size WxH]   (the screen's size, 1600x1000 by default: on a smaller screen the
 //                              reference settles sooner, so fixed costs weigh more)
+//              [--threads]   (the viewer's cost at the last change, thread by thread: processor
+//                             time, time waiting for a processor, memory faults; medians by thread)
 //
 // Both viewers run on one private session bus that the bench starts, as on a desktop, which always
 // has one: without it Qt's D-Bus client would start a bus of its own (dbus-launch) in every run,
@@ -38,9 +40,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -49,6 +52,7 @@
 #include <vector>
 
 #include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -69,6 +73,7 @@ struct Options
     int runs = 3;
     int load = 0;
     bool changes = false;
+    bool threads = false;
     int settleMs = 1500;
     int timeoutS = 30;
     int width = 1600;
@@ -258,34 +263,113 @@ struct SessionBus
     ~SessionBus() { Stop(daemon); }
 };
 
+// One thread's share of the viewer's cost: processor time from the scheduler's own count (in
+// nanoseconds, where the process's figure comes in 10 ms steps), the time it waited runnable for a
+// processor, how often it got one, and its memory faults.
+struct ThreadCost
+{
+    std::string name;
+    double cpuMs = 0;
+    double waitMs = 0;
+    long slices = 0;
+    long faults = 0;
+};
+
 // What the viewer process has spent and loaded so far, read from /proc.
 struct ProcessCost
 {
     double cpuMs = -1;
+    double userMs = 0;
+    double systemMs = 0;
+    long faults = 0;
+    long majorFaults = 0;
     int libraries = -1;
+    // With --threads: the threads alive then, oldest first, and what they spent while the screen
+    // that showed the change was grabbed (the grab takes milliseconds of a large screen; work the
+    // viewer does meanwhile, after its paint, counts in the figure though no screen shows it yet).
+    std::vector<ThreadCost> threads;
+    double duringGrabMs = 0;
 };
 
-ProcessCost ReadProcessCost(pid_t pid)
+// The fields of a /proc stat line, numbered as proc(5) numbers them (1 is the id, 2 the name);
+// empty when the line could not be read.
+std::vector<std::string> StatFields(const std::string& path, std::string* name = nullptr)
 {
-    ProcessCost cost;
-    std::ifstream statFile("/proc/" + std::to_string(pid) + "/stat");
+    std::ifstream statFile(path);
     std::string stat;
     std::getline(statFile, stat);
     // The command name may hold spaces: fields are counted from after its closing parenthesis.
+    const size_t open = stat.find('(');
     const size_t close = stat.rfind(')');
-    if (close != std::string::npos) {
-        std::istringstream fields(stat.substr(close + 2));
-        std::string field;
-        unsigned long long utime = 0, stime = 0;
-        // State is field 3 of the whole line; utime and stime are fields 14 and 15.
-        for (int index = 3; index <= 15 && fields >> field; ++index) {
-            if (index == 14)
-                utime = std::stoull(field);
-            else if (index == 15)
-                stime = std::stoull(field);
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return {};
+    if (name)
+        *name = stat.substr(open + 1, close - open - 1);
+    std::vector<std::string> fields = {stat.substr(0, open), ""};
+    std::istringstream rest(stat.substr(close + 1));
+    for (std::string field; rest >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+long Field(const std::vector<std::string>& fields, size_t number)
+{
+    return number - 1 < fields.size() ? std::atol(fields[number - 1].c_str()) : 0;
+}
+
+std::vector<ThreadCost> ReadThreadCosts(pid_t pid)
+{
+    const std::string task = "/proc/" + std::to_string(pid) + "/task";
+    std::vector<std::pair<long, ThreadCost>> threads;
+    if (DIR* dir = opendir(task.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const long tid = std::atol(entry->d_name);
+            if (tid <= 0)
+                continue;
+            const std::string folder = task + "/" + entry->d_name;
+            ThreadCost thread;
+            const std::vector<std::string> fields = StatFields(folder + "/stat", &thread.name);
+            if (fields.empty())
+                continue; // ended meanwhile
+            thread.faults = Field(fields, 10);
+            std::ifstream schedstat(folder + "/schedstat");
+            unsigned long long runNs = 0, waitNs = 0;
+            schedstat >> runNs >> waitNs >> thread.slices;
+            thread.cpuMs = double(runNs) / 1e6;
+            thread.waitMs = double(waitNs) / 1e6;
+            threads.emplace_back(tid, thread);
         }
-        cost.cpuMs = double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        closedir(dir);
     }
+    std::sort(threads.begin(), threads.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ThreadCost> costs;
+    for (auto& thread : threads)
+        costs.push_back(std::move(thread.second));
+    return costs;
+}
+
+double ThreadsCpuMs(const std::vector<ThreadCost>& threads)
+{
+    double sum = 0;
+    for (const ThreadCost& thread : threads)
+        sum += thread.cpuMs;
+    return sum;
+}
+
+ProcessCost ReadProcessCost(pid_t pid, bool threads)
+{
+    ProcessCost cost;
+    const std::vector<std::string> fields = StatFields("/proc/" + std::to_string(pid) + "/stat");
+    if (fields.size() >= 15) {
+        const double tick = 1000.0 / double(sysconf(_SC_CLK_TCK));
+        cost.userMs = double(Field(fields, 14)) * tick;
+        cost.systemMs = double(Field(fields, 15)) * tick;
+        cost.cpuMs = cost.userMs + cost.systemMs;
+        cost.faults = Field(fields, 10);
+        cost.majorFaults = Field(fields, 12);
+    }
+    if (threads)
+        cost.threads = ReadThreadCosts(pid);
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::set<std::string> libraries;
     for (std::string line; std::getline(maps, line);) {
@@ -403,21 +487,23 @@ RunResult MeasureOnce(const Options& opt, const std::string& label, int run,
             result.note = "viewer exited (log: " + home + "/" + label + ".log)";
             break;
         }
+        const double cpuBeforeGrab = opt.threads ? ThreadsCpuMs(ReadThreadCosts(viewer)) : 0;
         const std::optional<uint64_t> h = grab();
         if (h && h != last) {
             last = h;
             lastChange = MsSince(t0);
-            result.cost = ReadProcessCost(viewer);
+            result.cost = ReadProcessCost(viewer, opt.threads);
+            if (opt.threads)
+                result.cost.duringGrabMs = ThreadsCpuMs(result.cost.threads) - cpuBeforeGrab;
             if (opt.changes) {
                 result.changes.push_back({lastChange, result.cost.cpuMs});
                 if (keepScreens)
-                    changedScreens.emplace_back(opt.shots + "/" + label + "-" + std::to_string(run) +
-                                                    "-change-" + std::to_string(result.changes.size()) +
-                                                    ".png",
-                                                QImage(reinterpret_cast<const uchar*>(grabbed->data),
-                                                       opt.width, opt.height, grabbed->bytes_per_line,
-                                                       QImage::Format_RGB32)
-                                                    .copy());
+                    changedScreens.emplace_back(
+                        opt.shots + "/" + label + "-" + std::to_string(run) + "-change-" +
+                            std::to_string(result.changes.size()) + ".png",
+                        QImage(reinterpret_cast<const uchar*>(grabbed->data), opt.width, opt.height,
+                               grabbed->bytes_per_line, QImage::Format_RGB32)
+                            .copy());
             }
         }
         if (lastChange >= 0 && last != empty && now - lastChange >= opt.settleMs) {
@@ -449,6 +535,58 @@ struct Figures
     double cpuMs = 0;
 };
 
+// A thread's name and its place among the threads of that name, oldest first ("Korvan#2"): the
+// same thread of every run has the same key, though thread ids differ.
+std::vector<std::pair<std::string, ThreadCost>> KeyedThreads(const std::vector<ThreadCost>& threads)
+{
+    std::vector<std::pair<std::string, ThreadCost>> keyed;
+    std::map<std::string, int> seen;
+    for (const ThreadCost& thread : threads)
+        keyed.emplace_back(thread.name + "#" + std::to_string(++seen[thread.name]), thread);
+    return keyed;
+}
+
+// The threads' costs of a run, and what the threads that had already ended spent (the process's
+// count less the living threads'; its processor time only to the process figure's 10 ms steps).
+void PrintThreads(const ProcessCost& cost)
+{
+    double cpuMs = 0;
+    long faults = 0;
+    std::printf(
+        "    user %.0f ms, system %.0f ms, faults %ld (major %ld), %.1f ms while the change was grabbed; "
+        "by thread (processor ms, waited for one ms, times run, faults):\n",
+        cost.userMs, cost.systemMs, cost.faults, cost.majorFaults, cost.duringGrabMs);
+    for (const auto& [key, thread] : KeyedThreads(cost.threads)) {
+        std::printf("    %-22s %7.1f %7.1f %6ld %7ld\n", key.c_str(), thread.cpuMs, thread.waitMs,
+                    thread.slices, thread.faults);
+        cpuMs += thread.cpuMs;
+        faults += thread.faults;
+    }
+    std::printf("    %-22s %7.0f %7s %6s %7ld\n", "(ended threads)", cost.cpuMs - cpuMs, "", "",
+                cost.faults - faults);
+}
+
+// Per thread key, the runs' costs of one condition.
+struct ThreadRuns
+{
+    std::vector<std::string> keys; // in the order first seen
+    std::map<std::string, std::vector<ThreadCost>> runs;
+    std::vector<double> userMs, systemMs, faults, duringGrabMs;
+
+    void Add(const ProcessCost& cost)
+    {
+        duringGrabMs.push_back(cost.duringGrabMs);
+        userMs.push_back(cost.userMs);
+        systemMs.push_back(cost.systemMs);
+        faults.push_back(double(cost.faults));
+        for (const auto& [key, thread] : KeyedThreads(cost.threads)) {
+            if (!runs.count(key))
+                keys.push_back(key);
+            runs[key].push_back(thread);
+        }
+    }
+};
+
 // One program measured in the run: its label, its command line and what its home holds.
 struct Viewer
 {
@@ -458,6 +596,7 @@ struct Viewer
     // Per condition (index 0 idle, 1 loaded): the runs' wall and processor times.
     std::vector<double> times[2];
     std::vector<double> cpu[2];
+    ThreadRuns threads[2];
 
     std::optional<Figures> Result(int condition) const
     {
@@ -497,12 +636,40 @@ void MeasureViewers(const Options& opt, std::vector<Viewer>& viewers, const std:
                                 run + 1, *r.paintedMs, r.cost.cpuMs, r.cost.libraries);
                     viewer.times[condition].push_back(*r.paintedMs);
                     viewer.cpu[condition].push_back(r.cost.cpuMs);
+                    if (opt.threads) {
+                        PrintThreads(r.cost);
+                        viewer.threads[condition].Add(r.cost);
+                    }
                 } else {
                     std::printf("%-16s run %d: failed (%s)\n", label.c_str(), run + 1, r.note.c_str());
                 }
                 std::fflush(stdout);
             }
         }
+    }
+}
+
+// Medians over the runs, thread by thread (a thread missing from a run counts in fewer runs).
+void ReportThreads(const ThreadRuns& threads)
+{
+    if (threads.userMs.empty())
+        return;
+    std::printf(
+        "    user %.0f ms, system %.0f ms, faults %.0f, %.1f ms while the change was grabbed; by thread "
+        "(processor ms, waited ms, times run, faults, runs):\n",
+        Median(threads.userMs), Median(threads.systemMs), Median(threads.faults),
+        Median(threads.duringGrabMs));
+    for (const std::string& key : threads.keys) {
+        const std::vector<ThreadCost>& runs = threads.runs.at(key);
+        std::vector<double> cpu, wait, slices, faults;
+        for (const ThreadCost& thread : runs) {
+            cpu.push_back(thread.cpuMs);
+            wait.push_back(thread.waitMs);
+            slices.push_back(double(thread.slices));
+            faults.push_back(double(thread.faults));
+        }
+        std::printf("    %-22s %7.1f %7.1f %6.0f %7.0f %4zu\n", key.c_str(), Median(cpu), Median(wait),
+                    Median(slices), Median(faults), runs.size());
     }
 }
 
@@ -524,8 +691,11 @@ bool Report(const Options& opt, const std::vector<Viewer>& viewers, int conditio
         std::printf("%s (%s):\n", ConditionName(condition),
                     condition == 0 ? "no load of the bench's own"
                                    : (std::to_string(opt.load) + " busy threads").c_str());
-    for (const Viewer& viewer : viewers)
+    for (const Viewer& viewer : viewers) {
         std::printf("median %s: %s\n", viewer.label.c_str(), Describe(viewer.Result(condition)).c_str());
+        if (opt.threads)
+            ReportThreads(viewer.threads[condition]);
+    }
     const std::optional<Figures> ours = viewers[0].Result(condition);
     const std::optional<Figures> ref = viewers[1].Result(condition);
     if (ours && ref && ref->wallMs > 0)
@@ -545,7 +715,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: first_page FILE [--korvan PATH] [--reference PROGRAM] [--runs N]\n"
                          "                  [--settle MS] [--timeout S] [--baseline PATH] [--shots DIR]\n"
-                         "                  [--load N] [--changes] [--size WxH]\n");
+                         "                  [--load N] [--changes] [--threads] [--size WxH]\n");
     return 2;
 }
 
@@ -570,6 +740,8 @@ int main(int argc, char** argv)
             opt.settleMs = std::max(100, std::atoi(v));
         else if (a == "--changes")
             opt.changes = true;
+        else if (a == "--threads")
+            opt.threads = true;
         else if (a == "--load" && (v = value()))
             opt.load = std::max(0, std::atoi(v));
         else if (a == "--shots" && (v = value()))
@@ -610,10 +782,10 @@ int main(int argc, char** argv)
         {"data/Korvan/cache/language", "English"},
         {"data/Korvan/cache/skin", "Auto"},
         {"data/Korvan/cache/desktop-style", "Light"}};
-    std::vector<Viewer> viewers = {{"Korvan", {opt.korvan, opt.file}, answered, {}, {}},
-                                   {opt.reference, {opt.reference, opt.file}, {}, {}, {}}};
+    std::vector<Viewer> viewers = {{"Korvan", {opt.korvan, opt.file}, answered, {}, {}, {}},
+                                   {opt.reference, {opt.reference, opt.file}, {}, {}, {}, {}}};
     if (!opt.baseline.empty())
-        viewers.push_back({"baseline", {opt.baseline, opt.file}, answered, {}, {}});
+        viewers.push_back({"baseline", {opt.baseline, opt.file}, answered, {}, {}, {}});
     char busTemplate[] = "/tmp/first_page_bus_XXXXXX";
     if (!mkdtemp(busTemplate)) {
         std::fprintf(stderr, "no temporary folder for the session bus\n");
