@@ -8,9 +8,9 @@
 #include <QRect>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 
 class QScreen;
-class QWidget;
 
 // Static helpers shared by every window of the system: style refresh after a dynamic property
 // changed, tool-tip wrapping, hot keys, and the mapping between Qt's high-DPI screens and one
@@ -87,4 +87,18 @@ public:
     // knows the file, tens of milliseconds that a picture shown while the program starts (the
     // window icon) would add before the first window.
     static QPixmap ReadPng(const QString& fileName);
+
+    // A button named and placed in parent, made without a parent first. A push button's
+    // constructor asks the style for its icon size; under the application's style sheet that
+    // matches the sheet's rules against the button and every ancestor it has, an answer Qt drops
+    // when the button is polished. Asked of a button without ancestors, the question costs about a
+    // third (some 100,000 instructions less per button of the document window). The button is
+    // placed before anything polishes or shows it, so its style is computed once, in its place.
+    template <typename Button> static Button* MakeChildButton(QWidget* parent, const QString& name)
+    {
+        auto* button = new Button;
+        button->setObjectName(name);
+        button->setParent(parent);
+        return button;
+    }
 };

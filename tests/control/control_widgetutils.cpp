@@ -10,8 +10,10 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -119,6 +121,8 @@ private slots:
     void plainToolTipShowsMarkupAsText();
     void menusWaitForTheirFirstPopup_data();
     void menusWaitForTheirFirstPopup();
+    void childButtonLooksAsMadeInItsParent_data();
+    void childButtonLooksAsMadeInItsParent();
 };
 
 void TestWidgetUtils::readPngLoadsNoImagePlugin()
@@ -463,6 +467,61 @@ void TestWidgetUtils::menusWaitForTheirFirstPopup()
     QCOMPARE(made.menu->actionGeometry(made.menu->actions().last()),
              plain.menu->actionGeometry(plain.menu->actions().last()));
     QCOMPARE(made.menu->grab().toImage(), plain.menu->grab().toImage());
+}
+
+void TestWidgetUtils::childButtonLooksAsMadeInItsParent_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::newRow("push button") << false;
+    QTest::newRow("radio button") << true;
+}
+
+// A button made without a parent and placed afterwards is its parent's child, no window of its own,
+// and takes the rules of the application's style sheet that name its ancestors and its name: it
+// looks, measures and is coloured as a button made in its parent.
+void TestWidgetUtils::childButtonLooksAsMadeInItsParent()
+{
+    QFETCH(bool, radio);
+    const QString sheetBefore = qApp->styleSheet();
+    const auto restore = qScopeGuard([&] { qApp->setStyleSheet(sheetBefore); });
+    qApp->setStyleSheet(
+        QStringLiteral("QWidget#host QAbstractButton { border: 3px solid #ff8000; padding: 2px; }"
+                       "QWidget#host QAbstractButton#named { background: #10a050; color: #ffffff;"
+                       " min-width: 90px; font-size: 17px; }"));
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    const auto make = [&](bool helper) -> QAbstractButton* {
+        QAbstractButton* button = nullptr;
+        if (helper) {
+            button = radio ? static_cast<QAbstractButton*>(
+                                 CWidgetUtils::MakeChildButton<QRadioButton>(&host, QStringLiteral("named")))
+                           : CWidgetUtils::MakeChildButton<QPushButton>(&host, QStringLiteral("named"));
+        } else {
+            button = radio ? static_cast<QAbstractButton*>(new QRadioButton(&host)) : new QPushButton(&host);
+            button->setObjectName(QStringLiteral("named"));
+        }
+        button->setText(QStringLiteral("Open"));
+        return button;
+    };
+    QAbstractButton* made = make(true);
+    QAbstractButton* direct = make(false);
+    QCOMPARE(made->parentWidget(), &host);
+    QCOMPARE(made->objectName(), QStringLiteral("named"));
+    QVERIFY(!made->isWindow());
+    QCOMPARE(made->windowFlags(), direct->windowFlags());
+    QCOMPARE(made->sizeHint(), direct->sizeHint());
+    QCOMPARE(made->font(), direct->font());
+    QCOMPARE(made->palette(), direct->palette());
+    made->resize(direct->sizeHint());
+    direct->resize(direct->sizeHint());
+    const QImage picture = made->grab().toImage();
+    QCOMPARE(picture, direct->grab().toImage());
+    // The named rule reached it: without its name the button looks otherwise.
+    QAbstractButton* unnamed =
+        radio ? static_cast<QAbstractButton*>(new QRadioButton(&host)) : new QPushButton(&host);
+    unnamed->setText(QStringLiteral("Open"));
+    unnamed->resize(direct->sizeHint());
+    QVERIFY(unnamed->grab().toImage() != picture);
 }
 
 KVTEST_MAIN(TestWidgetUtils)

@@ -5,12 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cwidgetutils.h>
+
 namespace SidePageFrame {
 
 QPushButton* MakeButton(QWidget* parent, const char* name, int side)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = CWidgetUtils::MakeChildButton<QPushButton>(parent, QLatin1String(name));
     button->setFixedSize(side, side);
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     return button;

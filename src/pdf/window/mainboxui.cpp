@@ -33,8 +33,7 @@ namespace {
 template <typename Button = QPushButton>
 Button* MakeButton(QWidget* parent, const char* name, int width, int height)
 {
-    auto* button = new Button(parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = CWidgetUtils::MakeChildButton<Button>(parent, QLatin1String(name));
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     button->setFixedSize(width, height);
     return button;
