@@ -265,6 +265,8 @@ private slots:
     void thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst();
     void thumbsHeldForTheViewsFirstRenderComeAfterIt_data();
     void thumbsHeldForTheViewsFirstRenderComeAfterIt();
+    void workedOffThumbsAreAnnouncedOnceAfterTheirPictures_data();
+    void workedOffThumbsAreAnnouncedOnceAfterTheirPictures();
     void firstPageThumbIsWrittenForTheRecentList();
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
     void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
@@ -681,7 +683,8 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
     // A view that never draws holds them for the wait's length only (a coarse timer may end up to
     // 5 % early).
     if (viewDraws == QLatin1String("never"))
-        QVERIFY2(firstRenderMs >= CThumbRender::kViewWaitMs * 95 / 100, qPrintable(QString::number(firstRenderMs)));
+        QVERIFY2(firstRenderMs >= CThumbRender::kViewWaitMs * 95 / 100,
+                 qPrintable(QString::number(firstRenderMs)));
     // The page the view drew is its picture shrunk; the other one is drawn once.
     QCOMPARE(renders.load(), viewDrawsFirstPage ? 1 : 2);
     if (viewDrawsFirstPage)
@@ -691,6 +694,75 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
     const PDFCORE_OBJECT_ID third = PageId(render, 2);
     render.RequestThumb(third, QSize(150, 300));
     QTRY_VERIFY(announced.count(third.num));
+}
+
+void RenderThumbTest::workedOffThumbsAreAnnouncedOnceAfterTheirPictures_data()
+{
+    // failing: a page (the second) that cannot be drawn; heldForView: the requests wait for the
+    // view's first render before they are drawn.
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<bool>("heldForView");
+    QTest::newRow("all drawn") << false << false;
+    QTest::newRow("one cannot be drawn") << true << false;
+    QTest::newRow("held for the view's first render") << false << true;
+}
+
+// The window waits for the thumbnails it asked for: they count as still to draw from the request
+// until the worker has worked them off, and then the worker says so once, after their own
+// announcements, whether they were drawn or could not be.
+void RenderThumbTest::workedOffThumbsAreAnnouncedOnceAfterTheirPictures()
+{
+    QFETCH(bool, failing);
+    QFETCH(bool, heldForView);
+    PdfFixtures::Spec spec;
+    spec.pageCount = 3;
+    const QString path = WriteFixture(QStringLiteral("announced.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    ThumbGate gate;
+    const CThumbRender::RenderFunction drawn = gate.Function();
+    render.SetRenderFunction([&](PdfDocument* document, int pageIndex, float scale) {
+        const QImage image = drawn(document, pageIndex, scale);
+        return failing && pageIndex == 1 ? QImage() : image;
+    });
+    QStringList events;
+    QObject receiver;
+    connect(&render, &CThumbRender::SignalPageRenderFinished, &receiver,
+            [&](int num) { events << QString::number(num); });
+    connect(&render, &CThumbRender::SignalThumbsDrawn, &receiver, [&] { events << QStringLiteral("all"); });
+    QVERIFY(!render.HasThumbsToDraw());
+
+    if (heldForView)
+        render.HoldUntilViewDraws();
+    gate.Close();
+    render.RequestThumb(PageId(render, 0));
+    if (heldForView) {
+        // Waiting for the view is still to draw; the view's render lets it be drawn.
+        QVERIFY(render.HasThumbsToDraw());
+        render.ViewPageDrawn();
+    }
+    QVERIFY(gate.WaitForRenders(1));
+    // Taken from the queue and being drawn: still to draw.
+    QVERIFY(render.GetQueuedRequests().empty());
+    QVERIFY(render.HasThumbsToDraw());
+    render.RequestThumb(PageId(render, 1));
+    render.RequestThumb(PageId(render, 2));
+    gate.Open();
+    const QString first = QString::number(PageId(render, 0).num);
+    const QString second = QString::number(PageId(render, 1).num);
+    const QString third = QString::number(PageId(render, 2).num);
+    const QStringList expected = failing ? QStringList{first, third, QStringLiteral("all")}
+                                         : QStringList{first, third, second, QStringLiteral("all")};
+    QTRY_COMPARE(events, expected);
+    QVERIFY(!render.HasThumbsToDraw());
+    // Nothing more is announced until more is asked for; then once again.
+    QCoreApplication::processEvents();
+    QCOMPARE(events.count(QStringLiteral("all")), 1);
+    render.DropAllThumbs();
+    render.RequestThumb(PageId(render, 2));
+    QTRY_COMPARE(events.count(QStringLiteral("all")), 2);
+    QCOMPARE(events.mid(expected.size()), (QStringList{third, QStringLiteral("all")}));
 }
 
 void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()

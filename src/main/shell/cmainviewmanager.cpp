@@ -12,6 +12,7 @@
 #include <QVersionNumber>
 
 #include <cfileutils.h>
+#include <cfirstpainthold.h>
 #include <cgareportmanager.h>
 #include <crecentmanager.h>
 #include <csettingmanager.h>
@@ -24,6 +25,20 @@
 namespace {
 
 CMainViewManager* g_manager = nullptr;
+
+// A window held for its first paint (see OpenStartupArguments) paints once the document it opened
+// shows its first screen, and at once when it opened none.
+void ReleaseWhenFirstScreenDrawn(MainView* view)
+{
+    if (!CFirstPaintHold::IsHeld(view))
+        return;
+    auto* box = qobject_cast<MainBox*>(view->CurrentPageWidget());
+    if (!box || box->IsFirstScreenDrawn()) {
+        CFirstPaintHold::Release(view);
+        return;
+    }
+    QObject::connect(box, &MainBox::SignalFirstScreenDrawn, view, [view] { CFirstPaintHold::Release(view); });
+}
 
 } // namespace
 
@@ -153,8 +168,12 @@ void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
 {
     const QStringList files = FileArguments(arguments);
     if (!files.isEmpty()) {
-        if (auto* view = qobject_cast<MainView*>(CurrentView()))
+        if (auto* view = qobject_cast<MainView*>(CurrentView())) {
             view->HoldStartPage(true);
+            // Its first paint shows the document's first page, not an empty one painted over a moment
+            // later (see ReleaseWhenFirstScreenDrawn).
+            CFirstPaintHold::Hold(view);
+        }
     }
     OpenFilesLater(files, 0);
 }
@@ -189,6 +208,7 @@ void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs, con
         if (!target)
             return;
         target->OpenFiles(paths, extra);
+        ReleaseWhenFirstScreenDrawn(target);
         // After the new tab's selection, which comes on a later turn: a start page that is no longer
         // shown by then stays unbuilt.
         QMetaObject::invokeMethod(

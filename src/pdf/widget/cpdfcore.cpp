@@ -108,8 +108,9 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
         [this](const PDFCORE_OBJECT_ID& pageId) { return m_pageRender->GetPageImage(pageId); });
     m_thumbRender->SetPageImagePending(
         [this](const PDFCORE_OBJECT_ID& pageId) { return m_pageRender->IsDrawingWholePage(pageId); });
-    connect(m_pageRender.get(), &CPageRender::SignalPageRendered, m_thumbRender.get(),
-            [thumbs = m_thumbRender.get()] { thumbs->ViewPageDrawn(); }, Qt::DirectConnection);
+    connect(
+        m_pageRender.get(), &CPageRender::SignalPageRendered, m_thumbRender.get(),
+        [thumbs = m_thumbRender.get()] { thumbs->ViewPageDrawn(); }, Qt::DirectConnection);
 
     // The comment and element modules connect to the undo module and the search module to the text
     // renderer when they get their owner, so those exist first.
@@ -142,6 +143,17 @@ CPdfCore::CPdfCore(QObject* parent) : QObject(parent)
     // first if they are still waiting.
     connect(m_displayModule.get(), &DisplayModule::SignalFirstPageShown, this,
             [this] { m_thumbRender->FinishLoadChecksWhenIdle(); });
+    // The first screen is drawn once the view's renderer and the thumbnails' worker have both worked
+    // off what they were asked for (the view asks only for its visible pages until then).
+    connect(
+        m_pageRender.get(), &CPageRender::SignalPageRendered, this,
+        [this] {
+            m_viewPageRendered = true;
+            NoteFirstScreen();
+        },
+        Qt::QueuedConnection);
+    connect(m_thumbRender.get(), &CThumbRender::SignalThumbsDrawn, this, &CPdfCore::NoteFirstScreen,
+            Qt::QueuedConnection);
     connect(m_thumbRender.get(), &CThumbRender::SignalLoadChecksFinished, this,
             &CPdfCore::SlotLoadChecksFinished, Qt::QueuedConnection);
     m_thumbRender->SetShowWait([display = m_displayModule.get()](std::function<void()> shown) {
@@ -242,6 +254,21 @@ void CPdfCore::SlotLoadChecksFinished(bool pagesChanged)
     m_displayModule->KeepViewAcross([this] { ReloadPageStructure(); });
     RefreshAll();
     emit SignalPagesReread();
+}
+
+bool CPdfCore::IsFirstScreenDrawn() const
+{
+    return m_firstScreenDrawn || !GetDocument();
+}
+
+// Either worker may finish first.
+void CPdfCore::NoteFirstScreen()
+{
+    if (m_firstScreenDrawn || !m_viewPageRendered || m_pageRender->IsBusy() ||
+        m_thumbRender->HasThumbsToDraw())
+        return;
+    m_firstScreenDrawn = true;
+    emit SignalFirstScreenDrawn();
 }
 
 void CPdfCore::ClassifyPassword(const QString& password)

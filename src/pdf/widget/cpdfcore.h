@@ -138,7 +138,14 @@ public:
     bool IsEncrypted() const;
     int GetPermissions() const;
 
+    // Whether the window's first screen of the document is drawn: the view's first visible pages and
+    // the thumbnails asked for with them are drawn, or found undrawable (true without a document:
+    // nothing to wait for).
+    bool IsFirstScreenDrawn() const;
+
 signals:
+    // Once, when the first screen is drawn (see IsFirstScreenDrawn).
+    void SignalFirstScreenDrawn();
     // The checks the opening left for later found the file damaged and read it again: the page
     // count, sizes and ids may have changed, and the view has taken them already.
     void SignalPagesReread();
@@ -147,6 +154,7 @@ private:
     using FileWriter = std::function<int(const QString& tempPath)>;
 
     void SlotLoadChecksFinished(bool pagesChanged);
+    void NoteFirstScreen();
 
     void ClassifyPassword(const QString& password);
     bool IsPermitted(int bit);
@@ -170,6 +178,9 @@ private:
     QString m_permissionPassword;
     QString m_recoveryCopy;
     QString m_recoveryId;
+    // The view's renderer has worked off a request; the first screen is drawn.
+    bool m_viewPageRendered = false;
+    bool m_firstScreenDrawn = false;
 
     // Members go in reverse order of declaration: the modules first (element first, display last),
     // then the thumbnail, text and page renderers.

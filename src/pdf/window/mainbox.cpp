@@ -195,6 +195,8 @@ QString MainBox::OpenFailureText(int error)
 void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options)
 {
     m_ui.pdfWidget->SetupPdf(std::move(core), options);
+    if (Core())
+        connect(Core(), &CPdfCore::SignalFirstScreenDrawn, this, &MainBox::SignalFirstScreenDrawn);
     m_ui.pdfWidget->setFocus();
     m_ui.thumbnailPage->SetModel(Core());
 #if KORVAN_HAS_SEARCHPANEL
@@ -245,6 +247,11 @@ void MainBox::SlotHighlightFields(bool on)
 CPdfCore* MainBox::Core() const
 {
     return m_ui.pdfWidget->GetPdfCore();
+}
+
+bool MainBox::IsFirstScreenDrawn() const
+{
+    return !Core() || Core()->IsFirstScreenDrawn();
 }
 
 QString MainBox::GetDocumentFilePath() const

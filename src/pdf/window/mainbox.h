@@ -59,6 +59,9 @@ public:
     static QString OpenFailureText(int error);
 
     void SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options);
+    // Whether the document's first screen is drawn: its first page in the view and the thumbnails
+    // asked for with it (true without a document). SignalFirstScreenDrawn says when it is.
+    bool IsFirstScreenDrawn() const;
     void SetOption(const QVariantMap& options);
     QVariantMap GetDisplayOption() const;
     QVariantMap GetCommentOption() const;
@@ -140,6 +143,7 @@ public:
     }
 
 signals:
+    void SignalFirstScreenDrawn();
     void SignalFirstThumbRendered(const QString& path, bool ok);
     void SignalDocumentRename(const QString& oldPath, const QString& newPath);
     void SignalDocumentSaveAs(const QString& oldPath, const QString& newPath);

@@ -513,6 +513,9 @@ void CPageRender::Run()
         if (!TakeRequest(&request))
             return;
         ProcessRequest(request);
+        // Worked off before it is announced, drawn or not: a listener that finds nothing else queued
+        // finds the renderer idle.
+        SetCurrentRequest(PageRenderRequest());
         emit SignalPageRendered(request.pageNo);
     }
 }

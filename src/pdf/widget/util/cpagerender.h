@@ -113,7 +113,8 @@ public:
 
 signals:
     // A request of the page has been worked off (its image stored, or nothing could be drawn), on
-    // the worker's thread after the repaint that shows it was posted. Lets others hold back their
+    // the worker's thread after the repaint that shows it was posted and after the request stopped
+    // being current (IsBusy answers false when nothing else waits). Lets others hold back their
     // own work until the view's page is on screen.
     void SignalPageRendered(int pageNo);
 

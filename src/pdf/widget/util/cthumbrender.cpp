@@ -833,9 +833,8 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& bo
     request.pageId = pageId;
     request.box = box;
     // In the screen's pixels, as the list's box is.
-    const qreal ratio = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                            ? qGuiApp->devicePixelRatio()
-                            : 1.0;
+    const qreal ratio =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
     request.recentBox = QSize(kRecentPictureSide, kRecentPictureSide) * ratio;
     // The worker fills in the page's geometry: finding the page takes the engine's lock, which a
     // render of the view's pages may hold for tens of milliseconds, and the list asks from its paint.
@@ -950,13 +949,13 @@ void CThumbRender::Run()
     PDFCORE_PrepareThreadMemory(); // its first thumbnails are shrunk before any engine call
     for (;;) {
         SetCurrentRequest(ThumbRequest());
+        AnnounceWhenAllDrawn();
         RunIdleWork();
         ThumbRequest request;
         if (!TakeRequest(&request))
             return;
         if (request.checksOnly)
             continue;
-        SetCurrentRequest(request);
         ParsePending();
         std::lock_guard<std::mutex> busy(m_busyMutex);
         ProcessRequest(request);
@@ -968,7 +967,9 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
 {
     std::unique_lock<std::mutex> lock(m_queueMutex);
     // Idle work wakes the worker to ask for the gate, and again once the gate is open.
-    const auto ready = [this] { return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked); };
+    const auto ready = [this] {
+        return !m_queue.empty() || (HasIdleWork() && m_idleGate != IdleGate::Asked);
+    };
     // A view that stopped drawing (its window closing) leaves the thumbnails waiting for it to be
     // looked at again now and then: drawn here if the view has given up the page.
     // Requests held for the view's first render (HoldUntilViewDraws) wake it to start that wait.
@@ -988,7 +989,32 @@ bool CThumbRender::TakeRequest(ThumbRequest* request)
     *request = m_queue.back();
     m_queue.pop_back();
     request->generation = m_contentGeneration;
-    return !request->stop;
+    if (request->stop)
+        return false;
+    // Current before the queue lock is released: a request is never out of sight (HasThumbsToDraw).
+    SetCurrentRequest(*request);
+    m_takenSinceAnnounced = true;
+    return true;
+}
+
+void CThumbRender::AnnounceWhenAllDrawn()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (!m_takenSinceAnnounced || !m_queue.empty() || !m_waitingForView.empty())
+            return;
+        m_takenSinceAnnounced = false;
+    }
+    emit SignalThumbsDrawn();
+}
+
+bool CThumbRender::HasThumbsToDraw() const
+{
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (!m_queue.empty() || !m_waitingForView.empty())
+        return true;
+    std::lock_guard<std::mutex> current(m_currentMutex);
+    return m_current.pageId.num != 0;
 }
 
 void CThumbRender::FinishLoadChecksWhenIdle()

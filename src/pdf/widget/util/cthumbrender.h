@@ -63,11 +63,11 @@ struct ThumbEntry
 // document drops the thumbnails of the pages it changed (DropThumb, DropAllThumbs); a render that an
 // edit overtook is then thrown away instead of being cached.
 //
-// Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex); busy, then
-// document; busy, then queue. The busy lock is held by the worker from taking a request until it is finished,
-// and by Open and CloseDocument, so the document is never replaced under a render. The document lock guards
-// the document pointer, the file waiting to be parsed and what is known of the file; a parse runs
-// under neither lock, so closing never waits for one, and a parse overtaken by a close is dropped.
+// Locks: queue, then cache (RequestThumb looks the cache up under the queue mutex); queue, then
+// current; busy, then document; busy, then queue. The busy lock is held by the worker from taking a request
+// until it is finished, and by Open and CloseDocument, so the document is never replaced under a render. The
+// document lock guards the document pointer, the file waiting to be parsed and what is known of the file; a
+// parse runs under neither lock, so closing never waits for one, and a parse overtaken by a close is dropped.
 class OXPDF_EXPORT CThumbRender : public QObject
 {
     Q_OBJECT
@@ -156,6 +156,9 @@ public:
     // that large answers it, and so does a render of one under way; a larger box asked of a page
     // queued already enlarges its request.
     void RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& box = QSize());
+    // Whether a thumbnail asked for is still to be drawn: queued, waiting for the view's picture of
+    // its page, or being drawn.
+    bool HasThumbsToDraw() const;
     // A copy of the page's cached thumbnail, whatever its size; a null image when there is none.
     QImage GetThumb(const PDFCORE_OBJECT_ID& pageId) const;
     // Whether a picture is as large as the box asks: fitted into the box with its shape kept, it is
@@ -186,6 +189,9 @@ signals:
     void SignalPageRenderFinished(int num, int gen);
     void SignalIsScannedDoc(bool bIs);
     void SignalFirstThumbRendered(const QString& pdfPath, bool hasPassword);
+    // From the worker: every thumbnail asked for so far is worked off, drawn and announced or found
+    // undrawable (once after each spell of work).
+    void SignalThumbsDrawn();
     // From the worker: the checks ran; pagesChanged when they read the file again (the page count,
     // sizes and ids may differ from what was shown).
     void SignalLoadChecksFinished(bool pagesChanged);
@@ -226,6 +232,7 @@ private:
     static bool FillGeometry(PdfDocument* document, ThumbRequest* request);
     void Run();
     bool TakeRequest(ThumbRequest* request);
+    void AnnounceWhenAllDrawn();
     void RunIdleWork();
     void SaveUnsavedFirstThumb();
     void WriteFirstThumb(const QImage& image);
@@ -286,6 +293,9 @@ private:
     quint64 m_viewRenders = 0;
     // HoldUntilViewDraws was asked and the view has not rendered yet (guarded by the queue mutex).
     bool m_holdForView = false;
+    // A request was taken since the worker last announced that it had worked them all off (guarded
+    // by the queue mutex).
+    bool m_takenSinceAnnounced = false;
 
     mutable std::mutex m_currentMutex;
     ThumbRequest m_current;
