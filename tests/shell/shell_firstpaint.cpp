@@ -34,6 +34,8 @@ namespace {
 constexpr int kNoBoundMs = 600000;
 // Enough triangles that the first page takes well over ten seconds to draw.
 constexpr int kSlowShapes = 500000;
+// Enough that a page's thumbnail takes a good part of a second, long after a blank page is drawn.
+constexpr int kSlowThumbnailShapes = 20000;
 const QString kPassword = QStringLiteral("first-paint");
 
 CPdfCore* Core(MainBox* box)
@@ -110,6 +112,9 @@ private slots:
         spec.pageCount = 2;
         QVERIFY(PdfFixtures::WriteProtectedDocument(m_dir.filePath(QStringLiteral("locked.pdf")), spec,
                                                     kPassword, QString(), -4));
+        // A first page drawn at once, and a second page whose thumbnail takes a while.
+        QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("slow-thumbnail.pdf")),
+                          PdfFixtures::SlowPageBytes(kSlowThumbnailShapes, 1, true)));
         QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("slow.pdf")),
                           PdfFixtures::SlowPageBytes(kSlowShapes, 2)));
     }
@@ -130,6 +135,8 @@ private slots:
         QTest::addColumn<bool>("pageShown");
         // held: the window waits for its document's first screen; pageShown: its first paint shows it.
         QTest::newRow("document") << "plain.pdf" << QString() << false << true << true;
+        QTest::newRow("document whose second thumbnail draws slowly")
+            << "slow-thumbnail.pdf" << QString() << false << true << true;
         QTest::newRow("protected document, password given")
             << "locked.pdf" << kPassword << false << true << true;
         QTest::newRow("protected document, prompt given up")

@@ -69,7 +69,7 @@ QByteArray AssemblePdf(const QList<QByteArray>& objects, int root, int info)
     return out;
 }
 
-QByteArray SlowPageBytes(int shapes, int plainPages)
+QByteArray SlowPageBytes(int shapes, int plainPages, bool slowPageLast)
 {
     QByteArray content;
     content.reserve(shapes * 64);
@@ -88,9 +88,11 @@ QByteArray SlowPageBytes(int shapes, int plainPages)
                    QByteArray::number(y + 5) + " l " + QByteArray::number(x + 10) + ' ' +
                    QByteArray::number(y + 25) + " l f\n";
     }
-    QByteArray kids = "3 0 R";
+    QByteArray kids = slowPageLast ? QByteArray() : QByteArray("3 0 R ");
     for (int page = 0; page < plainPages; ++page)
-        kids += ' ' + QByteArray::number(5 + page) + " 0 R";
+        kids += QByteArray::number(5 + page) + " 0 R ";
+    if (slowPageLast)
+        kids += "3 0 R";
     QList<QByteArray> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(1 + plainPages) + " >>",

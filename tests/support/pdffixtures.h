@@ -67,8 +67,9 @@ QByteArray StaleTreeBytes(int pages);
 
 // A file (612 x 792 points) whose first page is shapes small filled triangles scattered over it,
 // each of its own colour: drawing it takes seconds, for renders stopped while they draw. The
-// plainPages pages after it are blank and drawn at once.
-QByteArray SlowPageBytes(int shapes, int plainPages = 0);
+// plainPages pages after it are blank and drawn at once; with slowPageLast the blank pages come
+// first and the slow page last.
+QByteArray SlowPageBytes(int shapes, int plainPages = 0, bool slowPageLast = false);
 
 // An 8 x 8 image whose decoder the engine loads when a page first needs it: the image dictionary's
 // entries that describe its coding (besides its type, size and length), and its coded data.

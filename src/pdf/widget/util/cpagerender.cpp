@@ -508,7 +508,6 @@ void CPageRender::Run()
 {
     PrepareMemory();
     for (;;) {
-        SetCurrentRequest(PageRenderRequest());
         PageRenderRequest request;
         if (!TakeRequest(&request))
             return;
