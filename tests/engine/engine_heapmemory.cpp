@@ -7,6 +7,7 @@
 #include "documentprefetch.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
+#include "pdfcore_heap.h"
 #include "pdffixtures.h"
 #include "pdfhandles.h"
 
@@ -131,6 +132,36 @@ private slots:
         QVERIFY2(mapping.flags.contains("hg"), mapping.flags.join(' ').constData());
         QVERIFY2(mapping.residentKb < kRoomBytes / 1024, qPrintable(QString::number(mapping.residentKb)));
         std::free(block);
+    }
+
+    // The room is advised only in blocks carved from a heap: one the C library mapped on its own (above
+    // the threshold the room sets, 32 MB, and larger than the free room, which serves any block that
+    // fits) goes back to the system when freed. Told apart from the block itself, on this thread's heap
+    // and on another's.
+    void blocksMappedOnTheirOwnAreToldApart_data()
+    {
+        QTest::addColumn<int>("megabytes");
+        QTest::addColumn<bool>("mapped");
+        QTest::newRow("a small block") << 0 << false;
+        QTest::newRow("a room-sized block, from the heap") << 24 << false;
+        QTest::newRow("a block above the threshold and the room") << 96 << true;
+    }
+    void blocksMappedOnTheirOwnAreToldApart()
+    {
+        QFETCH(int, megabytes);
+        QFETCH(bool, mapped);
+        const size_t bytes = megabytes ? size_t(megabytes) << 20 : 1024;
+        const auto check = [bytes] {
+            void* block = std::malloc(bytes);
+            const int answer = block ? int(pdfcore::IsMappedOnItsOwn(block)) : -1;
+            std::free(block);
+            return answer;
+        };
+        QCOMPARE(check(), int(mapped));
+        std::atomic<int> onThread{-1};
+        std::thread thread([&] { onThread = check(); });
+        thread.join();
+        QCOMPARE(onThread.load(), int(mapped));
     }
 
     // A thread's first call into the engine gives its heap the same room, as does a worker's asking

@@ -9,6 +9,7 @@
 // whole 2 MB stretches are advised for huge pages, and it is given back. The heap keeps that room and
 // what the thread allocates next is carved from it; only the stretches written become resident.
 
+#include "pdfcore_heap.h"
 #include "pdfcore_internal.h"
 
 #include <algorithm>
@@ -36,13 +37,6 @@ constexpr size_t kMaxRoomBytes = 2 * kRoomBlockBytes;
 // The room every thread gets on its first engine call, once the program asked for it.
 std::atomic<size_t> g_threadRoom{0};
 thread_local bool t_roomMade = false;
-
-// The bytes of the blocks mapped on their own: a block that lands among them is given back to the
-// system when freed, so advising it would leave nothing behind.
-size_t MappedBytes()
-{
-    return mallinfo2().hblkhd;
-}
 
 // What was advised so far, and the blocks that skip the heaps' free ends to a boundary. A thread
 // that ends leaves its heap to the next thread, which finds its room there; the blocks stay for the
@@ -124,11 +118,10 @@ size_t MakeRoom(size_t bytes, bool skipFirstStretch)
     int taken = 0;
     for (size_t left = bytes; left > 0 && taken < int(std::size(blocks)); ++taken) {
         const size_t size = std::min(left, kRoomBlockBytes);
-        const size_t mappedBefore = MappedBytes();
         blocks[taken] = std::malloc(size);
         if (!blocks[taken])
             break;
-        if (MappedBytes() == mappedBefore)
+        if (!pdfcore::IsMappedOnItsOwn(blocks[taken]))
             advised += AdviseHugePages(blocks[taken], size);
         left -= size;
     }
@@ -167,11 +160,10 @@ long ThreadFaults()
 // and the advice with it, the moment the block is free again. Answers the bytes advised.
 size_t MakeMoreRoom()
 {
-    const size_t mappedBefore = MappedBytes();
     void* block = std::malloc(kRoomBlockBytes);
     if (!block)
         return 0;
-    if (MappedBytes() != mappedBefore) {
+    if (pdfcore::IsMappedOnItsOwn(block)) {
         std::free(block); // mapped on its own: gone again when freed, nothing to advise
         return 0;
     }
@@ -185,6 +177,21 @@ size_t MakeMoreRoom()
 }
 
 } // namespace
+
+// The library marks a block it mapped on its own in the size word before the block. Asking it for its
+// totals instead (mallinfo2) takes every heap's lock in turn and walks its free lists meanwhile, so
+// the other threads' allocations wait for it: with threads drawing side by side they went to sleep on
+// it.
+bool pdfcore::IsMappedOnItsOwn(const void* block)
+{
+#ifdef __GLIBC__
+    constexpr size_t kMappedBit = 0x2;
+    return (static_cast<const size_t*>(block)[-1] & kMappedBit) != 0;
+#else
+    (void)block;
+    return true;
+#endif
+}
 
 void pdfcore::KeepThreadHeapInHugePages()
 {
