@@ -30,6 +30,7 @@
 #include <cstring>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <type_traits>
@@ -109,32 +110,38 @@ Shard& ShardOf(const pdfcore::GlyphKey& key)
 class ProgramNumbers
 {
 public:
-    // 0 when the program is too large to keep a copy of, or memory ran out.
+    // 0 when the program is too large to keep a copy of, or memory ran out. The copies are compared
+    // and made outside the lock (a program is up to megabytes); two threads that meet a new program at
+    // once may each give it a number of its own, which the numbers allow.
     uint32_t NumberOf(const unsigned char* bytes, size_t size, long index)
     {
         if (size > kLargestProgram)
             return 0;
         const size_t hash =
             std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes), size));
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto range = m_programs.equal_range(hash);
-        for (auto it = range.first; it != range.second; ++it) {
-            const Program& program = it->second;
-            if (program.index == index && program.bytes.size() == size &&
-                std::memcmp(program.bytes.data(), bytes, size) == 0)
-                return program.number;
+        std::vector<std::shared_ptr<const Program>> candidates;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto range = m_programs.equal_range(hash);
+            for (auto it = range.first; it != range.second; ++it)
+                candidates.push_back(it->second);
         }
+        for (const auto& program : candidates)
+            if (program->index == index && program->bytes.size() == size &&
+                std::memcmp(program->bytes.data(), bytes, size) == 0)
+                return program->number;
+        auto program = std::make_shared<Program>();
+        program->bytes.assign(bytes, bytes + size);
+        program->index = index;
+        std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bytes + size > kProgramsBudget) {
             m_programs.clear();
             m_bytes = 0;
         }
-        Program program;
-        program.bytes.assign(bytes, bytes + size);
-        program.index = index;
-        program.number = ++m_lastNumber;
-        m_programs.emplace(hash, std::move(program));
+        program->number = ++m_lastNumber;
+        m_programs.emplace(hash, program);
         m_bytes += size;
-        return m_lastNumber;
+        return program->number;
     }
 
 private:
@@ -149,7 +156,7 @@ private:
     };
 
     std::mutex m_mutex;
-    std::unordered_multimap<size_t, Program> m_programs;
+    std::unordered_multimap<size_t, std::shared_ptr<const Program>> m_programs;
     size_t m_bytes = 0;
     uint32_t m_lastNumber = 0;
 };
@@ -160,7 +167,8 @@ ProgramNumbers& Programs()
     return *programs;
 }
 
-// The outlines every context loaded, by program number and glyph id.
+// The outlines every context loaded, by program number and glyph id, in shards with locks of their
+// own; an outline is copied before its shard's lock is taken.
 class Outlines
 {
 public:
@@ -174,9 +182,11 @@ public:
 
     const Outline* Find(uint32_t font, int gid)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_outlines.find(Key(font, gid));
-        return found == m_outlines.end() ? nullptr : &found->second;
+        const uint64_t key = Key(font, gid);
+        Shard& shard = ShardOf(key);
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        const auto found = shard.outlines.find(key);
+        return found == shard.outlines.end() ? nullptr : &found->second;
     }
 
     bool Keep(uint32_t font, int gid, const FT_Outline& outline)
@@ -185,30 +195,46 @@ public:
         const size_t contours = size_t(outline.n_contours);
         const size_t bytes =
             points * (sizeof(FT_Vector) + 1) + contours * sizeof(*outline.contours) + kEntryBytes;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_outlines.count(Key(font, gid)))
-            return true;
-        if (m_bytes + bytes > kBudget)
+        const uint64_t key = Key(font, gid);
+        Shard& shard = ShardOf(key);
+        {
+            std::lock_guard<std::mutex> lock(shard.mutex);
+            if (shard.outlines.count(key))
+                return true;
+        }
+        if (m_bytes.load(std::memory_order_relaxed) + bytes > kBudget)
             return false;
         Outline kept;
         kept.points.assign(outline.points, outline.points + points);
         kept.tags.assign(outline.tags, outline.tags + points);
         kept.contours.assign(outline.contours, outline.contours + contours);
         kept.flags = outline.flags;
-        m_outlines.emplace(Key(font, gid), std::move(kept));
-        m_bytes += bytes;
+        std::lock_guard<std::mutex> lock(shard.mutex);
+        if (shard.outlines.count(key))
+            return true;
+        if (m_bytes.fetch_add(bytes) + bytes > kBudget) {
+            m_bytes.fetch_sub(bytes);
+            return false;
+        }
+        shard.outlines.emplace(key, std::move(kept));
         return true;
     }
 
 private:
     static constexpr size_t kBudget = 16u << 20;
 
-    static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
+    struct Shard
+    {
+        std::mutex mutex;
+        // Entries never move nor go, so a found outline may be read after the lock is let go.
+        std::unordered_map<uint64_t, Outline> outlines;
+    };
 
-    std::mutex m_mutex;
-    // Entries never move nor go, so a found outline may be read after the lock is let go.
-    std::unordered_map<uint64_t, Outline> m_outlines;
-    size_t m_bytes = 0;
+    static uint64_t Key(uint32_t font, int gid) { return (uint64_t(font) << 32) | uint32_t(gid); }
+    Shard& ShardOf(uint64_t key) { return m_shards[((key * 0x9e3779b97f4a7c15ull) >> 32) % kShards]; }
+
+    std::array<Shard, kShards> m_shards;
+    std::atomic<size_t> m_bytes{0};
 };
 
 Outlines& KeptOutlines()
