@@ -47,7 +47,7 @@ constexpr size_t kEntryBytes = 160;
 // Pictures larger than this (huge type) are not kept, so that a few of them do not empty the store.
 constexpr size_t kLargestPicture = 64u << 10;
 // Shards with locks of their own, so that threads seldom wait for each other.
-constexpr size_t kShards = 16;
+constexpr size_t kShards = 64;
 
 std::atomic<size_t> g_budget{kDefaultBudget};
 
