@@ -111,6 +111,10 @@ int RunProcesses(const BenchOptions& options)
         std::fprintf(stderr, "at most %d processes\n", kMaxProcesses);
         return 64;
     }
+    if (!options.pngDir.isEmpty()) {
+        std::fprintf(stderr, "--processes writes no pictures: use --threads alone with --png\n");
+        return 64;
+    }
     // A thread holding a lock (the heap's, say) at the fork would leave the copies of it held for good.
     const int threads = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
     if (threads != 1) {
