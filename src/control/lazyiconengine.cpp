@@ -1,7 +1,9 @@
 #include "lazyiconengine.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 
 namespace {
@@ -33,25 +35,51 @@ void LazyIconEngine::Add(const Part& part)
         return;
     }
     // The first picture: QIcon would hand a file to this plug-in again, so it is read here as Qt's
-    // engine reads it (every image of the file, or the one of the size asked for) and added as a
-    // picture, which makes the icon Qt's own.
-    QImageReader reader(part.fileName);
+    // engine reads it and added as a picture, which makes the icon Qt's own.
+    for (const QImage& picture : PicturesOf(part.fileName, part.size))
+        m_icon.addPixmap(QPixmap::fromImage(picture), part.mode, part.state);
+}
+
+QVector<QImage> LazyIconEngine::ReadPictures(const QString& fileName, const QSize& size)
+{
+    // Every image of the file, or the one of the size asked for.
+    QVector<QImage> pictures;
+    QImageReader reader(fileName);
     QImage image;
     QImage first;
     while (reader.read(&image)) {
         image.setDevicePixelRatio(1.0);
-        if (!part.size.isValid()) {
-            m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-        } else if (image.size() == part.size) {
-            m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-            return;
+        if (!size.isValid()) {
+            pictures.append(image);
+        } else if (image.size() == size) {
+            return {image};
         } else if (first.isNull()) {
             first = image;
         }
     }
     // No image of the size asked for: Qt keeps the file for that size and shows its first image.
-    if (part.size.isValid() && !first.isNull())
-        m_icon.addPixmap(QPixmap::fromImage(first), part.mode, part.state);
+    if (size.isValid() && !first.isNull())
+        pictures.append(first);
+    return pictures;
+}
+
+QVector<QImage> LazyIconEngine::PicturesOf(const QString& fileName, const QSize& size)
+{
+    // The program's own resources cannot change while it runs, so their pictures are decoded once
+    // and kept: the skin shows the same picture on several buttons (the page bar's and the
+    // thumbnail pane's zoom buttons), and each decoded it again. A file on disk is read afresh for
+    // every icon, as Qt reads it.
+    if (!fileName.startsWith(QLatin1String(":/")))
+        return ReadPictures(fileName, size);
+    static QMutex lock;
+    static QHash<QString, QVector<QImage>> kept;
+    const QMutexLocker locked(&lock);
+    const QString key = fileName + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height());
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, ReadPictures(fileName, size));
+    return *it;
 }
 
 QIconEngine* LazyIconEngine::Engine()

@@ -8,6 +8,7 @@
 
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
 #include <QVector>
 
 class LazyIconEngine : public QIconEngine
@@ -43,6 +44,10 @@ private:
     // Qt's engine holding every part given so far, made on first use.
     QIconEngine* Engine();
     void Add(const Part& part);
+    static QVector<QImage> ReadPictures(const QString& fileName, const QSize& size);
+    // The pictures of a file as Qt's engine takes them for an icon of that size (an invalid size
+    // for any), decoded once per resource file for the process.
+    static QVector<QImage> PicturesOf(const QString& fileName, const QSize& size);
 
     QVector<Part> m_parts;
     QIcon m_icon;

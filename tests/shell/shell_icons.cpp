@@ -180,6 +180,69 @@ private slots:
                  QIcon(Path("green48.png")).pixmap(48, 48).toImage());
     }
 
+    // Icons of one file, each drawn first at its own time: the program's resources are decoded once
+    // and kept for the process, and every icon of one still draws what Qt's engine draws from the
+    // file; a file on disk is read again for each icon, so an icon drawn after the file changed
+    // shows the new picture.
+    void resourcePicturesKeptFilesReadAfresh_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("onDisk");
+        const QString skin = QStringLiteral(":/res/skin/light/resoures/mainbox/tool/");
+        QTest::newRow("resource") << skin + QStringLiteral("zoomin_normal.png") << QSize() << false;
+        QTest::newRow("resource with its size")
+            << skin + QStringLiteral("zoomout_normal.png") << QSize(48, 48) << false;
+        QTest::newRow("resource with another size")
+            << skin + QStringLiteral("print_normal.png") << QSize(20, 20) << false;
+        QTest::newRow("missing resource") << skin + QStringLiteral("no_such_picture.png") << QSize() << false;
+        QTest::newRow("file on disk") << QStringLiteral("kept.png") << QSize() << true;
+    }
+    void resourcePicturesKeptFilesReadAfresh()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, onDisk);
+        if (onDisk) {
+            file = Path(file);
+            QFile::remove(file);
+            QVERIFY(QFile::copy(Path("red48.png"), file));
+        } else if (!file.contains(QLatin1String("no_such"))) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        }
+        const auto lazyIcon = [&]() {
+            auto* engine = new LazyIconEngine;
+            engine->addFile(file, size, QIcon::Normal, QIcon::Off);
+            return QIcon(engine);
+        };
+        const auto qtIcon = [&]() {
+            QIcon icon;
+            icon.addFile(file, size);
+            return icon;
+        };
+        for (int round = 0; round < 3; ++round) {
+            if (onDisk && round > 0) {
+                QVERIFY(QFile::remove(file));
+                QVERIFY(Picture(48, 48, round == 1 ? qRgb(0, 0, 200) : qRgb(0, 160, 0)).save(file));
+            }
+            const QIcon lazy = lazyIcon();
+            const QIcon qt = qtIcon();
+            const QByteArray where = "round " + QByteArray::number(round);
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                for (int side : {16, 48}) {
+                    QVERIFY2(lazy.actualSize(QSize(side, side), mode) ==
+                                 qt.actualSize(QSize(side, side), mode),
+                             where);
+                    QVERIFY2(lazy.pixmap(side, side, mode).toImage() == qt.pixmap(side, side, mode).toImage(),
+                             where + " at " + QByteArray::number(side));
+                }
+                QVERIFY2(Painted(lazy, QRect(3, 2, 40, 40), mode, QIcon::Off) ==
+                             Painted(qt, QRect(3, 2, 40, 40), mode, QIcon::Off),
+                         where);
+            }
+        }
+    }
+
     // Through the program's plug-in, as the style sheet makes its icons: each state shows its own
     // picture, and the disabled one is read when a disabled button is first drawn, not when the
     // button is polished. Finding the plug-in maps no library the program had not loaded already.
