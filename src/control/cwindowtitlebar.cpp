@@ -1,5 +1,6 @@
 #include "cwindowtitlebar.h"
 
+#include "cwidgetutils.h"
 #include "cwindowgrip.h"
 
 #include <QHBoxLayout>
@@ -44,8 +45,7 @@ CWindowTitleBar::~CWindowTitleBar() = default;
 void CWindowTitleBar::InitSysButton()
 {
     auto make = [this](const QString& name) {
-        auto* button = new QPushButton(this);
-        button->setObjectName(name);
+        auto* button = CWidgetUtils::MakeChildButton<QPushButton>(this, name);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(28, 28);
         layout()->addWidget(button);

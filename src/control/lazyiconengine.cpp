@@ -1,8 +1,17 @@
 #include "lazyiconengine.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QHash>
+#include <QIconEnginePlugin>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutex>
 #include <QPainter>
+#include <QPluginLoader>
+#include <QPointer>
 
 namespace {
 
@@ -15,11 +24,46 @@ QIconEngine* EngineOf(QIcon& icon)
     return data ? *reinterpret_cast<QIconEngine**>(data) : nullptr;
 }
 
+bool IsSvgFile(const QString& fileName)
+{
+    return fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// Qt's own icon engine plug-in for SVG files: the one QIcon would take for them were this program's
+// plug-in not looked in first. Found once, by the keys its description gives, without loading any
+// plug-in but that one.
+QIconEnginePlugin* QtSvgPlugin()
+{
+    static QPointer<QObject> plugin;
+    static bool searched = false;
+    if (searched)
+        return qobject_cast<QIconEnginePlugin*>(plugin.data());
+    searched = true;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QDir engines(folder + QStringLiteral("/iconengines"));
+        for (const QString& name : engines.entryList(QDir::Files)) {
+            QPluginLoader loader(engines.filePath(name));
+            const QJsonObject description = loader.metaData();
+            const QJsonArray keys = description.value(QLatin1String("MetaData"))
+                                        .toObject()
+                                        .value(QLatin1String("Keys"))
+                                        .toArray();
+            if (description.value(QLatin1String("className")).toString() == QLatin1String("LazyIconPlugin") ||
+                !keys.contains(QJsonValue(QStringLiteral("svg"))))
+                continue;
+            plugin = loader.instance();
+            if (qobject_cast<QIconEnginePlugin*>(plugin.data()))
+                return qobject_cast<QIconEnginePlugin*>(plugin.data());
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LazyIconEngine::LazyIconEngine(const LazyIconEngine& other)
     : QIconEngine(other), m_parts(other.m_parts), m_icon(other.m_icon), m_built(other.m_built),
-      m_given(other.m_given)
+      m_given(other.m_given), m_svg(other.m_svg)
 {
 }
 
@@ -32,26 +76,64 @@ void LazyIconEngine::Add(const Part& part)
             m_icon.addFile(part.fileName, part.size, part.mode, part.state);
         return;
     }
-    // The first picture: QIcon would hand a file to this plug-in again, so it is read here as Qt's
-    // engine reads it (every image of the file, or the one of the size asked for) and added as a
-    // picture, which makes the icon Qt's own.
-    QImageReader reader(part.fileName);
+    // The first file of an icon decides its engine, as it does for QIcon. An SVG file goes to Qt's
+    // own SVG engine, made and given the file as QIcon makes and gives it (the plug-in takes the
+    // file, then the icon hands it on with its size, mode and state).
+    if (IsSvgFile(part.fileName)) {
+        if (QIconEnginePlugin* plugin = QtSvgPlugin()) {
+            if (QIconEngine* engine = plugin->create(part.fileName)) {
+                engine->addFile(part.fileName, part.size, part.mode, part.state);
+                m_icon = QIcon(engine);
+                return;
+            }
+        }
+    }
+    // Other pictures: QIcon would hand a file to this plug-in again, so it is read here as Qt's
+    // engine reads it and added as a picture, which makes the icon Qt's own.
+    for (const QImage& picture : PicturesOf(part.fileName, part.size))
+        m_icon.addPixmap(QPixmap::fromImage(picture), part.mode, part.state);
+}
+
+QVector<QImage> LazyIconEngine::ReadPictures(const QString& fileName, const QSize& size)
+{
+    // Every image of the file, or the one of the size asked for.
+    QVector<QImage> pictures;
+    QImageReader reader(fileName);
     QImage image;
     QImage first;
     while (reader.read(&image)) {
         image.setDevicePixelRatio(1.0);
-        if (!part.size.isValid()) {
-            m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-        } else if (image.size() == part.size) {
-            m_icon.addPixmap(QPixmap::fromImage(image), part.mode, part.state);
-            return;
+        if (!size.isValid()) {
+            pictures.append(image);
+        } else if (image.size() == size) {
+            return {image};
         } else if (first.isNull()) {
             first = image;
         }
     }
     // No image of the size asked for: Qt keeps the file for that size and shows its first image.
-    if (part.size.isValid() && !first.isNull())
-        m_icon.addPixmap(QPixmap::fromImage(first), part.mode, part.state);
+    if (size.isValid() && !first.isNull())
+        pictures.append(first);
+    return pictures;
+}
+
+QVector<QImage> LazyIconEngine::PicturesOf(const QString& fileName, const QSize& size)
+{
+    // The program's own resources cannot change while it runs, so their pictures are decoded once
+    // and kept: the skin shows the same picture on several buttons (the page bar's and the
+    // thumbnail pane's zoom buttons), and each decoded it again. A file on disk is read afresh for
+    // every icon, as Qt reads it.
+    if (!fileName.startsWith(QLatin1String(":/")))
+        return ReadPictures(fileName, size);
+    static QMutex lock;
+    static QHash<QString, QVector<QImage>> kept;
+    const QMutexLocker locked(&lock);
+    const QString key = fileName + QLatin1Char('\n') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height());
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd())
+        it = kept.insert(key, ReadPictures(fileName, size));
+    return *it;
 }
 
 QIconEngine* LazyIconEngine::Engine()
@@ -99,6 +181,8 @@ void LazyIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::
 {
     if (fileName.isEmpty())
         return;
+    if (!m_given)
+        m_svg = IsSvgFile(fileName);
     m_given = true;
     const Part part{fileName, QPixmap(), size, mode, state};
     if (m_built)
@@ -109,8 +193,8 @@ void LazyIconEngine::addFile(const QString& fileName, const QSize& size, QIcon::
 
 QString LazyIconEngine::key() const
 {
-    // Written icons are read back by Qt's own engine (see write).
-    return QStringLiteral("QPixmapIconEngine");
+    // Written icons are read back by Qt's own engine of the kind the first file makes (see write).
+    return m_svg ? QStringLiteral("svg") : QStringLiteral("QPixmapIconEngine");
 }
 
 QIconEngine* LazyIconEngine::clone() const
@@ -137,9 +221,9 @@ bool LazyIconEngine::write(QDataStream& out) const
 
 void LazyIconEngine::virtual_hook(int id, void* data)
 {
-    // Qt's engine is not null once it was given a file, even one it cannot read: it keeps the
-    // name to try again when drawn.
-    if (id == IsNullHook && (!m_built || !EngineOf(m_icon))) {
+    // Qt's pixmap engine is not null once it was given a file, even one it cannot read: it keeps
+    // the name to try again when drawn. Its SVG engine reads the file to know.
+    if (id == IsNullHook && !m_svg && (!m_built || !EngineOf(m_icon))) {
         *reinterpret_cast<bool*>(data) = !m_given;
         return;
     }

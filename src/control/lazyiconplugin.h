@@ -1,7 +1,8 @@
 #pragma once
-// Makes every icon the program builds from a PNG file a LazyIconEngine. Qt finds it as the icon
-// engine for "png" in the "iconengines" folder beside the program, where a link names this library
-// (the program has it loaded already, so no library is added to find it).
+// Makes every icon the program builds from a PNG or SVG file a LazyIconEngine. Qt finds it as the
+// icon engine for "png" and "svg" in the "iconengines" folder beside the program, where a link names
+// this library (the program has it loaded already, so no library is added to find it). Qt's own
+// SVG engine claims "svg" too; the program looks in its own folder first (programplugins.h).
 
 #include <QIconEnginePlugin>
 

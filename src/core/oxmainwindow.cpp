@@ -53,16 +53,14 @@ void OxMainWindow::InitView()
     auto* bar = qobject_cast<CWindowTitleBar*>(titleBar());
     if (bar) {
         bar->setFixedHeight(40);
-        m_messageButton = new CRedDotButton(bar);
-        m_messageButton->setObjectName(QStringLiteral("message_button"));
+        m_messageButton = CWidgetUtils::MakeChildButton<CRedDotButton>(bar, QStringLiteral("message_button"));
         m_messageButton->setFixedSize(28, 28);
         m_messageButton->SetRedDotVisible(false);
         m_messageButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         connect(m_messageButton, &QPushButton::clicked, this, &OxMainWindow::SlotClickedMessageCenter);
         bar->AddToolButton(m_messageButton);
 
-        auto* menuButton = new QPushButton(bar);
-        menuButton->setObjectName(QStringLiteral("menu_button"));
+        auto* menuButton = CWidgetUtils::MakeChildButton<QPushButton>(bar, QStringLiteral("menu_button"));
         menuButton->setFixedSize(28, 28);
         menuButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
         bar->AddToolButton(menuButton);

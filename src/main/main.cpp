@@ -28,6 +28,7 @@
 #include <mainbox.h>
 #include <oxapplication.h>
 #include <pdfcore.h>
+#include <programplugins.h>
 
 #include "shell/mainview.h"
 #include "shell/recoveryoffer.h"
@@ -202,6 +203,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     OxBase::CSystemUtils::EnableHighDPISupport(false);
+    ProgramPlugins::LookHereFirst(ProgramPlugins::ProgramFolder());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     OxApplication app(argc, argv);
     const FontDatabaseReader fontDatabase(QApplication::font());

@@ -1,5 +1,6 @@
 // Widget utilities: tool-tip wrapping, hot-key parsing and registration, style refresh and the
 // screen mapping helpers.
+#include "cimagebutton.h"
 #include "cwidgetutils.h"
 #include "kvtest.h"
 
@@ -471,36 +472,47 @@ void TestWidgetUtils::menusWaitForTheirFirstPopup()
 
 void TestWidgetUtils::childButtonLooksAsMadeInItsParent_data()
 {
-    QTest::addColumn<bool>("radio");
-    QTest::newRow("push button") << false;
-    QTest::newRow("radio button") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("push button") << QStringLiteral("push");
+    QTest::newRow("radio button") << QStringLiteral("radio");
+    QTest::newRow("image button with its own label") << QStringLiteral("image");
 }
 
 // A button made without a parent and placed afterwards is its parent's child, no window of its own,
-// and takes the rules of the application's style sheet that name its ancestors and its name: it
-// looks, measures and is coloured as a button made in its parent.
+// and takes the rules of the application's style sheet that name its ancestors and its name (and so
+// do the widgets its constructor made in it): it looks, measures and is coloured as a button made
+// in its parent.
 void TestWidgetUtils::childButtonLooksAsMadeInItsParent()
 {
-    QFETCH(bool, radio);
+    QFETCH(QString, kind);
     const QString sheetBefore = qApp->styleSheet();
     const auto restore = qScopeGuard([&] { qApp->setStyleSheet(sheetBefore); });
     qApp->setStyleSheet(
         QStringLiteral("QWidget#host QAbstractButton { border: 3px solid #ff8000; padding: 2px; }"
                        "QWidget#host QAbstractButton#named { background: #10a050; color: #ffffff;"
-                       " min-width: 90px; font-size: 17px; }"));
+                       " min-width: 90px; font-size: 17px; }"
+                       "QWidget#host QAbstractButton#named QLabel#label_icon { background: #2040c0; }"));
     QWidget host;
     host.setObjectName(QStringLiteral("host"));
     const auto make = [&](bool helper) -> QAbstractButton* {
         QAbstractButton* button = nullptr;
         if (helper) {
-            button = radio ? static_cast<QAbstractButton*>(
-                                 CWidgetUtils::MakeChildButton<QRadioButton>(&host, QStringLiteral("named")))
-                           : CWidgetUtils::MakeChildButton<QPushButton>(&host, QStringLiteral("named"));
+            if (kind == QLatin1String("radio"))
+                button = CWidgetUtils::MakeChildButton<QRadioButton>(&host, QStringLiteral("named"));
+            else if (kind == QLatin1String("image"))
+                button = CWidgetUtils::MakeChildButton<CImageButton>(&host, QStringLiteral("named"));
+            else
+                button = CWidgetUtils::MakeChildButton<QPushButton>(&host, QStringLiteral("named"));
+            button->setText(QStringLiteral("Open"));
         } else {
-            button = radio ? static_cast<QAbstractButton*>(new QRadioButton(&host)) : new QPushButton(&host);
+            if (kind == QLatin1String("radio"))
+                button = new QRadioButton(QStringLiteral("Open"), &host);
+            else if (kind == QLatin1String("image"))
+                button = new CImageButton(QStringLiteral("Open"), &host);
+            else
+                button = new QPushButton(QStringLiteral("Open"), &host);
             button->setObjectName(QStringLiteral("named"));
         }
-        button->setText(QStringLiteral("Open"));
         return button;
     };
     QAbstractButton* made = make(true);
@@ -517,9 +529,8 @@ void TestWidgetUtils::childButtonLooksAsMadeInItsParent()
     const QImage picture = made->grab().toImage();
     QCOMPARE(picture, direct->grab().toImage());
     // The named rule reached it: without its name the button looks otherwise.
-    QAbstractButton* unnamed =
-        radio ? static_cast<QAbstractButton*>(new QRadioButton(&host)) : new QPushButton(&host);
-    unnamed->setText(QStringLiteral("Open"));
+    QAbstractButton* unnamed = make(false);
+    unnamed->setObjectName(QString());
     unnamed->resize(direct->sizeHint());
     QVERIFY(unnamed->grab().toImage() != picture);
 }

@@ -1,5 +1,6 @@
 #include "kvtest.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QPainter>
 #include <QPushButton>
@@ -33,6 +34,21 @@ struct IconFile
     QIcon::Mode mode;
     QIcon::State state;
 };
+
+// A small SVG picture in one colour, with a translucent corner.
+QByteArray SvgPicture(const char* colour)
+{
+    return QByteArray(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\">"
+               "<rect x=\"2\" y=\"3\" width=\"20\" height=\"16\" fill=\"") +
+           colour + "\"/><circle cx=\"6\" cy=\"6\" r=\"5\" fill=\"#000\" fill-opacity=\"0.4\"/></svg>";
+}
+
+bool WriteFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
 
 QImage Painted(const QIcon& icon, const QRect& rect, QIcon::Mode mode, QIcon::State state)
 {
@@ -96,6 +112,9 @@ private slots:
         QVERIFY(Picture(32, 32, qRgb(0, 0, 200)).save(Path("blue32.png")));
         QVERIFY(Picture(48, 48, qRgb(0, 160, 0)).save(Path("green48.png")));
         QVERIFY(Picture(24, 16, qRgb(90, 90, 0)).save(Path("wide24.png")));
+        QVERIFY(WriteFile(Path("orange.svg"), SvgPicture("#ff8000")));
+        QVERIFY(WriteFile(Path("teal.svg"), SvgPicture("#008080")));
+        QVERIFY(WriteFile(Path("broken.svg"), QByteArray("<svg><rect")));
     }
 
     void drawnAsQtDrawsThem_data()
@@ -116,6 +135,16 @@ private slots:
         QTest::newRow("a missing file") << QVector<IconFile>{{"none.png", QIcon::Normal, Off}};
         QTest::newRow("a missing file first")
             << QVector<IconFile>{{"none.png", QIcon::Normal, Off}, {"green48.png", QIcon::Disabled, Off}};
+        QTest::newRow("an svg file") << QVector<IconFile>{{"orange.svg", QIcon::Normal, Off}};
+        QTest::newRow("svg hover picture of its own")
+            << QVector<IconFile>{{"orange.svg", QIcon::Normal, Off}, {"teal.svg", QIcon::Active, Off}};
+        QTest::newRow("svg then a disabled png")
+            << QVector<IconFile>{{"orange.svg", QIcon::Normal, Off}, {"green48.png", QIcon::Disabled, Off}};
+        QTest::newRow("png then an svg for on")
+            << QVector<IconFile>{{"red48.png", QIcon::Normal, Off}, {"teal.svg", QIcon::Normal, QIcon::On}};
+        QTest::newRow("a broken svg file") << QVector<IconFile>{{"broken.svg", QIcon::Normal, Off}};
+        QTest::newRow("a broken svg file first")
+            << QVector<IconFile>{{"broken.svg", QIcon::Normal, Off}, {"teal.svg", QIcon::Disabled, Off}};
     }
 
     // Every mode and state at sizes below, at and above the pictures', as pixmaps and painted.
@@ -131,7 +160,11 @@ private slots:
                 lazy.addFile(Path(file.name), QSize(), file.mode, file.state);
         }
         QCOMPARE(lazy.isNull(), qt.isNull());
-        QVERIFY(!engine->IsBuilt());
+        // A PNG file is read when first drawn. Whether an icon is null reads an SVG file, as Qt's
+        // engine read it when given it (QIcon asks at every file added; an icon found null then is
+        // dropped for the next file's engine, as Qt's own is).
+        if (!files[0].name.endsWith(QLatin1String(".svg")))
+            QVERIFY(!engine->IsBuilt());
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             for (QIcon::State state : {QIcon::Off, QIcon::On}) {
                 const QByteArray where = QByteArray::number(mode) + "/" + QByteArray::number(state);
@@ -148,6 +181,21 @@ private slots:
             }
         }
         QCOMPARE(lazy.isNull(), qt.isNull());
+        // Written and read back, it is read by the engine Qt's own icon names and draws the same.
+        const auto readBack = [](const QIcon& icon) {
+            QByteArray data;
+            QDataStream out(&data, QIODevice::WriteOnly);
+            out << icon;
+            QDataStream in(data);
+            QIcon back;
+            in >> back;
+            return back;
+        };
+        const QIcon lazyBack = readBack(lazy);
+        const QIcon qtBack = readBack(qt);
+        QCOMPARE(lazyBack.isNull(), qtBack.isNull());
+        for (int side : {16, 48})
+            QCOMPARE(lazyBack.pixmap(side, side).toImage(), qtBack.pixmap(side, side).toImage());
     }
 
     // The files are read when the icon is first drawn: a copy made before shares none of the later
@@ -178,6 +226,69 @@ private slots:
         icon.addFile(Path("green48.png"), QSize(), QIcon::Normal, QIcon::On);
         QCOMPARE(icon.pixmap(48, 48, QIcon::Normal, QIcon::On).toImage(),
                  QIcon(Path("green48.png")).pixmap(48, 48).toImage());
+    }
+
+    // Icons of one file, each drawn first at its own time: the program's resources are decoded once
+    // and kept for the process, and every icon of one still draws what Qt's engine draws from the
+    // file; a file on disk is read again for each icon, so an icon drawn after the file changed
+    // shows the new picture.
+    void resourcePicturesKeptFilesReadAfresh_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("onDisk");
+        const QString skin = QStringLiteral(":/res/skin/light/resoures/mainbox/tool/");
+        QTest::newRow("resource") << skin + QStringLiteral("zoomin_normal.png") << QSize() << false;
+        QTest::newRow("resource with its size")
+            << skin + QStringLiteral("zoomout_normal.png") << QSize(48, 48) << false;
+        QTest::newRow("resource with another size")
+            << skin + QStringLiteral("print_normal.png") << QSize(20, 20) << false;
+        QTest::newRow("missing resource") << skin + QStringLiteral("no_such_picture.png") << QSize() << false;
+        QTest::newRow("file on disk") << QStringLiteral("kept.png") << QSize() << true;
+    }
+    void resourcePicturesKeptFilesReadAfresh()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, onDisk);
+        if (onDisk) {
+            file = Path(file);
+            QFile::remove(file);
+            QVERIFY(QFile::copy(Path("red48.png"), file));
+        } else if (!file.contains(QLatin1String("no_such"))) {
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        }
+        const auto lazyIcon = [&]() {
+            auto* engine = new LazyIconEngine;
+            engine->addFile(file, size, QIcon::Normal, QIcon::Off);
+            return QIcon(engine);
+        };
+        const auto qtIcon = [&]() {
+            QIcon icon;
+            icon.addFile(file, size);
+            return icon;
+        };
+        for (int round = 0; round < 3; ++round) {
+            if (onDisk && round > 0) {
+                QVERIFY(QFile::remove(file));
+                QVERIFY(Picture(48, 48, round == 1 ? qRgb(0, 0, 200) : qRgb(0, 160, 0)).save(file));
+            }
+            const QIcon lazy = lazyIcon();
+            const QIcon qt = qtIcon();
+            const QByteArray where = "round " + QByteArray::number(round);
+            for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+                for (int side : {16, 48}) {
+                    QVERIFY2(lazy.actualSize(QSize(side, side), mode) ==
+                                 qt.actualSize(QSize(side, side), mode),
+                             where);
+                    QVERIFY2(lazy.pixmap(side, side, mode).toImage() == qt.pixmap(side, side, mode).toImage(),
+                             where + " at " + QByteArray::number(side));
+                }
+                QVERIFY2(Painted(lazy, QRect(3, 2, 40, 40), mode, QIcon::Off) ==
+                             Painted(qt, QRect(3, 2, 40, 40), mode, QIcon::Off),
+                         where);
+            }
+        }
     }
 
     // Through the program's plug-in, as the style sheet makes its icons: each state shows its own

@@ -42,8 +42,7 @@ CTabBar::CTabBar(QWidget* parent) : QWidget(parent)
 {
     setAcceptDrops(true);
     setMouseTracking(true);
-    m_closeButton = new QPushButton(this);
-    m_closeButton->setObjectName(QStringLiteral("tab_close"));
+    m_closeButton = CWidgetUtils::MakeChildButton<QPushButton>(this, QStringLiteral("tab_close"));
     m_closeButton->setFixedSize(16, 16);
     m_closeButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     m_closeButton->hide();

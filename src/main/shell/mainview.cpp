@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <cwidgetutils.h>
 #include <cwindowtitlebar.h>
 #include <homepage.h>
 #include <mainbox.h>
@@ -30,12 +31,11 @@ MainView::~MainView() = default;
 
 void MainView::InitTitleBar()
 {
-    m_homeButton = new QPushButton(this);
+    const QString type = OxApplication::getInstance()->GetProductType();
+    m_homeButton = CWidgetUtils::MakeChildButton<QPushButton>(
+        this, type.isEmpty() ? QStringLiteral("button_home") : QStringLiteral("button_home_%1").arg(type));
     m_homeButton->setCheckable(true);
     m_homeButton->setChecked(true);
-    const QString type = OxApplication::getInstance()->GetProductType();
-    m_homeButton->setObjectName(type.isEmpty() ? QStringLiteral("button_home")
-                                               : QStringLiteral("button_home_%1").arg(type));
     m_homeButton->setFixedSize(36, 28);
     m_homeButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     connect(m_homeButton, &QPushButton::toggled, this, &MainView::SlotSelectHome);
@@ -59,14 +59,12 @@ void MainView::InitTitleBar()
         return;
     bar->AddWidgetToLeft(m_homeButton, 0);
     bar->AddWidgetToLeft(m_tabBar, 1);
-    m_addButton = new QPushButton(m_tabBar);
-    m_addButton->setObjectName(QStringLiteral("tab_add"));
+    m_addButton = CWidgetUtils::MakeChildButton<QPushButton>(m_tabBar, QStringLiteral("tab_add"));
     m_addButton->setFixedSize(28, 28);
     m_addButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     connect(m_addButton, &QPushButton::clicked, this, &MainView::SlotTabClickedAdd);
     m_addButton->move(10, 6);
-    m_numButton = new QPushButton(this);
-    m_numButton->setObjectName(QStringLiteral("tab_num"));
+    m_numButton = CWidgetUtils::MakeChildButton<QPushButton>(this, QStringLiteral("tab_num"));
     m_numButton->setFixedHeight(24);
     m_numButton->setMinimumWidth(21);
     m_numButton->setAttribute(Qt::WA_LayoutUsesWidgetRect);

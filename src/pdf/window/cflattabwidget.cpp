@@ -5,6 +5,8 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 
+#include <cwidgetutils.h>
+
 CFlatTabWidget::CFlatTabWidget(QWidget* parent)
     : QWidget(parent), m_layout(new QHBoxLayout(this)), m_indicator(new QLabel(this)),
       m_animation(new QPropertyAnimation(m_indicator, "geometry", this))
@@ -27,7 +29,8 @@ CFlatTabWidget::CFlatTabWidget(QWidget* parent)
 
 void CFlatTabWidget::AddTab(const QString& text)
 {
-    auto* button = new QPushButton(text, this);
+    auto* button = CWidgetUtils::MakeChildButton<QPushButton>(this, QString());
+    button->setText(text);
     button->setCheckable(true);
     button->setFixedHeight(32);
     button->setMinimumWidth(40);

@@ -49,8 +49,8 @@ Button* MakeCheckable(QWidget* parent, const char* name, int width, int height)
 
 CImageButton* MakeImageButton(QWidget* parent, const char* name, const QString& text)
 {
-    auto* button = new CImageButton(text, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = CWidgetUtils::MakeChildButton<CImageButton>(parent, QLatin1String(name));
+    button->setText(text);
     button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     button->setFixedHeight(32);
     return button;
@@ -211,8 +211,8 @@ void MainBoxUi::CreateTopBar(QWidget* window)
     layout->setSpacing(6);
     layout->setContentsMargins(8, 0, 8, 0);
 
-    buttonFile = new QPushButton(QObject::tr("File"), toolbarTop);
-    buttonFile->setObjectName(QStringLiteral("button_file"));
+    buttonFile = CWidgetUtils::MakeChildButton<QPushButton>(toolbarTop, QStringLiteral("button_file"));
+    buttonFile->setText(QObject::tr("File"));
     buttonFile->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     buttonFile->setMinimumSize(54, 24);
     auto* fileLayout = new QHBoxLayout(buttonFile);
@@ -289,8 +289,8 @@ QWidget* MainBoxUi::CreateViewStrip(QWidget* parent)
     layout->addWidget(buttonFull);
     AddSeparator(layout, strip);
 
-    buttonHighlightFields = new QPushButton(strip);
-    buttonHighlightFields->setObjectName(QStringLiteral("button_highlight_fields"));
+    buttonHighlightFields =
+        CWidgetUtils::MakeChildButton<QPushButton>(strip, QStringLiteral("button_highlight_fields"));
     buttonHighlightFields->setCheckable(true);
     buttonHighlightFields->setFixedHeight(32);
     buttonHighlightFields->setFocusPolicy(Qt::NoFocus);
@@ -748,8 +748,8 @@ void MainBoxUi::CreateBottomBar(QWidget* window)
     toolPage = MakeButton(bottomBar, "tool_page", 40, 28);
     toolPage->setMenu(displayMenu);
     toolZoomOut = MakeButton(bottomBar, "tool_zoomout", 28, 28);
-    toolScale = new QPushButton(QStringLiteral("100%"), bottomBar);
-    toolScale->setObjectName(QStringLiteral("tool_scale"));
+    toolScale = CWidgetUtils::MakeChildButton<QPushButton>(bottomBar, QStringLiteral("tool_scale"));
+    toolScale->setText(QStringLiteral("100%"));
     toolScale->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     toolScale->setMinimumWidth(64);
     toolScale->setFixedHeight(28);
