@@ -1,6 +1,7 @@
 // The page renderer on the real engine: the tiles the view asks for put together give exactly the
 // engine's direct render of the same area, whole pages arrive through the display module's requests,
-// and a closed document renders nothing.
+// a closed document renders nothing, and the first image of a common page takes the memory the
+// renderer readies for it.
 
 #include "kvtest.h"
 #include "pdffixtures.h"

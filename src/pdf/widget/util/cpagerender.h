@@ -74,7 +74,7 @@ public:
     // first page (the engine's context, the page's objects and fonts: a few hundred kilobytes)
     // follows it: 512 KB short of three huge pages, both fit in three; a block of 6 MB had the
     // heap's next header and all that memory clear a fourth one before the first page showed.
-    static const int kFirstImageBytes = (6 << 20) - (512 << 10);
+    static constexpr int kFirstImageBytes = (6 << 20) - (512 << 10);
 
     explicit CPageRender(QObject* parent = nullptr);
     ~CPageRender() override;
