@@ -17,7 +17,8 @@
 //              [--size WxH]   (the screen's size, 1600x1000 by default: on a smaller screen the
 //                              reference settles sooner, so fixed costs weigh more)
 //              [--threads]   (the viewer's cost at the last change, thread by thread: processor
-//                             time, time waiting for a processor, memory faults; medians by thread)
+//                             time, time waiting for a processor, memory faults; medians by thread;
+//                             resident memory and the part of it in huge pages)
 //
 // Both viewers run on one private session bus that the bench starts, as on a desktop, which always
 // has one: without it Qt's D-Bus client would start a bus of its own (dbus-launch) in every run,
@@ -289,6 +290,9 @@ struct ProcessCost
     // viewer does meanwhile, after its paint, counts in the figure though no screen shows it yet).
     std::vector<ThreadCost> threads;
     double duringGrabMs = 0;
+    // With --threads: resident memory and the part of it in huge pages, in KB (smaps_rollup).
+    long rssKb = 0;
+    long hugeKb = 0;
 };
 
 // The fields of a /proc stat line, numbered as proc(5) numbers them (1 is the id, 2 the name);
@@ -368,8 +372,16 @@ ProcessCost ReadProcessCost(pid_t pid, bool threads)
         cost.faults = Field(fields, 10);
         cost.majorFaults = Field(fields, 12);
     }
-    if (threads)
+    if (threads) {
         cost.threads = ReadThreadCosts(pid);
+        std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        for (std::string line; std::getline(rollup, line);) {
+            if (line.rfind("Rss:", 0) == 0)
+                cost.rssKb = std::atol(line.c_str() + 4);
+            else if (line.rfind("AnonHugePages:", 0) == 0)
+                cost.hugeKb = std::atol(line.c_str() + 14);
+        }
+    }
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::set<std::string> libraries;
     for (std::string line; std::getline(maps, line);) {
@@ -553,9 +565,11 @@ void PrintThreads(const ProcessCost& cost)
     double cpuMs = 0;
     long faults = 0;
     std::printf(
-        "    user %.0f ms, system %.0f ms, faults %ld (major %ld), %.1f ms while the change was grabbed; "
-        "by thread (processor ms, waited for one ms, times run, faults):\n",
-        cost.userMs, cost.systemMs, cost.faults, cost.majorFaults, cost.duringGrabMs);
+        "    user %.0f ms, system %.0f ms, faults %ld (major %ld), resident %ld KB (%ld KB in huge pages), "
+        "%.1f ms while the change was grabbed; by thread (processor ms, waited for one ms, times run, "
+        "faults):\n",
+        cost.userMs, cost.systemMs, cost.faults, cost.majorFaults, cost.rssKb, cost.hugeKb,
+        cost.duringGrabMs);
     for (const auto& [key, thread] : KeyedThreads(cost.threads)) {
         std::printf("    %-22s %7.1f %7.1f %6ld %7ld\n", key.c_str(), thread.cpuMs, thread.waitMs,
                     thread.slices, thread.faults);
@@ -571,11 +585,13 @@ struct ThreadRuns
 {
     std::vector<std::string> keys; // in the order first seen
     std::map<std::string, std::vector<ThreadCost>> runs;
-    std::vector<double> userMs, systemMs, faults, duringGrabMs;
+    std::vector<double> userMs, systemMs, faults, duringGrabMs, rssKb, hugeKb;
 
     void Add(const ProcessCost& cost)
     {
         duringGrabMs.push_back(cost.duringGrabMs);
+        rssKb.push_back(double(cost.rssKb));
+        hugeKb.push_back(double(cost.hugeKb));
         userMs.push_back(cost.userMs);
         systemMs.push_back(cost.systemMs);
         faults.push_back(double(cost.faults));
@@ -655,10 +671,10 @@ void ReportThreads(const ThreadRuns& threads)
     if (threads.userMs.empty())
         return;
     std::printf(
-        "    user %.0f ms, system %.0f ms, faults %.0f, %.1f ms while the change was grabbed; by thread "
-        "(processor ms, waited ms, times run, faults, runs):\n",
-        Median(threads.userMs), Median(threads.systemMs), Median(threads.faults),
-        Median(threads.duringGrabMs));
+        "    user %.0f ms, system %.0f ms, faults %.0f, resident %.0f KB (%.0f KB in huge pages), %.1f ms "
+        "while the change was grabbed; by thread (processor ms, waited ms, times run, faults, runs):\n",
+        Median(threads.userMs), Median(threads.systemMs), Median(threads.faults), Median(threads.rssKb),
+        Median(threads.hugeKb), Median(threads.duringGrabMs));
     for (const std::string& key : threads.keys) {
         const std::vector<ThreadCost>& runs = threads.runs.at(key);
         std::vector<double> cpu, wait, slices, faults;

@@ -1,6 +1,7 @@
 // The page renderer on the real engine: the tiles the view asks for put together give exactly the
 // engine's direct render of the same area, whole pages arrive through the display module's requests,
-// and a closed document renders nothing.
+// a closed document renders nothing, and the first image of a common page takes the memory the
+// renderer readies for it.
 
 #include "kvtest.h"
 #include "pdffixtures.h"
@@ -31,6 +32,8 @@ private slots:
     void visiblePagesArriveWhole();
     void closedDocumentRendersNothing();
     void stoppingEndsTheRenderInProgress();
+    void firstPageTakesTheReadiedMemory_data();
+    void firstPageTakesTheReadiedMemory();
 
 private:
     // A document core on the test file, laid out in a 1000 x 800 viewport.
@@ -208,6 +211,53 @@ void RenderPageEngineTest::stoppingEndsTheRenderInProgress()
     QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
     render->Stop();
     QCOMPARE(render->GetCachedImageCount(), 0);
+}
+
+void RenderPageEngineTest::firstPageTakesTheReadiedMemory_data()
+{
+    QTest::addColumn<QSizeF>("pageSize");
+    QTest::addColumn<float>("dpi");
+    const QSizeF a4(595.276, 841.89);
+    const QSizeF letter(612, 792);
+    for (const float dpi : {96.0f, 108.0f, 120.0f}) {
+        QTest::newRow(qPrintable(QStringLiteral("A4 at %1 dpi").arg(dpi))) << a4 << dpi;
+        QTest::newRow(qPrintable(QStringLiteral("US letter at %1 dpi").arg(dpi))) << letter << dpi;
+    }
+}
+
+// The memory the page renderer readies while the document opens serves its first image, a whole
+// common page at 100 %: a block too small for it would leave the image to fresh memory, every
+// page of it a first write, with the readied block kept unused besides.
+void RenderPageEngineTest::firstPageTakesTheReadiedMemory()
+{
+    QFETCH(QSizeF, pageSize);
+    QFETCH(float, dpi);
+    const QString path = m_dir.filePath(QStringLiteral("first.pdf"));
+    QVERIFY(WriteTestPdf(path, 1, pageSize));
+    // A fresh engine keeps no memory from the tests before.
+    PDFCORE_Destroy();
+    PDFCORE_INIT_INFO init{};
+    QCOMPARE(PDFCORE_Init(&init), 1);
+    PdfDocument document(true);
+    QCOMPARE(document.LoadFile(path.toUtf8().constData(), ""), 0);
+    size_t imageBytes = 0;
+    int readied = -1;
+    int readiedAgain = -1;
+    // On a thread of its own, as the renderer's worker readies the memory and draws.
+    std::thread([&] {
+        readied = PDFCORE_PrepareBitmapMemory(CPageRender::kFirstImageBytes, nullptr, nullptr);
+        const PdfBitmapPtr bitmap = document.RenderPageBitmap(0, 4, dpi / 72.0f, 0, nullptr, 0, nullptr);
+        if (!bitmap)
+            return;
+        imageBytes =
+            size_t(PDFCORE_GetBitmapStride(bitmap.get())) * size_t(PDFCORE_GetBitmapHeight(bitmap.get()));
+        // With the image holding the readied block, none of that size is left.
+        readiedAgain = PDFCORE_PrepareBitmapMemory(CPageRender::kFirstImageBytes, nullptr, nullptr);
+    }).join();
+    QCOMPARE(readied, CPageRender::kFirstImageBytes);
+    QVERIFY(imageBytes > 0);
+    QVERIFY2(imageBytes <= size_t(CPageRender::kFirstImageBytes), qPrintable(QString::number(imageBytes)));
+    QCOMPARE(readiedAgain, CPageRender::kFirstImageBytes);
 }
 
 KVTEST_MAIN(RenderPageEngineTest)

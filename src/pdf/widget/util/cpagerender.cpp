@@ -493,7 +493,6 @@ bool CPageRender::TakeRequest(PageRenderRequest* request)
 // page. It gives way as soon as a request (or the stop) is queued.
 void CPageRender::PrepareMemory()
 {
-    constexpr int kFirstImageBytes = 6 << 20;
     PDFCORE_PrepareBitmapMemory(
         kFirstImageBytes,
         [](void* user) {

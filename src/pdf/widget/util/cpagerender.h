@@ -68,6 +68,13 @@ public:
 
     static const int kMaxQueuedRequests = 128;
     static const int kMaxCachedImages = 64;
+    // The memory the worker readies for its first image while the document opens: a whole page of
+    // A4 or US letter at 100 % up to 120 dpi (A4 at 108 dpi takes 4.5 MB), or a tile. The block
+    // starts at a huge-page boundary of the worker's heap, and the worker's other memory up to the
+    // first page (the engine's context, the page's objects and fonts: a few hundred kilobytes)
+    // follows it: 512 KB short of three huge pages, both fit in three; a block of 6 MB had the
+    // heap's next header and all that memory clear a fourth one before the first page showed.
+    static constexpr int kFirstImageBytes = (6 << 20) - (512 << 10);
 
     explicit CPageRender(QObject* parent = nullptr);
     ~CPageRender() override;
