@@ -103,6 +103,8 @@ private:
 private slots:
     void initTestCase()
     {
+        if (!pdfcore::HeapIsTheCLibrarys())
+            QSKIP("a sanitizer's allocator takes the C library's place: there is no heap room to test");
         PDFCORE_INIT_INFO init{};
         QCOMPARE(PDFCORE_Init(&init), 1);
         m_file = m_dir.filePath(QStringLiteral("comment.pdf"));
@@ -152,7 +154,7 @@ private slots:
         QFETCH(bool, mapped);
         const size_t bytes = megabytes ? size_t(megabytes) << 20 : 1024;
         const auto check = [bytes] {
-            void* block = std::malloc(bytes);
+            void* block = std::calloc(1, bytes); // zeroed: the compiler warns of a fresh block read unwritten
             const int answer = block ? int(pdfcore::IsMappedOnItsOwn(block)) : -1;
             std::free(block);
             return answer;

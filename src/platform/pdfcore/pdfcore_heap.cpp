@@ -185,12 +185,26 @@ size_t MakeMoreRoom()
 bool pdfcore::IsMappedOnItsOwn(const void* block)
 {
 #ifdef __GLIBC__
+    if (!HeapIsTheCLibrarys())
+        return true; // another allocator's header: nothing to advise
     constexpr size_t kMappedBit = 0x2;
     return (static_cast<const size_t*>(block)[-1] & kMappedBit) != 0;
 #else
     (void)block;
     return true;
 #endif
+}
+
+// Address and thread sanitizers put allocators of their own in the C library's place (their
+// runtimes define these); the heap's room and its huge pages are the C library's.
+extern "C" void __asan_init() __attribute__((weak));
+extern "C" void __tsan_init() __attribute__((weak));
+
+bool pdfcore::HeapIsTheCLibrarys()
+{
+    void (*asan)() = __asan_init;
+    void (*tsan)() = __tsan_init;
+    return !asan && !tsan;
 }
 
 void pdfcore::KeepThreadHeapInHugePages()
@@ -217,7 +231,7 @@ void pdfcore::PrepareThreadHeap(bool drawsPages)
 
 extern "C" int PDFCORE_PrepareHeapMemory(int bytes)
 {
-    if (bytes < int(2 * kHugePageBytes) || size_t(bytes) > kMaxRoomBytes)
+    if (bytes < int(2 * kHugePageBytes) || size_t(bytes) > kMaxRoomBytes || !pdfcore::HeapIsTheCLibrarys())
         return 0;
     // The values the C library's own adjustment reaches once a block of 32 MB was freed, from the
     // start: blocks of a page image's or a decoded font's size stay on the heap, and are used again

@@ -8,4 +8,8 @@ namespace pdfcore {
 // locks; true (nothing to advise) with a C library whose headers are not known here.
 bool IsMappedOnItsOwn(const void* block);
 
+// False where a sanitizer's allocator takes the C library's place: the heap's room cannot be made
+// there.
+bool HeapIsTheCLibrarys();
+
 } // namespace pdfcore
