@@ -51,3 +51,6 @@ double BenchNowMs();        // a monotonic clock in milliseconds
 double BenchPeakMemoryMb(); // the process's peak resident memory so far
 // The pages of the options as 0-based indexes [first, last] clamped to pageCount.
 void BenchPageRange(const BenchOptions& options, int pageCount, int* first, int* last);
+// The memory a renderer readies for its first bitmap while the document opens, as the view's renderer
+// does (a page of A4 or US letter at 96 dpi takes 3.4 to 3.6 MB).
+constexpr int kBenchFirstBitmapBytes = 6 << 20;

@@ -231,10 +231,6 @@ void RenderPages(const BenchOptions& options, PdfDocument& doc, std::atomic<int>
     totals->pageFaults += ThreadPageFaults() - faultsStart;
 }
 
-// The memory a render thread readies for its first bitmap while the document opens, as the view's
-// renderer does (a page of A4 or US letter at 96 dpi takes 3.4 to 3.6 MB).
-constexpr int kFirstBitmapBytes = 6 << 20;
-
 // The document as the opening thread left it, handed to the render threads once it is open.
 class OpenedDocument
 {
@@ -289,7 +285,7 @@ int RunRender(const BenchOptions& options)
     std::atomic<double> renderStart{0};
     auto worker = [&](int index) {
         PDFCORE_PrepareBitmapMemory(
-            kFirstBitmapBytes,
+            kBenchFirstBitmapBytes,
             [](void* user) { return static_cast<OpenedDocument*>(user)->IsDone() ? 0 : 1; }, &handover);
         int first = 0;
         int last = -1;

@@ -26,8 +26,6 @@
 namespace {
 
 constexpr int kMaxProcesses = 64;
-// As the threads' render: the memory a renderer readies for its first bitmap.
-constexpr int kFirstBitmapBytes = 6 << 20;
 
 // Written by one process each, read by the bench once all have ended.
 struct ProcessShare
@@ -71,7 +69,7 @@ long PageFaults()
 void RunOne(const BenchOptions& options, SharedRun* run, int index, int processes, double benchStart)
 {
     ProcessShare& share = run->shares[index];
-    PDFCORE_PrepareBitmapMemory(kFirstBitmapBytes, nullptr, nullptr);
+    PDFCORE_PrepareBitmapMemory(kBenchFirstBitmapBytes, nullptr, nullptr);
     PdfDocument document(true);
     const bool opened = document.LoadFileLazily(options.file.toUtf8().constData(), "") == 0;
     share.openMs = BenchNowMs() - benchStart;
