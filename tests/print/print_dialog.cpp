@@ -13,6 +13,7 @@
 #include "printlayout.h"
 #include "printmoduleloader.h"
 #include "printprogresswidget.h"
+#include "threadspy.h"
 
 #include <cfilechooser.h>
 #include <cskinmgr.h>
@@ -447,7 +448,7 @@ private slots:
         const QString out = m_dir.filePath(QStringLiteral("cancel-out.pdf"));
         CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
         QSignalSpy finished(box.get(), &QDialog::finished);
-        QSignalSpy progress(box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress);
+        ThreadSpy progress(box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress);
         // The job holds after its first sheet until the user has answered, however fast it is.
         QSemaphore held;
         connect(

@@ -4,10 +4,10 @@
 
 #include "cprintrender.h"
 #include "printfixtures.h"
+#include "threadspy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace PrintFixtures;
@@ -42,11 +42,11 @@ class PrintEngine : public QObject
     }
 
     // Runs a job and answers whether it reported success.
-    static bool RunJob(CPrintRender& engine, const PrintSettings& settings, QSignalSpy* progress = nullptr)
+    static bool RunJob(CPrintRender& engine, const PrintSettings& settings)
     {
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
         engine.RenderPageToDevice(settings);
-        if (!finished.wait(120000) && finished.isEmpty())
+        if (!finished.Wait(1, 120000))
             return false;
         return finished.first().first().toBool();
     }
@@ -78,7 +78,7 @@ private slots:
         PrintSettings settings = Settings(4, SheetChoice{0, 1, 1, 0, 0, 0});
         settings.orientation = orientation;
         settings.margins = QMargins(20, 20, 20, 20);
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
         engine.RenderPageToWidget(0, settings);
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000);
         QVERIFY(finished.first().first().toBool());
@@ -100,7 +100,7 @@ private slots:
         CPrintRender engine;
         QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("coalesce.pdf"), 4), QString()));
         const PrintSettings settings = Settings(4, SheetChoice{0, 1, 1, 0, 0, 0});
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
         for (int round = 0; round < 6; ++round)
             engine.RenderPageToWidget(round % 4, settings);
         engine.RenderPageToWidget(2, settings);
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(engine.LoadDocument(Fixture(QStringLiteral("four.pdf"), 4), QString()));
         PrintSettings settings = Settings(4, SheetChoice{1, 2, 2, 0, 0, 0});
         settings.outputFile = m_dir.filePath(QStringLiteral("four-2x2.pdf"));
-        QSignalSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
+        ThreadSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
         QVERIFY(RunJob(engine, settings));
         QCOMPARE(progress.size(), 1);
         QCOMPARE(progress.first(), (QList<QVariant>{1, 1}));
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("earlier");
         old.close();
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
         connect(
             &engine, &CPrintRender::SignalPageRenderToDeviceProgress, &engine,
             [&engine](int value, int) {

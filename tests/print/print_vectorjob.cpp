@@ -7,12 +7,12 @@
 #include "cprintrender.h"
 #include "cprintspooler.h"
 #include "printfixtures.h"
+#include "threadspy.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace PrintFixtures;
@@ -93,18 +93,18 @@ class PrintVectorJob : public QObject
 
     static bool RunJob(CPrintRender& engine, const PrintSettings& settings)
     {
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToDeviceFinished);
         engine.RenderPageToDevice(settings);
-        if (!finished.wait(120000) && finished.isEmpty())
+        if (!finished.Wait(1, 120000))
             return false;
         return finished.first().first().toBool();
     }
 
     static QImage Preview(CPrintRender& engine, int sheet, const PrintSettings& settings)
     {
-        QSignalSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        ThreadSpy finished(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
         engine.RenderPageToWidget(sheet, settings);
-        if (!finished.wait(60000) && finished.isEmpty())
+        if (!finished.Wait(1, 60000))
             return QImage();
         return finished.first().first().toBool() ? engine.GetPreviewImage() : QImage();
     }
