@@ -5,17 +5,20 @@
 // point (0, 0) on the screen is where the server shows it, and the screen there shows its picture.
 //
 // The suite needs the X11 platform: run anywhere else, it starts itself again on a private X
-// server (xvfb-run).
+// server (Xvfb).
 #include "cwindowplace.h"
 #include "kvtest.h"
+#include "privatex.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <functional>
 
 // Xlib's macros clash with Qt's names: it comes after every Qt header.
@@ -177,21 +180,24 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("KORVAN_PRIVATE_X")) {
         QCoreApplication app(argc, argv);
-        QProcess run;
+        QTemporaryDir folder;
+        KvTest::PrivateX display(folder.path());
+        QString why;
+        if (!display.Start(&why)) {
+            std::fprintf(stderr, "%s\n", qPrintable(why));
+            return 1;
+        }
+        KvTest::GroupProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("KORVAN_PRIVATE_X"), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.remove(QStringLiteral("DISPLAY"));
+        display.AddTo(environment);
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList arguments{QStringLiteral("-a"), QStringLiteral("-s"),
-                              QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                              QCoreApplication::applicationFilePath()};
-        arguments += QCoreApplication::arguments().mid(1);
-        run.start(QStringLiteral("xvfb-run"), arguments);
-        if (!run.waitForFinished(120000))
-            return 1;
-        return run.exitStatus() == QProcess::NormalExit ? run.exitCode() : 1;
+        run.StartInGroup(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+        const bool finished = run.waitForFinished(120000);
+        run.KillGroup();
+        return finished && run.exitStatus() == QProcess::NormalExit ? run.exitCode() : 1;
     }
     KvTest::PrepareEnvironment();
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs one command on the X server that xvfb-run started, under a light window manager, so the
-# program meets focus, stacking, popups and drags as on a desktop: openbox is started first and
-# the command only once openbox manages the screen. Answers the command's exit code; openbox ends
-# with it.
+# Runs one command on the X server DISPLAY names (the runner's private one), under a light window
+# manager, so the program meets focus, stacking, popups and drags as on a desktop: openbox is
+# started first and the command only once openbox manages the screen. Answers the command's exit
+# code; openbox ends with it.
 set -u
 
 ready="${HOME:?}/openbox-ready"

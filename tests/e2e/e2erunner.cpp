@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <privatex.h>
+
 namespace E2ERunner {
 
 QString BinDir()
@@ -58,21 +60,26 @@ Result RunInHome(const QString& h, const QString& caseName, const QStringList& a
     for (auto it = env.cbegin(); it != env.cend(); ++it)
         e.insert(QStringLiteral("KORVAN_E2E_") + it.key(), it.value());
 
-    QProcess program;
+    // The program runs on an X server of its own under a window manager (see e2edesktop.sh), so
+    // several suites can run at once. The server and everything the run started end with the run,
+    // also when it runs out of time.
+    KvTest::PrivateX display(h);
+    QString why;
+    if (!display.Start(&why)) {
+        result.programLog = why;
+        return result;
+    }
+    display.AddTo(e);
+    KvTest::GroupProcess program;
     program.setProcessEnvironment(e);
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.setWorkingDirectory(h);
-    // The program runs under a window manager of its own display (see e2edesktop.sh), so several
-    // suites can run at once.
-    QStringList xvfbArgs{QStringLiteral("-a"), QStringLiteral("-s"),
-                         QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                         QStringLiteral(KORVAN_E2E_DESKTOP), BinDir() + QStringLiteral("/Korvan")};
-    program.start(QStringLiteral("xvfb-run"), xvfbArgs + args);
+    program.StartInGroup(QStringLiteral(KORVAN_E2E_DESKTOP),
+                         QStringList{BinDir() + QStringLiteral("/Korvan")} + args);
     result.finished = program.waitForFinished(timeoutMs);
-    if (!result.finished) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    // A second instance or a helper the case started may outlive the program.
+    program.KillGroup();
+    display.Stop();
     result.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
     result.programLog = QString::fromLocal8Bit(program.readAll());
     QFile log(caseLog);

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the built program on a private X server (xvfb-run) under a light window manager (openbox)
+// Runs the built program on a private X server (Xvfb) under a light window manager (openbox)
 // with the in-process driver and one named case, in a home folder of its own, and answers how it
 // ended.
 
