@@ -1,4 +1,5 @@
 #include "kvtest.h"
+#include "modalguard.h"
 #include "pdffixtures.h"
 #include "shellfixture.h"
 
@@ -57,6 +58,21 @@ private slots:
         ShellFixture::Prepare();
         QVERIFY(ShellFixture::WritePdf(m_dir.filePath(QStringLiteral("doc.pdf"))));
         QVERIFY(ShellFixture::WritePdf(m_dir.filePath(QStringLiteral("other.pdf"))));
+    }
+
+    // Whatever a case opened goes with it, also when the case failed half-way: a box, a window or
+    // a scripted answer left behind would make every later case fail behind it.
+    void cleanup()
+    {
+        const QStringList dialogs = KvTest::CloseShownDialogs();
+        Manager()->DestroyMainViews();
+        ShellFixture::AnswerMessages(3);
+        ShellFixture::TakeMessageTips();
+        ShellFixture::TakeMessageTexts();
+        PswBox::SetPresetAnswer(nullptr);
+        Manager()->ThemeTimer().setInterval(1000);
+        QVERIFY2(dialogs.isEmpty(),
+                 qPrintable(QStringLiteral("left shown: ") + dialogs.join(QLatin1Char('\n'))));
     }
 
     void handedOverFileOpensInTheCurrentWindow()

@@ -125,6 +125,19 @@ void ExpectModal()
         Guard()->Expect();
 }
 
+QStringList CloseShownDialogs()
+{
+    QStringList shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        shown << Describe(dialog);
+        dialog->reject();
+    }
+    return shown;
+}
+
 ModalsAnsweredByTest::ModalsAnsweredByTest()
 {
     if (Guard())

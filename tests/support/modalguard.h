@@ -7,6 +7,8 @@
 // answers a real dialog itself (from a timer that looks for QApplication::activeModalWidget())
 // announces it first with ExpectModal, or answers them all within a ModalsAnsweredByTest scope.
 
+#include <QStringList>
+
 #include <functional>
 
 class QDialog;
@@ -22,6 +24,11 @@ void GuardModalDialogs(ModalClaim claim = {});
 
 // The next dialog to run modally in the running test function is the test's own to answer.
 void ExpectModal();
+
+// Rejects every dialog still shown (a box a failed step left up, or one shown without its own loop)
+// and answers what each showed, so that a suite's cleanup leaves nothing behind for the next test
+// function.
+QStringList CloseShownDialogs();
 
 // While alive, every dialog that runs modally is the test's own to answer (a watcher that closes
 // whatever comes up).
