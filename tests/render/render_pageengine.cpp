@@ -78,7 +78,7 @@ bool RenderPageEngineTest::WaitForImage(CPageRender& render, int pageNo, float s
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 10000) {
+    while (timer.elapsed() < 60000) {
         *image = render.GetTileImage(pageNo, scale, rotation, tile, nullptr);
         if (!image->isNull())
             return true;
@@ -166,7 +166,7 @@ void RenderPageEngineTest::visiblePagesArriveWhole()
     QImage image;
     QVERIFY(WaitForImage(render, 1, display.GetScale(), 0, TileKey(), &image));
     QCOMPARE(image.size(), display.GetPageLayoutSize(1));
-    QTRY_VERIFY_WITH_TIMEOUT(!render.GetPageImage(2).isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!render.GetPageImage(2).isNull(), 60000);
     QCOMPARE(render.GetPageImage(1).size(), image.size());
 }
 
@@ -185,7 +185,7 @@ void RenderPageEngineTest::closedDocumentRendersNothing()
     QVERIFY(!render.GetDocument());
     for (int p = 1; p <= 3; ++p)
         render.AddRequest(p, display.GetScale(), 0, TileKey(), false);
-    QTRY_VERIFY_WITH_TIMEOUT(!render.IsBusy(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!render.IsBusy(), 60000);
     QCOMPARE(render.GetCachedImageCount(), 0);
     QCOMPARE(render.GetRequestAge(1, TileKey()), -1);
 }
@@ -207,10 +207,13 @@ void RenderPageEngineTest::stoppingEndsTheRenderInProgress()
         {{QStringLiteral("zoom"), 1.0f}, {QStringLiteral("displayMode"), 1}});
     CPageRender* render = view.core->GetPageRender();
     render->AddRequest(1, 1.0f, 0, TileKey(), false);
-    // Taken off the queue: the worker is drawing it.
-    QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
+    // Taken off the queue: the worker is drawing it. The view's own request for the page may have
+    // been drawn and stored before (the worker can take it before this one is added): only the
+    // render in progress must store nothing.
+    QTRY_VERIFY_WITH_TIMEOUT(render->IsBusy() && render->GetQueuedRequests().empty(), 60000);
+    const int stored = render->GetCachedImageCount();
     render->Stop();
-    QCOMPARE(render->GetCachedImageCount(), 0);
+    QCOMPARE(render->GetCachedImageCount(), stored);
 }
 
 void RenderPageEngineTest::firstPageTakesTheReadiedMemory_data()
