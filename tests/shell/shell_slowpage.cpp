@@ -8,13 +8,13 @@
 #include "shellfixture.h"
 
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
@@ -33,11 +33,12 @@
 
 namespace {
 
-// Far more than the page's render takes to start, far less than the render itself (tens of
-// seconds of processor time): a step that waits for the document lasts until the render ends.
-constexpr int kAnswerMs = 4000;
-// Enough triangles that the first page takes well over ten seconds to draw.
+// Enough triangles that the first page takes well over ten seconds to draw: a step that waited for
+// the document would end only after its render. The steps are checked against the render, not
+// against a clock, so a loaded machine makes no difference.
 constexpr int kSlowShapes = 500000;
+// Only a bound for a wait that a fault would make endless.
+constexpr int kWaitMs = 60000;
 
 MainBox* OpenBox(MainView& window, const QString& path)
 {
@@ -71,17 +72,52 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Milliseconds until a zero timer posted now runs on the GUI thread (-1: not within the bound).
-qint64 TimerAnswer()
+// Whether a zero timer posted now runs on the GUI thread.
+bool TimerAnswers()
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 answered = -1;
-    QTimer::singleShot(0, [&] { answered = clock.elapsed(); });
-    if (!QTest::qWaitFor([&] { return answered >= 0; }, kAnswerMs * 4))
-        return -1;
-    return answered;
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    return QTest::qWaitFor([&] { return answered; }, kWaitMs);
 }
+
+// The view renderer's slow render, watched from the moment the worker draws it: whether it is still
+// going (no request was worked off since) and, once it ended, whether it stored its picture.
+class RenderWatch
+{
+public:
+    explicit RenderWatch(CPageRender* render) : m_render(render)
+    {
+        QObject::connect(
+            render, &CPageRender::SignalPageRendered, &m_context,
+            [this] {
+                // On the worker's thread, as the request is worked off (stopped or drawn).
+                if (!m_ended.exchange(true))
+                    m_storedAtEnd = m_render->GetCachedImageCount();
+            },
+            Qt::DirectConnection);
+    }
+
+    // Waits until the worker has taken the page off the queue and draws it.
+    bool WaitForRender()
+    {
+        if (!QTest::qWaitFor([this] { return m_render->IsBusy() && m_render->GetQueuedRequests().empty(); },
+                             kWaitMs))
+            return false;
+        m_storedAtStart = m_render->GetCachedImageCount();
+        m_ended = false;
+        return true;
+    }
+    bool StillDrawing() const { return !m_ended; }
+    // The render ended without storing its picture: it was stopped, not waited for.
+    bool StoppedWithoutPicture() const { return m_ended && m_storedAtEnd == m_storedAtStart; }
+
+private:
+    CPageRender* m_render;
+    QObject m_context;
+    std::atomic<bool> m_ended{false};
+    std::atomic<int> m_storedAtStart{-1};
+    std::atomic<int> m_storedAtEnd{-1};
+};
 
 // Closes every popup menu that comes up while alive and counts them.
 class MenuCloser
@@ -128,79 +164,61 @@ private slots:
         ShowWindow(window);
         MainBox* plain = OpenBox(window, m_dir.filePath(QStringLiteral("plain.pdf")));
         QVERIFY(plain);
-        QElapsedTimer step;
-        const auto answered = [&step](const char* what) {
-            const qint64 took = step.elapsed();
-            if (took >= kAnswerMs)
-                qWarning("%s took %lld ms", what, took);
-            return took < kAnswerMs;
-        };
 
         // The window opens while its first page is drawn (the form strip asks about the fields).
-        step.start();
+        // Each step below must be answered while that render still goes on.
         MainBox* slow = OpenBox(window, m_dir.filePath(QStringLiteral("slow.pdf")));
         QVERIFY(slow);
         QTRY_COMPARE(window.CurrentPageWidget(), slow);
-        CPageRender* render = PageRender(slow);
-        QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
-        QVERIFY(answered("opening the document"));
+        RenderWatch render(PageRender(slow));
+        QVERIFY(render.WaitForRender());
         QPointer<MainBox> watched(slow);
         const MainBoxUi& ui = slow->UiForTest();
         CThumbListView* list = ui.thumbnailPage->GetListView();
 
-        step.start();
-        const qint64 timer = TimerAnswer();
-        QVERIFY2(timer >= 0 && timer < kAnswerMs, qPrintable(QString::number(timer)));
+        QVERIFY(TimerAnswers());
+        QVERIFY2(render.StillDrawing(), "a timer");
 
         // The thumbnails list the pages and follow the view to page 2 while page 1 still draws.
-        step.start();
         QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && list->model() && list->model()->rowCount() == 3,
-                                 kAnswerMs);
+                                 kWaitMs);
         ui.pdfWidget->GotoPage(2);
-        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 2, kAnswerMs);
-        QTRY_COMPARE_WITH_TIMEOUT(list->currentIndex().row(), 1, kAnswerMs);
-        QVERIFY(answered("going to page 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(list->currentIndex().row(), 1, kWaitMs);
+        QVERIFY2(render.StillDrawing(), "going to page 2");
         // A click on a thumbnail takes the view back.
-        step.start();
         const QModelIndex first = list->model()->index(0, 0);
         list->scrollTo(first);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(first).center());
-        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 1, kAnswerMs);
-        QVERIFY(answered("clicking the first thumbnail"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.pdfWidget->GetCurrentPage(), 1, kWaitMs);
+        QVERIFY2(render.StillDrawing(), "clicking the first thumbnail");
 
         // The pointer over the page (links and text under it are looked up) and a scroll wheel turn.
-        step.start();
         QWidget* viewport = ui.pdfWidget->viewport();
         for (int i = 1; i <= 5; ++i)
             QTest::mouseMove(viewport, QPoint(viewport->width() * i / 6, viewport->height() / 2));
-        QVERIFY(answered("moving the pointer over the page"));
+        QVERIFY2(render.StillDrawing(), "moving the pointer over the page");
 
         // Another tab and back.
-        step.start();
         window.TabBar()->SetCurrentIndex(0);
-        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), plain, kAnswerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), plain, kWaitMs);
         window.TabBar()->SetCurrentIndex(1);
-        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), slow, kAnswerMs);
-        QVERIFY(answered("switching tabs"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), slow, kWaitMs);
+        QVERIFY2(render.StillDrawing(), "switching tabs");
 
         // A right-click on the page: the GUI goes on; the menu, which needs what lies under the
         // pointer, waits for the page (menus run their own event loop: a timer closes any).
-        step.start();
         MenuCloser closer;
         RightClick(viewport);
-        QVERIFY(answered("a right-click on the page"));
+        QVERIFY2(render.StillDrawing(), "a right-click on the page");
         QCOMPARE(closer.Shown(), 0);
         // A press elsewhere drops the menu still waiting.
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 
-        // Each step was answered while the page was still being drawn, not after its render ended.
-        QVERIFY(render->IsBusy());
-
-        // Closing the tab stops the render.
-        step.start();
+        // Closing the tab stops the render: it ends without its picture.
         window.SlotCloseTab(1);
-        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kAnswerMs);
-        QVERIFY(answered("closing the tab"));
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kWaitMs);
+        QVERIFY(render.StoppedWithoutPicture());
         QCOMPARE(window.TabBar()->GetCount(), 1);
     }
 
@@ -225,17 +243,18 @@ private slots:
         PDFCORE_OBJECT_ID second{};
         QVERIFY(document.GetPageId(1, &second));
 
-        // The render: holds the document until the question was answered, or for a long while.
+        // The render: holds the document until the question was answered, or for a long while; a
+        // question that waited for the document would only be answered after the render let go.
         std::promise<void> held;
         std::promise<void> answered;
+        std::atomic<bool> released{false};
         std::thread renderer([&] {
             auto lock = document.HoldForTest();
             held.set_value();
             answered.get_future().wait_for(std::chrono::seconds(30));
+            released = true;
         });
         held.get_future().wait();
-        QElapsedTimer clock;
-        clock.start();
         PDFCORE_OBJECT_ID id{};
         bool right = false;
         switch (question) {
@@ -252,11 +271,11 @@ private slots:
             right = document.GetFormInfo().fieldCount == 0;
             break;
         }
-        const qint64 took = clock.elapsed();
+        const bool whileHeld = !released;
         answered.set_value();
         renderer.join();
         QVERIFY(right);
-        QVERIFY2(took < kAnswerMs, qPrintable(QString::number(took)));
+        QVERIFY(whileHeld);
     }
 
     // The program's end releases each window's documents: a render in progress is stopped.
@@ -266,14 +285,12 @@ private slots:
         ShowWindow(window);
         MainBox* slow = OpenBox(window, m_dir.filePath(QStringLiteral("slow.pdf")));
         QVERIFY(slow);
-        CPageRender* render = PageRender(slow);
-        QTRY_VERIFY(render->IsBusy() && render->GetQueuedRequests().empty());
+        RenderWatch render(PageRender(slow));
+        QVERIFY(render.WaitForRender());
         QPointer<MainBox> watched(slow);
-        QElapsedTimer step;
-        step.start();
         window.ReleaseDocuments();
-        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kAnswerMs);
-        QVERIFY2(step.elapsed() < kAnswerMs, qPrintable(QString::number(step.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), kWaitMs);
+        QVERIFY(render.StoppedWithoutPicture());
     }
 
     // A page that draws for a second or so is shown once its render ends.
