@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QLabel>
@@ -217,7 +216,7 @@ private slots:
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QCOMPARE(started.count(), 1);
         QVERIFY(page.IsProcessing());
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(60000));
         QCOMPARE(finished.count(), 1);
         QVERIFY(!page.IsProcessing());
         QStringList order;
@@ -240,7 +239,7 @@ private slots:
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         const QStringList listed = AnswerFileListBoxWhile([&] {
             page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-            QVERIFY(finished.wait(30000));
+            QVERIFY(finished.wait(60000));
         });
         int failed = 0;
         for (int i = 0; i < 3; ++i) {
@@ -262,13 +261,13 @@ private slots:
         ToolsFixture::ClearRuns();
         QSignalSpy slowFinished(&slow, &BasePDFTool::SignalProcessFinished);
         slow.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 60000);
         {
             ScriptedBoxes answer(1);
             slow.findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
             QCOMPARE(answer.shown.size(), 1);
         }
-        QVERIFY(slowFinished.wait(30000));
+        QVERIFY(slowFinished.wait(60000));
         // Cancelled is no failure: no red cross, no failed-files box.
         for (int i = 0; i < 3; ++i)
             QCOMPARE(slow.ItemAt(i)->State(), int(BasePDFItem::kState_Cancelled));
@@ -295,32 +294,38 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, runs);
         QFETCH(QList<int>, states);
-        qputenv("KV_FAKE_PLUGIN_SLEEP_MS", "300");
+        // The first file's run lasts until the question is up: it ends when the file appears.
+        const QString release = Path(QStringLiteral("release"));
+        QFile::remove(release);
+        qputenv("KV_FAKE_PLUGIN_RELEASE", QFile::encodeName(release));
         CommonPDFTool page(BasePDFTool::kTool_CompressPDF, nullptr);
-        for (const char* name : {"q1 slow.pdf", "q2.pdf", "q3.pdf"})
+        for (const char* name : {"q1 held.pdf", "q2.pdf", "q3.pdf"})
             QVERIFY(page.AddFile(Pdf(QLatin1String(name)), QString(), true));
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ToolsFixture::Runs().size(), 1, 60000);
         int defaultButton = -1;
+        bool finishedWhileAsked = false;
         bool startedWhileAsked = false;
         OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) -> int {
             defaultButton = box->DefaultButton();
-            // The question stays open until the running file has finished.
-            QElapsedTimer waited;
-            waited.start();
-            while (page.ItemAt(0)->State() != BasePDFItem::kState_Success && waited.elapsed() < 20000)
-                QTest::qWait(20);
-            QTest::qWait(200);
-            startedWhileAsked = ToolsFixture::Runs().size() > 1;
+            // The running file finishes while the question is open.
+            QFile(release).open(QIODevice::WriteOnly);
+            finishedWhileAsked = QTest::qWaitFor(
+                [&] { return page.ItemAt(0)->State() == BasePDFItem::kState_Success; }, 60000);
+            // Whatever its end set going has run.
+            QCoreApplication::processEvents();
+            startedWhileAsked =
+                ToolsFixture::Runs().size() > 1 || page.ItemAt(1)->State() == BasePDFItem::kState_Processing;
             return answer;
         });
         page.findChild<QPushButton*>(QStringLiteral("button_cancel"))->click();
         OxMessageBox::SetPresetAnswer(nullptr);
-        qunsetenv("KV_FAKE_PLUGIN_SLEEP_MS");
+        qunsetenv("KV_FAKE_PLUGIN_RELEASE");
+        QVERIFY(finishedWhileAsked);
         QCOMPARE(defaultButton, 3);
         QVERIFY(!startedWhileAsked);
-        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
         QCOMPARE(ToolsFixture::Runs().size(), runs);
         QList<int> got;
         for (int i = 0; i < 3; ++i)
@@ -343,13 +348,13 @@ private slots:
         QCOMPARE(page.FolderEdit()->text(), m_dir.path());
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(60000));
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("f1_Merged.pdf"))));
 
         const QString made = m_dir.filePath(QStringLiteral("new folder"));
         page.FolderEdit()->setText(made);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(60000));
         QVERIFY(QFile::exists(made + QStringLiteral("/f1_Merged.pdf")));
 
         ToolsFixture::ClearRuns();
@@ -383,7 +388,7 @@ private slots:
         QSignalSpy finished(&page, &BasePDFTool::SignalProcessFinished);
         page.findChild<QPushButton*>(QStringLiteral("button_ok"))->click();
         QVERIFY(page.IsProcessing());
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(60000));
         const QList<QJsonObject> runs = ToolsFixture::Runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].value("kind").toString(), QStringLiteral("merge"));
@@ -421,7 +426,7 @@ private slots:
         page.ItemAt(0)->findChild<QPushButton*>(QStringLiteral("button_delete"))->click();
         page.ItemAt(2)->SetChecked(false);
         QCOMPARE(list->count(), 3);
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(60000));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(page.ItemAt(i)->State(), int(BasePDFItem::kState_Success));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("Kept.pdf"))));

@@ -2,12 +2,14 @@
 // the way the real plug-in does (settings file after -jar, Base64 paths, the -sign check against
 // the settings file's "sign_key"), appends what it received as one JSON line to the file named by
 // KV_FAKE_PLUGIN_LOG, and then follows a scenario: KV_FAKE_PLUGIN_SCENARIO when set, else a word
-// in an input's file name ("crash", "fail", "hang", "slow"), else "ok".
+// in an input's file name ("crash", "fail", "hang", "slow", "held"), else "ok".
 //   ok    writes a small output and exits 0
 //   fail  writes a partial output and exits 3
 //   crash writes a partial output and aborts
 //   hang  ignores SIGTERM and sleeps until killed
 //   slow  sleeps KV_FAKE_PLUGIN_SLEEP_MS (default two seconds), then as ok
+//   held  waits until the file KV_FAKE_PLUGIN_RELEASE names exists (at most two minutes), then as
+//         ok: the test decides when the run ends
 // An input whose name holds "unreadable" is left out as the real plug-in leaves out a picture it
 // cannot read: a "skipped=" line, and the run goes on with the others. The record also holds the
 // passwords read from standard input, the process's own command line as /proc shows it to other
@@ -128,7 +130,7 @@ int main(int argc, char** argv)
         scenario = QStringLiteral("ok");
         for (const QString& input : inputs) {
             const QString name = QFileInfo(input).fileName();
-            for (const char* word : {"crash", "fail", "hang", "slow"}) {
+            for (const char* word : {"crash", "fail", "hang", "slow", "held"}) {
                 if (name.contains(QLatin1String(word)))
                     scenario = QLatin1String(word);
             }
@@ -172,6 +174,11 @@ int main(int argc, char** argv)
                            ? qEnvironmentVariableIntValue("KV_FAKE_PLUGIN_SLEEP_MS")
                            : 2000;
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+    if (scenario == QLatin1String("held")) {
+        const QString release = QString::fromLocal8Bit(qgetenv("KV_FAKE_PLUGIN_RELEASE"));
+        for (int waited = 0; !QFile::exists(release) && waited < 120000; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (scenario == QLatin1String("fail") || scenario == QLatin1String("crash")) {
         WriteOutput(output, kind, true);
