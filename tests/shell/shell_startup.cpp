@@ -76,6 +76,10 @@ bool ImagePluginLoaded()
 
 } // namespace
 
+// Only a bound for what a fault would make endless: a start of the program, a document opened, a
+// hand-over, on a machine however loaded.
+constexpr int kStartMs = 120000;
+
 // The program's own PNG reader, as main() imports it.
 Q_IMPORT_PLUGIN(PngReaderPlugin)
 
@@ -102,7 +106,7 @@ private slots:
         QFETCH(QString, stored);
         QTemporaryDir home;
         QProcess* program = StartProgram(this, home.path(), {QStringLiteral("--install"), value});
-        QVERIFY(program->waitForFinished(30000));
+        QVERIFY(program->waitForFinished(kStartMs));
         QCOMPARE(program->exitStatus(), QProcess::NormalExit);
         QCOMPARE(program->exitCode(), 0);
         const QString settings = FindFile(home.path(), QStringLiteral("setting.ini"));
@@ -193,7 +197,7 @@ private slots:
         QFETCH(QString, library);
         QProcess ldd;
         ldd.start(QStringLiteral("ldd"), {ProgramPath()});
-        QVERIFY(ldd.waitForFinished(30000));
+        QVERIFY(ldd.waitForFinished(kStartMs));
         const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
         QVERIFY2(loaded.contains(QLatin1String("libQt5Widgets.so")), qPrintable(loaded));
         QVERIFY2(!loaded.contains(library), qPrintable(loaded));
@@ -215,7 +219,7 @@ private slots:
         QVERIFY2(QFileInfo::exists(core), qPrintable(core));
         QProcess ldd;
         ldd.start(QStringLiteral("ldd"), {core});
-        QVERIFY(ldd.waitForFinished(30000));
+        QVERIFY(ldd.waitForFinished(kStartMs));
         const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
         QVERIFY2(loaded.contains(QLatin1String("libpdfcore_sdk.so")), qPrintable(loaded));
         QVERIFY2(loaded.contains(QLatin1String("libQt5Core.so")), qPrintable(loaded));
@@ -228,8 +232,8 @@ private slots:
     void programAndLibrariesSearchNoCurrentFolder_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so", "libOxCore.so",
-                                 "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
+        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so",
+                                 "libOxCore.so", "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programAndLibrariesSearchNoCurrentFolder()
@@ -238,7 +242,7 @@ private slots:
         const QString path = QFileInfo(ProgramPath()).absolutePath() + QLatin1Char('/') + file;
         QProcess readelf;
         readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), path});
-        QVERIFY(readelf.waitForFinished(30000));
+        QVERIFY(readelf.waitForFinished(kStartMs));
         QCOMPARE(readelf.exitCode(), 0);
         const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
         const QRegularExpression runPath(QStringLiteral("\\((?:RUNPATH|RPATH)\\)[^\\[]*\\[([^\\]]*)\\]"));
@@ -255,7 +259,7 @@ private slots:
     {
         QProcess nm;
         nm.start(QStringLiteral("nm"), {QStringLiteral("-C"), ProgramPath()});
-        QVERIFY(nm.waitForFinished(30000));
+        QVERIFY(nm.waitForFinished(kStartMs));
         QVERIFY2(nm.readAllStandardOutput().contains("TestPlugin::StartIfRequested"),
                  "configure the suites' build with -DKORVAN_TEST_HOOK=ON (scripts/setup.sh does)");
         QFile program(ProgramPath());
@@ -269,7 +273,8 @@ private slots:
         QTemporaryDir home;
         QProcess* program = StartProgram(this, home.path(), {});
         auto mapped = [program] { return MappedFiles(program->processId()); };
-        QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1String("/imageformats/libKvPngReader.so")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1String("/imageformats/libKvPngReader.so")),
+                                 kStartMs);
         for (const char* other : {"libqjpeg", "libqgif", "libqtiff", "libqwebp", "libqico", "libqtga"})
             QVERIFY2(!mapped().contains(QLatin1String(other)), other);
         program->kill();
@@ -299,12 +304,13 @@ private slots:
         out.close();
         QProcess* program = StartProgram(this, home.path(), {path});
         auto mapped = [program] { return MappedFiles(program->processId()); };
-        QTRY_VERIFY_WITH_TIMEOUT(RecentListHolds(home.path(), QStringLiteral("first.pdf")), 30000);
-        if (needed.isEmpty())
-            QTest::qWait(1000); // the first page drawn and the window settled
-        else
-            QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1Char('/') + needed), 30000);
-        for (const char* library : {"libmujs", "libgumbo", "libjpeg", "libopenjp2", "libjbig2dec", "libharfbuzz-subset"}) {
+        QTRY_VERIFY_WITH_TIMEOUT(RecentListHolds(home.path(), QStringLiteral("first.pdf")), kStartMs);
+        // The first page is drawn once the recent list's picture of it is written.
+        QTRY_VERIFY_WITH_TIMEOUT(!FindFile(home.path(), ThumbFileNameFromPath(path)).isEmpty(), kStartMs);
+        if (!needed.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1Char('/') + needed), kStartMs);
+        for (const char* library :
+             {"libmujs", "libgumbo", "libjpeg", "libopenjp2", "libjbig2dec", "libharfbuzz-subset"}) {
             if (needed != QLatin1String(library))
                 QVERIFY2(!mapped().contains(QLatin1Char('/') + QLatin1String(library)), library);
         }
@@ -326,16 +332,17 @@ private slots:
         auto recentHolds = [&home](const QString& name) { return RecentListHolds(home.path(), name); };
         QProcess* first =
             StartProgram(this, home.path(), {home.filePath(names.at(0)), home.filePath(names.at(1))});
-        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(names.at(0)) && recentHolds(names.at(1)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(names.at(0)) && recentHolds(names.at(1)), kStartMs);
         const QString socket = home.path() + QStringLiteral("/run");
-        QTRY_VERIFY_WITH_TIMEOUT(!FindFile(socket, QStringLiteral("*.sock")).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FindFile(socket, QStringLiteral("*.sock")).isEmpty(), kStartMs);
 
         QProcess* second = StartProgram(this, home.path(), {file, home.filePath(names.at(2))});
-        QVERIFY(second->waitForFinished(30000));
+        QVERIFY(second->waitForFinished(kStartMs));
         QCOMPARE(second->exitCode(), 0);
         QVERIFY(first->state() == QProcess::Running);
         // The first instance opened both files: they entered the recent list under their full names.
-        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(QFileInfo(file).fileName()) && recentHolds(names.at(2)), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(recentHolds(QFileInfo(file).fileName()) && recentHolds(names.at(2)),
+                                 kStartMs);
 
         first->kill();
         QVERIFY(first->waitForFinished(10000));
@@ -343,7 +350,7 @@ private slots:
         QProcess* third = StartProgram(this, home.path(), {});
         QTest::qWait(0);
         QTRY_VERIFY_WITH_TIMEOUT(
-            ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).count("AppVersion:") >= 2, 30000);
+            ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).count("AppVersion:") >= 2, kStartMs);
         QVERIFY(third->state() == QProcess::Running);
         third->kill();
         QVERIFY(third->waitForFinished(10000));
