@@ -112,10 +112,12 @@ private slots:
         // No window was made: the instance socket was never opened.
         QVERIFY(FindFile(home.path(), QStringLiteral("*.sock")).isEmpty());
         QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
-        // Nothing that identifies the machine reaches the terminal.
+        // Nothing that identifies the machine reaches the terminal, nor the product values; the
+        // start-up names only the edition's bundle id.
         const QByteArray output = program->readAll();
         QVERIFY2(!output.contains("pcid"), output.constData());
-        QVERIFY2(!output.contains("BundleId"), output.constData());
+        QVERIFY2(!output.contains("\"BundleId\""), output.constData());
+        QVERIFY2(output.contains("strBundleId \"Korvan\""), output.constData());
     }
 
     // First: it checks that no image-format plug-in is loaded, before any other case reads images.
@@ -228,8 +230,8 @@ private slots:
     void programAndLibrariesSearchNoCurrentFolder_data()
     {
         QTest::addColumn<QString>("file");
-        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so", "libOxCore.so",
-                                 "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
+        for (const char* name : {"Korvan", "libOxBase.so", "libpdfcore_sdk.so", "libOxControl.so",
+                                 "libOxCore.so", "libOxPDFDocument.so", "libOxPDF.so", "libKvTools.so"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void programAndLibrariesSearchNoCurrentFolder()
@@ -304,7 +306,8 @@ private slots:
             QTest::qWait(1000); // the first page drawn and the window settled
         else
             QTRY_VERIFY_WITH_TIMEOUT(mapped().contains(QLatin1Char('/') + needed), 30000);
-        for (const char* library : {"libmujs", "libgumbo", "libjpeg", "libopenjp2", "libjbig2dec", "libharfbuzz-subset"}) {
+        for (const char* library :
+             {"libmujs", "libgumbo", "libjpeg", "libopenjp2", "libjbig2dec", "libharfbuzz-subset"}) {
             if (needed != QLatin1String(library))
                 QVERIFY2(!mapped().contains(QLatin1Char('/') + QLatin1String(library)), library);
         }
