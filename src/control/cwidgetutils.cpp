@@ -358,19 +358,27 @@ QPixmap CWidgetUtils::GrabScreenPixMap(int index)
 
 QPixmap CWidgetUtils::GrabAllScreenPixMap()
 {
-    const double s = GetDpiScale();
+    // The picture is in device pixels, each screen at its place and its size there: a screen's grab
+    // has its own device pixels, which the logical DPI does not change and a scale factor does.
+    const QList<QScreen*> screens = QGuiApplication::screens();
     QRect all;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        all = all.united(QRect(g.x(), g.y(), int(g.width() * s), int(g.height() * s)));
+    qreal ratio = 1.0;
+    for (QScreen* screen : screens) {
+        all = all.united(screen->geometry());
+        ratio = qMax(ratio, screen->devicePixelRatio());
     }
-    QPixmap pixmap(all.size());
+    if (all.isEmpty())
+        return QPixmap();
+    const auto device = [&](const QRect& logical) {
+        return QRect(qRound((logical.x() - all.x()) * ratio), qRound((logical.y() - all.y()) * ratio),
+                     qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    };
+    QPixmap pixmap(device(all).size());
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        const QPixmap shot = screen->grabWindow(0, 0, 0, -1, -1);
-        painter.drawPixmap(g.x() - all.x(), g.y() - all.y(), shot.width(), shot.height(), shot);
+    for (QScreen* screen : screens) {
+        const QPixmap shot = screen->grabWindow(0);
+        painter.drawPixmap(device(screen->geometry()), shot);
     }
     return pixmap;
 }

@@ -170,10 +170,10 @@ void OxMessageBox::SetTip(const QString& tip)
 void OxMessageBox::SetDefaultButton(int code)
 {
     const std::pair<QPushButton*, int> buttons[] = {{m_button1, 1}, {m_button2, 2}, {m_button3, 3}};
-    for (const auto& [button, number] : buttons) {
-        button->setAutoDefault(false);
+    // Only the default changes: the buttons stay auto-default, so Return still answers the button
+    // that has the focus, and the box's default when none has.
+    for (const auto& [button, number] : buttons)
         button->setDefault(number == code);
-    }
 }
 
 int OxMessageBox::DefaultButton() const

@@ -1,4 +1,5 @@
 #include <QCommandLineParser>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,7 +14,6 @@
 
 #include <cassocutils.h>
 #include <cbackingstorememory.h>
-#include <cgareportmanager.h>
 #include <cjsonreader.h>
 #include <cmainviewmanager.h>
 #include <cpdfcore.h>
@@ -24,6 +24,7 @@
 #include <cwindowplace.h>
 #include <documentprefetch.h>
 #include <documentrecovery.h>
+#include <editionservices.h>
 #include <loggerobject.h>
 #include <mainbox.h>
 #include <oxapplication.h>
@@ -183,6 +184,7 @@ int main(int argc, char* argv[])
     if (PrintVersionIfAsked(argc, argv))
         return 0;
     const QString bundleId = GetBundleId(kBrand, kRegion);
+    qDebug() << "strBundleId" << bundleId;
     CSingleInstanceGuard guard(bundleId);
     const QStringList arguments = AbsoluteFileArguments(GetCommandLineArgs(argc, argv), QDir::currentPath());
     if (guard.IsRunning()) {
@@ -209,10 +211,7 @@ int main(int argc, char* argv[])
     const FontDatabaseReader fontDatabase(QApplication::font());
     QCoreApplication::setApplicationVersion(QLatin1String(kVersion));
     app.InitProduct(kBrand, kRegion);
-    // The account values stay outside the program; crash records are kept locally.
-    InitCrashReporter(app.GetAppValue(QStringLiteral("CrashDatabase")),
-                      app.GetAppValue(QStringLiteral("CrashUser")),
-                      app.GetAppValue(QStringLiteral("CrashEmail")));
+    InitEditionCrashReporter(app, kBrand);
 
     const QString appVersion = app.GetAppValue(QStringLiteral("AppVersion"));
     OxBase::LoggerObject::InitLogger("PDF.log", app.AppCacheDirPath().toUtf8().constData());
@@ -220,24 +219,15 @@ int main(int argc, char* argv[])
     OX_LOG_INFO(QStringLiteral("app path:") + app.AppDirPath());
     OX_LOG_INFO(QStringLiteral("resource path:") + app.AppResDirPath());
 
-    const QString eventTable = QStringLiteral("%1/ga/ga_win.json").arg(app.ConfProductDirPath());
-    const QString pcid = app.GetAppValue(QStringLiteral("PCID"));
-    OxBase::CGaReportManager* reports = OxBase::CGaReportManager::getInstance(nullptr);
-    // The analytics identity is an edition value read at run time, never built in.
-    reports->InitGaData(eventTable, pcid, app.GetAppValue(QStringLiteral("GaMeasurementId")),
-                        app.GetAppValue(QStringLiteral("GaApiSecret")));
-    const QString reportUrl = app.GetAppValue(QStringLiteral("FormalReport")) +
-                              (kRegion == QLatin1String("domestic") ? QStringLiteral("/v1/log")
-                                                                    : QStringLiteral("/log/v1/api/report"));
-    reports->InitDkData(reportUrl, pcid, app.GetProductID(), appVersion,
-                        app.GetAppValue(QStringLiteral("qd")));
+    InitEditionUsageReports(app, kBrand, kRegion);
     const QString cache = app.AppCacheDirPath();
     if (cache != CacheFolderBeforeTheApplication(argv[0]))
         OX_LOG_ERROR(QStringLiteral("the pre-read document's private copy lies outside the cache folder"));
     CPdfCore::SetPrivateCopyFolder(cache + QStringLiteral("/copies"));
     DocumentRecovery::SetFolder(cache + QStringLiteral("/recovery"));
     RecoveryOffer::InstallEndHandlers();
-    ReportPendingCrashes(cache + QStringLiteral("/crash"), cache + QStringLiteral("/log/PDF.log"));
+    if (EditionHasCrashAndUsageReports(kBrand))
+        ReportPendingCrashes(cache + QStringLiteral("/crash"), cache + QStringLiteral("/log/PDF.log"));
 
     if (ParserCmd(app)) {
         OxBase::LoggerObject::ReleaseLogger();

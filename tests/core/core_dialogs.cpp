@@ -178,6 +178,44 @@ private slots:
         QCOMPARE(seen, texts);
     }
 
+    // Return answers the focused button; with none focused, the default one (the top one when the
+    // caller names none).
+    void messageBoxReturnAnswers_data()
+    {
+        QTest::addColumn<int>("defaultButton");
+        QTest::addColumn<int>("focused"); // result code of the button given focus; 0 the box as shown
+        QTest::addColumn<int>("result");
+        for (int defaultButton = 0; defaultButton <= 3; ++defaultButton) {
+            QTest::addRow("default %d, as shown", defaultButton)
+                << defaultButton << 0 << (defaultButton == 0 ? 3 : defaultButton);
+            for (int focused = 1; focused <= 3; ++focused)
+                QTest::addRow("default %d, focus on %d", defaultButton, focused)
+                    << defaultButton << focused << focused;
+        }
+    }
+    void messageBoxReturnAnswers()
+    {
+        QFETCH(int, defaultButton);
+        QFETCH(int, focused);
+        QFETCH(int, result);
+        bool answeredByReturn = false;
+        WhenModal([&](QDialog* box) {
+            const QList<QPushButton*> stacked = StackedButtons(box);
+            QCOMPARE(stacked.size(), 3);
+            if (focused > 0)
+                stacked.at(3 - focused)->setFocus();
+            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(target, Qt::Key_Return);
+            answeredByReturn = !box->isVisible();
+            if (!answeredByReturn)
+                box->reject();
+        });
+        QCOMPARE(OxMessageBox::information(true, nullptr, nullptr, "Close", "Save changes?", QString(),
+                                           "Cancel", "Don't Save", "Save", defaultButton),
+                 result);
+        QVERIFY(answeredByReturn);
+    }
+
     void messageBoxTipAndIcon()
     {
         OxMessageBox box(true, nullptr, "Title", "Text", QString(), QMessageBox::Ok);

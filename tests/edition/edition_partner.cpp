@@ -8,9 +8,16 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <csignal>
+#include <exception>
+#include <iterator>
+#include <new>
+
 #include <cfileutils.h>
+#include <cgareportmanager.h>
 #include <cupgrademanager.h>
 #include <documentmenu.h>
+#include <editionservices.h>
 #include <generaloption.h>
 #include <oxapplication.h>
 #include <oxmainwindow.h>
@@ -47,12 +54,52 @@ class EditionPartner : public QObject
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("domain");
         QTest::addColumn<bool>("partner");
-        QTest::newRow("kv_overseas") << "kv" << "overseas" << false;
-        QTest::newRow("ox_domestic") << "ox" << "domestic" << false;
-        QTest::newRow("pm_domestic") << "pm" << "domestic" << true;
+        QTest::newRow("kv_overseas") << "kv"
+                                     << "overseas" << false;
+        QTest::newRow("ox_domestic") << "ox"
+                                     << "domestic" << false;
+        QTest::newRow("pm_domestic") << "pm"
+                                     << "domestic" << true;
     }
 
 private slots:
+    // The crash handlers and the first usage channel belong to the program's own brands: the
+    // partner's edition starts with neither.
+    void crashHandlersAndUsageChannel_data() { EditionRows(); }
+    void crashHandlersAndUsageChannel()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, domain);
+        QFETCH(bool, partner);
+        StartEdition(type, domain);
+        // Every row starts from the test's own handlers and an empty event table.
+        const int fatal[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+        struct sigaction before[std::size(fatal)] = {};
+        for (size_t i = 0; i < std::size(fatal); ++i)
+            sigaction(fatal[i], nullptr, &before[i]);
+        const std::terminate_handler terminate = std::get_terminate();
+        const std::new_handler allocationFailure = std::get_new_handler();
+        OxBase::CGaReportManager* reports = OxBase::CGaReportManager::getInstance(nullptr);
+        reports->InitGaData(QString(), QString(), QString(), QString());
+
+        InitEditionCrashReporter(*App(), type);
+        InitEditionUsageReports(*App(), type, domain);
+
+        QVector<bool> changed;
+        for (size_t i = 0; i < std::size(fatal); ++i) {
+            struct sigaction now = {};
+            sigaction(fatal[i], &before[i], &now);
+            changed << (now.sa_handler != before[i].sa_handler);
+        }
+        changed << (std::set_terminate(terminate) != terminate);
+        changed << (std::set_new_handler(allocationFailure) != allocationFailure);
+        QCOMPARE(changed, QVector<bool>(changed.size(), !partner));
+        // An event of the first channel is known by its table only where the table was read.
+        reports->SendGaReport(QStringLiteral("Launch"), QString());
+        QCOMPARE(reports->PendingReports().last().value(QStringLiteral("event_name")).toString().isEmpty(),
+                 partner);
+    }
+
     void languageIsChineseWithQtsOwnTexts_data() { EditionRows(); }
     void languageIsChineseWithQtsOwnTexts()
     {

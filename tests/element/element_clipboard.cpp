@@ -8,6 +8,8 @@
 #include "elementmodule.h"
 #include "graphicstexteditem.h"
 #include "kvtest.h"
+#include "linkmodule.h"
+#include "pdfhandles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -193,6 +195,100 @@ private slots:
         elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
         QVERIFY(elements.PasteElement(1));
         QCOMPARE(doc.GetLinkInfoList(0).size(), before + 1);
+    }
+
+    // A copied link leaves on the clipboard the page it was copied on (4 bytes, big-endian) and, for
+    // a web link, its address as text; pasting reads the page back and adds the link with its action.
+    void linkCopyCarriesItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("web link on page 1")
+            << 1 << QByteArray("\x00\x00\x00\x01", 4) << QStringLiteral("https://example.org/start");
+        QTest::newRow("page link on page 2") << 2 << QByteArray("\x00\x00\x00\x02", 4) << QString();
+    }
+    void linkCopyCarriesItsPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        PDFCORE_PAGE_ELEMENT link{};
+        link.kind = PDFCORE_ELEMENT_LINK;
+        if (page == 1) {
+            link.id = doc.GetLinkInfoList(0).front().id;
+        } else {
+            // A link on the second page that goes to the first.
+            PDFCORE_LINK_INFO info{};
+            doc.GetPageId(1, &info.pageId);
+            info.rect = {50, 50, 150, 80};
+            PdfActionPtr action(CreateAction(PDFCORE_ACTION_GOTO));
+            PDFCORE_PAGE_DEST dest{};
+            dest.pageIndex = 0;
+            QVERIFY(SetActionDestination(action.get(), dest));
+            link.id = doc.AddLink(1, info, action.get());
+            QVERIFY(link.id.num > 0);
+        }
+        ElementModule& elements = view.Elements();
+        elements.SelectElement(page, link);
+        elements.CopySelectedElement();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->data(QLatin1String(ElementModule::LinkMimeType())), bytes);
+        QCOMPARE(copied->hasText(), !text.isEmpty());
+        QCOMPARE(copied->text(), text);
+
+        const std::vector<PDFCORE_LINK_INFO> before = doc.GetLinkInfoList(0);
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QVERIFY(elements.PasteElement(1));
+        const std::vector<PDFCORE_LINK_INFO> after = doc.GetLinkInfoList(0);
+        QCOMPARE(after.size(), before.size() + 1);
+        const PDFCORE_OBJECT_ID pasted = elements.GetSelectedElement().id;
+        PdfActionPtr action = doc.GetLinkAction(0, pasted);
+        QVERIFY(action);
+        if (!text.isEmpty()) {
+            QCOMPARE(GetActionType(action.get()), int(PDFCORE_ACTION_URI));
+            QCOMPARE(view.Core().GetLinkModule()->GetLinkUrl(1, pasted), text);
+        } else {
+            QCOMPARE(GetActionType(action.get()), int(PDFCORE_ACTION_GOTO));
+            PDFCORE_PAGE_DEST dest{};
+            QVERIFY(GetActionDestination(action.get(), &dest));
+            QCOMPARE(dest.pageIndex, 0);
+        }
+    }
+
+    // "application/link_data" that names no page (another program's, or an older form) pastes
+    // nothing, though this window holds a copied link.
+    void foreignLinkPayloadPastesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("json") << QByteArray("{\"rect\":[100,400,300,430],\"url\":\"https://example.org/\"}");
+        QTest::newRow("two bytes") << QByteArray("\x00\x01", 2);
+        QTest::newRow("page 0") << QByteArray("\x00\x00\x00\x00", 4);
+        QTest::newRow("negative page") << QByteArray("\xff\xff\xff\xfe", 4);
+        QTest::newRow("eight bytes") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x01", 8);
+    }
+    void foreignLinkPayloadPastesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        ElementView view;
+        QVERIFY(view.Open(NewDocument()));
+        PdfDocument& doc = view.Document();
+        ElementModule& elements = view.Elements();
+        PDFCORE_PAGE_ELEMENT link{};
+        link.kind = PDFCORE_ELEMENT_LINK;
+        link.id = doc.GetLinkInfoList(0).front().id;
+        elements.SelectElement(1, link);
+        elements.CopySelectedElement();
+        auto* foreign = new QMimeData;
+        foreign->setData(QLatin1String(ElementModule::LinkMimeType()), bytes);
+        QGuiApplication::clipboard()->setMimeData(foreign);
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        QVERIFY(!elements.PasteElement(1));
+        QCOMPARE(doc.GetLinkInfoList(0).size(), size_t(1));
     }
 
     void deleteElementByKind_data()

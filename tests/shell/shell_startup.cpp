@@ -116,10 +116,12 @@ private slots:
         // No window was made: the instance socket was never opened.
         QVERIFY(FindFile(home.path(), QStringLiteral("*.sock")).isEmpty());
         QVERIFY(ReadAll(FindFile(home.path(), QStringLiteral("PDF.log"))).contains("install option :"));
-        // Nothing that identifies the machine reaches the terminal.
+        // Nothing that identifies the machine reaches the terminal, nor the product values; the
+        // start-up names only the edition's bundle id.
         const QByteArray output = program->readAll();
         QVERIFY2(!output.contains("pcid"), output.constData());
-        QVERIFY2(!output.contains("BundleId"), output.constData());
+        QVERIFY2(!output.contains("\"BundleId\""), output.constData());
+        QVERIFY2(output.contains("strBundleId \"Korvan\""), output.constData());
     }
 
     // First: it checks that no image-format plug-in is loaded, before any other case reads images.

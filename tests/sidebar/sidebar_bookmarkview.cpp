@@ -114,6 +114,8 @@ private slots:
     void menuCommandsAct();
     void onlyCommandsOpenTheEditor();
     void editorRenames();
+    void renameKeepsAnUneditedTitle_data();
+    void renameKeepsAnUneditedTitle();
     void selectingShowsTheDestination();
     void savedOpenStateShown();
     void dropsThroughTheView();
@@ -234,6 +236,57 @@ void TestBookmarkView::editorRenames()
     tree.view->RenameBookmark();
     QTest::keyClick(tree.Editor(), Qt::Key_Return);
     QCOMPARE(tree.Doc()->CanUndo(), couldUndo);
+}
+
+void TestBookmarkView::renameKeepsAnUneditedTitle_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed"); // null: confirmed as offered
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("line break, confirmed") << QByteArray("Part\\nTwo") << QString() << "Part\nTwo";
+    QTest::newRow("double spaces, confirmed") << QByteArray("Part  Two ") << QString() << "Part  Two ";
+    QTest::newRow("line break, typed as offered") << QByteArray("Part\\nTwo") << "Part Two"
+                                                  << "Part\nTwo";
+    QTest::newRow("line break, edited") << QByteArray("Part\\nTwo") << "Part  Three"
+                                        << "Part  Three";
+    QTest::newRow("double spaces, edited") << QByteArray("Part  Two") << " Part 2 "
+                                           << " Part 2 ";
+}
+
+void TestBookmarkView::renameKeepsAnUneditedTitle()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString path = Path(QStringLiteral("titled.pdf"));
+    QVERIFY(WriteFile(
+        path, PdfFixtures::AssemblePdf({"<< /Type /Catalog /Pages 2 0 R /Outlines 4 0 R >>",
+                                        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>",
+                                        "<< /Type /Outlines /First 5 0 R /Last 5 0 R /Count 1 >>",
+                                        "<< /Title (" + stored + ") /Parent 4 0 R /Dest [3 0 R /Fit] >>"})));
+    TreeView tree;
+    QVERIFY(tree.Open(path));
+    tree.view->setCurrentIndex(tree.model->index(0, 0));
+    tree.view->RenameBookmark();
+    QLineEdit* editor = tree.Editor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString::fromLatin1(stored).replace("\\n", "\n").simplified());
+    if (!typed.isNull()) {
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+    }
+    QSignalSpy changed(tree.model, &COutlineModel::SignalOutlineChanged);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!tree.Editor());
+    PDFCORE_OBJECT_ID first{};
+    QVERIFY(tree.Doc()->GetFirstOutlineItemId(&first));
+    QCOMPARE(QString::fromStdString(tree.Doc()->GetOutlineItemTitle(first)), saved);
+    // A kept title leaves no undo step and no unsaved change behind.
+    const bool kept = saved != typed;
+    QCOMPARE(changed.count(), kept ? 0 : 1);
+    QCOMPARE(tree.Doc()->CanUndo(), !kept);
+    QCOMPARE(tree.Doc()->IsDocDirty(), !kept);
 }
 
 void TestBookmarkView::selectingShowsTheDestination()

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The one-line text the editor started from, kept on the editor itself.
+constexpr char kShownTitle[] = "shownTitle";
+
 // An index of the bookmark model carries its node; any other is left to the base delegate.
 bool HasNode(const QModelIndex& index)
 {
@@ -34,7 +37,11 @@ void COutlineDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    line->setText(index.data(Qt::DisplayRole).toString());
+    // The editor is one line, so it offers the title as the row shows it (line breaks and runs of
+    // spaces folded); the stored title may differ from that.
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    line->setText(shown);
+    line->setProperty(kShownTitle, shown);
 }
 
 void COutlineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -45,7 +52,10 @@ void COutlineDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    // The model refuses an unchanged title.
+    // Confirming the text as it was offered keeps the stored title, which the folded one-line form
+    // would otherwise replace. The model itself refuses a title equal to the stored one.
+    if (line->text() == line->property(kShownTitle).toString())
+        return;
     model->setData(index, line->text(), Qt::EditRole);
 }
 

@@ -97,9 +97,9 @@ public:
     static bool IsValidElement(const PDFCORE_PAGE_ELEMENT& element);
 
     // Clipboard and deletion of the selected element, else the hovered one: an image copies as a
-    // bitmap, a link as "application/link_data" (with its address as text), a text block through
-    // its editor. Copying needs the copy permission, deleting the modify permission; without it
-    // the module emits SignalPopupPswBox and changes nothing, whichever command asked.
+    // bitmap, a link as "application/link_data" (with a web link's address as text beside it), a text block
+    // through its editor. Copying needs the copy permission, deleting the modify permission; without it the
+    // module emits SignalPopupPswBox and changes nothing, whichever command asked.
     void CopySelectedElement();
     void CutSelectedElement();
     void DeleteSelectedElement();
@@ -111,6 +111,10 @@ public:
     void SetSelectedImageTopBottom(bool top);
     void UpdateSelectedImageZOrder(int step);
     static const char* LinkMimeType() { return "application/link_data"; }
+    // The bytes a copied link puts under LinkMimeType(): the 1-based page it was copied on, one
+    // big-endian qint32. LinkPayloadPage reads them back; 0 for bytes of any other form.
+    static QByteArray LinkPayload(int nPageNo);
+    static int LinkPayloadPage(const QByteArray& bytes);
 
     // Commands on the selected element (elementmodule_edits.cpp). Each needs a document and a valid
     // selection of the right kind; on success it announces the change and refreshes the page.

@@ -15,11 +15,9 @@
 #include <algorithm>
 
 #include <QClipboard>
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMimeData>
 
 PDFCORE_PAGE_ELEMENT ElementModule::TargetElement(int* nPageNo) const
@@ -76,13 +74,9 @@ void ElementModule::CopySelectedElement()
         if (!document->GetLinkInfo(nPageNo - 1, element.id, &info))
             return;
         const QString url = m_pOwner->GetLinkModule()->GetLinkUrl(nPageNo, element.id);
-        QJsonObject link;
-        link.insert(QStringLiteral("rect"),
-                    QJsonArray{info.rect.left, info.rect.top, info.rect.right, info.rect.bottom});
-        link.insert(QStringLiteral("url"), url);
-        link.insert(QStringLiteral("text"), m_pOwner->GetLinkModule()->BuildLinkText(nPageNo, element.id));
         auto* mime = new QMimeData;
-        mime->setData(QLatin1String(LinkMimeType()), QJsonDocument(link).toJson(QJsonDocument::Compact));
+        mime->setData(QLatin1String(LinkMimeType()), LinkPayload(nPageNo));
+        // Other programs take a web link's address.
         if (!url.isEmpty())
             mime->setText(url);
         QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
@@ -90,6 +84,24 @@ void ElementModule::CopySelectedElement()
         m_linkCache = MakeLinkPropertyMap(document, nPageNo, element.id);
         m_linkPasteCount = 0;
     }
+}
+
+QByteArray ElementModule::LinkPayload(int nPageNo)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(nPageNo);
+    return bytes;
+}
+
+int ElementModule::LinkPayloadPage(const QByteArray& bytes)
+{
+    if (bytes.size() != int(sizeof(qint32)))
+        return 0;
+    QDataStream stream(bytes);
+    qint32 page = 0;
+    stream >> page;
+    return page > 0 ? page : 0;
 }
 
 void ElementModule::CutSelectedElement()

@@ -408,7 +408,10 @@ bool ElementModule::PasteElement(int nPageNo)
         return false;
     PDFCORE_PAGE_ELEMENT element{};
     if (data->hasFormat(QLatin1String(LinkMimeType()))) {
-        element = PasteLink(nPageNo, m_linkCache);
+        // The payload only marks that a link was copied (the link itself is this window's cache);
+        // one that names no page came from elsewhere and pastes nothing.
+        if (LinkPayloadPage(data->data(QLatin1String(LinkMimeType()))) > 0)
+            element = PasteLink(nPageNo, m_linkCache);
     } else if (data->hasImage()) {
         element = AddImageFromQImage(nPageNo, qvariant_cast<QImage>(data->imageData()));
     } else if (data->hasUrls()) {
