@@ -52,8 +52,9 @@ int RunPeer(int argc, char** argv)
         return 2;
     int fakeArgc = 1;
     QCoreApplication app(fakeArgc, argv);
-    CInstanceListener listener;
-    if (!listener.Start(key))
+    // As in the program, whose window manager holds it, the listener outlives the event loop.
+    auto* listener = new CInstanceListener;
+    if (!listener->Start(key))
         return 4;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
