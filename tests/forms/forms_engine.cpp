@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,31 @@ QByteArray HostileFieldTree(int levels, int copies, bool namedLevels, const QByt
     return PdfFixtures::AssemblePdf(o);
 }
 
+// A page with a good text field "good" and a widget whose chain of parents loops: with
+// widgetLoops, the widget names itself as its parent; else it names a field whose parent is a
+// field that names the first one as its parent. Objects: 1 catalog, 2 pages, 3 page, 4 "good",
+// 5 the widget, 6 and 7 the fields above it, 8 content, 9 font.
+QByteArray LoopingParents(bool widgetLoops)
+{
+    const QByteArray content = "BT /F1 20 Tf 30 150 Td (Loop page) Tj ET";
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 6 0 R] /DA (/Helv 0 Tf 0 g) >> >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 8 0 R /Resources << /Font << /F1 9 "
+         "0 R "
+         ">> >> /Annots [4 0 R 5 0 R] >>"
+      << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (good) /Rect [20 20 150 40] /P 3 0 R /V (fine) /DA "
+         "(/Helv "
+         "12 Tf 0 g) >>"
+      << "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent " +
+             QByteArray(widgetLoops ? "5 0 R" : "6 0 R") + " >>"
+      << "<< /T (a) /Parent 7 0 R /Kids [5 0 R] /FT /Tx >>"
+      << "<< /T (b) /Parent 6 0 R /Kids [6 0 R] >>"
+      << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    return PdfFixtures::AssemblePdf(o);
+}
+
 } // namespace
 
 class FormsEngineTest : public QObject
@@ -139,6 +165,8 @@ private slots:
     void fieldTreeVisitedOnce_data();
     void fieldTreeVisitedOnce();
     void valueLongerThanItsLimit();
+    void widgetWhoseParentsLoop_data();
+    void widgetWhoseParentsLoop();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -515,6 +543,40 @@ void FormsEngineTest::valueLongerThanItsLimit()
     QVERIFY(doc->SetFieldText(0, id, "abcd"));
     QVERIFY(!doc->SetFieldText(0, id, "abcde"));
     QCOMPARE(doc->GetFieldValue(0, id), std::string("abcd"));
+}
+
+// A widget whose chain of parents loops: the page draws, with its other fields, and lists them.
+void FormsEngineTest::widgetWhoseParentsLoop_data()
+{
+    QTest::addColumn<bool>("widgetLoops");
+    QTest::newRow("a widget that is its own parent") << true;
+    QTest::newRow("two fields, each the other's parent") << false;
+}
+
+void FormsEngineTest::widgetWhoseParentsLoop()
+{
+    QFETCH(bool, widgetLoops);
+    const QString path = m_dir.filePath("parents-loop.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(LoopingParents(widgetLoops));
+    file.close();
+    for (const bool lazily : {false, true}) {
+        PdfDocument doc(true);
+        QCOMPARE(lazily ? doc.LoadFileLazily(path.toUtf8().constData(), "")
+                        : doc.LoadFile(path.toUtf8().constData(), ""),
+                 0);
+        const QImage page = TakeBitmapImage(
+            doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr), QImage::Format_RGBA8888);
+        QVERIFY(!page.isNull());
+        // The page's own text, top left.
+        QVERIFY(DarkPixels(page, QRectF(25, 25, 150, 30)) > 50);
+        std::vector<std::string> names;
+        for (const PDFCORE_FIELD_INFO& info : doc.GetFieldInfoList(0))
+            names.push_back(doc.GetFieldName(0, info.id));
+        QVERIFY(std::find(names.begin(), names.end(), "good") != names.end());
+        QVERIFY(!doc.IsDocDirty());
+    }
 }
 
 KVTEST_MAIN(FormsEngineTest)
