@@ -1,5 +1,6 @@
 // Documents: load, create, close, save, passwords, permissions and document information.
 
+#include "pdfcore_content_state.h"
 #include "pdfcore_contentcheck.h"
 #include "pdfcore_filestream.h"
 #include "pdfcore_fontsubset.h"
@@ -321,6 +322,8 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
         doc->goodPassword = password;
     else if (code != PDFCORE_OK)
         return code;
+    // Before the journal starts: the drawn fields are the document as loaded, not an edit.
+    BuildRequestedAppearances(ctx, doc);
     if (checks == LoadChecks::ForReader)
         return PDFCORE_OK;
     if (checks == LoadChecks::Later) {
@@ -951,7 +954,9 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     MendUnreadableContents(ctx, doc);
     TrailerState trailer = KeepTrailer(ctx, doc->pdf);
     std::vector<SubsetStream> fonts = SubsetFontsForSave(ctx, doc);
+    std::vector<HeldValue> passwords = HoldPasswordsForSave(ctx, doc);
     const int code = direct ? WritePdf(path, &job) : WriteFileAtomically(path, WritePdf, &job);
+    RestorePasswordsAfterSave(ctx, doc, passwords);
     RestoreFontsAfterSave(ctx, doc, fonts);
     RestoreTrailer(ctx, doc->pdf, trailer);
     if (code == PDFCORE_OK && markSaved) {
