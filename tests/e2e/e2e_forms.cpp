@@ -14,8 +14,9 @@
 
 namespace {
 
-// One page with a text field at (72, 100)-(272, 120) and a check box at (72, 150)-(88, 166), page
-// coordinates, y downwards on a 792-point page.
+// One page with a text field at (72, 100)-(272, 120), a check box at (72, 150)-(88, 166), a hidden
+// text field and a second text field at (72, 200)-(272, 220), page coordinates, y downwards on a
+// 792-point page; Tab from the check box passes the hidden field over.
 QByteArray FormFile()
 {
     auto stream = [](const QByteArray& data) {
@@ -23,10 +24,11 @@ QByteArray FormFile()
                QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream";
     };
     return PdfFixtures::AssemblePdf({
-        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R] /DR << /Font << /Helv 6 0 R >> >> "
-        "/DA (/Helv 0 Tf 0 g) >> >>",
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 9 0 R 10 0 R] /DR << /Font << "
+        "/Helv "
+        "6 0 R >> >> /DA (/Helv 0 Tf 0 g) >> >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R 9 0 R 10 0 R] >>",
         "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [72 672 272 692] /F 4 /P 3 0 R "
         "/DA (/Helv 12 Tf 0 g) /MK << /BC [0 0 0] >> >>",
         "<< /Type /Annot /Subtype /Widget /FT /Btn /T (agree) /Rect [72 626 88 642] /F 4 /P 3 0 R /V /Off "
@@ -34,6 +36,10 @@ QByteArray FormFile()
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         stream("0 0 0 rg 3 3 10 10 re f 0 0 0 RG 0.5 0.5 15 15 re S"),
         stream("0 0 0 RG 0.5 0.5 15 15 re S"),
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (ghost) /Rect [300 572 500 592] /F 6 /P 3 0 R "
+        "/DA (/Helv 12 Tf 0 g) >>",
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (city) /Rect [72 572 272 592] /F 4 /P 3 0 R "
+        "/DA (/Helv 12 Tf 0 g) /MK << /BC [0 0 0] >> >>",
     });
 }
 
@@ -63,12 +69,20 @@ private slots:
         file.write(FormFile());
         file.close();
         const QString typed = QStringLiteral("Ada Lovelace");
-        const E2ERunner::Result result =
-            E2ERunner::Run(QStringLiteral("forms"), {path},
-                           {{QStringLiteral("FILE"), path}, {QStringLiteral("NAME"), typed}});
+        const QString city = QStringLiteral("Marylebone");
+        const E2ERunner::Result result = E2ERunner::Run(QStringLiteral("forms"), {path},
+                                                        {{QStringLiteral("FILE"), path},
+                                                         {QStringLiteral("NAME"), typed},
+                                                         {QStringLiteral("CITY"), city}});
         E2E_RUN_CASE(result);
         const QString text = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
         QVERIFY2(text.contains(typed), qPrintable(text));
+        QVERIFY2(text.contains(city), qPrintable(text));
+        // Tab passed the hidden field over: nothing was typed into it.
+        const QString ghost =
+            Run(QStringLiteral("mutool"),
+                {QStringLiteral("show"), path, QStringLiteral("trailer/Root/AcroForm/Fields/3/V")});
+        QVERIFY2(!ghost.contains(city), qPrintable(ghost));
         const QString agree =
             Run(QStringLiteral("mutool"),
                 {QStringLiteral("show"), path, QStringLiteral("trailer/Root/AcroForm/Fields/2/V")});

@@ -9,8 +9,8 @@
 #include "displaymodule.h"
 #include "formfixture.h"
 #include "kvtest.h"
-#include "pdfdocument.h"
 #include "pagemanagemodule.h"
+#include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "window/mainbox.h"
 #include "window/mainboxui.h"
@@ -80,6 +80,7 @@ private slots:
     void fillingMarksChangedAndResetFormUndoes();
     void protectedFormAsksForThePassword();
     void fieldsFollowDeletedPages();
+    void changeMarkFollowsUndoPastSave();
 
 private:
     // The fixture form written under name in the test's folder and opened in a window.
@@ -222,6 +223,43 @@ void FormsWindowTest::fieldsFollowDeletedPages()
     view->SlotUndo();
     QTRY_VERIFY(toggle->isEnabled());
     QVERIFY(!banner->isVisibleTo(box));
+}
+
+void FormsWindowTest::changeMarkFollowsUndoPastSave()
+{
+    auto parent = Parent();
+    MainBox* box = OpenForm(parent.get(), "undo-save.pdf");
+    QVERIFY(box);
+    CPdfWidget* view = box->UiForTest().pdfWidget;
+    CPdfCore* core = view->GetPdfCore();
+    QSignalSpy changed(box, &MainBox::SignalDocumentChanged);
+    // The window's state once every queued notice of the last change has come in.
+    const auto marked = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return box->UiForTest().buttonSave->isEnabled() && core->IsDirty() && !changed.isEmpty() &&
+               changed.last().first().toBool();
+    };
+    ClickField(view, kAgreeRect);
+    QTRY_VERIFY(marked());
+    box->UiForTest().buttonSave->click();
+    QTRY_VERIFY(!core->IsDirty());
+    QVERIFY(!marked());
+    // Undo past the save: the document differs from its file.
+    box->UiForTest().buttonUndo->click();
+    QTRY_COMPARE(Value(*core->GetDocument(), kAgree), std::string("Off"));
+    QVERIFY(marked());
+    // Redo back to the saved state: no change mark.
+    QTRY_VERIFY(box->UiForTest().buttonRedo->isEnabled());
+    box->UiForTest().buttonRedo->click();
+    QTRY_COMPARE(Value(*core->GetDocument(), kAgree), std::string("Yes"));
+    QVERIFY(!marked());
+    // Undone again, then redone from an unsaved state: marked each time it differs from the file.
+    box->UiForTest().buttonUndo->click();
+    QTRY_COMPARE(Value(*core->GetDocument(), kAgree), std::string("Off"));
+    QVERIFY(marked());
+    ClickField(view, kBlueRect);
+    QTRY_VERIFY(marked());
 }
 
 KVTEST_MAIN(FormsWindowTest)

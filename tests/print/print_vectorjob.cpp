@@ -6,6 +6,7 @@
 
 #include "cprintrender.h"
 #include "cprintspooler.h"
+#include "pdffixtures.h"
 #include "printfixtures.h"
 #include "threadspy.h"
 
@@ -249,6 +250,51 @@ private slots:
         const QImage printed = PdfPageImage(settings.outputFile, 1, 36);
         QVERIFY(!printed.isNull());
         QCOMPARE(Near(printed.pixelColor(printed.width() / 2, printed.height() / 2), Qt::blue), shown);
+    }
+
+    void fieldsOnPaper_data()
+    {
+        QTest::addColumn<bool>("printComments");
+        QTest::newRow("with comments") << true;
+        QTest::newRow("without comments") << false;
+    }
+
+    // Fields print whether comments do or not, also those whose look the form leaves to the reader
+    // (/NeedAppearances) and a push button drawn by nobody; a password never reaches the paper.
+    void fieldsOnPaper()
+    {
+        QFETCH(bool, printComments);
+        const QByteArray widget = "/Type /Annot /Subtype /Widget /F 4 /P 3 0 R /DA (/Helv 12 Tf 0 g) ";
+        const QList<QByteArray> objects = {
+            "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 6 0 R] /NeedAppearances true "
+            "/DR << /Font << /Helv 7 0 R >> >> >> >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R 5 0 R 6 0 R] >>",
+            "<< " + widget + "/FT /Tx /T (name) /V (John Q. Smith) /Rect [72 700 300 720] >>",
+            "<< " + widget + "/FT /Tx /T (pin) /Ff 8192 /V (hunter2x) /Rect [72 650 300 670] >>",
+            "<< " + widget + "/FT /Btn /Ff 65536 /T (send) /MK << /BG [0 0 1] /CA (Send) >> " +
+                "/Rect [72 500 272 600] >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
+        const QString source = m_dir.filePath(QStringLiteral("form.pdf"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PdfFixtures::AssemblePdf(objects));
+        file.close();
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(source, QString()));
+        Layout layout;
+        layout.pages = 1;
+        PrintSettings settings = Settings(layout);
+        settings.printAnnotations = printComments;
+        settings.outputFile = m_dir.filePath(QStringLiteral("form-job.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        const QString text = PdfPageText(settings.outputFile, 1);
+        QVERIFY2(text.contains(QStringLiteral("John Q. Smith")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("hunter2x")), qPrintable(text));
+        // The push button's blue face, left of its caption (the page at 36 dpi: half its points).
+        const QImage printed = PdfPageImage(settings.outputFile, 1, 36);
+        QVERIFY(!printed.isNull());
+        QVERIFY(Near(printed.pixelColor(50, 135), Qt::blue));
     }
 
     void protectedDocumentPrints()

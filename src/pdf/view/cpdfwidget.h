@@ -370,6 +370,8 @@ private:
     void FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool activate);
     void FocusNextField(bool forward);
     void OpenFieldEditor();
+    // Whether the field is filled in by typing (a text field, a combo that takes a value of its own).
+    static bool TakesTypedText(const PDFCORE_FIELD_INFO& info);
     void PlaceFieldEditor();
     void ToggleFocusedField();
     void OpenFieldList();

@@ -12,6 +12,7 @@
 #include "fieldeditor.h"
 #include "formmodule.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -67,7 +68,17 @@ bool CPdfWidget::HandleFieldPress(const QPoint& pos)
     if (!m_core->GetDisplayModule()->MapViewPosToPage(pos.x(), pos.y(), &pageNo, &px, &py))
         return false;
     PDFCORE_FIELD_INFO info{};
-    if (!m_core->GetFormModule()->FieldAt(pageNo, QPointF(px, py), &info) || !FormModule::IsFillable(info))
+    if (!m_core->GetFormModule()->FieldAt(pageNo, QPointF(px, py), &info))
+        return false;
+    if (info.kind == PDFCORE_FIELD_PUSHBUTTON) {
+        // Only a reset runs; a button with another action stays as it is (the banner says the
+        // document's scripts are not run).
+        if (!m_core->CanFillForms())
+            return false;
+        FinishFieldEdit();
+        return m_core->GetFormModule()->PressButton(pageNo, info.id);
+    }
+    if (!FormModule::IsFillable(info))
         return false;
     FocusField(pageNo, info, true);
     return true;
@@ -87,7 +98,7 @@ void CPdfWidget::FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool act
     }
     // Tab opens the editor of a text field it reaches; any other field (and a text field the user
     // may not fill in yet) only takes the focus, and waits for Space, Enter or a click.
-    const bool takesText = info.kind == PDFCORE_FIELD_TEXT;
+    const bool takesText = TakesTypedText(info);
     if (!activate && (!takesText || !m_core->CanFillForms())) {
         setFocus(Qt::TabFocusReason);
         return;
@@ -96,10 +107,11 @@ void CPdfWidget::FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool act
         emit SignalPopupPswBox();
         return;
     }
-    switch (info.kind) {
-    case PDFCORE_FIELD_TEXT:
+    if (takesText && (info.kind == PDFCORE_FIELD_TEXT || !activate)) {
         OpenFieldEditor();
-        break;
+        return;
+    }
+    switch (info.kind) {
     case PDFCORE_FIELD_CHECKBOX:
     case PDFCORE_FIELD_RADIO:
         setFocus(Qt::MouseFocusReason);
@@ -113,6 +125,12 @@ void CPdfWidget::FocusField(int pageNo, const PDFCORE_FIELD_INFO& info, bool act
     default:
         break;
     }
+}
+
+bool CPdfWidget::TakesTypedText(const PDFCORE_FIELD_INFO& info)
+{
+    return info.kind == PDFCORE_FIELD_TEXT ||
+           (info.kind == PDFCORE_FIELD_COMBO && (info.flags & PDFCORE_FIELD_EDITABLE));
 }
 
 void CPdfWidget::OpenFieldEditor()
@@ -222,6 +240,8 @@ void CPdfWidget::OpenFieldList()
             m_fieldList->setCurrentRow(i);
     }
     m_fillingList = false;
+    if (m_fieldList->currentItem())
+        m_fieldList->scrollToItem(m_fieldList->currentItem(), QAbstractItemView::PositionAtCenter);
     const QRectF field = FieldViewportRect(m_fieldPage, m_field);
     const int rowHeight = std::max(18, m_fieldList->sizeHintForRow(0));
     const int height = std::min(10, std::max(1, int(options.size()))) * rowHeight + 4;
@@ -319,7 +339,7 @@ void CPdfWidget::PaintFormFields(QPainter& painter, int pageNo)
     FormModule* forms = m_core->GetFormModule();
     if (m_highlightFields) {
         for (const PDFCORE_FIELD_INFO& info : forms->GetPageFields(pageNo)) {
-            if (!FormModule::IsFillable(info))
+            if (!FormModule::IsFillable(info) || (info.flags & PDFCORE_FIELD_HIDDEN))
                 continue;
             painter.fillRect(FieldViewportRect(pageNo, info),
                              (info.flags & PDFCORE_FIELD_READ_ONLY) ? kReadOnlyFill : kFieldFill);
@@ -356,6 +376,16 @@ bool CPdfWidget::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Escape || (multi && (key == Qt::Key_Return || key == Qt::Key_Enter))) {
             m_fieldList->hide();
             setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // A combo that takes a value of its own: typing leaves the list for the field's editor.
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (TakesTypedText(m_field) && m_field.kind == PDFCORE_FIELD_COMBO && !typed.isEmpty() &&
+            typed.at(0).isPrint()) {
+            m_fieldList->hide();
+            OpenFieldEditor();
+            if (m_fieldEditor && m_fieldEditor->isVisible() && QApplication::focusWidget())
+                QApplication::sendEvent(QApplication::focusWidget(), event);
             return true;
         }
     }

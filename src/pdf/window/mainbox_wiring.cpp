@@ -161,7 +161,15 @@ void MainBox::InitConnect()
             Qt::QueuedConnection);
     connect(view, &CPdfWidget::SignalOutlineChanged, this, &MainBox::SlotPdfWidgetOutlineChanged,
             Qt::QueuedConnection);
-    connect(view, &CPdfWidget::SignalFormChanged, this, &MainBox::MarkChanged, Qt::QueuedConnection);
+    // Form changes, their undo and redo are engine steps that mark the document themselves; the
+    // window only follows (marking it here would leave a change mark after undo to the saved state).
+    connect(
+        view, &CPdfWidget::SignalFormChanged, this,
+        [this] {
+            UpdateDirtyState();
+            UpdateUndoRedoState();
+        },
+        Qt::QueuedConnection);
 
     // The view's requests.
     connect(view, &CPdfWidget::SignalClickedPrint, m_ui.buttonPrint, &QPushButton::click);

@@ -155,6 +155,22 @@ void EndCommentSession(fz_context* ctx, Document* doc);
 // Ends the form field typing session, if one is open (one journal step when it changed a value).
 void EndFieldSession(fz_context* ctx, Document* doc);
 
+// A form that asks for new appearances (/NeedAppearances true) gets them at load: every widget is
+// drawn from its value (password fields in bullets), and the request is taken out. Never throws.
+void BuildRequestedAppearances(fz_context* ctx, Document* doc);
+
+// A password field's value, taken out of the document for the length of a save.
+struct HeldValue
+{
+    pdf_obj* field = nullptr; // kept reference
+    pdf_obj* value = nullptr; // kept reference
+};
+// Before a save: takes the values of the password fields out of the document (with the journal
+// set aside), so that the file never holds them; their appearances show only bullets. Never throws.
+std::vector<HeldValue> HoldPasswordsForSave(fz_context* ctx, Document* doc);
+// After the save: puts the values back. Never throws.
+void RestorePasswordsAfterSave(fz_context* ctx, Document* doc, std::vector<HeldValue>& held);
+
 // The journal operation of an editing session, from focus to focus loss, so that the whole
 // session is one undo step. False when MuPDF refuses; *position is the journal position before.
 bool BeginEditStep(fz_context* ctx, Document* doc, const char* title, int* position);

@@ -16,6 +16,18 @@ namespace {
 // Deepest field hierarchy followed: deeper (or looping) trees in a hostile file are cut here.
 constexpr int kMaxFieldDepth = 32;
 
+// The fields one walk of the tree has reached. A field that lists a kid twice, or a tree whose
+// every level names the next twice, would have a walk follow every path, twice as many per level:
+// each object is visited once instead. Kept outside the walk's fz_try, which it outlives.
+using SeenFields = std::unordered_set<int>;
+
+// True the first time the walk reaches field. A direct object cannot be reached twice.
+bool FirstVisit(fz_context* ctx, pdf_obj* field, SeenFields* seen)
+{
+    const int num = pdf_to_num(ctx, field);
+    return num <= 0 || seen->insert(num).second;
+}
+
 pdf_page* FormPage(fz_context* ctx, Document* doc, int page)
 {
     if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
@@ -134,6 +146,8 @@ void ReadInfo(fz_context* ctx, pdf_annot* w, PDFCORE_FIELD_INFO* info)
         break;
     }
     flags |= CarriesScripts(ctx, obj) ? PDFCORE_FIELD_SCRIPTED : 0;
+    flags |=
+        (pdf_annot_flags(ctx, w) & (PDF_ANNOT_IS_HIDDEN | PDF_ANNOT_IS_NO_VIEW)) ? PDFCORE_FIELD_HIDDEN : 0;
     info->flags = flags;
     const char* font = nullptr;
     float size = 0;
@@ -218,42 +232,260 @@ template <class Body> bool WithWidget(PDFCORE_DOCUMENT* handle, int page, PDFCOR
            }) == 1;
 }
 
-// Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).
-void MarkFieldDirty(fz_context* ctx, pdf_obj* field, int depth = 0)
+bool IsPasswordField(fz_context* ctx, pdf_obj* obj)
 {
-    if (!field || depth > kMaxFieldDepth)
+    return pdf_field_type(ctx, obj) == PDF_WIDGET_TYPE_TEXT &&
+           (pdf_field_flags(ctx, obj) & PDF_TX_FIELD_IS_PASSWORD);
+}
+
+// What a widget shows in place of its value, in memory the caller frees with fz_free, or null when
+// it shows the value itself: one bullet a character for a password, the text of a combo's option
+// whose value is an export name ("fr" shows as "France").
+char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
+{
+    const char* text = pdf_to_text_string(ctx, value);
+    switch (pdf_field_type(ctx, widget)) {
+    case PDF_WIDGET_TYPE_TEXT: {
+        if (!(pdf_field_flags(ctx, widget) & PDF_TX_FIELD_IS_PASSWORD))
+            return nullptr;
+        const int n = fz_utflen(text);
+        char* shown = static_cast<char*>(fz_malloc(ctx, size_t(n) * 3 + 1));
+        for (int i = 0; i < n; ++i)
+            std::memcpy(shown + i * 3, "\xE2\x80\xA2", 3);
+        shown[n * 3] = 0;
+        return shown;
+    }
+    case PDF_WIDGET_TYPE_COMBOBOX: {
+        const int n = pdf_choice_field_option_count(ctx, widget);
+        for (int i = 0; i < n; ++i) {
+            const char* exported = pdf_choice_field_option(ctx, widget, 1, i);
+            const char* label = pdf_choice_field_option(ctx, widget, 0, i);
+            if (exported && label && !strcmp(exported, text))
+                return strcmp(label, text) ? fz_strdup(ctx, label) : nullptr;
+        }
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// Whether option index of the combo or list is chosen. The value names options by their export
+// value (or their text when they have none).
+bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index)
+{
+    const char* option = pdf_choice_field_option(ctx, obj, 1, index);
+    if (!option)
+        return false;
+    pdf_obj* v = pdf_dict_get_inheritable(ctx, obj, PDF_NAME(V));
+    if (pdf_is_array(ctx, v)) {
+        const int n = pdf_array_len(ctx, v);
+        for (int i = 0; i < n; ++i)
+            if (!strcmp(pdf_array_get_text_string(ctx, v, i), option))
+                return true;
+        return false;
+    }
+    return v && !strcmp(pdf_to_text_string(ctx, v), option);
+}
+
+// Draws a list box as a reader shows it: its options from the first row in view, the chosen ones
+// shaded, the first chosen one scrolled into view. Replaces the content MuPDF drew (which marks no
+// choice and always starts at the top); keeps its resources and box.
+void DrawList(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    pdf_obj* ap = pdf_dict_getp(ctx, obj, "AP/N");
+    if (!pdf_is_stream(ctx, ap))
+        return;
+    const fz_rect box = pdf_dict_get_rect(ctx, ap, PDF_NAME(BBox));
+    const float width = box.x1 - box.x0;
+    const float height = box.y1 - box.y0;
+    const char* font = nullptr;
+    float size = 0;
+    int n = 0;
+    float color[4] = {0, 0, 0, 0};
+    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
+    if (size <= 0)
+        size = 12;
+    const float line = size * 1.116f;
+    const int count = pdf_choice_field_option_count(ctx, obj);
+    const int rows = std::max(1, int((height - 2) / line));
+    int first = -1;
+    for (int i = 0; i < count && first < 0; ++i)
+        if (IsOptionChosen(ctx, obj, i))
+            first = i;
+    const int top = first < rows ? 0 : std::max(0, std::min(first, count - rows));
+    fz_buffer* buf = fz_new_buffer(ctx, 512);
+    fz_try(ctx)
+    {
+        fz_append_printf(ctx, buf, "/Tx BMC\nq\n1 1 %g %g re W n\n", width - 2, height - 2);
+        for (int i = top; i < count && i < top + rows; ++i)
+            if (IsOptionChosen(ctx, obj, i))
+                fz_append_printf(ctx, buf, "0.6 0.75 0.95 rg 1 %g %g %g re f\n",
+                                 height - 1 - (i - top + 1) * line, width - 2, line);
+        fz_append_printf(ctx, buf, "BT\n/%s %g Tf 0 g\n", font && *font ? font : "Helv", size);
+        for (int i = top; i < count && i < top + rows; ++i) {
+            const char* label = pdf_choice_field_option(ctx, obj, 0, i);
+            // The simple font of the field's appearance takes WinAnsi codes.
+            char* bytes = static_cast<char*>(fz_malloc(ctx, strlen(label ? label : "") + 1));
+            int length = 0;
+            for (const char* p = label ? label : ""; *p;) {
+                int rune = 0;
+                p += fz_chartorune(&rune, p);
+                const int code = fz_windows_1252_from_unicode(rune);
+                bytes[length++] = char(code > 0 ? code : '?');
+            }
+            bytes[length] = 0;
+            fz_append_printf(ctx, buf, "1 0 0 1 2 %g Tm ", height - 1 - (i - top + 1) * line + 0.22f * size);
+            fz_try(ctx) fz_append_pdf_string(ctx, buf, bytes);
+            fz_always(ctx) fz_free(ctx, bytes);
+            fz_catch(ctx) fz_rethrow(ctx);
+            fz_append_string(ctx, buf, " Tj\n");
+        }
+        fz_append_string(ctx, buf, "ET\nQ\nEMC\n");
+        pdf_update_stream(ctx, pdf_get_bound_document(ctx, obj), ap, buf, 0);
+    }
+    fz_always(ctx) fz_drop_buffer(ctx, buf);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// MuPDF draws the mark of a check box or radio button with ZapfDingbats under WinAnsi codes, which
+// names glyphs that font lacks: other readers draw no mark. The font's own encoding is the right
+// one.
+void MendDingbats(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
+    const int n = pdf_is_stream(ctx, states) ? 0 : pdf_dict_len(ctx, states);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* fonts = pdf_dict_getp(ctx, pdf_dict_get_val(ctx, states, i), "Resources/Font");
+        const int m = pdf_dict_len(ctx, fonts);
+        for (int k = 0; k < m; ++k) {
+            pdf_obj* font = pdf_dict_get_val(ctx, fonts, k);
+            if (!strcmp(pdf_to_name(ctx, pdf_dict_get(ctx, font, PDF_NAME(BaseFont))), "ZapfDingbats") &&
+                pdf_dict_get(ctx, font, PDF_NAME(Encoding)))
+                pdf_dict_del(ctx, font, PDF_NAME(Encoding));
+        }
+    }
+}
+
+// Brings the appearances of the page's widgets up to date, each showing its value as the user
+// sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
+// without asking for a new drawing, so that a password's text never reaches the page, its print
+// or another reader. Lists are drawn with their choice.
+void UpdatePageMasked(fz_context* ctx, pdf_page* page)
+{
+    int count = 0;
+    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
+        ++count;
+    pdf_obj** heads = static_cast<pdf_obj**>(fz_calloc(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
+    pdf_obj** values = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
+    pdf_annot** lists =
+        static_cast<pdf_annot**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_annot*)));
+    int held = 0;
+    int listCount = 0;
+    fz_try(ctx)
+    {
+        if (!values || !lists)
+            fz_throw(ctx, FZ_ERROR_MEMORY, "out of memory");
+        for (pdf_annot* w = pdf_first_widget(ctx, page); w && held < count; w = pdf_next_widget(ctx, w)) {
+            pdf_obj* obj = pdf_annot_obj(ctx, w);
+            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w))
+                lists[listCount++] = w;
+            pdf_obj* head = FieldHead(ctx, obj);
+            pdf_obj* value = head ? pdf_dict_get(ctx, head, PDF_NAME(V)) : nullptr;
+            if (!pdf_is_string(ctx, value))
+                continue;
+            bool seen = false;
+            for (int i = 0; i < held; ++i)
+                seen = seen || heads[i] == head;
+            char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
+            if (!shown)
+                continue;
+            heads[held] = pdf_keep_obj(ctx, head);
+            values[held++] = pdf_keep_obj(ctx, value);
+            fz_try(ctx) pdf_dict_put_text_string(ctx, head, PDF_NAME(V), shown);
+            fz_always(ctx) fz_free(ctx, shown);
+            fz_catch(ctx) fz_rethrow(ctx);
+        }
+        pdf_update_page(ctx, page);
+        for (int i = 0; i < listCount; ++i)
+            DrawList(ctx, lists[i]);
+        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
+            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
+                pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON)
+                MendDingbats(ctx, w);
+    }
+    fz_always(ctx)
+    {
+        for (int i = 0; i < held; ++i) {
+            pdf_dict_put(ctx, heads[i], PDF_NAME(V), values[i]);
+            pdf_clean_obj(ctx, heads[i]);
+            pdf_drop_obj(ctx, values[i]);
+            pdf_drop_obj(ctx, heads[i]);
+        }
+        fz_free(ctx, heads);
+        fz_free(ctx, values);
+        fz_free(ctx, lists);
+    }
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// Makes MuPDF draw the widget anew on the next update: it draws again only a widget whose
+// dictionary changed, whatever it was told.
+void AskNewAppearance(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    pdf_dict_puts(ctx, obj, "OxRedraw", PDF_TRUE);
+    pdf_dict_dels(ctx, obj, "OxRedraw");
+    pdf_dirty_annot(ctx, w);
+}
+
+// Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).
+void MarkFieldDirty(fz_context* ctx, pdf_obj* field, SeenFields* seen, int depth = 0)
+{
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_dirty_obj(ctx, field);
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+        MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), seen, depth + 1);
 }
 
-// After a change to the field of a widget of page: every widget of the field, on this page and on
-// any other page that shows it, shows the new value. With redraw, their appearances are made anew
-// (text and choices); without, each keeps the appearances the document gave it and only the one
-// for its new state is picked (check boxes and radio buttons keep their own look). A widget
-// without any appearance gets one made either way.
-void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw, int depth = 0)
+// The widgets of the field on one page marked for new appearances (all, with redraw; else those
+// without any) and the page updated.
+pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw)
 {
     pdf_page* p = FormPage(ctx, doc, page);
     for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
         if (FieldHead(ctx, pdf_annot_obj(ctx, w)) == head &&
             (redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
             pdf_dirty_annot(ctx, w);
-    pdf_update_page(ctx, p);
-    if (depth > 0)
-        return;
+    UpdatePageMasked(ctx, p);
+    return p;
+}
+
+// After a change to the field of a widget of page: every widget of the field, on this page and on
+// any other page that shows it, shows the new value. With redraw, their appearances are made anew
+// (text and choices); without, each keeps the appearances the document gave it and only the one
+// for its new state is picked (check boxes and radio buttons keep their own look). A widget
+// without any appearance gets one made either way. pagesDone: kept by the caller outside its
+// fz_try.
+void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw,
+                       SeenFields* pagesDone)
+{
+    pdf_obj* pageObj = RedrawFieldOnPage(ctx, doc, page, head, redraw)->obj;
+    pagesDone->insert(page);
+    // Each other page that shows widgets of the field is drawn once, however many it shows.
     pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i) {
         pdf_obj* shownOn = pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(P));
-        if (!shownOn || pdf_objcmp(ctx, shownOn, p->obj) == 0)
+        if (!shownOn || pdf_objcmp(ctx, shownOn, pageObj) == 0)
             continue;
         const int other = pdf_lookup_page_number(ctx, doc->pdf, shownOn);
-        if (other >= 0 && other != page)
-            UpdateAppearances(ctx, doc, other, head, redraw, depth + 1);
+        if (other >= 0 && pagesDone->insert(other).second)
+            RedrawFieldOnPage(ctx, doc, other, head, redraw);
     }
 }
 
@@ -278,7 +510,12 @@ void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
             continue;
         pdf_obj* states = pdf_dict_getp(ctx, w, "AP/N");
         const bool hasState = on && (!states || pdf_dict_get(ctx, states, value));
-        pdf_dict_put(ctx, w, PDF_NAME(AS), hasState ? value : PDF_NAME(Off));
+        // The widget turned on gets its state even when the document drew none for it: MuPDF
+        // draws the missing look (else the box would stay empty and the click seem lost).
+        const bool drawState = on && !hasState && pdf_objcmp(ctx, w, obj) == 0;
+        pdf_dict_put(ctx, w, PDF_NAME(AS), hasState || drawState ? value : PDF_NAME(Off));
+        if (drawState)
+            AskNewAppearance(ctx, widget);
     }
 }
 
@@ -320,9 +557,133 @@ bool Editable(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, bo
     return true;
 }
 
-// Writes the text into the field and draws its widgets anew. Throws EngineError.
+// Whether a text holds a character the appearance's simple font (WinAnsi codes) cannot show.
+bool NeedsEmbeddedFont(const char* text)
+{
+    while (text && *text) {
+        int rune = 0;
+        text += fz_chartorune(&rune, text);
+        if (rune >= 32 && fz_windows_1252_from_unicode(rune) < 0)
+            return true;
+    }
+    return false;
+}
+
+// Draws the text of a field's widgets on the page anew with an embedded font that has every
+// character of it, where MuPDF's drawing (a simple font with WinAnsi codes) shows some characters
+// wrong ("Łukasiewicz" as "·ukasiewicz"). The frame, border and clip MuPDF drew stay; the text
+// between them is laid out and written as the page-text editing writes it. Comb fields keep
+// MuPDF's drawing. Throws EngineError.
+void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id)
+{
+    char* value = nullptr;
+    bool multiline = false;
+    int quadding = 0;
+    float size = 0;
+    float color[4] = {0, 0, 0, 0};
+    fz_rect box = fz_empty_rect;
+    Mu(ctx, [&] {
+        pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+        if (!w || pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_TEXT)
+            return;
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        const int ff = pdf_field_flags(ctx, obj);
+        const char* text = pdf_field_value(ctx, obj);
+        if ((ff & (PDF_TX_FIELD_IS_PASSWORD | PDF_TX_FIELD_IS_COMB)) || !NeedsEmbeddedFont(text))
+            return;
+        value = fz_strdup(ctx, text);
+        multiline = (ff & PDF_TX_FIELD_IS_MULTILINE) != 0;
+        quadding = pdf_annot_quadding(ctx, w);
+        const char* font = nullptr;
+        int n = 0;
+        pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
+        if (n != 3)
+            color[0] = color[1] = color[2] = n == 1 ? color[0] : 0;
+        box = pdf_dict_get_rect(ctx, pdf_dict_getp(ctx, obj, "AP/N"), PDF_NAME(BBox));
+    });
+    if (!value)
+        return;
+    std::u32string text;
+    for (const char* p = value; *p;) {
+        int rune = 0;
+        p += fz_chartorune(&rune, p);
+        text += char32_t(rune == '\r' ? '\n' : rune);
+    }
+    fz_free(ctx, value);
+    const float width = box.x1 - box.x0;
+    const float height = box.y1 - box.y0;
+    TextStyleRecord style{};
+    fz_strlcpy(style.fontName, "Helvetica", sizeof style.fontName);
+    // A size of 0 fits the text to the box: one line of it fills most of a single-line field.
+    style.fontSize = size > 0 ? size : multiline ? 12 : std::max(4.0f, std::min(12.0f, height * 0.66f));
+    style.red = color[0];
+    style.green = color[1];
+    style.blue = color[2];
+    style.alignment = quadding >= 0 && quadding <= 2 ? quadding : 0;
+    CharStyles styles;
+    styles.styles.push_back(SaneStyle(style));
+    FontSet fonts;
+    LoadFonts(ctx, text, styles, &fonts);
+    TextLayout layout;
+    LayOut(ctx, fonts, text, styles, styles.styles[0], 0, multiline ? std::max(1.0f, width - 4) : 0, &layout);
+    GlyphListFonts made;
+    MakeGlyphListFonts(ctx, doc, fonts, text, styles, &made);
+    FontNames names(fonts.fonts.size());
+    // Single-line text stands in the middle of the box, placed by its alignment; lines of a
+    // multi-line field start at its top and wrap at its width.
+    const float x = multiline ? 2 : 2 + (width - 4 - layout.width) * float(style.alignment) / 2;
+    const float top = multiline ? height - 2 : height - (height - layout.height) / 2;
+    fz_buffer* buf = nullptr;
+    fz_buffer* old = nullptr;
+    try {
+        Mu(ctx, [&] {
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            pdf_obj* ap = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
+            if (!pdf_is_stream(ctx, ap))
+                return;
+            pdf_obj* res = pdf_dict_get(ctx, ap, PDF_NAME(Resources));
+            if (!res)
+                res = pdf_dict_put_dict(ctx, ap, PDF_NAME(Resources), 1);
+            AddFontResources(ctx, doc, res, fonts, &names, &made);
+            old = pdf_load_stream(ctx, ap);
+            // MuPDF's drawing: frame, border and clip, then the text from "BT" on.
+            unsigned char* data = nullptr;
+            const size_t length = fz_buffer_storage(ctx, old, &data);
+            size_t keep = 0;
+            for (size_t i = 0; i + 2 < length && !keep; ++i)
+                if (data[i] == 'B' && data[i + 1] == 'T' && (i == 0 || data[i - 1] == '\n') &&
+                    data[i + 2] == '\n')
+                    keep = i;
+            buf = fz_new_buffer(ctx, 512);
+            if (keep)
+                fz_append_data(ctx, buf, data, keep);
+            else
+                fz_append_printf(ctx, buf, "/Tx BMC\nq\n1 1 %g %g re W n\n", width - 2, height - 2);
+            fz_append_printf(ctx, buf, "q 1 0 0 -1 %g %g cm\n", x, top);
+        });
+        if (!buf)
+            return;
+        Mu(ctx, [&] {
+            WriteText(ctx, buf, fonts, names, text, styles, styles.styles[0], layout);
+            fz_append_string(ctx, buf, "Q\nQ\nEMC\n");
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            pdf_update_stream(ctx, doc->pdf, pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"), buf, 0);
+        });
+    } catch (...) {
+        fz_drop_buffer(ctx, buf);
+        fz_drop_buffer(ctx, old);
+        throw;
+    }
+    fz_drop_buffer(ctx, buf);
+    fz_drop_buffer(ctx, old);
+}
+
+// Writes the text into the field and draws its widgets anew (a password field's in bullets). The
+// text of a password field stays in the open document only: a save leaves it out. Throws
+// EngineError.
 void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text)
 {
+    SeenFields pagesDone;
     Mu(ctx, [&] {
         pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
         if (!w)
@@ -330,24 +691,36 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
-        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true);
+        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true, &pagesDone);
     });
+    DrawForeignText(ctx, doc, page, id);
 }
 
-// Whether the text fits the field: its length and, for a single-line field, no line break.
-bool TextFits(const char* text, const PDFCORE_FIELD_INFO& info)
+// Whether the text fits the field: its length and, for a single-line field, no line break. A value
+// the document gave longer than the field's limit may be shortened, not lengthened: its length
+// (kept) is the limit then.
+bool TextFits(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text,
+              const PDFCORE_FIELD_INFO& info)
 {
-    if (info.maxLength > 0 && fz_utflen(text) > info.maxLength)
-        return false;
+    if (info.maxLength > 0 && fz_utflen(text) > info.maxLength) {
+        int kept = 0;
+        Mu(ctx, [&] {
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            const char* value = w ? pdf_field_value(ctx, pdf_annot_obj(ctx, w)) : nullptr;
+            kept = value ? fz_utflen(value) : 0;
+        });
+        if (fz_utflen(text) > kept)
+            return false;
+    }
     return (info.flags & PDFCORE_FIELD_MULTILINE) || !std::strpbrk(text, "\r\n");
 }
 
 // Every page that shows a widget of the fields under field. *unplaced is set when a widget does
 // not name its page.
 void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int depth,
-                        std::vector<char>* pages, bool* unplaced)
+                        std::vector<char>* pages, bool* unplaced, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
@@ -360,14 +733,14 @@ void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int 
             *unplaced = true;
     }
     for (int i = 0; i < n; ++i)
-        CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced);
+        CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced, seen);
 }
 
 // Gives the field and the fields under it their default values (none where they have no default),
 // and each check box and radio button the state that goes with its value.
-void ResetField(fz_context* ctx, pdf_obj* field, int depth)
+void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
         pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
@@ -380,7 +753,7 @@ void ResetField(fz_context* ctx, pdf_obj* field, int depth)
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen);
     if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
         pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
         pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
@@ -400,7 +773,7 @@ void RedrawValues(fz_context* ctx, pdf_page* page)
             !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"))
             pdf_dirty_annot(ctx, w);
     }
-    pdf_update_page(ctx, page);
+    UpdatePageMasked(ctx, page);
 }
 
 pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
@@ -409,9 +782,9 @@ pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
 }
 
 // Counts the fields a user can fill under field.
-void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count)
+void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
@@ -435,24 +808,136 @@ void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count)
         return;
     }
     for (int i = 0; i < n; ++i)
-        CountFields(ctx, pdf_array_get(ctx, kids, i), depth + 1, count);
+        CountFields(ctx, pdf_array_get(ctx, kids, i), depth + 1, count, seen);
 }
 
-bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth)
+bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return false;
     if (CarriesScripts(ctx, field))
         return true;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        if (FieldTreeCarriesScripts(ctx, pdf_array_get(ctx, kids, i), depth + 1))
+        if (FieldTreeCarriesScripts(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen))
             return true;
     return false;
 }
 
+// Gathers the password fields under field that hold a value of their own; each node once.
+void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, std::vector<int>* seen,
+                        std::vector<HeldValue>* out)
+{
+    if (!field || depth > kMaxFieldDepth)
+        return;
+    const int num = pdf_to_num(ctx, field);
+    if (num > 0) {
+        if (std::find(seen->begin(), seen->end(), num) != seen->end())
+            return;
+        seen->push_back(num);
+    }
+    HeldValue held;
+    int kidCount = 0;
+    Mu(ctx, [&] {
+        pdf_obj* value = pdf_dict_get(ctx, field, PDF_NAME(V));
+        if (value && IsPasswordField(ctx, field)) {
+            held.field = pdf_keep_obj(ctx, field);
+            held.value = pdf_keep_obj(ctx, value);
+        }
+        kidCount = pdf_array_len(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)));
+    });
+    if (held.field)
+        out->push_back(held);
+    for (int i = 0; i < kidCount; ++i) {
+        pdf_obj* kid = nullptr;
+        Mu(ctx, [&] { kid = pdf_array_get(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)), i); });
+        FindPasswordValues(ctx, kid, depth + 1, seen, out);
+    }
+}
+
 } // namespace
+
+void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
+{
+    pdf_page* page = nullptr;
+    fz_var(page);
+    fz_try(ctx)
+    {
+        pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc->pdf), "Root/AcroForm");
+        if (pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"))) {
+            const int count = pdf_count_pages(ctx, doc->pdf);
+            for (int i = 0; i < count; ++i) {
+                pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
+                if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)))
+                    continue;
+                CutWidgetParentLoops(ctx, doc, pageObj);
+                page = pdf_load_page(ctx, doc->pdf, i);
+                for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
+                    if (pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE)
+                        AskNewAppearance(ctx, w);
+                UpdatePageMasked(ctx, page);
+                fz_drop_page(ctx, &page->super);
+                page = nullptr;
+            }
+            // Every widget now shows its value: the file's request is met.
+            pdf_dict_dels(ctx, form, "NeedAppearances");
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_page(ctx, &page->super);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot draw the form's fields anew");
+    }
+}
+
+std::vector<HeldValue> pdfcore::HoldPasswordsForSave(fz_context* ctx, Document* doc)
+{
+    std::vector<HeldValue> held;
+    try {
+        pdf_obj* fields = nullptr;
+        int n = 0;
+        Mu(ctx, [&] {
+            fields = FormFields(ctx, doc->pdf);
+            n = pdf_array_len(ctx, fields);
+        });
+        std::vector<int> seen;
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* field = nullptr;
+            Mu(ctx, [&] { field = pdf_array_get(ctx, fields, i); });
+            FindPasswordValues(ctx, field, 0, &seen, &held);
+        }
+        JournalAside aside(doc->pdf);
+        for (const HeldValue& h : held)
+            Mu(ctx, [&] { pdf_dict_del(ctx, h.field, PDF_NAME(V)); });
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+    return held;
+}
+
+void pdfcore::RestorePasswordsAfterSave(fz_context* ctx, Document* doc, std::vector<HeldValue>& held)
+{
+    JournalAside aside(doc->pdf);
+    for (HeldValue& h : held) {
+        fz_try(ctx)
+        {
+            pdf_dict_put(ctx, h.field, PDF_NAME(V), h.value);
+            // Back as it was: nothing asks for a new appearance (which would show the text).
+            pdf_clean_obj(ctx, h.field);
+        }
+        fz_catch(ctx)
+        {
+            PDFCORE_LOG("cannot put a password field's value back after saving");
+        }
+        pdf_drop_obj(ctx, h.value);
+        pdf_drop_obj(ctx, h.field);
+    }
+    held.clear();
+}
 
 void pdfcore::EndFieldSession(fz_context* ctx, Document* doc)
 {
@@ -562,16 +1047,7 @@ extern "C" int PDFCORE_IsFieldOptionSelected(PDFCORE_DOCUMENT* handle, int page,
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         if (index < 0 || index >= pdf_choice_field_option_count(ctx, obj))
             return;
-        // The value names options by their export value (or their text when they have none).
-        const char* option = pdf_choice_field_option(ctx, obj, 1, index);
-        pdf_obj* v = pdf_dict_get_inheritable(ctx, obj, PDF_NAME(V));
-        if (pdf_is_array(ctx, v)) {
-            const int n = pdf_array_len(ctx, v);
-            for (int i = 0; i < n && !selected; ++i)
-                selected = option && !strcmp(pdf_array_get_text_string(ctx, v, i), option);
-        } else if (v) {
-            selected = option && !strcmp(pdf_to_text_string(ctx, v), option);
-        }
+        selected = IsOptionChosen(ctx, obj, index) ? 1 : 0;
     });
     return selected;
 }
@@ -621,7 +1097,8 @@ extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_
     return Guarded(handle, [&](Call& call) -> int {
         PDFCORE_OBJECT_ID pageId{0, 0};
         PDFCORE_FIELD_INFO info{};
-        if (!Editable(call.ctx, call.doc, page, id, true, &pageId, &info) || !TextFits(text, info))
+        if (!Editable(call.ctx, call.doc, page, id, true, &pageId, &info) ||
+            !TextFits(call.ctx, call.doc, page, id, text, info))
             return 0;
         const FieldSession& session = SessionOf(call.doc);
         if (session.open && session.page == page && SameId(session.id, id)) {
@@ -654,13 +1131,14 @@ extern "C" int PDFCORE_SetFieldChecked(PDFCORE_DOCUMENT* handle, int page, PDFCO
             return 0;
         bool isOn = wasOn;
         RunOperation(call.ctx, call.doc, on ? "Check field" : "Clear field", FormStep(id, pageId), [&] {
+            SeenFields pagesDone;
             Mu(call.ctx, [&] {
                 pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
                 if (!w)
                     fz_throw(call.ctx, FZ_ERROR_GENERIC, "the field is gone");
                 SetButtonState(call.ctx, w, on != 0);
                 UpdateAppearances(call.ctx, call.doc, page, FieldHead(call.ctx, pdf_annot_obj(call.ctx, w)),
-                                  false);
+                                  false, &pagesDone);
                 isOn = IsOn(call.ctx, w);
             });
         });
@@ -693,6 +1171,8 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
         return RunOperation(
                    call.ctx, call.doc, "Choose in field", FormStep(id, pageId),
                    [&] {
+                       SeenFields seen;
+                       SeenFields pagesDone;
                        Mu(call.ctx, [&] {
                            pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
                            if (!w)
@@ -720,8 +1200,8 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
                            } else {
                                pdf_dict_del(call.ctx, head, PDF_NAME(I));
                            }
-                           MarkFieldDirty(call.ctx, head);
-                           UpdateAppearances(call.ctx, call.doc, page, head, true);
+                           MarkFieldDirty(call.ctx, head, &seen);
+                           UpdateAppearances(call.ctx, call.doc, page, head, true, &pagesDone);
                        });
                    })
                    ? 1
@@ -729,40 +1209,143 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
     });
 }
 
+namespace {
+
+// The fields a reset action names: their object numbers (names looked up in the form).
+std::vector<int> NamedFields(fz_context* ctx, pdf_document* pdf, pdf_obj* action)
+{
+    std::vector<int> nums;
+    int n = 0;
+    Mu(ctx, [&] { n = pdf_array_len(ctx, pdf_dict_get(ctx, action, PDF_NAME(Fields))); });
+    for (int i = 0; i < n; ++i) {
+        int num = 0;
+        Mu(ctx, [&] {
+            pdf_obj* entry = pdf_array_get(ctx, pdf_dict_get(ctx, action, PDF_NAME(Fields)), i);
+            if (pdf_is_string(ctx, entry))
+                entry = pdf_lookup_field(ctx, FormFields(ctx, pdf), pdf_to_text_string(ctx, entry));
+            num = pdf_to_num(ctx, entry);
+        });
+        if (num > 0)
+            nums.push_back(num);
+    }
+    return nums;
+}
+
+// Resets the fields under field that the action picks: those named (with their fields below), or
+// with exclude every field but those named.
+// picked: the fields this walk reached; reset: those ResetField reached.
+void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude,
+                 SeenFields* picked, SeenFields* reset)
+{
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, picked))
+        return;
+    const bool listed = std::find(named.begin(), named.end(), pdf_to_num(ctx, field)) != named.end();
+    if (listed) {
+        if (!exclude)
+            ResetField(ctx, field, depth, reset);
+        return;
+    }
+    pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    bool namedKids = false;
+    for (int i = 0; i < n; ++i)
+        namedKids = namedKids || pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T));
+    if (!namedKids) {
+        if (exclude)
+            ResetField(ctx, field, depth, reset);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset);
+}
+
+// Gives the fields the action picks their default values and draws the pages that show fields anew
+// (one undo step); with no action, every field.
+int ResetFields(Call& call, pdf_obj* action)
+{
+    const std::vector<int> named = action ? NamedFields(call.ctx, call.doc->pdf, action) : std::vector<int>{};
+    bool exclude = false;
+    if (action)
+        Mu(call.ctx, [&] { exclude = (pdf_dict_get_int(call.ctx, action, PDF_NAME(Flags)) & 1) != 0; });
+    const bool all = named.empty();
+    int pageCount = 0;
+    Mu(call.ctx, [&] { pageCount = pdf_count_pages(call.ctx, call.doc->pdf); });
+    std::vector<char> pages(size_t(std::max(0, pageCount)), 0);
+    std::vector<char>* shown = &pages;
+    bool unplaced = false;
+    SeenFields seen;
+    Mu(call.ctx, [&] {
+        pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+        const int n = pdf_array_len(call.ctx, fields);
+        for (int i = 0; i < n; ++i)
+            CollectWidgetPages(call.ctx, call.doc->pdf, pdf_array_get(call.ctx, fields, i), 0, shown,
+                               &unplaced, &seen);
+    });
+    if (unplaced)
+        std::fill(pages.begin(), pages.end(), 1);
+    const char* onPage = pages.data();
+    return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
+                        [&] {
+                            SeenFields picked;
+                            SeenFields reset;
+                            Mu(call.ctx, [&] {
+                                // MuPDF's own reset leaves the values of this version's fields alone.
+                                pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+                                const int n = pdf_array_len(call.ctx, fields);
+                                for (int i = 0; i < n; ++i) {
+                                    if (all)
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset);
+                                    else
+                                        ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
+                                                    exclude, &picked, &reset);
+                                }
+                                for (int i = 0; i < pageCount; ++i)
+                                    if (onPage[i])
+                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
+                            });
+                        })
+               ? 1
+               : 0;
+}
+
+} // namespace
+
+extern "C" int PDFCORE_PressFieldButton(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id)
+{
+    if (!IsValidId(id))
+        return 0;
+    return Guarded(handle, [&](Call& call) -> int {
+        pdf_obj* action = nullptr;
+        bool reset = false;
+        Mu(call.ctx, [&] {
+            pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
+            if (!w || KindOf(call.ctx, w) != PDFCORE_FIELD_PUSHBUTTON ||
+                (pdf_field_flags(call.ctx, pdf_annot_obj(call.ctx, w)) & PDF_FIELD_IS_READ_ONLY))
+                return;
+            action = pdf_keep_obj(call.ctx, pdf_dict_get(call.ctx, pdf_annot_obj(call.ctx, w), PDF_NAME(A)));
+            reset = pdf_name_eq(call.ctx, pdf_dict_get(call.ctx, action, PDF_NAME(S)), PDF_NAME(ResetForm));
+        });
+        if (!reset) {
+            pdf_drop_obj(call.ctx, action);
+            return 0;
+        }
+        // Ends any typing first: the reset is a step of its own.
+        EndFieldSession(call.ctx, call.doc);
+        int done = 0;
+        try {
+            done = ResetFields(call, action);
+        } catch (...) {
+            pdf_drop_obj(call.ctx, action);
+            throw;
+        }
+        pdf_drop_obj(call.ctx, action);
+        return done;
+    });
+}
+
 extern "C" int PDFCORE_ResetForm(PDFCORE_DOCUMENT* handle)
 {
-    return Guarded(handle, [&](Call& call) -> int {
-        int pageCount = 0;
-        Mu(call.ctx, [&] { pageCount = pdf_count_pages(call.ctx, call.doc->pdf); });
-        std::vector<char> pages(size_t(std::max(0, pageCount)), 0);
-        std::vector<char>* shown = &pages;
-        bool unplaced = false;
-        Mu(call.ctx, [&] {
-            pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
-            const int n = pdf_array_len(call.ctx, fields);
-            for (int i = 0; i < n; ++i)
-                CollectWidgetPages(call.ctx, call.doc->pdf, pdf_array_get(call.ctx, fields, i), 0, shown,
-                                   &unplaced);
-        });
-        if (unplaced)
-            std::fill(pages.begin(), pages.end(), 1);
-        const char* onPage = pages.data();
-        return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
-                            [&] {
-                                Mu(call.ctx, [&] {
-                                    // MuPDF's own reset leaves the values of this version's fields alone.
-                                    pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
-                                    const int n = pdf_array_len(call.ctx, fields);
-                                    for (int i = 0; i < n; ++i)
-                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0);
-                                    for (int i = 0; i < pageCount; ++i)
-                                        if (onPage[i])
-                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
-                                });
-                            })
-                   ? 1
-                   : 0;
-    });
+    return Guarded(handle, [&](Call& call) -> int { return ResetFields(call, nullptr); });
 }
 
 extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* info)
@@ -771,6 +1354,8 @@ extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* 
         return 0;
     return Guarded(handle, [&](Call& call) -> int {
         *info = PDFCORE_FORM_INFO{};
+        SeenFields counted;
+        SeenFields searched;
         Mu(call.ctx, [&] {
             pdf_document* pdf = call.doc->pdf;
             pdf_obj* root = pdf_dict_get(call.ctx, pdf_trailer(call.ctx, pdf), PDF_NAME(Root));
@@ -782,8 +1367,8 @@ extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* 
                            IsScriptAction(call.ctx, pdf_dict_gets(call.ctx, root, "OpenAction"));
             for (int i = 0; i < n; ++i) {
                 pdf_obj* field = pdf_array_get(call.ctx, fields, i);
-                CountFields(call.ctx, field, 0, &count);
-                scripts = scripts || FieldTreeCarriesScripts(call.ctx, field, 0);
+                CountFields(call.ctx, field, 0, &count, &counted);
+                scripts = scripts || FieldTreeCarriesScripts(call.ctx, field, 0, &searched);
             }
             info->fieldCount = count;
             info->hasScripts = scripts ? 1 : 0;

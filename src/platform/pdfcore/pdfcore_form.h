@@ -31,14 +31,15 @@ enum PDFCORE_FIELD_FLAG
 {
     PDFCORE_FIELD_READ_ONLY = 0x1,
     PDFCORE_FIELD_REQUIRED = 0x2,
-    PDFCORE_FIELD_MULTILINE = 0x4,      /* text: Enter starts a new line */
-    PDFCORE_FIELD_PASSWORD = 0x8,       /* text: shown masked */
-    PDFCORE_FIELD_COMB = 0x10,          /* text: maxLength equal boxes, one character each */
-    PDFCORE_FIELD_MULTI_SELECT = 0x20,  /* list: several options may be chosen */
-    PDFCORE_FIELD_EDITABLE = 0x40,      /* combo: the user may type a value of their own */
-    PDFCORE_FIELD_SCRIPTED = 0x80,      /* the field carries scripts, which are not run */
-    PDFCORE_FIELD_CHECKED = 0x100,      /* check box or radio button: this widget is on */
-    PDFCORE_FIELD_NO_TOGGLE_OFF = 0x200 /* radio: a chosen button is not turned off by a click */
+    PDFCORE_FIELD_MULTILINE = 0x4,       /* text: Enter starts a new line */
+    PDFCORE_FIELD_PASSWORD = 0x8,        /* text: shown masked */
+    PDFCORE_FIELD_COMB = 0x10,           /* text: maxLength equal boxes, one character each */
+    PDFCORE_FIELD_MULTI_SELECT = 0x20,   /* list: several options may be chosen */
+    PDFCORE_FIELD_EDITABLE = 0x40,       /* combo: the user may type a value of their own */
+    PDFCORE_FIELD_SCRIPTED = 0x80,       /* the field carries scripts, which are not run */
+    PDFCORE_FIELD_CHECKED = 0x100,       /* check box or radio button: this widget is on */
+    PDFCORE_FIELD_NO_TOGGLE_OFF = 0x200, /* radio: a chosen button is not turned off by a click */
+    PDFCORE_FIELD_HIDDEN = 0x400         /* the widget is not shown (flagged Hidden or NoView) */
 };
 
 /* One widget of a form field, listed in the page's tab order. */
@@ -96,6 +97,10 @@ PDFCORE_API int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* doc, int page, PDFCORE
                                         const int32_t* indexes, int count);
 /* Gives every field of the document its default value (one undo step). */
 PDFCORE_API int PDFCORE_ResetForm(PDFCORE_DOCUMENT* doc);
+/* Runs the action of a push button when it resets the form (one undo step): the fields it names, or
+ * all but those with its exclude flag, or every field. Answers 1 when it reset, 0 for a button with
+ * any other action (never run) or none. */
+PDFCORE_API int PDFCORE_PressFieldButton(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id);
 
 /* What a document's form holds, read on demand. */
 typedef struct PDFCORE_FORM_INFO

@@ -50,6 +50,98 @@ fz_context* CloneBase()
     return g_base ? fz_clone_context(g_base) : nullptr;
 }
 
+// Makes MuPDF draw a widget anew on the next update: it draws again only a widget whose dictionary
+// changed.
+void AskNewAppearance(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    pdf_dict_puts(ctx, obj, "OxRedraw", PDF_TRUE);
+    pdf_dict_dels(ctx, obj, "OxRedraw");
+    pdf_dirty_annot(ctx, w);
+}
+
+// A password field is drawn from bullets, never from its text.
+void MaskPassword(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    if (pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_TEXT ||
+        !(pdf_field_flags(ctx, obj) & PDF_TX_FIELD_IS_PASSWORD))
+        return;
+    const char* value = pdf_field_value(ctx, obj);
+    const int n = value ? fz_utflen(value) : 0;
+    char* shown = static_cast<char*>(fz_malloc(ctx, size_t(n) * 3 + 1));
+    for (int i = 0; i < n; ++i)
+        std::memcpy(shown + i * 3, "\xE2\x80\xA2", 3);
+    shown[n * 3] = 0;
+    fz_try(ctx) pdf_dict_put_text_string(ctx, obj, PDF_NAME(V), shown);
+    fz_always(ctx) fz_free(ctx, shown);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// MuPDF draws the mark of a check box or radio button with ZapfDingbats under WinAnsi codes, which
+// names glyphs that font lacks: a printer's own reader draws no mark. The font's own encoding is
+// the right one.
+void MendDingbats(fz_context* ctx, pdf_annot* w)
+{
+    pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
+    const int n = pdf_is_stream(ctx, states) ? 0 : pdf_dict_len(ctx, states);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* fonts = pdf_dict_getp(ctx, pdf_dict_get_val(ctx, states, i), "Resources/Font");
+        const int m = pdf_dict_len(ctx, fonts);
+        for (int k = 0; k < m; ++k) {
+            pdf_obj* font = pdf_dict_get_val(ctx, fonts, k);
+            if (!strcmp(pdf_to_name(ctx, pdf_dict_get(ctx, font, PDF_NAME(BaseFont))), "ZapfDingbats"))
+                pdf_dict_del(ctx, font, PDF_NAME(Encoding));
+        }
+    }
+}
+
+// Fields print as the screen shows them: a widget without an appearance, or every widget of a form
+// that asks for new appearances (/NeedAppearances), gets one drawn from its value, so that the
+// pages' own job (which copies appearances) has them too.
+void DrawFieldAppearances(fz_context* ctx, fz_document* doc)
+{
+    pdf_document* pdf = pdf_document_from_fz_document(ctx, doc);
+    if (!pdf)
+        return;
+    pdf_page* page = nullptr;
+    fz_var(page);
+    fz_try(ctx)
+    {
+        pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/AcroForm");
+        const bool all = pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"));
+        // A document without fields loads no page here.
+        const int count =
+            pdf_array_len(ctx, pdf_dict_get(ctx, form, PDF_NAME(Fields))) > 0 ? pdf_count_pages(ctx, pdf) : 0;
+        for (int i = 0; i < count; ++i) {
+            if (!pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, i), PDF_NAME(Annots)))
+                continue;
+            page = pdf_load_page(ctx, pdf, i);
+            bool drawn = false;
+            for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+                if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_SIGNATURE ||
+                    (!all && pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
+                    continue;
+                MaskPassword(ctx, w);
+                AskNewAppearance(ctx, w);
+                drawn = true;
+            }
+            if (drawn) {
+                pdf_update_page(ctx, page);
+                for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
+                    MendDingbats(ctx, w);
+            }
+            fz_drop_page(ctx, &page->super);
+            page = nullptr;
+        }
+    }
+    fz_always(ctx)
+    {
+        fz_drop_page(ctx, &page->super);
+    }
+    fz_catch(ctx) {}
+}
+
 // The document behind stream (taken over), authenticated with password; null with *error set.
 PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStream, const char* password,
                                int* error)
@@ -63,6 +155,8 @@ PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStre
             code = PDFPRINT_ERR_PASSWORD;
         else if (fz_count_pages(ctx, doc) <= 0)
             code = PDFPRINT_ERR_FORMAT;
+        else
+            DrawFieldAppearances(ctx, doc);
     }
     fz_catch(ctx)
     {
@@ -95,6 +189,32 @@ PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStre
 
 // Records what a print or preview shows of the page: its content, the form fields, and the
 // annotations when they are wanted (on paper only those flagged for print).
+// Cuts the chain of parents above each widget of the page where it comes back to a field already in
+// it. Throws.
+void CutWidgetParentLoops(fz_context* ctx, pdf_document* pdf, int index)
+{
+    constexpr int kMaxParents = 1024;
+    pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* field = pdf_array_get(ctx, annots, i);
+        int seen[kMaxParents];
+        int count = 0;
+        for (; field; field = pdf_dict_get(ctx, field, PDF_NAME(Parent))) {
+            if (pdf_to_num(ctx, field) > 0)
+                seen[count++] = pdf_to_num(ctx, field);
+            const int above = pdf_to_num(ctx, pdf_dict_get(ctx, field, PDF_NAME(Parent)));
+            bool loops = count >= kMaxParents;
+            for (int j = 0; j < count && above > 0 && !loops; ++j)
+                loops = seen[j] == above;
+            if (loops) {
+                pdf_dict_del(ctx, field, PDF_NAME(Parent));
+                break;
+            }
+        }
+    }
+}
+
 fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 {
     const char* usage = (flags & PDFPRINT_PRINTING) ? "Print" : "View";
@@ -131,6 +251,24 @@ fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 }
 
 } // namespace
+
+fz_page* PdfPrintLoadPage(fz_context* ctx, fz_document* doc, int index)
+{
+    fz_page* volatile page = nullptr;
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc, index);
+    }
+    fz_catch(ctx)
+    {
+        pdf_document* pdf = pdf_document_from_fz_document(ctx, doc);
+        if (!pdf)
+            fz_rethrow(ctx);
+        CutWidgetParentLoops(ctx, pdf, index);
+        page = fz_load_page(ctx, doc, index);
+    }
+    return page;
+}
 
 fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height)
 {
@@ -293,7 +431,7 @@ extern "C" int PDFPRINT_GetPageSize(PDFPRINT_DOCUMENT doc, int index, double* wi
     fz_try(ctx)
     {
         if (index >= 0 && index < fz_count_pages(ctx, doc->doc)) {
-            page = fz_load_page(ctx, doc->doc, index);
+            page = PdfPrintLoadPage(ctx, doc->doc, index);
             bounds = fz_bound_page(ctx, page);
             ok = 1;
         }
@@ -324,7 +462,7 @@ extern "C" PDFPRINT_PAGE PDFPRINT_LoadPage(PDFPRINT_DOCUMENT doc, int index)
     fz_try(ctx)
     {
         if (index >= 0 && index < fz_count_pages(ctx, doc->doc)) {
-            page = fz_load_page(ctx, doc->doc, index);
+            page = PdfPrintLoadPage(ctx, doc->doc, index);
             bounds = fz_bound_page(ctx, page);
         }
     }

@@ -1,5 +1,6 @@
 // A form filled in the real program as a user does it: a click into the text field, the name
-// typed, a click on the check box, saved with the save button. The runner then reads the file.
+// typed, a click on the check box, Tab to the next text field (past a hidden one) and the city
+// typed, saved with the save button. The runner then reads the file.
 
 #include "e2ecase.h"
 
@@ -24,6 +25,7 @@ private slots:
     {
         const QString path = E2E::Argument("FILE");
         const QString typed = E2E::Argument("NAME");
+        const QString city = E2E::Argument("CITY");
         MainBox* box = nullptr;
         QVERIFY(QTest::qWaitFor(
             [&] { return (box = E2E::DocumentWindow(QFileInfo(path).fileName())) != nullptr; }, 30000));
@@ -56,6 +58,15 @@ private slots:
                     return (info.flags & PDFCORE_FIELD_CHECKED) != 0;
             return false;
         }());
+
+        // Tab from the check box opens the editor of the next field the user can see.
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTRY_VERIFY(editor->isVisible() && editor->hasFocus());
+        QCOMPARE(doc->GetFieldName(0, view->GetFocusedField().id), std::string("city"));
+        QTest::keyClicks(editor, city);
+        QTRY_COMPARE(editor->text(), city);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!editor->isVisible());
 
         auto* save = box->findChild<QAbstractButton*>(QStringLiteral("button_save"));
         QVERIFY(save);

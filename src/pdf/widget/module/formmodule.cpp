@@ -68,7 +68,9 @@ bool FormModule::NextField(int pageNo, const PDFCORE_OBJECT_ID& id, bool forward
         for (index += forward ? 1 : -1; index >= 0 && index < int(fields->size());
              index += forward ? 1 : -1) {
             const PDFCORE_FIELD_INFO& candidate = (*fields)[size_t(index)];
-            if (IsFillable(candidate)) {
+            // Typing must land where the user sees it, in a field that takes it.
+            if (IsFillable(candidate) &&
+                !(candidate.flags & (PDFCORE_FIELD_HIDDEN | PDFCORE_FIELD_READ_ONLY))) {
                 *nextPage = page;
                 *next = candidate;
                 return true;
@@ -155,6 +157,16 @@ bool FormModule::ResetForm()
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     EndTyping();
     if (!document || !document->ResetForm())
+        return false;
+    AfterChange(0);
+    return true;
+}
+
+bool FormModule::PressButton(int pageNo, const PDFCORE_OBJECT_ID& id)
+{
+    PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    EndTyping();
+    if (!document || !document->PressFieldButton(pageNo - 1, id))
         return false;
     AfterChange(0);
     return true;

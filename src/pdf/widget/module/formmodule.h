@@ -30,7 +30,8 @@ public:
     // The field whose widget holds the page point.
     bool FieldAt(int pageNo, const QPointF& pagePoint, PDFCORE_FIELD_INFO* info);
     // The field after (forward) or before the one given in the document's tab order, going round
-    // at the ends; fields that cannot be filled in (buttons, signatures) are passed over. With no
+    // at the ends; fields that cannot be filled in (buttons, signatures, hidden and read-only
+    // fields) are passed over. With no
     // field given, the first (or last) of the document.
     bool NextField(int pageNo, const PDFCORE_OBJECT_ID& id, bool forward, int* nextPage,
                    PDFCORE_FIELD_INFO* next);
@@ -49,6 +50,8 @@ public:
     bool SetChecked(int pageNo, const PDFCORE_OBJECT_ID& id, bool on);
     bool Choose(int pageNo, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
     bool ResetForm();
+    // A click on a push button: runs its action when it resets the form (one undo step).
+    bool PressButton(int pageNo, const PDFCORE_OBJECT_ID& id);
 
     // Whether the document has fields to fill in and whether it carries scripts, as its pages stand
     // now (deleting the pages that showed a field takes it out of the form).

@@ -243,6 +243,8 @@ public:
     bool SetFieldChecked(int page, const PDFCORE_OBJECT_ID& id, bool on);
     bool SetFieldChoices(int page, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
     bool ResetForm();
+    // Runs a push button's reset action; false for any other action, which is never run.
+    bool PressFieldButton(int page, const PDFCORE_OBJECT_ID& id);
     // Read when the document loads (and again when the load checks read the file anew), so the
     // window asks it as it opens without waiting for a render of the first page.
     PDFCORE_FORM_INFO GetFormInfo();

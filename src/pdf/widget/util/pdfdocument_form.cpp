@@ -94,6 +94,12 @@ bool PdfDocument::ResetForm()
     return m_handle && IsYes(PDFCORE_ResetForm(m_handle));
 }
 
+bool PdfDocument::PressFieldButton(int page, const PDFCORE_OBJECT_ID& id)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_PressFieldButton(m_handle, page, id));
+}
+
 PDFCORE_FORM_INFO PdfDocument::GetFormInfo()
 {
     std::lock_guard<std::mutex> lock(m_formInfoMutex);
