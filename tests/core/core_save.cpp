@@ -115,7 +115,7 @@ private slots:
     void cleanup();
 
     void saveCleanDocumentWritesNothing();
-    void repairedDocumentOpensDirtyAndSavesTheRepair();
+    void repairedDocumentOpensCleanAndSavesTheRepair();
     void saveDirtyDocumentRewritesAndReopens();
     void saveThroughLinkWritesTheLinkedFile_data();
     void saveThroughLinkWritesTheLinkedFile();
@@ -203,7 +203,7 @@ void CoreSaveTest::saveCleanDocumentWritesNothing()
     QVERIFY(core->GetDocument());
 }
 
-void CoreSaveTest::repairedDocumentOpensDirtyAndSavesTheRepair()
+void CoreSaveTest::repairedDocumentOpensCleanAndSavesTheRepair()
 {
     // The page tree claims a million pages over the two it holds.
     const QString path = PathOf(QStringLiteral("repaired.pdf"));
@@ -218,8 +218,14 @@ void CoreSaveTest::repairedDocumentOpensDirtyAndSavesTheRepair()
     QVERIFY(core);
     QCOMPARE(core->GetDocument()->GetPageCount(), 2);
     QVERIFY(core->IsRepaired());
-    QVERIFY(core->IsDirty()); // the save button offers the repair
+    // The repair alone is no change of the user's: a save the user did not ask for leaves the file.
+    QVERIFY(!core->IsDirty());
+    const QByteArray before = ReadAll(path);
+    QCOMPARE(core->Save(), 0);
+    QCOMPARE(ReadAll(path), before);
 
+    // The next save writes it.
+    core->SetDirty();
     QCOMPARE(core->Save(), 0);
     QVERIFY(!core->IsRepaired());
     QVERIFY(!core->IsDirty());

@@ -141,6 +141,37 @@ QByteArray Nested(int count, const QByteArray& open, const QByteArray& close)
     return open.repeated(count) + "1" + close.repeated(count);
 }
 
+// A one-page file laid out as an office suite writes it: the page's content first (its length an
+// object of its own), then the font, the page, the page tree, the catalog and the document's
+// information, objects numbered out of file order; a cross-reference table at the end.
+QByteArray OfficeStyleDocument()
+{
+    const QByteArray content = "BT /F1 24 Tf 72 700 Td (Office page) Tj ET";
+    const QList<QPair<int, QByteArray>> objects{
+        {2, "<</Length 3 0 R>>\nstream\n" + content + "\nendstream"},
+        {3, QByteArray::number(content.size())},
+        {5, "<</Type/Font/Subtype/Type1/BaseFont/Helvetica\n>>"},
+        {6, "<</Font 7 0 R\n/ProcSet[/PDF/Text]\n>>"},
+        {7, "<</F1 5 0 R\n>>"},
+        {1, "<</Type/Page/Parent 4 0 R/Resources 6 0 R/MediaBox[0 0 595.3 841.9]/Contents 2 0 R>>"},
+        {4, "<</Type/Pages\n/Resources 6 0 R\n/MediaBox[ 0 0 595.3 841.9 ]\n/Kids[ 1 0 R ]\n/Count 1>>"},
+        {8, "<</Type/Catalog/Pages 4 0 R\n/OpenAction[1 0 R /XYZ null null 0]\n/Lang(en-GB)\n>>"},
+        {9, "<</Creator<FEFF0057>\n/Producer<FEFF004F>\n/CreationDate(D:20261217120000+01'00')>>"}};
+    QByteArray file = "%PDF-1.4\n%\xc3\xa4\xc3\xbc\xc3\xb6\xc3\x9f\n";
+    QMap<int, int> offsets;
+    for (const auto& object : objects) {
+        offsets[object.first] = file.size();
+        file += QByteArray::number(object.first) + " 0 obj\n" + object.second + "\nendobj\n\n";
+    }
+    const int table = file.size();
+    file += "xref\n0 10\n0000000000 65535 f \n";
+    for (int num = 1; num <= 9; ++num)
+        file += QByteArray::number(offsets[num]).rightJustified(10, '0') + " 00000 n \n";
+    file += "trailer\n<</Size 10/Root 8 0 R\n/Info 9 0 R\n>>\nstartxref\n" + QByteArray::number(table) +
+            "\n%%EOF\n";
+    return file;
+}
+
 } // namespace
 
 class EngineDamageTest : public QObject
@@ -308,9 +339,10 @@ private slots:
             QCOMPARE(doc.GetPageCount(), 4);
         }
         QVERIFY(doc.FinishLoadChecks());
-        // The tree found states a wrong count: rebuilt, a change the file lacks.
+        // The tree found states a wrong count: rebuilt, a change the file lacks, which the next save
+        // writes; the checks alone leave the document as unchanged as the user left it.
         QVERIFY(doc.IsRepaired());
-        QVERIFY(doc.IsDocDirty());
+        QCOMPARE(doc.IsDocDirty(), editFirst);
         QCOMPARE(doc.GetPageCount(), editFirst ? 4 : 3);
         QCOMPARE(doc.GetPageSize(2).width, 400.f);
         QCOMPARE(doc.GetPageSize(2).height, 250.f);
@@ -323,6 +355,58 @@ private slots:
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), editFirst ? 4 : 3);
         QCOMPARE(PageText(reread, 2), PdfFixtures::PageText(2));
+    }
+
+    // ---- A rebuild of the table that finds fewer pages than the file's own --------------------
+
+    void tableRebuiltWithFewerPagesKeepsThePage_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        // The number of the length's object opens a string that runs to the end of the file: the
+        // table rebuilt from the file has neither page nor catalog.
+        QTest::newRow("an object's number turned into a bracket")
+            << QByteArray("\n3 0 obj") << QByteArray("\n( 0 obj");
+        // The information's number loses a digit and names the page: rebuilt, the page is gone.
+        QTest::newRow("an object's number turned into another's")
+            << QByteArray("\n9 0 obj") << QByteArray("\n1 0 obj");
+    }
+
+    void tableRebuiltWithFewerPagesKeepsThePage()
+    {
+        // MuPDF's viewer and poppler show the page; so must the engine, lazily loaded or not,
+        // without the document counting as changed, and a save writes the page.
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QByteArray bytes = OfficeStyleDocument();
+        QVERIFY(bytes.count(from) == 1);
+        bytes.replace(from, to);
+        const QString path = Path(QStringLiteral("office-damaged.pdf"));
+        QVERIFY(WriteBytes(path, bytes));
+        if (PopplerPageCount(path) >= 0)
+            QCOMPARE(PopplerPageCount(path), 1);
+
+        PdfDocument lazy(true);
+        QCOMPARE(lazy.LoadFileLazily(Utf8(path).constData(), ""), 0);
+        QCOMPARE(lazy.GetPageCount(), 1);
+        QVERIFY(lazy.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr));
+        lazy.FinishLoadChecks();
+        QCOMPARE(lazy.GetPageCount(), 1);
+        QVERIFY(!lazy.IsDocDirty());
+        QCOMPARE(PageText(lazy, 0), QStringLiteral("Office page"));
+
+        PdfDocument full(true);
+        QCOMPARE(full.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(full.GetPageCount(), 1);
+        QVERIFY(!full.IsDocDirty());
+        QCOMPARE(PageText(full, 0), QStringLiteral("Office page"));
+
+        // A save writes the page, over the file itself.
+        QCOMPARE(lazy.Save(Utf8(path).constData()), 0);
+        PdfDocument reread(true);
+        QCOMPARE(reread.LoadFile(Utf8(path).constData(), ""), 0);
+        QCOMPARE(reread.GetPageCount(), 1);
+        QCOMPARE(PageText(reread, 0), QStringLiteral("Office page"));
     }
 
     // ---- Content that does not decode ---------------------------------------------------------
@@ -490,6 +574,53 @@ private slots:
         QCOMPARE(reread.LoadFile(Utf8(saved).constData(), ""), 0);
         QCOMPARE(reread.GetPageCount(), 4);
         QCOMPARE(PageText(reread, 0), QStringLiteral("Page 1"));
+    }
+
+    // ---- Salvage of objects that do not parse ------------------------------------------------
+
+    void salvageReadsEachObjectOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("pages"); // 0: the file is damaged beyond repair
+        // One object that does not parse, then three megabytes of objects whose string never
+        // ends: each of them read to the end of the file would take a quarter of an hour.
+        QByteArray open = "%PDF-1.7\n1 0 obj\n<< /Type /Catalog /Pages ] >>\nendobj\n";
+        for (int n = 2; open.size() < (3 << 20); ++n)
+            open += QByteArray::number(n) + " 0 obj << /A (\n";
+        QTest::newRow("objects whose strings never end") << open << 0;
+        // A good page holds the text of a header in a string: it is read past it and kept, while
+        // the object before the catalog that does not parse is left out.
+        QByteArray quoted = "%PDF-1.7\n9 0 obj\n<< /Broken <zz> >>\nendobj\n";
+        QList<QByteArray> objects;
+        objects << "<< /Type /Catalog /Pages 2 0 R >>"
+                << "<< /Type /Pages /Kids [4 0 R] /Count 1 >>"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"
+                << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R "
+                   "/Resources << /Font << /F1 3 0 R >> >> /PieceInfo << /Note (quoted:\n8 0 obj <<) >> >>"
+                << StreamObject(Text("Page 1"));
+        QByteArray body = PdfFixtures::AssemblePdf(objects, 1);
+        body = body.mid(body.indexOf("1 0 obj"));
+        quoted += body.left(body.lastIndexOf("xref")) + "trailer\n<< /Root 1 0 R >>\n%%EOF\n";
+        QTest::newRow("a header quoted in a string") << quoted << 1;
+    }
+
+    void salvageReadsEachObjectOnce()
+    {
+        // ctest's time limit is the backstop for reads that grow with the square of the file.
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, pages);
+        const QString path = Path(QStringLiteral("salvage.pdf"));
+        QVERIFY(WriteBytes(path, bytes));
+        PdfDocument doc(true);
+        const int code = doc.LoadFile(Utf8(path).constData(), "");
+        if (pages == 0) {
+            // Damaged beyond repair, or nothing of it a page.
+            QVERIFY(code == PDFCORE_ERROR_FORMAT || code == PDFCORE_ERROR_UNKNOWN);
+            return;
+        }
+        QCOMPARE(code, 0);
+        QCOMPARE(doc.GetPageCount(), pages);
+        QCOMPARE(PageText(doc, 0), QStringLiteral("Page 1"));
     }
 
     // ---- Objects nested far deeper than writers make them -------------------------------------

@@ -299,18 +299,17 @@ private slots:
                              "] /T (section of page three) >>";
             doc.extra << "<< /Type /StructElem /S /Figure /P " + Ref(section) + " /Pg " + third +
                              " /K 1 /Alt (picture on page three) >>";
-            doc.extra << "<< /Type /StructElem /S /P /P " + Ref(document) + " /K [<< /Type /MCR /Pg " + first +
-                             " /MCID 1 >> << /Type /MCR /Pg " + third +
+            doc.extra << "<< /Type /StructElem /S /P /P " + Ref(document) + " /K [<< /Type /MCR /Pg " +
+                             first + " /MCID 1 >> << /Type /MCR /Pg " + third +
                              " /MCID 2 >>] /Alt (runs over two pages) >>";
             doc.extra << "<< /Type /StructElem /S /Div /P " + Ref(document) + " /T (names no content) >>";
             doc.pageExtra[0] = "/StructParents 0 ";
             doc.pageExtra[2] = "/StructParents 2 ";
-            QTest::newRow("structure texts")
-                << doc.Bytes()
-                << QByteArrayList{"(words of page one)", "(runs over two pages)", "(names no content)",
-                                  "(id-one)"}
-                << QByteArrayList{"words of page three", "picture on page three", "section of page three",
-                                  "(id-three)"};
+            QTest::newRow("structure texts") << doc.Bytes()
+                                             << QByteArrayList{"(words of page one)", "(runs over two pages)",
+                                                               "(names no content)", "(id-one)"}
+                                             << QByteArrayList{"words of page three", "picture on page three",
+                                                               "section of page three", "(id-three)"};
         }
         {
             // A text field with widgets on pages 1 and 3, and a check box only on page 3.
@@ -354,9 +353,8 @@ private slots:
             // The open action goes to page 3 after a script; page 1 goes there when it opens; a
             // document action too.
             TreeDoc doc = tree();
-            doc.catalogExtra = "/OpenAction << /S /JavaScript /JS (app.beep) /Next << /S /GoTo /D [" +
-                               third + " /Fit] >> >> /AA << /WC << /S /GoTo /D [" + third +
-                               " /FitH 10] >> >> ";
+            doc.catalogExtra = "/OpenAction << /S /JavaScript /JS (app.beep) /Next << /S /GoTo /D [" + third +
+                               " /Fit] >> >> /AA << /WC << /S /GoTo /D [" + third + " /FitH 10] >> >> ";
             doc.pageExtra[0] = "/AA << /O << /S /GoTo /D [" + third + " /XYZ 0 0 0] >> >> ";
             QTest::newRow("actions") << doc.Bytes() << QByteArrayList{"/JavaScript"} << QByteArrayList{};
         }
@@ -426,9 +424,10 @@ private slots:
         tree.rootDict = "<< /Type /Pages /Kids [%KIDS%] /Count 3 >>";
         const int annot = tree.FirstExtra(), look = annot + 1;
         tree.catalogExtra = catalogExtra.replace("%A%", Ref(annot));
-        tree.extra << "<< /Type /Annot " + annotation + " /Rect [20 20 80 80] /P " + Ref(TreeDoc::PageObject(2)) +
-                          " /AP << /N " + Ref(look) + " >> >>";
-        tree.extra << StreamObject("1 0 0 rg 0 0 60 60 re f", " /Type /XObject /Subtype /Form /BBox [0 0 60 60]");
+        tree.extra << "<< /Type /Annot " + annotation + " /Rect [20 20 80 80] /P " +
+                          Ref(TreeDoc::PageObject(2)) + " /AP << /N " + Ref(look) + " >> >>";
+        tree.extra << StreamObject("1 0 0 rg 0 0 60 60 re f",
+                                   " /Type /XObject /Subtype /Form /BBox [0 0 60 60]");
         tree.pageExtra[0] = "/Annots [" + Ref(annot) + "] ";
         tree.pageExtra[2] = "/Annots [" + Ref(annot) + "] ";
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
@@ -557,14 +556,16 @@ private slots:
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
         QCOMPARE(doc.GetPageCount(), texts.size());
-        // A rebuilt tree is a change the file does not hold yet; a sound tree is none.
+        // A rebuilt tree is a change the file does not hold yet, which the next save writes; a
+        // sound tree is none. Neither counts as a change of the user's.
         const bool treeBroken = !QByteArray(QTest::currentDataTag()).startsWith("content");
         QCOMPARE(doc.IsRepaired(), treeBroken);
-        QCOMPARE(doc.IsDocDirty(), treeBroken);
+        QVERIFY(!doc.IsDocDirty());
         // An edit and its undo do not take the repair back.
         QVERIFY(doc.AddPages(PDFCORE_PAGE_SIZE{300, 200}, 1, 0));
         QVERIFY(doc.Undo() != nullptr);
-        QCOMPARE(doc.IsDocDirty(), treeBroken);
+        QVERIFY(!doc.IsDocDirty());
+        QCOMPARE(doc.IsRepaired(), treeBroken);
         QCOMPARE(doc.GetPageCount(), texts.size());
         for (int i = 0; i < texts.size(); ++i) {
             QCOMPARE(PageText(doc, i), texts[i]);
@@ -737,7 +738,8 @@ private slots:
                 << "<< /Type /Pages /Parent 2 0 R /Kids [10 0 R 12 0 R] /Count 2 /MediaBox [0 0 250 400] "
                    "/Rotate 90 >>";
         for (int i = 0; i < 4; ++i) {
-            objects << "<< /Type /Page /Parent " + Ref(i < 2 ? 4 : 5) + " /Contents " + Ref(7 + 2 * i) + " >>";
+            objects << "<< /Type /Page /Parent " + Ref(i < 2 ? 4 : 5) + " /Contents " + Ref(7 + 2 * i) +
+                           " >>";
             objects << StreamObject("BT /F1 20 Tf 30 100 Td (Page " + QByteArray::number(i + 1) + ") Tj ET");
         }
         const QString path = Path(QStringLiteral("two-nodes.pdf"));
@@ -757,7 +759,8 @@ private slots:
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(Utf8(path).constData(), ""), 0);
         std::vector<int32_t> indexes(moved.begin(), moved.end());
-        QVERIFY(destination == -2 ? doc.ReversePages(Pages(indexes)) : doc.MovePages(Pages(indexes), destination));
+        QVERIFY(destination == -2 ? doc.ReversePages(Pages(indexes))
+                                  : doc.MovePages(Pages(indexes), destination));
         check(doc, order);
         if (QTest::currentTestFailed())
             return;

@@ -5,12 +5,15 @@
 #include "formfixture.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
+#include "pdffixtures.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -76,6 +79,72 @@ QImage Poppler(const QString& pdf, const QString& dir)
     return QImage(base + ".png");
 }
 
+// A one-page form whose only widget hangs from a hostile field tree. Objects: 1 catalog, 2 pages,
+// 3 page, 4 form, 5 font, then the tree's levels from the top, the widget last. Each level lists
+// the next one copies times. With namedLevels every level is a field of its own and the widget a
+// text field; else the top level is a list field and the levels under it are nameless parts of it.
+// widgetExtra: more entries of the widget.
+QByteArray HostileFieldTree(int levels, int copies, bool namedLevels, const QByteArray& widgetExtra = {})
+{
+    auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
+    constexpr int kTop = 6;
+    const int widget = kTop + levels - 1;
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm 4 0 R >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [" + ref(widget) + "] >>"
+      << "<< /Fields [" + ref(kTop) + "] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g) >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    for (int level = 0; level < levels; ++level) {
+        const int num = kTop + level;
+        QByteArray dict = "<< ";
+        if (level > 0)
+            dict += "/Parent " + ref(num - 1) + " ";
+        if (namedLevels || level == 0)
+            dict += "/T (f" + QByteArray::number(level) + ") ";
+        if (!namedLevels && level == 0)
+            dict += "/FT /Ch /Opt [(one) (two) (three)] ";
+        if (num == widget) {
+            dict += "/Type /Annot /Subtype /Widget /Rect [20 20 200 40] /P 3 0 R /DA (/Helv 12 Tf 0 g) ";
+            if (namedLevels)
+                dict += "/FT /Tx ";
+            dict += widgetExtra;
+        } else {
+            dict += "/Kids [";
+            for (int i = 0; i < copies; ++i)
+                dict += ref(num + 1) + " ";
+            dict += "] ";
+        }
+        o << dict + ">>";
+    }
+    return PdfFixtures::AssemblePdf(o);
+}
+
+// A page with a good text field "good" and a widget whose chain of parents loops: with
+// widgetLoops, the widget names itself as its parent; else it names a field whose parent is a
+// field that names the first one as its parent. Objects: 1 catalog, 2 pages, 3 page, 4 "good",
+// 5 the widget, 6 and 7 the fields above it, 8 content, 9 font.
+QByteArray LoopingParents(bool widgetLoops)
+{
+    const QByteArray content = "BT /F1 20 Tf 30 150 Td (Loop page) Tj ET";
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 6 0 R] /DA (/Helv 0 Tf 0 g) >> >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 8 0 R /Resources << /Font << /F1 9 "
+         "0 R "
+         ">> >> /Annots [4 0 R 5 0 R] >>"
+      << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (good) /Rect [20 20 150 40] /P 3 0 R /V (fine) /DA "
+         "(/Helv "
+         "12 Tf 0 g) >>"
+      << "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent " +
+             QByteArray(widgetLoops ? "5 0 R" : "6 0 R") + " >>"
+      << "<< /T (a) /Parent 7 0 R /Kids [5 0 R] /FT /Tx >>"
+      << "<< /T (b) /Parent 6 0 R /Kids [6 0 R] >>"
+      << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+    return PdfFixtures::AssemblePdf(o);
+}
+
 } // namespace
 
 class FormsEngineTest : public QObject
@@ -93,6 +162,11 @@ private slots:
     void resetFormIsOneStep();
     void scriptsAreNotRun();
     void protectedFormAsksForPermission();
+    void fieldTreeVisitedOnce_data();
+    void fieldTreeVisitedOnce();
+    void valueLongerThanItsLimit();
+    void widgetWhoseParentsLoop_data();
+    void widgetWhoseParentsLoop();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -393,6 +467,116 @@ void FormsEngineTest::protectedFormAsksForPermission()
     const auto f = Fields(*doc);
     QVERIFY(doc->SetFieldText(0, f.at(kName).id, "Jane"));
     QCOMPARE(Value(*doc, kName), std::string("Jane"));
+}
+
+// Walks of the field tree (count, scripts, change, reset) visit each field once. Paths through a
+// tree that lists a kid twice per level double per level: 2^31 of them for 32 levels, which
+// would hang the load.
+void FormsEngineTest::fieldTreeVisitedOnce_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("namedLevels");
+    QTest::newRow("a field listing its kid twice") << 2 << 2 << true;
+    QTest::newRow("32 fields, each naming the next twice") << 32 << 2 << true;
+    QTest::newRow("a list field of 32 levels, each naming the next twice") << 32 << 2 << false;
+}
+
+void FormsEngineTest::fieldTreeVisitedOnce()
+{
+    QFETCH(int, levels);
+    QFETCH(int, copies);
+    QFETCH(bool, namedLevels);
+    const QString path = m_dir.filePath("hostile-tree.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HostileFieldTree(levels, copies, namedLevels));
+    file.close();
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const PDFCORE_FORM_INFO info = doc->GetFormInfo();
+    QCOMPARE(info.fieldCount, 1);
+    QCOMPARE(info.hasScripts, 0);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_OBJECT_ID id = fields.front().id;
+    if (namedLevels) {
+        QCOMPARE(fields.front().kind, int(PDFCORE_FIELD_TEXT));
+        QVERIFY(doc->SetFieldText(0, id, "typed"));
+        QCOMPARE(doc->GetFieldValue(0, id), std::string("typed"));
+    } else {
+        QCOMPARE(fields.front().kind, int(PDFCORE_FIELD_LIST));
+        QVERIFY(doc->SetFieldChoices(0, id, {1}));
+        QCOMPARE(doc->GetFieldSelection(0, id, 3), std::vector<int32_t>{1});
+    }
+    QVERIFY(doc->ResetForm());
+    QCOMPARE(doc->GetFieldValue(0, id), std::string());
+    QCOMPARE(doc->GetFieldSelection(0, id, 3), std::vector<int32_t>());
+    QVERIFY(doc->Undo());
+    if (namedLevels)
+        QCOMPARE(doc->GetFieldValue(0, id), std::string("typed"));
+    else
+        QCOMPARE(doc->GetFieldSelection(0, id, 3), std::vector<int32_t>{1});
+    QVERIFY(doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr));
+}
+
+// A value the document gave longer than the field's limit is kept whole: it may be shortened, not
+// lengthened.
+void FormsEngineTest::valueLongerThanItsLimit()
+{
+    const QString path = m_dir.filePath("long-value.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HostileFieldTree(1, 0, true, " /MaxLen 4 /V (0123456789) "));
+    file.close();
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_OBJECT_ID id = fields.front().id;
+    QCOMPARE(fields.front().maxLength, 4);
+    QCOMPARE(doc->GetFieldValue(0, id), std::string("0123456789"));
+    QVERIFY(!doc->SetFieldText(0, id, "0123456789x"));
+    QVERIFY(doc->SetFieldText(0, id, "012345678"));
+    QCOMPARE(doc->GetFieldValue(0, id), std::string("012345678"));
+    QVERIFY(!doc->SetFieldText(0, id, "0123456789"));
+    QVERIFY(doc->SetFieldText(0, id, "abcd"));
+    QVERIFY(!doc->SetFieldText(0, id, "abcde"));
+    QCOMPARE(doc->GetFieldValue(0, id), std::string("abcd"));
+}
+
+// A widget whose chain of parents loops: the page draws, with its other fields, and lists them.
+void FormsEngineTest::widgetWhoseParentsLoop_data()
+{
+    QTest::addColumn<bool>("widgetLoops");
+    QTest::newRow("a widget that is its own parent") << true;
+    QTest::newRow("two fields, each the other's parent") << false;
+}
+
+void FormsEngineTest::widgetWhoseParentsLoop()
+{
+    QFETCH(bool, widgetLoops);
+    const QString path = m_dir.filePath("parents-loop.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(LoopingParents(widgetLoops));
+    file.close();
+    for (const bool lazily : {false, true}) {
+        PdfDocument doc(true);
+        QCOMPARE(lazily ? doc.LoadFileLazily(path.toUtf8().constData(), "")
+                        : doc.LoadFile(path.toUtf8().constData(), ""),
+                 0);
+        const QImage page = TakeBitmapImage(
+            doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr), QImage::Format_RGBA8888);
+        QVERIFY(!page.isNull());
+        // The page's own text, top left.
+        QVERIFY(DarkPixels(page, QRectF(25, 25, 150, 30)) > 50);
+        std::vector<std::string> names;
+        for (const PDFCORE_FIELD_INFO& info : doc.GetFieldInfoList(0))
+            names.push_back(doc.GetFieldName(0, info.id));
+        QVERIFY(std::find(names.begin(), names.end(), "good") != names.end());
+        QVERIFY(!doc.IsDocDirty());
+    }
 }
 
 KVTEST_MAIN(FormsEngineTest)

@@ -7,6 +7,7 @@
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
 #include "displaymodule.h"
+#include "fieldeditor.h"
 #include "formfixture.h"
 #include "formmodule.h"
 #include "kvtest.h"
@@ -110,6 +111,8 @@ private slots:
     void undoRedoAndReset();
     void permissionPasswordFirst();
     void highlightShadesFields();
+    void longValuesShownWhole_data();
+    void longValuesShownWhole();
 
 private:
     QString Fixture(bool rowTabs = false)
@@ -345,6 +348,51 @@ void FormsViewTest::highlightShadesFields()
     QVERIFY2(shaded.blue() > shaded.red() + 10, qPrintable(shaded.name()));
     view.SetHighlightFields(false);
     QCOMPARE(view.viewport()->grab().toImage().pixelColor(inName), QColor(Qt::white));
+}
+
+// The editor shows a value whole, however long, also past the field's own limit; that limit holds
+// for what is typed. A key that deletes one character leaves the rest as it was.
+void FormsViewTest::longValuesShownWhole_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterTyping");
+    const QString longValue = QString(40000, QLatin1Char('a')) + QStringLiteral("end");
+    QTest::newRow("no limit, a value past 32,767 characters")
+        << 0 << longValue << QStringLiteral("xy")
+        << longValue.left(longValue.size() - 1) + QStringLiteral("xy");
+    QTest::newRow("a value longer than the field's limit")
+        << 10 << QStringLiteral("0123456789abcdef") << QString() << QStringLiteral("0123456789abcde");
+    QTest::newRow("the limit holds for typing")
+        << 10 << QStringLiteral("01234567") << QStringLiteral("xyz") << QStringLiteral("0123456xyz");
+}
+
+void FormsViewTest::longValuesShownWhole()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, value);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterTyping);
+    QWidget host;
+    host.resize(400, 100);
+    FieldEditor editor(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy changed(&editor, &FieldEditor::SignalTextChanged);
+    PDFCORE_FIELD_INFO info{};
+    info.kind = PDFCORE_FIELD_TEXT;
+    info.maxLength = maxLength;
+    info.rect = PDFCORE_RECT{0, 0, 200, 20};
+    editor.Open(info, value, QRectF(0, 0, 200, 20), 1);
+    QCOMPARE(editor.Text(), value);
+    QCOMPARE(changed.count(), 0);
+    QTest::keyClick(editor.Editor(), Qt::Key_End);
+    QTest::keyClick(editor.Editor(), Qt::Key_Backspace);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), value.left(value.size() - 1));
+    QTest::keyClicks(editor.Editor(), typed);
+    QCOMPARE(editor.Text(), afterTyping);
 }
 
 KVTEST_MAIN(FormsViewTest)

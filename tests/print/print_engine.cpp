@@ -5,9 +5,13 @@
 #include "cprintrender.h"
 #include "printfixtures.h"
 
+#include "pdffixtures.h"
+
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace PrintFixtures;
@@ -225,6 +229,39 @@ private slots:
         settings = Settings(2, SheetChoice{});
         QVERIFY(!RunJob(engine, settings));
         QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+    }
+
+    // A widget whose chain of form fields loops keeps MuPDF from loading its page at all: the job
+    // prints the page, its text included, rather than a blank sheet it calls printed.
+    void pageWithALoopingFieldPrints()
+    {
+        const QByteArray content = "BT /F1 20 Tf 30 150 Td (Loop page) Tj ET";
+        const QByteArray bytes = PdfFixtures::AssemblePdf(
+            {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
+             "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
+             "/F1 6 0 R "
+             ">> >> /Annots [4 0 R] >>",
+             "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent 4 0 R >>",
+             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+        const QString path = m_dir.filePath(QStringLiteral("looping-field.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(path, QString()));
+        PrintSettings settings = Settings(1, SheetChoice{});
+        settings.outputFile = m_dir.filePath(QStringLiteral("looping-field-printed.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QProcess tool;
+        tool.start(pdftotext, {settings.outputFile, QStringLiteral("-")});
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY(tool.readAllStandardOutput().contains("Loop page"));
     }
 
     void damagedDocumentsDoNotLoad()

@@ -1,8 +1,10 @@
 #include "kvtest.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <cinstancelistener.h>
@@ -10,6 +12,7 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,7 +34,8 @@ QByteArray Word(quint32 value)
 // The roles this program plays as a peer process, chosen by its first argument; each runs before
 // any application object exists, as a later start of the program does.
 //   --send KEY ARG...   a later start: hand ARG... over, exit 0 (3 when no instance answered)
-//   --hold KEY          a first instance: take the guard, listen, print "ready", wait for ever
+//   --hold KEY          a first instance: take the guard, listen, print "ready", run until the
+//                       line "quit" comes on its input, then end as the program does
 int RunPeer(int argc, char** argv)
 {
     const QString key = QString::fromUtf8(argv[2]);
@@ -48,9 +52,16 @@ int RunPeer(int argc, char** argv)
         return 2;
     int fakeArgc = 1;
     QCoreApplication app(fakeArgc, argv);
-    CInstanceListener listener;
-    if (!listener.Start(key))
+    // As in the program, whose window manager holds it, the listener outlives the event loop.
+    auto* listener = new CInstanceListener;
+    if (!listener->Start(key))
         return 4;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&app] {
+        char line[16] = {};
+        if (::read(STDIN_FILENO, line, sizeof line - 1) <= 0 || strncmp(line, "quit", 4) == 0)
+            app.quit();
+    });
     fprintf(stdout, "ready\n");
     fflush(stdout);
     return app.exec();
@@ -66,6 +77,43 @@ QProcess* StartPeer(QObject* parent, const QStringList& arguments)
     process->start(QCoreApplication::applicationFilePath(), arguments);
     return process;
 }
+
+// Sets environment variables for a test's length and gives them back their values after.
+class EnvironmentOverride
+{
+public:
+    void Set(const char* name, const QByteArray& value)
+    {
+        if (!m_saved.contains(name))
+            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it)
+            if (it.value().isNull())
+                qunsetenv(it.key().constData());
+            else
+                qputenv(it.key().constData(), it.value());
+    }
+
+private:
+    QMap<QByteArray, QByteArray> m_saved;
+};
+
+struct stat Lstat(const QString& path)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        st.st_mode = 0;
+    return st;
+}
+
+// The user nobody: files a test makes and hands to it stand for another user's.
+constexpr uid_t kOtherUser = 65534;
 
 } // namespace
 
@@ -246,6 +294,119 @@ private slots:
         socket.disconnectFromServer();
         QTRY_COMPARE(received.count(), 1);
         QVERIFY(received.first().first().toStringList().isEmpty());
+    }
+
+    // Without a runtime folder of the user's own, the lock and the socket go to a folder of the
+    // user's own in the temporary folder, never the shared folder itself: whoever else could write
+    // there could keep the program from starting or learn every file the user opens.
+    void lockAndSocketInAFolderOfTheUsersOwn_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("ownFolder");
+        QTest::newRow("no runtime folder, a lock and a socket planted in the shared folder")
+            << "planted" << true;
+        QTest::newRow("runtime folder that others may enter") << "open runtime" << true;
+        QTest::newRow("the user's own folder left open to others") << "open own" << true;
+        QTest::newRow("a link in the own folder's place") << "link" << false;
+        QTest::newRow("the own folder made by another user") << "other user" << false;
+    }
+
+    void lockAndSocketInAFolderOfTheUsersOwn()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, ownFolder);
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid());
+        QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+        EnvironmentOverride env;
+        env.Set("TMPDIR", QFile::encodeName(shared.path()));
+        env.Set("XDG_RUNTIME_DIR", QByteArray());
+        const QString key = UniqueKey("folder");
+        const QString base = QStringLiteral("%1-%2").arg(key).arg(getuid());
+        const QString own = shared.filePath(base);
+        QLocalServer planted;
+        if (setup == QLatin1String("planted")) {
+            // A lock that a live process holds and a socket, where the shared folder once had them.
+            QFile lock(shared.filePath(base + QStringLiteral(".lock")));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                       QCoreApplication::applicationName().toUtf8() + "\n" +
+                       QSysInfo::machineHostName().toUtf8() + "\n");
+            lock.close();
+            QVERIFY(planted.listen(shared.filePath(base + QStringLiteral(".sock"))));
+        } else if (setup == QLatin1String("open runtime")) {
+            const QString runtime = shared.filePath(QStringLiteral("runtime"));
+            QVERIFY(QDir().mkpath(runtime));
+            QVERIFY(QFile::setPermissions(runtime, QFileDevice::Permissions(0x7777)));
+            env.Set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        } else if (setup == QLatin1String("open own")) {
+            QVERIFY(QDir().mkpath(own));
+            QVERIFY(QFile::setPermissions(own, QFileDevice::Permissions(0x7755)));
+        } else if (setup == QLatin1String("link")) {
+            const QString elsewhere = shared.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::link(elsewhere, own));
+        } else if (setup == QLatin1String("other user")) {
+            if (geteuid() != 0)
+                QSKIP("only the superuser can make a folder of another user's");
+            QVERIFY(QDir().mkpath(own));
+            QVERIFY(QFile::setPermissions(own, QFileDevice::Permissions(0x7700)));
+            QCOMPARE(::chown(QFile::encodeName(own).constData(), kOtherUser, kOtherUser), 0);
+        }
+
+        CSingleInstanceGuard guard(key);
+        // The program starts as the first instance whatever others left.
+        QVERIFY(!guard.IsRunning());
+        const QString socket = CSingleInstanceGuard::ServerName(key);
+        if (!ownFolder) {
+            QVERIFY(socket.isEmpty());
+            CInstanceListener listener;
+            QVERIFY(!listener.Start(key));
+            QVERIFY(!guard.SendArguments({QStringLiteral("Korvan"), QStringLiteral("/tmp/a.pdf")}));
+            return;
+        }
+        QCOMPARE(QFileInfo(socket).absolutePath(), own);
+        const struct stat folder = Lstat(own);
+        QVERIFY(S_ISDIR(folder.st_mode));
+        QCOMPARE(folder.st_uid, geteuid());
+        QCOMPARE(folder.st_mode & 0777, mode_t(0700));
+        QVERIFY(QFile::exists(own + QLatin1Char('/') + base + QStringLiteral(".lock")));
+    }
+
+    // A socket in the hand-over's place that another user owns never receives the list.
+    void socketOfAnotherUserReceivesNothing()
+    {
+        if (geteuid() != 0)
+            QSKIP("only the superuser can make a socket of another user's");
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        EnvironmentOverride env;
+        env.Set("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString key = UniqueKey("foreign");
+        const QString name = CSingleInstanceGuard::ServerName(key);
+        QCOMPARE(QFileInfo(name).absolutePath(), runtime.path());
+        QLocalServer foreign;
+        QVERIFY(foreign.listen(name));
+        QCOMPARE(::chown(QFile::encodeName(name).constData(), kOtherUser, kOtherUser), 0);
+        CSingleInstanceGuard guard(key);
+        QVERIFY(!guard.SendArguments({QStringLiteral("Korvan"), QStringLiteral("/home/u/secret.pdf")}));
+        QVERIFY(!foreign.waitForNewConnection(0));
+        QVERIFY(!foreign.hasPendingConnections());
+    }
+
+    void cleanExitRemovesTheSocket()
+    {
+        const QString key = UniqueKey("clean");
+        QProcess* first = StartPeer(this, {QStringLiteral("--hold"), key});
+        QVERIFY(first->waitForReadyRead(10000));
+        QCOMPARE(first->readAll().trimmed(), QByteArray("ready"));
+        const QString socket = CSingleInstanceGuard::ServerName(key);
+        QVERIFY(QFile::exists(socket));
+        first->write("quit\n");
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(!QFile::exists(socket));
     }
 
     void socketIsPrivateToTheUser()

@@ -2,6 +2,8 @@
 
 #include "csingleinstanceguard.h"
 
+#include <QCoreApplication>
+
 #include <loggerobject.h>
 #include <networkmodule.h>
 
@@ -25,6 +27,12 @@ bool CInstanceListener::Start(const QString& key)
         OX_LOG_ERROR(QStringLiteral("Hand-over socket %1 not available: %2").arg(name, error));
         return false;
     }
+    // A clean exit leaves no socket behind (the application object outlives the listener's owner).
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, m_socket, [this] {
+            delete m_socket;
+            m_socket = nullptr;
+        });
     connect(m_socket, &OxBase::LocalListener::RecordReceived, this, [this](const QByteArray& record) {
         emit SignalArgumentsReceived(CSingleInstanceGuard::ReadArgumentList(record));
     });

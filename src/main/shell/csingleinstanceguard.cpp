@@ -13,6 +13,7 @@
 #include <loggerobject.h>
 #include <networkmodule.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,25 +22,61 @@ namespace {
 // first instance opens its socket a second after its window, later on a busy machine.
 constexpr int kConnectTimeoutMs = 10000;
 
-QString RuntimeFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir().mkpath(runtime))
-        return runtime;
-    return QDir::tempPath();
-}
-
 QString BaseName(const QString& key)
 {
     return QStringLiteral("%1-%2").arg(key.isEmpty() ? QStringLiteral("OstrelPDF") : key).arg(getuid());
+}
+
+// Whether path is a folder (not a link to one) that this user owns and nobody else may enter.
+// With repair, a folder of this user's that others may enter is closed to them first.
+bool IsPrivateFolder(const QString& path, bool repair)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+        return false;
+    if ((st.st_mode & 077) == 0)
+        return true;
+    return repair && ::chmod(name.constData(), 0700) == 0;
+}
+
+// The folder of the lock and the socket: one only this user can enter, or empty when there is
+// none. Whoever else could enter it could take the lock first (and keep the program from
+// starting) or listen in the socket's place (and learn every file the user opens). The runtime
+// folder is the user's own when the session made it so; else a folder of the key's and the user's
+// in the temporary folder, made for the purpose.
+QString RuntimeFolder(const QString& key)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime, false))
+        return runtime;
+    const QString own = QDir::tempPath() + QLatin1Char('/') + BaseName(key);
+    // Made with no access for others from the start; an existing one must already be this user's.
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (IsPrivateFolder(own, true))
+        return own;
+    OX_LOG_ERROR(QStringLiteral("No folder of this user's own for the instance lock: %1").arg(own));
+    return QString();
+}
+
+// Whether the socket at path is one this user made: a socket that someone else put in its place
+// must never learn the files this user opens.
+bool IsOwnSocket(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+           st.st_uid == geteuid();
 }
 
 } // namespace
 
 CSingleInstanceGuard::CSingleInstanceGuard(const QString& key) : m_key(key)
 {
-    m_lock = std::make_unique<QLockFile>(RuntimeFolder() + QLatin1Char('/') + BaseName(key) +
-                                         QStringLiteral(".lock"));
+    const QString folder = RuntimeFolder(key);
+    // Without a folder of its own the program runs, as the first instance, and hands nothing over.
+    if (folder.isEmpty())
+        return;
+    m_lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + BaseName(key) + QStringLiteral(".lock"));
     // A lock whose process is gone is stale at once; a live holder keeps it however old it is.
     m_lock->setStaleLockTime(0);
     if (m_lock->tryLock(0))
@@ -57,7 +94,8 @@ CSingleInstanceGuard::~CSingleInstanceGuard()
 
 QString CSingleInstanceGuard::ServerName(const QString& key)
 {
-    return RuntimeFolder() + QLatin1Char('/') + BaseName(key) + QStringLiteral(".sock");
+    const QString folder = RuntimeFolder(key);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + BaseName(key) + QStringLiteral(".sock");
 }
 
 bool CSingleInstanceGuard::SendArguments(const QStringList& arguments)
@@ -67,8 +105,17 @@ bool CSingleInstanceGuard::SendArguments(const QStringList& arguments)
         OX_LOG_ERROR(QStringLiteral("Arguments not handed over: %1").arg(OxBase::NetworkModule::LastError()));
         return false;
     }
+    const QString socket = ServerName(m_key);
+    // A socket not there yet can only come from this user, in a folder of the user's own; one that
+    // is there must be this user's.
+    struct stat st;
+    const bool present = !socket.isEmpty() && ::lstat(QFile::encodeName(socket).constData(), &st) == 0;
+    if (socket.isEmpty() || (present && !IsOwnSocket(socket))) {
+        OX_LOG_ERROR(QStringLiteral("Arguments not handed over: no socket of this user's at %1").arg(socket));
+        return false;
+    }
     // The first instance may still be starting and not listen yet: the send retries for a while.
-    return network->SendLocal(ServerName(m_key), WriteArgumentList(arguments), kConnectTimeoutMs);
+    return network->SendLocal(socket, WriteArgumentList(arguments), kConnectTimeoutMs);
 }
 
 QByteArray CSingleInstanceGuard::WriteArgumentList(const QStringList& arguments)

@@ -28,8 +28,10 @@ public:
     // Hands the list to the running process; false when it could not be reached in time.
     bool SendArguments(const QStringList& arguments);
 
-    // Full path of the hand-over socket of a key: in the user's runtime folder (private to the
-    // user), else in the temporary folder; the user id is part of the name.
+    // Full path of the hand-over socket of a key, beside the lock: in the user's runtime folder when
+    // only the user can enter it, else in a folder of the key's and the user's in the temporary
+    // folder, made (or found) so that only the user can enter it; the user id is part of the name.
+    // Empty when no such folder can be had: the program then runs without the guard.
     static QString ServerName(const QString& key);
 
     // The hand-over record: the list as QDataStream writes a QStringList (Qt 5 format).

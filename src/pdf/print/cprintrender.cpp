@@ -109,32 +109,35 @@ void CPrintRender::DrawFrame(QPainter& painter, const QRect& rect)
     painter.restore();
 }
 
-void CPrintRender::DrawPage(QPainter& painter, const PrintCell& cell, int flags, const QRect& paper,
+bool CPrintRender::DrawPage(QPainter& painter, const PrintCell& cell, int flags, const QRect& paper,
                             const std::atomic<bool>& stop)
 {
     // Only the part of the page that lies on the paper is drawn, band after band.
     const QRect shown = cell.rect & paper;
     if (shown.isEmpty())
-        return;
+        return true;
     std::lock_guard<std::mutex> guard(m_libraryMutex);
     PDFPRINT_PAGE page = PDFPRINT_LoadPage(m_doc, cell.page);
-    if (!page)
-        return;
+    if (!page) {
+        OX_LOG_ERROR(QStringLiteral("print: page %1 cannot be read").arg(cell.page + 1));
+        return false;
+    }
     const int bandHeight = int(qBound<qint64>(1, kBandPixels / shown.width(), shown.height()));
     QImage band(shown.width(), bandHeight, QImage::Format_RGBX8888);
-    if (!band.isNull()) {
-        for (int top = shown.top(); top <= shown.bottom() && !stop; top += bandHeight) {
-            const int rows = qMin(bandHeight, shown.bottom() + 1 - top);
-            PDFPRINT_BITMAP bitmap{band.bits(),  band.width(), rows, int(band.bytesPerLine()),
-                                   shown.left(), top};
-            PDFPRINT_RenderPage(&bitmap, page, cell.rect.x(), cell.rect.y(), cell.rect.width(),
-                                cell.rect.height(), cell.rotation, flags);
-            painter.drawImage(QPoint(shown.left(), top), band, QRect(0, 0, band.width(), rows));
-        }
+    bool drawn = !band.isNull();
+    for (int top = shown.top(); drawn && top <= shown.bottom() && !stop; top += bandHeight) {
+        const int rows = qMin(bandHeight, shown.bottom() + 1 - top);
+        PDFPRINT_BITMAP bitmap{band.bits(), band.width(), rows, int(band.bytesPerLine()), shown.left(), top};
+        drawn = PDFPRINT_RenderPage(&bitmap, page, cell.rect.x(), cell.rect.y(), cell.rect.width(),
+                                    cell.rect.height(), cell.rotation, flags) != 0;
+        painter.drawImage(QPoint(shown.left(), top), band, QRect(0, 0, band.width(), rows));
     }
+    if (!drawn)
+        OX_LOG_ERROR(QStringLiteral("print: page %1 cannot be drawn").arg(cell.page + 1));
     if ((flags & PDFPRINT_PRINTING) && !stop)
         DrawPageText(painter, page, cell);
     PDFPRINT_ClosePage(page);
+    return drawn;
 }
 
 void CPrintRender::DrawPageText(QPainter& painter, PDFPRINT_PAGE_S* page, const PrintCell& cell)
@@ -195,14 +198,15 @@ bool CPrintRender::DrawSheet(QPainter& painter, int sheet, const PrintSettings& 
             settings, sheet, scale, onPrinter, m_pageCount, [this](int page) { return PageSize(page); },
             &cells))
         return false;
+    bool drawn = true;
     for (const PrintCell& cell : cells) {
         if (stop)
             break;
-        DrawPage(painter, cell, flags, paper, stop);
+        drawn = DrawPage(painter, cell, flags, paper, stop) && drawn;
         if (cell.frame)
             DrawFrame(painter, cell.rect);
     }
-    return true;
+    return drawn;
 }
 
 bool CPrintRender::RenderSheetToImage(int sheet, const PrintSettings& settings)

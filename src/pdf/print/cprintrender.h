@@ -68,7 +68,8 @@ private:
     bool RenderSheetToPage(QPainter& painter, int sheet, float scale, const PrintSettings& settings);
     bool DrawSheet(QPainter& painter, int sheet, const PrintSettings& settings, int flags, float scale,
                    bool onPrinter, const QRect& paper);
-    void DrawPage(QPainter& painter, const PrintCell& cell, int flags, const QRect& paper,
+    // False when the page could not be drawn: a sheet with a blank in its place is no printed sheet.
+    bool DrawPage(QPainter& painter, const PrintCell& cell, int flags, const QRect& paper,
                   const std::atomic<bool>& stop);
     void DrawPageText(QPainter& painter, PDFPRINT_PAGE_S* page, const PrintCell& cell);
     void DrawFrame(QPainter& painter, const QRect& rect);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,7 +63,7 @@ void FieldEditor::Open(const PDFCORE_FIELD_INFO& info, const QString& value, con
     m_line->setVisible(!multi);
     m_box->setVisible(multi);
     m_line->setEchoMode((info.flags & PDFCORE_FIELD_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
-    m_line->setMaxLength(info.maxLength > 0 ? info.maxLength : 32767);
+    SetLengthLimit(value);
     m_line->setAlignment(info.quadding == 1   ? Qt::AlignHCenter
                          : info.quadding == 2 ? Qt::AlignRight
                                               : Qt::AlignLeft);
@@ -73,6 +74,21 @@ void FieldEditor::Open(const PDFCORE_FIELD_INFO& info, const QString& value, con
     Editor()->setFocus(Qt::MouseFocusReason);
     if (!multi)
         m_line->selectAll();
+}
+
+void FieldEditor::Accept(const QString& text)
+{
+    m_accepted = text;
+    SetLengthLimit(text);
+}
+
+void FieldEditor::SetLengthLimit(const QString& accepted)
+{
+    // The field's own limit holds for what is typed; a value already longer (or any value of a field
+    // without a limit) is shown whole, never cut: a cut value would be written back at the first key.
+    // Such a value may be shortened, not lengthened.
+    const int limit = m_info.maxLength > 0 ? m_info.maxLength : std::numeric_limits<int>::max();
+    m_line->setMaxLength(std::max(limit, int(accepted.size())));
 }
 
 void FieldEditor::Place(const QRectF& rect, qreal scale)

@@ -29,7 +29,7 @@ public:
     QString Text() const;
     // Takes the text back to the last one the document accepted.
     void Refuse();
-    void Accept(const QString& text) { m_accepted = text; }
+    void Accept(const QString& text);
     QWidget* Editor() const;
 
 signals:
@@ -42,6 +42,7 @@ protected:
 
 private:
     void SetText(const QString& text);
+    void SetLengthLimit(const QString& accepted);
     void UpdateFont();
 
     QLineEdit* m_line = nullptr;

@@ -115,13 +115,9 @@ namespace {
 // annotations given objects of their own.
 void PreparePageTree(fz_context* ctx, Document* doc)
 {
+    // A repaired tree leaves the document clean: the file holds the same pages, and a save the
+    // user never asked for must not replace it. The next save writes the repair (doc->repaired).
     CheckPageTree(ctx, doc);
-    // The file on disk still holds the broken tree: the repair is a change a save must write.
-    // No undo takes the repair back, so only a save makes the document clean.
-    if (doc->repaired) {
-        doc->dirty = true;
-        doc->dirtyOffJournal = true;
-    }
     RegroupHugeNodes(ctx, doc);
     NumberInlineAnnots(ctx, doc);
 }
@@ -186,6 +182,81 @@ bool PreparePageTreeLater(fz_context* ctx, Document* doc, bool* sound)
     if (!doc->repaired || repairedBefore)
         return false;
     InvalidatePages(ctx, doc);
+    return true;
+}
+
+// The pages the page tree reaches (each a dictionary), counted no further than the table has
+// objects: a page is an object of its own.
+int ReachablePages(fz_context* ctx, pdf_document* pdf)
+{
+    volatile int reached = 0;
+    fz_try(ctx)
+    {
+        const int count = std::min(pdf_count_pages(ctx, pdf), pdf_xref_len(ctx, pdf));
+        for (int i = 0; i < count; ++i)
+            if (pdf_is_dict(ctx, pdf_lookup_page_obj(ctx, pdf, i)))
+                reached = reached + 1;
+    }
+    fz_catch(ctx) {}
+    return reached;
+}
+
+// The document's file read again through its own cross-reference table, never to be rebuilt from
+// the file (an object the table misplaces then reads as missing); null when it cannot be.
+pdf_document* ReopenThroughTheTable(fz_context* ctx, Document* doc)
+{
+    pdf_document* volatile pdf = nullptr;
+    fz_stream* volatile stream = nullptr;
+    fz_try(ctx)
+    {
+        stream = OpenPositionalStream(ctx, &doc->readSource);
+        pdf = pdf_open_document_with_stream(ctx, stream);
+        pdf->repair_attempted = 1;
+        if (pdf_needs_password(ctx, pdf) && !pdf_authenticate_password(ctx, pdf, doc->goodPassword.c_str()))
+            fz_throw(ctx, FZ_ERROR_GENERIC, "the password no longer opens the file");
+    }
+    fz_always(ctx)
+    {
+        fz_drop_stream(ctx, stream);
+    }
+    fz_catch(ctx)
+    {
+        pdf_drop_document(ctx, pdf);
+        pdf = nullptr;
+    }
+    return pdf;
+}
+
+// A rebuild of the table from the file (the load checks', or MuPDF's own when a page reached an
+// object the table misplaces) can find fewer pages than the file's own table shows: a string left
+// open swallows the objects after it, a damaged number makes one object stand for another. Before
+// anything is edited, the document then reads the file through its own table again, as its first
+// load did, and never rebuilds it: what poppler and MuPDF's viewer show stays, and a save writes
+// no fewer pages than the file holds. Answers whether it did.
+bool KeepThePagesTheTableShows(fz_context* ctx, Document* doc)
+{
+    if (doc->edited || !WasRepaired(ctx, doc->pdf))
+        return false;
+    pdf_document* table = ReopenThroughTheTable(ctx, doc);
+    if (!table)
+        return false;
+    const int rebuilt = ReachablePages(ctx, doc->pdf);
+    const int shown = ReachablePages(ctx, table);
+    if (shown <= rebuilt) {
+        pdf_drop_document(ctx, table);
+        return false;
+    }
+    InvalidatePages(ctx, doc);
+    ReleaseContentObjects(ctx, doc);
+    doc->content.reset();
+    fz_drop_document(ctx, doc->fzdoc);
+    doc->pdf = table;
+    doc->fzdoc = &table->super;
+    doc->repaired = false;
+    PreparePageTree(ctx, doc);
+    const std::string line = "the table rebuilt from the file reaches " + std::to_string(rebuilt) +
+                             " pages, the file's own " + std::to_string(shown) + ": the file's own is kept";
+    PDFCORE_LOG(line.c_str());
     return true;
 }
 
@@ -271,6 +342,7 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
     RepairMisplacedObjects(ctx, doc);
     if (PreparePages(ctx, doc) && !WasRepaired(ctx, doc->pdf))
         doc->checksForReaders = Document::kChecksFoundSound;
+    KeepThePagesTheTableShows(ctx, doc);
     StartJournal(ctx, doc);
     return PDFCORE_OK;
 }
@@ -280,18 +352,20 @@ int OpenInto(fz_context* ctx, Document* doc, const char* path, const char* passw
 // took its bytes. Answers whether the reader shows the pages as the document loaded them.
 bool CheckReader(fz_context* ctx, Document* reader, int madeByDocument)
 {
+    bool same = false;
     if (madeByDocument == Document::kChecksUnknown || WasRepaired(ctx, reader->pdf)) {
         RepairMisplacedObjects(ctx, reader);
         PreparePages(ctx, reader);
-        return false;
-    }
-    // A document loaded lazily may have yet to make what it left for later: the reader makes that
-    // itself, as the document will.
-    if (madeByDocument == Document::kTreeLeftForLater) {
+    } else if (madeByDocument == Document::kTreeLeftForLater) {
+        // A document loaded lazily may have yet to make what it left for later: the reader makes
+        // that itself, as the document will.
         RepairMisplacedObjects(ctx, reader);
-        return PreparePages(ctx, reader) && !WasRepaired(ctx, reader->pdf);
+        same = PreparePages(ctx, reader) && !WasRepaired(ctx, reader->pdf);
+    } else {
+        same = madeByDocument == Document::kChecksFoundSound || !MakeDeferredChecks(ctx, reader);
     }
-    return madeByDocument == Document::kChecksFoundSound || !MakeDeferredChecks(ctx, reader);
+    // As its document does, the reader keeps the pages the file's own table shows.
+    return KeepThePagesTheTableShows(ctx, reader) ? false : same;
 }
 
 void AppendBlankPage(fz_context* ctx, pdf_document* pdf, fz_rect box)
@@ -512,6 +586,8 @@ void pdfcore::FinishLoadChecks(fz_context* ctx, Document* doc)
     // Pages prepared anew: whoever shows them is told.
     bool treeSound = false;
     if (MakeDeferredChecks(ctx, doc) || PreparePageTreeLater(ctx, doc, &treeSound))
+        doc->pagesChangedUnreported = true;
+    if (KeepThePagesTheTableShows(ctx, doc))
         doc->pagesChangedUnreported = true;
     int expected = treeWaited ? Document::kTreeLeftForLater : Document::kPagesFoundSound;
     const bool sound = (!treeWaited || treeSound) && !WasRepaired(ctx, doc->pdf);
@@ -862,6 +938,12 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
         PDFCORE_LOG("the file was found damaged and rebuilt after it was edited; its edits are lost, nothing "
                     "is written");
         return PDFCORE_ERROR_EDITS_LOST;
+    }
+    if (!doc->path.empty() && ReachablePages(ctx, doc->pdf) == 0) {
+        // Only damage leaves a document read from a file without a page: writing it would put an
+        // empty file where one with pages may stand.
+        PDFCORE_LOG("the document has no pages; nothing is written");
+        return PDFCORE_ERROR_UNKNOWN;
     }
     opts.do_compress = 1;
     opts.do_compress_images = 1;

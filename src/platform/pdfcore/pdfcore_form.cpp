@@ -16,6 +16,18 @@ namespace {
 // Deepest field hierarchy followed: deeper (or looping) trees in a hostile file are cut here.
 constexpr int kMaxFieldDepth = 32;
 
+// The fields one walk of the tree has reached. A field that lists a kid twice, or a tree whose
+// every level names the next twice, would have a walk follow every path, twice as many per level:
+// each object is visited once instead. Kept outside the walk's fz_try, which it outlives.
+using SeenFields = std::unordered_set<int>;
+
+// True the first time the walk reaches field. A direct object cannot be reached twice.
+bool FirstVisit(fz_context* ctx, pdf_obj* field, SeenFields* seen)
+{
+    const int num = pdf_to_num(ctx, field);
+    return num <= 0 || seen->insert(num).second;
+}
+
 pdf_page* FormPage(fz_context* ctx, Document* doc, int page)
 {
     if (page < 0 || page >= pdf_count_pages(ctx, doc->pdf))
@@ -429,23 +441,20 @@ void AskNewAppearance(fz_context* ctx, pdf_annot* w)
 }
 
 // Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).
-void MarkFieldDirty(fz_context* ctx, pdf_obj* field, int depth = 0)
+void MarkFieldDirty(fz_context* ctx, pdf_obj* field, SeenFields* seen, int depth = 0)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_dirty_obj(ctx, field);
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+        MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), seen, depth + 1);
 }
 
-// After a change to the field of a widget of page: every widget of the field, on this page and on
-// any other page that shows it, shows the new value. With redraw, their appearances are made anew
-// (text and choices); without, each keeps the appearances the document gave it and only the one
-// for its new state is picked (check boxes and radio buttons keep their own look). A widget
-// without any appearance gets one made either way.
-void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw, int depth = 0)
+// The widgets of the field on one page marked for new appearances (all, with redraw; else those
+// without any) and the page updated.
+pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw)
 {
     pdf_page* p = FormPage(ctx, doc, page);
     for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
@@ -453,17 +462,30 @@ void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, 
             (redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
             pdf_dirty_annot(ctx, w);
     UpdatePageMasked(ctx, p);
-    if (depth > 0)
-        return;
+    return p;
+}
+
+// After a change to the field of a widget of page: every widget of the field, on this page and on
+// any other page that shows it, shows the new value. With redraw, their appearances are made anew
+// (text and choices); without, each keeps the appearances the document gave it and only the one
+// for its new state is picked (check boxes and radio buttons keep their own look). A widget
+// without any appearance gets one made either way. pagesDone: kept by the caller outside its
+// fz_try.
+void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw,
+                       SeenFields* pagesDone)
+{
+    pdf_obj* pageObj = RedrawFieldOnPage(ctx, doc, page, head, redraw)->obj;
+    pagesDone->insert(page);
+    // Each other page that shows widgets of the field is drawn once, however many it shows.
     pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i) {
         pdf_obj* shownOn = pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(P));
-        if (!shownOn || pdf_objcmp(ctx, shownOn, p->obj) == 0)
+        if (!shownOn || pdf_objcmp(ctx, shownOn, pageObj) == 0)
             continue;
         const int other = pdf_lookup_page_number(ctx, doc->pdf, shownOn);
-        if (other >= 0 && other != page)
-            UpdateAppearances(ctx, doc, other, head, redraw, depth + 1);
+        if (other >= 0 && pagesDone->insert(other).second)
+            RedrawFieldOnPage(ctx, doc, other, head, redraw);
     }
 }
 
@@ -661,6 +683,7 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
 // EngineError.
 void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text)
 {
+    SeenFields pagesDone;
     Mu(ctx, [&] {
         pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
         if (!w)
@@ -668,25 +691,36 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
-        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true);
+        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true, &pagesDone);
     });
     DrawForeignText(ctx, doc, page, id);
 }
 
-// Whether the text fits the field: its length and, for a single-line field, no line break.
-bool TextFits(const char* text, const PDFCORE_FIELD_INFO& info)
+// Whether the text fits the field: its length and, for a single-line field, no line break. A value
+// the document gave longer than the field's limit may be shortened, not lengthened: its length
+// (kept) is the limit then.
+bool TextFits(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text,
+              const PDFCORE_FIELD_INFO& info)
 {
-    if (info.maxLength > 0 && fz_utflen(text) > info.maxLength)
-        return false;
+    if (info.maxLength > 0 && fz_utflen(text) > info.maxLength) {
+        int kept = 0;
+        Mu(ctx, [&] {
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            const char* value = w ? pdf_field_value(ctx, pdf_annot_obj(ctx, w)) : nullptr;
+            kept = value ? fz_utflen(value) : 0;
+        });
+        if (fz_utflen(text) > kept)
+            return false;
+    }
     return (info.flags & PDFCORE_FIELD_MULTILINE) || !std::strpbrk(text, "\r\n");
 }
 
 // Every page that shows a widget of the fields under field. *unplaced is set when a widget does
 // not name its page.
 void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int depth,
-                        std::vector<char>* pages, bool* unplaced)
+                        std::vector<char>* pages, bool* unplaced, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
@@ -699,14 +733,14 @@ void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int 
             *unplaced = true;
     }
     for (int i = 0; i < n; ++i)
-        CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced);
+        CollectWidgetPages(ctx, pdf, pdf_array_get(ctx, kids, i), depth + 1, pages, unplaced, seen);
 }
 
 // Gives the field and the fields under it their default values (none where they have no default),
 // and each check box and radio button the state that goes with its value.
-void ResetField(fz_context* ctx, pdf_obj* field, int depth)
+void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
         pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
@@ -719,7 +753,7 @@ void ResetField(fz_context* ctx, pdf_obj* field, int depth)
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1);
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen);
     if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
         pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
         pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
@@ -748,9 +782,9 @@ pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
 }
 
 // Counts the fields a user can fill under field.
-void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count)
+void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
@@ -774,35 +808,29 @@ void CountFields(fz_context* ctx, pdf_obj* field, int depth, int* count)
         return;
     }
     for (int i = 0; i < n; ++i)
-        CountFields(ctx, pdf_array_get(ctx, kids, i), depth + 1, count);
+        CountFields(ctx, pdf_array_get(ctx, kids, i), depth + 1, count, seen);
 }
 
-bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth)
+bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return false;
     if (CarriesScripts(ctx, field))
         return true;
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        if (FieldTreeCarriesScripts(ctx, pdf_array_get(ctx, kids, i), depth + 1))
+        if (FieldTreeCarriesScripts(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen))
             return true;
     return false;
 }
 
 // Gathers the password fields under field that hold a value of their own; each node once.
-void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, std::vector<int>* seen,
+void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen,
                         std::vector<HeldValue>* out)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
-    const int num = pdf_to_num(ctx, field);
-    if (num > 0) {
-        if (std::find(seen->begin(), seen->end(), num) != seen->end())
-            return;
-        seen->push_back(num);
-    }
     HeldValue held;
     int kidCount = 0;
     Mu(ctx, [&] {
@@ -868,7 +896,7 @@ std::vector<HeldValue> pdfcore::HoldPasswordsForSave(fz_context* ctx, Document* 
             fields = FormFields(ctx, doc->pdf);
             n = pdf_array_len(ctx, fields);
         });
-        std::vector<int> seen;
+        SeenFields seen;
         for (int i = 0; i < n; ++i) {
             pdf_obj* field = nullptr;
             Mu(ctx, [&] { field = pdf_array_get(ctx, fields, i); });
@@ -1061,7 +1089,8 @@ extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_
     return Guarded(handle, [&](Call& call) -> int {
         PDFCORE_OBJECT_ID pageId{0, 0};
         PDFCORE_FIELD_INFO info{};
-        if (!Editable(call.ctx, call.doc, page, id, true, &pageId, &info) || !TextFits(text, info))
+        if (!Editable(call.ctx, call.doc, page, id, true, &pageId, &info) ||
+            !TextFits(call.ctx, call.doc, page, id, text, info))
             return 0;
         const FieldSession& session = SessionOf(call.doc);
         if (session.open && session.page == page && SameId(session.id, id)) {
@@ -1094,13 +1123,14 @@ extern "C" int PDFCORE_SetFieldChecked(PDFCORE_DOCUMENT* handle, int page, PDFCO
             return 0;
         bool isOn = wasOn;
         RunOperation(call.ctx, call.doc, on ? "Check field" : "Clear field", FormStep(id, pageId), [&] {
+            SeenFields pagesDone;
             Mu(call.ctx, [&] {
                 pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
                 if (!w)
                     fz_throw(call.ctx, FZ_ERROR_GENERIC, "the field is gone");
                 SetButtonState(call.ctx, w, on != 0);
                 UpdateAppearances(call.ctx, call.doc, page, FieldHead(call.ctx, pdf_annot_obj(call.ctx, w)),
-                                  false);
+                                  false, &pagesDone);
                 isOn = IsOn(call.ctx, w);
             });
         });
@@ -1133,6 +1163,8 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
         return RunOperation(
                    call.ctx, call.doc, "Choose in field", FormStep(id, pageId),
                    [&] {
+                       SeenFields seen;
+                       SeenFields pagesDone;
                        Mu(call.ctx, [&] {
                            pdf_annot* w = FindWidget(call.ctx, FormPage(call.ctx, call.doc, page), id);
                            if (!w)
@@ -1160,8 +1192,8 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
                            } else {
                                pdf_dict_del(call.ctx, head, PDF_NAME(I));
                            }
-                           MarkFieldDirty(call.ctx, head);
-                           UpdateAppearances(call.ctx, call.doc, page, head, true);
+                           MarkFieldDirty(call.ctx, head, &seen);
+                           UpdateAppearances(call.ctx, call.doc, page, head, true, &pagesDone);
                        });
                    })
                    ? 1
@@ -1193,14 +1225,17 @@ std::vector<int> NamedFields(fz_context* ctx, pdf_document* pdf, pdf_obj* action
 
 // Resets the fields under field that the action picks: those named (with their fields below), or
 // with exclude every field but those named.
-void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude)
+void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude,
+                 SeenFields* seen)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     const bool listed = std::find(named.begin(), named.end(), pdf_to_num(ctx, field)) != named.end();
     if (listed) {
-        if (!exclude)
-            ResetField(ctx, field, depth);
+        if (!exclude) {
+            seen->erase(pdf_to_num(ctx, field)); // the reset walks it as its own
+            ResetField(ctx, field, depth, seen);
+        }
         return;
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
@@ -1209,12 +1244,14 @@ void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<i
     for (int i = 0; i < n; ++i)
         namedKids = namedKids || pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T));
     if (!namedKids) {
-        if (exclude)
-            ResetField(ctx, field, depth);
+        if (exclude) {
+            seen->erase(pdf_to_num(ctx, field));
+            ResetField(ctx, field, depth, seen);
+        }
         return;
     }
     for (int i = 0; i < n; ++i)
-        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude);
+        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, seen);
 }
 
 // Gives the fields the action picks their default values and draws the pages that show fields anew
@@ -1231,28 +1268,30 @@ int ResetFields(Call& call, pdf_obj* action)
     std::vector<char> pages(size_t(std::max(0, pageCount)), 0);
     std::vector<char>* shown = &pages;
     bool unplaced = false;
+    SeenFields seen;
     Mu(call.ctx, [&] {
         pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
         const int n = pdf_array_len(call.ctx, fields);
         for (int i = 0; i < n; ++i)
             CollectWidgetPages(call.ctx, call.doc->pdf, pdf_array_get(call.ctx, fields, i), 0, shown,
-                               &unplaced);
+                               &unplaced, &seen);
     });
     if (unplaced)
         std::fill(pages.begin(), pages.end(), 1);
     const char* onPage = pages.data();
     return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
                         [&] {
+                            SeenFields reset;
                             Mu(call.ctx, [&] {
                                 // MuPDF's own reset leaves the values of this version's fields alone.
                                 pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
                                 const int n = pdf_array_len(call.ctx, fields);
                                 for (int i = 0; i < n; ++i) {
                                     if (all)
-                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0);
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset);
                                     else
                                         ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
-                                                    exclude);
+                                                    exclude, &reset);
                                 }
                                 for (int i = 0; i < pageCount; ++i)
                                     if (onPage[i])
@@ -1309,6 +1348,8 @@ extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* 
         return 0;
     return Guarded(handle, [&](Call& call) -> int {
         *info = PDFCORE_FORM_INFO{};
+        SeenFields counted;
+        SeenFields searched;
         Mu(call.ctx, [&] {
             pdf_document* pdf = call.doc->pdf;
             pdf_obj* root = pdf_dict_get(call.ctx, pdf_trailer(call.ctx, pdf), PDF_NAME(Root));
@@ -1320,8 +1361,8 @@ extern "C" int PDFCORE_GetFormInfo(PDFCORE_DOCUMENT* handle, PDFCORE_FORM_INFO* 
                            IsScriptAction(call.ctx, pdf_dict_gets(call.ctx, root, "OpenAction"));
             for (int i = 0; i < n; ++i) {
                 pdf_obj* field = pdf_array_get(call.ctx, fields, i);
-                CountFields(call.ctx, field, 0, &count);
-                scripts = scripts || FieldTreeCarriesScripts(call.ctx, field, 0);
+                CountFields(call.ctx, field, 0, &count, &counted);
+                scripts = scripts || FieldTreeCarriesScripts(call.ctx, field, 0, &searched);
             }
             info->fieldCount = count;
             info->hasScripts = scripts ? 1 : 0;

@@ -3,15 +3,44 @@
 // a form field by its object id would see them all as object 0: an edit, a lookup or an undo meant
 // for one of them reaches another, or none. At load each gets an object of its own, as MuPDF's
 // repair of a damaged file would give it.
+// And as each page loads, a form field whose chain of parents comes back to itself is cut where it
+// loops: MuPDF cannot load a page that shows a widget of such a field at all.
 
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
 
+#include <cstdio>
 #include <string>
 
 namespace pdfcore {
 
 namespace {
+
+// Longest chain of parents followed; a longer one is cut where it stops being followed.
+constexpr int kMaxParents = 1024;
+
+// Cuts the chain of parents above the widget where it comes back to a field already in it (or
+// runs on past kMaxParents): the field there loses its parent. Answers whether it cut. Throws.
+bool CutParentLoop(fz_context* ctx, pdf_obj* widget)
+{
+    int seen[kMaxParents];
+    int count = 0;
+    for (pdf_obj* field = widget; field; field = pdf_dict_get(ctx, field, PDF_NAME(Parent))) {
+        pdf_obj* parent = pdf_dict_get(ctx, field, PDF_NAME(Parent));
+        const int num = pdf_to_num(ctx, field);
+        if (num > 0)
+            seen[count++] = num;
+        const int above = pdf_to_num(ctx, parent);
+        bool loops = count >= kMaxParents;
+        for (int i = 0; i < count && above > 0 && !loops; ++i)
+            loops = seen[i] == above;
+        if (loops) {
+            pdf_dict_del(ctx, field, PDF_NAME(Parent));
+            return true;
+        }
+    }
+    return false;
+}
 
 // Gives the inline annotations of one page objects of their own; answers how many. Throws.
 int NumberPageAnnots(fz_context* ctx, pdf_document* pdf, pdf_obj* page)
@@ -41,6 +70,36 @@ void LogNumbered(int numbered)
 }
 
 } // namespace
+
+void CutWidgetParentLoops(fz_context* ctx, Document* doc, pdf_obj* page)
+{
+    // Reads what loading the page reads anyway. The cut is no edit: it stays whatever is undone.
+    pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    pdf_journal* journal = doc->pdf->journal;
+    doc->pdf->journal = nullptr;
+    fz_try(ctx)
+    {
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* annot = pdf_array_get(ctx, annots, i);
+            if (pdf_name_eq(ctx, pdf_dict_get(ctx, annot, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
+                CutParentLoop(ctx, annot)) {
+                char line[96];
+                std::snprintf(line, sizeof line, "the parents of form field %d loop: cut where they do",
+                              pdf_to_num(ctx, annot));
+                PDFCORE_LOG(line);
+            }
+        }
+    }
+    fz_always(ctx)
+    {
+        doc->pdf->journal = journal;
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+}
 
 void NumberPageInlineAnnots(fz_context* ctx, Document* doc, pdf_obj* page)
 {

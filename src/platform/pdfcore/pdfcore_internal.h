@@ -350,6 +350,10 @@ void NumberPageInlineAnnots(fz_context* ctx, Document* doc, pdf_obj* page);
 // The object of page index, its inline annotations numbered first while the check waits: for
 // whatever reads a page's /Annots before the load checks ran. Throws a MuPDF error.
 pdf_obj* LookupPageNumbered(fz_context* ctx, Document* doc, int index);
+// Before a page loads: the chain of parents of each of its widgets is cut where it comes back to a
+// field already in it (MuPDF cannot load the page otherwise), outside the undo history. Throws a
+// MuPDF error.
+void CutWidgetParentLoops(fz_context* ctx, Document* doc, pdf_obj* page);
 
 // At load, before the page tree is checked and before the journal starts: when the file's
 // cross-reference table misplaces an object (MuPDF would rebuild the table the first time it

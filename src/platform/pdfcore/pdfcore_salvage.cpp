@@ -29,6 +29,8 @@ namespace {
 
 // Files larger than this are not copied into memory to be salvaged.
 constexpr int64_t kMaxSalvageBytes = int64_t(1) << 30;
+// How far past the next header an object that does not parse before it is read again.
+constexpr size_t kRereadReach = size_t(1) << 20;
 // How far an object is read to be parsed again, flattened.
 constexpr size_t kMaxObjectBytes = size_t(16) << 20;
 // Containers nested deeper than this are replaced by null when an object is read again: far
@@ -60,7 +62,8 @@ std::vector<Header> LineHeaders(const unsigned char* data, size_t length)
         while (first < length && (data[first] == ' ' || data[first] == '\t'))
             ++first;
         Header header;
-        if (first < length && data[first] >= '0' && data[first] <= '9' && ReadHeader(data, length, first, header))
+        if (first < length && data[first] >= '0' && data[first] <= '9' &&
+            ReadHeader(data, length, first, header))
             headers.push_back(header);
     }
     return headers;
@@ -71,9 +74,8 @@ std::vector<Header> AllHeaders(const unsigned char* data, size_t length)
 {
     std::vector<Header> headers;
     const unsigned char* end = data + length;
-    for (const unsigned char* at = data; (at = static_cast<const unsigned char*>(
-                                              std::memchr(at, 'o', size_t(end - at)))) != nullptr;
-         ++at) {
+    for (const unsigned char* at = data;
+         (at = static_cast<const unsigned char*>(std::memchr(at, 'o', size_t(end - at)))) != nullptr; ++at) {
         if (end - at < 3 || at[1] != 'b' || at[2] != 'j')
             continue;
         // Back over white space, the generation, white space and the number.
@@ -93,14 +95,16 @@ std::vector<Header> AllHeaders(const unsigned char* data, size_t length)
     return headers;
 }
 
-// Whether the object whose header starts at offset parses. scratch: a document to parse into.
-bool Parses(fz_context* ctx, pdf_document* scratch, fz_stream* file, size_t offset)
+// Whether the object whose header starts at the first of bytes parses within them. scratch: a
+// document to parse into.
+bool Parses(fz_context* ctx, pdf_document* scratch, const unsigned char* bytes, size_t length)
 {
     volatile bool ok = false;
     pdf_obj* volatile obj = nullptr;
+    fz_stream* volatile file = nullptr;
     fz_try(ctx)
     {
-        fz_seek(ctx, file, int64_t(offset), SEEK_SET);
+        file = fz_open_memory(ctx, bytes, length);
         int num = 0, gen = 0, repair = 0;
         int64_t streamAt = 0;
         obj = pdf_parse_ind_obj(ctx, scratch, file, &num, &gen, &streamAt, &repair);
@@ -109,6 +113,7 @@ bool Parses(fz_context* ctx, pdf_document* scratch, fz_stream* file, size_t offs
     fz_always(ctx)
     {
         pdf_drop_obj(ctx, obj);
+        fz_drop_stream(ctx, file);
     }
     fz_catch(ctx)
     {
@@ -135,28 +140,39 @@ std::vector<unsigned char> ReadWholeFile(const char* path)
 }
 
 // Blanks the "obj" keyword of every object that does not parse. Answers how many were blanked.
+// An object is parsed as far as the next header: one that does not end there (a string left open)
+// would otherwise be read on to the end of the file, and a file of such objects would cost the
+// square of its length. An object that holds a header in a string is read again past it, up to
+// kRereadReach further, as long as such second reads have not cost twice the file's length in all.
 int BlankUnparsedObjects(fz_context* ctx, std::vector<unsigned char>& bytes)
 {
     const std::vector<Header> headers = AllHeaders(bytes.data(), bytes.size());
     std::vector<size_t> broken;
     broken.reserve(headers.size());
     pdf_document* volatile scratch = nullptr;
-    fz_stream* volatile file = nullptr;
     fz_try(ctx)
     {
         scratch = pdf_create_document(ctx);
-        file = fz_open_memory(ctx, bytes.data(), bytes.size());
     }
     fz_catch(ctx)
     {
-        fz_drop_stream(ctx, file);
-        pdf_drop_document(ctx, scratch);
         return 0;
     }
-    for (const Header& header : headers)
-        if (!Parses(ctx, scratch, file, header.offset))
-            broken.push_back(header.keyword);
-    fz_drop_stream(ctx, file);
+    const unsigned char* data = bytes.data();
+    const size_t length = bytes.size();
+    size_t rereadBudget = 2 * length;
+    for (size_t i = 0; i < headers.size(); ++i) {
+        const size_t from = headers[i].offset;
+        const size_t next = i + 1 < headers.size() ? headers[i + 1].offset : length;
+        bool ok = Parses(ctx, scratch, data + from, next - from);
+        if (!ok && next < length && rereadBudget > 0) {
+            const size_t further = std::min({length - next, rereadBudget, kRereadReach});
+            rereadBudget -= further;
+            ok = Parses(ctx, scratch, data + from, next - from + further);
+        }
+        if (!ok)
+            broken.push_back(headers[i].keyword);
+    }
     pdf_drop_document(ctx, scratch);
     for (size_t keyword : broken)
         std::memset(bytes.data() + keyword, ' ', 3);
@@ -202,7 +218,8 @@ std::vector<unsigned char> Flattened(const std::vector<unsigned char>& raw)
             while (next < length && raw[next] != '>')
                 ++next;
             next = std::min(length, next + 1);
-        } else if (depth == 0 && dropped == 0 && length - at >= 6 && std::memcmp(&raw[at], "endobj", 6) == 0) {
+        } else if (depth == 0 && dropped == 0 && length - at >= 6 &&
+                   std::memcmp(&raw[at], "endobj", 6) == 0) {
             out.insert(out.end(), raw.begin() + long(at), raw.begin() + long(at) + 6);
             return out;
         } else if (depth == 0 && length - at >= 6 && std::memcmp(&raw[at], "stream", 6) == 0) {
@@ -256,7 +273,8 @@ std::vector<unsigned char> RawObject(fz_context* ctx, fz_stream* file, int64_t o
 
 } // namespace
 
-bool ReadObjectHeader(const unsigned char* data, size_t length, size_t at, int* num, int* gen, size_t* keyword)
+bool ReadObjectHeader(const unsigned char* data, size_t length, size_t at, int* num, int* gen,
+                      size_t* keyword)
 {
     const size_t start = at;
     int64_t number = 0;
@@ -375,7 +393,8 @@ void RecoverLostObjects(fz_context* ctx, Document* doc)
         return;
     // The file still lacks what was found: a save writes it.
     doc->repaired = true;
-    const std::string line = std::to_string(recovered) + " objects the rebuilt table lacked were found in the file";
+    const std::string line =
+        std::to_string(recovered) + " objects the rebuilt table lacked were found in the file";
     PDFCORE_LOG(line.c_str());
 }
 

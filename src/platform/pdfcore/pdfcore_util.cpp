@@ -70,8 +70,9 @@ fz_page* LoadPage(fz_context* ctx, Document* doc, int index)
             oldest = &slot;
     }
     // The load checks number every page's inline annotations; until they run, each page as it loads.
-    if (doc->pageTreePending)
-        LookupPageNumbered(ctx, doc, index);
+    pdf_obj* pageObj = doc->pageTreePending ? LookupPageNumbered(ctx, doc, index)
+                                            : pdf_lookup_page_obj(ctx, doc->pdf, index);
+    CutWidgetParentLoops(ctx, doc, pageObj);
     fz_page* page = fz_load_page(ctx, doc->fzdoc, index);
     if (oldest->page)
         fz_drop_page(ctx, oldest->page);

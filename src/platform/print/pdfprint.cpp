@@ -189,6 +189,32 @@ PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStre
 
 // Records what a print or preview shows of the page: its content, the form fields, and the
 // annotations when they are wanted (on paper only those flagged for print).
+// Cuts the chain of parents above each widget of the page where it comes back to a field already in
+// it. Throws.
+void CutWidgetParentLoops(fz_context* ctx, pdf_document* pdf, int index)
+{
+    constexpr int kMaxParents = 1024;
+    pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* field = pdf_array_get(ctx, annots, i);
+        int seen[kMaxParents];
+        int count = 0;
+        for (; field; field = pdf_dict_get(ctx, field, PDF_NAME(Parent))) {
+            if (pdf_to_num(ctx, field) > 0)
+                seen[count++] = pdf_to_num(ctx, field);
+            const int above = pdf_to_num(ctx, pdf_dict_get(ctx, field, PDF_NAME(Parent)));
+            bool loops = count >= kMaxParents;
+            for (int j = 0; j < count && above > 0 && !loops; ++j)
+                loops = seen[j] == above;
+            if (loops) {
+                pdf_dict_del(ctx, field, PDF_NAME(Parent));
+                break;
+            }
+        }
+    }
+}
+
 fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 {
     const char* usage = (flags & PDFPRINT_PRINTING) ? "Print" : "View";
@@ -225,6 +251,24 @@ fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 }
 
 } // namespace
+
+fz_page* PdfPrintLoadPage(fz_context* ctx, fz_document* doc, int index)
+{
+    fz_page* volatile page = nullptr;
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc, index);
+    }
+    fz_catch(ctx)
+    {
+        pdf_document* pdf = pdf_document_from_fz_document(ctx, doc);
+        if (!pdf)
+            fz_rethrow(ctx);
+        CutWidgetParentLoops(ctx, pdf, index);
+        page = fz_load_page(ctx, doc, index);
+    }
+    return page;
+}
 
 fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height)
 {
@@ -387,7 +431,7 @@ extern "C" int PDFPRINT_GetPageSize(PDFPRINT_DOCUMENT doc, int index, double* wi
     fz_try(ctx)
     {
         if (index >= 0 && index < fz_count_pages(ctx, doc->doc)) {
-            page = fz_load_page(ctx, doc->doc, index);
+            page = PdfPrintLoadPage(ctx, doc->doc, index);
             bounds = fz_bound_page(ctx, page);
             ok = 1;
         }
@@ -418,7 +462,7 @@ extern "C" PDFPRINT_PAGE PDFPRINT_LoadPage(PDFPRINT_DOCUMENT doc, int index)
     fz_try(ctx)
     {
         if (index >= 0 && index < fz_count_pages(ctx, doc->doc)) {
-            page = fz_load_page(ctx, doc->doc, index);
+            page = PdfPrintLoadPage(ctx, doc->doc, index);
             bounds = fz_bound_page(ctx, page);
         }
     }

@@ -31,3 +31,8 @@ struct PDFPRINT_PAGE_S
 // Page space to device space: the page turned clockwise by quarter turns and stretched onto the
 // rectangle, whose corner lies at (x, y).
 fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y, float width, float height);
+
+// Loads page index of doc. A page that shows a widget whose chain of form fields comes back to
+// itself does not load: the chain is cut where it loops (in the print library's own instance of
+// the document) and the page loaded again, drawn as other readers draw it. Throws a MuPDF error.
+fz_page* PdfPrintLoadPage(fz_context* ctx, fz_document* doc, int index);

@@ -199,7 +199,7 @@ PageForm* FormOfPage(fz_context* ctx, PDFPRINT_JOB job, int index)
     bool ok = true;
     fz_try(ctx)
     {
-        page = pdf_load_page(ctx, job->source, index);
+        page = pdf_page_from_fz_page(ctx, PdfPrintLoadPage(ctx, &job->source->super, index));
         fz_rect box = fz_empty_rect;
         pdf_page_transform(ctx, page, &box, &made.pageCtm);
         made.bounds = fz_transform_rect(box, made.pageCtm);
