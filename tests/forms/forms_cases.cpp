@@ -5,6 +5,7 @@
 
 #include "bitmapimage.h"
 #include "formcases.h"
+#include "formtools.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 
@@ -19,6 +20,7 @@
 #include <string>
 
 using namespace FormCases;
+using namespace FormTools;
 
 namespace {
 
@@ -27,30 +29,12 @@ const QRectF kSecond(72, 140, 200, 20);
 const QRectF kBox(72, 200, 16, 16);
 const QRectF kList(72, 260, 200, 40); // three rows of 12-point text
 
-std::unique_ptr<PdfDocument> Open(const QString& path)
-{
-    auto doc = std::make_unique<PdfDocument>(true);
-    if (doc->LoadFile(path.toUtf8().constData(), "") != 0)
-        return nullptr;
-    return doc;
-}
-
 PDFCORE_FIELD_INFO Field(PdfDocument& doc, const char* name)
 {
     for (const PDFCORE_FIELD_INFO& info : doc.GetFieldInfoList(0))
         if (doc.GetFieldName(0, info.id) == name)
             return info;
     return PDFCORE_FIELD_INFO{};
-}
-
-QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
 bool HaveTools()
@@ -72,28 +56,10 @@ int ShadedPixels(const QImage& image, const QRectF& area)
     return shaded;
 }
 
-int DarkPixels(const QImage& image, const QRectF& area)
-{
-    int dark = 0;
-    const QRect r = area.toAlignedRect().intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return dark;
-}
-
 QImage Render(PdfDocument& doc)
 {
     return TakeBitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
                            QImage::Format_RGBA8888);
-}
-
-// The page as pdftoppm draws it, at 1 pixel a point.
-QImage Poppler(const QString& pdf)
-{
-    const QString base = pdf + "-render";
-    Run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, base});
-    return QImage(base + ".png");
 }
 
 // Every byte of the file with its streams decompressed.

@@ -3,6 +3,7 @@
 
 #include "bitmapimage.h"
 #include "formfixture.h"
+#include "formtools.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
@@ -19,16 +20,9 @@
 #include <string>
 
 using namespace FormFixture;
+using namespace FormTools;
 
 namespace {
-
-std::unique_ptr<PdfDocument> Open(const QString& path)
-{
-    auto doc = std::make_unique<PdfDocument>(true);
-    if (doc->LoadFile(path.toUtf8().constData(), "") != 0)
-        return nullptr;
-    return doc;
-}
 
 // The page's fields by name (a radio group's widgets under "<name>#<index>").
 std::map<std::string, PDFCORE_FIELD_INFO> Fields(PdfDocument& doc)
@@ -49,34 +43,6 @@ std::string Value(PdfDocument& doc, const char* name)
     const auto fields = Fields(doc);
     const auto it = fields.find(name);
     return it == fields.end() ? std::string("<none>") : doc.GetFieldValue(0, it->second.id);
-}
-
-QString Run(const QString& program, const QStringList& args, int* exitCode = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-int DarkPixels(const QImage& image, const QRectF& area)
-{
-    int dark = 0;
-    const QRect r = area.toAlignedRect().intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    return dark;
-}
-
-// The page as pdftoppm draws it, at 1 pixel a point.
-QImage Poppler(const QString& pdf, const QString& dir)
-{
-    const QString base = dir + "/render";
-    Run("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, base});
-    return QImage(base + ".png");
 }
 
 // A one-page form whose only widget hangs from a hostile field tree. Objects: 1 catalog, 2 pages,
@@ -303,7 +269,7 @@ void FormsEngineTest::fillSaveReopen()
     int code = -1;
     const QString check = Run("qpdf", {"--check", saved}, &code);
     QVERIFY2(code == 0, qPrintable(check));
-    const QImage page = Poppler(saved, m_dir.path());
+    const QImage page = Poppler(saved);
     QVERIFY(!page.isNull());
     QVERIFY(DarkPixels(page, kNameRect.adjusted(2, 2, -2, -2)) > 20);
     // The check box and the Blue button show their on state (a filled square inside the frame).

@@ -6,6 +6,7 @@
 #include "cpdfwidget.h"
 #include "displaymodule.h"
 #include "formcases.h"
+#include "formtools.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 
@@ -16,32 +17,9 @@
 #include <memory>
 
 using namespace FormCases;
+using namespace FormTools;
 
 namespace {
-
-struct Opened
-{
-    std::unique_ptr<CPdfWidget> view;
-    CPdfCore* core = nullptr;
-};
-
-Opened OpenView(const QString& path)
-{
-    Opened o;
-    auto core = std::make_unique<CPdfCore>();
-    if (core->Open(path, QString()) != 0)
-        return o;
-    o.view = std::make_unique<CPdfWidget>();
-    o.view->resize(900, 1000);
-    o.view->show();
-    QApplication::setActiveWindow(o.view.get());
-    if (!QTest::qWaitForWindowActive(o.view.get()))
-        return Opened{};
-    o.view->SetupPdf(std::move(core), QVariantMap());
-    o.core = o.view->GetPdfCore();
-    o.view->SetZoom(100);
-    return o;
-}
 
 void Click(CPdfWidget& view, const QRectF& pageRect)
 {

@@ -10,6 +10,7 @@
 #include "fieldeditor.h"
 #include "formfixture.h"
 #include "formmodule.h"
+#include "formtools.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
 
@@ -25,32 +26,9 @@
 #include <memory>
 
 using namespace FormFixture;
+using namespace FormTools;
 
 namespace {
-
-struct Opened
-{
-    std::unique_ptr<CPdfWidget> view;
-    CPdfCore* core = nullptr;
-};
-
-Opened OpenView(const QString& path)
-{
-    Opened o;
-    auto core = std::make_unique<CPdfCore>();
-    if (core->Open(path, QString()) != 0)
-        return o;
-    o.view = std::make_unique<CPdfWidget>();
-    o.view->resize(900, 1000);
-    o.view->show();
-    QApplication::setActiveWindow(o.view.get());
-    if (!QTest::qWaitForWindowActive(o.view.get()))
-        return Opened{};
-    o.view->SetupPdf(std::move(core), QVariantMap());
-    o.core = o.view->GetPdfCore();
-    o.view->SetZoom(100);
-    return o;
-}
 
 // The centre of a page rectangle of page 1 in the view's viewport.
 QPoint At(CPdfWidget& view, const QRectF& pageRect)
@@ -87,14 +65,6 @@ QListWidget* FieldList(CPdfWidget& view)
 {
     auto* list = view.findChild<QListWidget*>(QStringLiteral("field_list"));
     return list && list->isVisible() ? list : nullptr;
-}
-
-QString Run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace

@@ -826,17 +826,11 @@ bool FieldTreeCarriesScripts(fz_context* ctx, pdf_obj* field, int depth, SeenFie
 }
 
 // Gathers the password fields under field that hold a value of their own; each node once.
-void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, std::vector<int>* seen,
+void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen,
                         std::vector<HeldValue>* out)
 {
-    if (!field || depth > kMaxFieldDepth)
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
-    const int num = pdf_to_num(ctx, field);
-    if (num > 0) {
-        if (std::find(seen->begin(), seen->end(), num) != seen->end())
-            return;
-        seen->push_back(num);
-    }
     HeldValue held;
     int kidCount = 0;
     Mu(ctx, [&] {
@@ -904,7 +898,7 @@ std::vector<HeldValue> pdfcore::HoldPasswordsForSave(fz_context* ctx, Document* 
             fields = FormFields(ctx, doc->pdf);
             n = pdf_array_len(ctx, fields);
         });
-        std::vector<int> seen;
+        SeenFields seen;
         for (int i = 0; i < n; ++i) {
             pdf_obj* field = nullptr;
             Mu(ctx, [&] { field = pdf_array_get(ctx, fields, i); });
