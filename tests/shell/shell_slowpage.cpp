@@ -156,6 +156,8 @@ private slots:
         QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("slow.pdf")),
                           PdfFixtures::SlowPageBytes(kSlowShapes, 2)));
         QVERIFY(WriteFile(m_dir.filePath(QStringLiteral("short.pdf")), PdfFixtures::SlowPageBytes(20000, 1)));
+        QVERIFY(
+            WriteFile(m_dir.filePath(QStringLiteral("seconds.pdf")), PdfFixtures::SlowPageBytes(150000, 1)));
     }
 
     void windowAnswersWhileThePageDraws()
@@ -169,7 +171,7 @@ private slots:
         // Each step below must be answered while that render still goes on.
         MainBox* slow = OpenBox(window, m_dir.filePath(QStringLiteral("slow.pdf")));
         QVERIFY(slow);
-        QTRY_COMPARE(window.CurrentPageWidget(), slow);
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), slow, kWaitMs);
         RenderWatch render(PageRender(slow));
         QVERIFY(render.WaitForRender());
         QPointer<MainBox> watched(slow);
@@ -307,7 +309,7 @@ private slots:
         QWidget* viewport = view->viewport();
         RightClick(viewport);
         QTRY_VERIFY_WITH_TIMEOUT(render->HasWholePageImage(1), 120000);
-        QTRY_COMPARE(closer.Shown(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.Shown(), 1, kWaitMs);
         // The picture is the page's: coloured triangles, not a blank sheet.
         const QImage page = render->GetPageImage(1);
         int coloured = 0;
@@ -315,7 +317,7 @@ private slots:
             for (int x = 0; x < page.width(); x += 7)
                 coloured += page.pixelColor(x, y) != Qt::white ? 1 : 0;
         QVERIFY2(coloured > 100, qPrintable(QString::number(coloured)));
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), kWaitMs);
         QCOMPARE(view->GetCurrentPage(), 1);
     }
 
@@ -334,20 +336,25 @@ private slots:
         MainView window;
         ShowWindow(window);
         QVERIFY(OpenBox(window, m_dir.filePath(QStringLiteral("plain.pdf"))));
-        MainBox* box = OpenBox(window, m_dir.filePath(QStringLiteral("short.pdf")));
+        // A page of some seconds: the click and the key come while it draws, however slow the
+        // machine (a page drawn before the click would show its menu at once).
+        MainBox* box = OpenBox(window, m_dir.filePath(QStringLiteral("seconds.pdf")));
         QVERIFY(box);
-        QTRY_COMPARE(window.CurrentPageWidget(), box);
+        QTRY_COMPARE_WITH_TIMEOUT(window.CurrentPageWidget(), box, kWaitMs);
         CPageRender* render = PageRender(box);
         QWidget* viewport = box->UiForTest().pdfWidget->viewport();
-        QTRY_VERIFY(render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(render->IsBusy() && render->GetQueuedRequests().empty() &&
+                                     !render->HasWholePageImage(1),
+                                 kWaitMs);
         MenuCloser closer;
         RightClick(viewport);
         if (byKey)
             QTest::keyClick(box->UiForTest().pdfWidget, Qt::Key_Escape);
         else
             window.TabBar()->SetCurrentIndex(0);
+        QVERIFY2(!render->HasWholePageImage(1), "the page was drawn before the menu was left");
         QTRY_VERIFY_WITH_TIMEOUT(render->HasWholePageImage(1), 120000);
-        QTRY_VERIFY(!render->IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!render->IsBusy(), kWaitMs);
         QTest::qWait(300); // a waiting menu is tried again every 50 ms
         QCOMPARE(closer.Shown(), 0);
     }

@@ -32,6 +32,10 @@ void PrepareEnvironment()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A temporary folder of the suite's own (see tests/CMakeLists.txt) must exist to be used.
+    const QByteArray temp = qgetenv("TMPDIR");
+    if (!temp.isEmpty())
+        QDir().mkpath(QString::fromLocal8Bit(temp));
     // The runtime folder must exist and be private, or Qt warns on every start.
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty()) {
