@@ -41,6 +41,15 @@ QRectF LinkRectOf(const PDFCORE_LINK_INFO& info)
     return QRectF(QPointF(info.rect.left, info.rect.top), QPointF(info.rect.right, info.rect.bottom));
 }
 
+// The fixture's web link on the first page, as an element.
+PDFCORE_PAGE_ELEMENT FixtureLink(PdfDocument& doc)
+{
+    PDFCORE_PAGE_ELEMENT link{};
+    link.kind = PDFCORE_ELEMENT_LINK;
+    link.id = doc.GetLinkInfoList(0).front().id;
+    return link;
+}
+
 } // namespace
 
 class TestElementClipboard : public QObject
@@ -216,11 +225,8 @@ private slots:
         ElementView view;
         QVERIFY(view.Open(NewDocument()));
         PdfDocument& doc = view.Document();
-        PDFCORE_PAGE_ELEMENT link{};
-        link.kind = PDFCORE_ELEMENT_LINK;
-        if (page == 1) {
-            link.id = doc.GetLinkInfoList(0).front().id;
-        } else {
+        PDFCORE_PAGE_ELEMENT link = FixtureLink(doc);
+        if (page == 2) {
             // A link on the second page that goes to the first.
             PDFCORE_LINK_INFO info{};
             doc.GetPageId(1, &info.pageId);
@@ -278,10 +284,7 @@ private slots:
         QVERIFY(view.Open(NewDocument()));
         PdfDocument& doc = view.Document();
         ElementModule& elements = view.Elements();
-        PDFCORE_PAGE_ELEMENT link{};
-        link.kind = PDFCORE_ELEMENT_LINK;
-        link.id = doc.GetLinkInfoList(0).front().id;
-        elements.SelectElement(1, link);
+        elements.SelectElement(1, FixtureLink(doc));
         elements.CopySelectedElement();
         auto* foreign = new QMimeData;
         foreign->setData(QLatin1String(ElementModule::LinkMimeType()), bytes);
