@@ -35,10 +35,10 @@ set(_shipped_libs OxBase OxNetwork OxZip OxDesktopBus SmtpMime graphics ${_engin
 # The program and its libraries find one another beside themselves, in the build folder as once
 # installed: the run path is the same in both, so installing leaves it alone. (A build run path
 # that differs is padded to the installed one's length with empty entries, which the loader reads
-# as the current folder and searches for every system library.) The engine libraries need only
-# system libraries and have no run path.
+# as the current folder and searches for every system library.) The engine library needs only
+# system libraries and has no run path; the print library finds it beside itself.
 set_target_properties(Korvan ${_shipped_libs} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH ON)
-set_target_properties(${_engine_libs} PROPERTIES INSTALL_RPATH "")
+set_target_properties(pdfcore_sdk PROPERTIES INSTALL_RPATH "")
 install(TARGETS Korvan ${_shipped_libs} RUNTIME DESTINATION ${_libdir} LIBRARY DESTINATION ${_libdir})
 install(TARGETS KvPngReader LIBRARY DESTINATION ${_libdir}/imageformats)
 # The icon engine's entry is in OxControl (src/control/CMakeLists.txt): Qt finds it through this link.
@@ -51,7 +51,22 @@ install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\"
 
 # The converter plug-in ships installed: the same folder the archive unpacks into, beside the
 # program, with its settings file. The program uses it when the user has none of their own.
-install(TARGETS pdf_tool RUNTIME DESTINATION ${_libdir}/tools/pdf_tool/bin)
+# It uses the engine library, MuPDF's one copy. As built (and in its archive) it finds it in the
+# build's library folder and, for an archive unpacked into a user's folder, where the package puts
+# it; the installed copy three folders up from its own. The installed copy is made with that run
+# path set, not rewritten by the install: a rewrite would have the build's run path padded with an
+# empty entry, which the loader reads as the current folder.
+set_target_properties(pdf_tool PROPERTIES BUILD_RPATH "${CMAKE_BINARY_DIR}/bin;/usr/${_libdir}")
+set(_plugin_installed ${CMAKE_BINARY_DIR}/plugin-install/pdf_tool)
+add_custom_command(OUTPUT ${_plugin_installed}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/plugin-install
+  COMMAND ${CMAKE_STRIP} -o ${_plugin_installed} $<TARGET_FILE:pdf_tool>
+  COMMAND ${CMAKE_COMMAND} -DFILE=${_plugin_installed} -DRUNPATH=$ORIGIN/../../..
+          -P ${CMAKE_SOURCE_DIR}/cmake/KorvanSetRunPath.cmake
+  DEPENDS pdf_tool ${CMAKE_SOURCE_DIR}/cmake/KorvanSetRunPath.cmake
+  VERBATIM)
+add_custom_target(pdf_tool_installed ALL DEPENDS ${_plugin_installed})
+install(PROGRAMS ${_plugin_installed} DESTINATION ${_libdir}/tools/pdf_tool/bin)
 install(FILES ${CMAKE_BINARY_DIR}/plugin/plugin.json ${CMAKE_BINARY_DIR}/bin/tools/pdf_tool/pdf_tool.conf
         DESTINATION ${_libdir}/tools/pdf_tool)
 
@@ -68,9 +83,11 @@ configure_file(${_desk}/korvan.metainfo.xml.in ${_gen}/${KORVAN_APPSTREAM_ID}.me
 configure_file(${_desk}/korvan.1.in ${_gen}/${KORVAN_PACKAGE_NAME}.1 @ONLY)
 configure_file(${_desk}/copyright.in ${_gen}/copyright @ONLY)
 configure_file(${_desk}/changelog.in ${_gen}/changelog @ONLY)
+configure_file(${_desk}/lintian-overrides.in ${_gen}/lintian-overrides @ONLY)
 install(FILES ${_gen}/${KORVAN_DESKTOP_ID}.desktop DESTINATION share/applications)
 install(FILES ${_gen}/${KORVAN_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${_gen}/copyright DESTINATION ${_docdir})
+install(FILES ${_gen}/lintian-overrides DESTINATION share/lintian/overrides RENAME ${KORVAN_PACKAGE_NAME})
 
 # Man page and changelog go in compressed, as Debian keeps them.
 find_program(KORVAN_GZIP gzip REQUIRED)
@@ -118,13 +135,27 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own libraries, as built: dpkg-shlibdeps follows them to the system libraries they use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
-# The engine's libraries loaded on first use are no needed libraries dpkg-shlibdeps could follow.
-if(KORVAN_FIRST_USE_PACKAGES)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${KORVAN_FIRST_USE_PACKAGES}")
+# The engine's libraries loaded on first use are no needed libraries dpkg-shlibdeps could follow;
+# one that the converter plug-in links itself is found there, and named once.
+string(REPLACE ", " ";" _first_use_packages "${KORVAN_FIRST_USE_PACKAGES}")
+get_target_property(_plugin_links pdf_tool_core INTERFACE_LINK_LIBRARIES)
+foreach(_lib IN LISTS _plugin_links)
+  if(KORVAN_FIRST_USE_PACKAGE_OF_${_lib})
+    list(REMOVE_ITEM _first_use_packages ${KORVAN_FIRST_USE_PACKAGE_OF_${_lib}})
+  endif()
+endforeach()
+if(_first_use_packages)
+  list(JOIN _first_use_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 endif()
 # Office conversions run through LibreOffice when it is there; everything else works without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libreoffice-writer-nogui | libreoffice-writer, libreoffice-calc-nogui | libreoffice-calc, libreoffice-impress-nogui | libreoffice-impress, xdg-utils")
+# CPack gives a package whose libraries lie one folder below /usr/lib (ours, in /usr/lib/<package>)
+# scripts that run ldconfig, which a private folder outside the loader's paths needs none of. It
+# leaves out the scripts it would make when the package names its own; naming two that do not exist
+# ships none (CPack says each is missing).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${CMAKE_BINARY_DIR}/no-maintainer-scripts/postinst"
+                                       "${CMAKE_BINARY_DIR}/no-maintainer-scripts/postrm")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -197,6 +198,93 @@ private slots:
 
         QVERIFY(CAssocUtils::ResetPdfLauncher(QStringLiteral("Korvan")));
         QVERIFY(!QFile::exists(CAssocUtils::DesktopFilePath(QStringLiteral("Korvan"))));
+    }
+
+    // With the program's entry installed in a system data folder, "set as default" names that
+    // entry and writes none of its own; a user entry an earlier version wrote, which hid the
+    // installed one, goes; one the user made stays. Without an installed entry the user entry is
+    // written as before.
+    void associationNamesTheInstalledEntry_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("userBefore"); // "", "ours" or "theirs"
+        QTest::addColumn<QString>("userAfter");
+        QTest::newRow("none installed") << false << ""
+                                        << "ours";
+        QTest::newRow("installed") << true << ""
+                                   << "";
+        QTest::newRow("installed, hidden by an entry written before") << true << "ours"
+                                                                      << "";
+        QTest::newRow("installed, the user's own entry") << true << "theirs"
+                                                         << "theirs";
+    }
+
+    void associationNamesTheInstalledEntry()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, userBefore);
+        QFETCH(QString, userAfter);
+        QTemporaryDir bin;
+        QTemporaryDir system;
+        const QString log = bin.filePath(QStringLiteral("calls.txt"));
+        const QString script = bin.filePath(QStringLiteral("xdg-mime"));
+        QVERIFY(CFileUtils::WriteFileData(
+            script, QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n"
+                                   "[ \"$1\" = query ] && echo Korvan.desktop\nexit 0\n")
+                        .arg(log)));
+        QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString packaged = QStringLiteral("[Desktop Entry]\nType=Application\nName=Korvan\n"
+                                                "GenericName=PDF Reader and Editor\nExec=korvan %F\n"
+                                                "TryExec=korvan\nIcon=korvan\nMimeType=application/pdf;\n");
+        const QString installedPath = system.filePath(QStringLiteral("applications/Korvan.desktop"));
+        if (installed) {
+            QVERIFY(QDir().mkpath(system.filePath(QStringLiteral("applications"))));
+            QVERIFY(CFileUtils::WriteFileData(installedPath, packaged));
+        }
+        const QString user = CAssocUtils::DesktopFilePath(QStringLiteral("Korvan"));
+        QFile::remove(user);
+        const QString theirs = QStringLiteral("[Desktop Entry]\nType=Application\nName=Mine\n"
+                                              "Exec=/opt/mine/viewer %f\nMimeType=application/pdf;\n");
+        const QByteArray oldPath = qgetenv("PATH");
+        const QByteArray oldDataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + oldPath);
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+        if (userBefore == QLatin1String("ours")) {
+            // As an earlier version wrote it: the installed entry was not looked for.
+            qputenv("XDG_DATA_DIRS", QFile::encodeName(bin.path()));
+            QVERIFY(CAssocUtils::SetPdfLauncher(QStringLiteral("Korvan"), QStringLiteral("Korvan"), false));
+            qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+        } else if (userBefore == QLatin1String("theirs")) {
+            QVERIFY(QDir().mkpath(QFileInfo(user).absolutePath()));
+            QVERIFY(CFileUtils::WriteFileData(user, theirs));
+        }
+        QVERIFY(QFile::exists(user) == !userBefore.isEmpty());
+
+        QCOMPARE(CAssocUtils::InstalledDesktopFilePath(QStringLiteral("Korvan")),
+                 installed ? installedPath : QString());
+        const bool set =
+            CAssocUtils::SetPdfLauncher(QStringLiteral("Korvan"), QStringLiteral("Korvan"), true);
+        qputenv("PATH", oldPath);
+        if (oldDataDirs.isNull())
+            qunsetenv("XDG_DATA_DIRS");
+        else
+            qputenv("XDG_DATA_DIRS", oldDataDirs);
+        QVERIFY(set);
+
+        const QStringList calls = CFileUtils::ReadFileData(log).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(calls.value(0), QStringLiteral("default Korvan.desktop application/pdf"));
+        const QString after = CFileUtils::ReadFileData(user);
+        if (userAfter.isEmpty()) {
+            QVERIFY(!QFile::exists(user));
+        } else if (userAfter == QLatin1String("theirs")) {
+            QCOMPARE(after, theirs);
+        } else {
+            QVERIFY(
+                after.contains(QStringLiteral("\nExec=") + CFileUtils::GetApplicationFilePath() + " %f\n"));
+        }
+        if (installed)
+            QCOMPARE(CFileUtils::ReadFileData(installedPath), packaged);
+        QFile::remove(user);
     }
 
     void backgroundAssociationCallsAnswerOnce_data()

@@ -62,10 +62,27 @@ fi
 if command -v lintian >/dev/null; then
   lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
   cat "$work/lintian.log"
-  ! grep -q '^E:' "$work/lintian.log" || fail "lintian reports errors"
+  ! grep -q '^[EW]:' "$work/lintian.log" || fail "lintian reports errors or warnings"
 else
   echo "lintian is not installed: the package was not checked by it"
 fi
+
+# MuPDF is in the package once: the print library and the plug-in use the engine library's copy,
+# and the unpacked plug-in finds it beside the program.
+lib="$root/usr/lib/$name"
+for binary in "$lib/libpdfprint_sdk.so" "$lib/tools/pdf_tool/bin/pdf_tool"; do
+  readelf -d "$binary" | grep -q 'NEEDED.*\[libpdfcore_sdk\.so\]' ||
+    fail "$(basename "$binary") does not use the engine library's MuPDF"
+done
+found=$(env -i PATH=/usr/bin:/bin ldd "$lib/tools/pdf_tool/bin/pdf_tool" | sed -n 's/^\s*libpdfcore_sdk\.so => \(\S*\) .*/\1/p')
+[ -n "$found" ] && [ "$(realpath "$found")" = "$(realpath "$lib/libpdfcore_sdk.so")" ] ||
+  fail "the unpacked plug-in does not find the engine library beside the program: ${found:-not found}"
+if readelf -d "$lib/tools/pdf_tool/bin/pdf_tool" | grep -E 'RUNPATH.*(\[:|::|:\])'; then
+  fail "the plug-in's run path has an empty entry (the current folder)"
+fi
+# No maintainer script: the private libraries need no ldconfig.
+maintainer=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t)
+! grep -qE 'post(inst|rm)$' <<<"$maintainer" || fail "the package has maintainer scripts: $maintainer"
 
 version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$name" --version) || fail "--version failed"
 echo "--version: $version"

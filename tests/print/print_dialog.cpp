@@ -228,20 +228,33 @@ private slots:
         QVERIFY(collate->isHidden());
         QVERIFY(box->GetPrintSettings().collate);
 
-        // Multiple mode, preset 6: two disabled boxes of 2 and 3; Custom enables them.
+        // Multiple mode, preset 6: two disabled boxes of 2 and 3; the portrait pages print three
+        // across a turned sheet. Custom enables the boxes and prints their grid as it stands.
         ClickMode(box.get(), QStringLiteral("Multiple"));
         QComboBox* perSheet = ListWith(box.get(), QStringLiteral("16"));
         perSheet->setCurrentIndex(2);
+        QSpinBox* columns = SpinWithMaximum(box.get(), 999, 2);
+        QSpinBox* rows = SpinWithMaximum(box.get(), 999, 3);
+        QVERIFY(columns && rows);
+        QVERIFY(!columns->isEnabled() && !rows->isEnabled());
+        QCOMPARE(columns->value(), 2);
+        QCOMPARE(rows->value(), 3);
         PrintSettings settings = box->GetPrintSettings();
         QCOMPARE(settings.mode, 1);
+        QCOMPARE(settings.orientation, 1);
+        QCOMPARE(settings.columns, 3);
+        QCOMPARE(settings.rows, 2);
+        QCOMPARE(box->GetSheets(),
+                 (QList<QVector<int>>{{0, 1, 2, 3, 4, 5, -2, -2, -2}, {6, -1, -1, -1, -1, -1, -2, -2, -2}}));
+        perSheet->setCurrentIndex(5);
+        QVERIFY(rows->isEnabled());
+        QCOMPARE(rows->value(), 3);
+        settings = box->GetPrintSettings();
+        QCOMPARE(settings.orientation, 0);
         QCOMPARE(settings.columns, 2);
         QCOMPARE(settings.rows, 3);
         QCOMPARE(box->GetSheets(),
                  (QList<QVector<int>>{{0, 1, -2, 2, 3, -2, 4, 5, -2}, {6, -1, -2, -1, -1, -2, -1, -1, -2}}));
-        perSheet->setCurrentIndex(5);
-        QSpinBox* rows = SpinWithMaximum(box.get(), 999, 3);
-        QVERIFY(rows && rows->isEnabled());
-        QCOMPARE(rows->value(), 3);
 
         // Booklet disables two-sided printing; Size brings it back with the flip list as it was.
         QCheckBox* duplex = Named<QCheckBox>(box.get(), QStringLiteral("Print on Both Sides of Paper"));
@@ -382,6 +395,63 @@ private slots:
         // The printer shown when the dialog closed is remembered.
         QCOMPARE(GetPrintRecordValue(QStringLiteral("printer_name")).toString(),
                  PdfPrintBox::FilePrinterName());
+    }
+
+    // Two portrait pages per sheet print side by side on a turned sheet, whichever orientation is
+    // chosen, in the preview as on paper; square pages, which fit either way, follow the chosen one.
+    void twoPerSheetStandSideBySide()
+    {
+        QWidget window;
+        auto box = Open(&window, QStringLiteral("twoup.pdf"), 4);
+        QVERIFY(box);
+        box->GetRender()->SetResolution(72);
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        QComboBox* perSheet = ListWith(box.get(), QStringLiteral("16"));
+        QComboBox* orientation = ListWith(box.get(), QStringLiteral("Landscape"));
+        perSheet->setCurrentIndex(0);
+        for (int chosen : {1, 0}) {
+            orientation->setCurrentIndex(chosen);
+            const PrintSettings settings = box->GetPrintSettings();
+            QCOMPARE(SheetPaperSize(settings), QSize(842, 595));
+            QCOMPARE(settings.columns, 2);
+            QCOMPARE(settings.rows, 1);
+            QCOMPARE(box->GetSheets(), (QList<QVector<int>>{{0, 1, -2, -2}, {2, 3, -2, -2}}));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(box->GetRender()->GetPreviewImage().width() == 842, 60000);
+
+        const QString out = m_dir.filePath(QStringLiteral("twoup-out.pdf"));
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        QCOMPARE(PdfPageCount(out), 2);
+        const QImage page = PdfPageImage(out, 1, 36);
+        QVERIFY(!page.isNull());
+        QVERIFY(page.width() > page.height());
+        const QList<QColor> colours = DistinctColours(4);
+        QVERIFY(Near(page.pixelColor(page.width() / 4, page.height() / 2), colours[0]));
+        QVERIFY(Near(page.pixelColor(page.width() * 3 / 4, page.height() / 2), colours[1]));
+
+        // Square pages: the chosen orientation decides, and changing it lays the sheets out again.
+        ColourSpec square;
+        square.colours = DistinctColours(4);
+        square.pageSize = QSizeF(500, 500);
+        const QString squarePath = m_dir.filePath(QStringLiteral("square.pdf"));
+        QVERIFY(WriteColourDocument(squarePath, square));
+        PdfPrintBox squareBox(&window);
+        QVERIFY(squareBox.Init(&window, squarePath, QString(), 0));
+        QComboBox* printers = ListWith(&squareBox, PdfPrintBox::FilePrinterName());
+        printers->setCurrentIndex(printers->findText(PdfPrintBox::FilePrinterName()));
+        ClickMode(&squareBox, QStringLiteral("Multiple"));
+        ListWith(&squareBox, QStringLiteral("16"))->setCurrentIndex(0);
+        QComboBox* squareOrientation = ListWith(&squareBox, QStringLiteral("Landscape"));
+        squareOrientation->setCurrentIndex(0);
+        QCOMPARE(squareBox.GetPrintSettings().columns, 1);
+        QCOMPARE(squareBox.GetSheets(), (QList<QVector<int>>{{0, -2, 1, -2}, {2, -2, 3, -2}}));
+        squareOrientation->setCurrentIndex(1);
+        QCOMPARE(squareBox.GetPrintSettings().columns, 2);
+        QCOMPARE(squareBox.GetSheets(), (QList<QVector<int>>{{0, 1, -2, -2}, {2, 3, -2, -2}}));
     }
 
     void choosingNoFilePrintsNothing()

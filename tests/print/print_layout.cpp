@@ -7,6 +7,9 @@
 
 using Sheets = QList<QVector<int>>;
 
+Q_DECLARE_METATYPE(SheetGrid)
+Q_DECLARE_METATYPE(QMargins)
+
 class PrintLayout : public QObject
 {
     Q_OBJECT
@@ -265,21 +268,169 @@ private slots:
         QCOMPARE(cells[0].rect, QRect(200, 10, 190, 190));
     }
 
-    void bookletHalvesIgnoreTheLeftMargin()
+    // The booklet's halves on the preview lie where the job puts them: inside the left margin, the
+    // job's cells from the printable corner plus the margin; a missing page leaves its half empty.
+    void bookletHalvesOnPreviewAndPaper()
     {
         // A portrait paper of 300 x 400: the booklet's sheet is 400 x 300 with margins of 20 left and
         // right.
-        PrintSettings settings = SettingsFor(2, {{7, 0}});
+        PrintSettings settings = SettingsFor(2, {{7, 0}, {-2, 1}});
         settings.paperSize = QSize(300, 400);
         settings.margins = QMargins(0, 20, 0, 20);
+        const QMargins margins = SheetMargins(settings);
+        QCOMPARE(margins.left(), 20);
+        const auto size = [](int) { return QSizeF(180, 300); };
+        for (int sheet = 0; sheet < settings.sheets.size(); ++sheet) {
+            QVector<PrintCell> preview;
+            QVector<PrintCell> paper;
+            QVERIFY(LayoutSheet(settings, sheet, 1.0f, false, 8, size, &preview));
+            QVERIFY(LayoutSheet(settings, sheet, 1.0f, true, 8, size, &paper));
+            QCOMPARE(preview.size(), paper.size());
+            for (int i = 0; i < preview.size(); ++i)
+                QCOMPARE(preview[i].rect, paper[i].rect.translated(margins.left(), margins.top()));
+        }
         QVector<PrintCell> cells;
-        QVERIFY(LayoutSheet(
-            settings, 0, 1.0f, false, 8, [](int) { return QSizeF(180, 300); }, &cells));
+        QVERIFY(LayoutSheet(settings, 0, 1.0f, false, 8, size, &cells));
         QCOMPARE(cells.size(), 2);
         QCOMPARE(cells[0].page, 7);
-        QCOMPARE(cells[0].rect.left(), 0);
+        QCOMPARE(cells[0].rect.left(), 20);
         QCOMPARE(cells[1].page, 0);
-        QCOMPARE(cells[1].rect.left(), 180);
+        QCOMPARE(cells[1].rect.left(), 200);
+        QVERIFY(LayoutSheet(settings, 1, 1.0f, false, 8, size, &cells));
+        QCOMPARE(cells.size(), 1);
+        QCOMPARE(cells[0].page, 1);
+        QCOMPARE(cells[0].rect.left(), 200);
+    }
+
+    // Each preset number of pages per sheet (its grid as the dialog offers it) on A4 without margins,
+    // chosen portrait or landscape, for portrait and landscape pages: the sheet turns and the grid
+    // takes the way round that prints the pages largest, and the pages it places fill the sheet
+    // without overlapping.
+    void presetGridsFitThePages_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("fitColumns");
+        QTest::addColumn<int>("fitRows");
+        QTest::addColumn<int>("percent");
+        const QSizeF tall(595, 842);
+        const QSizeF wide(842, 595);
+        struct Preset
+        {
+            int columns;
+            int rows;
+        };
+        // n-up: the fitted sheet and grid for portrait pages, then for landscape pages.
+        struct Expected
+        {
+            int count;
+            Preset preset;
+            int tallOrientation;
+            Preset tallGrid;
+            int wideOrientation;
+            Preset wideGrid;
+            int percent;
+        };
+        const Expected table[] = {
+            {2, {1, 2}, 1, {2, 1}, 0, {1, 2}, 71},  {4, {2, 2}, 0, {2, 2}, 1, {2, 2}, 50},
+            {6, {2, 3}, 1, {3, 2}, 0, {2, 3}, 35},  {9, {3, 3}, 0, {3, 3}, 1, {3, 3}, 33},
+            {16, {4, 4}, 0, {4, 4}, 1, {4, 4}, 25},
+        };
+        for (const Expected& row : table) {
+            for (int chosen : {0, 1}) {
+                const char* paper = chosen == 0 ? "portrait" : "landscape";
+                QTest::addRow("%d-up, %s paper, portrait pages", row.count, paper)
+                    << row.preset.columns << row.preset.rows << chosen << tall << row.tallOrientation
+                    << row.tallGrid.columns << row.tallGrid.rows << row.percent;
+                QTest::addRow("%d-up, %s paper, landscape pages", row.count, paper)
+                    << row.preset.columns << row.preset.rows << chosen << wide << row.wideOrientation
+                    << row.wideGrid.columns << row.wideGrid.rows << row.percent;
+            }
+        }
+    }
+
+    void presetGridsFitThePages()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, chosen);
+        QFETCH(QSizeF, page);
+        QFETCH(int, orientation);
+        QFETCH(int, fitColumns);
+        QFETCH(int, fitRows);
+        QFETCH(int, percent);
+        const QSize a4(595, 842);
+        const SheetGrid grid = FitSheetGrid(a4, QMargins(), SheetGrid{chosen, columns, rows}, false, page);
+        QCOMPARE(grid.orientation, orientation);
+        QCOMPARE(grid.columns, fitColumns);
+        QCOMPARE(grid.rows, fitRows);
+
+        // The job's own layout of a full sheet with that grid.
+        const int count = columns * rows;
+        QList<int> pages;
+        for (int i = 0; i < count; ++i)
+            pages << i;
+        PrintSettings settings =
+            SettingsFor(1, BuildPrintSheets(pages, SheetChoice{1, grid.columns, grid.rows}));
+        settings.paperSize = a4;
+        settings.orientation = grid.orientation;
+        settings.columns = grid.columns;
+        settings.rows = grid.rows;
+        QCOMPARE(settings.sheets.size(), 1);
+        QVector<PrintCell> cells;
+        QVERIFY(LayoutSheet(
+            settings, 0, 1.0f, false, count, [&](int) { return page; }, &cells));
+        QCOMPARE(cells.size(), count);
+        const QRect sheet(QPoint(0, 0), SheetPaperSize(settings));
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(cells[i].page, i);
+            QCOMPARE(cells[i].rotation, 0);
+            QVERIFY2(sheet.contains(cells[i].rect),
+                     qPrintable(QStringLiteral("page %1 off the sheet").arg(i)));
+            QCOMPARE(qRound(100.0 * cells[i].rect.height() / page.height()), percent);
+            for (int j = 0; j < i; ++j)
+                QVERIFY(!cells[i].rect.intersects(cells[j].rect));
+        }
+    }
+
+    // The fit on paper with margins and with pages turned in their cells, and what it leaves alone.
+    void fitSheetGridEdges_data()
+    {
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<bool>("autoRotate");
+        QTest::addColumn<SheetGrid>("chosen");
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<SheetGrid>("expected");
+        const QSizeF tall(595, 842);
+        QTest::newRow("unreadable page keeps the choice")
+            << QMargins() << false << SheetGrid{0, 1, 2} << QSizeF() << SheetGrid{0, 1, 2};
+        QTest::newRow("square page and square grid keep the chosen landscape")
+            << QMargins() << false << SheetGrid{1, 2, 2} << QSizeF(500, 500) << SheetGrid{1, 2, 2};
+        // Landscape pages turned into the portrait cells of a turned sheet are as large as upright
+        // in the chosen grid: the chosen grid stays.
+        QTest::newRow("auto rotate, landscape pages, 2-up")
+            << QMargins() << true << SheetGrid{0, 1, 2} << QSizeF(842, 595) << SheetGrid{0, 1, 2};
+        // Wide side margins leave the turned sheet's columns too narrow: the pages stay stacked.
+        QTest::newRow("wide side margins keep the pages stacked")
+            << QMargins(200, 10, 200, 10) << false << SheetGrid{0, 1, 2} << tall << SheetGrid{0, 1, 2};
+        QTest::newRow("margins wider than the paper keep the choice")
+            << QMargins(400, 0, 400, 0) << false << SheetGrid{0, 1, 2} << tall << SheetGrid{0, 1, 2};
+    }
+
+    void fitSheetGridEdges()
+    {
+        QFETCH(QMargins, margins);
+        QFETCH(bool, autoRotate);
+        QFETCH(SheetGrid, chosen);
+        QFETCH(QSizeF, page);
+        QFETCH(SheetGrid, expected);
+        const SheetGrid grid = FitSheetGrid(QSize(595, 842), margins, chosen, autoRotate, page);
+        QCOMPARE(grid.orientation, expected.orientation);
+        QCOMPARE(grid.columns, expected.columns);
+        QCOMPARE(grid.rows, expected.rows);
     }
 };
 

@@ -149,6 +149,14 @@ private slots:
         booklet.choice = SheetChoice{2, 2, 1, 0, 0, 0};
         booklet.orientation = 1;
         QTest::newRow("booklet") << booklet;
+        Layout bookletMargins = booklet;
+        bookletMargins.margins = QMargins(36, 24, 36, 24);
+        QTest::newRow("booklet with margins") << bookletMargins;
+        Layout twoUp;
+        twoUp.choice = SheetChoice{1, 2, 1, 0, 0, 0};
+        twoUp.orientation = 1;
+        twoUp.margins = QMargins(18, 18, 18, 18);
+        QTest::newRow("two pages side by side on a turned sheet") << twoUp;
         Layout rotated;
         rotated.rotate = 90;
         rotated.pages = 2;

@@ -14,6 +14,7 @@
 #include <cmainviewmanager.h>
 #include <crecentmanager.h>
 #include <csettingmanager.h>
+#include <csingleinstanceguard.h>
 #include <ctabbar.h>
 #include <mainbox.h>
 #include <mainview.h>
@@ -68,8 +69,9 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("tip");
         QTest::newRow("empty path") << QString() << QByteArray() << -1 << QString();
-        QTest::newRow("missing file") << "missing.pdf" << QByteArray() << -1
-                                      << "The file does not exist. It might have been moved or deleted.";
+        QTest::newRow("missing file")
+            << "missing.pdf" << QByteArray() << -1
+            << "The file \"%1\" does not exist. It might have been moved or deleted.";
         QTest::newRow("pdf.bak") << "copy.pdf.bak" << QByteArray("%PDF-1.4") << -1
                                  << "Unsupported file format.";
         QTest::newRow("no suffix") << "document" << QByteArray("%PDF-1.4") << -1
@@ -101,7 +103,44 @@ private slots:
         const int result = Open(window, path);
         QCOMPARE(result, error);
         QCOMPARE(window.TabBar()->GetCount(), 0);
-        QCOMPARE(ShellFixture::TakeMessageTips(), tip.isEmpty() ? QStringList() : QStringList{tip});
+        QCOMPARE(ShellFixture::TakeMessageTips(),
+                 tip.isEmpty() ? QStringList()
+                               : QStringList{tip.contains(QLatin1String("%1")) ? tip.arg(path) : tip});
+    }
+
+    // A single file named on the command line that does not open: a missing one is named, and an
+    // address that is no file on this machine is told apart from a missing file.
+    void commandLineFileThatDoesNotOpen_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("tip");
+        const QString notLocal =
+            QStringLiteral("\"%1\" is not a file on this computer. Only local files can be opened.");
+        QTest::newRow("missing file")
+            << "gone.pdf" << m_dir.filePath(QStringLiteral("gone.pdf"))
+            << QStringLiteral("The file \"%1\" does not exist. It might have been moved or deleted.")
+                   .arg(m_dir.filePath(QStringLiteral("gone.pdf")));
+        QTest::newRow("web address") << "https://example.org/a.pdf"
+                                     << "https://example.org/a.pdf"
+                                     << notLocal.arg("https://example.org/a.pdf");
+        QTest::newRow("file on another host")
+            << "file://server/share/a.pdf"
+            << "file://server/share/a.pdf" << notLocal.arg("file://server/share/a.pdf");
+    }
+
+    void commandLineFileThatDoesNotOpen()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, opened);
+        QFETCH(QString, tip);
+        const QStringList arguments =
+            AbsoluteFileArguments({QStringLiteral("korvan"), argument}, m_dir.path());
+        QCOMPARE(arguments.value(1), opened);
+        MainView window;
+        window.OpenFiles(arguments.mid(1));
+        QCOMPARE(window.TabBar()->GetCount(), 0);
+        QCOMPARE(ShellFixture::TakeMessageTips(), QStringList{tip});
     }
 
     void upperCaseSuffixOpens()

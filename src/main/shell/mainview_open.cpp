@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -76,8 +77,15 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     const QString path = options.value(QStringLiteral("path")).toString();
     if (path.isEmpty())
         return QString();
-    if (!QFileInfo::exists(path))
-        return tr("The file does not exist. It might have been moved or deleted.");
+    if (!QFileInfo::exists(path)) {
+        // An address such as https://... given on the command line is no file here; only files on
+        // this machine open, so say that rather than call it missing.
+        static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+        if (kScheme.match(path).hasMatch())
+            return tr("\"%1\" is not a file on this computer. Only local files can be opened.").arg(path);
+        return tr("The file \"%1\" does not exist. It might have been moved or deleted.")
+            .arg(QDir::toNativeSeparators(path));
+    }
     if (!IsSupportedFile(path))
         return tr("Unsupported file format.");
     if (CMainViewManager::getInstance()->IsFileOpened(path, options)) {

@@ -90,7 +90,7 @@ void PageSplitBox::BuildForm()
         "button_even_h", QObject::tr("Distribute the splitting lines evenly horizontally"), content);
     m_evenVertical = MakeIconButton("button_even_v",
                                     QObject::tr("Distribute the splitting lines evenly vertically"), content);
-    m_delete = MakeIconButton("split_delete", QObject::tr("Delete the spliting line"), content);
+    m_delete = MakeIconButton("split_delete", QObject::tr("Delete the splitting line"), content);
     m_clear = MakeIconButton("split_clear", QObject::tr("Clear All"), content);
     for (QPushButton* button : {m_evenHorizontal, m_evenVertical, m_delete, m_clear})
         tools->addWidget(button);

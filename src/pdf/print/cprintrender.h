@@ -30,6 +30,8 @@ public:
 
     bool LoadDocument(const QString& path, const QString& password);
     int GetPageCount() const;
+    // The size of a 0-based page in points as it is shown, or an empty size when it cannot be read.
+    QSizeF PageSize(int page);
 
     // Asks for the preview of one sheet side; returns at once. A request made while a preview is
     // being drawn waits, and only the latest waiting request is drawn.
@@ -73,7 +75,6 @@ private:
                   const std::atomic<bool>& stop);
     void DrawPageText(QPainter& painter, PDFPRINT_PAGE_S* page, const PrintCell& cell);
     void DrawFrame(QPainter& painter, const QRect& rect);
-    QSizeF PageSize(int page);
     void PreviewLoop();
 
     QString m_path;

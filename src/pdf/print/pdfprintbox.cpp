@@ -603,8 +603,15 @@ PrintSettings PdfPrintBox::GetPrintSettings() const
     settings.orientation = m_orientationList->currentIndex();
     settings.sizing = m_sizeGroup->checkedId();
     settings.scalePercent = m_scaleBox->value();
-    settings.columns = m_columnsBox->value();
-    settings.rows = m_rowsBox->value();
+    if (settings.mode == 1) {
+        const SheetGrid grid = GetMultipleGrid();
+        settings.orientation = grid.orientation;
+        settings.columns = grid.columns;
+        settings.rows = grid.rows;
+    } else {
+        settings.columns = m_columnsBox->value();
+        settings.rows = m_rowsBox->value();
+    }
     settings.pageBorder = m_borderCheck->isChecked();
     settings.bookletSubset = m_bookletSubsetList->currentIndex();
     settings.printAnnotations = m_annotationCheck->isChecked();

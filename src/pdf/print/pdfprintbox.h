@@ -4,6 +4,7 @@
 // engine draws the preview and runs the job on its own threads.
 
 #include "oxpdf_global.h"
+#include "printlayout.h"
 #include "printsettings.h"
 #include "separatorline.h"
 
@@ -56,6 +57,8 @@ public:
     QList<int> GetPrintPages() const;
     bool ParseCustomRange(QList<int>& pages, int pageCount) const;
     void BuildSheets();
+    // Multiple mode: how the sheet lies and its columns and rows, as the job prints them.
+    SheetGrid GetMultipleGrid() const;
     const QList<QVector<int>>& GetSheets() const { return m_sheets; }
     CPrintRender* GetRender() const { return m_render.get(); }
 
@@ -148,6 +151,9 @@ private:
     bool m_ownDuplex = false;
     int m_ownFlip = 0;
     int m_ownOrientation = 0;
+    // The columns and rows the sheet list was built with: a change of paper, orientation or auto
+    // rotation can turn a preset grid, and the sheets are then built again before they are shown.
+    SheetGrid m_builtGrid;
 
     QButtonGroup* m_modeGroup = nullptr;
     QButtonGroup* m_sizeGroup = nullptr;

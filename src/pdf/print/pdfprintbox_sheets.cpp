@@ -41,12 +41,34 @@ QList<int> PdfPrintBox::GetPrintPages() const
     return BuildPrintPages(choice);
 }
 
+SheetGrid PdfPrintBox::GetMultipleGrid() const
+{
+    SheetGrid grid;
+    grid.orientation = m_orientationList->currentIndex();
+    grid.columns = m_columnsBox->value();
+    grid.rows = m_rowsBox->value();
+    // A preset count is laid the way round that prints the pages largest, judged by the first page
+    // printed; a custom grid is printed as typed, on the sheet as chosen.
+    const bool custom = m_perSheetList->currentIndex() == 5;
+    if (custom || !m_render)
+        return grid;
+    const QList<int> pages = GetPrintPages();
+    if (pages.isEmpty())
+        return grid;
+    const QPageSize paper = SelectedPaper();
+    if (!paper.isValid())
+        return grid;
+    return FitSheetGrid(paper.sizePoints(), m_margins, grid, m_rotateCheck->isChecked(),
+                        m_render->PageSize(pages.first()));
+}
+
 void PdfPrintBox::BuildSheets()
 {
     SheetChoice choice;
     choice.mode = qMax(0, m_modeGroup->checkedId());
-    choice.columns = m_columnsBox->value();
-    choice.rows = m_rowsBox->value();
+    m_builtGrid = GetMultipleGrid();
+    choice.columns = m_builtGrid.columns;
+    choice.rows = m_builtGrid.rows;
     choice.order = m_orderList->currentIndex();
     choice.binding = m_bindingList->currentIndex();
     choice.bookletSubset = m_bookletSubsetList->currentIndex();
@@ -58,6 +80,11 @@ void PdfPrintBox::BuildSheets()
 
 void PdfPrintBox::SlotRefreshPage()
 {
+    if (m_modeGroup->checkedId() == 1) {
+        const SheetGrid grid = GetMultipleGrid();
+        if (grid.columns != m_builtGrid.columns || grid.rows != m_builtGrid.rows)
+            BuildSheets();
+    }
     if (m_render)
         m_render->RenderPageToWidget(m_pageEditor->GetCurrentPage() - 1, GetPrintSettings());
 }

@@ -155,6 +155,48 @@ QMargins SheetMargins(const PrintSettings& settings)
 
 namespace {
 
+// Whether a page turns a quarter to fit its cell: the two differ in which of their sides is longer.
+bool TurnsInCell(const QSizeF& cell, const QSizeF& page)
+{
+    return (cell.width() > cell.height() && page.width() < page.height()) ||
+           (cell.width() < cell.height() && page.width() > page.height());
+}
+
+} // namespace
+
+SheetGrid FitSheetGrid(const QSize& paper, const QMargins& margins, const SheetGrid& chosen, bool autoRotate,
+                       const QSizeF& page)
+{
+    if (!(page.width() > 0) || !(page.height() > 0) || chosen.columns < 1 || chosen.rows < 1)
+        return chosen;
+    const int turned = chosen.orientation == 0 ? 1 : 0;
+    // The chosen grid first, so that it stays where another does no better.
+    const SheetGrid candidates[] = {chosen,
+                                    {chosen.orientation, chosen.rows, chosen.columns},
+                                    {turned, chosen.columns, chosen.rows},
+                                    {turned, chosen.rows, chosen.columns}};
+    SheetGrid best = chosen;
+    double bestScale = -1;
+    for (const SheetGrid& grid : candidates) {
+        const QSize sheet = grid.orientation != 0 ? paper.transposed() : paper;
+        const QMargins edges = grid.orientation != 0 ? RotateMargins(margins) : margins;
+        const QSizeF cell(double(sheet.width() - edges.left() - edges.right()) / grid.columns,
+                          double(sheet.height() - edges.top() - edges.bottom()) / grid.rows);
+        if (!(cell.width() > 0) || !(cell.height() > 0))
+            continue;
+        const QSizeF drawn = autoRotate && TurnsInCell(cell, page) ? page.transposed() : page;
+        const double scale = std::min(cell.width() / drawn.width(), cell.height() / drawn.height());
+        // Sizes in points are whole numbers; a gain below a millionth is the same size.
+        if (scale > bestScale * (1 + 1e-6)) {
+            best = grid;
+            bestScale = scale;
+        }
+    }
+    return best;
+}
+
+namespace {
+
 // Where one page goes in a cell whose top-left corner is (x, y).
 bool PlacePage(const PrintSettings& settings, int page, const QSizeF& points, float scale, QPoint corner,
                QSize cell, PrintCell* placed)
@@ -216,8 +258,9 @@ bool LayoutSheet(const PrintSettings& settings, int sheet, float scale, bool onP
                      int(float(paper.height() - margins.top() - margins.bottom()) * scale / float(rows)));
     const QVector<int>& entries = settings.sheets[sheet];
     int y = onPrinter ? 0 : int(float(margins.top()) * scale);
+    const int firstX = onPrinter ? 0 : int(float(margins.left()) * scale);
     for (int i = 0; i < side; ++i) {
-        int x = onPrinter ? 0 : int(float(margins.left()) * scale);
+        int x = firstX;
         for (int j = 0; j < side; ++j) {
             const int index = i * side + j;
             if (index >= entries.size())
@@ -229,7 +272,8 @@ bool LayoutSheet(const PrintSettings& settings, int sheet, float scale, bool onP
                 x += cell.width();
                 continue;
             }
-            const int left = settings.mode == 2 ? j * cell.width() : x;
+            // A booklet's half-sheets stay in their columns even where a page is missing.
+            const int left = settings.mode == 2 ? firstX + j * cell.width() : x;
             PrintCell placed;
             if (PlacePage(settings, page, pageSize(page), scale, QPoint(left, y), cell, &placed))
                 *cells << placed;

@@ -62,6 +62,22 @@ OXPDF_EXPORT QString SheetSides(const PrintSettings& settings);
 OXPDF_EXPORT QSize SheetPaperSize(const PrintSettings& settings);
 OXPDF_EXPORT QMargins SheetMargins(const PrintSettings& settings);
 
+// How a sheet of several pages lies and the grid of cells on it.
+struct SheetGrid
+{
+    int orientation = 0; // 0 portrait, 1 landscape
+    int columns = 1;
+    int rows = 1;
+};
+
+// A number of pages per sheet names a count of cells, not a way round: of the sheet lying either
+// way, with the grid's columns and rows either way, the one that draws a page of this size largest
+// (two portrait pages side by side on a turned sheet, two landscape pages one above the other).
+// paper and margins are those of the portrait paper; autoRotate as the pages are placed. On a tie
+// the chosen grid keeps its way round, and an unreadable page size keeps it as well.
+OXPDF_EXPORT SheetGrid FitSheetGrid(const QSize& paper, const QMargins& margins, const SheetGrid& chosen,
+                                    bool autoRotate, const QSizeF& page);
+
 // The size of a page in points, or an empty size when the page cannot be read.
 using PageSizeSource = std::function<QSizeF(int page)>;
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QPointer>
 #include <QProcess>
@@ -185,6 +186,20 @@ QString CAssocUtils::DesktopFilePath(const QString& bundleId)
            QStringLiteral("/applications/") + DesktopFileName(bundleId);
 }
 
+QString CAssocUtils::InstalledDesktopFilePath(const QString& bundleId)
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString name = QStringLiteral("applications/") + DesktopFileName(bundleId);
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (folder == user)
+            continue;
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
 bool CAssocUtils::IsPdfLauncher(const QString& bundleId)
 {
     return RunXdgMime(QueryArguments()) == DesktopFileName(bundleId);
@@ -192,7 +207,7 @@ bool CAssocUtils::IsPdfLauncher(const QString& bundleId)
 
 bool CAssocUtils::SetPdfLauncher(const QString& bundleId, const QString& title, bool makeDefault)
 {
-    if (!WriteDesktopEntry(bundleId, title))
+    if (!PrepareDesktopEntry(bundleId, title))
         return false;
     if (!makeDefault)
         return true;
@@ -215,7 +230,7 @@ void CAssocUtils::IsPdfLauncherAsync(const QString& bundleId, QObject* context,
 void CAssocUtils::SetPdfLauncherAsync(const QString& bundleId, const QString& title, bool makeDefault,
                                       QObject* context, std::function<void(bool)> done)
 {
-    const bool written = WriteDesktopEntry(bundleId, title);
+    const bool written = PrepareDesktopEntry(bundleId, title);
     if (!written || !makeDefault) {
         // Answered from the event loop, as a call that runs xdg-mime answers.
         if (done)
@@ -256,6 +271,30 @@ void CAssocUtils::EndRunningCalls()
     }
 }
 
+namespace {
+
+QString OwnExecLine()
+{
+    return QStringLiteral("Exec=%1 %f")
+        .arg(CFileUtils::QuoteDesktopExec(CFileUtils::GetApplicationFilePath()));
+}
+
+} // namespace
+
+bool CAssocUtils::PrepareDesktopEntry(const QString& bundleId, const QString& title)
+{
+    if (InstalledDesktopFilePath(bundleId).isEmpty())
+        return WriteDesktopEntry(bundleId, title);
+    // The installed entry carries the icon, the generic name and the program check; a user entry
+    // of the same name, as an earlier version wrote it, would stand in its place without them.
+    // Only an entry that starts this program is taken away: one the user made stays.
+    const QString user = DesktopFilePath(bundleId);
+    const QStringList lines = CFileUtils::ReadFileData(user).split(QLatin1Char('\n'));
+    if (lines.contains(OwnExecLine()))
+        QFile::remove(user);
+    return true;
+}
+
 bool CAssocUtils::WriteDesktopEntry(const QString& bundleId, const QString& title)
 {
     const QString path = DesktopFilePath(bundleId);
@@ -263,9 +302,9 @@ bool CAssocUtils::WriteDesktopEntry(const QString& bundleId, const QString& titl
     QString name = title;
     name.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QString entry =
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %f\n"
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n%2\n"
                        "MimeType=application/pdf;\nTerminal=false\nCategories=Office;Viewer;\n")
-            .arg(name, CFileUtils::QuoteDesktopExec(CFileUtils::GetApplicationFilePath()));
+            .arg(name, OwnExecLine());
     return CFileUtils::WriteFileData(path, entry);
 }
 

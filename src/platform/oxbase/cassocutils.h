@@ -18,8 +18,10 @@ public:
     // True when the desktop's default PDF handler is this program's desktop entry.
     static bool IsPdfLauncher(const QString& bundleId);
     // Writes the program's desktop entry (name title, opens PDF files); with makeDefault it also
-    // becomes the default PDF handler. False when the entry or the association cannot be made, or
-    // when the desktop, asked afterwards, still names another handler.
+    // becomes the default PDF handler. Where an entry of that name is installed with the program
+    // (a system data folder), that entry is the one named and no user entry is written: one of the
+    // same name would hide it. False when the entry or the association cannot be made, or when the
+    // desktop, asked afterwards, still names another handler.
     static bool SetPdfLauncher(const QString& bundleId, const QString& title, bool makeDefault);
     // The same two without waiting: xdg-mime is a shell script that runs many processes, which a
     // window must not sit through. done runs later on context's thread with the answer, once, and
@@ -40,9 +42,14 @@ public:
     static QString DesktopFileName(const QString& bundleId);
     // Full path of that entry in the user's applications folder.
     static QString DesktopFilePath(const QString& bundleId);
+    // Full path of the entry of that name installed in a system data folder (XDG_DATA_DIRS), the
+    // first one the desktop would read; empty when there is none.
+    static QString InstalledDesktopFilePath(const QString& bundleId);
 
 private:
-    // Writes the program's desktop entry; false when it cannot be written.
+    // Writes the program's desktop entry, or, where one is installed, takes away a user entry
+    // this program wrote that would hide it; false when an entry is needed and cannot be written.
+    static bool PrepareDesktopEntry(const QString& bundleId, const QString& title);
     static bool WriteDesktopEntry(const QString& bundleId, const QString& title);
 };
 

@@ -3,8 +3,8 @@
 
 #include "pdfcore_internal.h"
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
@@ -213,7 +213,8 @@ __attribute__((visibility("hidden"))) void* __wrap_fz_calloc(fz_context* ctx, si
     return __real_fz_calloc(ctx, count, size);
 }
 
-__attribute__((visibility("hidden"))) void* __wrap_fz_calloc_no_throw(fz_context* ctx, size_t count, size_t size)
+__attribute__((visibility("hidden"))) void* __wrap_fz_calloc_no_throw(fz_context* ctx, size_t count,
+                                                                      size_t size)
 {
     if (count != 0 && size != 0 && count <= SIZE_MAX / size && UsesCountedAlloc(ctx)) {
         if (void* block = CountedMalloc(nullptr, count * size)) {
@@ -234,7 +235,8 @@ __attribute__((visibility("hidden"))) void* __wrap_fz_realloc(fz_context* ctx, v
     return __real_fz_realloc(ctx, block, size);
 }
 
-__attribute__((visibility("hidden"))) void* __wrap_fz_realloc_no_throw(fz_context* ctx, void* block, size_t size)
+__attribute__((visibility("hidden"))) void* __wrap_fz_realloc_no_throw(fz_context* ctx, void* block,
+                                                                       size_t size)
 {
     if (size != 0 && UsesCountedAlloc(ctx))
         if (void* grown = CountedRealloc(nullptr, block, size))
@@ -279,6 +281,11 @@ thread_local ThreadClone t_clone;
 void MupdfQuiet(void*, const char*) {}
 
 } // namespace
+
+bool IsEngineContext(const fz_context* ctx)
+{
+    return UsesCountedAlloc(ctx);
+}
 
 fz_context* ThreadContext()
 {

@@ -45,6 +45,9 @@ namespace pdfcore {
 // The calling thread's clone of the engine's base context (created on first use, dropped when the
 // thread ends or the engine is shut down). Null when PDFCORE_Init has not run.
 fz_context* ThreadContext();
+// Whether a context is one of the engine's (its bases and their clones). The engine's copy of MuPDF
+// also serves the print library and the converter plug-in, whose contexts keep MuPDF's own ways.
+bool IsEngineContext(const fz_context* ctx);
 
 struct Document;
 // The calling thread's context for one document. Every document has a MuPDF context of its own

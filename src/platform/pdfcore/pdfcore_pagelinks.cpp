@@ -10,10 +10,23 @@
 // here (the linker's --wrap) and the page loads with none; the annotations themselves, links among
 // them, stay in the page's objects as they are.
 
+// The print library and the converter plug-in use the engine library's MuPDF too; their pages
+// load their links as MuPDF loads them (the plug-in carries them into the files it writes).
+
+#include "pdfcore_internal.h"
+
 #include <mupdf/pdf.h>
 
-extern "C" __attribute__((visibility("hidden"))) fz_link*
-__wrap_pdf_load_link_annots(fz_context*, pdf_document*, pdf_page*, pdf_obj*, int, fz_matrix)
+extern "C" {
+fz_link* __real_pdf_load_link_annots(fz_context* ctx, pdf_document* doc, pdf_page* page, pdf_obj* annots,
+                                     int pagenum, fz_matrix ctm);
+
+__attribute__((visibility("hidden"))) fz_link* __wrap_pdf_load_link_annots(fz_context* ctx, pdf_document* doc,
+                                                                           pdf_page* page, pdf_obj* annots,
+                                                                           int pagenum, fz_matrix ctm)
 {
+    if (!pdfcore::IsEngineContext(ctx))
+        return __real_pdf_load_link_annots(ctx, doc, page, annots, pagenum, ctm);
     return nullptr;
+}
 }

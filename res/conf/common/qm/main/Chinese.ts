@@ -88,8 +88,12 @@
         <translation>打开</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>该文件不存在，可能已被移动或删除。</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>文件“%1”不存在，可能已被移动或删除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>“%1”不是此计算机上的文件。只能打开本地文件。</translation>
     </message>
 </context>
 <context>

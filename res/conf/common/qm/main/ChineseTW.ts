@@ -88,8 +88,12 @@
         <translation>開啟</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>該檔案不存在，可能已被移動或刪除。</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>檔案「%1」不存在，可能已被移動或刪除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>「%1」不是此電腦上的檔案。只能開啟本機檔案。</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,12 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>Le fichier n&apos;existe pas. Il a peut-être été déplacé ou supprimé.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>Le fichier « %1 » n&apos;existe pas. Il a peut-être été déplacé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur. Seuls les fichiers locaux peuvent être ouverts.</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,12 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>Die Datei existiert nicht. Sie wurde möglicherweise verschoben oder gelöscht.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>Die Datei „%1“ existiert nicht. Sie wurde möglicherweise verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>„%1“ ist keine Datei auf diesem Computer. Es können nur lokale Dateien geöffnet werden.</translation>
     </message>
 </context>
 <context>

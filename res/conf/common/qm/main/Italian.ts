@@ -88,8 +88,12 @@
         <translation>Apri</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>Il file non esiste. Potrebbe essere stato spostato o eliminato.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>Il file «%1» non esiste. Potrebbe essere stato spostato o eliminato.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>«%1» non è un file di questo computer. È possibile aprire solo file locali.</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,12 @@
         <translation>開く</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>ファイルが存在しません。移動または削除された可能性があります。</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>ファイル「%1」が存在しません。移動または削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>「%1」はこのコンピューター上のファイルではありません。開けるのはローカル ファイルだけです。</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,12 @@
         <translation>열기</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>파일이 없습니다. 이동되었거나 삭제되었을 수 있습니다.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>파일 &quot;%1&quot;이(가) 없습니다. 이동되었거나 삭제되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>&quot;%1&quot;은(는) 이 컴퓨터의 파일이 아닙니다. 로컬 파일만 열 수 있습니다.</translation>
     </message>
 </context>
 <context>

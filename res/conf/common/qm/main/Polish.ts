@@ -88,8 +88,12 @@
         <translation>Otwórz</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>Plik nie istnieje. Mógł zostać przeniesiony lub usunięty.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>Plik „%1” nie istnieje. Mógł zostać przeniesiony lub usunięty.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>„%1” nie jest plikiem na tym komputerze. Można otwierać tylko pliki lokalne.</translation>
     </message>
 </context>
 <context>

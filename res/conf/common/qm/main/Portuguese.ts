@@ -88,8 +88,12 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>O arquivo não existe. Ele pode ter sido movido ou excluído.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>O arquivo &quot;%1&quot; não existe. Ele pode ter sido movido ou excluído.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>&quot;%1&quot; não é um arquivo deste computador. Somente arquivos locais podem ser abertos.</translation>
     </message>
 </context>
 <context>

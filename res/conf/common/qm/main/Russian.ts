@@ -88,8 +88,12 @@
         <translation>Открыть</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>Файл не существует. Возможно, он был перемещён или удалён.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>Файл «%1» не существует. Возможно, он был перемещён или удалён.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>«%1» не является файлом на этом компьютере. Открывать можно только локальные файлы.</translation>
     </message>
 </context>
 <context>

@@ -88,8 +88,12 @@
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>The file does not exist. It might have been moved or deleted.</source>
-        <translation>El archivo no existe. Puede que se haya movido o eliminado.</translation>
+        <source>The file &quot;%1&quot; does not exist. It might have been moved or deleted.</source>
+        <translation>El archivo «%1» no existe. Puede que se haya movido o eliminado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file on this computer. Only local files can be opened.</source>
+        <translation>«%1» no es un archivo de este equipo. Solo se pueden abrir archivos locales.</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@
         <translation>均匀分布垂直分割线</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>删除分割线</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <translation>平均分佈垂直分割線</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>刪除分割線</translation>
     </message>
     <message>

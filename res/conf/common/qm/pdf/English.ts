@@ -25,7 +25,7 @@
         <translation>Unlock aspect ratio</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Delete the splitting line</translation>
     </message>
     <message>

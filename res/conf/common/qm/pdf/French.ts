@@ -144,7 +144,7 @@
         <translation>Répartir uniformément les lignes de division verticales</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Supprimer la ligne de division</translation>
     </message>
     <message>

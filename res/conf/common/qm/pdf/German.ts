@@ -144,7 +144,7 @@
         <translation>Vertikale Teilungslinien gleichmäßig verteilen</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Teilungslinie löschen</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <translation>Distribuisci uniformemente le linee di divisione verticali</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Elimina la linea di divisione</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <translation>垂直分割線を均等に配置</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>分割線を削除</translation>
     </message>
     <message>

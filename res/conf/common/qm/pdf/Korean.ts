@@ -144,7 +144,7 @@
         <translation>세로 분할선을 균등하게 배치</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>분할선 삭제</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <translation>Rozmieść równomiernie pionowe linie podziału</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Usuń linię podziału</translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <translation>Distribuir uniformemente as linhas de divisão verticais</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Excluir a linha de divisão</translation>
     </message>
     <message>

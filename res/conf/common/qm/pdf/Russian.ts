@@ -144,7 +144,7 @@
         <translation>Равномерно распределить вертикальные линии разделения</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Удалить линию разделения</translation>
     </message>
     <message>

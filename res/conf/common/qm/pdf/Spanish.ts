@@ -144,7 +144,7 @@
         <translation>Distribuir uniformemente las líneas de división verticales</translation>
     </message>
     <message>
-        <source>Delete the spliting line</source>
+        <source>Delete the splitting line</source>
         <translation>Eliminar la línea de división</translation>
     </message>
     <message>
