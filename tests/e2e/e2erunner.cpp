@@ -38,6 +38,12 @@ Result Run(const QString& caseName, const QStringList& args, const QMap<QString,
 Result RunInHome(const QString& h, const QString& caseName, const QStringList& args,
                  const QMap<QString, QString>& env, int timeoutMs)
 {
+    return RunInHomeWith(h, {}, caseName, args, env, timeoutMs);
+}
+
+Result RunInHomeWith(const QString& h, const QMap<QString, QString>& programEnv, const QString& caseName,
+                     const QStringList& args, const QMap<QString, QString>& env, int timeoutMs)
+{
     Result result;
     QDir().mkpath(h + QStringLiteral("/run"));
     QFile::setPermissions(h + QStringLiteral("/run"),
@@ -57,6 +63,8 @@ Result RunInHome(const QString& h, const QString& caseName, const QStringList& a
     e.insert(QStringLiteral("KORVAN_E2E_LOG"), caseLog);
     for (auto it = env.cbegin(); it != env.cend(); ++it)
         e.insert(QStringLiteral("KORVAN_E2E_") + it.key(), it.value());
+    for (auto it = programEnv.cbegin(); it != programEnv.cend(); ++it)
+        e.insert(it.key(), it.value());
 
     QProcess program;
     program.setProcessEnvironment(e);
