@@ -219,6 +219,38 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
+    void eachDocumentAnsweredOnItsOwn()
+    {
+        // Copies left by a program that ended: one that restores, one that does not read back.
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString folder = home + QStringLiteral("/data/Korvan/cache/recovery");
+        QVERIFY(QDir().mkpath(folder));
+        const QString good = dir.filePath(QStringLiteral("good.pdf"));
+        const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(good, 2));
+        QVERIFY(PdfFixtures::WriteDocument(damaged, 2));
+        const auto leave = [&](const QString& id, const QString& original, const QByteArray& copy) {
+            QFile index(folder + QLatin1Char('/') + id + QStringLiteral(".json"));
+            QFile bytes(folder + QLatin1Char('/') + id + QStringLiteral(".pdf"));
+            return index.open(QIODevice::WriteOnly) &&
+                   index.write(
+                       QStringLiteral("{\"path\":\"%1\",\"owner\":\"ended\"}").arg(original).toUtf8()) > 0 &&
+                   bytes.open(QIODevice::WriteOnly) && bytes.write(copy) == copy.size();
+        };
+        const QString threePages = dir.filePath(QStringLiteral("three.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(threePages, 3));
+        QVERIFY(leave(QStringLiteral("ended_1"), good, ReadAll(threePages)));
+        QVERIFY(leave(QStringLiteral("ended_2"), damaged, QByteArray(2048, 'x')));
+
+        const E2ERunner::Result result =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_each"), {},
+                                 {{QStringLiteral("GOOD"), good}, {QStringLiteral("DAMAGED"), damaged}});
+        E2E_RUN_CASE(result);
+        // The restored document was closed with the program, which answered no question about it.
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
+    }
+
     void secondProgramLeavesTheFirstOnesCopy()
     {
         // Two programs share the data folder (each with a runtime folder of its own, so neither hands

@@ -384,7 +384,67 @@ private slots:
     }
 };
 
+// Two copies left: GOOD's restores, DAMAGED's cannot be read back. Each is answered on its own
+// ("Choose Each", then "Restore" for both): GOOD's document opens with its changes, DAMAGED's
+// failure names its document and is answered "Discard", which removes that copy for good.
+class RecoverEachCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachOnItsOwn()
+    {
+        const QString good = E2E::Argument("GOOD");
+        const QString damaged = E2E::Argument("DAMAGED");
+        QStringList told;
+        OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) {
+            auto* text = box->findChild<QLabel*>(QStringLiteral("box_text"));
+            auto* tip = box->findChild<QLabel*>(QStringLiteral("label_tip"));
+            told << (text ? text->text() : QString()) + QLatin1Char('|') + (tip ? tip->text() : QString());
+            if (told.size() == 1)
+                return 2; // "Choose Each"
+            if (told.last().startsWith(QLatin1String("The unsaved changes of")))
+                return 1; // "Discard"
+            return 3;     // "Restore"
+        });
+        struct PresetGone
+        {
+            ~PresetGone() { OxMessageBox::SetPresetAnswer(nullptr); }
+        } presetGone;
+        MainBox* box = nullptr;
+        CPdfWidget* view = nullptr;
+        QVERIFY(FindDocument(QFileInfo(good).fileName(), &box, &view));
+        QTRY_COMPARE(told.size(), 4);
+        QVERIFY2(told[0].startsWith(QLatin1String("Korvan was closed with unsaved changes in 2 documents.")),
+                 qPrintable(told[0]));
+        // Each document asked about by its name; the damaged copy's failure names its document.
+        QStringList asked;
+        QStringList failed;
+        for (const QString& text : told.mid(1)) {
+            if (text.startsWith(QLatin1String("Restore the unsaved changes of this document?|")))
+                asked << text.section(QLatin1Char('|'), 1);
+            else
+                failed << text;
+        }
+        asked.sort();
+        QStringList both{good, damaged};
+        both.sort();
+        QCOMPARE(asked, both);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().startsWith(
+                     QStringLiteral("The unsaved changes of \"%1\" could not be restored.|").arg(damaged)),
+                 qPrintable(failed.first()));
+        QVERIFY(view->GetPdfCore()->IsDirty());
+        QCOMPARE(view->GetPdfCore()->GetDocument()->GetPageCount(), 3);
+        // The damaged copy is gone; the restored one goes on as this program's.
+        const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().originalPath, good);
+        QVERIFY(DocumentRecovery::OrphanedEntries().isEmpty());
+    }
+};
+
 E2E_CASE("recover_edit", RecoverEditCase);
+E2E_CASE("recover_each", RecoverEachCase);
 E2E_CASE("recover_none", RecoverNoneCase);
 E2E_CASE("recover_copies", RecoverCopiesCase);
 E2E_CASE("recover_offer", RecoverOfferCase);
