@@ -236,6 +236,7 @@ int main(int argc, char* argv[])
 
     // Blank documents of earlier runs are gone with their windows; no window of this run exists yet.
     CSettingManager::CleanBlankFolder();
+    MainBox::RemoveLeftPrintFolders();
     CMainViewManager* manager = CMainViewManager::getInstance();
     QTimer::singleShot(kListenDelayMs, manager,
                        [manager, bundleId] { manager->StartListenThread(bundleId); });

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace CoreTest;
@@ -89,6 +91,22 @@ QString RestoreProblem(const QString& copy, const QString& path, const QString& 
     return MissingEdits(restored);
 }
 
+// The comments the recovery copy at path holds on its first page; -1 when it does not load.
+int CommentsInCopy(const QString& path)
+{
+    PdfDocument copy(true);
+    if (copy.LoadFile(QFile::encodeName(path).constData(), "") != 0)
+        return -1;
+    return int(copy.GetCommentInfoList(0).size());
+}
+
+bool WriteInPlace(const QString& path, const QByteArray& bytes,
+                  QIODevice::OpenMode mode = QIODevice::Truncate)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | mode) && file.write(bytes) == bytes.size();
+}
+
 mode_t ModeOf(const QString& path)
 {
     struct stat info = {};
@@ -127,6 +145,13 @@ private slots:
     void copyFollowsChangesAndGoesWithSaveAndClose();
     void copyKeptWhenTheProgramEndsWithoutQuestions();
     void restoredDocumentSavesToTheOriginal();
+    void copyFollowsEveryLaterEdit();
+    void restoreTellsAFileChangedMeanwhile_data();
+    void restoreTellsAFileChangedMeanwhile();
+    void copyNeverBuiltOnAFileWrittenOver();
+    void failedCopiesAreToldOnce();
+    void copiesOfARunningProgramAreNotOffered();
+    void leftoversOfEndedProgramsGo();
 
 private:
     QString PathOf(const QString& name) const { return m_dir->filePath(name); }
@@ -448,7 +473,9 @@ void CoreRecoverTest::copyFollowsChangesAndGoesWithSaveAndClose()
     // Saved: the file holds everything, the copy goes.
     QCOMPARE(core->Save(), 0);
     QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
-    QVERIFY(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(RecoveryFolder())
+                .entryList({QStringLiteral("*.pdf"), QStringLiteral("*.json")}, QDir::Files)
+                .isEmpty());
 
     // Changed again, then undone back to the saved state: the copy comes and goes.
     core->GetUndoModule()->Undo();
@@ -461,7 +488,9 @@ void CoreRecoverTest::copyFollowsChangesAndGoesWithSaveAndClose()
     core->GetUndoModule()->Undo();
     QTRY_COMPARE(DocumentRecovery::LeftEntries().size(), 1);
     core.reset();
-    QVERIFY(QDir(RecoveryFolder()).entryList(QDir::Files).isEmpty());
+    QVERIFY(QDir(RecoveryFolder())
+                .entryList({QStringLiteral("*.pdf"), QStringLiteral("*.json")}, QDir::Files)
+                .isEmpty());
 }
 
 void CoreRecoverTest::copyKeptWhenTheProgramEndsWithoutQuestions()
@@ -511,6 +540,229 @@ void CoreRecoverTest::restoredDocumentSavesToTheOriginal()
     QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
     missing = MissingEdits(saved);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void CoreRecoverTest::copyFollowsEveryLaterEdit()
+{
+    // Each edit after the first copy is in the next one: the copy is written again, not once.
+    const QString path = PathOf(QStringLiteral("followed.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    const QString copy = core->GetRecovery()->CopyPath();
+    for (int edits = 1; edits <= 3; ++edits) {
+        PDFCORE_COMMENT_INFO info = Square(100.0f * float(edits));
+        QVERIFY(core->GetDocument()->AddComment(0, &info));
+        QTRY_COMPARE_WITH_TIMEOUT(CommentsInCopy(copy), edits, 20000);
+    }
+    // The copy written when the program ends holds the edit made just before.
+    DocumentRecovery::SetTimingForTest(10, 600000, 600000);
+    PDFCORE_COMMENT_INFO info = Square(400);
+    QVERIFY(core->GetDocument()->AddComment(0, &info));
+    DocumentRecovery::FlushAllAndKeep();
+    QCOMPARE(CommentsInCopy(copy), 4);
+}
+
+void CoreRecoverTest::restoreTellsAFileChangedMeanwhile_data()
+{
+    // What another program did to the file between the crash and the restore, and what the
+    // restored document then says of its file (the window asks before a save replaces it).
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("state");
+    QTest::newRow("nothing") << "none" << int(PDFCORE_FILE_UNCHANGED);
+    QTest::newRow("only its time set") << "touch" << int(PDFCORE_FILE_UNCHANGED);
+    QTest::newRow("written over in place") << "write" << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("an update appended") << "append" << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("replaced by a new file") << "replace" << int(PDFCORE_FILE_REPLACED);
+}
+
+void CoreRecoverTest::restoreTellsAFileChangedMeanwhile()
+{
+    QFETCH(QString, change);
+    QFETCH(int, state);
+    const QString path = PathOf(QStringLiteral("changed.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(OpenCore(path));
+    QCOMPARE(left.size(), 1);
+    QVERIFY(!left.first().origin.isEmpty());
+
+    const QString other = PathOf(QStringLiteral("other.pdf"));
+    QVERIFY(MakePdf(other, 7));
+    if (change == QLatin1String("write")) {
+        QVERIFY(WriteInPlace(path, ReadAll(other)));
+    } else if (change == QLatin1String("append")) {
+        QVERIFY(WriteInPlace(path, "\n% another program's update\n", QIODevice::Append));
+    } else if (change == QLatin1String("replace")) {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(other, path));
+    }
+    if (change != QLatin1String("none")) {
+        const struct timespec later[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 60, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+    }
+    const QByteArray theirs = ReadAll(path);
+
+    // Restored twice, the second time after the restored document itself was left by a crash: its
+    // own copies carry on what its file was when the first copy was made.
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(left.size(), 1);
+        auto core = std::make_unique<CPdfCore>();
+        core->SetRecoverySource(left.first().copyPath, left.first().id, left.first().origin);
+        QCOMPARE(core->Open(path, QString()), 0);
+        QVERIFY(core->IsDirty());
+        QCOMPARE(core->GetFileState(), state);
+        QString missing = MissingEdits(*core->GetDocument());
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        QCOMPARE(ReadAll(path), theirs);
+        if (round == 1) {
+            // Saved (the user answered the question): the file is the document's from then on.
+            QCOMPARE(core->Save(), 0);
+            QCOMPARE(core->GetFileState(), int(PDFCORE_FILE_UNCHANGED));
+            QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+            break;
+        }
+        // A restored document writes its copy anew (it has changes no copy of it holds yet).
+        QSignalSpy written(core->GetRecovery(), &DocumentRecovery::SignalCopyWritten);
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty() && written.last().at(0).toBool(), 20000);
+        DocumentRecovery::FlushAllAndKeep();
+        core.reset();
+        DocumentRecovery::SetFolder(RecoveryFolder());
+        left = DocumentRecovery::OrphanedEntries();
+    }
+}
+
+void CoreRecoverTest::copyNeverBuiltOnAFileWrittenOver()
+{
+    // Without a private copy (its folder cannot be made) the document reads its file itself. Once
+    // another program has written over it, no copy can be built right: the last one stays, also
+    // through a normal close, and the user is told once.
+    QVERIFY(WriteInPlace(PathOf(QStringLiteral("blocker")), "x"));
+    CPdfCore::SetPrivateCopyFolder(PathOf(QStringLiteral("blocker/copies")));
+    const QString path = PathOf(QStringLiteral("shared.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    auto core = OpenCore(path);
+    CPdfCore::SetPrivateCopyFolder(QString());
+    QVERIFY(core);
+    DocumentRecovery* recovery = core->GetRecovery();
+    QSignalSpy written(recovery, &DocumentRecovery::SignalCopyWritten);
+    QSignalSpy told(recovery, &DocumentRecovery::SignalUnprotected);
+    QVERIFY(EditDocument(*core));
+    QTRY_VERIFY_WITH_TIMEOUT(recovery->HasCopy(), 20000);
+    const QByteArray good = ReadAll(recovery->CopyPath());
+
+    const QString other = PathOf(QStringLiteral("other.pdf"));
+    QVERIFY(MakePdf(other, 7));
+    QVERIFY(WriteInPlace(path, ReadAll(other)));
+    written.clear();
+    PDFCORE_COMMENT_INFO info = Square(200);
+    QVERIFY(core->GetDocument()->AddComment(0, &info));
+    // Tried again after the longest wait: refused each time, told once.
+    QTRY_VERIFY_WITH_TIMEOUT(written.count() >= 2, 20000);
+    for (const QList<QVariant>& report : written)
+        QVERIFY(!report.at(0).toBool());
+    QCOMPARE(recovery->LastError(), int(PDFCORE_ERROR_SOURCE_CHANGED));
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(told.first().at(0).toBool(), true);
+    QCOMPARE(ReadAll(recovery->CopyPath()), good);
+    QCOMPARE(QDir(RecoveryFolder()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files), QStringList());
+
+    core.reset();
+    DocumentRecovery::SetFolder(RecoveryFolder()); // the next start
+    const QList<DocumentRecovery::Entry> left = DocumentRecovery::OrphanedEntries();
+    QCOMPARE(left.size(), 1);
+    PdfDocument copy(true);
+    QCOMPARE(copy.LoadFile(QFile::encodeName(left.first().copyPath).constData(), ""), 0);
+    QCOMPARE(copy.GetPageCount(), 2);
+    const QString missing = MissingEdits(copy);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void CoreRecoverTest::failedCopiesAreToldOnce()
+{
+    // A folder that cannot be made (a file stands in its way): every copy of every document fails,
+    // and the user hears of it once, from the first document whose copy failed.
+    QVERIFY(WriteInPlace(PathOf(QStringLiteral("blocker")), "x"));
+    DocumentRecovery::SetFolder(PathOf(QStringLiteral("blocker/recovery")));
+    std::vector<std::unique_ptr<CPdfCore>> cores;
+    std::vector<std::unique_ptr<QSignalSpy>> written;
+    std::vector<std::unique_ptr<QSignalSpy>> told;
+    for (int i = 0; i < 2; ++i) {
+        const QString path = PathOf(QStringLiteral("unprotected%1.pdf").arg(i));
+        QVERIFY(MakePdf(path, 2));
+        cores.push_back(OpenCore(path));
+        QVERIFY(cores.back());
+        written.push_back(
+            std::make_unique<QSignalSpy>(cores.back()->GetRecovery(), &DocumentRecovery::SignalCopyWritten));
+        told.push_back(
+            std::make_unique<QSignalSpy>(cores.back()->GetRecovery(), &DocumentRecovery::SignalUnprotected));
+        QVERIFY(EditDocument(*cores.back()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(written[0]->count() >= 2 && written[1]->count() >= 2, 20000);
+    QCOMPARE(told[0]->count() + told[1]->count(), 1);
+    QCOMPARE((told[0]->isEmpty() ? told[1] : told[0])->first().at(0).toBool(), false);
+}
+
+void CoreRecoverTest::copiesOfARunningProgramAreNotOffered()
+{
+    // A copy left under the name of a program that still holds its lock (another instance sharing
+    // the folder: here a process holding that lock) is that program's: not offered, and nothing of
+    // it is removed as a leftover. Once that program has ended, it is offered.
+    const QString path = PathOf(QStringLiteral("live.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    const QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(OpenCore(path));
+    QCOMPARE(left.size(), 1);
+    const QString owner = left.first().id.section(QLatin1Char('_'), 0, 0);
+    QVERIFY(!owner.isEmpty());
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("no flock program to hold another program's lock");
+    QProcess holder;
+    holder.start(flock,
+                 {QDir(RecoveryFolder()).filePath(owner + QStringLiteral(".lock")), QStringLiteral("cat")});
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(DocumentRecovery::OrphanedEntries().isEmpty(), 20000);
+    QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+    QVERIFY(DocumentRecovery::LeftEntries().first().ownerRunning);
+    DocumentRecovery::RemoveLeftovers();
+    QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+    QVERIFY(QFileInfo::exists(QDir(RecoveryFolder()).filePath(owner + QStringLiteral(".lock"))));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(20000));
+    const QList<DocumentRecovery::Entry> offered = DocumentRecovery::OrphanedEntries();
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.first().originalPath, path);
+}
+
+void CoreRecoverTest::leftoversOfEndedProgramsGo()
+{
+    // What a kill in the middle of a write leaves: the temporary file of a copy or an index, and the
+    // lock of the program that wrote it. Those of ended programs go at the next start; this
+    // program's own, and every copy still offered, stay.
+    const QString path = PathOf(QStringLiteral("left.pdf"));
+    QVERIFY(MakePdf(path, 2));
+    const QList<DocumentRecovery::Entry> left = EditAndEndWithoutQuestions(OpenCore(path));
+    QCOMPARE(left.size(), 1);
+    const QString ended = left.first().id.section(QLatin1Char('_'), 0, 0);
+    const QDir folder(RecoveryFolder());
+    const QStringList leftovers{ended + QStringLiteral("_9f.pdf.tmp-Ab12Cd"),
+                                left.first().id + QStringLiteral(".json.x1Y2z3"),
+                                ended + QStringLiteral(".lock"), ended + QStringLiteral(".lock.tmp-q1w2e3")};
+    for (const QString& name : leftovers)
+        QVERIFY(WriteInPlace(folder.filePath(name), QByteArray(4096, 'x')));
+    // This program's own copy on its way.
+    auto core = OpenCore(path);
+    QVERIFY(core);
+    const QString mine =
+        QFileInfo(core->GetRecovery()->CopyPath()).fileName() + QStringLiteral(".tmp-Zz9Yy8");
+    QVERIFY(WriteInPlace(folder.filePath(mine), "x"));
+
+    DocumentRecovery::RemoveLeftovers();
+    for (const QString& name : leftovers)
+        QVERIFY2(!folder.exists(name), qPrintable(name));
+    QVERIFY(folder.exists(mine));
+    QCOMPARE(DocumentRecovery::OrphanedEntries().size(), 1);
+    QVERIFY(QFileInfo::exists(left.first().copyPath));
 }
 
 KVTEST_MAIN(CoreRecoverTest)

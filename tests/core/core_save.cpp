@@ -1078,14 +1078,16 @@ void CoreSaveTest::touchedFileIsToldFromRewrittenOne_data()
 {
     // Changes that keep the file's size and set its time: none (as `touch` does), a byte near its
     // end (a writer's new trailer), or a byte in the middle of a file whose first and last 64 KB
-    // stay as they were. Without a private copy only the time can be seen, which counts as a
+    // stay as they were; and an update another program appended, which leaves every byte the
+    // file had as it was. Without a private copy only the time can be seen, which counts as a
     // rewrite: a save must never mix two files.
-    QTest::addColumn<int>("offsetFromMiddle"); // -1: nothing written; -2: near the end
+    QTest::addColumn<int>("offsetFromMiddle"); // -1: nothing written; -2: near the end; -3: appended
     QTest::addColumn<bool>("privateCopy");
     QTest::addColumn<int>("state");
     QTest::newRow("touched") << -1 << true << int(PDFCORE_FILE_UNCHANGED);
     QTest::newRow("same size, end written over") << -2 << true << int(PDFCORE_FILE_REWRITTEN);
     QTest::newRow("same size, middle written over") << 0 << true << int(PDFCORE_FILE_REWRITTEN);
+    QTest::newRow("update appended") << -3 << true << int(PDFCORE_FILE_REWRITTEN);
     QTest::newRow("touched, no private copy") << -1 << false << int(PDFCORE_FILE_REWRITTEN);
     QTest::newRow("middle written over, no private copy") << 0 << false << int(PDFCORE_FILE_REWRITTEN);
 }
@@ -1114,7 +1116,13 @@ void CoreSaveTest::touchedFileIsToldFromRewrittenOne()
     QVERIFY(EditDocument(*core));
     QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.size() > 3 * 64 * 1024);
-    if (offsetFromMiddle != -1) {
+    if (offsetFromMiddle == -3) {
+        const QByteArray update = "\n% an update another program appended\n";
+        bytes += update;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(update), qint64(update.size()));
+    } else if (offsetFromMiddle != -1) {
         const int at = offsetFromMiddle == -2 ? bytes.size() - 8 : bytes.size() / 2 + offsetFromMiddle;
         bytes[at] = bytes.at(at) == '0' ? '1' : '0';
         QFile file(path);

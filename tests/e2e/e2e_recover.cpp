@@ -3,7 +3,8 @@
 // private copy in the program's folder and nothing beside the user's file; the next start offers it,
 // and Restore shows both edits as unsaved changes (saved here, into the original), while Discard
 // removes the copy. A blank document comes back as a new document. A normal close with "Don't Save"
-// leaves no copy.
+// leaves no copy. A file another program changed, moved or deleted after the kill is not written
+// over unasked; a second program sharing the data folder leaves a running one's copy alone.
 
 #include "e2erunner.h"
 
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -33,6 +35,61 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The copies and their indexes in the program's recovery folders under home (without the lock a
+// killed program leaves, which the next start removes).
+QStringList CopiesAndIndexes(const QString& home)
+{
+    QStringList files;
+    for (const QString& file : E2ERunner::RecoveryFiles(home)) {
+        if (file.endsWith(QLatin1String(".pdf")) || file.endsWith(QLatin1String(".json")))
+            files << file;
+    }
+    return files;
+}
+
+// Empty when the file at path holds the edits of the recover_edit case (a note on the first page,
+// which is turned) and qpdf finds it sound; else what is wrong.
+QString MissingEdits(const QString& path)
+{
+    CPdfCore saved;
+    if (saved.Open(path, QString()) != 0)
+        return QStringLiteral("%1 does not open").arg(path);
+    if (saved.GetDocument()->GetPageSize(0).width != 792.0f)
+        return QStringLiteral("the first page is not turned");
+    int notes = 0;
+    for (const PDFCORE_COMMENT_INFO& info : saved.GetDocument()->GetCommentInfoList(0))
+        notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
+    if (notes != 1)
+        return QStringLiteral("%1 notes").arg(notes);
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    if (!qpdf.waitForFinished(60000) || qpdf.exitCode() != 0)
+        return QStringLiteral("qpdf --check fails");
+    return QString();
+}
+
+// qpdf's exit codes: 0, or 3 for a file written with warnings.
+bool RunQpdf(const QStringList& args)
+{
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"), args);
+    return qpdf.waitForFinished(60000) && qpdf.exitStatus() == QProcess::NormalExit &&
+           (qpdf.exitCode() == 0 || qpdf.exitCode() == 3);
+}
+
+// Runs recover_edit on path in home and kills the program once its copy is written.
+bool EditAndKill(const QString& home, const QString& path)
+{
+    const E2ERunner::Result first = E2ERunner::RunInHome(
+        home, QStringLiteral("recover_edit"), {path},
+        {{QStringLiteral("FILE"), path}, {QStringLiteral("MODE"), QStringLiteral("kill")}});
+    if (!first.finished || first.exitCode == 0) {
+        qWarning("%s\n%s", qPrintable(first.caseLog), qPrintable(first.programLog.right(4000)));
+        return false;
+    }
+    return CopiesAndIndexes(home).size() == 2;
 }
 
 } // namespace
@@ -75,9 +132,8 @@ private slots:
             E2E_RUN_CASE(first);
         }
         // The copy and its index, private to the user; nothing beside or over the user's file.
-        const QStringList left = E2ERunner::RecoveryFiles(home);
-        QCOMPARE(left.size(), 2);
-        for (const QString& file : left)
+        QCOMPARE(CopiesAndIndexes(home).size(), 2);
+        for (const QString& file : E2ERunner::RecoveryFiles(home))
             QCOMPARE(ModeOf(file), mode_t(0600));
         QCOMPARE(ReadAll(path), original);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("work"))).entryList(QDir::Files | QDir::Hidden),
@@ -93,17 +149,168 @@ private slots:
             return;
         }
         // Restored, then saved by the case: the user's file has both edits.
-        CPdfCore saved;
-        QCOMPARE(saved.Open(path, QString()), 0);
-        QCOMPARE(saved.GetDocument()->GetPageSize(0).width, 792.0f);
-        int notes = 0;
-        for (const PDFCORE_COMMENT_INFO& info : saved.GetDocument()->GetCommentInfoList(0))
-            notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
-        QCOMPARE(notes, 1);
-        QProcess qpdf;
-        qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
-        QVERIFY(qpdf.waitForFinished(60000));
-        QCOMPARE(qpdf.exitCode(), 0);
+        const QString missing = MissingEdits(path);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void fileChangedAfterTheKillIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("replaced by qpdf") << false;
+        QTest::newRow("written over in place") << true;
+    }
+
+    void fileChangedAfterTheKillIsAskedAbout()
+    {
+        // Another program turns page 2 after the kill: the restored document's Save asks before
+        // replacing that version (the case answers "Cancel" first, which saves nothing, then
+        // "Replace").
+        QFETCH(bool, inPlace);
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QString path = dir.filePath(QStringLiteral("changed.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        QVERIFY(EditAndKill(home, path));
+        if (inPlace) {
+            const QString turned = dir.filePath(QStringLiteral("turned.pdf"));
+            QVERIFY(RunQpdf({path, QStringLiteral("--rotate=+90:2"), turned}));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(file.write(ReadAll(turned)) > 0);
+        } else {
+            QVERIFY(RunQpdf({path, QStringLiteral("--rotate=+90:2"), QStringLiteral("--replace-input")}));
+        }
+        const E2ERunner::Result second =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
+                                 {{QStringLiteral("FILE"), path},
+                                  {QStringLiteral("ANSWER"), QStringLiteral("Restore")},
+                                  {QStringLiteral("CHANGED"), QStringLiteral("1")}});
+        E2E_RUN_CASE(second);
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
+        const QString missing = MissingEdits(path);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void movedFileComesBackAsNewDocument()
+    {
+        // The file was renamed after the kill: Restore says so and brings the changes back as a new
+        // document, which Save asks a place for; the moved file stays as it was.
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        const QString path = dir.filePath(QStringLiteral("moved.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        QVERIFY(EditAndKill(home, path));
+        const QString elsewhere = dir.filePath(QStringLiteral("renamed.pdf"));
+        QVERIFY(QFile::rename(path, elsewhere));
+        const QByteArray renamed = ReadAll(elsewhere);
+        const QString saveAs = dir.filePath(QStringLiteral("kept.pdf"));
+        const E2ERunner::Result second =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
+                                 {{QStringLiteral("FILE"), path},
+                                  {QStringLiteral("ANSWER"), QStringLiteral("Restore")},
+                                  {QStringLiteral("SAVEAS"), saveAs}});
+        E2E_RUN_CASE(second);
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(ReadAll(elsewhere), renamed);
+        const QString missing = MissingEdits(saveAs);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
+    void eachDocumentAnsweredOnItsOwn()
+    {
+        // Copies left by a program that ended: one that restores, one that does not read back.
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString folder = home + QStringLiteral("/data/Korvan/cache/recovery");
+        QVERIFY(QDir().mkpath(folder));
+        const QString good = dir.filePath(QStringLiteral("good.pdf"));
+        const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(good, 2));
+        QVERIFY(PdfFixtures::WriteDocument(damaged, 2));
+        const auto leave = [&](const QString& id, const QString& original, const QByteArray& copy) {
+            QFile index(folder + QLatin1Char('/') + id + QStringLiteral(".json"));
+            QFile bytes(folder + QLatin1Char('/') + id + QStringLiteral(".pdf"));
+            return index.open(QIODevice::WriteOnly) &&
+                   index.write(
+                       QStringLiteral("{\"path\":\"%1\",\"owner\":\"ended\"}").arg(original).toUtf8()) > 0 &&
+                   bytes.open(QIODevice::WriteOnly) && bytes.write(copy) == copy.size();
+        };
+        const QString threePages = dir.filePath(QStringLiteral("three.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(threePages, 3));
+        QVERIFY(leave(QStringLiteral("ended_1"), good, ReadAll(threePages)));
+        QVERIFY(leave(QStringLiteral("ended_2"), damaged, QByteArray(2048, 'x')));
+
+        const E2ERunner::Result result =
+            E2ERunner::RunInHome(home, QStringLiteral("recover_each"), {},
+                                 {{QStringLiteral("GOOD"), good}, {QStringLiteral("DAMAGED"), damaged}});
+        E2E_RUN_CASE(result);
+        // The restored document was closed with the program, which answered no question about it.
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
+    }
+
+    void secondProgramLeavesTheFirstOnesCopy()
+    {
+        // Two programs share the data folder (each with a runtime folder of its own, so neither hands
+        // its start to the other). The second starts while the first has a copy of unsaved changes:
+        // it offers nothing and removes nothing. Once the first is killed, the next start offers the
+        // copy, and the restored changes are saved.
+        QTemporaryDir dir;
+        const QString home = dir.filePath(QStringLiteral("home"));
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(QDir().mkpath(other));
+        const QString path = dir.filePath(QStringLiteral("shared.pdf"));
+        QVERIFY(PdfFixtures::WriteDocument(path, 2));
+        const QString held = dir.filePath(QStringLiteral("held"));
+        const QString release = dir.filePath(QStringLiteral("release"));
+
+        E2ERunner::Result first;
+        std::thread running([&] {
+            first = E2ERunner::RunInHome(home, QStringLiteral("recover_edit"), {path},
+                                         {{QStringLiteral("FILE"), path},
+                                          {QStringLiteral("MODE"), QStringLiteral("hold")},
+                                          {QStringLiteral("HELD"), held},
+                                          {QStringLiteral("RELEASE"), release}});
+        });
+        struct Release
+        {
+            QString file;
+            std::thread& thread;
+            ~Release()
+            {
+                QFile marker(file);
+                marker.open(QIODevice::WriteOnly);
+                marker.close();
+                if (thread.joinable())
+                    thread.join();
+            }
+        } releaseAtEnd{release, running};
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(held), 100000);
+
+        const E2ERunner::Result second = E2ERunner::RunInHomeWith(
+            other, {{QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data")}},
+            QStringLiteral("recover_none"), {});
+        E2E_RUN_CASE(second);
+        QCOMPARE(CopiesAndIndexes(home).size(), 2);
+
+        QFile marker(release);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        running.join();
+        QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
+        QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
+        QVERIFY2(!first.caseLog.contains(QLatin1String("FAIL!")), qPrintable(first.caseLog));
+
+        const E2ERunner::Result third = E2ERunner::RunInHome(
+            home, QStringLiteral("recover_offer"), {},
+            {{QStringLiteral("FILE"), path}, {QStringLiteral("ANSWER"), QStringLiteral("Restore")}});
+        E2E_RUN_CASE(third);
+        QCOMPARE(E2ERunner::RecoveryFiles(home), QStringList());
+        const QString missing = MissingEdits(path);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
     void blankDocumentComesBackAsNew_data()
@@ -128,7 +335,7 @@ private slots:
             {{QStringLiteral("MODE"), QStringLiteral("blank")}, {QStringLiteral("PASSWORD"), password}});
         QVERIFY2(first.finished, qPrintable(first.programLog.right(4000)));
         QVERIFY2(first.exitCode != 0, qPrintable(first.caseLog));
-        QCOMPARE(E2ERunner::RecoveryFiles(home).size(), 2);
+        QCOMPARE(CopiesAndIndexes(home).size(), 2);
         const E2ERunner::Result second =
             E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},
                                  {{QStringLiteral("ANSWER"), QStringLiteral("Restore")},

@@ -40,6 +40,12 @@ Result Run(const QString& caseName, const QStringList& args, const QMap<QString,
 Result RunInHome(const QString& h, const QString& caseName, const QStringList& args,
                  const QMap<QString, QString>& env, int timeoutMs)
 {
+    return RunInHomeWith(h, {}, caseName, args, env, timeoutMs);
+}
+
+Result RunInHomeWith(const QString& h, const QMap<QString, QString>& programEnv, const QString& caseName,
+                     const QStringList& args, const QMap<QString, QString>& env, int timeoutMs)
+{
     Result result;
     QDir().mkpath(h + QStringLiteral("/run"));
     QFile::setPermissions(h + QStringLiteral("/run"),
@@ -59,6 +65,8 @@ Result RunInHome(const QString& h, const QString& caseName, const QStringList& a
     e.insert(QStringLiteral("KORVAN_E2E_LOG"), caseLog);
     for (auto it = env.cbegin(); it != env.cend(); ++it)
         e.insert(QStringLiteral("KORVAN_E2E_") + it.key(), it.value());
+    for (auto it = programEnv.cbegin(); it != programEnv.cend(); ++it)
+        e.insert(it.key(), it.value());
 
     // The program runs on an X server of its own under a window manager (see e2edesktop.sh), so
     // several suites can run at once. The server and everything the run started end with the run,

@@ -25,6 +25,10 @@ Result Run(const QString& caseName, const QStringList& args, const QMap<QString,
 // one left there).
 Result RunInHome(const QString& home, const QString& caseName, const QStringList& args,
                  const QMap<QString, QString>& env = {}, int timeoutMs = 120000);
+// The same with variables of the program's own environment set as given (after the home's), such
+// as XDG_DATA_HOME for two programs that share a data folder.
+Result RunInHomeWith(const QString& home, const QMap<QString, QString>& programEnv, const QString& caseName,
+                     const QStringList& args, const QMap<QString, QString>& env = {}, int timeoutMs = 120000);
 
 // Folder of the built programs and the driver library.
 QString BinDir();

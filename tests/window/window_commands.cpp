@@ -19,8 +19,14 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace WindowFixture;
 
@@ -94,6 +100,7 @@ private slots:
     void saveAsOntoItselfSaves();
     void saveAsMovesTheDocument();
     void editsLostToARepairAreReported();
+    void printFoldersOfEndedProgramsGo();
 
 private:
     MainBox* OpenCopy(QWidget* parent, const QString& name);
@@ -442,6 +449,65 @@ void TestWindowCommands::editsLostToARepairAreReported()
     QCOMPARE(spoiled.readAll(), before);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("spoiled*")}, QDir::Files),
              QStringList{QStringLiteral("spoiled.pdf")});
+}
+
+void TestWindowCommands::printFoldersOfEndedProgramsGo()
+{
+    // A print folder holds the document's copy while its dialog shows. The start removes those of
+    // programs that ended meanwhile (marked as held, no longer locked); one a running program still
+    // holds, and one still being made (not marked yet), stay.
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("no flock program to hold a print folder");
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    struct RestoreTemp
+    {
+        QByteArray value;
+        ~RestoreTemp() { value.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", value); }
+    } restore{before};
+    QCOMPARE(QDir::tempPath(), temp.path());
+    const QString ended = temp.filePath(QStringLiteral("korvan-print-Ended1"));
+    const QString held = temp.filePath(QStringLiteral("korvan-print-Held22"));
+    const QString unmarked = temp.filePath(QStringLiteral("korvan-print-New333"));
+    const QString other = temp.filePath(QStringLiteral("someone-else"));
+    for (const QString& folder : {ended, held, unmarked, other}) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile copy(folder + QStringLiteral("/document.pdf"));
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QVERIFY(copy.write(QByteArray(4096, 'x')) == 4096);
+    }
+    for (const QString& folder : {ended, held, other}) {
+        QFile mark(folder + QStringLiteral("/.held"));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+    }
+    QProcess holder;
+    holder.start(flock, {held, QStringLiteral("cat")});
+    QVERIFY(holder.waitForStarted());
+    // Held once a try at its lock fails.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            return locked;
+        }(),
+        20000);
+
+    MainBox::RemoveLeftPrintFolders();
+    QVERIFY(!QFileInfo::exists(ended));
+    QVERIFY(QFileInfo::exists(held + QStringLiteral("/document.pdf")));
+    QVERIFY(QFileInfo::exists(unmarked + QStringLiteral("/document.pdf")));
+    QVERIFY(QFileInfo::exists(other + QStringLiteral("/document.pdf")));
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(20000));
+    MainBox::RemoveLeftPrintFolders();
+    QVERIFY(!QFileInfo::exists(held));
+    QVERIFY(QFileInfo::exists(unmarked));
 }
 
 KVTEST_MAIN_APP(TestWindowCommands, OxApplication)

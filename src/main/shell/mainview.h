@@ -67,8 +67,9 @@ public:
     static void SetDragRunner(DragRunner runner);
 
     // A blank document left with unsaved changes, from its recovery copy (options as the recovery
-    // offer gives them): a new document again, with its edits unsaved. False when it failed.
-    bool RestoreBlankPDF(const QVariantMap& recovery);
+    // offer gives them): a new document again, with its edits unsaved. 0, 100 when the password
+    // was not given, or another error.
+    int RestoreBlankPDF(const QVariantMap& recovery);
 
 signals:
     void SignalMainViewClosed(bool closed);
@@ -145,6 +146,7 @@ private:
     // Opens one document into a tab (error as SlotOpenFile gives it) and answers what went wrong,
     // empty when there is nothing to tell.
     QString OpenDocument(int& error, const QVariantMap& options);
+    friend class RecoveryOffer;
     void FillDisplayDefaults(QVariantMap& options) const;
     void ContinueCloseSequence();
     // Whether the settings close the window when its last tab closes.

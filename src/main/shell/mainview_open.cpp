@@ -107,6 +107,7 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     // Where a restored document came from is no view setting to remember.
     documentOptions.remove(QStringLiteral("recoveryCopy"));
     documentOptions.remove(QStringLiteral("recoveryId"));
+    documentOptions.remove(QStringLiteral("recoveryOrigin"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);
@@ -200,7 +201,7 @@ void MainView::SlotCreateBlankPDF()
     OX_LOG_INFO(QStringLiteral("Create Blank PDF"));
 }
 
-bool MainView::RestoreBlankPDF(const QVariantMap& recovery)
+int MainView::RestoreBlankPDF(const QVariantMap& recovery)
 {
     const QString path = CSettingManager::getInstance()->GetBlankFilePath();
     QVariantMap map = recovery;
@@ -209,10 +210,10 @@ bool MainView::RestoreBlankPDF(const QVariantMap& recovery)
     int error = -1;
     QWidget* box = MainBox::CreatePdfBox(PageHost(), map, error);
     if (!box)
-        return false;
+        return error != 0 ? error : -1;
     AddTab(QFileInfo(path).completeBaseName(), true, box);
     OX_LOG_INFO(QStringLiteral("Restore Blank PDF"));
-    return true;
+    return 0;
 }
 
 void MainView::SlotClickedTool(int id)

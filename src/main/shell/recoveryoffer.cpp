@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -12,6 +13,7 @@
 
 #include <documentrecovery.h>
 #include <loggerobject.h>
+#include <mainbox.h>
 #include <oxmessagebox.h>
 
 #include <cerrno>
@@ -34,14 +36,18 @@ void OnEndSignal(int)
     errno = savedErrno;
 }
 
+QString DocumentName(const DocumentRecovery::Entry& entry)
+{
+    return entry.untitled
+               ? RecoveryOffer::tr("%1 (new document)").arg(QFileInfo(entry.originalPath).completeBaseName())
+               : QDir::toNativeSeparators(entry.originalPath);
+}
+
 QString FileList(const QList<DocumentRecovery::Entry>& entries)
 {
     QStringList names;
     for (const DocumentRecovery::Entry& entry : entries)
-        names.append(
-            entry.untitled
-                ? RecoveryOffer::tr("%1 (new document)").arg(QFileInfo(entry.originalPath).completeBaseName())
-                : QDir::toNativeSeparators(entry.originalPath));
+        names.append(DocumentName(entry));
     return names.join(QLatin1Char('\n'));
 }
 
@@ -49,40 +55,88 @@ QString FileList(const QList<DocumentRecovery::Entry>& entries)
 
 int RecoveryOffer::Run(MainView* view)
 {
-    const QList<DocumentRecovery::Entry> entries = DocumentRecovery::LeftEntries();
-    if (entries.isEmpty() || !view)
+    if (!view)
+        return 0;
+    // What programs that ended left half written goes first; copies of programs still running
+    // (another instance sharing the folder) are theirs, never offered here.
+    DocumentRecovery::RemoveLeftovers();
+    const QList<DocumentRecovery::Entry> entries = DocumentRecovery::OrphanedEntries();
+    // How many copies the start found, for whoever waits for the offer to be over.
+    view->setProperty("recoveryOffered", entries.size());
+    if (entries.isEmpty())
         return 0;
     const QString text =
         entries.size() == 1
             ? tr("Korvan was closed with unsaved changes in one document.")
             : tr("Korvan was closed with unsaved changes in %1 documents.").arg(entries.size());
-    const int answer = OxMessageBox::information(true, view, view, QString(), text, FileList(entries),
-                                                 tr("Discard"), QString(), tr("Restore"));
+    const int answer =
+        OxMessageBox::information(true, view, view, QString(), text, FileList(entries), tr("Discard"),
+                                  entries.size() > 1 ? tr("Choose Each") : QString(), tr("Restore"));
     OX_LOG_INFO(QStringLiteral("recovery copies offered: %1, answer %2").arg(entries.size()).arg(answer));
     if (answer == 1) {
         for (const DocumentRecovery::Entry& entry : entries)
             DocumentRecovery::RemoveEntry(entry.id);
         return 0;
     }
-    if (answer != 3)
+    if (answer != 2 && answer != 3)
         return 0; // closed without a choice: offered again at the next start
     int restored = 0;
     for (const DocumentRecovery::Entry& entry : entries) {
-        QVariantMap options{{QStringLiteral("path"), entry.originalPath},
-                            {QStringLiteral("pageIndex"), entry.pageIndex},
-                            {QStringLiteral("recoveryCopy"), entry.copyPath},
-                            {QStringLiteral("recoveryId"), entry.id}};
-        if (entry.zoom != 0)
-            options.insert(QStringLiteral("zoom"), entry.zoom);
-        int error = -1;
-        if (entry.untitled)
-            error = view->RestoreBlankPDF(options) ? 0 : -1;
-        else
-            view->SlotOpenFile(error, options, false);
-        if (error == 0)
-            ++restored;
+        if (answer == 2) {
+            const int each = OxMessageBox::information(
+                true, view, view, QString(), tr("Restore the unsaved changes of this document?"),
+                DocumentName(entry), tr("Discard"), tr("Later"), tr("Restore"));
+            if (each == 1)
+                DocumentRecovery::RemoveEntry(entry.id);
+            if (each != 3)
+                continue;
+        }
+        restored += Restore(view, entry) ? 1 : 0;
     }
     return restored;
+}
+
+bool RecoveryOffer::Restore(MainView* view, const DocumentRecovery::Entry& entry)
+{
+    QVariantMap options{{QStringLiteral("path"), entry.originalPath},
+                        {QStringLiteral("pageIndex"), entry.pageIndex},
+                        {QStringLiteral("recoveryCopy"), entry.copyPath},
+                        {QStringLiteral("recoveryId"), entry.id}};
+    if (entry.zoom != 0)
+        options.insert(QStringLiteral("zoom"), entry.zoom);
+    int error = -1;
+    QString failure;
+    // A file moved, renamed or deleted since: its changes come back on what the copy holds, as a
+    // new document that Save asks a place for.
+    const bool moved = !entry.untitled && !QFileInfo::exists(entry.originalPath);
+    if (entry.untitled || moved) {
+        error = view->RestoreBlankPDF(options);
+        if (error != 0 && error != 100)
+            failure = MainBox::OpenFailureText(error);
+    } else {
+        options.insert(QStringLiteral("recoveryOrigin"), entry.origin);
+        failure = view->OpenDocument(error, options);
+    }
+    if (error == 0) {
+        if (moved)
+            OxMessageBox::information(
+                true, view, view, QString(),
+                tr("\"%1\" was moved or deleted after Korvan was closed. Its unsaved changes are restored as "
+                   "a new document: saving it asks where to keep it.")
+                    .arg(QDir::toNativeSeparators(entry.originalPath)),
+                QString(), QMessageBox::Ok, 332);
+        return true;
+    }
+    if (failure.isEmpty())
+        return false; // the password was not given: offered again at the next start
+    // A copy that cannot be read back is named, and goes for good once the user says so.
+    const int answer = OxMessageBox::information(
+        true, view, view, QString(),
+        tr("The unsaved changes of \"%1\" could not be restored.").arg(DocumentName(entry)), failure,
+        tr("Discard"), QString(), tr("Keep"));
+    if (answer == 1)
+        DocumentRecovery::RemoveEntry(entry.id);
+    return false;
 }
 
 void RecoveryOffer::InstallEndHandlers()

@@ -18,6 +18,7 @@
 #include "selectionmodule.h"
 #include "undomodule.h"
 
+#include <cstring>
 #include <pdfcore.h>
 
 #include <QDir>
@@ -198,21 +199,27 @@ void CPdfCore::DestroyEngine()
     PDFCORE_Destroy();
 }
 
-void CPdfCore::SetRecoverySource(const QString& copyPath, const QString& id)
+void CPdfCore::SetRecoverySource(const QString& copyPath, const QString& id, const QByteArray& origin)
 {
     m_recoveryCopy = copyPath;
     m_recoveryId = id;
+    m_recoveryOrigin = origin;
 }
 
 int CPdfCore::Open(const QString& path, const QString& password)
 {
-    const int pageCode = m_pageRender->Open(path, password, m_recoveryCopy);
+    PDFCORE_RECOVERY_ORIGIN origin{};
+    const bool hasOrigin = m_recoveryOrigin.size() == int(sizeof origin);
+    if (hasOrigin)
+        std::memcpy(&origin, m_recoveryOrigin.constData(), sizeof origin);
+    const int pageCode = m_pageRender->Open(path, password, m_recoveryCopy, hasOrigin ? &origin : nullptr);
     if (pageCode != 0)
         return pageCode;
     if (!m_recoveryCopy.isEmpty()) {
         m_recovery->Adopt(m_recoveryId);
         m_recoveryCopy.clear();
         m_recoveryId.clear();
+        m_recoveryOrigin.clear();
     }
     // The thumbnails draw the document as edited, from the view's own instance under the engine's
     // lock: a thumbnail holds the lock a few milliseconds, while a second instance would have to be
@@ -294,6 +301,8 @@ int CPdfCore::CreateBlank(const QString& path, int pageCount, const QSizeF& page
         // A blank document restored: its own file is made from the recovery copy, which Open then
         // reads as that file's document, its edits unsaved.
         const QString copy = m_recoveryCopy;
+        // Its own file is made here, from the copy: no file of the user's to compare with.
+        m_recoveryOrigin.clear();
         code = WriteAtomically(path, [&](const QString& tempPath) { return CopyFileTo(copy, tempPath); });
     } else {
         auto document = std::make_unique<PdfDocument>(true);

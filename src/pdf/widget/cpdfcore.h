@@ -2,6 +2,7 @@
 
 #include "oxpdf_global.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QSizeF>
 #include <QString>
@@ -70,7 +71,9 @@ public:
     int Open(const QString& path, const QString& password);
     // The next Open reads the document from a recovery copy (entry id of the recovery folder): it
     // stands for the file at its path, with the copy's edits as unsaved changes.
-    void SetRecoverySource(const QString& copyPath, const QString& id);
+    // origin: what the original file was when the copy was written (see DocumentRecovery::Entry).
+    void SetRecoverySource(const QString& copyPath, const QString& id,
+                           const QByteArray& origin = QByteArray());
     DocumentRecovery* GetRecovery() const { return m_recovery.get(); }
     // A new document of its own file at path; restoring a blank document's recovery copy (see
     // SetRecoverySource), the password opens a copy the user protected (100 when it needs one).
@@ -178,6 +181,7 @@ private:
     QString m_permissionPassword;
     QString m_recoveryCopy;
     QString m_recoveryId;
+    QByteArray m_recoveryOrigin;
     // The view's renderer has worked off a request; the first screen is drawn.
     bool m_viewPageRendered = false;
     bool m_firstScreenDrawn = false;

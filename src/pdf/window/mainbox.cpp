@@ -17,6 +17,7 @@
 #include <cpagerender.h>
 #include <cpdfcore.h>
 #include <cthumbrender.h>
+#include <documentrecovery.h>
 #include <formmodule.h>
 
 #include <choverbutton.h>
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -124,7 +126,8 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     const QString known = options.take(QStringLiteral("password")).toString();
     auto core = std::make_unique<CPdfCore>();
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
-                            options.value(QStringLiteral("recoveryId")).toString());
+                            options.value(QStringLiteral("recoveryId")).toString(),
+                            options.value(QStringLiteral("recoveryOrigin")).toByteArray());
     error = core->Open(path, QString());
     if (error == 100 && !known.isEmpty())
         error = core->Open(path, known);
@@ -176,6 +179,22 @@ void MainBox::DestroyPDF()
     CPdfCore::DestroyEngine();
 }
 
+void MainBox::ReportUnprotected(bool writtenOver)
+{
+    const QString name = WrapLongText(Core() ? Core()->GetFilePath(false) : QString());
+    const QString text =
+        writtenOver
+            ? QObject::tr(
+                  "Another program has written over \"%1\", which this document is read from. Its "
+                  "changes can no longer be copied for recovery; the last recovery copy, from before, "
+                  "is kept and offered at the next start.")
+                  .arg(name)
+            : QObject::tr("No recovery copy of \"%1\" could be written (the disk may be full, or its folder "
+                          "not writable). Until documents are saved, a crash loses their unsaved changes.")
+                  .arg(name);
+    OxMessageBox::information(true, this, window(), QString(), text, QString(), QMessageBox::Ok, 332);
+}
+
 QString MainBox::OpenFailureText(int error)
 {
     switch (error) {
@@ -197,6 +216,9 @@ void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& option
     m_ui.pdfWidget->SetupPdf(std::move(core), options);
     if (Core())
         connect(Core(), &CPdfCore::SignalFirstScreenDrawn, this, &MainBox::SignalFirstScreenDrawn);
+    if (Core() && Core()->GetRecovery())
+        connect(Core()->GetRecovery(), &DocumentRecovery::SignalUnprotected, this,
+                &MainBox::ReportUnprotected);
     m_ui.pdfWidget->setFocus();
     m_ui.thumbnailPage->SetModel(Core());
 #if KORVAN_HAS_SEARCHPANEL

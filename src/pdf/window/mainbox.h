@@ -57,6 +57,9 @@ public:
     // What the user is told when opening failed with error (not 100: a cancelled password prompt
     // is the user's own choice and gets no message): what the engine found in the file.
     static QString OpenFailureText(int error);
+    // Removes the print folders (with the copy of a document being printed) that programs which
+    // ended while their print dialog showed left in the temporary folder.
+    static void RemoveLeftPrintFolders();
 
     void SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& options);
     // Whether the document's first screen is drawn: its first page in the view and the thumbnails
@@ -374,6 +377,8 @@ private:
     void ReportReopenFailure();
     // Told when the document's file was written over by another program since it was opened.
     void ReportSourceChanged();
+    // The document's changes are not protected by a recovery copy (see DocumentRecovery).
+    void ReportUnprotected(bool writtenOver);
     static QString DiskFullText();
     // Before a write onto path that is not this document's own file: false, after telling the user,
     // when another tab shows that file (it would go on showing, and later save, what it read).

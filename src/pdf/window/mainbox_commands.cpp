@@ -24,6 +24,9 @@
 #include <QUrlQuery>
 
 #include <cstdarg>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -314,6 +317,60 @@ void MainBox::SlotClickedSaveAs()
     ReportSaveFailure(code);
 }
 
+namespace {
+
+const char kPrintFolderMark[] = ".held";
+
+// A print folder is held by the program printing from it for as long as its dialog shows: a lock
+// on the folder itself, taken before the mark that says it has one, so that a folder with the mark
+// and without the lock was left by a program that ended (RemoveLeftPrintFolders).
+class PrintFolderLock
+{
+public:
+    explicit PrintFolderLock(const QTemporaryDir& folder)
+    {
+        if (!folder.isValid())
+            return;
+        m_fd = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            QFile mark(folder.filePath(QLatin1String(kPrintFolderMark)));
+            mark.open(QIODevice::WriteOnly);
+        }
+    }
+    ~PrintFolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PrintFolderLock(const PrintFolderLock&) = delete;
+    PrintFolderLock& operator=(const PrintFolderLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+void MainBox::RemoveLeftPrintFolders()
+{
+    const QDir temp(QDir::tempPath());
+    for (const QString& name :
+         temp.entryList({QStringLiteral("korvan-print-*")}, QDir::Dirs | QDir::Hidden)) {
+        const QString path = temp.filePath(name);
+        const QFileInfo info(path);
+        if (info.isSymLink() || info.ownerId() != ::getuid() ||
+            !QFileInfo::exists(path + QLatin1Char('/') + QLatin1String(kPrintFolderMark)))
+            continue;
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            QDir(path).removeRecursively();
+        ::close(fd);
+    }
+}
+
 void MainBox::SlotClickedPrint()
 {
     CPdfCore* core = Core();
@@ -330,6 +387,7 @@ void MainBox::SlotClickedPrint()
     // What the window shows is printed, unsaved changes included: from a copy written for the job
     // into a folder of this user's own, never over the user's file. It goes with the dialog.
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/korvan-print-XXXXXX"));
+    const PrintFolderLock held(folder);
     if (core->IsDirty()) {
         path = folder.isValid() ? folder.filePath(QFileInfo(documentPath).fileName()) : QString();
         const int code = path.isEmpty() ? -1 : core->WritePrintCopy(path);

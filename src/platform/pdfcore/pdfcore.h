@@ -327,17 +327,40 @@ PDFCORE_API int PDFCORE_GetFileState(PDFCORE_DOCUMENT* doc);
 PDFCORE_API int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* doc, const char* path);
 
 /* ---- Recovery copies ------------------------------------------------------------------------ */
+/* What the document's file was when a recovery copy was written: the same fields its file state is
+ * told by (device, inode, size, modification time in nanoseconds), and a SHA-256 of its content
+ * where the document keeps a private copy of it (hashed = 1). device and inode are 0 for a document
+ * without a file. Kept with the copy, it lets the restore tell whether another program changed the
+ * file meanwhile. */
+typedef struct PDFCORE_RECOVERY_ORIGIN
+{
+    uint64_t device;
+    uint64_t inode;
+    uint64_t size;
+    uint64_t modified;
+    unsigned char hash[32];
+    int hashed;
+} PDFCORE_RECOVERY_ORIGIN;
 /* Writes a recovery copy of doc to path, protected the same way as the document, readable by its
  * owner only (0600), through PDFCORE_WriteFileAtomically; safe on any thread. Mostly the file the
  * document was read from with its changes appended, the lock held only while they are serialised;
  * where MuPDF cannot append (a file repaired at load, a document without a file) the whole document,
  * written under the lock and synced after it. It is read back as the document it was written of
- * by PDFCORE_LoadRecoveryCopy. PDFCORE_OK, or the error of the write. */
-PDFCORE_API int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* doc, const char* path);
+ * by PDFCORE_LoadRecoveryCopy. A copy is never built on bytes another program wrote over the
+ * document's file (a document that reads that file itself, without a private copy): it is then
+ * refused with PDFCORE_ERROR_SOURCE_CHANGED and whatever lay at path stays. origin (may be null)
+ * receives what the document's file was. PDFCORE_OK, or the error of the write. */
+PDFCORE_API int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* doc, const char* path,
+                                         PDFCORE_RECOVERY_ORIGIN* origin);
 /* Loads a recovery copy as the document of originalPath: it compares with and saves to that file,
- * and opens with unsaved changes (no undo history). The copy's password is the original's. */
+ * and opens with unsaved changes (no undo history). The copy's password is the original's. origin
+ * is what PDFCORE_SaveRecoveryCopy answered for the copy: where the file at originalPath is no
+ * longer that file (replaced, or written over: another size or time and another content),
+ * PDFCORE_GetFileState answers so until a save, as for a file changed while the document was open.
+ * Without origin the file as it is now is taken as the one the copy was made of. */
 PDFCORE_API PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
-                                                       const char* password, int* error);
+                                                       const char* password,
+                                                       const PDFCORE_RECOVERY_ORIGIN* origin, int* error);
 /* A number that grows with every change of doc (operations, edit sessions, undo, redo, SetDocDirty).
  * *editing (may be null) is 1 while an edit session is open, whose keystrokes change the document
  * without changing the number until the session ends. */

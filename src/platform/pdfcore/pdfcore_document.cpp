@@ -487,11 +487,21 @@ void TakeCopy(Document* doc, int copy, bool keepFile)
 
 } // namespace
 
+bool pdfcore::SourceWrittenOver(Document* doc)
+{
+    return SourceShared(doc) && FileState(doc) == PDFCORE_FILE_REWRITTEN;
+}
+
 extern "C" int PDFCORE_GetFileState(PDFCORE_DOCUMENT* handle)
 {
     // Without the document lock (a render may hold it): the file's own lock guards what is read.
     Document* doc = FromHandle(handle);
-    return doc ? FileState(doc) : PDFCORE_FILE_UNCHANGED;
+    if (!doc)
+        return PDFCORE_FILE_UNCHANGED;
+    const int state = FileState(doc);
+    // A change made before a restore is told as one made while the document was open.
+    std::lock_guard<std::mutex> lock(doc->fileLock);
+    return state == PDFCORE_FILE_UNCHANGED ? doc->changedBeforeRestore : state;
 }
 
 extern "C" void PDFCORE_SetPrivateCopyFolder(const char* folder)
@@ -617,8 +627,32 @@ extern "C" int PDFCORE_FinishLoadChecks(PDFCORE_DOCUMENT* handle)
     return doc->pagesChangedUnreported.exchange(false) ? 1 : 0;
 }
 
+namespace {
+
+// What the file at path is next to the one a recovery copy was made of (origin): a file with
+// another device or inode (or none) was replaced; one of another size or time was written over,
+// unless its content hashes as the original's did.
+int ChangedSince(const OpenedFile& file, const PDFCORE_RECOVERY_ORIGIN* origin)
+{
+    if (!origin || (origin->device == 0 && origin->inode == 0))
+        return PDFCORE_FILE_UNCHANGED;
+    if (file.fd < 0 || file.stamp[0] != origin->device || file.stamp[1] != origin->inode)
+        return PDFCORE_FILE_REPLACED;
+    if (file.stamp[2] == origin->size && file.stamp[3] == origin->modified)
+        return PDFCORE_FILE_UNCHANGED;
+    unsigned char hash[32];
+    fz_context* ctx = ThreadContext();
+    const bool same = origin->hashed && file.stamp[2] == origin->size && ctx &&
+                      HashFileContent(ctx, file.fd, file.stamp[2], hash) &&
+                      std::memcmp(hash, origin->hash, sizeof hash) == 0;
+    return same ? PDFCORE_FILE_UNCHANGED : PDFCORE_FILE_REWRITTEN;
+}
+
+} // namespace
+
 extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, const char* originalPath,
-                                                      const char* password, int* error)
+                                                      const char* password,
+                                                      const PDFCORE_RECOVERY_ORIGIN* origin, int* error)
 {
     if (!originalPath || !*originalPath)
         return Fail(error, PDFCORE_ERROR_ARGUMENT);
@@ -629,6 +663,7 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, cons
     // The document stands for the original file again: what it compares with and saves over. Its
     // edits are in no file the user sees, so it opens with unsaved changes that no undo removes.
     OpenedFile original = OpenForCopy(originalPath);
+    const int changed = ChangedSince(original, origin);
     {
         std::lock_guard<std::mutex> lock(doc->fileLock);
         if (doc->baselineFd >= 0)
@@ -637,6 +672,9 @@ extern "C" PDFCORE_DOCUMENT* PDFCORE_LoadRecoveryCopy(const char* copyPath, cons
         std::copy(original.stamp, original.stamp + 4, doc->fileStamp);
         doc->path = originalPath;
         doc->checksForReaders = Document::kChecksUnknown;
+        doc->changedBeforeRestore = changed;
+        if (changed != PDFCORE_FILE_UNCHANGED)
+            doc->restoreOrigin = *origin;
     }
     if (original.fd >= 0)
         ::close(original.fd);
@@ -745,6 +783,7 @@ extern "C" int PDFCORE_AdoptSavedFile(PDFCORE_DOCUMENT* handle, const char* path
         doc->path = path;
         std::copy(file.stamp, file.stamp + 4, doc->fileStamp);
         doc->checksForReaders = Document::kChecksUnknown;
+        doc->changedBeforeRestore = PDFCORE_FILE_UNCHANGED;
     }
     DocLock lock(doc->lock);
     // The file now holds the rebuilt page tree.
@@ -924,7 +963,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
     FinishLoadChecks(ctx, doc);
-    if (SourceShared(doc) && FileState(doc) == PDFCORE_FILE_REWRITTEN) {
+    if (SourceWrittenOver(doc)) {
         // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
         // the written file would look sound and hold garbage. (A document read from a private
         // copy, or from a file no longer named, is safe from that.)

@@ -167,6 +167,17 @@ struct Document
     // file only touched from one written over, and readers on other threads open it. -1 when the
     // file is too large for a copy or the copy failed.
     int baselineFd = -1;
+    // The content hash of the private copy, for the file stamp it was taken of (recovery copies
+    // carry it; see PDFCORE_RECOVERY_ORIGIN). Guarded by fileLock.
+    unsigned char baselineHash[32] = {};
+    uint64_t baselineHashStamp[4] = {0, 0, 0, 0};
+    bool baselineHashed = false;
+    // A document restored from a recovery copy whose file another program replaced or wrote over
+    // while no document had it open: the file state it answers (PDFCORE_FILE_REPLACED or
+    // _REWRITTEN) while the file stays as found, and the origin its own copies carry on, until a
+    // save takes a file as the document's. Guarded by fileLock.
+    int changedBeforeRestore = 0;
+    PDFCORE_RECOVERY_ORIGIN restoreOrigin{};
     // What MuPDF reads the document from: the private copy made at load, or else the file itself.
     FILE* sourceFile = nullptr;
     bool sourceIsCopy = false;

@@ -6,10 +6,12 @@
 
 #include "pdfcore_privatecopy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace pdfcore;
 
@@ -158,6 +160,12 @@ int WriteSnapshot(const char* tmpPath, void* arg)
     fz_context* ctx = ThreadContext(doc);
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
+    // A document that reads its file itself has nothing sound to build on once another program
+    // wrote over that file: the copy would hold that program's bytes under the user's changes.
+    if (SourceWrittenOver(doc)) {
+        PDFCORE_LOG("the document's file was written over by another program; no recovery copy is written");
+        return PDFCORE_ERROR_SOURCE_CHANGED;
+    }
     Update update;
     {
         DocLock lock(doc->lock);
@@ -181,19 +189,99 @@ int WriteSnapshot(const char* tmpPath, void* arg)
     ::close(update.source);
     if (!ok)
         PDFCORE_LOG("cannot write the recovery copy");
+    // Written over while its bytes were copied: the copy may hold some of the other program's.
+    if (ok && SourceWrittenOver(doc)) {
+        PDFCORE_LOG("the document's file was written over while the recovery copy was made; it is dropped");
+        return PDFCORE_ERROR_SOURCE_CHANGED;
+    }
     return ok ? PDFCORE_OK : PDFCORE_ERROR_WRITE;
+}
+
+// What the document's file is as the document knows it, with the hash of its private copy (taken
+// once for each file the document takes as its own, off the document lock). A document restored
+// over a file another program had changed goes on with the origin it was restored from.
+void OriginOf(fz_context* ctx, Document* doc, PDFCORE_RECOVERY_ORIGIN* origin)
+{
+    *origin = PDFCORE_RECOVERY_ORIGIN{};
+    uint64_t stamp[4];
+    int copy = -1;
+    {
+        std::lock_guard<std::mutex> lock(doc->fileLock);
+        if (doc->changedBeforeRestore != PDFCORE_FILE_UNCHANGED) {
+            *origin = doc->restoreOrigin;
+            return;
+        }
+        std::copy(doc->fileStamp, doc->fileStamp + 4, stamp);
+        origin->device = stamp[0];
+        origin->inode = stamp[1];
+        origin->size = stamp[2];
+        origin->modified = stamp[3];
+        if (doc->baselineHashed && std::equal(stamp, stamp + 4, doc->baselineHashStamp)) {
+            std::copy(doc->baselineHash, doc->baselineHash + 32, origin->hash);
+            origin->hashed = 1;
+            return;
+        }
+        if (doc->baselineFd >= 0)
+            copy = ReopenCopy(doc->baselineFd);
+    }
+    if (copy < 0)
+        return;
+    origin->hashed = HashFileContent(ctx, copy, stamp[2], origin->hash) ? 1 : 0;
+    ::close(copy);
+    if (!origin->hashed)
+        return;
+    std::lock_guard<std::mutex> lock(doc->fileLock);
+    std::copy(origin->hash, origin->hash + 32, doc->baselineHash);
+    std::copy(stamp, stamp + 4, doc->baselineHashStamp);
+    doc->baselineHashed = true;
 }
 
 } // namespace
 
-extern "C" int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* handle, const char* path)
+bool pdfcore::HashFileContent(fz_context* ctx, int fd, uint64_t size, unsigned char hash[32])
+{
+    std::vector<unsigned char> buffer(1 << 20);
+    fz_sha256 state;
+    volatile bool ok = true;
+    fz_try(ctx)
+    {
+        fz_sha256_init(&state);
+        for (uint64_t at = 0; ok && at < size;) {
+            const ssize_t got =
+                ::pread(fd, buffer.data(), size_t(std::min<uint64_t>(buffer.size(), size - at)), off_t(at));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                ok = false;
+                break;
+            }
+            fz_sha256_update(&state, buffer.data(), size_t(got));
+            at += uint64_t(got);
+        }
+        fz_sha256_final(&state, hash);
+    }
+    fz_catch(ctx)
+    {
+        ok = false;
+    }
+    return ok;
+}
+
+extern "C" int PDFCORE_SaveRecoveryCopy(PDFCORE_DOCUMENT* handle, const char* path,
+                                        PDFCORE_RECOVERY_ORIGIN* origin)
 {
     Document* doc = FromHandle(handle);
     if (!doc || !path || !*path)
         return PDFCORE_ERROR_ARGUMENT;
+    fz_context* ctx = ThreadContext(doc);
+    if (!ctx)
+        return PDFCORE_ERROR_NOT_INITIALISED;
     // An update is written against the file the document reads, the private copy once taken.
     SettleCopy(doc);
-    return WriteFileAtomically(path, WriteSnapshot, doc, 0600);
+    const int code = WriteFileAtomically(path, WriteSnapshot, doc, 0600);
+    if (code == PDFCORE_OK && origin)
+        OriginOf(ctx, doc, origin);
+    return code;
 }
 
 extern "C" unsigned PDFCORE_GetChangeCount(PDFCORE_DOCUMENT* handle, int* editing)

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cfilechooser.h>
 #include <commentmodule.h>
 #include <cpdfcore.h>
 #include <dialog/pswbox.h>
@@ -92,6 +93,8 @@ private slots:
 
     // Edits the document, then ends the program as MODE says: "kill" (SIGKILL once the copy is
     // written), "term" (SIGTERM before any copy is due) or "close" (the tab closed, "Don't Save");
+    // "hold" writes the file HELD once the copy is written, then waits for the file RELEASE to
+    // appear (another program started meanwhile) and kills the program as "kill" does;
     // "blank" makes a blank document to edit (protected first by the open password PASSWORD when
     // one is given) and then kills the program as "kill" does.
     void editThenEnd()
@@ -127,6 +130,16 @@ private slots:
         }
         QTRY_VERIFY_WITH_TIMEOUT(core->GetRecovery()->HasCopy(), 20000);
         QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+        if (mode == QLatin1String("hold")) {
+            QFile held(E2E::Argument("HELD"));
+            QVERIFY(held.open(QIODevice::WriteOnly));
+            held.close();
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(E2E::Argument("RELEASE")), 100000);
+            // The other program left this one's copy alone.
+            QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+            QVERIFY(CopyHoldsTheNote(QString()));
+            mode = QStringLiteral("kill");
+        }
         // A blank document is changed from its making on, so its first copy may come before these
         // edits: the program is ended once a copy holds them.
         if (blank)
@@ -168,12 +181,45 @@ private slots:
     // Answers the offer at start with ANSWER ("Restore" or "Discard"); with BLANK set the copy is
     // a blank document's, which comes back as a new document and is then closed without saving.
     // With PASSWORD set the copy is protected: the password prompt that follows Restore is given a
-    // wrong password first, then PASSWORD.
+    // wrong password first, then PASSWORD. With CHANGED set another program changed the file after
+    // the copy was made: Save asks first (answered "Cancel", then "Replace" at the second Save).
+    // With SAVEAS set the file was moved away: the restore says so, the document comes back as a
+    // new one, and Save asks for a place (answered SAVEAS).
     void answerTheOffer()
     {
         const QString answer = E2E::Argument("ANSWER");
-        const bool blank = !E2E::Argument("BLANK").isEmpty();
+        const QString saveAs = E2E::Argument("SAVEAS");
+        const bool changed = !E2E::Argument("CHANGED").isEmpty();
+        const bool blank = !E2E::Argument("BLANK").isEmpty() || !saveAs.isEmpty();
         const QString password = E2E::Argument("PASSWORD");
+        // What the restore and the saves tell, with their answers; the offer goes to the answerer.
+        QStringList told;
+        OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) {
+            auto* text = box->findChild<QLabel*>(QStringLiteral("box_text"));
+            const QString said = text ? text->text() : QString();
+            if (said.contains(QLatin1String("was moved or deleted"))) {
+                told << said;
+                return 3;
+            }
+            if (said.startsWith(QLatin1String("Another program has"))) {
+                told << said;
+                return told.size() == 1 ? 1 : 3; // "Cancel" first, then "Replace"
+            }
+            return box->exec();
+        });
+        struct PresetGone
+        {
+            ~PresetGone()
+            {
+                OxMessageBox::SetPresetAnswer(nullptr);
+                CFileChooser::SetPresetAnswer(nullptr);
+            }
+        } presetGone;
+        QStringList asked;
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString& proposed) {
+            asked << proposed;
+            return saveAs;
+        });
         QStringList typed;
         E2E::BoxAnswerer passwords([&](QWidget* w) {
             auto* box = qobject_cast<PswBox*>(w);
@@ -200,7 +246,8 @@ private slots:
         });
         QTRY_VERIFY_WITH_TIMEOUT(!offered.isEmpty(), 20000);
         QCOMPARE(offered, QStringLiteral("Korvan was closed with unsaved changes in one document."));
-        QVERIFY2(files.contains(blank ? QStringLiteral("(new document)") : m_file), qPrintable(files));
+        QVERIFY2(files.contains(blank && saveAs.isEmpty() ? QStringLiteral("(new document)") : m_file),
+                 qPrintable(files));
         if (answer == QLatin1String("Discard")) {
             QVERIFY(DocumentRecovery::LeftEntries().isEmpty());
             QCOMPARE(E2E::DocumentWindow(m_file), nullptr);
@@ -232,6 +279,18 @@ private slots:
         QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
         QString why;
         QTRY_VERIFY2_WITH_TIMEOUT(E2E::ScreenShowsPage(m_view, 1, &why), qPrintable(why), 20000);
+        if (!saveAs.isEmpty()) {
+            // Told once that the file is gone and the changes came back as a new document.
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(m_file), qPrintable(told.first()));
+            QVERIFY(core->HasTempFile());
+            QTest::mouseClick(save, Qt::LeftButton);
+            QTRY_VERIFY(!core->IsDirty());
+            QCOMPARE(asked.size(), 1);
+            QCOMPARE(core->GetFilePath(), saveAs);
+            QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+            return;
+        }
         if (blank) {
             // Saving would ask for a name: closed with "Don't Save", it leaves nothing.
             E2E::BoxAnswerer closer([&](QWidget* w) {
@@ -243,8 +302,17 @@ private slots:
             QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
             return;
         }
+        QCOMPARE(told, QStringList());
+        if (changed) {
+            // The other program's version is not replaced without a question; "Cancel" keeps it.
+            QTest::mouseClick(save, Qt::LeftButton);
+            QTRY_COMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(m_file), qPrintable(told.first()));
+            QVERIFY(core->IsDirty());
+        }
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_VERIFY(!core->IsDirty());
+        QCOMPARE(told.size(), changed ? 2 : 0);
         QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
     }
 
@@ -299,7 +367,85 @@ private slots:
     }
 };
 
+// A program started while another one that shares its data folder runs with unsaved changes:
+// nothing is offered, and the other's copy stays.
+class RecoverNoneCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nothingOffered()
+    {
+        QWidget* main = E2E::TopLevel("MainView");
+        QVERIFY(main);
+        QTRY_VERIFY_WITH_TIMEOUT(main->property("recoveryOffered").isValid(), 20000);
+        QCOMPARE(main->property("recoveryOffered").toInt(), 0);
+        QCOMPARE(DocumentRecovery::LeftEntries().size(), 1);
+        QVERIFY(DocumentRecovery::OrphanedEntries().isEmpty());
+    }
+};
+
+// Two copies left: GOOD's restores, DAMAGED's cannot be read back. Each is answered on its own
+// ("Choose Each", then "Restore" for both): GOOD's document opens with its changes, DAMAGED's
+// failure names its document and is answered "Discard", which removes that copy for good.
+class RecoverEachCase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachOnItsOwn()
+    {
+        const QString good = E2E::Argument("GOOD");
+        const QString damaged = E2E::Argument("DAMAGED");
+        QStringList told;
+        OxMessageBox::SetPresetAnswer([&](OxMessageBox* box) {
+            auto* text = box->findChild<QLabel*>(QStringLiteral("box_text"));
+            auto* tip = box->findChild<QLabel*>(QStringLiteral("label_tip"));
+            told << (text ? text->text() : QString()) + QLatin1Char('|') + (tip ? tip->text() : QString());
+            if (told.size() == 1)
+                return 2; // "Choose Each"
+            if (told.last().startsWith(QLatin1String("The unsaved changes of")))
+                return 1; // "Discard"
+            return 3;     // "Restore"
+        });
+        struct PresetGone
+        {
+            ~PresetGone() { OxMessageBox::SetPresetAnswer(nullptr); }
+        } presetGone;
+        MainBox* box = nullptr;
+        CPdfWidget* view = nullptr;
+        QVERIFY(FindDocument(QFileInfo(good).fileName(), &box, &view));
+        QTRY_COMPARE(told.size(), 4);
+        QVERIFY2(told[0].startsWith(QLatin1String("Korvan was closed with unsaved changes in 2 documents.")),
+                 qPrintable(told[0]));
+        // Each document asked about by its name; the damaged copy's failure names its document.
+        QStringList asked;
+        QStringList failed;
+        for (const QString& text : told.mid(1)) {
+            if (text.startsWith(QLatin1String("Restore the unsaved changes of this document?|")))
+                asked << text.section(QLatin1Char('|'), 1);
+            else
+                failed << text;
+        }
+        asked.sort();
+        QStringList both{good, damaged};
+        both.sort();
+        QCOMPARE(asked, both);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().startsWith(
+                     QStringLiteral("The unsaved changes of \"%1\" could not be restored.|").arg(damaged)),
+                 qPrintable(failed.first()));
+        QVERIFY(view->GetPdfCore()->IsDirty());
+        QCOMPARE(view->GetPdfCore()->GetDocument()->GetPageCount(), 3);
+        // The damaged copy is gone; the restored one goes on as this program's.
+        const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().originalPath, good);
+        QVERIFY(DocumentRecovery::OrphanedEntries().isEmpty());
+    }
+};
+
 E2E_CASE("recover_edit", RecoverEditCase);
+E2E_CASE("recover_each", RecoverEachCase);
+E2E_CASE("recover_none", RecoverNoneCase);
 E2E_CASE("recover_copies", RecoverCopiesCase);
 E2E_CASE("recover_offer", RecoverOfferCase);
 

@@ -95,7 +95,8 @@ DisplayModule* CPageRender::Display() const
 // ---------------------------------------------------------------------------------------------------
 // Document
 
-int CPageRender::Open(const QString& path, const QString& password, const QString& recoveryCopy)
+int CPageRender::Open(const QString& path, const QString& password, const QString& recoveryCopy,
+                      const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin)
 {
     std::lock_guard<std::mutex> lock(m_renderMutex);
     if (m_document)
@@ -104,7 +105,7 @@ int CPageRender::Open(const QString& path, const QString& password, const QStrin
         auto document = std::make_unique<PdfDocument>(true);
         const int result =
             document->LoadRecoveryCopy(QFile::encodeName(recoveryCopy).constData(), path.toUtf8().constData(),
-                                       password.toUtf8().constData());
+                                       password.toUtf8().constData(), recoveryOrigin);
         if (result == 0)
             m_document = std::move(document);
         return result;

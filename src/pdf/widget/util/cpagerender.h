@@ -86,7 +86,8 @@ public:
     void SetRenderFunction(RenderFunction render);
 
     // With a recovery copy, the document is read from it and stands for the file at path.
-    int Open(const QString& path, const QString& password, const QString& recoveryCopy = QString());
+    int Open(const QString& path, const QString& password, const QString& recoveryCopy = QString(),
+             const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin = nullptr);
     void CloseDocument();
     // Ends the worker once the render in progress is stored; later requests are dropped. The owner
     // calls it before anything the worker reads (the display module) goes away.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -11,7 +12,11 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,10 @@ struct Settings
     int quietMs = 3000;
     int longestMs = 30000;
     bool keepAtExit = false;
+    // This program's name in the folder, and the lock on "<owner>.lock" it holds while it runs.
+    QString owner;
+    int ownerLock = -1;
+    bool toldFailure = false;
     QList<DocumentRecovery*> live; // GUI thread only
 };
 
@@ -36,20 +45,84 @@ Settings& Shared()
 
 const QString kIndexSuffix = QStringLiteral(".json");
 const QString kCopySuffix = QStringLiteral(".pdf");
+const QString kLockSuffix = QStringLiteral(".lock");
+// A copy's id begins with its program's owner name and this separator (see NewId).
+const QChar kOwnerEnd = QLatin1Char('_');
 
-// The index: the original file and the view, written after its copy is in place.
-bool WriteIndex(const QString& path, const DocumentRecovery::ViewState& state)
+QString OwnerLockPath(const QString& folder, const QString& owner)
 {
-    const QJsonObject index{{QStringLiteral("path"), state.path},
-                            {QStringLiteral("pageIndex"), state.pageIndex},
-                            {QStringLiteral("zoom"), state.zoom},
-                            {QStringLiteral("untitled"), state.untitled}};
+    return QDir(folder).filePath(owner + kLockSuffix);
+}
+
+// Takes the lock of a new owner name in folder: the lock file is made and locked under a
+// temporary name, then given its own, so that nobody finds it unlocked. -1 when it cannot be made.
+int TakeOwnerLock(const QString& folder, const QString& owner)
+{
+    QByteArray name = QFile::encodeName(QDir(folder).filePath(owner + QStringLiteral(".lock.tmp-XXXXXX")));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(name.constData(), QFile::encodeName(OwnerLockPath(folder, owner)).constData()) != 0) {
+        ::unlink(name.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the program named owner still runs: it holds the lock of its file. The caller's own
+// name runs; a name without a lock file (or an index of a program older than these locks) does not.
+bool OwnerRunning(const QString& folder, const QString& owner)
+{
+    {
+        std::lock_guard<std::mutex> lock(Shared().mutex);
+        if (owner == Shared().owner)
+            return true;
+    }
+    if (owner.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(OwnerLockPath(folder, owner)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+QString NewId()
+{
+    std::lock_guard<std::mutex> lock(Shared().mutex);
+    return Shared().owner + kOwnerEnd + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The index: the original file, what it was, this program and the view, written after its copy
+// is in place.
+bool WriteIndex(const QString& path, const DocumentRecovery::ViewState& state, const QByteArray& origin)
+{
+    QString owner;
+    {
+        std::lock_guard<std::mutex> lock(Shared().mutex);
+        owner = Shared().owner;
+    }
+    QJsonObject index{{QStringLiteral("path"), state.path},
+                      {QStringLiteral("pageIndex"), state.pageIndex},
+                      {QStringLiteral("zoom"), state.zoom},
+                      {QStringLiteral("untitled"), state.untitled},
+                      {QStringLiteral("owner"), owner}};
+    if (!origin.isEmpty())
+        index.insert(QStringLiteral("origin"), QString::fromLatin1(origin.toBase64()));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(index).toJson(QJsonDocument::Compact));
     return file.commit();
+}
+
+QByteArray OriginBytes(const PDFCORE_RECOVERY_ORIGIN& origin)
+{
+    return QByteArray(reinterpret_cast<const char*>(&origin), int(sizeof origin));
 }
 
 } // namespace
@@ -60,8 +133,23 @@ void DocumentRecovery::SetFolder(const QString& folder)
         QFile::setPermissions(folder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     std::lock_guard<std::mutex> lock(Shared().mutex);
+    // A program has one name in one folder; a new folder (or the same one set again, as a test's
+    // next start does) gives it a new one, and what it kept under the old one is left behind.
+    if (Shared().ownerLock >= 0) {
+        ::unlink(QFile::encodeName(OwnerLockPath(Shared().folder, Shared().owner)).constData());
+        ::close(Shared().ownerLock);
+        Shared().ownerLock = -1;
+    }
     Shared().folder = folder;
     Shared().keepAtExit = false;
+    Shared().toldFailure = false;
+    Shared().owner = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!folder.isEmpty()) {
+        Shared().ownerLock = TakeOwnerLock(folder, Shared().owner);
+        if (Shared().ownerLock < 0)
+            qCWarning(lcRecovery)
+                << "the recovery folder takes no lock: another program may offer this one's copies";
+    }
 }
 
 QString DocumentRecovery::Folder()
@@ -99,13 +187,28 @@ QList<DocumentRecovery::Entry> DocumentRecovery::LeftEntries()
         entry.pageIndex = std::max(0, index.value(QStringLiteral("pageIndex")).toInt());
         entry.zoom = index.value(QStringLiteral("zoom")).toDouble();
         entry.untitled = index.value(QStringLiteral("untitled")).toBool();
-        // An index whose copy is gone, or that names no file, cannot be restored.
+        entry.origin = QByteArray::fromBase64(index.value(QStringLiteral("origin")).toString().toLatin1());
+        if (entry.origin.size() != int(sizeof(PDFCORE_RECOVERY_ORIGIN)))
+            entry.origin.clear();
+        entry.ownerRunning = OwnerRunning(folder, index.value(QStringLiteral("owner")).toString());
+        // An index whose copy is gone, or that names no file, cannot be restored (a running
+        // program's index goes before its copy, never the other way round).
         if (entry.originalPath.isEmpty() || !QFileInfo(entry.copyPath).isFile()) {
-            RemoveEntry(entry.id);
+            if (!entry.ownerRunning)
+                RemoveEntry(entry.id);
             continue;
         }
         entries.append(entry);
     }
+    return entries;
+}
+
+QList<DocumentRecovery::Entry> DocumentRecovery::OrphanedEntries()
+{
+    QList<Entry> entries = LeftEntries();
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.ownerRunning; }),
+        entries.end());
     return entries;
 }
 
@@ -117,6 +220,32 @@ void DocumentRecovery::RemoveEntry(const QString& id)
     // The index goes first: a copy without an index is never offered.
     QFile::remove(QDir(folder).filePath(id + kIndexSuffix));
     QFile::remove(QDir(folder).filePath(id + kCopySuffix));
+}
+
+void DocumentRecovery::RemoveLeftovers()
+{
+    const QString folder = Folder();
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    // A copy goes on under the id it was restored from, in the program that restored it.
+    QHash<QString, bool> running;
+    for (const Entry& entry : LeftEntries())
+        running.insert(entry.id, entry.ownerRunning);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        // A temporary file of a copy or an index ("<id>.pdf.tmp-...", "<id>.json.XXXXXX"), a lock
+        // on its way to its name, or the lock of a program that ended: each begins with its id or
+        // program name. What a running program writes stays.
+        const QString id = name.section(QLatin1Char('.'), 0, 0);
+        const bool temporary =
+            name.contains(QStringLiteral(".tmp-")) || name.contains(kIndexSuffix + QLatin1Char('.'));
+        if (!temporary && !name.endsWith(kLockSuffix))
+            continue;
+        const bool alive =
+            running.contains(id) ? running.value(id) : OwnerRunning(folder, id.section(kOwnerEnd, 0, 0));
+        if (!alive)
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 void DocumentRecovery::FlushAllAndKeep()
@@ -132,18 +261,25 @@ void DocumentRecovery::EndOfProgram()
 {
     {
         std::lock_guard<std::mutex> lock(Shared().mutex);
+        // The program's lock goes with it; copies it keeps are anybody's to offer from now on.
+        if (Shared().ownerLock >= 0) {
+            ::unlink(QFile::encodeName(OwnerLockPath(Shared().folder, Shared().owner)).constData());
+            ::close(Shared().ownerLock);
+            Shared().ownerLock = -1;
+        }
         if (Shared().keepAtExit)
             return;
     }
     const QList<DocumentRecovery*> live = Shared().live;
     for (DocumentRecovery* recovery : live) {
         recovery->Stop();
-        recovery->RemoveFiles();
+        if (!recovery->m_keepCopy)
+            recovery->RemoveFiles();
     }
 }
 
 DocumentRecovery::DocumentRecovery(StateReader reader, QObject* parent)
-    : QObject(parent), m_reader(std::move(reader)), m_id(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_reader(std::move(reader)), m_id(NewId())
 {
     Shared().live.append(this);
     int pollMs = 1000;
@@ -165,7 +301,7 @@ DocumentRecovery::~DocumentRecovery()
         std::lock_guard<std::mutex> lock(Shared().mutex);
         keep = Shared().keepAtExit;
     }
-    if (!keep)
+    if (!keep && !m_keepCopy)
         RemoveFiles();
 }
 
@@ -175,6 +311,19 @@ void DocumentRecovery::Adopt(const QString& id)
         return;
     m_id = id;
     m_hasCopy = true;
+    // The entry is this program's from now on: another one started meanwhile must not offer it.
+    QFile file(IndexPath());
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return;
+    QJsonObject index = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    ViewState state;
+    state.path = index.value(QStringLiteral("path")).toString();
+    state.pageIndex = index.value(QStringLiteral("pageIndex")).toInt();
+    state.zoom = index.value(QStringLiteral("zoom")).toDouble();
+    state.untitled = index.value(QStringLiteral("untitled")).toBool();
+    WriteIndex(IndexPath(), state,
+               QByteArray::fromBase64(index.value(QStringLiteral("origin")).toString().toLatin1()));
 }
 
 void DocumentRecovery::Stop()
@@ -199,6 +348,7 @@ void DocumentRecovery::RemoveCopy()
 {
     Stop();
     m_pending = false;
+    m_keepCopy = false;
     RemoveFiles();
 }
 
@@ -265,23 +415,52 @@ void DocumentRecovery::StartWrite(PdfDocument* document, const ViewState& state)
     // thread waits a few milliseconds at most.
     const unsigned generation = m_generation;
     m_worker = std::thread([this, document, copy, index, state, generation] {
-        const bool ok = document->SaveRecoveryCopy(copy.constData()) == 0 && WriteIndex(index, state);
+        PDFCORE_RECOVERY_ORIGIN origin{};
+        int code = document->SaveRecoveryCopy(copy.constData(), &origin);
+        if (code == 0 && !WriteIndex(index, state, OriginBytes(origin)))
+            code = PDFCORE_ERROR_WRITE;
         QMetaObject::invokeMethod(
-            this, [this, ok, generation] { FinishWrite(ok, generation); }, Qt::QueuedConnection);
+            this, [this, code, generation] { FinishWrite(code, generation); }, Qt::QueuedConnection);
     });
 }
 
-void DocumentRecovery::FinishWrite(bool ok, unsigned generation)
+void DocumentRecovery::FinishWrite(int code, unsigned generation)
 {
     Stop();
     m_writing = false;
     m_lastWrite.start();
+    const bool ok = code == 0;
     m_failed = !ok;
+    m_lastError = code;
     if (ok && generation == m_generation)
         m_hasCopy = true;
-    else
-        qCWarning(lcRecovery) << "no recovery copy could be written for this document";
+    if (!ok) {
+        // The changes are in no copy yet: tried again after the longest wait, changed or not.
+        m_pending = generation == m_generation;
+        NoteFailure(code);
+    }
     emit SignalCopyWritten(ok);
+}
+
+void DocumentRecovery::NoteFailure(int code)
+{
+    qCWarning(lcRecovery) << "no recovery copy could be written for this document, code" << code;
+    if (code == PDFCORE_ERROR_SOURCE_CHANGED) {
+        // What the copy held before is the last this document can give back.
+        m_keepCopy = m_hasCopy;
+        if (!m_toldWrittenOver) {
+            m_toldWrittenOver = true;
+            emit SignalUnprotected(true);
+        }
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(Shared().mutex);
+        if (Shared().toldFailure)
+            return;
+        Shared().toldFailure = true;
+    }
+    emit SignalUnprotected(false);
 }
 
 bool DocumentRecovery::WriteNow()
@@ -298,8 +477,9 @@ bool DocumentRecovery::WriteNow()
         return true; // the copy holds every change
     m_lastCount = count;
     m_pending = false;
-    const bool ok = document->SaveRecoveryCopy(QFile::encodeName(CopyPath()).constData()) == 0 &&
-                    WriteIndex(IndexPath(), state);
+    PDFCORE_RECOVERY_ORIGIN origin{};
+    const bool ok = document->SaveRecoveryCopy(QFile::encodeName(CopyPath()).constData(), &origin) == 0 &&
+                    WriteIndex(IndexPath(), state, OriginBytes(origin));
     if (ok)
         m_hasCopy = true;
     return ok;

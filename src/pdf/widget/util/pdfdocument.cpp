@@ -92,20 +92,21 @@ bool PdfDocument::HasEveryPageRead() const
     return !pages || pages->read == pages->sizes.size();
 }
 
-int PdfDocument::LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password)
+int PdfDocument::LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password,
+                                  const PDFCORE_RECOVERY_ORIGIN* origin)
 {
     ScopedLock lock(this);
     if (m_handle)
         return 1;
     m_path.clear();
     int error = 1;
-    PDFCORE_DOCUMENT* handle = PDFCORE_LoadRecoveryCopy(copyPath, originalPath, password, &error);
+    PDFCORE_DOCUMENT* handle = PDFCORE_LoadRecoveryCopy(copyPath, originalPath, password, origin, &error);
     return FinishLoad(handle, error, originalPath);
 }
 
-int PdfDocument::SaveRecoveryCopy(const char* path)
+int PdfDocument::SaveRecoveryCopy(const char* path, PDFCORE_RECOVERY_ORIGIN* origin)
 {
-    return m_handle ? PDFCORE_SaveRecoveryCopy(m_handle, path) : PDFCORE_ERROR_ARGUMENT;
+    return m_handle ? PDFCORE_SaveRecoveryCopy(m_handle, path, origin) : PDFCORE_ERROR_ARGUMENT;
 }
 
 unsigned PdfDocument::GetChangeCount(bool* editing) const

@@ -60,9 +60,11 @@ public:
     bool HasEveryPageRead() const;
     // Loads a recovery copy as the document of originalPath, with its edits as unsaved changes;
     // the codes of LoadFile.
-    int LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password);
+    int LoadRecoveryCopy(const char* copyPath, const char* originalPath, const char* password,
+                         const PDFCORE_RECOVERY_ORIGIN* origin = nullptr);
     // Writes a recovery copy (see PDFCORE_SaveRecoveryCopy); safe on any thread. 0 on success.
-    int SaveRecoveryCopy(const char* path);
+    // origin, when given, receives what the document's file was (kept with the copy for the restore).
+    int SaveRecoveryCopy(const char* path, PDFCORE_RECOVERY_ORIGIN* origin = nullptr);
     // Grows with every change; editing is set while an edit session is open.
     unsigned GetChangeCount(bool* editing) const;
     int NewDoc(int pageCount, const PDFCORE_PAGE_SIZE& size);

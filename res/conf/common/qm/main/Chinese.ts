@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan 关闭时有 1 个文档的更改未保存。</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>逐个选择</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>要恢复此文档未保存的更改吗?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>“%1”在 Korvan 关闭后被移动或删除。其未保存的更改已恢复为新文档:保存时会询问保存位置。</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>无法恢复“%1”未保存的更改。</translation>
+    </message>
 </context>
 </TS>

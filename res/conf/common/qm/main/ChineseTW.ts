@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan 關閉時有 1 份文件的變更未儲存。</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>逐一選擇</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>要還原此文件未儲存的變更嗎?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍後</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>「%1」在 Korvan 關閉後被移動或刪除。其未儲存的變更已還原為新文件:儲存時會詢問存放位置。</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>無法還原「%1」未儲存的變更。</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan a été fermé avec des modifications non enregistrées dans un document.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Choisir pour chacun</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Restaurer les modifications non enregistrées de ce document ?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>« %1 » a été déplacé ou supprimé après la fermeture de Korvan. Ses modifications non enregistrées sont restaurées dans un nouveau document : son enregistrement demande où le conserver.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Les modifications non enregistrées de « %1 » n’ont pas pu être restaurées.</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan wurde mit ungespeicherten Änderungen in einem Dokument beendet.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Einzeln wählen</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Die nicht gespeicherten Änderungen dieses Dokuments wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>„%1“ wurde verschoben oder gelöscht, nachdem Korvan beendet wurde. Die nicht gespeicherten Änderungen werden als neues Dokument wiederhergestellt: Beim Speichern wird gefragt, wo es abgelegt werden soll.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Die nicht gespeicherten Änderungen von „%1“ konnten nicht wiederhergestellt werden.</translation>
+    </message>
 </context>
 </TS>

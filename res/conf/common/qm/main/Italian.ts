@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan è stato chiuso con modifiche non salvate in un documento.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Scegli uno per uno</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Ripristinare le modifiche non salvate di questo documento?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>«%1» è stato spostato o eliminato dopo la chiusura di Korvan. Le modifiche non salvate sono ripristinate come nuovo documento: al salvataggio verrà chiesto dove conservarlo.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Impossibile ripristinare le modifiche non salvate di «%1».</translation>
+    </message>
 </context>
 </TS>

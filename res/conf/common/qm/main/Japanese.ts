@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan は 1 つのドキュメントに未保存の変更がある状態で終了しました。</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>個別に選択</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>このドキュメントの未保存の変更を復元しますか?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>「%1」は Korvan の終了後に移動または削除されました。未保存の変更は新しいドキュメントとして復元されます。保存時に保存先を尋ねます。</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>「%1」の未保存の変更を復元できませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan이 문서 1개에 저장하지 않은 변경 내용이 있는 상태로 종료되었습니다.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>개별 선택</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>이 문서의 저장되지 않은 변경 내용을 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>&quot;%1&quot;이(가) Korvan이 종료된 후 이동되거나 삭제되었습니다. 저장되지 않은 변경 내용은 새 문서로 복원되며, 저장할 때 저장 위치를 묻습니다.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>&quot;%1&quot;의 저장되지 않은 변경 내용을 복원할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan został zamknięty z niezapisanymi zmianami w jednym dokumencie.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Wybierz dla każdego</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Przywrócić niezapisane zmiany tego dokumentu?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Zachowaj</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>„%1” został przeniesiony lub usunięty po zamknięciu programu Korvan. Jego niezapisane zmiany zostały przywrócone jako nowy dokument: przy zapisie pojawi się pytanie o miejsce.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Nie można przywrócić niezapisanych zmian dokumentu „%1”.</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>O Korvan foi fechado com alterações não salvas em um documento.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Escolher um a um</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Restaurar as alterações não salvas deste documento?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>&quot;%1&quot; foi movido ou excluído depois que o Korvan foi fechado. Suas alterações não salvas são restauradas como um novo documento: ao salvá-lo, será perguntado onde guardá-lo.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Não foi possível restaurar as alterações não salvas de &quot;%1&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan был закрыт с несохранёнными изменениями в одном документе.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Выбрать для каждого</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>Восстановить несохранённые изменения этого документа?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>«%1» был перемещён или удалён после закрытия Korvan. Несохранённые изменения восстановлены как новый документ: при сохранении будет предложено выбрать место.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>Не удалось восстановить несохранённые изменения «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,29 @@
         <source>Korvan was closed with unsaved changes in one document.</source>
         <translation>Korvan se cerró con cambios sin guardar en un documento.</translation>
     </message>
+    <message>
+        <source>Choose Each</source>
+        <translation>Elegir uno a uno</translation>
+    </message>
+    <message>
+        <source>Restore the unsaved changes of this document?</source>
+        <translation>¿Restaurar los cambios sin guardar de este documento?</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was moved or deleted after Korvan was closed. Its unsaved changes are restored as a new document: saving it asks where to keep it.</source>
+        <translation>«%1» se movió o se eliminó después de cerrar Korvan. Sus cambios sin guardar se restauran como un documento nuevo: al guardarlo se preguntará dónde conservarlo.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes of &quot;%1&quot; could not be restored.</source>
+        <translation>No se pudieron restaurar los cambios sin guardar de «%1».</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>为可填写的字段添加底色</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>另一个程序覆盖了此文档读取的“%1”。其更改已无法再复制用于恢复;之前的最后一份恢复副本将被保留,并在下次启动时提供。</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>无法写入“%1”的恢复副本(磁盘可能已满,或其文件夹不可写)。在文档保存之前,程序崩溃将丢失其未保存的更改。</translation>
+    </message>
 </context>
 </TS>

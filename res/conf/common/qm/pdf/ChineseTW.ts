@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>為可填寫的欄位加上底色</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>另一個程式覆寫了此文件讀取的「%1」。其變更已無法再複製以供還原;先前的最後一份還原副本將被保留,並在下次啟動時提供。</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>無法寫入「%1」的還原副本(磁碟可能已滿,或其資料夾無法寫入)。在文件儲存之前,程式當機將遺失其未儲存的變更。</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Colorer les champs que vous pouvez remplir</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Un autre programme a écrasé « %1 », à partir duquel ce document est lu. Ses modifications ne peuvent plus être copiées pour la récupération ; la dernière copie de récupération, antérieure, est conservée et proposée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Aucune copie de récupération de « %1 » n’a pu être écrite (le disque est peut-être plein, ou son dossier non accessible en écriture). Tant que les documents ne sont pas enregistrés, un plantage fait perdre leurs modifications non enregistrées.</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Die ausfüllbaren Felder farbig hinterlegen</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Ein anderes Programm hat „%1“ überschrieben, aus dem dieses Dokument gelesen wird. Seine Änderungen können nicht mehr für die Wiederherstellung kopiert werden; die letzte Wiederherstellungskopie von vorher bleibt erhalten und wird beim nächsten Start angeboten.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Es konnte keine Wiederherstellungskopie von „%1“ geschrieben werden (der Datenträger ist möglicherweise voll oder sein Ordner nicht beschreibbar). Bis die Dokumente gespeichert sind, gehen ihre nicht gespeicherten Änderungen bei einem Absturz verloren.</translation>
+    </message>
 </context>
 </TS>

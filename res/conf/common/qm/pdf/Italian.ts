@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Ombreggia i campi che è possibile compilare</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Un altro programma ha sovrascritto «%1», da cui viene letto questo documento. Le sue modifiche non possono più essere copiate per il ripristino; l’ultima copia di ripristino, precedente, viene conservata e proposta al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Non è stato possibile scrivere alcuna copia di ripristino di «%1» (il disco potrebbe essere pieno o la sua cartella non scrivibile). Finché i documenti non vengono salvati, un arresto anomalo ne fa perdere le modifiche non salvate.</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>入力できるフィールドに色を付ける</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>このドキュメントの読み込み元である「%1」が別のプログラムによって上書きされました。変更を復元用にコピーできなくなりました。以前の最後の復元用コピーは保持され、次回の起動時に提示されます。</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>「%1」の復元用コピーを書き込めませんでした(ディスクがいっぱいか、フォルダーに書き込めない可能性があります)。ドキュメントを保存するまでは、クラッシュすると未保存の変更が失われます。</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>입력할 수 있는 필드에 음영 표시</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>이 문서를 읽어 오는 &quot;%1&quot;을(를) 다른 프로그램이 덮어썼습니다. 변경 내용을 더 이상 복구용으로 복사할 수 없습니다. 이전의 마지막 복구 사본은 보관되며 다음 시작 시 제공됩니다.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>&quot;%1&quot;의 복구 사본을 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 문서를 저장할 때까지는 프로그램이 비정상 종료되면 저장되지 않은 변경 내용이 손실됩니다.</translation>
+    </message>
 </context>
 </TS>

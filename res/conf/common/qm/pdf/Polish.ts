@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Zacieniuj pola, które możesz wypełnić</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Inny program nadpisał plik „%1”, z którego odczytywany jest ten dokument. Jego zmian nie można już kopiować do odzyskania; ostatnia wcześniejsza kopia odzyskiwania zostaje zachowana i będzie zaproponowana przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Nie można zapisać kopii odzyskiwania dokumentu „%1” (dysk może być pełny lub jego folder niezapisywalny). Dopóki dokumenty nie zostaną zapisane, awaria spowoduje utratę ich niezapisanych zmian.</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Sombrear os campos que você pode preencher</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Outro programa sobrescreveu &quot;%1&quot;, do qual este documento é lido. Suas alterações não podem mais ser copiadas para recuperação; a última cópia de recuperação, anterior, é mantida e oferecida na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Não foi possível gravar nenhuma cópia de recuperação de &quot;%1&quot; (o disco pode estar cheio ou a pasta sem permissão de gravação). Até que os documentos sejam salvos, uma falha faz perder as alterações não salvas.</translation>
+    </message>
 </context>
 </TS>

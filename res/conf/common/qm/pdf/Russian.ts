@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Закрасить поля, которые можно заполнить</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Другая программа перезаписала «%1», из которого читается этот документ. Его изменения больше нельзя копировать для восстановления; последняя прежняя копия для восстановления сохраняется и будет предложена при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>Не удалось записать копию для восстановления «%1» (возможно, диск заполнен или папка недоступна для записи). Пока документы не сохранены, при сбое их несохранённые изменения будут потеряны.</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Sombrear los campos que puede rellenar</translation>
     </message>
+    <message>
+        <source>Another program has written over &quot;%1&quot;, which this document is read from. Its changes can no longer be copied for recovery; the last recovery copy, from before, is kept and offered at the next start.</source>
+        <translation>Otro programa ha sobrescrito «%1», del que se lee este documento. Sus cambios ya no se pueden copiar para la recuperación; la última copia de recuperación, anterior, se conserva y se ofrecerá en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
+        <translation>No se pudo escribir ninguna copia de recuperación de «%1» (puede que el disco esté lleno o que su carpeta no admita escritura). Hasta que se guarden los documentos, un fallo hará perder sus cambios sin guardar.</translation>
+    </message>
 </context>
 </TS>
