@@ -29,10 +29,12 @@ bool Contains(const char* name, const char* part)
 // The standard family nearest to a font name: 0 Helvetica, 1 Times, 2 Courier.
 int StandardFamily(const char* name)
 {
-    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt") || Contains(name, "nimbusmon"))
+    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt") ||
+        Contains(name, "nimbusmon"))
         return 2;
-    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") || Contains(name, "nimbusrom") ||
-        (Contains(name, "serif") && !Contains(name, "sans")) || Contains(name, "georgia"))
+    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") ||
+        Contains(name, "nimbusrom") || (Contains(name, "serif") && !Contains(name, "sans")) ||
+        Contains(name, "georgia"))
         return 1;
     return 0;
 }
@@ -364,7 +366,8 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
     std::vector<int> fallbackOf(count, -1);
     const bool pageText = pins && !pins->empty() && pins->size() == text.size();
     auto choose = [&](const TextStyleRecord& style, const std::u32string& chars) {
-        return pageText ? ChooseForPage(ctx, style, chars, cache, doc) : ChooseCached(ctx, style, chars, cache, doc);
+        return pageText ? ChooseForPage(ctx, style, chars, cache, doc)
+                        : ChooseCached(ctx, style, chars, cache, doc);
     };
     for (size_t k = 0; k < count; ++k) {
         const PageFont* page = nullptr;
@@ -385,8 +388,9 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         for (size_t i = 0; i < text.size(); ++i) {
             const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
             const PageFont* page = out->chosen[k].page;
-            const PageFont::Code* kept =
-                page && (*pins)[i].glyph >= 0 && page->codeBytes == 1 ? page->Glyph((*pins)[i].glyph) : nullptr;
+            const PageFont::Code* kept = page && (*pins)[i].glyph >= 0 && page->codeBytes == 1
+                                             ? page->Glyph((*pins)[i].glyph)
+                                             : nullptr;
             if (!kept)
                 continue;
             out->keptOf.resize(text.size(), nullptr);
@@ -607,7 +611,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     size_t paraFirstLine = 0;
     float rowFloor = -INFINITY;
     int shownLatest = kTypedChar; // the last page line whose characters the line before shows
-    std::vector<float> wrapOf; // each line's wrap where it is not the text's
+    std::vector<float> wrapOf;    // each line's wrap where it is not the text's
     wrapOf.reserve(8);
     while (true) {
         // One paragraph: [start, stop).
@@ -1011,7 +1015,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 int code = 0;
                 // Letters the page font shows as one ligature glyph are written as that glyph
                 // (its text mapping gives the letters back).
-                const int joined = fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
+                const int joined =
+                    fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
                 if (joined > 1) {
                     const float x = line.DrawnAt(m);
                     if (std::fabs(x - pen) > 0.0005f) {
@@ -1471,9 +1476,20 @@ void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor&
     c.caret = MovedCaret(text, layout, c.caret, direction & ~PDFCORE_CARET_EXTEND);
 }
 
-bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
+bool SelectWordAt(const std::u32string& text, TextCursor& c, int index, const std::vector<uint16_t>* runs)
 {
-    auto kind = [&text](int i) { return WordKind(text, i); };
+    // A glyph without a text mapping (a symbol of a music font, a dingbat) is no letter of a word.
+    auto unmapped = [&text](int i) {
+        const char32_t ch = text[size_t(i)];
+        return ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF) || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+    };
+    auto kind = [&](int i) {
+        const int k = WordKind(text, i);
+        return k != 0 && unmapped(i) ? 3 : k;
+    };
+    // The run of text a character belongs to: a word ends where its style does (the letter of
+    // another font set right after it, as a score sets a dynamic after a word of its text).
+    auto run = [&](int i) { return runs && size_t(i) < runs->size() ? int((*runs)[size_t(i)]) : 0; };
     // The character under the point, or the one before it at a word's end.
     if (kind(index) == 0 && kind(index - 1) != 0)
         --index;
@@ -1481,9 +1497,9 @@ bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
     if (want == 0)
         return false;
     int from = index, to = index;
-    while (kind(from - 1) == want)
+    while (kind(from - 1) == want && run(from - 1) == run(index))
         --from;
-    while (kind(to) == want)
+    while (kind(to) == want && run(to) == run(index))
         ++to;
     c.anchor = from;
     c.caret = to;

@@ -115,7 +115,7 @@ struct CharPin
     // The wrap of the paragraph's lines after its first (NaN: the text's): a function's header
     // that went on under the label beside it grows along its rows as code does.
     float wrap = NAN;
-    float rise = 0;        // how far below its page line's first character it stood (frame y)
+    float rise = 0; // how far below its page line's first character it stood (frame y)
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
@@ -158,7 +158,8 @@ struct FontSet
 // characters, and fonts are taken from the cache. A character read with its glyph (pins) is drawn
 // with that glyph of its page font again. Throws EngineError.
 void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out,
-               Document* doc = nullptr, FontCache* cache = nullptr, const std::vector<CharPin>* pins = nullptr);
+               Document* doc = nullptr, FontCache* cache = nullptr,
+               const std::vector<CharPin>* pins = nullptr);
 
 // The resource name of each font of a set.
 struct FontName
@@ -301,8 +302,10 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
 int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
 // A caret move (PDFCORE_CARET_...), extending the selection where it says so.
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
-// Selects the word around index; false when there is none.
-bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index);
+// Selects the word around index: its letters within one run (runs: the style of each character,
+// as CharStyles::styleOf; empty or null: one run); false when there is none.
+bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index,
+                  const std::vector<uint16_t>* runs = nullptr);
 // The selected part of each line: (line, first, end) in line order.
 struct SelectedLine
 {
