@@ -1967,65 +1967,16 @@ bool ChangesPlaces(StyleField field)
     return field != StyleField::Color && field != StyleField::Underline && field != StyleField::Strikethrough;
 }
 
-// A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",
-// "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
-std::string FamilyOf(const char* name)
-{
-    name = WithoutSubsetPrefix(name);
-    std::string family(name, strcspn(name, "-,"));
-    if (family.size() > 2 && !strcasecmp(family.c_str() + family.size() - 2, "MT"))
-        family.resize(family.size() - 2);
-    return family;
-}
-
-bool NamesBold(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "bold") || strcasestr(style, "black") || strcasestr(style, "heavy") ||
-           strcasestr(style, "demi");
-}
-
-bool NamesItalic(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "ital") || strcasestr(style, "oblique") || strcasestr(style, "slant");
-}
-
-// The page's embedded font of the style's family in its weight and slant (the bold a page of
-// that family embeds for a word made bold); 0 when the page has none. Its glyphs are checked where
-// the text is laid out (characters it lacks take a substitute). Throws EngineError.
+// The page's embedded font of the style's family in its weight and slant, among the fonts of the
+// page as it was before the session and as it is now; 0 when none. Throws EngineError.
 int SiblingFont(fz_context* ctx, Document* doc, const PageInfo& info, const TextSession& s,
                 const TextStyleRecord& want)
 {
-    const std::string family = FamilyOf(want.fontName);
-    if (family.empty())
-        return 0;
-    std::vector<int> objects;
+    std::vector<pdf_obj*> resources;
     Mu(ctx, [&] {
-        // The fonts of the page as it was before the session and as it is now.
-        for (pdf_obj* res :
-             {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))}) {
-            pdf_obj* fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
-            for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i) {
-                pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
-                if (pdf_is_indirect(ctx, ref) && pdf_is_dict(ctx, ref))
-                    objects.push_back(pdf_to_num(ctx, ref));
-            }
-        }
+        resources = {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))};
     });
-    for (int object : objects) {
-        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, &ContentOf(doc).sessionFonts);
-        if (!page || !page->desc->is_embedded)
-            continue;
-        char name[64];
-        FontNameOf(ctx, page->desc->font, name, sizeof name);
-        const bool bold = NamesBold(name) || fz_font_is_bold(ctx, page->desc->font);
-        const bool italic = NamesItalic(name) || fz_font_is_italic(ctx, page->desc->font);
-        if (!strcasecmp(FamilyOf(name).c_str(), family.c_str()) && bold == (want.bold != 0) &&
-            italic == (want.italic != 0))
-            return object;
-    }
-    return 0;
+    return PageSiblingFont(ctx, doc, resources, want, &ContentOf(doc).sessionFonts);
 }
 
 // A style change of the focused block, written at once: the paragraph's settings apply to the
