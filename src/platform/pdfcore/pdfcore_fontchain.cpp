@@ -125,6 +125,186 @@ const MetricFamily& MetricFamilyOf(const char* name)
     return families[StandardFamily(name)];
 }
 
+// A face of a family: its family name as fontconfig spells it (blanks aside) and its style.
+struct Face
+{
+    std::string family;
+    bool bold = false;
+    bool italic = false;
+};
+
+// The face a font name stands for. The Computer Modern names put the face in the name ("CMR10",
+// "CMBX12", "CMTI10", "CMSSBX10"): their roman, sans and typewriter sets are each one family.
+Face FaceOfName(const char* name, bool bold, bool italic)
+{
+    name = WithoutSubsetPrefix(name);
+    Face face;
+    static const struct
+    {
+        const char* prefix;
+        const char* family;
+        bool bold, italic;
+    } computerModern[] = {{"CMBXTI", "CM Roman", true, true},      {"CMBXSL", "CM Roman", true, true},
+                          {"CMSSBX", "CM Sans", true, false},      {"CMSSI", "CM Sans", false, true},
+                          {"CMSS", "CM Sans", false, false},       {"CMSLTT", "CM Typewriter", false, true},
+                          {"CMITT", "CM Typewriter", false, true}, {"CMTT", "CM Typewriter", false, false},
+                          {"CMBX", "CM Roman", true, false},       {"CMTI", "CM Roman", false, true},
+                          {"CMSL", "CM Roman", false, true},       {"CMB", "CM Roman", true, false},
+                          {"CMR", "CM Roman", false, false}};
+    for (const auto& cm : computerModern) {
+        const size_t n = strlen(cm.prefix);
+        if (!strncasecmp(name, cm.prefix, n) && name[n] >= '0' && name[n] <= '9') {
+            face.family = cm.family;
+            face.bold = cm.bold;
+            face.italic = cm.italic;
+            return face;
+        }
+    }
+    face.family = FamilyOf(name);
+    face.bold = bold || NamesBold(name);
+    face.italic = italic || NamesItalic(name);
+    return face;
+}
+
+bool SameFace(const Face& a, const Face& b)
+{
+    return !a.family.empty() && !strcasecmp(a.family.c_str(), b.family.c_str()) && a.bold == b.bold &&
+           a.italic == b.italic;
+}
+
+// The face a style asks for: its font name's family in the style's weight and slant.
+Face FaceOfStyle(const TextStyleRecord& style)
+{
+    Face face = FaceOfName(style.fontName, false, false);
+    face.bold = style.bold != 0;
+    face.italic = style.italic != 0;
+    return face;
+}
+
+// Font files MuPDF embeds so that every reader takes them: TrueType and OpenType (CFF) outlines.
+bool EmbeddableFormat(FcPattern* font)
+{
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch || !format)
+        return false;
+    return !strcmp(reinterpret_cast<const char*>(format), "TrueType") ||
+           !strcmp(reinterpret_cast<const char*>(format), "CFF");
+}
+
+// The installed file of the face's own family in its weight and slant (the upright, normal-width
+// member where the family has several); empty when that family is not installed.
+std::string InstalledFaceFile(const Face& face)
+{
+    if (face.family.empty())
+        return std::string();
+    static std::map<std::string, std::string> known;
+    const std::string key = face.family + (face.bold ? ":b" : ":") + (face.italic ? "i" : "");
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    std::string file;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_FONTFORMAT, nullptr);
+    if (FcFontSet* set = FcFontList(nullptr, pattern, fields)) {
+        int best = -1;
+        for (int i = 0; i < set->nfont; ++i) {
+            FcPattern* font = set->fonts[i];
+            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL;
+            FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+            FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+            if (!EmbeddableFormat(font) || (weight >= FC_WEIGHT_DEMIBOLD) != face.bold ||
+                (slant != FC_SLANT_ROMAN) != face.italic)
+                continue;
+            // The normal width, and the weight nearest to regular or bold.
+            const int score = std::abs(width - FC_WIDTH_NORMAL) * 10 +
+                              std::abs(weight - (face.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR));
+            if (best >= 0 && score >= best)
+                continue;
+            FcChar8* path = nullptr;
+            if (FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch && path) {
+                file = reinterpret_cast<const char*>(path);
+                best = score;
+            }
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(pattern);
+    known.emplace(key, file);
+    return file;
+}
+
+// An installed font file with every character of the text, as near to the style as fontconfig
+// sorts them (TrueType or CFF only); empty when no installed font has them all.
+std::string CoveringFontFile(const TextStyleRecord& style, const std::u32string& text)
+{
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* chars = FcCharSetCreate();
+    for (char32_t c : text)
+        if (c > 32)
+            FcCharSetAddChar(chars, FcChar32(c));
+    const int standard = StandardFamily(style.fontName);
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(standard == 1   ? "DejaVu Serif"
+                                                        : standard == 2 ? "DejaVu Sans Mono"
+                                                                        : "DejaVu Sans"));
+    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+    FcPatternAddInteger(pattern, FC_WEIGHT, style.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    std::string file;
+    if (FcFontSet* set = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result)) {
+        for (int i = 0; i < set->nfont && file.empty(); ++i) {
+            FcPattern* font = set->fonts[i];
+            FcCharSet* has = nullptr;
+            FcChar8* path = nullptr;
+            if (EmbeddableFormat(font) && FcPatternGetCharSet(font, FC_CHARSET, 0, &has) == FcResultMatch &&
+                has && FcCharSetIsSubset(chars, has) &&
+                FcPatternGetString(font, FC_FILE, 0, &path) == FcResultMatch && path)
+                file = reinterpret_cast<const char*>(path);
+        }
+        FcFontSetDestroy(set);
+    }
+    FcCharSetDestroy(chars);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+// Whether some installed font (TrueType or CFF) has the character; answers are kept.
+bool InstalledFontHas(char32_t c)
+{
+    static std::map<char32_t, bool> known;
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    auto found = known.find(c);
+    if (found != known.end())
+        return found->second;
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* chars = FcCharSetCreate();
+    FcCharSetAddChar(chars, FcChar32(c));
+    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcObjectSet* fields = FcObjectSetBuild(FC_FONTFORMAT, nullptr);
+    bool has = false;
+    if (FcFontSet* set = FcFontList(nullptr, pattern, fields)) {
+        for (int i = 0; i < set->nfont && !has; ++i)
+            has = EmbeddableFormat(set->fonts[i]);
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(fields);
+    FcCharSetDestroy(chars);
+    FcPatternDestroy(pattern);
+    known.emplace(c, has);
+    return has;
+}
+
 } // namespace
 
 std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text)
@@ -265,20 +445,63 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
     return ChooseFont(style, text);
 }
 
-// The font for characters of text read from a page that its own fonts cannot show: the URW font
-// that matches the family's metrics where it has them all (embedded, as every font the edit adds to
-// the page), else as for any text.
-ChosenFont ChooseForPage(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
-                         FontCache* cache, Document* doc)
+ChosenFont FileChoice(const std::string& file)
 {
-    const std::string file = cache ? MetricFontFile(style) : std::string();
-    if (!file.empty() && Covers(ctx, CachedFont(ctx, cache, file, false), text)) {
+    ChosenFont chosen;
+    chosen.simple = false;
+    chosen.file = file;
+    return chosen;
+}
+
+// The font for characters of page text that the font they are written in lacks (own: that page
+// font's object, 0 when none), taken in this order: another font of the page of the same family
+// and style, the installed font of that family, the font whose metrics match the family's, then
+// any installed font that has them. Every one of them is embedded; none: a choice with no font
+// (the characters are refused before they reach the text).
+ChosenFont ChooseInChain(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
+                         FontCache* cache, Document* doc, int own)
+{
+    const Face want = FaceOfStyle(style);
+    for (int object : cache->pageObjects) {
+        if (object == own)
+            continue;
+        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, cache);
+        if (!page || !page->desc->is_embedded)
+            continue;
+        fz_font* font = page->desc->font;
+        if (!SameFace(FaceOfName(fz_font_name(ctx, font), fz_font_is_bold(ctx, font) != 0,
+                                 fz_font_is_italic(ctx, font) != 0),
+                      want))
+            continue;
+        bool all = true;
+        for (char32_t c : text)
+            all = all && (c == U'\n' || c == U' ' || page->Find(c));
+        if (!all)
+            continue;
         ChosenFont chosen;
-        chosen.simple = false;
-        chosen.file = file;
+        chosen.simple = page->codeBytes == 1;
+        chosen.page = page;
         return chosen;
     }
-    return ChooseCached(ctx, style, text, cache, doc);
+    for (const std::string& file : {InstalledFaceFile(want), MetricFontFile(style)})
+        if (!file.empty() && Covers(ctx, CachedFont(ctx, cache, file, false), text))
+            return FileChoice(file);
+    // Any font: one the session loaded already, the one prepared for the style, fontconfig's.
+    for (const auto& entry : cache->loaded)
+        if (!entry.first.empty() && entry.first[0] == '/' && Covers(ctx, entry.second, text))
+            return FileChoice(entry.first);
+    fz_font* prepared = nullptr;
+    const std::string file = PreparedSubstitute(ctx, doc, style, &prepared);
+    if (prepared && (file.empty() || !cache->loaded.emplace(file, prepared).second))
+        fz_drop_font(ctx, prepared);
+    if (!file.empty() && Covers(ctx, CachedFont(ctx, cache, file, false), text))
+        return FileChoice(file);
+    const std::string covering = CoveringFontFile(style, text);
+    if (!covering.empty())
+        return FileChoice(covering);
+    ChosenFont none;
+    none.simple = false;
+    return none;
 }
 
 } // namespace
@@ -319,20 +542,61 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
         used[size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0] += text[i];
     out->chosen.clear();
     out->fontOf.clear();
-    // The styles read in a page font: that font where it can show the character, else a
-    // substitute chosen for the characters it lacks (one more font per such style).
-    std::vector<int> fallbackOf(count, -1);
-    const bool pageText = pins && !pins->empty() && pins->size() == text.size();
-    auto choose = [&](const TextStyleRecord& style, const std::u32string& chars) {
-        return pageText ? ChooseForPage(ctx, style, chars, cache, doc)
-                        : ChooseCached(ctx, style, chars, cache, doc);
+    // The styles read in a page font: that font where it can show the character, else fonts
+    // chosen for the characters it lacks (more fonts per such style: one where one has them all).
+    std::vector<std::vector<size_t>> fallbacksOf(count);
+    const bool chain = cache && doc;
+    // Whether a font chosen along the chain has the character.
+    auto covers = [&](const ChosenFont& chosen, char32_t c) {
+        if (chosen.page)
+            return chosen.page->Find(c) != nullptr;
+        return !chosen.file.empty() &&
+               fz_encode_character(ctx, CachedFont(ctx, cache, chosen.file, false), int(c)) != 0;
     };
+    auto found = [](const ChosenFont& chosen) { return chosen.page || !chosen.file.empty(); };
+    // Fonts along the chain for the characters: one that has them all, else one for each group of
+    // them that one font has (the characters were refused before they were typed where none has
+    // them). Throws.
+    auto chooseAll = [&](const TextStyleRecord& style, const std::u32string& chars, int own) {
+        std::vector<ChosenFont> fonts;
+        ChosenFont all = ChooseInChain(ctx, style, chars, cache, doc, own);
+        if (found(all)) {
+            fonts.push_back(all);
+            return fonts;
+        }
+        for (char32_t c : chars) {
+            if (c == U' ' || c == U'\n')
+                continue;
+            bool placed = false;
+            for (const ChosenFont& f : fonts)
+                placed = placed || covers(f, c);
+            if (placed)
+                continue;
+            ChosenFont one = ChooseInChain(ctx, style, std::u32string(1, c), cache, doc, own);
+            if (!found(one))
+                throw EngineError("no installed font has a character of the text");
+            fonts.push_back(one);
+        }
+        if (fonts.empty()) // spaces alone
+            fonts.push_back(ChooseInChain(ctx, style, U"a", cache, doc, own));
+        return fonts;
+    };
+    std::vector<std::vector<ChosenFont>> more(count);
     for (size_t k = 0; k < count; ++k) {
         const PageFont* page = nullptr;
-        if (doc && cache && cs.PageFontOf(k) > 0)
+        if (chain && cs.PageFontOf(k) > 0)
             page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
+        if (!page && !chain) {
+            out->chosen.push_back(ChooseCached(ctx, cs.styles[k], used[k], cache, doc));
+            continue;
+        }
         if (!page) {
-            out->chosen.push_back(choose(cs.styles[k], used[k]));
+            // Page text takes its fonts along the chain, never a font that is not embedded.
+            std::vector<ChosenFont> fonts = chooseAll(cs.styles[k], used[k], 0);
+            if (fonts.empty() || !found(fonts[0]))
+                throw EngineError("no installed font has the characters of the text");
+            out->chosen.push_back(fonts[0]);
+            more[k].assign(fonts.begin() + 1, fonts.end());
             continue;
         }
         ChosenFont own;
@@ -355,29 +619,49 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
             out->keptOf[i] = kept;
         }
     const std::vector<char> joined = LigatureLetters(text, cs, out->chosen);
+    // The characters each style's font lacks (page text only: a comment's standard font shows
+    // what it lacks as '?').
+    auto lacks = [&](size_t i, size_t k) {
+        return chain && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' && text[i] != U' ' &&
+               !covers(out->chosen[k], text[i]);
+    };
     std::vector<std::u32string> lacking(count);
     for (size_t i = 0; i < text.size(); ++i) {
         const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-        if (out->chosen[k].page && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' && text[i] != U' ' &&
-            !out->chosen[k].page->Find(text[i]))
+        if (lacks(i, k) && lacking[k].find(text[i]) == std::u32string::npos)
             lacking[k] += text[i];
     }
     for (size_t k = 0; k < count; ++k) {
-        if (!out->chosen[k].page)
+        if (lacking[k].empty())
             continue;
-        const std::u32string& missing = lacking[k];
-        if (missing.empty())
-            continue;
-        fallbackOf[k] = int(out->chosen.size());
-        out->chosen.push_back(choose(cs.styles[k], missing));
+        std::vector<ChosenFont> fonts = more[k];
+        bool all = true;
+        for (char32_t c : lacking[k]) {
+            bool placed = false;
+            for (const ChosenFont& f : fonts)
+                placed = placed || covers(f, c);
+            all = all && placed;
+        }
+        if (!all)
+            fonts =
+                chooseAll(cs.styles[k], lacking[k], out->chosen[k].page ? out->chosen[k].page->object : 0);
+        for (const ChosenFont& f : fonts) {
+            fallbacksOf[k].push_back(out->chosen.size());
+            out->chosen.push_back(f);
+        }
     }
     if (out->chosen.size() > count) {
         out->fontOf.resize(text.size());
         for (size_t i = 0; i < text.size(); ++i) {
             const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-            const bool missing = fallbackOf[k] >= 0 && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' &&
-                                 text[i] != U' ' && !out->chosen[k].page->Find(text[i]);
-            out->fontOf[i] = uint16_t(missing ? size_t(fallbackOf[k]) : k);
+            size_t f = k;
+            if (lacks(i, k))
+                for (size_t fallback : fallbacksOf[k])
+                    if (covers(out->chosen[fallback], text[i])) {
+                        f = fallback;
+                        break;
+                    }
+            out->fontOf[i] = uint16_t(f);
         }
     }
     const size_t total = out->chosen.size();
@@ -399,6 +683,36 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
             if (!fonts[k])
                 fonts[k] = LoadChosenFont(ctx, chosen[k]);
     });
+    // A word does not mix two fonts: where a font chosen for the letters its own font lacks has
+    // every letter of the word, the whole word is written in it (letters drawn with their own
+    // glyph or as a ligature keep the page font).
+    if (out->fontOf.empty())
+        return;
+    auto apart = [&](size_t i) { return text[i] == U' ' || text[i] == U'\n'; };
+    for (size_t start = 0; start < text.size();) {
+        if (apart(start)) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        const int style = cs.At(start);
+        while (end < text.size() && !apart(end) && cs.At(end) == style)
+            ++end;
+        const size_t k = size_t(style) < count ? size_t(style) : 0;
+        for (size_t fallback : fallbacksOf[k]) {
+            bool mixed = false, whole = true;
+            for (size_t i = start; i < end && whole; ++i) {
+                mixed = mixed || out->fontOf[i] == uint16_t(fallback);
+                whole = !out->KeptAt(i) && !joined[i] && covers(out->chosen[fallback], text[i]);
+            }
+            if (!mixed || !whole)
+                continue;
+            for (size_t i = start; i < end; ++i)
+                out->fontOf[i] = uint16_t(fallback);
+            break;
+        }
+        start = end;
+    }
 }
 
 size_t FontSet::FontAt(size_t i, const CharStyles& styles) const
@@ -549,6 +863,36 @@ void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const 
         }
         pdf_dict_puts_drop(ctx, dict, name.name, pdf_new_indirect(ctx, doc->pdf, object, 0));
     }
+}
+
+void NotePageFonts(fz_context* ctx, pdf_obj* pageObj, FontCache* cache)
+{
+    std::vector<int>& objects = cache->pageObjects;
+    objects.clear();
+    Mu(ctx, [&] {
+        pdf_obj* fonts =
+            pdf_dict_get(ctx, pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources)), PDF_NAME(Font));
+        for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i) {
+            pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
+            if (pdf_is_indirect(ctx, ref) && pdf_is_dict(ctx, ref))
+                objects.push_back(pdf_to_num(ctx, ref));
+        }
+    });
+}
+
+std::u32string UnwritableCharacters(fz_context* ctx, Document* doc, FontCache* cache, int pageFont,
+                                    const std::u32string& text)
+{
+    const PageFont* page = pageFont > 0 ? LoadPageFont(ctx, doc->pdf, pageFont, cache) : nullptr;
+    std::u32string refused;
+    for (char32_t c : text) {
+        if (c < 32 || c == U' ' || refused.find(c) != std::u32string::npos)
+            continue;
+        if ((page && page->Find(c)) || InstalledFontHas(c))
+            continue;
+        refused += c;
+    }
+    return refused;
 }
 
 // A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",

@@ -93,6 +93,16 @@ void MakeGlyphListFonts(fz_context* ctx, Document* doc, const FontSet& fonts, co
 void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
                       FontNames* names, const GlyphListFonts* made = nullptr);
 
+// Notes the fonts of the page's resources in the cache: the chain takes a font of the page of the
+// same family and style for characters the text's own font lacks. Throws EngineError.
+void NotePageFonts(fz_context* ctx, pdf_obj* pageObj, FontCache* cache);
+
+// The characters of the text that neither the page font (its object, 0: none) nor any installed
+// font can write (each once, in the order typed); spaces and line breaks are never among them.
+// Throws EngineError.
+std::u32string UnwritableCharacters(fz_context* ctx, Document* doc, FontCache* cache, int pageFont,
+                                    const std::u32string& text);
+
 // A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",
 // "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
 std::string FamilyOf(const char* name);

@@ -55,4 +55,13 @@ int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int 
     return 0;
 }
 
+bool HoldsRightToLeft(const std::u32string& text)
+{
+    for (char32_t c : text)
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF) ||
+            (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF))
+            return true;
+    return false;
+}
+
 } // namespace pdfcore

@@ -17,4 +17,8 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
 int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
                int* code);
 
+// Whether the text holds a letter of a script written right to left (Hebrew, Arabic, Syriac,
+// Thaana, NKo and the others of those blocks, with their presentation forms).
+bool HoldsRightToLeft(const std::u32string& text);
+
 } // namespace pdfcore

@@ -7,6 +7,7 @@
 #include "pdfcore_content_state.h"
 #include "pdfcore_paragraphs.h"
 #include "pdfcore_roommap.h"
+#include "pdfcore_shaping.h"
 
 #include <strings.h>
 
@@ -252,6 +253,7 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
     s.block = block;
     s.added = added;
     s.journalBefore = position;
+    NotePageFonts(ctx, info.obj, &ContentOf(doc).sessionFonts);
     return true;
 }
 
@@ -670,10 +672,38 @@ fz_point ToFrame(const TextBlock& block, const PDFCORE_POINT& p)
     return fz_transform_point(fz_make_point(p.x, p.y), fz_invert_matrix(block.frame));
 }
 
-int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& text)
+// Whether an edit of the block must be refused as it stands (the reason kept for the caller): its
+// lines, or the typed text, run right to left, which the layout would set in the wrong order.
+bool RefusedAsItStands(Call call, const TextBlock& block, const std::u32string& typed = std::u32string())
 {
-    if (text.empty())
+    ContentState& content = ContentOf(call.doc);
+    content.textRefusal = 0;
+    content.refusedChars.clear();
+    if (!HoldsRightToLeft(block.text) && !HoldsRightToLeft(typed))
+        return false;
+    content.textRefusal = PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT;
+    return true;
+}
+
+int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& typed)
+{
+    if (typed.empty())
         return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
+    if (RefusedAsItStands(call, block, typed))
+        return 0;
+    // Characters no font can write are left out, and named to the caller; the others are typed.
+    ContentState& content = ContentOf(call.doc);
+    const int style = CaretStyle(s.cursor, block.chars.styleOf);
+    content.refusedChars = UnwritableCharacters(call.ctx, call.doc, &content.sessionFonts,
+                                                block.chars.PageFontOf(size_t(style)), typed);
+    std::u32string text;
+    for (char32_t c : typed)
+        if (content.refusedChars.find(c) == std::u32string::npos)
+            text += c;
+    if (!content.refusedChars.empty())
+        content.textRefusal = PDFCORE_TEXT_REFUSED_CHARACTERS;
+    if (text.empty())
+        return 0;
     InsertText(block.text, s.cursor, text, &block.chars.styleOf, &block.pins.chars);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
@@ -725,7 +755,7 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
         TextStyleRecord para = block.style;
-        if (!ApplyStyle(para, field, value))
+        if (RefusedAsItStands(call, block) || !ApplyStyle(para, field, value))
             return 0;
         CharStyles& chars = block.chars;
         if (chars.styleOf.size() != block.text.size())
@@ -1097,9 +1127,26 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
     });
 }
 
+extern "C" int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* handle, int32_t* codes, int capacity, int* count)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    const ContentState& content = ContentOf(call.doc);
+    const std::u32string& refused = content.refusedChars;
+    for (size_t i = 0; codes && i < refused.size() && int(i) < capacity; ++i)
+        codes[i] = int32_t(refused[i]);
+    if (count)
+        *count = int(refused.size());
+    return content.textRefusal;
+}
+
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
@@ -1110,6 +1157,8 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);

@@ -68,6 +68,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     fz_font* const* f = fonts.fonts.data();
     const ChosenFont* chosen = fonts.chosen.data();
     const char32_t* chars = text.data();
+    std::vector<char> fontSpace(n, 0); // a space its font has, with a width
+    char* own = fontSpace.data();
     std::vector<uint16_t> fontIndex(n, 0);
     for (size_t i = 0; i < n; ++i)
         fontIndex[i] = uint16_t(fonts.FontAt(i, cs));
@@ -82,8 +84,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 continue;
             int code = 0;
             if (NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code,
-                               fonts.KeptAt(i)))
+                               fonts.KeptAt(i))) {
+                own[i] = chars[i] == U' ' && adv[i] > 0;
                 continue;
+            }
             // Letters the page font has only as a ligature take its advance together.
             size_t end = i + 1;
             while (end < n && end < i + 3 && fontOf[end] == fontOf[i])
@@ -109,8 +113,9 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return -(d >= 0 || d < -1 ? -0.2f : d) * cs.styles[styleAt(i)].fontSize;
     };
     const bool pinned = pins && pins->chars.size() == n;
-    // A space that did not stand on the page (typed, or joining two page lines) is as wide as the
-    // page's own spaces of the text.
+    // A space that did not stand on the page (typed, or joining two page lines) is its font's own
+    // space (justification alone stretches it: a gap the page left after a heading's number is no
+    // space to copy); where the font has none, it is as wide as the page's own spaces of the text.
     std::vector<float> pageSpaces;
     for (size_t i = 0; pinned && i < n; ++i)
         if (text[i] == U' ' && std::isfinite(pins->chars[i].advance) && pins->chars[i].advance > 0)
@@ -129,7 +134,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         const TextStyleRecord& s = cs.styles[styleAt(i)];
         if (pinned && std::isfinite(pins->chars[i].advance))
             advance[i] = pins->chars[i].advance;
-        else if (text[i] == U' ' && std::isfinite(pageSpace))
+        else if (text[i] == U' ' && !fontSpace[i] && std::isfinite(pageSpace))
             advance[i] = pageSpace;
         else
             advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;

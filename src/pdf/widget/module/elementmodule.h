@@ -196,6 +196,8 @@ signals:
     void SignalElementChanged(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
+    // The engine left typed characters out of the edited block, or refused its edit: why, as shown.
+    void SignalTextEditRefused(const QString& message);
     // Questions answered by the document window before the emit returns.
     void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
     void SignalGetImagePath(QString& imagePath);
@@ -266,6 +268,8 @@ private:
     // Sends typed codes to the block of the page (1-based) that has the engine's text focus; true
     // when the engine took them.
     bool TypeCodes(int nPageNo, const QVector<int>& codes);
+    // Tells the user why the engine left typed characters out or refused the edit of the block.
+    void ShowTextRefusal();
     // After a text change of the edited block: the item follows, the change is announced and shown.
     void AfterTextEdit(bool hideToolbar);
     void ShowItem();

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>为可填写的字段添加底色</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>此计算机上没有字体可以书写 %1，因此已将其略去。请安装包含这些字符的字体，然后重新输入。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>此文本从右向左书写：无法就地编辑。</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>為可填寫的欄位加上底色</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>此電腦上沒有字型可以書寫 %1，因此已將其略去。請安裝包含這些字元的字型，然後重新輸入。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>此文字由右至左書寫：無法就地編輯。</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Colorer les champs que vous pouvez remplir</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Aucune police de cet ordinateur ne peut écrire %1 : ces caractères ont été omis. Installez une police qui les contient, puis saisissez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Ce texte s’écrit de droite à gauche : il ne peut pas être modifié sur place.</translation>
+    </message>
 </context>
 </TS>

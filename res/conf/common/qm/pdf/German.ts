@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Die ausfüllbaren Felder farbig hinterlegen</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Keine Schrift auf diesem Computer kann %1 darstellen, deshalb wurde es weggelassen. Installieren Sie eine Schrift mit diesen Zeichen und geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Dieser Text läuft von rechts nach links: Er kann nicht direkt bearbeitet werden.</translation>
+    </message>
 </context>
 </TS>

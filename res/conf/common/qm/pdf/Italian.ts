@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Ombreggia i campi che è possibile compilare</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Nessun carattere di questo computer può scrivere %1, quindi è stato omesso. Installa un carattere che contenga questi simboli, poi digitali di nuovo.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Questo testo va da destra a sinistra: non può essere modificato sul posto.</translation>
+    </message>
 </context>
 </TS>

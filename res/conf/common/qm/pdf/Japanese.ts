@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>入力できるフィールドに色を付ける</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>このコンピューターには %1 を書けるフォントがないため、省略しました。これらの文字を含むフォントをインストールしてから、もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>このテキストは右から左へ書かれているため、その場で編集できません。</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>입력할 수 있는 필드에 음영 표시</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>이 컴퓨터에는 %1을(를) 쓸 수 있는 글꼴이 없어 입력에서 뺐습니다. 이 문자가 있는 글꼴을 설치한 뒤 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>이 텍스트는 오른쪽에서 왼쪽으로 쓰여 있어 그 자리에서 편집할 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Zacieniuj pola, które możesz wypełnić</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Żadna czcionka na tym komputerze nie może zapisać %1, więc zostało pominięte. Zainstaluj czcionkę z tymi znakami i wpisz je ponownie.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Ten tekst biegnie od prawej do lewej: nie można go edytować w miejscu.</translation>
+    </message>
 </context>
 </TS>

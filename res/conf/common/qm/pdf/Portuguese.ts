@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Sombrear os campos que você pode preencher</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Nenhuma fonte deste computador consegue escrever %1, por isso foi omitido. Instale uma fonte que tenha estes caracteres e digite-os novamente.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Este texto corre da direita para a esquerda: não pode ser editado no local.</translation>
+    </message>
 </context>
 </TS>

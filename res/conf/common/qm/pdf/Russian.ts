@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Закрасить поля, которые можно заполнить</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Ни один шрифт на этом компьютере не может записать %1, поэтому символы пропущены. Установите шрифт с этими символами и введите их снова.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Этот текст пишется справа налево: его нельзя редактировать на месте.</translation>
+    </message>
 </context>
 </TS>

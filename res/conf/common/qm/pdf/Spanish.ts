@@ -1776,5 +1776,13 @@
         <source>Shade the fields you can fill in</source>
         <translation>Sombrear los campos que puede rellenar</translation>
     </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Ninguna fuente de este equipo puede escribir %1, por lo que se omitió. Instale una fuente que tenga estos caracteres y vuelva a escribirlos.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Este texto va de derecha a izquierda: no se puede editar en su sitio.</translation>
+    </message>
 </context>
 </TS>
