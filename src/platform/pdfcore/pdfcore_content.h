@@ -98,6 +98,16 @@ PDFCORE_API int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int3
 PDFCORE_API int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* doc, int page, const int32_t* codes,
                                                 int count);
 PDFCORE_API int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int forward);
+/* Why the last typing, deletion or style change of the focused text block was refused, wholly or in
+   part: 0 it was not; PDFCORE_TEXT_REFUSED_CHARACTERS: characters no font can write were left out
+   (codes gets up to capacity of them, *count their number); PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT: the
+   block (or the typed text) holds text that runs right to left, which is not edited in place. */
+enum
+{
+    PDFCORE_TEXT_REFUSED_CHARACTERS = 1,
+    PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT = 2
+};
+PDFCORE_API int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* doc, int32_t* codes, int capacity, int* count);
 PDFCORE_API int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* doc, int page, const char* name);
 PDFCORE_API int PDFCORE_SetTextBlockFontSize(PDFCORE_DOCUMENT* doc, int page, float size);
 PDFCORE_API int PDFCORE_SetTextBlockCharScale(PDFCORE_DOCUMENT* doc, int page, float scale);

@@ -7,6 +7,7 @@
 #include "pdfcore_content_state.h"
 #include "pdfcore_paragraphs.h"
 #include "pdfcore_roommap.h"
+#include "pdfcore_shaping.h"
 
 #include <strings.h>
 
@@ -262,6 +263,7 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
     s.block = block;
     s.added = added;
     s.journalBefore = position;
+    NotePageFonts(ctx, info.obj, &ContentOf(doc).sessionFonts);
     return true;
 }
 
@@ -683,10 +685,38 @@ fz_point ToFrame(const TextBlock& block, const PDFCORE_POINT& p)
     return fz_transform_point(fz_make_point(p.x, p.y), fz_invert_matrix(block.frame));
 }
 
-int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& text)
+// Whether an edit of the block must be refused as it stands (the reason kept for the caller): its
+// lines, or the typed text, run right to left, which the layout would set in the wrong order.
+bool RefusedAsItStands(Call call, const TextBlock& block, const std::u32string& typed = std::u32string())
 {
-    if (text.empty())
+    ContentState& content = ContentOf(call.doc);
+    content.textRefusal = 0;
+    content.refusedChars.clear();
+    if (!HoldsRightToLeft(block.text) && !HoldsRightToLeft(typed))
+        return false;
+    content.textRefusal = PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT;
+    return true;
+}
+
+int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& typed)
+{
+    if (typed.empty())
         return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
+    if (RefusedAsItStands(call, block, typed))
+        return 0;
+    // Characters no font can write are left out, and named to the caller; the others are typed.
+    ContentState& content = ContentOf(call.doc);
+    const int style = CaretStyle(s.cursor, block.chars.styleOf);
+    content.refusedChars = UnwritableCharacters(call.ctx, call.doc, &content.sessionFonts,
+                                                block.chars.PageFontOf(size_t(style)), typed);
+    std::u32string text;
+    for (char32_t c : typed)
+        if (content.refusedChars.find(c) == std::u32string::npos)
+            text += c;
+    if (!content.refusedChars.empty())
+        content.textRefusal = PDFCORE_TEXT_REFUSED_CHARACTERS;
+    if (text.empty())
+        return 0;
     InsertText(block.text, s.cursor, text, &block.chars.styleOf, &block.pins.chars);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
@@ -720,64 +750,16 @@ bool ChangesPlaces(StyleField field)
     return field != StyleField::Color && field != StyleField::Underline && field != StyleField::Strikethrough;
 }
 
-// A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",
-// "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
-std::string FamilyOf(const char* name)
-{
-    name = WithoutSubsetPrefix(name);
-    std::string family(name, strcspn(name, "-,"));
-    if (family.size() > 2 && !strcasecmp(family.c_str() + family.size() - 2, "MT"))
-        family.resize(family.size() - 2);
-    return family;
-}
-
-bool NamesBold(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "bold") || strcasestr(style, "black") || strcasestr(style, "heavy") ||
-           strcasestr(style, "demi");
-}
-
-bool NamesItalic(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "ital") || strcasestr(style, "oblique") || strcasestr(style, "slant");
-}
-
-// The page's embedded font of the style's family in its weight and slant (the bold a page of
-// that family embeds for a word made bold); 0 when the page has none. Its glyphs are checked where
-// the text is laid out (characters it lacks take a substitute). Throws EngineError.
+// The page's embedded font of the style's family in its weight and slant, among the fonts of the
+// page as it was before the session and as it is now; 0 when none. Throws EngineError.
 int SiblingFont(fz_context* ctx, Document* doc, const PageInfo& info, const TextSession& s,
                 const TextStyleRecord& want)
 {
-    const std::string family = FamilyOf(want.fontName);
-    if (family.empty())
-        return 0;
-    std::vector<int> objects;
+    std::vector<pdf_obj*> resources;
     Mu(ctx, [&] {
-        // The fonts of the page as it was before the session and as it is now.
-        for (pdf_obj* res : {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))}) {
-            pdf_obj* fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
-            for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i) {
-                pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
-                if (pdf_is_indirect(ctx, ref) && pdf_is_dict(ctx, ref))
-                    objects.push_back(pdf_to_num(ctx, ref));
-            }
-        }
+        resources = {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))};
     });
-    for (int object : objects) {
-        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, &ContentOf(doc).sessionFonts);
-        if (!page || !page->desc->is_embedded)
-            continue;
-        char name[64];
-        FontNameOf(ctx, page->desc->font, name, sizeof name);
-        const bool bold = NamesBold(name) || fz_font_is_bold(ctx, page->desc->font);
-        const bool italic = NamesItalic(name) || fz_font_is_italic(ctx, page->desc->font);
-        if (!strcasecmp(FamilyOf(name).c_str(), family.c_str()) && bold == (want.bold != 0) &&
-            italic == (want.italic != 0))
-            return object;
-    }
-    return 0;
+    return PageSiblingFont(ctx, doc, resources, want, &ContentOf(doc).sessionFonts);
 }
 
 // A style change of the focused block, written at once: the paragraph's settings apply to the
@@ -786,7 +768,7 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
         TextStyleRecord para = block.style;
-        if (!ApplyStyle(para, field, value))
+        if (RefusedAsItStands(call, block) || !ApplyStyle(para, field, value))
             return 0;
         CharStyles& chars = block.chars;
         if (chars.styleOf.size() != block.text.size())
@@ -1169,9 +1151,26 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
     });
 }
 
+extern "C" int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* handle, int32_t* codes, int capacity, int* count)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    const ContentState& content = ContentOf(call.doc);
+    const std::u32string& refused = content.refusedChars;
+    for (size_t i = 0; codes && i < refused.size() && int(i) < capacity; ++i)
+        codes[i] = int32_t(refused[i]);
+    if (count)
+        *count = int(refused.size());
+    return content.textRefusal;
+}
+
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
@@ -1182,6 +1181,8 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);

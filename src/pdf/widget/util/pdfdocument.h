@@ -208,6 +208,9 @@ public:
     bool AddCharInTextBlock(int page, int32_t code);
     bool AddTextLinesInTextBlock(int page, const int32_t* codes, int count);
     bool DeleteCharInTextBlock(int page, bool forward);
+    // Why the last edit of the focused text block was refused, wholly or in part (0: it was not;
+    // PDFCORE_TEXT_REFUSED_...), with the characters left out.
+    int GetTextBlockRefusal(std::vector<int32_t>* refused);
     bool SetTextBlockFontName(int page, const char* name);
     bool SetTextBlockFontSize(int page, float size);
     bool SetTextBlockCharScale(int page, float scale);

@@ -202,6 +202,21 @@ bool PdfDocument::AddTextLinesInTextBlock(int page, const int32_t* codes, int co
     return m_handle && IsYes(PDFCORE_AddTextLinesInTextBlock(m_handle, page, codes, count));
 }
 
+int PdfDocument::GetTextBlockRefusal(std::vector<int32_t>* refused)
+{
+    ScopedLock lock(this);
+    refused->clear();
+    if (!m_handle)
+        return 0;
+    int count = 0;
+    const int why = PDFCORE_GetTextBlockRefusal(m_handle, nullptr, 0, &count);
+    if (count > 0) {
+        refused->resize(size_t(count));
+        PDFCORE_GetTextBlockRefusal(m_handle, refused->data(), count, &count);
+    }
+    return why;
+}
+
 bool PdfDocument::DeleteCharInTextBlock(int page, bool forward)
 {
     ScopedLock lock(this);

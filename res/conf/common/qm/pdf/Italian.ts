@@ -1761,6 +1761,18 @@
         <translation>Questo campo è di sola lettura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Questo testo è disegnato all’interno di un oggetto modulo della pagina e non può essere modificato sul posto</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace all’inizio di un blocco di testo non lo unisce al testo precedente</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Canc alla fine di un blocco di testo non lo unisce al testo successivo</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Il testo ora copre altri contenuti della pagina: accorcialo o annulla</translation>
     </message>
@@ -1779,6 +1791,14 @@
     <message>
         <source>Shade the fields you can fill in</source>
         <translation>Ombreggia i campi che è possibile compilare</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Nessun carattere di questo computer può scrivere %1, quindi è stato omesso. Installa un carattere che contenga questi simboli, poi digitali di nuovo.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Questo testo va da destra a sinistra: non può essere modificato sul posto.</translation>
     </message>
 </context>
 </TS>
