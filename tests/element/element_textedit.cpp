@@ -46,6 +46,23 @@ bool WriteTwoBlocks(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
+// A line of Helvetica 14 with small print close under it (a block of its own): a line the first
+// block gains lands on the small print.
+bool WriteCrowdedBlocks(const QString& path)
+{
+    const QByteArray content = "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                               "BT /F1 8 Tf 72 682 Td (Small print set close under it) Tj ET\n";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << "
+               "/F1 5 0 R >> >> >>"
+            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
 // Three pages; on the first one block of three lines of Courier 12 (7.2 points a character), 16
 // points apart: "alpha beta gamma", "delta epsilon", "zeta eta theta".
 bool WriteCodeLines(const QString& path)
@@ -197,6 +214,28 @@ private slots:
         QVERIFY(item->cursorLine().p1().x() > Scene(kFirstStart).x() || signal == QLatin1String("return"));
     }
 
+    // A character no installed font has (one of a private-use plane) is left out of the typing and
+    // named to the user; the letters typed with it are typed, and typing that needs no refusal says
+    // nothing.
+    void refusedCharactersAreNamed()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        QSignalSpy refused(&m_view->Elements(), &ElementModule::SignalTextEditRefused);
+        const QString none = Ucs4(U'\U000F0123');
+        emit item->onAddText(QStringLiteral("ab") + none);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().first().toString().contains(none),
+                 qPrintable(refused.first().first().toString()));
+        emit item->onAddText(none);
+        QCOMPARE(refused.count(), 2);
+        emit item->onAddText(QStringLiteral("c"));
+        QCOMPARE(refused.count(), 2);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        QCOMPARE(shown, QStringList{QStringLiteral("abcFirstblocktext")});
+    }
+
     void deleting_data()
     {
         QTest::addColumn<bool>("hasSelection");
@@ -252,7 +291,8 @@ private slots:
         QTest::newRow("Left") << QVector<int>{Qt::Key_Left} << QStringList{first, "deltaeXpsilon", last};
         QTest::newRow("Right") << QVector<int>{Qt::Key_Right} << QStringList{first, "deltaepsXilon", last};
         // (the first line is the block's widest: code, a letter more makes it longer, not two lines)
-        QTest::newRow("Up") << QVector<int>{Qt::Key_Up} << QStringList{"alphabeXtagamma", "deltaepsilon", last};
+        QTest::newRow("Up") << QVector<int>{Qt::Key_Up}
+                            << QStringList{"alphabeXtagamma", "deltaepsilon", last};
         QTest::newRow("Down") << QVector<int>{Qt::Key_Down}
                               << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
         QTest::newRow("Up, Down") << QVector<int>{Qt::Key_Up, Qt::Key_Down}
@@ -421,6 +461,38 @@ private slots:
         const QString shown = PageLines(m_view->Document()).join(QLatin1Char('|'));
         QVERIFY2(shown.contains(QStringLiteral("qlock")), qPrintable(shown));
         QCOMPARE(size->currentText(), QStringLiteral("36"));
+    }
+
+    // Text that grows onto other content of the page is shown as doing so: the frame marks what it
+    // covers and one notice says so; taking the growth back clears the mark.
+    void growthOntoOtherContentIsShown()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("crowded.pdf"));
+        QVERIFY(WriteCrowdedBlocks(path));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        m_view->Click(m_view->PageToViewport(kFirstWord));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
+        emit item->onAddText(QStringLiteral("x"));
+        QCOMPARE(notices.count(), 0);
+        QVERIFY(item->overflowArea().isEmpty());
+        // The line broken before "block": its second half lands on the small print.
+        emit item->onAddReturnChar();
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!notices.first().at(2).toString().isEmpty());
+        const QRectF covered = item->overflowArea();
+        QVERIFY(!covered.isEmpty());
+        const QPointF print =
+            m_view->PageToScene(QRectF(QPointF(100, 842 - 682 - 2), QSizeF(1, 1))).boundingRect().center();
+        QVERIFY2(covered.contains(print),
+                 qPrintable(QStringLiteral("(%1, %2) not in the mark").arg(print.x()).arg(print.y())));
+        emit item->onAddText(QStringLiteral("y")); // still covering: no second notice
+        QCOMPARE(notices.count(), 1);
+        emit item->onPressBackspace(false, true);
+        emit item->onPressBackspace(false, true);
+        QVERIFY(item->overflowArea().isEmpty());
     }
 
     void pressInAnotherBlockSelectsIt()

@@ -88,6 +88,9 @@ PDFCORE_API int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* doc, int page, const
 PDFCORE_API int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* doc, int page, int index);
 PDFCORE_API int PDFCORE_UpdateTextBlockRect(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_RECT* rect);
 PDFCORE_API int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret);
+/* 1 when the text of the focused block now lands on other content of the page (text, paths,
+ * images it did not meet before the edit); covered: the union of what it lands on. */
+PDFCORE_API int PDFCORE_GetTextBlockOverflow(PDFCORE_DOCUMENT* doc, int page, PDFCORE_RECT* covered);
 PDFCORE_API int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point);
 PDFCORE_API int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, int index, int flag);
 PDFCORE_API int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, int direction);

@@ -5,6 +5,7 @@
 
 #include "pdfcore_fontprep.h"
 #include "pdfcore_rewrite.h"
+#include "pdfcore_roommap.h"
 #include "pdfcore_textlayout.h"
 
 #include <string>
@@ -88,6 +89,8 @@ struct TextSession
     ContentPlace place;
     int arrangement = -1;
     TextLayout layout;
+    RoomMap room;                    // what the page draws around the block (mapped at its first change)
+    fz_rect covered = fz_empty_rect; // what of it the text now lands on
 };
 
 // The typewriter comment being edited.

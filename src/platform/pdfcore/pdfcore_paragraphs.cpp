@@ -920,19 +920,19 @@ RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
 // paragraph lines all end at its right edge is justified. Plain data, filled inside the MuPDF
 // frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
-               const fz_stext_line* firstLine, const fz_stext_line* endLine, const PageWords& words,
+               const std::vector<const fz_stext_line*>& group, const PageWords& words,
                const std::vector<DrawnGlyph>& drawn, const RowNeighbours& neighbours,
                FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = fz_empty_rect;
-    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next)
+    for (const fz_stext_line* line : group)
         block.rect = fz_union_rect(block.rect, line->bbox);
     float width = 0;
-    block.frame = FrameFor(block.rect, firstLine->dir, &width);
+    block.frame = FrameFor(block.rect, group.front()->dir, &width);
     const fz_matrix toFrame = fz_invert_matrix(block.frame);
     std::vector<ReadLine> lines;
-    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next) {
+    for (const fz_stext_line* line : group) {
         if (!line->first_char)
             continue;
         ReadLine read;
@@ -1168,6 +1168,131 @@ bool NestedIn(const fz_rect& inner, const fz_rect& outer)
            (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < (outer.x1 - outer.x0) * (outer.y1 - outer.y0);
 }
 
+// ---- Lines drawn apart from their paragraph -------------------------------------------------------
+
+// A group of lines (the lines of one block as the page's text gives them) set in one frame along
+// the x axis: their baselines and starts in page coordinates.
+struct GroupShape
+{
+    bool usable = false;
+    float left = INFINITY, right = -INFINITY; // of the lines' starts and ends
+    float size = 0;                           // the first line's size
+    float pitch = 0;                          // the usual distance of its baselines (0: one line)
+    float mono = 0;
+    std::vector<float> baselines; // sorted
+    bool joined = false;          // it took in lines drawn out of the reading order
+};
+
+GroupShape ShapeOf(fz_context* ctx, const std::vector<const fz_stext_line*>& group)
+{
+    GroupShape shape;
+    for (const fz_stext_line* line : group) {
+        if (!line->first_char || std::fabs(line->dir.y) > 0.01f || line->dir.x <= 0 || !ShowsText(ctx, line))
+            return shape;
+        shape.left = std::min(shape.left, line->first_char->origin.x);
+        shape.right = std::max(shape.right, line->bbox.x1);
+        shape.baselines.push_back(line->first_char->origin.y);
+    }
+    if (group.empty())
+        return shape;
+    const LineLook look = LookOf(ctx, group.front());
+    shape.size = look.size;
+    shape.mono = look.mono;
+    std::sort(shape.baselines.begin(), shape.baselines.end());
+    std::vector<float> gaps;
+    for (size_t i = 1; i < shape.baselines.size(); ++i)
+        if (shape.baselines[i] - shape.baselines[i - 1] > 0.5f)
+            gaps.push_back(shape.baselines[i] - shape.baselines[i - 1]);
+    if (!gaps.empty()) {
+        std::sort(gaps.begin(), gaps.end());
+        shape.pitch = gaps[0];
+    }
+    shape.usable = shape.size > 0;
+    return shape;
+}
+
+// Whether the lines of part belong to the paragraph of whole: a line an edit wrote anew is drawn
+// apart from the lines it left as they were (after them, or after all of the page's content), and
+// the page's text then gives it as a block of its own. It belongs where it fills that paragraph's
+// rows: in its font size and kind, starting at the paragraph's left (or a first line's indent in
+// from it) and ending within its right, every line of it one line distance from the next line of
+// the two put together.
+bool FillsParagraph(const GroupShape& whole, const GroupShape& part)
+{
+    if (!whole.usable || !part.usable || std::fabs(whole.size - part.size) > 0.05f * whole.size ||
+        std::fabs(whole.mono - part.mono) > 0.3f)
+        return false;
+    // (of one line, the paragraph's distance is the other part's)
+    const float pitch = whole.pitch > 0 ? whole.pitch : part.pitch;
+    if (!(pitch > 0.9f * whole.size) || pitch > 2 * whole.size)
+        return false;
+    if (part.left < whole.left - 1 || part.left > whole.left + 4 * whole.size ||
+        part.right > whole.right + 0.3f * whole.size)
+        return false;
+    std::vector<std::pair<float, bool>> rows; // baseline, of the part
+    for (float y : whole.baselines)
+        rows.emplace_back(y, false);
+    for (float y : part.baselines)
+        rows.emplace_back(y, true);
+    std::sort(rows.begin(), rows.end());
+    for (size_t i = 1; i < rows.size(); ++i) {
+        if (!rows[i].second && !rows[i - 1].second)
+            continue;
+        if (std::fabs(rows[i].first - rows[i - 1].first - pitch) > 0.1f * pitch)
+            return false;
+    }
+    return true;
+}
+
+// Whether text drawn from one group (by index, the page's drawing order) up to a later one stands
+// below every line of the later one: that one was drawn out of the reading order, as a rewritten
+// line is.
+bool DrawnOutOfOrder(const std::vector<GroupShape>& shapes, size_t earlier, size_t later)
+{
+    const GroupShape& part = shapes[later];
+    if (part.baselines.empty())
+        return false;
+    for (size_t k = earlier; k < later; ++k)
+        if (!shapes[k].baselines.empty() && shapes[k].baselines.back() > part.baselines.back() + 0.5f)
+            return true;
+    return false;
+}
+
+// Puts the lines of each group that fills the paragraph of a group drawn before it, drawn out of
+// the reading order, into that group, in the order of their rows (the group left empty).
+void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups)
+{
+    if (groups.size() < 2)
+        return;
+    std::vector<GroupShape> shapes;
+    for (const auto& group : groups)
+        shapes.push_back(ShapeOf(ctx, group));
+    // A paragraph whose middle line was drawn apart also comes as two groups, before and after
+    // the hole: once the line is in one of them, the other joins it too.
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t p = 1; p < groups.size(); ++p) {
+            for (size_t w = 0; w < p && !groups[p].empty(); ++w) {
+                if (groups[w].empty() || !FillsParagraph(shapes[w], shapes[p]) ||
+                    !(DrawnOutOfOrder(shapes, w, p) || shapes[w].joined || shapes[p].joined))
+                    continue;
+                again = true;
+                groups[w].insert(groups[w].end(), groups[p].begin(), groups[p].end());
+                std::stable_sort(
+                    groups[w].begin(), groups[w].end(), [](const fz_stext_line* a, const fz_stext_line* b) {
+                        const float ya = a->first_char->origin.y, yb = b->first_char->origin.y;
+                        return std::fabs(ya - yb) > 0.5f ? ya < yb
+                                                         : a->first_char->origin.x < b->first_char->origin.x;
+                    });
+                groups[p].clear();
+                shapes[w] = ShapeOf(ctx, groups[w]);
+                shapes[w].joined = true;
+                shapes[p] = GroupShape{};
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -1192,6 +1317,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
         const PageWords words = PageWordsOf(text);
         const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
+        std::vector<std::vector<const fz_stext_line*>> groups;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
                 continue;
@@ -1205,13 +1331,21 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
                     previous = LineDistance(before, end);
                     before = end;
                 }
-                blocks.emplace_back();
-                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, drawn, neighbours, &fontObjects,
-                          &blocks.back());
-                if (blocks.back().text.empty())
-                    blocks.pop_back();
+                groups.emplace_back();
+                for (const fz_stext_line* line = first; line != end; line = line->next)
+                    groups.back().push_back(line);
                 first = end;
             }
+        }
+        JoinRewrittenLines(ctx, groups);
+        for (const std::vector<const fz_stext_line*>& group : groups) {
+            if (group.empty())
+                continue;
+            blocks.emplace_back();
+            ReadBlock(ctx, doc, pageObj, bounds, group, words, drawn, neighbours, &fontObjects,
+                      &blocks.back());
+            if (blocks.back().text.empty())
+                blocks.pop_back();
         }
     } catch (...) {
         fz_drop_stext_page(ctx, text);
@@ -1227,6 +1361,32 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
 // within another's that holds the point (symbols set inside a paragraph's box) takes the point
 // from that one: what was clicked is the smaller block's. -1: none.
 int BlockAt(const TextPage& tp, fz_point pt)
+{
+    const int inside = BlockHolding(tp, pt);
+    if (inside >= 0)
+        return inside;
+    // A click just beside the text (right of a line's last letter, a little above or below) is
+    // still meant for it: the block nearest to the point within half its text's size.
+    int best = -1;
+    float nearest = INFINITY;
+    for (size_t i = 0; i < tp.blocks.size(); ++i) {
+        const TextBlock& block = tp.blocks[i];
+        const float reach = std::max(2.f, 0.5f * block.style.fontSize);
+        const fz_rect& r = block.rect;
+        const float dx = std::max({r.x0 - pt.x, 0.f, pt.x - r.x1});
+        const float dy = std::max({r.y0 - pt.y, 0.f, pt.y - r.y1});
+        if (dx > reach || dy > reach)
+            continue;
+        const float distance = std::hypot(dx, dy);
+        if (distance < nearest) {
+            nearest = distance;
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+int BlockHolding(const TextPage& tp, fz_point pt)
 {
     int best = -1;
     float nearest = INFINITY;

@@ -14,7 +14,11 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
 // The block at a page point: of the blocks whose box holds it, the one with a line nearest to it;
 // a block whose box lies within another's that holds the point takes the point from that one.
 // -1: none.
+// A point just beside a block's box (within half its text's size) is that block's when no box
+// holds it. -1: none.
 int BlockAt(const TextPage& tp, fz_point pt);
+// The same among the blocks whose box holds the point.
+int BlockHolding(const TextPage& tp, fz_point pt);
 
 // The standard name closest to a font of the page.
 void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size);

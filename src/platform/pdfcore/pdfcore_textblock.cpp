@@ -67,6 +67,7 @@ struct RemovalFilter
     fz_matrix toPage;                     // PDF user space to page coordinates
     int removed;
     const std::vector<GlyphMark>* kept = nullptr; // sorted by x, page coordinates
+    ContentPlace* place = nullptr;                // notes a point inside each glyph removed
 };
 
 bool SameCharacter(char32_t read, const int* ucs, int count)
@@ -110,6 +111,13 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
     const float nearest = NearestMark(*f->glyphs, origin, ucs, count);
     if (!std::isfinite(nearest) || (f->kept && NearestMark(*f->kept, origin, ucs, count) < nearest))
         return 0;
+    if (f->place) {
+        try {
+            f->place->counted.push_back(fz_transform_point(fz_make_point(0.25f, 0.3f), fz_concat(trm, ctm)));
+        } catch (...) {
+            f->place = nullptr; // without its points the text goes after the whole content
+        }
+    }
     ++f->removed;
     return 1;
 }
@@ -122,7 +130,7 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
                fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr,
                const std::vector<GlyphMark>* kept = nullptr, ContentPlace* place = nullptr)
 {
-    RemovalFilter filter{&glyphs, info.ctm, 0, kept};
+    RemovalFilter filter{&glyphs, info.ctm, 0, kept, place};
     Rewriter norm;
     norm.normaliseTextStart = true;
     // The place is looked for in what the filter writes, behind it: the filter holds back state
@@ -184,6 +192,8 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
     if (place) {
         place->trigger = nullptr;
         place->sink = nullptr;
+        if (!filter.place)
+            place->found = false;
     }
     return filter.removed;
 }
@@ -496,9 +506,12 @@ void WriteAround(fz_context* ctx, Document* doc, TextSession& s, bool inPlace)
 void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
 {
     TextSession& s = Session(doc);
+    if (!s.written && !s.room.mapped)
+        MapRoom(ctx, doc, s.page, block, &s.room);
     FontSet fonts;
     BlockFonts(ctx, doc, block, &fonts);
     Relayout(ctx, doc, block, &fonts);
+    s.covered = CoveredRoom(s.room, s.layout, block.frame);
     // Only the lines the edit changed leave the page's content and are written anew.
     const std::vector<int> same = SameLines(block, s.layout);
     std::vector<char> removed(block.lines.size(), 1);
@@ -598,7 +611,7 @@ bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int*
 {
     try {
         PageInfo info;
-        const int found = BlockAt(Blocks(ctx, doc, page, &info), pt);
+        const int found = BlockHolding(Blocks(ctx, doc, page, &info), pt);
         if (found >= 0) {
             *index = found;
             return true;
@@ -1042,6 +1055,17 @@ extern "C" int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, Te
     });
 }
 
+extern "C" int PDFCORE_GetTextBlockOverflow(PDFCORE_DOCUMENT* handle, int page, PDFCORE_RECT* covered)
+{
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock&, TextSession& s) {
+        if (fz_is_empty_rect(s.covered))
+            return 0;
+        if (covered)
+            *covered = PDFCORE_RECT{s.covered.x0, s.covered.y0, s.covered.x1, s.covered.y1};
+        return 1;
+    });
+}
+
 extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_POINT* point)
 {
     Call call = Begin(handle);
@@ -1241,7 +1265,7 @@ extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, i
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
         const int at = IndexAt(s.layout, ToFrame(block, *point), &block.text);
-        return SelectWordAt(block.text, s.cursor, at) ? 1 : 0;
+        return SelectWordAt(block.text, s.cursor, at, &block.chars.styleOf) ? 1 : 0;
     });
 }
 

@@ -893,9 +893,20 @@ void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor&
     c.caret = MovedCaret(text, layout, c.caret, direction & ~PDFCORE_CARET_EXTEND);
 }
 
-bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
+bool SelectWordAt(const std::u32string& text, TextCursor& c, int index, const std::vector<uint16_t>* runs)
 {
-    auto kind = [&text](int i) { return WordKind(text, i); };
+    // A glyph without a text mapping (a symbol of a music font, a dingbat) is no letter of a word.
+    auto unmapped = [&text](int i) {
+        const char32_t ch = text[size_t(i)];
+        return ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF) || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+    };
+    auto kind = [&](int i) {
+        const int k = WordKind(text, i);
+        return k != 0 && unmapped(i) ? 3 : k;
+    };
+    // The run of text a character belongs to: a word ends where its style does (the letter of
+    // another font set right after it, as a score sets a dynamic after a word of its text).
+    auto run = [&](int i) { return runs && size_t(i) < runs->size() ? int((*runs)[size_t(i)]) : 0; };
     // The character under the point, or the one before it at a word's end.
     if (kind(index) == 0 && kind(index - 1) != 0)
         --index;
@@ -903,9 +914,9 @@ bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
     if (want == 0)
         return false;
     int from = index, to = index;
-    while (kind(from - 1) == want)
+    while (kind(from - 1) == want && run(from - 1) == run(index))
         --from;
-    while (kind(to) == want)
+    while (kind(to) == want && run(to) == run(index))
         ++to;
     c.anchor = from;
     c.caret = to;

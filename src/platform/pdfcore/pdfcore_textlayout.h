@@ -218,8 +218,10 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
 int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
 // A caret move (PDFCORE_CARET_...), extending the selection where it says so.
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
-// Selects the word around index; false when there is none.
-bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index);
+// Selects the word around index: its letters within one run (runs: the style of each character,
+// as CharStyles::styleOf; empty or null: one run); false when there is none.
+bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index,
+                  const std::vector<uint16_t>* runs = nullptr);
 // The selected part of each line: (line, first, end) in line order.
 struct SelectedLine
 {

@@ -198,6 +198,8 @@ signals:
     void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
     // The engine left typed characters out of the edited block, or refused its edit: why, as shown.
     void SignalTextEditRefused(const QString& message);
+    // A short note for the user about the edited text (page 1-based, the page area it is about).
+    void SignalTextNotice(int nPageNo, const QRectF& pageRect, const QString& text);
     // Questions answered by the document window before the emit returns.
     void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
     void SignalGetImagePath(QString& imagePath);
@@ -272,6 +274,8 @@ private:
     void ShowTextRefusal();
     // After a text change of the edited block: the item follows, the change is announced and shown.
     void AfterTextEdit(bool hideToolbar);
+    // Marks on the frame what the edited text now lands on, with a notice when it starts to.
+    void ShowTextOverflow();
     void ShowItem();
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);
@@ -299,4 +303,5 @@ private:
     QPointer<Graphics::ImageView> m_overlay;
     bool m_overlayMade = false;
     Graphics::BasicGraphicsItem* m_item = nullptr;
+    bool m_textCovers = false; // the edited text lands on other content
 };

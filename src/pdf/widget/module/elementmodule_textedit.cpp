@@ -36,6 +36,7 @@ void ElementModule::ConnectTextItem()
     auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
     if (!text)
         return;
+    m_textCovers = false;
     connect(text, &Graphics::BasicGraphicsItem::shapeChanged, this,
             &ElementModule::SlotTypewriterElementUpdated);
     connect(text, &Graphics::GraphicsTextEditItem::onAddText, this,
@@ -152,10 +153,29 @@ void ElementModule::AfterTextEdit(bool hideToolbar)
     const int nPageNo = m_nSelectedPage;
     const PDFCORE_PAGE_ELEMENT element = m_selected;
     SyncTextItem();
+    ShowTextOverflow();
     emit SignalElementChanged(nPageNo, element);
     m_pOwner->RefreshPage(nPageNo);
     if (hideToolbar)
         emit SignalHideTypewriterProperty();
+}
+
+void ElementModule::ShowTextOverflow()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
+    if (!document || !text || m_nSelectedPage < 1)
+        return;
+    PDFCORE_RECT covered{};
+    const bool covers = document->GetTextBlockOverflow(m_nSelectedPage - 1, &covered);
+    const QRectF area(QPointF(covered.left, covered.top), QPointF(covered.right, covered.bottom));
+    text->setOverflowArea(covers ? m_pOwner->GetDisplayModule()->PageRectToScene(m_nSelectedPage, area)
+                                 : QRectF());
+    if (covers && !m_textCovers)
+        emit SignalTextNotice(
+            m_nSelectedPage, area,
+            QObject::tr("The text now covers other content of the page: shorten it or undo"));
+    m_textCovers = covers;
 }
 
 // Each slot needs the edited block: a selected page, a valid element and a document.

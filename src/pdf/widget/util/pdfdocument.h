@@ -200,6 +200,8 @@ public:
     bool DeleteTextBlock(int page, int index);
     bool UpdateTextBlockRect(int page, const PDFCORE_RECT& rect);
     bool GetTextBlockCursor(int page, TextCaretRecord* caret);
+    // Whether the focused block's text now lands on other content of the page (and where).
+    bool GetTextBlockOverflow(int page, PDFCORE_RECT* covered);
     bool SetTextBlockFocus(int page, const PDFCORE_POINT& point);
     bool KillTextBlockFocus(int page, int index, int flag);
     bool MoveTextBlockCursor(int page, int direction);

@@ -166,6 +166,12 @@ bool PdfDocument::GetTextBlockCursor(int page, TextCaretRecord* caret)
     return m_handle && IsYes(PDFCORE_GetTextBlockCursor(m_handle, page, caret));
 }
 
+bool PdfDocument::GetTextBlockOverflow(int page, PDFCORE_RECT* covered)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_GetTextBlockOverflow(m_handle, page, covered));
+}
+
 bool PdfDocument::SetTextBlockFocus(int page, const PDFCORE_POINT& point)
 {
     ScopedLock lock(this);

@@ -1761,6 +1761,10 @@
         <translation>此字段为只读</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>文本现在覆盖了页面上的其他内容：请缩短文本或撤销</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>此文档包含可填写的字段</translation>
     </message>

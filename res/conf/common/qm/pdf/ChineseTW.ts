@@ -1761,6 +1761,10 @@
         <translation>此欄位為唯讀</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>文字現在覆蓋了頁面上的其他內容：請縮短文字或復原</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>此文件包含可填寫的欄位</translation>
     </message>

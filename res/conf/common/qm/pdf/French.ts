@@ -1761,6 +1761,10 @@
         <translation>Ce champ est en lecture seule</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Le texte recouvre maintenant d’autres éléments de la page : raccourcissez-le ou annulez</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Ce document contient des champs que vous pouvez remplir</translation>
     </message>

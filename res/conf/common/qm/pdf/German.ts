@@ -1761,6 +1761,10 @@
         <translation>Dieses Feld ist schreibgeschützt</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Der Text verdeckt jetzt anderen Inhalt der Seite: kürzen Sie ihn oder machen Sie die Änderung rückgängig</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Dieses Dokument enthält Felder, die Sie ausfüllen können</translation>
     </message>

@@ -1761,6 +1761,10 @@
         <translation>Questo campo è di sola lettura</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Il testo ora copre altri contenuti della pagina: accorcialo o annulla</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Questo documento contiene campi che è possibile compilare</translation>
     </message>

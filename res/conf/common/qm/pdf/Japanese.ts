@@ -1761,6 +1761,10 @@
         <translation>このフィールドは読み取り専用です</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>テキストがページ上の他の内容に重なっています。短くするか、元に戻してください</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>この文書には入力できるフィールドがあります</translation>
     </message>

@@ -1761,6 +1761,10 @@
         <translation>이 필드는 읽기 전용입니다</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>텍스트가 이제 페이지의 다른 내용을 덮고 있습니다. 줄이거나 실행 취소하세요</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>이 문서에는 입력할 수 있는 필드가 있습니다</translation>
     </message>

@@ -1761,6 +1761,10 @@
         <translation>To pole jest tylko do odczytu</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Tekst zakrywa teraz inną zawartość strony: skróć go lub cofnij zmianę</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Ten dokument zawiera pola, które możesz wypełnić</translation>
     </message>

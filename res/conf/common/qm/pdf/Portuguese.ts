@@ -1761,6 +1761,10 @@
         <translation>Este campo é somente leitura</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>O texto agora cobre outro conteúdo da página: encurte-o ou desfaça</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Este documento tem campos que você pode preencher</translation>
     </message>

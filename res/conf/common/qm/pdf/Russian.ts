@@ -1761,6 +1761,10 @@
         <translation>Это поле доступно только для чтения</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Текст теперь закрывает другое содержимое страницы: сократите его или отмените изменение</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>В этом документе есть поля, которые можно заполнить</translation>
     </message>

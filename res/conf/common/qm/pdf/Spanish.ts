@@ -1761,6 +1761,10 @@
         <translation>Este campo es de solo lectura</translation>
     </message>
     <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>El texto cubre ahora otro contenido de la página: acórtelo o deshaga el cambio</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Este documento tiene campos que puede rellenar</translation>
     </message>
