@@ -191,6 +191,20 @@ bool EmbeddableFormat(FcPattern* font)
            !strcmp(reinterpret_cast<const char*>(format), "CFF");
 }
 
+// fontconfig's answer once per key (asked at a keystroke it costs milliseconds); ask runs under
+// fontconfig's lock.
+template <class Ask>
+std::string Remembered(std::map<std::string, std::string>& known, const std::string& key, Ask&& ask)
+{
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(key, ask()).first->second;
+}
+
+std::string ListFaceFile(const Face& face);
+
 // The installed file of the face's own family in its weight and slant (the upright, normal-width
 // member where the family has several); empty when that family is not installed.
 std::string InstalledFaceFile(const Face& face)
@@ -198,11 +212,13 @@ std::string InstalledFaceFile(const Face& face)
     if (face.family.empty())
         return std::string();
     static std::map<std::string, std::string> known;
-    const std::string key = face.family + (face.bold ? ":b" : ":") + (face.italic ? "i" : "");
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
+    return Remembered(known, face.family + (face.bold ? ":b" : ":") + (face.italic ? "i" : ""),
+                      [&] { return ListFaceFile(face); });
+}
+
+// InstalledFaceFile's question to fontconfig (under its lock).
+std::string ListFaceFile(const Face& face)
+{
     std::string file;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
@@ -234,7 +250,6 @@ std::string InstalledFaceFile(const Face& face)
     }
     FcObjectSetDestroy(fields);
     FcPatternDestroy(pattern);
-    known.emplace(key, file);
     return file;
 }
 
@@ -312,20 +327,23 @@ std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32strin
     return MatchFontFile(style.fontName, style.bold, style.italic, text);
 }
 
+std::string ListMetricFile(const char* familyName, const char* wanted);
+
 std::string MetricFontFile(const TextStyleRecord& style)
 {
     const MetricFamily& family = MetricFamilyOf(style.fontName);
     const char* wanted = family.styles[(style.bold ? 1 : 0) + (style.italic ? 2 : 0)];
-    // fontconfig's answer once per family and style: asked at a keystroke it costs milliseconds.
     static std::map<std::string, std::string> known;
-    const std::string key = std::string(family.family) + ':' + wanted;
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
+    return Remembered(known, std::string(family.family) + ':' + wanted,
+                      [&] { return ListMetricFile(family.family, wanted); });
+}
+
+// MetricFontFile's question to fontconfig (under its lock).
+std::string ListMetricFile(const char* familyName, const char* wanted)
+{
     std::string file;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     // The OpenType file (the family also comes as Type 1 files, which MuPDF embeds in a composite
@@ -342,7 +360,6 @@ std::string MetricFontFile(const TextStyleRecord& style)
     }
     FcObjectSetDestroy(fields);
     FcPatternDestroy(pattern);
-    known.emplace(key, file);
     return file;
 }
 
