@@ -230,6 +230,28 @@ private slots:
         QVERIFY(item->cursorLine().p1().x() > Scene(kFirstStart).x() || signal == QLatin1String("return"));
     }
 
+    // A character no installed font has (one of a private-use plane) is left out of the typing and
+    // named to the user; the letters typed with it are typed, and typing that needs no refusal says
+    // nothing.
+    void refusedCharactersAreNamed()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        QSignalSpy refused(&m_view->Elements(), &ElementModule::SignalTextEditRefused);
+        const QString none = Ucs4(U'\U000F0123');
+        emit item->onAddText(QStringLiteral("ab") + none);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().first().toString().contains(none),
+                 qPrintable(refused.first().first().toString()));
+        emit item->onAddText(none);
+        QCOMPARE(refused.count(), 2);
+        emit item->onAddText(QStringLiteral("c"));
+        QCOMPARE(refused.count(), 2);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        QCOMPARE(shown, QStringList{QStringLiteral("abcFirstblocktext")});
+    }
+
     void deleting_data()
     {
         QTest::addColumn<bool>("hasSelection");

@@ -119,11 +119,11 @@ QList<QPair<QString, bool>> FontsOf(const QString& path)
     return out;
 }
 
-// The first page's characters as drawn, each with the font it is drawn in (mutool's trace).
-QList<QPair<QChar, QString>> DrawnCharacters(const QString& path)
+// A page's characters as drawn, each with the font it is drawn in (mutool's trace).
+QList<QPair<QChar, QString>> DrawnCharacters(const QString& path, int page)
 {
     QProcess trace;
-    trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), path, QStringLiteral("1")});
+    trace.start(QStringLiteral("mutool"), {QStringLiteral("trace"), path, QString::number(page + 1)});
     trace.waitForFinished(60000);
     QList<QPair<QChar, QString>> out;
     QString font;
@@ -177,6 +177,7 @@ private slots:
     void initTestCase();
     void missingGlyphTakesTheInstalledFamily_data();
     void missingGlyphTakesTheInstalledFamily();
+    void boldTakesThePagesBoldFont();
     void newTextIsEmbedded();
     void charactersNoFontHasAreRefused();
     void rightToLeftLinesAreNotEdited_data();
@@ -246,7 +247,7 @@ void EngineFontChainTest::missingGlyphTakesTheInstalledFamily()
                  qPrintable(font.first));
     }
     // The word is drawn in one font, of the family of the text around it.
-    const QList<QPair<QChar, QString>> drawn = DrawnCharacters(saved);
+    const QList<QPair<QChar, QString>> drawn = DrawnCharacters(saved, 0);
     QString chars;
     for (const auto& c : drawn)
         chars += c.first;
@@ -260,6 +261,39 @@ void EngineFontChainTest::missingGlyphTakesTheInstalledFamily()
     QString bare = font.mid(font.indexOf(QLatin1Char('+')) + 1);
     bare.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
     QVERIFY2(bare.startsWith(family), qPrintable(font));
+}
+
+void EngineFontChainTest::boldTakesThePagesBoldFont()
+{
+    // The page sets its prose in CMR10 and "Returns:" in CMB10 (and headings in CMBX12): a word of
+    // the prose made bold takes CMB10, of its family and design size.
+    const char* const manual = "/usr/share/doc/libtasn1-doc/libtasn1.pdf";
+    if (!QFile::exists(QLatin1String(manual)))
+        QSKIP("libtasn1-doc is not installed");
+    const int page = 10;
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(manual, ""), 0);
+    const QRectF word = FindWord(doc, page, QStringLiteral("return"));
+    QVERIFY(!word.isEmpty());
+    QVERIFY(doc.SetTextBlockFocus(page, At(word.center())));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(word.center())));
+    QVERIFY(doc.SetTextBlockBold(page, 1));
+    TextCaretRecord caret{};
+    doc.GetTextBlockCursor(page, &caret);
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QString saved = m_dir.filePath(QStringLiteral("bold.pdf"));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QList<QPair<QChar, QString>> drawn = DrawnCharacters(saved, page);
+    QString chars;
+    for (const auto& c : drawn)
+        chars += c.first;
+    const int at = chars.indexOf(QStringLiteral("return"));
+    QVERIFY2(at >= 0, qPrintable(chars.left(300)));
+    for (int i = at; i < at + 6; ++i)
+        QVERIFY2(drawn[i].second.endsWith(QLatin1String("+CMB10")),
+                 qPrintable(QStringLiteral("'%1' in %2").arg(QString(drawn[i].first), drawn[i].second)));
+    for (const auto& font : FontsOf(saved))
+        QVERIFY2(font.second, qPrintable(font.first + QStringLiteral(" is not embedded")));
 }
 
 void EngineFontChainTest::newTextIsEmbedded()

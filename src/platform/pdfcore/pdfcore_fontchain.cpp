@@ -191,6 +191,20 @@ bool EmbeddableFormat(FcPattern* font)
            !strcmp(reinterpret_cast<const char*>(format), "CFF");
 }
 
+// fontconfig's answer once per key (asked at a keystroke it costs milliseconds); ask runs under
+// fontconfig's lock.
+template <class Ask>
+std::string Remembered(std::map<std::string, std::string>& known, const std::string& key, Ask&& ask)
+{
+    std::lock_guard<std::mutex> guard(FontconfigLock());
+    auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    return known.emplace(key, ask()).first->second;
+}
+
+std::string ListFaceFile(const Face& face);
+
 // The installed file of the face's own family in its weight and slant (the upright, normal-width
 // member where the family has several); empty when that family is not installed.
 std::string InstalledFaceFile(const Face& face)
@@ -198,11 +212,13 @@ std::string InstalledFaceFile(const Face& face)
     if (face.family.empty())
         return std::string();
     static std::map<std::string, std::string> known;
-    const std::string key = face.family + (face.bold ? ":b" : ":") + (face.italic ? "i" : "");
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
+    return Remembered(known, face.family + (face.bold ? ":b" : ":") + (face.italic ? "i" : ""),
+                      [&] { return ListFaceFile(face); });
+}
+
+// InstalledFaceFile's question to fontconfig (under its lock).
+std::string ListFaceFile(const Face& face)
+{
     std::string file;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
@@ -234,7 +250,6 @@ std::string InstalledFaceFile(const Face& face)
     }
     FcObjectSetDestroy(fields);
     FcPatternDestroy(pattern);
-    known.emplace(key, file);
     return file;
 }
 
@@ -312,20 +327,23 @@ std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32strin
     return MatchFontFile(style.fontName, style.bold, style.italic, text);
 }
 
+std::string ListMetricFile(const char* familyName, const char* wanted);
+
 std::string MetricFontFile(const TextStyleRecord& style)
 {
     const MetricFamily& family = MetricFamilyOf(style.fontName);
     const char* wanted = family.styles[(style.bold ? 1 : 0) + (style.italic ? 2 : 0)];
-    // fontconfig's answer once per family and style: asked at a keystroke it costs milliseconds.
     static std::map<std::string, std::string> known;
-    const std::string key = std::string(family.family) + ':' + wanted;
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
+    return Remembered(known, std::string(family.family) + ':' + wanted,
+                      [&] { return ListMetricFile(family.family, wanted); });
+}
+
+// MetricFontFile's question to fontconfig (under its lock).
+std::string ListMetricFile(const char* familyName, const char* wanted)
+{
     std::string file;
     FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.family));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted));
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     // The OpenType file (the family also comes as Type 1 files, which MuPDF embeds in a composite
@@ -342,7 +360,6 @@ std::string MetricFontFile(const TextStyleRecord& style)
     }
     FcObjectSetDestroy(fields);
     FcPatternDestroy(pattern);
-    known.emplace(key, file);
     return file;
 }
 
@@ -445,6 +462,39 @@ ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std
     return ChooseFont(style, text);
 }
 
+// The embedded fonts among the objects that are of the style's face (not own), the ones of its
+// design size first (the digits a name ends in: CMB10 for CMR10, not CMBX12). Throws EngineError.
+std::vector<const PageFont*> SiblingsOf(fz_context* ctx, Document* doc, FontCache* cache,
+                                        const std::vector<int>& objects, const TextStyleRecord& style,
+                                        int own)
+{
+    const Face want = FaceOfStyle(style);
+    auto sizeOf = [](const char* name) {
+        name = WithoutSubsetPrefix(name);
+        size_t end = strlen(name), start = end;
+        while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9')
+            --start;
+        return std::string(name + start, end - start);
+    };
+    const std::string size = sizeOf(style.fontName);
+    std::vector<const PageFont*> same, other;
+    for (int object : objects) {
+        if (object == own)
+            continue;
+        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, cache);
+        if (!page || !page->desc->is_embedded)
+            continue;
+        fz_font* font = page->desc->font;
+        const char* name = fz_font_name(ctx, font);
+        if (!SameFace(FaceOfName(name, fz_font_is_bold(ctx, font) != 0, fz_font_is_italic(ctx, font) != 0),
+                      want))
+            continue;
+        (!size.empty() && sizeOf(name) == size ? same : other).push_back(page);
+    }
+    same.insert(same.end(), other.begin(), other.end());
+    return same;
+}
+
 ChosenFont FileChoice(const std::string& file)
 {
     ChosenFont chosen;
@@ -462,17 +512,7 @@ ChosenFont ChooseInChain(fz_context* ctx, const TextStyleRecord& style, const st
                          FontCache* cache, Document* doc, int own)
 {
     const Face want = FaceOfStyle(style);
-    for (int object : cache->pageObjects) {
-        if (object == own)
-            continue;
-        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, cache);
-        if (!page || !page->desc->is_embedded)
-            continue;
-        fz_font* font = page->desc->font;
-        if (!SameFace(FaceOfName(fz_font_name(ctx, font), fz_font_is_bold(ctx, font) != 0,
-                                 fz_font_is_italic(ctx, font) != 0),
-                      want))
-            continue;
+    for (const PageFont* page : SiblingsOf(ctx, doc, cache, cache->pageObjects, style, own)) {
         bool all = true;
         for (char32_t c : text)
             all = all && (c == U'\n' || c == U' ' || page->Find(c));
@@ -925,9 +965,6 @@ bool NamesItalic(const char* name)
 int PageSiblingFont(fz_context* ctx, Document* doc, const std::vector<pdf_obj*>& resources,
                     const TextStyleRecord& want, FontCache* cache)
 {
-    const std::string family = FamilyOf(want.fontName);
-    if (family.empty())
-        return 0;
     std::vector<int> objects;
     Mu(ctx, [&] {
         for (pdf_obj* res : resources) {
@@ -939,19 +976,8 @@ int PageSiblingFont(fz_context* ctx, Document* doc, const std::vector<pdf_obj*>&
             }
         }
     });
-    for (int object : objects) {
-        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, cache);
-        if (!page || !page->desc->is_embedded)
-            continue;
-        char name[64];
-        fz_strlcpy(name, WithoutSubsetPrefix(fz_font_name(ctx, page->desc->font)), sizeof name);
-        const bool bold = NamesBold(name) || fz_font_is_bold(ctx, page->desc->font);
-        const bool italic = NamesItalic(name) || fz_font_is_italic(ctx, page->desc->font);
-        if (!strcasecmp(FamilyOf(name).c_str(), family.c_str()) && bold == (want.bold != 0) &&
-            italic == (want.italic != 0))
-            return object;
-    }
-    return 0;
+    const std::vector<const PageFont*> siblings = SiblingsOf(ctx, doc, cache, objects, want, 0);
+    return siblings.empty() ? 0 : siblings.front()->object;
 }
 
 } // namespace pdfcore

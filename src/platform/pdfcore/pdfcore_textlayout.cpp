@@ -132,7 +132,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     }
     for (size_t i = 0; i < n; ++i) {
         const TextStyleRecord& s = cs.styles[styleAt(i)];
-        if (pinned && std::isfinite(pins->chars[i].advance))
+        // (a letter of the page written in another font, the one its word moved to, takes that
+        // font's advance: the page's would set its glyphs apart or over each other)
+        if (pinned && std::isfinite(pins->chars[i].advance) &&
+            (fonts.fontOf.empty() || fontIndex[i] == styleAt(i)))
             advance[i] = pins->chars[i].advance;
         else if (text[i] == U' ' && !fontSpace[i] && std::isfinite(pageSpace))
             advance[i] = pageSpace;
