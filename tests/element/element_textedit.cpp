@@ -31,10 +31,9 @@ const QPointF kFirstStart(72.3, 138); // before the F of "First block text"
 const QPointF kFirstWord(115, 138);   // inside "block"
 const QPointF kSecondWord(90, 438);   // inside "Second"
 
-bool WriteTwoBlocks(const QString& path)
+// An A4 page drawn by the content in Helvetica (/F1).
+bool WriteHelveticaA4(const QString& path, const QByteArray& content)
 {
-    const QByteArray content = "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
-                               "BT /F1 14 Tf 72 400 Td (Second words here) Tj ET\n";
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>"
             << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
@@ -42,6 +41,40 @@ bool WriteTwoBlocks(const QString& path)
                "/F1 5 0 R >> >> >>"
             << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
             << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+bool WriteTwoBlocks(const QString& path)
+{
+    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                                  "BT /F1 14 Tf 72 400 Td (Second words here) Tj ET\n");
+}
+
+// A line of Helvetica 14 with small print close under it (a block of its own): a line the first
+// block gains lands on the small print.
+bool WriteCrowdedBlocks(const QString& path)
+{
+    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                                  "BT /F1 8 Tf 72 682 Td (Small print set close under it) Tj ET\n");
+}
+
+// A line drawn by a form object of the page: "Form text" at (72, 700).
+bool WriteFormText(const QString& path)
+{
+    const QByteArray content = "q 1 0 0 1 72 700 cm /Fm1 Do Q\n";
+    const QByteArray form = "BT /F1 14 Tf 0 0 Td (Form text) Tj ET";
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+        << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /XObject << "
+           "/Fm1 6 0 R >> >> >>"
+        << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /XObject /Subtype /Form /BBox [0 -10 200 30] /Resources << /Font << /F1 5 0 R >> >> "
+           "/Length " +
+               QByteArray::number(form.size()) + " >>\nstream\n" + form + "\nendstream";
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -197,6 +230,28 @@ private slots:
         QVERIFY(item->cursorLine().p1().x() > Scene(kFirstStart).x() || signal == QLatin1String("return"));
     }
 
+    // A character no installed font has (one of a private-use plane) is left out of the typing and
+    // named to the user; the letters typed with it are typed, and typing that needs no refusal says
+    // nothing.
+    void refusedCharactersAreNamed()
+    {
+        Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
+        QVERIFY(item);
+        QSignalSpy refused(&m_view->Elements(), &ElementModule::SignalTextEditRefused);
+        const QString none = Ucs4(U'\U000F0123');
+        emit item->onAddText(QStringLiteral("ab") + none);
+        QCOMPARE(refused.count(), 1);
+        QVERIFY2(refused.first().first().toString().contains(none),
+                 qPrintable(refused.first().first().toString()));
+        emit item->onAddText(none);
+        QCOMPARE(refused.count(), 2);
+        emit item->onAddText(QStringLiteral("c"));
+        QCOMPARE(refused.count(), 2);
+        QStringList shown = PageLines(m_view->Document());
+        shown.removeAll(QStringLiteral("Secondwordshere"));
+        QCOMPARE(shown, QStringList{QStringLiteral("abcFirstblocktext")});
+    }
+
     void deleting_data()
     {
         QTest::addColumn<bool>("hasSelection");
@@ -252,7 +307,8 @@ private slots:
         QTest::newRow("Left") << QVector<int>{Qt::Key_Left} << QStringList{first, "deltaeXpsilon", last};
         QTest::newRow("Right") << QVector<int>{Qt::Key_Right} << QStringList{first, "deltaepsXilon", last};
         // (the first line is the block's widest: code, a letter more makes it longer, not two lines)
-        QTest::newRow("Up") << QVector<int>{Qt::Key_Up} << QStringList{"alphabeXtagamma", "deltaepsilon", last};
+        QTest::newRow("Up") << QVector<int>{Qt::Key_Up}
+                            << QStringList{"alphabeXtagamma", "deltaepsilon", last};
         QTest::newRow("Down") << QVector<int>{Qt::Key_Down}
                               << QStringList{first, "deltaepsilon", "zetaetaXtheta"};
         QTest::newRow("Up, Down") << QVector<int>{Qt::Key_Up, Qt::Key_Down}
@@ -421,6 +477,74 @@ private slots:
         const QString shown = PageLines(m_view->Document()).join(QLatin1Char('|'));
         QVERIFY2(shown.contains(QStringLiteral("qlock")), qPrintable(shown));
         QCOMPARE(size->currentText(), QStringLiteral("36"));
+    }
+
+    // Text that grows onto other content of the page is shown as doing so: the frame marks what it
+    // covers and one notice says so; taking the growth back clears the mark.
+    void growthOntoOtherContentIsShown()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("crowded.pdf"));
+        QVERIFY(WriteCrowdedBlocks(path));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        m_view->Click(m_view->PageToViewport(kFirstWord));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
+        emit item->onAddText(QStringLiteral("x"));
+        QCOMPARE(notices.count(), 0);
+        QVERIFY(item->overflowArea().isEmpty());
+        // The line broken before "block": its second half lands on the small print.
+        emit item->onAddReturnChar();
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!notices.first().at(2).toString().isEmpty());
+        const QRectF covered = item->overflowArea();
+        QVERIFY(!covered.isEmpty());
+        const QPointF print =
+            m_view->PageToScene(QRectF(QPointF(100, 842 - 682 - 2), QSizeF(1, 1))).boundingRect().center();
+        QVERIFY2(covered.contains(print),
+                 qPrintable(QStringLiteral("(%1, %2) not in the mark").arg(print.x()).arg(print.y())));
+        emit item->onAddText(QStringLiteral("y")); // still covering: no second notice
+        QCOMPARE(notices.count(), 1);
+        emit item->onPressBackspace(false, true);
+        emit item->onPressBackspace(false, true);
+        QVERIFY(item->overflowArea().isEmpty());
+    }
+
+    // What a key or a click cannot do in a block is said, not passed over in silence.
+    void refusalsAreNoticed_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Backspace at the block's start") << false << QStringLiteral("backspace");
+        QTest::newRow("Delete at the block's end") << false << QStringLiteral("delete");
+        QTest::newRow("Delete inside the text") << false << QStringLiteral("delete inside");
+        QTest::newRow("text drawn by a form object") << true << QString();
+    }
+    void refusalsAreNoticed()
+    {
+        QFETCH(bool, form);
+        QFETCH(QString, key);
+        const QString path = m_dir.filePath(QStringLiteral("refusal%1.pdf").arg(++m_files));
+        QVERIFY(form ? WriteFormText(path) : WriteTwoBlocks(path));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
+        m_view->Click(m_view->PageToViewport(form ? QPointF(90, 138) : kFirstStart));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        if (key == QLatin1String("backspace")) {
+            emit item->onPressBackspace(false, true);
+        } else if (key == QLatin1String("delete")) {
+            emit item->onPressDirection(Qt::Key_End);
+            emit item->onPressBackspace(false, false);
+        } else if (!key.isEmpty()) {
+            emit item->onPressBackspace(false, false); // takes the "F": nothing to say
+            QCOMPARE(notices.count(), 0);
+            return;
+        }
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!notices.first().at(2).toString().isEmpty());
     }
 
     void pressInAnotherBlockSelectsIt()

@@ -151,8 +151,9 @@ bool WriteMixedStylesDocument(const QString& path)
 // U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), or (no text mapping) to their codes.
 bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
 {
-    const QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
-                           "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    const QByteArray row =
+        "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
+        "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
     const QByteArray red = "750 0 d0 1 0 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray toUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
@@ -161,15 +162,16 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
                                  QByteArray(mapping == "same" ? "2691" : "2690") +
                                  "> endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
     QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
-            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
-            << Stream(row) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
-            << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
-               "/CharProcs << /flagred 7 0 R /flaggreen 8 0 R >> /Encoding << /Type /Encoding /Differences "
-               "[65 /flagred /flaggreen] >> /FirstChar 65 /LastChar 66 /Widths [750 750] /Resources << >>" +
-                   QByteArray(mapping.isEmpty() ? "" : " /ToUnicode 9 0 R") + " >>"
-            << Stream(red) << Stream(green) << Stream(toUnicode);
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
+        << Stream(row) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
+           "/CharProcs << /flagred 7 0 R /flaggreen 8 0 R >> /Encoding << /Type /Encoding /Differences "
+           "[65 /flagred /flaggreen] >> /FirstChar 65 /LastChar 66 /Widths [750 750] /Resources << >>" +
+               QByteArray(mapping.isEmpty() ? "" : " /ToUnicode 9 0 R") + " >>"
+        << Stream(red) << Stream(green) << Stream(toUnicode);
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -372,24 +374,47 @@ bool WriteKindsDocument(const QString& path, const QByteArray& content)
 
 // Lines of lower-case words in Helvetica 10 (/F1), each but the last stretched by its word spacing
 // to the width, from (x, y) down, pitch apart: a justified paragraph as a typesetter draws it.
-QByteArray JustifiedParagraph(const QStringList& lines, double x, double y, double width, double pitch)
+// The word spacing that stretches a line of lower-case words in Helvetica 10 to the width (0 for
+// the last line of a paragraph).
+double JustifyingSpacing(const QString& line, double width, bool last)
 {
     static const int letters[26] = {556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,
                                     556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500};
+    double natural = 0;
+    int spaces = 0;
+    for (QChar c : line) {
+        const char l = c.toLatin1();
+        natural += (l >= 'a' && l <= 'z' ? letters[l - 'a'] : 278) / 100.0;
+        spaces += l == ' ' ? 1 : 0;
+    }
+    return !last && spaces > 0 ? (width - natural) / spaces : 0;
+}
+
+QByteArray JustifiedParagraph(const QStringList& lines, double x, double y, double width, double pitch)
+{
     QByteArray out = "BT /F1 10 Tf " + QByteArray::number(x) + ' ' + QByteArray::number(y) + " Td\n";
     for (int i = 0; i < lines.size(); ++i) {
-        double natural = 0;
-        int spaces = 0;
-        for (QChar c : lines[i]) {
-            const char l = c.toLatin1();
-            natural += (l >= 'a' && l <= 'z' ? letters[l - 'a'] : 278) / 100.0;
-            spaces += l == ' ' ? 1 : 0;
-        }
-        const double tw = i + 1 < lines.size() && spaces > 0 ? (width - natural) / spaces : 0;
+        const double tw = JustifyingSpacing(lines[i], width, i + 1 == lines.size());
         out += QByteArray::number(tw, 'f', 4) + " Tw (" + lines[i].toLatin1() + ") Tj 0 " +
                QByteArray::number(-pitch) + " Td\n";
     }
     return out + "ET\n";
+}
+
+// The same paragraph as an office suite draws it with a ground behind each line: a white
+// rectangle as high as the line's pitch, filled just before the line's own text object.
+QByteArray GroundedParagraph(const QStringList& lines, double x, double y, double width, double pitch)
+{
+    QByteArray out;
+    for (int i = 0; i < lines.size(); ++i) {
+        const double base = y - i * pitch;
+        const double tw = JustifyingSpacing(lines[i], width, i + 1 == lines.size());
+        out += "q 1 1 1 rg " + QByteArray::number(x) + ' ' + QByteArray::number(base - 0.25 * pitch) + ' ' +
+               QByteArray::number(width) + ' ' + QByteArray::number(pitch) + " re f Q\n";
+        out += "BT /F1 10 Tf 1 0 0 1 " + QByteArray::number(x) + ' ' + QByteArray::number(base) + " Tm " +
+               QByteArray::number(tw, 'f', 4) + " Tw (" + lines[i].toLatin1() + ") Tj ET\n";
+    }
+    return out;
 }
 
 // A page of a score as an engraver writes it: labels in Times-Roman 11.6 (/F1) and symbols in a
@@ -681,6 +706,14 @@ private slots:
     void rewrittenLineKeepsItsTurn_data();
     void rewrittenLineKeepsItsTurn();
     void lineLeavingItsClipIsDrawnWhole();
+    void reflowedLinesStayOverTheirGrounds();
+    void wordSelectionKeepsToItsRun();
+    void savedParagraphIsOneBlock_data();
+    void savedParagraphIsOneBlock();
+    void clickBesideALineStaysInItsBlock_data();
+    void clickBesideALineStaysInItsBlock();
+    void growthOntoOtherContentIsReported_data();
+    void growthOntoOtherContentIsReported();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -1575,7 +1608,8 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
         const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
         QCOMPARE(lines.size(), 1); // the row is one line
         PDFCORE_RECT before{}, during{};
-        QVERIFY(EditBlock(doc, 0, lines, QStringLiteral("first"), QStringLiteral("1st"), 0, &before, &during));
+        QVERIFY(
+            EditBlock(doc, 0, lines, QStringLiteral("first"), QStringLiteral("1st"), 0, &before, &during));
         QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
     }
     auto flags = [](const QVector<TracedGlyph>& glyphs) {
@@ -1600,7 +1634,8 @@ void EngineTextEditsTest::glyphsNoSubstituteDrawsStay()
     QVERIFY(GlyphsNotIn(was.mid(0, 2), now).isEmpty());
     const QStringList text = TextLines(saved, 1);
     QCOMPARE(text.size(), 1);
-    QVERIFY2(text[0].contains(QLatin1String("1st cell and")) && text[0].contains(QLatin1String("second cell")),
+    QVERIFY2(text[0].contains(QLatin1String("1st cell and")) &&
+                 text[0].contains(QLatin1String("second cell")),
              qPrintable(text[0]));
 }
 
@@ -1611,10 +1646,11 @@ void EngineTextEditsTest::listItemFlowsAtItsIndent()
 {
     const QString path = m_dir.filePath(QStringLiteral("list.pdf"));
     // One text object, as a typesetter writes a list: the page's text reads it as one block.
-    QVERIFY(WriteHelveticaPage(path, "BT /F1 10 Tf 72 700 Td (\\225) Tj 10 0 Td (Items of a list are set with a "
-                                     "hanging) Tj 0 -12 Td (indent, so that every line of them starts) Tj 0 -12 Td "
-                                     "(after the mark of the item.) Tj -10 -12 Td (\\225) Tj 10 0 Td (Second item "
-                                     "of the list.) Tj ET\n"));
+    QVERIFY(WriteHelveticaPage(path,
+                               "BT /F1 10 Tf 72 700 Td (\\225) Tj 10 0 Td (Items of a list are set with a "
+                               "hanging) Tj 0 -12 Td (indent, so that every line of them starts) Tj 0 -12 Td "
+                               "(after the mark of the item.) Tj -10 -12 Td (\\225) Tj 10 0 Td (Second item "
+                               "of the list.) Tj ET\n"));
     PdfDocument doc(true);
     QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
     const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
@@ -1622,13 +1658,15 @@ void EngineTextEditsTest::listItemFlowsAtItsIndent()
     QVERIFY(FindWord(lines, QStringLiteral("Second"), &line, &first));
     const QVector<Glyph> nextItem = lines[line];
     PDFCORE_RECT was{}, grown{};
-    QVERIFY(EditBlock(doc, 0, lines, QStringLiteral("hanging"), QStringLiteral(" too long"), 0, &was, &grown));
+    QVERIFY(
+        EditBlock(doc, 0, lines, QStringLiteral("hanging"), QStringLiteral(" too long"), 0, &was, &grown));
     const QString missing = MissingGlyph(nextItem, Glyphs(doc, 0), 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     // Top to bottom: the rewritten lines are drawn after the rest of the page.
     QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
-    std::sort(after.begin(), after.end(),
-              [](const QVector<Glyph>& a, const QVector<Glyph>& b) { return a[0].box.top() < b[0].box.top(); });
+    std::sort(after.begin(), after.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return a[0].box.top() < b[0].box.top();
+    });
     QStringList text;
     for (const QVector<Glyph>& l : after) {
         QString row;
@@ -1638,9 +1676,10 @@ void EngineTextEditsTest::listItemFlowsAtItsIndent()
         if (!row.startsWith(QChar(0x2022)))
             QVERIFY2(std::abs(l[0].box.left() - 82) < 0.5, qPrintable(row));
     }
-    QCOMPARE(text.join(QLatin1Char(' ')), QString::fromUtf8("\u2022 Items of a list are set with a hanging too long indent, "
-                                                              "so that every line of them starts after the mark of "
-                                                              "the item. \u2022 Second item of the list."));
+    QCOMPARE(text.join(QLatin1Char(' ')),
+             QString::fromUtf8("\u2022 Items of a list are set with a hanging too long indent, "
+                               "so that every line of them starts after the mark of "
+                               "the item. \u2022 Second item of the list."));
     QCOMPARE(text.size(), 4);
 }
 
@@ -1679,7 +1718,8 @@ void EngineTextEditsTest::proseOverCodeStaysApart()
             if (std::abs(g.box.center().y() - edited) > 2 && !g.text.trimmed().isEmpty())
                 others << g;
         PDFCORE_RECT was{}, during{};
-        QVERIFY(EditBlock(doc, page, lines, QStringLiteral("produce"), QStringLiteral(" abcde"), 0, &was, &during));
+        QVERIFY(EditBlock(doc, page, lines, QStringLiteral("produce"), QStringLiteral(" abcde"), 0, &was,
+                          &during));
         const QString missing = MissingGlyph(others, Glyphs(doc, page), 0.05);
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
@@ -1701,8 +1741,9 @@ void EngineTextEditsTest::faceTakesThePagesOwnFont_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("font"); // the font that draws the word after
     // The page embeds CenturySchL-Bold beside the word's CenturySchL-Roma.
-    QTest::newRow("bold of the page's family") << QStringLiteral("albeit") << true
-                                               << QStringLiteral("CenturySchL") << QStringLiteral("CenturySchL-Bold");
+    QTest::newRow("bold of the page's family")
+        << QStringLiteral("albeit") << true << QStringLiteral("CenturySchL")
+        << QStringLiteral("CenturySchL-Bold");
     // The page embeds no italic of NimbusMonL: URW's Nimbus Mono PS Italic has its metrics.
     QTest::newRow("italic the page lacks") << QStringLiteral("stdio") << false << QStringLiteral("NimbusMonL")
                                            << QStringLiteral("NimbusMonoPS-Italic");
@@ -1972,9 +2013,10 @@ void EngineTextEditsTest::overflowKeepsTheLinesAround_data()
     // fits the first piece pushes the second along, and the short last line takes what the line
     // gives up.
     QTest::newRow("justified line split after a sentence")
-        << QByteArray("BT /F1 10 Tf 72 700 Td (Although simple, this rule of thumb is often used.) Tj 225.1 0 Td "
-                      "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
-                      "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td (Although simple, this rule of thumb is often used.) Tj 225.1 0 Td "
+               "(For example, the author states \\(in) Tj -225.1 -12 Td (a short line.) Tj ET\n"
+               "BT /F1 10 Tf 72 664 Td (Next paragraph.) Tj ET\n")
         << QStringLiteral("often") << QStringLiteral(" indeed") << QStringLiteral("Next") << true;
     // Justified paragraphs a quarter of a line apart, without indents, the first one's last line
     // nearly full: they stay two paragraphs, and the words an overflow pushes along narrow the
@@ -2356,8 +2398,9 @@ void EngineTextEditsTest::overflowReadsInOrder()
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
     QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
     // Read row by row: the page's text may read the pieces of one row as columns.
-    const QStringList expected = WithTyped(WordsInOrder(original, page + 1, true),
-                                           nearLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).constLast(), typed);
+    const QStringList expected =
+        WithTyped(WordsInOrder(original, page + 1, true),
+                  nearLine.split(QLatin1Char(' '), Qt::SkipEmptyParts).constLast(), typed);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(WordsInOrder(saved, page + 1, true), expected);
 }
@@ -2921,6 +2964,270 @@ void EngineTextEditsTest::lineLeavingItsClipIsDrawnWhole()
     int kept = -1;
     QVERIFY(FindWord(after, QStringLiteral("Clipped"), &kept, &at));
     QVERIFY(!DarkPixelIn(edited, WordBox(after[kept], at, 7)).isEmpty());
+}
+
+// A paragraph whose lines each have a ground of their own, filled just before them, re-set by
+// typing at its start: every line it then has shows, on the page and in the saved file as poppler
+// draws it. (The later lines' grounds did not cover the text the new lines replace, so none of
+// them may cover the new lines.)
+void EngineTextEditsTest::reflowedLinesStayOverTheirGrounds()
+{
+    const QString source = m_dir.filePath(QStringLiteral("grounds.pdf"));
+    const QString saved = m_dir.filePath(QStringLiteral("grounds-saved.pdf"));
+    const QStringList lines{QStringLiteral("each line of this paragraph stands on a white"),
+                            QStringLiteral("ground of its own that an office suite fills"),
+                            QStringLiteral("right before the text of the line is drawn"),
+                            QStringLiteral("so that a later ground would cover any line"),
+                            QStringLiteral("drawn before it in the order of the page and"),
+                            QStringLiteral("typing a word at the start moves every word"),
+                            QStringLiteral("to the next line.")};
+    QVERIFY(WriteHelveticaPage(source, GroundedParagraph(lines, 72, 700, 220, 12)));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("each"), &line, &first));
+    QVERIFY(TypeAt(doc, 0, WordBox(before[line], first, 4).center(), QStringLiteral("Indeed, "), true));
+
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, 0);
+    QVERIFY(after.size() >= lines.size());
+    QVERIFY(FindWord(after, QStringLiteral("Indeed, each"), &line, &first));
+    const QImage edited = Render(doc, 0);
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QImage poppler = ToolRender(QStringLiteral("pdftoppm"), saved, saved + QStringLiteral("-poppler"));
+    QVERIFY(!poppler.isNull());
+    for (int l = 0; l < after.size(); ++l) {
+        QRectF box;
+        for (const Glyph& g : after[l])
+            box |= g.box;
+        for (const QImage* render : {&edited, &poppler})
+            QVERIFY2(
+                !DarkPixelIn(*render, box).isEmpty(),
+                qPrintable(QStringLiteral("line %1 (%2) is hidden%3")
+                               .arg(l)
+                               .arg(Letters(after, l, l))
+                               .arg(render == &poppler ? QStringLiteral(" in the saved file") : QString())));
+    }
+}
+
+// A double click on a word of a score's text takes that word's letters alone: the dynamic set right
+// after it in the music font, and the notes drawn on its row, are not part of it, and typing over
+// the word keeps them.
+void EngineTextEditsTest::wordSelectionKeepsToItsRun()
+{
+    if (!QFile::exists(QLatin1String(kNotation)))
+        QSKIP("lilypond-doc-pdf is not installed");
+    const int page = 164; // "molto f" under a staff
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(kNotation, ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("moltof"), &line, &first));
+    const Glyph dynamic = before[line][first + 5];
+    auto symbols = [](const QVector<QVector<Glyph>>& lines) {
+        int count = 0;
+        for (const QVector<Glyph>& l : lines)
+            for (const Glyph& g : l)
+                count += g.text == QString(QChar(0xFFFD)) ? 1 : 0;
+        return count;
+    };
+    const int notes = symbols(before);
+    QVERIFY(notes > 0);
+
+    const QPointF at = WordBox(before[line], first, 5).center();
+    QVERIFY(doc.SetTextBlockFocus(page, At(at)));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(at)));
+    QCOMPARE(doc.GetTextBlockSelectionLineCount(page), 1);
+    const std::vector<int32_t> selected = doc.GetTextBlockSelectionLineUnicode(page, 0);
+    QString word;
+    for (int32_t c : selected)
+        word += QChar(c);
+    QCOMPARE(word, QStringLiteral("molto"));
+    const std::vector<int32_t> codes{'p', 'o', 'c', 'o'};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
+    QVERIFY(FindWord(after, QStringLiteral("poco"), &line, &first));
+    QCOMPARE(symbols(after), notes);
+    bool kept = false;
+    for (const QVector<Glyph>& l : after)
+        for (const Glyph& g : l)
+            kept = kept || (g.text == dynamic.text && std::abs(g.box.top() - dynamic.box.top()) < 0.5 &&
+                            g.box.left() > WordBox(after[line], first, 4).right() - 0.5);
+    QVERIFY2(kept, "the dynamic after the word is gone");
+}
+
+void EngineTextEditsTest::savedParagraphIsOneBlock_data()
+{
+    QTest::addColumn<QString>("source"); // empty: a page made here
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after"); // the word typed after
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("words"); // words of the paragraph's first, edited and last lines
+    QTest::newRow("book paragraph") << QString::fromLatin1(kBook) << 99 << QStringLiteral("nested")
+                                    << QStringLiteral(" inner")
+                                    << QStringList{QStringLiteral("Following"), QStringLiteral("inner"),
+                                                   QStringLiteral("omitted")};
+    // Two paragraphs and a rule after them: a line written anew is drawn after the second one.
+    QTest::newRow("paragraph before another")
+        << QString() << 0 << QStringLiteral("second") << QStringLiteral(" longer")
+        << QStringList{QStringLiteral("first"), QStringLiteral("longer"), QStringLiteral("closing")};
+}
+
+// After an edit and a save, the file read again gives the edited paragraph as one block: its
+// rewritten lines are read into it, wherever the content draws them.
+void EngineTextEditsTest::savedParagraphIsOneBlock()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, words);
+    if (source.isEmpty()) {
+        source = m_dir.filePath(QStringLiteral("two-paragraphs.pdf"));
+        const QStringList first{QStringLiteral("the first line of the paragraph that an edit"),
+                                QStringLiteral("makes longer in its second line so that the"),
+                                QStringLiteral("lines after it are set again and the words"),
+                                QStringLiteral("flow down to the closing line.")};
+        const QStringList next{QStringLiteral("another paragraph follows it further down"),
+                               QStringLiteral("and stays as it is.")};
+        QVERIFY(WriteHelveticaPage(source, JustifiedParagraph(first, 72, 700, 220, 12) +
+                                               JustifiedParagraph(next, 72, 640, 220, 12) +
+                                               "0 0 0 RG 72 600 m 300 600 l S\n"));
+    } else if (!QFile::exists(source)) {
+        QSKIP("c++-annotations-pdf is not installed");
+    }
+    const QString saved = m_dir.filePath(
+        QStringLiteral("one-block-%1.pdf")
+            .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(before, after, &line, &first));
+        const QRectF word = WordBox(before[line], first, after.size());
+        QVERIFY(TypeAt(doc, page, QPointF(word.right() - 0.5, word.center().y()), typed));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(saved.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    QList<int> blocks;
+    for (const QString& word : words) {
+        int line = -1, first = -1;
+        QVERIFY2(FindWord(lines, word, &line, &first), qPrintable(word));
+        QVERIFY(doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())));
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(page, &caret));
+        QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+        blocks << caret.blockIndex;
+    }
+    QCOMPARE(blocks, QList<int>({blocks[0], blocks[0], blocks[0]}));
+}
+
+void EngineTextEditsTest::clickBesideALineStaysInItsBlock_data()
+{
+    QTest::addColumn<QPointF>("offset"); // from the right end of the line's last letter, mid-line
+    QTest::addColumn<bool>("inBlock");
+    QTest::newRow("just right of the last letter") << QPointF(3, 0) << true;
+    QTest::newRow("just above the end") << QPointF(1, -7) << true;
+    QTest::newRow("far right") << QPointF(60, 0) << false;
+}
+
+// A click just beside a block's text is the block's: typing then goes on at the line's end. A click
+// far from it is nobody's.
+void EngineTextEditsTest::clickBesideALineStaysInItsBlock()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(bool, inBlock);
+    const QString source = m_dir.filePath(QStringLiteral("beside.pdf"));
+    QVERIFY(WriteHelveticaPage(source, "BT /F1 12 Tf 72 700 Td (A short line) Tj ET\n"
+                                       "BT /F1 12 Tf 72 600 Td (Another block far below) Tj ET\n"));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, 0);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, QStringLiteral("line"), &line, &first));
+    const QRectF word = WordBox(before[line], first, 4);
+    const QPointF at = QPointF(word.right(), word.center().y()) + offset;
+    QCOMPARE(doc.SetTextBlockFocus(0, At(at)), inBlock);
+    if (!inBlock)
+        return;
+    const std::vector<int32_t> codes{'!'};
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), 1));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+    QVERIFY(FindWord(GlyphLines(doc, 0), QStringLiteral("A short line!"), &line, &first));
+}
+
+void EngineTextEditsTest::growthOntoOtherContentIsReported_data()
+{
+    QTest::addColumn<QString>("source"); // empty: a page made here
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("covers");
+    // The paragraph gains a line where the next paragraph stands.
+    // The block gains a line where small print stands close under it.
+    QTest::newRow("a line onto small print")
+        << QStringLiteral("crowded") << 0 << QStringLiteral("end.")
+        << QStringLiteral(
+               " And some more words, then more of them again, so many that they take a new line here.")
+        << true;
+    QTest::newRow("book: a word that fits the line")
+        << QString::fromLatin1(kBook) << 60 << QStringLiteral("functions.") << QStringLiteral(" Yes.")
+        << false;
+    // A line that fits into the gap before the next block takes it and covers nothing.
+    QTest::newRow("a line into the gap below")
+        << QString() << 0 << QStringLiteral("end.")
+        << QStringLiteral(
+               " And some more words, then more of them again, so many that they take a new line here.")
+        << false;
+}
+
+// Growth is reported where it lands on other content of the page, and only there.
+void EngineTextEditsTest::growthOntoOtherContentIsReported()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    QFETCH(QString, typed);
+    QFETCH(bool, covers);
+    if (source.isEmpty() || source == QLatin1String("crowded")) {
+        const QByteArray below = source.isEmpty()
+                                     ? "BT /F1 10 Tf 72 640 Td (The next paragraph far below.) Tj ET\n"
+                                     : "BT /F1 6 Tf 72 690 Td (Small print set close under it) Tj ET\n";
+        source = m_dir.filePath(source.isEmpty() ? QStringLiteral("gap.pdf") : QStringLiteral("crowded.pdf"));
+        QVERIFY(WriteHelveticaPage(source,
+                                   "BT /F1 10 Tf 72 700 Td (A paragraph with a wide gap under its end.) Tj "
+                                   "ET\n" +
+                                       below));
+    } else if (!QFile::exists(source)) {
+        QSKIP("c++-annotations-pdf is not installed");
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, after, &line, &first));
+    const QRectF word = WordBox(before[line], first, after.size());
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(word.right() - 0.3, word.center().y()))));
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    PDFCORE_RECT covered{};
+    QCOMPARE(doc.GetTextBlockOverflow(page, &covered), covers);
+    if (covers)
+        QVERIFY(covered.top > word.bottom());
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -191,6 +191,10 @@ void CPdfWidget::ConnectElements()
     connect(elements, &ElementModule::SignalPopupImageToolbar, this, &CPdfWidget::SlotPopupImageToolbar);
     connect(elements, &ElementModule::SignalHideTypewriterProperty, this,
             &CPdfWidget::SlotHideTypewriterProperty);
+    connect(elements, &ElementModule::SignalTextNotice, this,
+            [this](int nPageNo, const QRectF& pageRect, const QString& text) {
+                ShowNoteUnder(PageRectToViewport(nPageNo, pageRect), text, QStringLiteral("text_notice"));
+            });
     connect(elements, &ElementModule::SignalElementSelected, this,
             [this] { emit SignalUpdateProperty(false); });
     connect(elements, &ElementModule::SignalPopupTypewriterProperty, this,

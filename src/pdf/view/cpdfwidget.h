@@ -379,6 +379,8 @@ private:
     void PaintFormFields(QPainter& painter, int pageNo);
     // A short note under the focused field (why it takes no input).
     void ShowFieldRefusal(const QString& text);
+    // A short note under an area of the view (logical pixels); name: the label's object name.
+    void ShowNoteUnder(const QRectF& area, const QString& text, const QString& name);
     QRectF FieldViewportRect(int pageNo, const PDFCORE_FIELD_INFO& info) const;
     // The view's logical pixels per point on the page.
     qreal ViewportScale(int pageNo) const;

@@ -271,11 +271,15 @@ void CPdfWidget::FocusNextField(bool forward)
 
 void CPdfWidget::ShowFieldRefusal(const QString& text)
 {
-    // A note of its own under the field, not a tool tip: the click or key that asked must not
+    ShowNoteUnder(FieldViewportRect(m_fieldPage, m_field), text, QStringLiteral("field_refusal"));
+}
+
+void CPdfWidget::ShowNoteUnder(const QRectF& area, const QString& text, const QString& name)
+{
+    // A note of its own under the area, not a tool tip: the click or key that asked must not
     // take it away at once.
     if (!m_fieldRefusal) {
         m_fieldRefusal = new QLabel(viewport());
-        m_fieldRefusal->setObjectName(QStringLiteral("field_refusal"));
         m_fieldRefusal->setStyleSheet(
             QStringLiteral("background: #fff8d0; color: black; border: 1px solid #b09030;"
                            "padding: 2px 6px;"));
@@ -283,14 +287,14 @@ void CPdfWidget::ShowFieldRefusal(const QString& text)
         m_refusalTimer->setSingleShot(true);
         connect(m_refusalTimer, &QTimer::timeout, m_fieldRefusal, &QWidget::hide);
     }
+    m_fieldRefusal->setObjectName(name);
     m_fieldRefusal->setText(text);
     m_fieldRefusal->adjustSize();
-    const QRectF field = FieldViewportRect(m_fieldPage, m_field);
     m_fieldRefusal->move(
-        ClampInto(field.bottomLeft().toPoint() + QPoint(0, 2), m_fieldRefusal->size(), viewport()->rect()));
+        ClampInto(area.bottomLeft().toPoint() + QPoint(0, 2), m_fieldRefusal->size(), viewport()->rect()));
     m_fieldRefusal->show();
     m_fieldRefusal->raise();
-    m_refusalTimer->start(2500);
+    m_refusalTimer->start(name == QLatin1String("text_notice") ? 6000 : 2500);
 }
 
 bool CPdfWidget::HandleFieldKey(QKeyEvent* event)

@@ -75,6 +75,14 @@ void GraphicsTextEditItem::updateCursorSelection(const std::vector<QRectF>& rect
     update();
 }
 
+void GraphicsTextEditItem::setOverflowArea(const QRectF& area)
+{
+    if (area == m_overflow)
+        return;
+    m_overflow = area;
+    update();
+}
+
 void GraphicsTextEditItem::clearCursorSelection()
 {
     m_selection.clear();
@@ -277,6 +285,11 @@ void GraphicsTextEditItem::paintDecoration(ItemDecorator& decorator) const
 {
     decorator.fillRects(QVector<QRectF>(m_selection.begin(), m_selection.end()));
     decorator.drawFrame(QPolygonF(rect()), true, !isItemEditable());
+    if (!m_overflow.isEmpty()) {
+        // What the text covers now, in red over the page, so that the user can shorten or undo.
+        decorator.fillArea(QPolygonF(m_overflow), QColor(220, 30, 30, 90));
+        decorator.drawFrame(QPolygonF(m_overflow), true, true);
+    }
     if (isItemEditable())
         decorator.drawHandles(handlePoints());
     if (m_hasCaret && hasFocus() && m_caretShown)

@@ -41,6 +41,9 @@ public:
     // The selected lines' rectangles; empty means no selection.
     void updateCursorSelection(const std::vector<QRectF>& rects);
     void clearCursorSelection();
+    // Where the text now lands on other content of the page (empty: nowhere): marked on the frame.
+    void setOverflowArea(const QRectF& area);
+    QRectF overflowArea() const { return m_overflow; }
     bool hasCursorSelection() const { return !m_selection.empty(); }
     QLineF cursorLine() const { return m_caret; }
     // Acts as if the shortcut had been pressed: "copy", "cut", "paste", "select_all", "delete".
@@ -84,6 +87,7 @@ private:
     QLineF m_caret;
     bool m_hasCaret = false;
     std::vector<QRectF> m_selection;
+    QRectF m_overflow;
     bool m_selecting = false;
     QPointF m_selectFrom;
     QBasicTimer m_blink;

@@ -88,6 +88,9 @@ PDFCORE_API int PDFCORE_AddTextBlockAtPos(PDFCORE_DOCUMENT* doc, int page, const
 PDFCORE_API int PDFCORE_DeleteTextBlock(PDFCORE_DOCUMENT* doc, int page, int index);
 PDFCORE_API int PDFCORE_UpdateTextBlockRect(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_RECT* rect);
 PDFCORE_API int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, TextCaretRecord* caret);
+/* 1 when the text of the focused block now lands on other content of the page (text, paths,
+ * images it did not meet before the edit); covered: the union of what it lands on. */
+PDFCORE_API int PDFCORE_GetTextBlockOverflow(PDFCORE_DOCUMENT* doc, int page, PDFCORE_RECT* covered);
 PDFCORE_API int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, const PDFCORE_POINT* point);
 PDFCORE_API int PDFCORE_KillTextBlockFocus(PDFCORE_DOCUMENT* doc, int page, int index, int flag);
 PDFCORE_API int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, int direction);
@@ -95,6 +98,16 @@ PDFCORE_API int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int3
 PDFCORE_API int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* doc, int page, const int32_t* codes,
                                                 int count);
 PDFCORE_API int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int forward);
+/* Why the last typing, deletion or style change of the focused text block was refused, wholly or in
+   part: 0 it was not; PDFCORE_TEXT_REFUSED_CHARACTERS: characters no font can write were left out
+   (codes gets up to capacity of them, *count their number); PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT: the
+   block (or the typed text) holds text that runs right to left, which is not edited in place. */
+enum
+{
+    PDFCORE_TEXT_REFUSED_CHARACTERS = 1,
+    PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT = 2
+};
+PDFCORE_API int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* doc, int32_t* codes, int capacity, int* count);
 PDFCORE_API int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* doc, int page, const char* name);
 PDFCORE_API int PDFCORE_SetTextBlockFontSize(PDFCORE_DOCUMENT* doc, int page, float size);
 PDFCORE_API int PDFCORE_SetTextBlockCharScale(PDFCORE_DOCUMENT* doc, int page, float scale);

@@ -5,6 +5,7 @@
 
 #include "pdfcore_fontprep.h"
 #include "pdfcore_rewrite.h"
+#include "pdfcore_roommap.h"
 #include "pdfcore_textlayout.h"
 
 #include <string>
@@ -88,6 +89,8 @@ struct TextSession
     ContentPlace place;
     int arrangement = -1;
     TextLayout layout;
+    RoomMap room;                    // what the page draws around the block (mapped at its first change)
+    fz_rect covered = fz_empty_rect; // what of it the text now lands on
 };
 
 // The typewriter comment being edited.
@@ -126,6 +129,10 @@ struct ContentState
     CommentEdit comment;
     FieldSession field;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
+    // Why the last edit of the text block was refused, wholly or in part (PDFCORE_TEXT_REFUSED_...,
+    // 0: it was not), and the characters left out.
+    int textRefusal = 0;
+    std::u32string refusedChars;
     // The engine's TrueType font objects that list only the glyphs in use, by font digest (an
     // entry may name an object that undo took back: it is checked before use).
     std::unordered_map<std::string, int> glyphListFonts;

@@ -201,6 +201,7 @@ void ReleaseFonts(fz_context* ctx, FontCache* cache)
         fz_drop_font(ctx, entry.second);
     cache->pageFonts.clear();
     cache->loaded.clear();
+    cache->pageObjects.clear();
 }
 
 } // namespace pdfcore

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace pdfcore {
 
@@ -43,6 +44,7 @@ struct FontCache
 {
     std::map<int, PageFont*> pageFonts;     // by object number; null: not reusable
     std::map<std::string, fz_font*> loaded; // substitute fonts by file or standard name
+    std::vector<int> pageObjects;           // the fonts of the edited page (its /Font objects)
 };
 
 // The ligature character (U+FB00 to U+FB04) that stands for the characters, 0 when none.

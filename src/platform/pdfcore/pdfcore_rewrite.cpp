@@ -55,6 +55,29 @@ void Watch(fz_context* ctx, Rewriter* rw, bool draws = false)
     place->found = draws && place->seen;
 }
 
+// Notes an area painted after the place (PDF default user space), cut to the clips in force.
+void NoteLater(Rewriter* rw, fz_rect area)
+{
+    ContentPlace* place = rw->place;
+    if (!place || !place->found || !place->trigger || fz_is_empty_rect(area))
+        return;
+    for (size_t i = 0; i < rw->state.clipCount && i < rw->clips.size(); ++i) {
+        fz_rect clip = fz_empty_rect;
+        for (const std::vector<fz_point>& ring : rw->clips[i].rings)
+            for (const fz_point& pt : ring)
+                clip = fz_include_point_in_rect(clip, pt);
+        area = fz_intersect_rect(area, clip);
+    }
+    if (fz_is_empty_rect(area))
+        return;
+    try {
+        place->later.push_back(area);
+        place->laterAt.push_back(*place->trigger);
+    } catch (...) {
+        rw->failed = true;
+    }
+}
+
 // Operators the rewriter passes on untouched: one forwarder each.
 #define KV_FWD(op, params, args)                                                                             \
     void Fwd_##op(fz_context* ctx, pdf_processor* p params)                                                  \
@@ -154,6 +177,13 @@ void AddRect(Rewriter* rw, float x, float y, float w, float h)
 void EndPath(fz_context* ctx, Rewriter* rw, bool paints)
 {
     Watch(ctx, rw, paints);
+    if (paints) {
+        fz_rect area = fz_empty_rect;
+        for (const std::vector<fz_point>& ring : rw->path.rings)
+            for (const fz_point& pt : ring)
+                area = fz_include_point_in_rect(area, pt);
+        NoteLater(rw, area);
+    }
     if (rw->pendingClip) {
         if (rw->pathCurved) {
             rw->state.clipsKnown = false;
@@ -195,7 +225,9 @@ KV_FOLLOW(op_re, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d), Add
 KV_FOLLOW(op_W, , , rw->pendingClip = 1)
 KV_FOLLOW(op_Wstar, , , rw->pendingClip = 2)
 KV_FOLLOW(op_sh, KV_P(const char* a, fz_shade* b), KV_P(a, b), Watch(ctx, rw, true))
-KV_FOLLOW(op_Do_form, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c), Watch(ctx, rw, true))
+KV_FOLLOW(op_Do_form, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c), Watch(ctx, rw, true);
+          NoteLater(rw, fz_transform_rect(pdf_xobject_bbox(ctx, b),
+                                          fz_concat(pdf_xobject_matrix(ctx, b), rw->state.ctm))))
 KV_FOLLOW(op_S, , , EndPath(ctx, rw, true))
 KV_FOLLOW(op_s, , , EndPath(ctx, rw, true))
 KV_FOLLOW(op_F, , , EndPath(ctx, rw, true))
@@ -354,6 +386,7 @@ void HandleImage(fz_context* ctx, pdf_processor* p, const char* name, const char
 {
     Rewriter* rw = RwOf(p);
     Watch(ctx, rw, true);
+    NoteLater(rw, fz_transform_rect(fz_unit_rect, rw->state.ctm));
     int num = 0;
     if (!isInline && rw->resources)
         num = pdf_to_num(ctx, pdf_dict_gets(ctx, pdf_dict_get(ctx, rw->resources, PDF_NAME(XObject)), name));

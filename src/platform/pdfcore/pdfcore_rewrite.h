@@ -76,6 +76,13 @@ struct ContentPlace
     fz_matrix ctm = fz_identity;
     std::vector<ClipArea> clips;
     bool clipsKnown = true; // false: a clip of curves or of text is in force there as well
+    // What the content paints after the place (paths, images, forms; PDF default user space, cut
+    // to the clips in force), in drawing order, each with the trigger's count when it was painted.
+    std::vector<fz_rect> later;
+    std::vector<int> laterAt;
+    // Points inside the glyphs the trigger counted, in the order it counted them (filled by whoever
+    // counts): a painting after the place covered the first laterAt of them it holds.
+    std::vector<fz_point> counted;
 };
 
 // Whether the quadrilateral (PDF default user space) lies inside every clip in force at the

@@ -1,10 +1,13 @@
-// Text blocks of page content: the block list read from the page's structured text, and editing
-// one block in place. Focus opens one journal operation and focus loss closes it, so a whole
+// Text blocks of page content: editing one block (see pdfcore_paragraphs.h for how blocks are
+// found) in place. Focus opens one journal operation and focus loss closes it, so a whole
 // typing session is one undo step. The block's original glyphs are taken out of the content once
 // (a normaliser ahead of MuPDF's filter, so a removed text object never shifts the next one), and
 // each change writes the block's text into a small stream of its own after that base content.
 
 #include "pdfcore_content_state.h"
+#include "pdfcore_paragraphs.h"
+#include "pdfcore_roommap.h"
+#include "pdfcore_shaping.h"
 
 #include <strings.h>
 
@@ -16,1194 +19,6 @@
 using namespace pdfcore;
 
 namespace {
-
-// ---- Reading blocks ------------------------------------------------------------------------------
-
-// The frame of a text running along dir, whose box (page coordinates) is rect: its origin at the
-// box's corner where the first line starts. Answers the frame width through *width.
-fz_matrix FrameFor(fz_rect rect, fz_point dir, float* width)
-{
-    const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
-    if (!(len > 0.01f))
-        dir = fz_make_point(1, 0);
-    else
-        dir = fz_make_point(dir.x / len, dir.y / len);
-    // Quarter turns only: text at other angles is laid out along the nearest axis.
-    if (std::fabs(dir.x) >= std::fabs(dir.y))
-        dir = fz_make_point(dir.x >= 0 ? 1.f : -1.f, 0);
-    else
-        dir = fz_make_point(0, dir.y >= 0 ? 1.f : -1.f);
-    const fz_matrix turn = fz_make_matrix(dir.x, dir.y, -dir.y, dir.x, 0, 0);
-    const fz_rect inFrame = fz_transform_rect(rect, fz_invert_matrix(turn));
-    *width = inFrame.x1 - inFrame.x0;
-    return fz_concat(fz_translate(inFrame.x0, inFrame.y0), turn);
-}
-
-// The standard name closest to a font of the page.
-void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size)
-{
-    fz_strlcpy(out, WithoutSubsetPrefix(font ? fz_font_name(ctx, font) : "Helvetica"), size);
-}
-
-// The page-font object of each font met while reading a page (a font is looked up once).
-struct FontObjects
-{
-    std::vector<std::pair<fz_font*, int>> known;
-};
-
-int FontObjectOf(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_font* font, FontObjects* seen)
-{
-    for (const auto& entry : seen->known)
-        if (entry.first == font)
-            return entry.second;
-    int object = 0;
-    Mu(ctx, [&] { object = PageFontObject(ctx, doc->pdf, pageObj, font); });
-    seen->known.emplace_back(font, object);
-    return object;
-}
-
-// The style of one character as the page shows it.
-TextStyleRecord StyleOf(fz_context* ctx, const fz_stext_char* ch)
-{
-    TextStyleRecord st{};
-    FontNameOf(ctx, ch->font, st.fontName, sizeof st.fontName);
-    st.fontSize = ch->size;
-    st.red = float((ch->color >> 16) & 255) / 255.f;
-    st.green = float((ch->color >> 8) & 255) / 255.f;
-    st.blue = float(ch->color & 255) / 255.f;
-    st.bold = ch->font && fz_font_is_bold(ctx, ch->font) ? 1 : 0;
-    st.italic = ch->font && fz_font_is_italic(ctx, ch->font) ? 1 : 0;
-    st.charScale = 1;
-    return SaneStyle(st);
-}
-
-// The palette index of a character style (with the page font it was read in), added when new;
-// the palette keeps only styles in use.
-uint16_t Intern(CharStyles& chars, const TextStyleRecord& style, int pageFont)
-{
-    for (size_t k = 0; k < chars.styles.size(); ++k)
-        if (chars.PageFontOf(k) == pageFont && SameStyle(chars.styles[k], style))
-            return uint16_t(k);
-    chars.styles.push_back(style);
-    chars.pageFonts.resize(chars.styles.size(), 0);
-    chars.pageFonts.back() = pageFont;
-    return uint16_t(chars.styles.size() - 1);
-}
-
-// Lines of a block whose starts or ends agree: the alignment the block was set in (0 left,
-// 1 centred, 2 right). Lines starting at different places stay where they start (indents).
-int AlignmentOf(const std::vector<float>& starts, const std::vector<float>& ends)
-{
-    if (starts.size() < 2)
-        return 0;
-    auto same = [](const std::vector<float>& v, float tolerance) {
-        for (float x : v)
-            if (std::fabs(x - v[0]) > tolerance)
-                return false;
-        return true;
-    };
-    if (same(starts, 1))
-        return 0;
-    if (same(ends, 1))
-        return 2;
-    std::vector<float> centres;
-    for (size_t i = 0; i < starts.size(); ++i)
-        centres.push_back((starts[i] + ends[i]) / 2);
-    return same(centres, 1) ? 1 : 0;
-}
-
-// One line of a block as read, in the block's frame.
-struct ReadLine
-{
-    const fz_stext_line* line = nullptr;
-    fz_point first{0, 0};   // the first character's origin
-    float end = 0;          // right end of the last character
-    float firstWord = 0;    // width of the line's first word
-    float secondWord = NAN; // where its second word starts
-    char32_t last = 0;      // the last character
-    bool monospace = false; // set in a monospaced font (code: its lines are kept as they are)
-    bool proportional = false; // shows characters of different widths (too short a line shows neither)
-    float size = 0;            // its first character's size
-    float space = 0;           // the width of its spaces (0: it has none)
-    float next = INFINITY;     // where the next text to its right on its row starts (any block)
-    float limit = NAN;         // where it must wrap on its row, before the next text to its right
-    bool onRow = false;        // it stands on the row of the line before it
-    bool besideLeft = false;   // other text stands to its left on its row
-    bool text = false;         // it shows a character with a text mapping (not symbols alone)
-    bool symbols = false;      // mostly symbols without a text mapping (music: its lines are kept too)
-    bool apart = false;        // a label set apart from the row under it
-    const fz_font* font = nullptr; // its first character's font
-    const fz_font* lastFont = nullptr; // and its last one's (spaces left out), with its size
-    float lastSize = 0;
-    // The further pieces the page's text split this line into, in order, and how far each stands
-    // from the end of the piece before it.
-    std::vector<const fz_stext_line*> pieces;
-    std::vector<float> joins;
-};
-
-// The page's text splits one line where its words stand further apart than usual: a justified
-// line of prose where its spaces stretched after a sentence's end, a line of code at a run of two
-// spaces. Such pieces (one font and size, one baseline, less than one and a half ems apart) are
-// one line: they flow together, and what no longer fits the first piece pushes the next one along
-// rather than ending up after it. Text further apart, or in another font or size, stays a part of
-// the row at its own place (see FindRowParts).
-void JoinPiecesOfOneLine(std::vector<ReadLine>& lines)
-{
-    size_t kept = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (kept > 0) {
-            ReadLine& line = lines[kept - 1];
-            const ReadLine& piece = lines[i];
-            const float gap = piece.first.x - line.end;
-            if (line.text && piece.text && !line.symbols && !piece.symbols && line.lastFont == piece.font &&
-                std::fabs(line.lastSize - piece.size) <= 0.05f &&
-                std::fabs(piece.first.y - line.first.y) <= 0.05f && gap >= -0.5f &&
-                gap < 1.5f * std::max(line.size, piece.size)) {
-                if (std::isnan(line.secondWord))
-                    line.secondWord = piece.first.x;
-                line.end = piece.end;
-                line.last = piece.last;
-                line.lastFont = piece.lastFont;
-                line.lastSize = piece.lastSize;
-                line.monospace = line.monospace && piece.monospace;
-                line.next = piece.next;
-                line.proportional = line.proportional || piece.proportional;
-                if (!(line.space > 0))
-                    line.space = piece.space;
-                line.pieces.push_back(piece.line);
-                line.joins.push_back(std::max(0.f, gap));
-                line.pieces.insert(line.pieces.end(), piece.pieces.begin(), piece.pieces.end());
-                line.joins.insert(line.joins.end(), piece.joins.begin(), piece.joins.end());
-                continue;
-            }
-        }
-        if (kept != i)
-            lines[kept] = std::move(lines[i]);
-        ++kept;
-    }
-    lines.resize(kept);
-}
-
-// Text on a row beside other text (a comment at its own column beside code, a label at the row's
-// right end, the cells of a table row): the lines of the block that stand on one row are parts of
-// it, each kept at its place like a tab stop. A part that grows wraps before the next part to its
-// right, a space's width (or a quarter of its size) short of it, but never before its own end.
-// Symbols without a text mapping (the notes of music, set line by line at their own places) are no
-// such parts, nor are the pieces of one line of prose that the page's text splits where a justified
-// line stretched its spaces (after a sentence's end they reach past an em): in one font and size,
-// parts stand at least one and a half ems apart.
-void FindRowParts(std::vector<ReadLine>& lines)
-{
-    auto sameRow = [](const ReadLine& a, const ReadLine& b) {
-        if (!a.text || !b.text || std::fabs(a.first.y - b.first.y) > 0.3f * std::max(a.size, b.size))
-            return false;
-        const ReadLine& left = a.first.x <= b.first.x ? a : b;
-        const ReadLine& right = &left == &a ? b : a;
-        return left.monospace || right.monospace || left.font != right.font ||
-               std::fabs(left.size - right.size) > 0.5f ||
-               right.first.x - left.end >= 1.5f * std::max(left.size, right.size);
-    };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        ReadLine& line = lines[i];
-        line.onRow = i > 0 && sameRow(lines[i - 1], line);
-        float next = line.next;
-        for (size_t j = 0; j < lines.size(); ++j) {
-            if (j == i || !sameRow(lines[j], line))
-                continue;
-            if (lines[j].first.x >= line.end - 0.5f)
-                next = std::min(next, lines[j].first.x);
-            else if (lines[j].end <= line.first.x + 0.5f)
-                line.besideLeft = true;
-        }
-        if (std::isfinite(next)) {
-            const float gap = line.space > 0 ? line.space : 0.25f * line.size;
-            line.limit = std::max(next - gap, line.end);
-        }
-    }
-}
-
-// The distance from a character's origin to the next one of its line (the last character: its
-// own width), in the frame.
-float AdvanceOf(const fz_stext_char* ch, fz_matrix toFrame)
-{
-    const fz_point at = fz_transform_point(ch->origin, toFrame);
-    if (ch->next)
-        return fz_transform_point(ch->next->origin, toFrame).x - at.x;
-    const fz_point l = fz_transform_point(ch->quad.ll, toFrame);
-    const fz_point r = fz_transform_point(ch->quad.lr, toFrame);
-    return std::fabs(r.x - l.x);
-}
-
-bool IsHyphen(char32_t c)
-{
-    return c == U'-' || c == 0x2010;
-}
-
-// Letters only in ASCII and Latin-1 and the ranges beyond (enough to tell words from code and
-// numbers); lower case for the comparison of words.
-bool IsLetter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
-}
-
-bool IsLower(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
-}
-
-char32_t Lower(char32_t c)
-{
-    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;
-}
-
-// The words the page shows within its lines, lower case and sorted: the words with a hyphen
-// inside ("well-known") and the plain ones. The pieces of words broken at line ends are left out
-// (the part before a line-end hyphen and the first word of the line after it): a line-end
-// hyphen is judged by the words the page shows whole.
-struct PageWords
-{
-    std::vector<std::u32string> hyphenated;
-    std::vector<std::u32string> plain;
-    bool Hyphenated(const std::u32string& w) const
-    {
-        return std::binary_search(hyphenated.begin(), hyphenated.end(), w);
-    }
-    bool Plain(const std::u32string& w) const { return std::binary_search(plain.begin(), plain.end(), w); }
-};
-
-// The line ends in a hyphen after a letter.
-bool EndsInHyphen(const fz_stext_line* line)
-{
-    char32_t last = 0, before = 0;
-    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
-        if (ch->c != ' ') {
-            before = last;
-            last = char32_t(ch->c);
-        }
-    return IsHyphen(last) && IsLetter(before);
-}
-
-PageWords PageWordsOf(const fz_stext_page* text)
-{
-    PageWords words;
-    for (const fz_stext_block* b = text->first_block; b; b = b->next) {
-        if (b->type != FZ_STEXT_BLOCK_TEXT)
-            continue;
-        bool afterHyphen = false;
-        for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
-            std::vector<std::u32string> tokens;
-            std::u32string word;
-            auto flush = [&] {
-                while (!word.empty() && IsHyphen(word.back()))
-                    word.pop_back();
-                if (!word.empty())
-                    tokens.push_back(word);
-                word.clear();
-            };
-            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-                const char32_t c = char32_t(ch->c);
-                if (IsLetter(c))
-                    word += Lower(c);
-                else if (IsHyphen(c) && !word.empty())
-                    word += U'-';
-                else
-                    flush();
-            }
-            flush();
-            const bool hyphenEnd = EndsInHyphen(line);
-            for (size_t k = 0; k < tokens.size(); ++k) {
-                if ((k == 0 && afterHyphen) || (k + 1 == tokens.size() && hyphenEnd))
-                    continue;
-                (tokens[k].find(U'-') != std::u32string::npos ? words.hyphenated : words.plain)
-                    .push_back(tokens[k]);
-            }
-            afterHyphen = hyphenEnd;
-        }
-    }
-    for (std::vector<std::u32string>* list : {&words.hyphenated, &words.plain}) {
-        std::sort(list->begin(), list->end());
-        list->erase(std::unique(list->begin(), list->end()), list->end());
-    }
-    return words;
-}
-
-bool IsVowel(char32_t c)
-{
-    return c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y' || c >= 0xC0;
-}
-
-bool OneOf(const std::u32string& word, std::initializer_list<const char*> list)
-{
-    for (const char* entry : list) {
-        size_t i = 0;
-        while (entry[i] && i < word.size() && word[i] == char32_t(entry[i]))
-            ++i;
-        if (!entry[i] && i == word.size())
-            return true;
-    }
-    return false;
-}
-
-// The piece a typesetter's hyphenation leaves for the next line when it breaks a word before its
-// ending ("exam-" / "ple", "miss-" / "ing", "na-" / "tion"): an ending that is no word of its own,
-// a syllable of a consonant and "le" or "y", or letters without a vowel. The second part of a
-// compound ("well-" / "known") is a word, and is not among them.
-bool IsWordEnding(const std::u32string& part)
-{
-    if (OneOf(part,
-              {"able",  "ably",  "al",    "ally",   "ance",  "ances",  "ancy",  "ant",  "ants",    "ary",
-               "ated",  "ating", "ation", "ations", "ble",   "bly",    "cial",  "cian", "cians",   "ed",
-               "ence",  "ences", "ency",  "ent",    "ents",  "er",     "ers",   "est",  "ful",     "fully",
-               "ial",   "ible",  "ibly",  "ic",     "ical",  "ically", "ics",   "ied",  "ier",     "iers",
-               "ies",   "iest",  "ily",   "ing",    "ingly", "ings",   "ion",   "ions", "ious",    "ism",
-               "isms",  "ist",   "ists",  "ities",  "ity",   "ive",    "ively", "ives", "ization", "ize",
-               "ized",  "izes",  "izing", "ly",     "ment",  "ments",  "ness",  "ogy",  "ology",   "ory",
-               "ous",   "ously", "sion",  "sions",  "tial",  "tion",   "tions", "tive", "tives",   "ture",
-               "tures", "ual",   "ually", "ure",    "ures",  "uous"}))
-        return true;
-    bool vowel = false;
-    for (char32_t c : part)
-        vowel = vowel || IsVowel(c);
-    if (!vowel)
-        return true;
-    const size_t n = part.size();
-    auto consonant = [](char32_t c) { return c >= U'a' && c <= U'z' && !IsVowel(c); };
-    if ((n == 3 || (n == 4 && part[3] == U's')) && consonant(part[0]) && part[1] == U'l' && part[2] == U'e')
-        return true; // "ple", "bles"
-    return n == 2 && consonant(part[0]) && part[1] == U'y' && !OneOf(part, {"by", "my"});
-}
-
-// A first part that makes compounds kept apart by a hyphen ("non-empty", "well-known").
-bool IsCompoundPrefix(const std::u32string& head)
-{
-    return OneOf(head, {"anti", "cross", "half", "ill", "meta", "multi", "non", "pseudo", "quasi", "self",
-                        "semi", "well"});
-}
-
-// A short word that makes closed compounds with the word after it ("an-" / "other", "with-" /
-// "out", "there-" / "fore"): a line-end hyphen after it broke one word.
-bool IsClosedCompoundHead(const std::u32string& head)
-{
-    return OneOf(head,
-                 {"after", "an",    "any", "back", "be",   "can",   "down", "every", "for",  "her",  "here",
-                  "him",   "how",   "in",  "it",   "my",   "no",    "out",  "over",  "some", "them", "there",
-                  "to",    "under", "up",  "what", "when", "where", "who",  "with",  "your"});
-}
-
-// A word that often stands on either side of a compound's hyphen ("file-based", "long-term").
-bool IsCompoundPart(const std::u32string& word)
-{
-    return IsCompoundPrefix(word) ||
-           OneOf(word, {"aware", "based",    "bound",    "built", "class", "compile", "defined", "driven",
-                        "first", "free",     "friendly", "full",  "high",  "known",   "left",    "level",
-                        "like",  "long",     "low",      "made",  "new",   "old",     "only",    "oriented",
-                        "read",  "real",     "related",  "right", "run",   "safe",    "second",  "short",
-                        "sized", "specific", "style",    "term",  "third", "time",    "user",    "wide"});
-}
-
-// A hyphen that ended a line of a paragraph either broke a word in two ("exam-" / "ple": the
-// typesetter's hyphenation) or belongs to the word ("well-" / "known"). Both look the same on the
-// page. It may have broken a word only when a letter stands before it, the next line begins with
-// a lower-case letter, and neither part has another hyphen ("byte-by-" / "byte", "up-" /
-// "to-date" are compounds). Then the page decides where it shows the word within a line,
-// hyphenated (a compound) or whole (a broken word). Else a piece on the next line that is a word
-// ending was broken off its word, and a first part that makes hyphenated compounds keeps its
-// hyphen, as do two parts that are both words (on the page, or parts of compounds often met),
-// unless the first is a short word that makes closed compounds ("an-other"). Any other pair of
-// pieces, one of them no word the page shows, is a word the typesetter broke.
-// A hyphen that broke a word leaves the text (the halves join into one word) and is drawn again
-// only where a line breaks at that place; any other hyphen stays a character of the text, where a
-// line may also break.
-bool BreaksWord(const std::u32string& text, const fz_stext_line* next, const PageWords& words)
-{
-    if (text.size() < 2 || !IsLetter(text[text.size() - 2]) || !next->first_char ||
-        !IsLower(char32_t(next->first_char->c)))
-        return false;
-    std::u32string head, tail;
-    size_t start = text.size() - 1;
-    while (start > 0 && (IsLetter(text[start - 1]) || IsHyphen(text[start - 1])))
-        --start;
-    for (size_t i = start; i + 1 < text.size(); ++i) {
-        if (IsHyphen(text[i]))
-            return false;
-        head += Lower(text[i]);
-    }
-    const fz_stext_char* ch = next->first_char;
-    for (; ch && IsLetter(char32_t(ch->c)); ch = ch->next)
-        tail += Lower(char32_t(ch->c));
-    if (ch && IsHyphen(char32_t(ch->c)) && ch->next && IsLetter(char32_t(ch->next->c)))
-        return false;
-    if (words.Hyphenated(head + U'-' + tail))
-        return false;
-    if (words.Plain(head + tail) || IsWordEnding(tail))
-        return true;
-    if (IsCompoundPrefix(head))
-        return false;
-    if (IsClosedCompoundHead(head))
-        return true;
-    auto isWord = [&](const std::u32string& w) { return words.Plain(w) || IsCompoundPart(w); };
-    return !(isWord(head) && isWord(tail));
-}
-
-// A row that starts more than a paragraph's indent (four of its ems) in from the block's left
-// and past the end of the row under it is a label set apart, as a score places its labels over
-// the staff: its first line is marked.
-void MarkLabelsApart(std::vector<ReadLine>& lines)
-{
-    float left = INFINITY;
-    for (const ReadLine& l : lines)
-        left = std::min(left, l.first.x);
-    auto rowEnd = [&](size_t i) { // past the row that starts at line i
-        while (i + 1 < lines.size() && std::fabs(lines[i + 1].first.y - lines[i].first.y) <= 0.5f)
-            ++i;
-        return i + 1;
-    };
-    for (size_t i = 0; i < lines.size();) {
-        const size_t next = rowEnd(i);
-        if (next < lines.size() && lines[next].first.y > lines[i].first.y) {
-            float end = -INFINITY;
-            for (size_t k = next; k < rowEnd(next); ++k)
-                end = std::max(end, lines[k].end);
-            lines[i].apart = lines[i].first.x - left > 4 * lines[i].size && lines[i].first.x >= end;
-        }
-        i = next;
-    }
-}
-
-// A line stands at the distance of the lines of a paragraph from the one before: the usual distance
-// (pitch) and little more. The skip a typesetter leaves between paragraphs (a quarter of a line and
-// more, as manuals set them without indents) is no such distance.
-bool AtLineDistance(float gap, float pitch, float size)
-{
-    return gap <= std::min(pitch * 1.25f, pitch + 0.12f * size) + 0.5f;
-}
-
-// Where a paragraph of the block went on in the next line (a soft break) rather than ending:
-// the next line starts at the usual distance below, at the block's left edge or where most of its
-// lines start (a numbered heading or a list's mark may stand further out), (or, in a list item
-// set with a hanging indent, where the second word of the item's first line starts, and then
-// where the line before starts), and its first word would not have fitted at the end of the line
-// before. Lines set in a monospaced font (code) or of symbols (music), labels set apart and
-// centred or right-aligned blocks keep every break.
-std::vector<bool> SoftBreaks(const std::vector<ReadLine>& lines, float limit, float pitch, int alignment)
-{
-    std::vector<bool> soft(lines.size(), false);
-    if (lines.size() < 2 || alignment == 1 || alignment == 2 || !(pitch > 0))
-        return soft;
-    float left = lines[0].first.x;
-    for (const ReadLine& l : lines)
-        left = std::min(left, l.first.x);
-    float body = left;
-    size_t most = 1;
-    for (const ReadLine& l : lines) {
-        const size_t same = size_t(std::count_if(lines.begin(), lines.end(), [&](const ReadLine& o) {
-            return std::fabs(o.first.x - l.first.x) <= 1;
-        }));
-        if (same > most) {
-            most = same;
-            body = l.first.x;
-        }
-    }
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const ReadLine& before = lines[i - 1];
-        const ReadLine& line = lines[i];
-        const float gap = line.first.y - before.first.y;
-        const bool hanging = soft[i - 1] ? std::fabs(line.first.x - before.first.x) <= 1
-                                         : std::fabs(line.first.x - before.secondWord) <= 1;
-        const bool indent =
-            std::fabs(line.first.x - left) <= 1 || std::fabs(line.first.x - body) <= 1 || hanging;
-        soft[i] = !before.monospace && !line.monospace && !before.symbols && !line.symbols && !before.apart &&
-                  indent && gap > 0.5f && AtLineDistance(gap, pitch, std::max(before.size, line.size)) &&
-                  before.end + line.firstWord > limit + 0.01f;
-    }
-    return soft;
-}
-
-// Where the page's text puts a line that starts back at the left of the one before it but does
-// not stand where a paragraph's next line would, the line belongs to other text drawn later:
-// MuPDF goes on with the block it was filling when the new text is close enough to its last line,
-// so a block laid over its neighbour (a heading whose box reaches into the paragraph under it,
-// large text whose box reaches up into the line above it) comes out as one block with it once it
-// is drawn after it, as an edited block is. Such a line goes back up above the one before, or down
-// with its box reaching far into that line's box (lines set tightly touch by a little). A raised
-// mark after a word starts past the end of its line and is no new block; a drop capital's lines
-// start past the capital.
-bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
-{
-    if (!before->first_char || !line->first_char)
-        return false;
-    const float len = std::sqrt(line->dir.x * line->dir.x + line->dir.y * line->dir.y);
-    if (!(len > 0.01f))
-        return false;
-    const fz_point d = fz_make_point(line->dir.x / len, line->dir.y / len);
-    auto along = [&](fz_point p) { return d.x * p.x + d.y * p.y; };
-    auto across = [&](fz_point p) { return d.x * p.y - d.y * p.x; }; // down the lines
-    const float size = std::max(before->first_char->size, line->first_char->size);
-    float end = along(before->first_char->origin);
-    for (const fz_stext_char* ch = before->first_char; ch; ch = ch->next)
-        end = std::max({end, along(ch->quad.lr), along(ch->quad.ur)});
-    if (!(along(line->first_char->origin) < end - 0.5f))
-        return false;
-    const float down = across(line->first_char->origin) - across(before->first_char->origin);
-    if (down < -size * 0.5f)
-        return true;
-    if (down <= size * 0.5f)
-        return false;
-    // The two lines' extents across the lines, from their boxes.
-    auto extent = [&](fz_rect r, float* lo, float* hi) {
-        const fz_point corners[] = {{r.x0, r.y0}, {r.x1, r.y0}, {r.x0, r.y1}, {r.x1, r.y1}};
-        *lo = INFINITY;
-        *hi = -INFINITY;
-        for (const fz_point& c : corners) {
-            *lo = std::min(*lo, across(c));
-            *hi = std::max(*hi, across(c));
-        }
-    };
-    float lo0, hi0, lo1, hi1;
-    extent(before->bbox, &lo0, &hi0);
-    extent(line->bbox, &lo1, &hi1);
-    const float overlap = std::min(hi0, hi1) - std::max(lo0, lo1);
-    return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
-}
-
-// A font that does not say it is monospaced shows it by its places: the characters of the line
-// (several different ones) stand one width apart (a space the page's text adds ends at the glyph
-// before it, so spaces and the characters before them are left out). A glyph the font draws off
-// its cell or wider (code's asterisk, in some fonts) moves the places around it, so the line is
-// monospaced when three in four of them agree (in a proportional font few do). Answers 1 for such a line, -1
-// for one whose characters differ in width, 0 for one too short to tell.
-int SpacingOf(const fz_stext_line* line)
-{
-    std::vector<float> advances;
-    std::u32string seen;
-    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-        if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
-            ch->next->size != ch->size)
-            continue;
-        advances.push_back(std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y));
-        if (seen.find(char32_t(ch->c)) == std::u32string::npos)
-            seen += char32_t(ch->c);
-    }
-    if (seen.size() < 4)
-        return 0;
-    std::vector<float> sorted = advances;
-    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-    const float usual = sorted[sorted.size() / 2];
-    const size_t agree = size_t(std::count_if(advances.begin(), advances.end(),
-                                              [&](float a) { return std::fabs(a - usual) <= 0.05f; }));
-    return 4 * agree >= 3 * advances.size() ? 1 : -1;
-}
-
-// A character shown by a glyph without a text mapping: the replacement character, the private
-// use area symbol fonts map to (noteheads, clefs, dingbats), or a control character a font's
-// codes were taken for (the pieces of a drawn circle).
-bool IsUnmapped(char32_t c)
-{
-    return c == 0xFFFD || (c >= 0xE000 && c <= 0xF8FF) || c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// What a line shows: 1 symbols, not words (at least half its characters, spaces left out, have
-// no text mapping: a staff's noteheads and rests; a list item's symbol bullet is not enough),
-// -1 words, 0 nothing but spaces.
-int SymbolsOf(const fz_stext_line* line)
-{
-    int shown = 0, unmapped = 0;
-    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
-        if (ch->c != ' ') {
-            ++shown;
-            unmapped += IsUnmapped(char32_t(ch->c)) ? 1 : 0;
-        }
-    return shown == 0 ? 0 : 2 * unmapped >= shown ? 1 : -1;
-}
-
-// How a line is set: the size most of its characters have, and the share of its characters
-// (spaces left out) set in a monospaced font (all of them, where their places show one).
-struct LineLook
-{
-    float size = 0;
-    float mono = 0;
-    const fz_font* font = nullptr; // where its places cannot tell: its font
-};
-
-LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
-{
-    std::vector<std::pair<float, int>> sizes;
-    int shown = 0, mono = 0;
-    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-        if (ch->c == ' ')
-            continue;
-        ++shown;
-        mono += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
-        auto it = std::find_if(sizes.begin(), sizes.end(), [&](const std::pair<float, int>& e) {
-            return std::fabs(e.first - ch->size) < 0.05f;
-        });
-        if (it == sizes.end())
-            sizes.emplace_back(ch->size, 1);
-        else
-            ++it->second;
-    }
-    LineLook look;
-    int most = 0;
-    for (const auto& e : sizes)
-        if (e.second > most) {
-            most = e.second;
-            look.size = e.first;
-        }
-    const int spacing = SpacingOf(line);
-    look.mono = spacing > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
-    // Too short for its places to tell, its font alone says what it is: the font of a line of
-    // code beside it (a brace on a line of its own) makes it code.
-    look.font = spacing == 0 && line->first_char ? line->first_char->font : nullptr;
-    return look;
-}
-
-// The distance from one line's first baseline to the next one's, across the lines.
-float LineDistance(const fz_stext_line* before, const fz_stext_line* line)
-{
-    const float len = std::sqrt(line->dir.x * line->dir.x + line->dir.y * line->dir.y);
-    if (!(len > 0.01f) || !before->first_char || !line->first_char)
-        return 0;
-    const fz_point d = fz_make_point(line->dir.x / len, line->dir.y / len);
-    const fz_point a = before->first_char->origin, b = line->first_char->origin;
-    return d.x * (b.y - a.y) - d.y * (b.x - a.x);
-}
-
-// Where MuPDF's block goes on into text a reader sees as another: code (set in a monospaced
-// font) after prose or prose after code, text of another size, or a paragraph after a blank line
-// (a distance from the line before of about two lines or more, well beyond the one before it).
-// previous: the distance between the two lines before (0: none).
-bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stext_line* line, float previous)
-{
-    LineLook a = LookOf(ctx, before), b = LookOf(ctx, line);
-    auto fontOf = [](const fz_stext_line* l) { return l->first_char ? l->first_char->font : nullptr; };
-    if (a.font && a.font == fontOf(line))
-        a.mono = b.mono;
-    if (b.font && b.font == fontOf(before))
-        b.mono = a.mono;
-    if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
-        return true;
-    if (SymbolsOf(before) * SymbolsOf(line) < 0)
-        return true;
-    const float size = std::max(a.size, b.size);
-    if (size > 0 && std::fabs(a.size - b.size) > 0.15f * size)
-        return true;
-    const float distance = LineDistance(before, line);
-    return size > 0 && distance > 1.8f * size && (!(previous > 0) || distance > 1.4f * previous);
-}
-
-// ---- Glyphs a character may not find again -------------------------------------------------------
-
-// A character whose glyph its character alone may not find again: drawn in a Type 3 font, or
-// without a text mapping of its own (the replacement character, the private use area that
-// symbol fonts map to).
-bool NeedsItsGlyph(fz_context* ctx, const fz_stext_char* ch)
-{
-    return (ch->font && fz_font_t3_procs(ctx, ch->font)) || IsUnmapped(char32_t(ch->c));
-}
-
-// The glyph each such character of the page was drawn with, by font and origin (page
-// coordinates), sorted by x. Filled by a device that runs the page as its text does.
-struct DrawnGlyph
-{
-    fz_font* font;
-    float x;
-    float y;
-    int gid;
-};
-
-struct GlyphDevice
-{
-    fz_device super;
-    std::vector<DrawnGlyph>* out;
-    bool failed;
-};
-
-void NoteGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm)
-{
-    auto* self = reinterpret_cast<GlyphDevice*>(dev);
-    for (const fz_text_span* span = text->head; span; span = span->next) {
-        const bool type3 = fz_font_t3_procs(ctx, span->font) != nullptr;
-        for (int i = 0; i < span->len; ++i) {
-            const fz_text_item& item = span->items[i];
-            // A glyph that stands for several characters (a ligature) is not one character's.
-            const bool several = i + 1 < span->len && span->items[i + 1].gid < 0;
-            const bool plain = item.ucs >= 0 && !IsUnmapped(char32_t(item.ucs));
-            if (item.gid < 0 || several || (!type3 && plain))
-                continue;
-            const fz_point at = fz_transform_point(fz_make_point(item.x, item.y), ctm);
-            try {
-                self->out->push_back(DrawnGlyph{span->font, at.x, at.y, item.gid});
-            } catch (...) {
-                self->failed = true; // the glyphs are then found by their characters
-            }
-        }
-    }
-}
-
-void FillGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_colorspace*, const float*,
-                float, fz_color_params)
-{
-    NoteGlyphs(ctx, dev, text, ctm);
-}
-
-void StrokeGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state*, fz_matrix ctm,
-                  fz_colorspace*, const float*, float, fz_color_params)
-{
-    NoteGlyphs(ctx, dev, text, ctm);
-}
-
-void ClipGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm, fz_rect)
-{
-    NoteGlyphs(ctx, dev, text, ctm);
-}
-
-void ClipStrokeGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, const fz_stroke_state*, fz_matrix ctm,
-                      fz_rect)
-{
-    NoteGlyphs(ctx, dev, text, ctm);
-}
-
-void IgnoreGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix ctm)
-{
-    NoteGlyphs(ctx, dev, text, ctm);
-}
-
-// The drawn glyphs of the page's characters that need them (none when no character does).
-// Throws EngineError.
-std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, const fz_stext_page* text)
-{
-    std::vector<DrawnGlyph> glyphs;
-    bool needed = false;
-    for (const fz_stext_block* b = text->first_block; b && !needed; b = b->next)
-        if (b->type == FZ_STEXT_BLOCK_TEXT)
-            for (const fz_stext_line* line = b->u.t.first_line; line && !needed; line = line->next)
-                for (const fz_stext_char* ch = line->first_char; ch && !needed; ch = ch->next)
-                    needed = NeedsItsGlyph(ctx, ch);
-    if (!needed)
-        return glyphs;
-    bool failed = false;
-    Mu(ctx, [&] {
-        GlyphDevice* dev = fz_new_derived_device(ctx, GlyphDevice);
-        dev->out = &glyphs;
-        dev->failed = false;
-        dev->super.fill_text = FillGlyphs;
-        dev->super.stroke_text = StrokeGlyphs;
-        dev->super.clip_text = ClipGlyphs;
-        dev->super.clip_stroke_text = ClipStrokeGlyphs;
-        dev->super.ignore_text = IgnoreGlyphs;
-        fz_try(ctx)
-        {
-            fz_run_page(ctx, LoadPage(ctx, doc, page), &dev->super, fz_identity, nullptr);
-            fz_close_device(ctx, &dev->super);
-            failed = dev->failed;
-        }
-        fz_always(ctx) fz_drop_device(ctx, &dev->super);
-        fz_catch(ctx) fz_rethrow(ctx);
-    });
-    if (failed)
-        glyphs.clear();
-    std::sort(glyphs.begin(), glyphs.end(), [](const DrawnGlyph& a, const DrawnGlyph& b) { return a.x < b.x; });
-    return glyphs;
-}
-
-// The glyph a character of the page was drawn with, -1 when not noted.
-int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
-{
-    constexpr float kTolerance = 0.01f;
-    auto it = std::lower_bound(glyphs.begin(), glyphs.end(), ch->origin.x - kTolerance,
-                               [](const DrawnGlyph& g, float x) { return g.x < x; });
-    for (; it != glyphs.end() && it->x <= ch->origin.x + kTolerance; ++it)
-        if (it->font == ch->font && std::fabs(it->y - ch->origin.y) <= kTolerance)
-            return it->gid;
-    return -1;
-}
-
-// Right-aligned lines grow to the left, centred ones to both sides, up to the page's margins: a
-// word typed into such a line moves its start, not its end, and wraps only where the page has no
-// room left. The lines are aligned in a box that ends where they end (or is centred where they
-// are), so that the lines an edit leaves stay where they stood. The frame's origin moves out by
-// the room taken, and the lines' places with it.
-void WidenAligned(int alignment, fz_rect page, TextBlock* block, std::vector<ReadLine>* lines)
-{
-    float right = 0, centre = 0;
-    for (const ReadLine& line : *lines) {
-        right = std::max(right, line.end);
-        centre += (line.first.x + line.end) / 2 / float(lines->size());
-    }
-    const float leftRoom = std::max(0.f, -(page.x0 + 36));
-    const float rightRoom = std::max(0.f, page.x1 - 36 - 2 * centre);
-    const float extra = alignment == 2 ? leftRoom : std::min(leftRoom, rightRoom);
-    block->wrap = alignment == 2 ? right + extra : 2 * (centre + extra);
-    if (!(extra > 0))
-        return;
-    block->frame = fz_pre_translate(block->frame, -extra, 0);
-    for (ReadLine& line : *lines) {
-        line.first.x += extra;
-        line.end += extra;
-        line.secondWord += extra;
-        line.next += extra;
-        line.limit += extra;
-    }
-}
-
-// A line shows text: a character with a text mapping (not symbols alone).
-bool ShowsText(fz_context* ctx, const fz_stext_line* line)
-{
-    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
-        if (ch->c != ' ' && !NeedsItsGlyph(ctx, ch))
-            return true;
-    return false;
-}
-
-// For each upright line of the page that shows text, where the nearest such line to its right on
-// its row starts (page x), whatever block holds it: text beside text, which the line's own block
-// may not hold (a label set in another font than the code beside it, the next column of a table).
-struct RowNeighbours
-{
-    std::vector<std::pair<const fz_stext_line*, float>> next; // sorted by line
-
-    float Of(const fz_stext_line* line) const
-    {
-        auto it =
-            std::lower_bound(next.begin(), next.end(), line,
-                             [](const std::pair<const fz_stext_line*, float>& e, const fz_stext_line* l) {
-                                 return std::less<const fz_stext_line*>()(e.first, l);
-                             });
-        return it != next.end() && it->first == line ? it->second : INFINITY;
-    }
-};
-
-RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
-{
-    struct Upright
-    {
-        const fz_stext_line* line;
-        float start, end, y, size;
-    };
-    std::vector<Upright> lines;
-    for (const fz_stext_block* b = text->first_block; b; b = b->next) {
-        if (b->type != FZ_STEXT_BLOCK_TEXT)
-            continue;
-        for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
-            if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
-                !ShowsText(ctx, line))
-                continue;
-            float end = line->first_char->origin.x;
-            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
-                end = std::max({end, ch->quad.lr.x, ch->quad.ur.x});
-            lines.push_back(Upright{line, line->first_char->origin.x, end, line->first_char->origin.y,
-                                    line->first_char->size});
-        }
-    }
-    RowNeighbours out;
-    for (const Upright& a : lines) {
-        float next = INFINITY;
-        for (const Upright& b : lines)
-            if (&b != &a && b.start >= a.end - 0.5f && b.start < next &&
-                std::fabs(a.y - b.y) <= 0.3f * std::max(a.size, b.size))
-                next = b.start;
-        if (std::isfinite(next))
-            out.next.emplace_back(a.line, next);
-    }
-    std::sort(
-        out.next.begin(), out.next.end(),
-        [](const std::pair<const fz_stext_line*, float>& x, const std::pair<const fz_stext_line*, float>& y) {
-            return std::less<const fz_stext_line*>()(x.first, y.first);
-        });
-    return out;
-}
-
-// One block as read from the lines [first, end) of a block of the page's text: its text, the
-// style and page font of each character, the places of the characters in the block's frame, and
-// its glyphs. Lines that continue a paragraph are joined to it by a space (or after the hyphen
-// that ended the line) so that an edit flows the paragraph within the block's width; a block whose
-// paragraph lines all end at its right edge is justified. Plain data, filled inside the MuPDF
-// frame.
-void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
-               const fz_stext_line* firstLine, const fz_stext_line* endLine, const PageWords& words,
-               const std::vector<DrawnGlyph>& drawn, const RowNeighbours& neighbours,
-               FontObjects* fontObjects, TextBlock* out)
-{
-    TextBlock& block = *out;
-    block.rect = fz_empty_rect;
-    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next)
-        block.rect = fz_union_rect(block.rect, line->bbox);
-    float width = 0;
-    block.frame = FrameFor(block.rect, firstLine->dir, &width);
-    const fz_matrix toFrame = fz_invert_matrix(block.frame);
-    std::vector<ReadLine> lines;
-    for (const fz_stext_line* line = firstLine; line != endLine; line = line->next) {
-        if (!line->first_char)
-            continue;
-        ReadLine read;
-        read.line = line;
-        read.first = fz_transform_point(line->first_char->origin, toFrame);
-        read.size = line->first_char->size;
-        bool inFirstWord = true;
-        std::vector<float> spaces;
-        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
-            const float advance = AdvanceOf(ch, toFrame);
-            if (ch->c == ' ' && ch->next)
-                spaces.push_back(advance);
-            if (ch->c == ' ')
-                inFirstWord = false;
-            else if (inFirstWord)
-                read.firstWord += advance;
-            else if (std::isnan(read.secondWord))
-                read.secondWord = fz_transform_point(ch->origin, toFrame).x;
-            read.end = fz_transform_point(ch->origin, toFrame).x + advance;
-            read.last = char32_t(ch->c);
-            read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
-            if (ch->c != ' ') {
-                read.lastFont = ch->font;
-                read.lastSize = ch->size;
-            }
-        }
-        read.text = ShowsText(ctx, line);
-        read.font = line->first_char->font;
-        const float next = neighbours.Of(line);
-        if (std::isfinite(next))
-            read.next = fz_transform_point(fz_make_point(next, line->first_char->origin.y), toFrame).x;
-        const int spacing = SpacingOf(line);
-        read.monospace = read.monospace || spacing > 0;
-        read.proportional = !read.monospace && spacing < 0;
-        read.symbols = SymbolsOf(line) > 0;
-        if (!spaces.empty()) {
-            std::nth_element(spaces.begin(), spaces.begin() + long(spaces.size() / 2), spaces.end());
-            read.space = spaces[spaces.size() / 2];
-        }
-        lines.push_back(read);
-    }
-    JoinPiecesOfOneLine(lines);
-    MarkLabelsApart(lines);
-    FindRowParts(lines);
-    std::vector<float> starts, ends, gaps;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        starts.push_back(lines[i].first.x);
-        ends.push_back(lines[i].end);
-        if (i > 0 && lines[i].first.y - lines[i - 1].first.y > 0.5f)
-            gaps.push_back(lines[i].first.y - lines[i - 1].first.y);
-    }
-    // The distance between the lines that most lines keep, for lines the text gains.
-    std::sort(gaps.begin(), gaps.end());
-    block.pins.pitch = gaps.empty() ? 0 : gaps[gaps.size() / 2];
-    // Lines break where the block is as wide as it is; a block of one row, code (no line set in a
-    // proportional font: lines in a monospaced one, or too short to tell, as closing braces are),
-    // music (lines of symbols) and labels set apart, each line kept as it is, grow up to the page's
-    // margin: a line of them that wrapped would push every line after it down (and a block of short
-    // lines would break a typed word inside).
-    const fz_rect page = fz_transform_rect(pageBox, toFrame);
-    const bool kept =
-        std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
-        std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
-    // One row may come as several lines (a heading's number and its title): it is still one line.
-    bool oneRow = true;
-    for (size_t i = 1; i < lines.size(); ++i)
-        oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
-    block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
-    int alignment = AlignmentOf(starts, ends);
-    std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
-    std::vector<char> headerGoesOn(lines.size(), 0);
-    // A part of a row starts a paragraph, and a part beside another to its left ends one: each
-    // keeps its place. A part wrapped before the text beside it goes on in the next row where that
-    // row stands further in and its first word would not have fitted between them, a space after
-    // the part and two ems before the text beside (a function's header wrapped before the label
-    // at the row's end).
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const ReadLine& before = lines[i - 1];
-        const ReadLine& line = lines[i];
-        const float gap = line.first.y - before.first.y;
-        const float beside = before.limit + std::max(before.space, 0.25f * before.size);
-        if (std::isfinite(before.limit) && !line.onRow && line.first.x > before.first.x + 1 &&
-            line.first.x < beside && gap > 0.5f && gap <= block.pins.pitch * 1.25f + 0.5f &&
-            before.end + std::max(before.space, 0.25f * before.size) + line.firstWord >
-                beside - 2 * before.size)
-            soft[i] = headerGoesOn[i] = true;
-        // (and a line standing further out than the header's next row is no more of it)
-        soft[i] = soft[i] && std::isnan(line.limit) && !before.besideLeft &&
-                  !(headerGoesOn[i - 1] && line.first.x < before.first.x - 1);
-    }
-    // Lines the text gains stand as far apart as the lines within a paragraph do: with as many
-    // paragraph breaks as line breaks, the distance most lines keep may be the larger one between
-    // paragraphs.
-    std::vector<float> within;
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (soft[i])
-            within.push_back(lines[i].first.y - lines[i - 1].first.y);
-    if (!within.empty()) {
-        std::sort(within.begin(), within.end());
-        block.pins.pitch = within[within.size() / 2];
-    }
-    // Justified: at least two lines that a paragraph goes on from, every one of them ending at the
-    // block's right edge. Its lines fill that width again after an edit.
-    float right = 0;
-    for (float e : ends)
-        right = std::max(right, e);
-    int full = 0, ragged = 0;
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (soft[i])
-            ++(std::fabs(lines[i - 1].end - right) <= 0.5f ? full : ragged);
-    if (full >= 2 && ragged == 0) {
-        alignment = 3;
-        block.wrap = right;
-    }
-    if ((alignment == 1 || alignment == 2) && !kept)
-        WidenAligned(alignment, page, &block, &lines);
-    float wrapIndent = NAN;
-    long opening = -1; // the pin of the line break that opened the paragraph being read (-1: the first)
-    // The lowest baseline of the row before: the layout puts a line under a row below the lowest
-    // of its parts, so its distance is read from there too (a part standing higher than the rest of
-    // its row would otherwise move the line under it down by the difference).
-    float rowLow = NAN;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const ReadLine& read = lines[i];
-        if (headerGoesOn[i] && !soft[i - 1]) {
-            // The header goes on under its label, where nothing stands beside it: up to the margin.
-            if (opening < 0)
-                block.pins.firstWrap = page.x1 - 36;
-            else
-                block.pins.chars[size_t(opening)].wrap = page.x1 - 36;
-        }
-        const fz_point first = read.first;
-        SourceLine pageLine;
-        pageLine.x = first.x;
-        pageLine.baseline = first.y;
-        block.lines.push_back(pageLine);
-        if (i == 0) {
-            block.pins.firstIndent = first.x;
-            block.pins.firstBaseline = first.y;
-            block.pins.firstLimit = read.limit;
-        } else {
-            const float gap = first.y - (read.onRow ? lines[i - 1].first.y : rowLow);
-            if (soft[i] && IsHyphen(lines[i - 1].last) && BreaksWord(block.text, read.line, words)) {
-                // The halves join: the letter before the hyphen keeps its place to break again.
-                const float hyphen = block.pins.chars.back().advance;
-                block.text.pop_back();
-                block.chars.styleOf.pop_back();
-                block.pins.chars.pop_back();
-                CharPin& letter = block.pins.chars.back();
-                letter.hyphen = std::isfinite(hyphen) && hyphen > 0 ? hyphen : 0.01f;
-                letter.indent = first.x;
-                letter.gap = gap;
-                block.lines[i - 1].hyphen = true;
-            } else if (soft[i] && IsHyphen(lines[i - 1].last)) {
-                // The word goes on after the hyphen: the hyphen is where it may break again.
-                block.pins.chars.back().indent = first.x;
-                block.pins.chars.back().gap = gap;
-            } else {
-                block.text += soft[i] ? U' ' : U'\n';
-                block.chars.styleOf.push_back(block.chars.styleOf.back());
-                CharPin pin;
-                pin.indent = first.x;
-                pin.gap = gap;
-                pin.line = kJoiningChar;
-                if (!soft[i])
-                    pin.baseline = first.y;
-                pin.limit = read.limit;
-                // (it keeps to the row of the paragraph before when that paragraph starts there)
-                pin.onRow = read.onRow && !soft[i - 1];
-                if (!soft[i])
-                    opening = long(block.pins.chars.size());
-                block.pins.chars.push_back(pin);
-            }
-            if (soft[i] && !std::isfinite(wrapIndent))
-                wrapIndent = first.x;
-        }
-        for (size_t p = 0; p <= read.pieces.size(); ++p) {
-            if (p > 0) {
-                // The room between two pieces of the line reads as a space as wide as it stood.
-                block.text += U' ';
-                block.chars.styleOf.push_back(block.chars.styleOf.back());
-                CharPin pin;
-                pin.advance = read.joins[p - 1];
-                pin.line = int(i);
-                block.pins.chars.push_back(pin);
-            }
-            const fz_stext_line* piece = p == 0 ? read.line : read.pieces[p - 1];
-            for (const fz_stext_char* ch = piece->first_char; ch; ch = ch->next) {
-                block.text += char32_t(ch->c);
-                const int pageFont = ch->font ? FontObjectOf(ctx, doc, pageObj, ch->font, fontObjects) : 0;
-                block.chars.styleOf.push_back(Intern(block.chars, StyleOf(ctx, ch), pageFont));
-                CharPin pin;
-                pin.advance = AdvanceOf(ch, toFrame);
-                pin.line = int(i);
-                const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
-                pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
-                if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
-                    pin.glyph = GlyphOf(drawn, ch);
-                block.pins.chars.push_back(pin);
-                block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
-            }
-        }
-        rowLow = i > 0 && read.onRow ? std::max(rowLow, first.y) : first.y;
-    }
-    for (const CharPin& pin : block.pins.chars)
-        if (pin.line >= 0)
-            ++block.lines[size_t(pin.line)].chars;
-    block.pins.wrapIndent = wrapIndent;
-    block.style = block.chars.styles.empty() ? SaneStyle(TextStyleRecord{}) : block.chars.styles[0];
-    block.style.alignment = alignment;
-    if (block.style.alignment == 1 || block.style.alignment == 2) {
-        // Centred and right-aligned lines are placed by the alignment, not by their starts.
-        block.pins.firstIndent = 0;
-        for (size_t i = 0; i < block.text.size(); ++i)
-            if (block.text[i] == U'\n')
-                block.pins.chars[i].indent = 0;
-    }
-    if (block.chars.styles.empty())
-        block.chars.styles.push_back(block.style);
-    std::sort(block.glyphs.begin(), block.glyphs.end(),
-              [](const GlyphMark& a, const GlyphMark& c) { return a.x < c.x; });
-}
-
-// Reads the page's text blocks. Throws EngineError.
-void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>* out)
-{
-    fz_stext_page* volatile text = nullptr;
-    fz_rect bounds = fz_empty_rect;
-    pdf_obj* pageObj = nullptr;
-    Mu(ctx, [&] {
-        fz_stext_options options{};
-        options.flags = FZ_STEXT_MEDIABOX_CLIP;
-        fz_page* loaded = LoadPage(ctx, doc, page);
-        bounds = fz_bound_page(ctx, loaded);
-        pageObj = pdf_page_from_fz_page(ctx, loaded)->obj;
-        text = fz_new_stext_page_from_page(ctx, loaded, &options);
-    });
-    std::vector<TextBlock> blocks;
-    try {
-        FontObjects fontObjects;
-        const PageWords words = PageWordsOf(text);
-        const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
-        const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
-        for (fz_stext_block* b = text->first_block; b; b = b->next) {
-            if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
-                continue;
-            const fz_stext_line* first = b->u.t.first_line;
-            while (first) {
-                const fz_stext_line* end = first->next;
-                float previous = 0;
-                for (const fz_stext_line* before = first;
-                     end && !StartsOtherText(before, end) && !StartsOtherKind(ctx, before, end, previous);
-                     end = end->next) {
-                    previous = LineDistance(before, end);
-                    before = end;
-                }
-                blocks.emplace_back();
-                ReadBlock(ctx, doc, pageObj, bounds, first, end, words, drawn, neighbours, &fontObjects,
-                          &blocks.back());
-                if (blocks.back().text.empty())
-                    blocks.pop_back();
-                first = end;
-            }
-        }
-    } catch (...) {
-        fz_drop_stext_page(ctx, text);
-        throw;
-    }
-    fz_drop_stext_page(ctx, text);
-    *out = std::move(blocks);
-}
 
 struct PageInfo
 {
@@ -1252,6 +67,7 @@ struct RemovalFilter
     fz_matrix toPage;                     // PDF user space to page coordinates
     int removed;
     const std::vector<GlyphMark>* kept = nullptr; // sorted by x, page coordinates
+    ContentPlace* place = nullptr;                // notes a point inside each glyph removed
 };
 
 bool SameCharacter(char32_t read, const int* ucs, int count)
@@ -1295,6 +111,13 @@ int RemoveBlockGlyphs(fz_context*, void* opaque, int* ucs, int count, fz_matrix 
     const float nearest = NearestMark(*f->glyphs, origin, ucs, count);
     if (!std::isfinite(nearest) || (f->kept && NearestMark(*f->kept, origin, ucs, count) < nearest))
         return 0;
+    if (f->place) {
+        try {
+            f->place->counted.push_back(fz_transform_point(fz_make_point(0.25f, 0.3f), fz_concat(trm, ctm)));
+        } catch (...) {
+            f->place = nullptr; // without its points the text goes after the whole content
+        }
+    }
     ++f->removed;
     return 1;
 }
@@ -1307,7 +130,7 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
                fz_buffer* buf, pdf_obj* newRes, pdf_obj* contents = nullptr, pdf_obj* contentRes = nullptr,
                const std::vector<GlyphMark>* kept = nullptr, ContentPlace* place = nullptr)
 {
-    RemovalFilter filter{&glyphs, info.ctm, 0, kept};
+    RemovalFilter filter{&glyphs, info.ctm, 0, kept, place};
     Rewriter norm;
     norm.normaliseTextStart = true;
     // The place is looked for in what the filter writes, behind it: the filter holds back state
@@ -1369,6 +192,8 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
     if (place) {
         place->trigger = nullptr;
         place->sink = nullptr;
+        if (!filter.place)
+            place->found = false;
     }
     return filter.removed;
 }
@@ -1438,6 +263,7 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
     s.block = block;
     s.added = added;
     s.journalBefore = position;
+    NotePageFonts(ctx, info.obj, &ContentOf(doc).sessionFonts);
     return true;
 }
 
@@ -1630,37 +456,6 @@ void KeepWhole(fz_context* ctx, TextSession& s)
     s.arrangement = -1;
 }
 
-// Whether the changed lines are drawn where the page drew the block's first removed glyph, in its
-// turn among the page's drawings: what the page drew over the old text then covers the new. The
-// CTM there is undone by the text's own; its clips stay in force, so the text goes there only when
-// it lies wholly inside them. Else it is drawn after the whole content, as on a page whose clip
-// the rewriter cannot follow (curves, text as a clip) or that never shows the glyph.
-bool TextInPlace(const ContentPlace& place, const TextLayout& changed, const fz_matrix& toPdf)
-{
-    const fz_matrix& m = place.ctm;
-    if (!place.found || !(std::fabs(m.a * m.d - m.b * m.c) > 1e-9f))
-        return false;
-    fz_rect box = fz_empty_rect;
-    for (const LaidLine& line : changed.lines) {
-        float low = 0, high = 0;
-        for (float rise : line.rises) {
-            low = std::min(low, rise);
-            high = std::max(high, rise);
-        }
-        const float x0 =
-            std::min(line.xs.front(), line.drawnAt.empty() ? line.xs.front() : line.drawnAt.front());
-        const float x1 = std::max(line.xs.back() + line.hyphen,
-                                  line.drawnAt.empty() ? line.xs.back() : line.drawnAt.back());
-        box = fz_union_rect(box, fz_make_rect(x0, line.baseline + low - line.ascent, x1,
-                                              line.baseline + high + line.descent));
-    }
-    if (fz_is_empty_rect(box))
-        return true;
-    // A point around it: glyphs may reach a little past their line's box.
-    box = fz_expand_rect(box, 1);
-    return InsideClips(place, fz_transform_quad(fz_quad_from_rect(box), toPdf));
-}
-
 // Writes the base content of the session around the text: split at the place (the text in place)
 // or whole before it (the text after everything), into the base and after streams (made the
 // first time).
@@ -1711,9 +506,12 @@ void WriteAround(fz_context* ctx, Document* doc, TextSession& s, bool inPlace)
 void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock& block)
 {
     TextSession& s = Session(doc);
+    if (!s.written && !s.room.mapped)
+        MapRoom(ctx, doc, s.page, block, &s.room);
     FontSet fonts;
     BlockFonts(ctx, doc, block, &fonts);
     Relayout(ctx, doc, block, &fonts);
+    s.covered = CoveredRoom(s.room, s.layout, block.frame);
     // Only the lines the edit changed leave the page's content and are written anew.
     const std::vector<int> same = SameLines(block, s.layout);
     std::vector<char> removed(block.lines.size(), 1);
@@ -1805,49 +603,6 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     NoteSessionChange(doc);
 }
 
-bool HoldsPoint(const fz_rect& r, fz_point pt)
-{
-    return pt.x >= r.x0 && pt.x <= r.x1 && pt.y >= r.y0 && pt.y <= r.y1;
-}
-
-// Whether the box inner lies within outer and is smaller.
-bool NestedIn(const fz_rect& inner, const fz_rect& outer)
-{
-    return inner.x0 >= outer.x0 && inner.x1 <= outer.x1 && inner.y0 >= outer.y0 && inner.y1 <= outer.y1 &&
-           (inner.x1 - inner.x0) * (inner.y1 - inner.y0) < (outer.x1 - outer.x0) * (outer.y1 - outer.y0);
-}
-
-// The block at a page point: of the blocks whose box holds it, the one with a line nearest to it
-// (a line with a tall mark, a bullet or a circle, has a box that reaches far into the line under
-// it); a block with no page lines (new text) wins where it holds the point. A block whose box lies
-// within another's that holds the point (symbols set inside a paragraph's box) takes the point
-// from that one: what was clicked is the smaller block's. -1: none.
-int BlockAt(const TextPage& tp, fz_point pt)
-{
-    int best = -1;
-    float nearest = INFINITY;
-    for (size_t i = 0; i < tp.blocks.size(); ++i) {
-        const TextBlock& block = tp.blocks[i];
-        if (!HoldsPoint(block.rect, pt))
-            continue;
-        bool holdsNested = false;
-        for (size_t j = 0; j < tp.blocks.size() && !holdsNested; ++j)
-            holdsNested =
-                j != i && HoldsPoint(tp.blocks[j].rect, pt) && NestedIn(tp.blocks[j].rect, block.rect);
-        if (holdsNested)
-            continue;
-        const fz_point at = fz_transform_point(pt, fz_invert_matrix(block.frame));
-        float distance = block.lines.empty() ? 0 : INFINITY;
-        for (const SourceLine& line : block.lines)
-            distance = std::min(distance, std::fabs(at.y - (line.baseline - 0.3f * block.style.fontSize)));
-        if (distance < nearest) {
-            nearest = distance;
-            best = int(i);
-        }
-    }
-    return best;
-}
-
 } // namespace
 
 namespace pdfcore {
@@ -1856,7 +611,7 @@ bool FindTextBlockAt(fz_context* ctx, Document* doc, int page, fz_point pt, int*
 {
     try {
         PageInfo info;
-        const int found = BlockAt(Blocks(ctx, doc, page, &info), pt);
+        const int found = BlockHolding(Blocks(ctx, doc, page, &info), pt);
         if (found >= 0) {
             *index = found;
             return true;
@@ -1930,10 +685,38 @@ fz_point ToFrame(const TextBlock& block, const PDFCORE_POINT& p)
     return fz_transform_point(fz_make_point(p.x, p.y), fz_invert_matrix(block.frame));
 }
 
-int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& text)
+// Whether an edit of the block must be refused as it stands (the reason kept for the caller): its
+// lines, or the typed text, run right to left, which the layout would set in the wrong order.
+bool RefusedAsItStands(Call call, const TextBlock& block, const std::u32string& typed = std::u32string())
 {
-    if (text.empty())
+    ContentState& content = ContentOf(call.doc);
+    content.textRefusal = 0;
+    content.refusedChars.clear();
+    if (!HoldsRightToLeft(block.text) && !HoldsRightToLeft(typed))
+        return false;
+    content.textRefusal = PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT;
+    return true;
+}
+
+int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, const std::u32string& typed)
+{
+    if (typed.empty())
         return s.cursor.pendingHigh ? 1 : 0; // half a surrogate pair waits for its other half
+    if (RefusedAsItStands(call, block, typed))
+        return 0;
+    // Characters no font can write are left out, and named to the caller; the others are typed.
+    ContentState& content = ContentOf(call.doc);
+    const int style = CaretStyle(s.cursor, block.chars.styleOf);
+    content.refusedChars = UnwritableCharacters(call.ctx, call.doc, &content.sessionFonts,
+                                                block.chars.PageFontOf(size_t(style)), typed);
+    std::u32string text;
+    for (char32_t c : typed)
+        if (content.refusedChars.find(c) == std::u32string::npos)
+            text += c;
+    if (!content.refusedChars.empty())
+        content.textRefusal = PDFCORE_TEXT_REFUSED_CHARACTERS;
+    if (text.empty())
+        return 0;
     InsertText(block.text, s.cursor, text, &block.chars.styleOf, &block.pins.chars);
     WriteBlock(call.ctx, call.doc, info, block);
     return 1;
@@ -1967,65 +750,16 @@ bool ChangesPlaces(StyleField field)
     return field != StyleField::Color && field != StyleField::Underline && field != StyleField::Strikethrough;
 }
 
-// A font name's family: without a subset prefix and without its style ("CenturySchL-Bold",
-// "Arial,Italic", "Arial-BoldMT": "CenturySchL", "Arial").
-std::string FamilyOf(const char* name)
-{
-    name = WithoutSubsetPrefix(name);
-    std::string family(name, strcspn(name, "-,"));
-    if (family.size() > 2 && !strcasecmp(family.c_str() + family.size() - 2, "MT"))
-        family.resize(family.size() - 2);
-    return family;
-}
-
-bool NamesBold(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "bold") || strcasestr(style, "black") || strcasestr(style, "heavy") ||
-           strcasestr(style, "demi");
-}
-
-bool NamesItalic(const char* name)
-{
-    const char* style = name + strcspn(name, "-,");
-    return strcasestr(style, "ital") || strcasestr(style, "oblique") || strcasestr(style, "slant");
-}
-
-// The page's embedded font of the style's family in its weight and slant (the bold a page of
-// that family embeds for a word made bold); 0 when the page has none. Its glyphs are checked where
-// the text is laid out (characters it lacks take a substitute). Throws EngineError.
+// The page's embedded font of the style's family in its weight and slant, among the fonts of the
+// page as it was before the session and as it is now; 0 when none. Throws EngineError.
 int SiblingFont(fz_context* ctx, Document* doc, const PageInfo& info, const TextSession& s,
                 const TextStyleRecord& want)
 {
-    const std::string family = FamilyOf(want.fontName);
-    if (family.empty())
-        return 0;
-    std::vector<int> objects;
+    std::vector<pdf_obj*> resources;
     Mu(ctx, [&] {
-        // The fonts of the page as it was before the session and as it is now.
-        for (pdf_obj* res :
-             {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))}) {
-            pdf_obj* fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
-            for (int i = 0, n = pdf_dict_len(ctx, fonts); i < n; ++i) {
-                pdf_obj* ref = pdf_dict_get_val(ctx, fonts, i);
-                if (pdf_is_indirect(ctx, ref) && pdf_is_dict(ctx, ref))
-                    objects.push_back(pdf_to_num(ctx, ref));
-            }
-        }
+        resources = {s.pageResources, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources))};
     });
-    for (int object : objects) {
-        const PageFont* page = LoadPageFont(ctx, doc->pdf, object, &ContentOf(doc).sessionFonts);
-        if (!page || !page->desc->is_embedded)
-            continue;
-        char name[64];
-        FontNameOf(ctx, page->desc->font, name, sizeof name);
-        const bool bold = NamesBold(name) || fz_font_is_bold(ctx, page->desc->font);
-        const bool italic = NamesItalic(name) || fz_font_is_italic(ctx, page->desc->font);
-        if (!strcasecmp(FamilyOf(name).c_str(), family.c_str()) && bold == (want.bold != 0) &&
-            italic == (want.italic != 0))
-            return object;
-    }
-    return 0;
+    return PageSiblingFont(ctx, doc, resources, want, &ContentOf(doc).sessionFonts);
 }
 
 // A style change of the focused block, written at once: the paragraph's settings apply to the
@@ -2034,7 +768,7 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
         TextStyleRecord para = block.style;
-        if (!ApplyStyle(para, field, value))
+        if (RefusedAsItStands(call, block) || !ApplyStyle(para, field, value))
             return 0;
         CharStyles& chars = block.chars;
         if (chars.styleOf.size() != block.text.size())
@@ -2077,7 +811,8 @@ int Restyle(PDFCORE_DOCUMENT* handle, int page, StyleField field, const StyleVal
                     auto known = std::find_if(siblings.begin(), siblings.end(),
                                               [k](const std::pair<size_t, int>& e) { return e.first == k; });
                     if (known == siblings.end())
-                        known = siblings.insert(siblings.end(), {k, SiblingFont(call.ctx, call.doc, info, s, st)});
+                        known = siblings.insert(siblings.end(),
+                                                {k, SiblingFont(call.ctx, call.doc, info, s, st)});
                     pageFont = known->second;
                 }
                 chars.styleOf[size_t(i)] = Intern(chars, st, pageFont);
@@ -2320,6 +1055,17 @@ extern "C" int PDFCORE_GetTextBlockCursor(PDFCORE_DOCUMENT* handle, int page, Te
     });
 }
 
+extern "C" int PDFCORE_GetTextBlockOverflow(PDFCORE_DOCUMENT* handle, int page, PDFCORE_RECT* covered)
+{
+    return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock&, TextSession& s) {
+        if (fz_is_empty_rect(s.covered))
+            return 0;
+        if (covered)
+            *covered = PDFCORE_RECT{s.covered.x0, s.covered.y0, s.covered.x1, s.covered.y1};
+        return 1;
+    });
+}
+
 extern "C" int PDFCORE_SetTextBlockFocus(PDFCORE_DOCUMENT* handle, int page, const PDFCORE_POINT* point)
 {
     Call call = Begin(handle);
@@ -2405,9 +1151,26 @@ extern "C" int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* handle, int pag
     });
 }
 
+extern "C" int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* handle, int32_t* codes, int capacity, int* count)
+{
+    Call call = Begin(handle);
+    if (!call)
+        return 0;
+    DocLock lock(call.doc->lock);
+    const ContentState& content = ContentOf(call.doc);
+    const std::u32string& refused = content.refusedChars;
+    for (size_t i = 0; codes && i < refused.size() && int(i) < capacity; ++i)
+        codes[i] = int32_t(refused[i]);
+    if (count)
+        *count = int(refused.size());
+    return content.textRefusal;
+}
+
 extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page, int forward)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
@@ -2418,6 +1181,8 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
 extern "C" int PDFCORE_DeleteTextBlockSelection(PDFCORE_DOCUMENT* handle, int page)
 {
     return WithFocus(handle, page, [&](Call call, const PageInfo& info, TextBlock& block, TextSession& s) {
+        if (RefusedAsItStands(call, block))
+            return 0;
         if (!EraseSelection(block.text, s.cursor, &block.chars.styleOf, &block.pins.chars))
             return 0;
         WriteBlock(call.ctx, call.doc, info, block);
@@ -2500,7 +1265,7 @@ extern "C" int PDFCORE_UpdateTextBlockSelectionAtPos(PDFCORE_DOCUMENT* handle, i
         return 0;
     return WithFocus(handle, page, [&](Call, const PageInfo&, TextBlock& block, TextSession& s) {
         const int at = IndexAt(s.layout, ToFrame(block, *point), &block.text);
-        return SelectWordAt(block.text, s.cursor, at) ? 1 : 0;
+        return SelectWordAt(block.text, s.cursor, at, &block.chars.styleOf) ? 1 : 0;
     });
 }
 

@@ -1,125 +1,15 @@
-// Font choice, line breaking and writing of edited text.
+// Line breaking and writing of edited text.
 
 #include "pdfcore_textlayout.h"
 
-#include "pdfcore_content_state.h"
-#include "pdfcore_fontembed.h"
-#include "pdfcore_fontprep.h"
-
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <strings.h>
+#include "pdfcore_shaping.h"
 
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <mutex>
 
 namespace pdfcore {
 
 namespace {
-
-bool Contains(const char* name, const char* part)
-{
-    return strcasestr(name, part) != nullptr;
-}
-
-// The standard family nearest to a font name: 0 Helvetica, 1 Times, 2 Courier.
-int StandardFamily(const char* name)
-{
-    if (Contains(name, "courier") || Contains(name, "mono") || Contains(name, "cmtt") || Contains(name, "nimbusmon"))
-        return 2;
-    if (Contains(name, "times") || Contains(name, "roman") || Contains(name, "cmr") || Contains(name, "nimbusrom") ||
-        (Contains(name, "serif") && !Contains(name, "sans")) || Contains(name, "georgia"))
-        return 1;
-    return 0;
-}
-
-const char* Base14(int family, bool bold, bool italic)
-{
-    static const char* const names[3][4] = {
-        {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"},
-        {"Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"},
-        {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique"}};
-    return names[family][(bold ? 1 : 0) + (italic ? 2 : 0)];
-}
-
-// fontconfig's default configuration is not safe to load twice at once.
-std::mutex& FontconfigLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-// A font file that covers the characters, as fontconfig chooses it; empty when none.
-std::string MatchFontFile(const char* family, bool bold, bool italic, const std::u32string& text)
-{
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    FcPattern* pattern = FcPatternCreate();
-    FcCharSet* chars = FcCharSetCreate();
-    for (char32_t c : text)
-        if (c >= 32)
-            FcCharSetAddChar(chars, FcChar32(c));
-    const int standard = StandardFamily(family);
-    FcPatternAddString(pattern, FC_FAMILY,
-                       reinterpret_cast<const FcChar8*>(standard == 1   ? "DejaVu Serif"
-                                                        : standard == 2 ? "DejaVu Sans Mono"
-                                                                        : "DejaVu Sans"));
-    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-        file = reinterpret_cast<const char*>(path);
-    if (match)
-        FcPatternDestroy(match);
-    FcCharSetDestroy(chars);
-    FcPatternDestroy(pattern);
-    return file;
-}
-
-// The URW base-35 family (as fontconfig names it) whose metrics match a font of the page, with its
-// style names for regular, bold, italic and bold italic.
-struct MetricFamily
-{
-    const char* family;
-    const char* styles[4];
-};
-
-const MetricFamily& MetricFamilyOf(const char* name)
-{
-    static const MetricFamily families[] = {
-        {"Nimbus Sans", {"Regular", "Bold", "Italic", "Bold Italic"}},
-        {"Nimbus Roman", {"Regular", "Bold", "Italic", "Bold Italic"}},
-        {"Nimbus Mono PS", {"Regular", "Bold", "Italic", "Bold Italic"}},
-        {"C059", {"Roman", "Bold", "Italic", "Bold Italic"}},
-        {"P052", {"Roman", "Bold", "Italic", "Bold Italic"}},
-        {"URW Bookman", {"Light", "Demi", "Light Italic", "Demi Italic"}},
-        {"URW Gothic", {"Book", "Demi", "Book Oblique", "Demi Oblique"}},
-        {"Nimbus Sans Narrow", {"Regular", "Bold", "Oblique", "Bold Oblique"}},
-        {"Z003", {"Medium Italic", "Medium Italic", "Medium Italic", "Medium Italic"}}};
-    if (Contains(name, "century") || Contains(name, "schlbk") || Contains(name, "c059"))
-        return families[3];
-    if (Contains(name, "palatino") || Contains(name, "palladio") || Contains(name, "p052"))
-        return families[4];
-    if (Contains(name, "bookman"))
-        return families[5];
-    if (Contains(name, "avant") || Contains(name, "urwgothic") || Contains(name, "urw gothic"))
-        return families[6];
-    if (Contains(name, "narrow") && !Contains(name, "mono"))
-        return families[7];
-    if (Contains(name, "chancery") || Contains(name, "z003"))
-        return families[8];
-    return families[StandardFamily(name)];
-}
 
 float Clamp(float v, float lo, float hi, float fallback)
 {
@@ -153,78 +43,6 @@ TextStyleRecord SaneStyle(const TextStyleRecord& in)
     return s;
 }
 
-std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text)
-{
-    return MatchFontFile(style.fontName, style.bold, style.italic, text);
-}
-
-std::string MetricFontFile(const TextStyleRecord& style)
-{
-    const MetricFamily& family = MetricFamilyOf(style.fontName);
-    const char* wanted = family.styles[(style.bold ? 1 : 0) + (style.italic ? 2 : 0)];
-    // fontconfig's answer once per family and style: asked at a keystroke it costs milliseconds.
-    static std::map<std::string, std::string> known;
-    const std::string key = std::string(family.family) + ':' + wanted;
-    std::lock_guard<std::mutex> guard(FontconfigLock());
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
-    std::string file;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.family));
-    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(wanted));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    // The OpenType file (the family also comes as Type 1 files, which MuPDF embeds in a composite
-    // font as a Type 1 font program: other readers reject it).
-    FcPatternAddString(pattern, FC_FONTFORMAT, reinterpret_cast<const FcChar8*>("CFF"));
-    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_FAMILY, nullptr);
-    // Only that very family: a list, not a match (a match answers some other font when it is not
-    // installed).
-    if (FcFontSet* set = FcFontList(nullptr, pattern, fields)) {
-        FcChar8* path = nullptr;
-        if (set->nfont > 0 && FcPatternGetString(set->fonts[0], FC_FILE, 0, &path) == FcResultMatch && path)
-            file = reinterpret_cast<const char*>(path);
-        FcFontSetDestroy(set);
-    }
-    FcObjectSetDestroy(fields);
-    FcPatternDestroy(pattern);
-    known.emplace(key, file);
-    return file;
-}
-
-int SubstituteKey(const TextStyleRecord& style)
-{
-    return StandardFamily(style.fontName) * 4 + (style.bold ? 2 : 0) + (style.italic ? 1 : 0);
-}
-
-ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text)
-{
-    ChosenFont chosen;
-    bool latin = true;
-    for (char32_t c : text)
-        if (c != U'\n' && fz_windows_1252_from_unicode(int(c)) < 0)
-            latin = false;
-    const int family = StandardFamily(style.fontName);
-    if (latin) {
-        chosen.base14 = Base14(family, style.bold, style.italic);
-        return chosen;
-    }
-    chosen.file = SubstituteFontFile(style, text);
-    if (chosen.file.empty()) {
-        chosen.base14 = Base14(family, style.bold, style.italic); // characters without a code show as '?'
-        return chosen;
-    }
-    chosen.simple = false;
-    return chosen;
-}
-
-fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen)
-{
-    if (chosen.simple)
-        return fz_new_base14_font(ctx, chosen.base14.c_str());
-    return fz_new_font_from_file(ctx, nullptr, chosen.file.c_str(), 0, 0);
-}
-
 // Size and rise of the glyphs: superscript and subscript are smaller and raised or lowered.
 static float GlyphSize(const TextStyleRecord& s)
 {
@@ -235,267 +53,6 @@ static float Rise(const TextStyleRecord& s)
 {
     return s.superscript ? s.fontSize * 0.35f : s.subscript ? -s.fontSize * 0.15f : 0.f;
 }
-
-FontSet::~FontSet()
-{
-    for (fz_font* font : fonts)
-        fz_drop_font(ctx, font);
-}
-
-namespace {
-
-bool Covers(fz_context* ctx, fz_font* font, const std::u32string& text)
-{
-    for (char32_t c : text)
-        if (c != U'\n' && c != U' ' && fz_encode_character(ctx, font, int(c)) == 0)
-            return false;
-    return true;
-}
-
-// The font for the text: with a cache, a font file the session loaded already that has every
-// character (asking fontconfig again at each keystroke would cost milliseconds), else the
-// substitute prepared for the style when it has every character (fontconfig's answer for them
-// too), else fontconfig's answer.
-ChosenFont ChooseCached(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
-                        FontCache* cache, Document* doc)
-{
-    bool latin = true;
-    for (char32_t c : text)
-        if (c != U'\n' && fz_windows_1252_from_unicode(int(c)) < 0)
-            latin = false;
-    if (!cache || latin)
-        return ChooseFont(style, text);
-    for (const auto& entry : cache->loaded) {
-        if (entry.first.empty() || entry.first[0] != '/')
-            continue; // a standard font
-        if (Covers(ctx, entry.second, text)) {
-            ChosenFont chosen;
-            chosen.simple = false;
-            chosen.file = entry.first;
-            return chosen;
-        }
-    }
-    fz_font* font = nullptr;
-    const std::string prepared = PreparedSubstitute(ctx, doc, style, &font);
-    if (!prepared.empty()) {
-        // The prepared font only when it has every character (it then joins the session's
-        // fonts, as fontconfig's answer would).
-        if (!font)
-            Mu(ctx, [&] { font = fz_new_font_from_file(ctx, nullptr, prepared.c_str(), 0, 0); });
-        bool covers = false;
-        try {
-            covers = Covers(ctx, font, text);
-            if (covers && !cache->loaded.emplace(prepared, font).second)
-                fz_drop_font(ctx, font);
-        } catch (...) {
-            fz_drop_font(ctx, font);
-            throw;
-        }
-        if (covers) {
-            ChosenFont chosen;
-            chosen.simple = false;
-            chosen.file = prepared;
-            return chosen;
-        }
-        fz_drop_font(ctx, font);
-    }
-    return ChooseFont(style, text);
-}
-
-// The font for characters of text read from a page that its own fonts cannot show: the URW font
-// that matches the family's metrics where it has them all (embedded, as every font the edit adds to
-// the page), else as for any text.
-ChosenFont ChooseForPage(fz_context* ctx, const TextStyleRecord& style, const std::u32string& text,
-                         FontCache* cache, Document* doc)
-{
-    const std::string file = cache ? MetricFontFile(style) : std::string();
-    if (!file.empty() && Covers(ctx, CachedFont(ctx, cache, file, false), text)) {
-        ChosenFont chosen;
-        chosen.simple = false;
-        chosen.file = file;
-        return chosen;
-    }
-    return ChooseCached(ctx, style, text, cache, doc);
-}
-
-} // namespace
-
-namespace {
-
-int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
-               int* code);
-
-// The letters that their style's page font shows joined in a ligature glyph (a subset font may keep
-// the "ff" glyph and no lone "f"): they stay in that font, written as the ligature again.
-std::vector<char> LigatureLetters(const std::u32string& text, const CharStyles& cs,
-                                  const std::vector<ChosenFont>& chosen)
-{
-    std::vector<char> joined(text.size(), 0);
-    const size_t count = cs.styles.size();
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-        size_t end = i + 1;
-        while (end < text.size() && end < i + 3 && cs.At(end) == cs.At(i))
-            ++end;
-        float advance = 0;
-        int code = 0;
-        const int n = LigatureAt(chosen[k], text, int(i), int(end), &advance, &code);
-        for (int m = 0; m < n; ++m)
-            joined[i + size_t(m)] = 1;
-        i += n > 1 ? size_t(n - 1) : 0;
-    }
-    return joined;
-}
-
-} // namespace
-
-void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs, FontSet* out, Document* doc,
-               FontCache* cache, const std::vector<CharPin>* pins)
-{
-    out->ctx = ctx;
-    const size_t count = cs.styles.size();
-    std::vector<std::u32string> used(count);
-    for (size_t i = 0; i < text.size(); ++i)
-        used[size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0] += text[i];
-    out->chosen.clear();
-    out->fontOf.clear();
-    // The styles read in a page font: that font where it can show the character, else a
-    // substitute chosen for the characters it lacks (one more font per such style).
-    std::vector<int> fallbackOf(count, -1);
-    const bool pageText = pins && !pins->empty() && pins->size() == text.size();
-    auto choose = [&](const TextStyleRecord& style, const std::u32string& chars) {
-        return pageText ? ChooseForPage(ctx, style, chars, cache, doc) : ChooseCached(ctx, style, chars, cache, doc);
-    };
-    for (size_t k = 0; k < count; ++k) {
-        const PageFont* page = nullptr;
-        if (doc && cache && cs.PageFontOf(k) > 0)
-            page = LoadPageFont(ctx, doc->pdf, cs.PageFontOf(k), cache);
-        if (!page) {
-            out->chosen.push_back(choose(cs.styles[k], used[k]));
-            continue;
-        }
-        ChosenFont own;
-        own.simple = page->codeBytes == 1;
-        own.page = page;
-        out->chosen.push_back(own);
-    }
-    // A character read with its glyph is drawn with that glyph of its page font again.
-    out->keptOf.clear();
-    if (pins && pins->size() == text.size())
-        for (size_t i = 0; i < text.size(); ++i) {
-            const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-            const PageFont* page = out->chosen[k].page;
-            const PageFont::Code* kept =
-                page && (*pins)[i].glyph >= 0 && page->codeBytes == 1 ? page->Glyph((*pins)[i].glyph) : nullptr;
-            if (!kept)
-                continue;
-            out->keptOf.resize(text.size(), nullptr);
-            out->keptOf[i] = kept;
-        }
-    const std::vector<char> joined = LigatureLetters(text, cs, out->chosen);
-    std::vector<std::u32string> lacking(count);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-        if (out->chosen[k].page && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' && text[i] != U' ' &&
-            !out->chosen[k].page->Find(text[i]))
-            lacking[k] += text[i];
-    }
-    for (size_t k = 0; k < count; ++k) {
-        if (!out->chosen[k].page)
-            continue;
-        const std::u32string& missing = lacking[k];
-        if (missing.empty())
-            continue;
-        fallbackOf[k] = int(out->chosen.size());
-        out->chosen.push_back(choose(cs.styles[k], missing));
-    }
-    if (out->chosen.size() > count) {
-        out->fontOf.resize(text.size());
-        for (size_t i = 0; i < text.size(); ++i) {
-            const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
-            const bool missing = fallbackOf[k] >= 0 && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' &&
-                                 text[i] != U' ' && !out->chosen[k].page->Find(text[i]);
-            out->fontOf[i] = uint16_t(missing ? size_t(fallbackOf[k]) : k);
-        }
-    }
-    const size_t total = out->chosen.size();
-    out->fonts.assign(total, nullptr);
-    for (size_t k = 0; k < total; ++k) {
-        const ChosenFont& chosen = out->chosen[k];
-        if (chosen.page) {
-            out->fonts[k] = fz_keep_font(ctx, chosen.page->desc->font);
-        } else if (cache) {
-            fz_font* font =
-                CachedFont(ctx, cache, chosen.simple ? chosen.base14 : chosen.file, chosen.simple);
-            out->fonts[k] = fz_keep_font(ctx, font);
-        }
-    }
-    fz_font** fonts = out->fonts.data();
-    const ChosenFont* chosen = out->chosen.data();
-    Mu(ctx, [&] {
-        for (size_t k = 0; k < total; ++k)
-            if (!fonts[k])
-                fonts[k] = LoadChosenFont(ctx, chosen[k]);
-    });
-}
-
-namespace {
-
-// The advance of a character in its font, for a 1-point size; false when the font shows it with
-// nothing (a page font without a space).
-bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, char32_t c, float* advance,
-                    int* code, const PageFont::Code* kept = nullptr)
-{
-    if (chosen.page && kept) {
-        *advance = kept->width;
-        *code = kept->code;
-        return true;
-    }
-    if (chosen.page) {
-        // (a font set for a typesetter often maps the space to an empty glyph: no width)
-        const PageFont::Code* found = chosen.page->Find(c);
-        if (!found || (c == U' ' && !(found->width > 0))) {
-            *advance = 0;
-            return false;
-        }
-        *advance = found->width;
-        *code = found->code;
-        return true;
-    }
-    const int gid = fz_encode_character(ctx, font, int(c));
-    *advance = fz_advance_glyph(ctx, font, gid, 0);
-    if (chosen.simple) {
-        const int byte = fz_windows_1252_from_unicode(int(c));
-        *code = byte < 0 ? '?' : byte;
-    } else {
-        *code = gid & 0xffff;
-    }
-    return true;
-}
-
-// The number of characters from m (before end) that the page font draws as one ligature glyph
-// (0: none), with the glyph's advance and code.
-int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
-               int* code)
-{
-    if (!chosen.page || text[size_t(m)] != U'f')
-        return 0;
-    for (int count = std::min(3, end - m); count >= 2; --count) {
-        int chars[3];
-        for (int k = 0; k < count; ++k)
-            chars[k] = int(text[size_t(m + k)]);
-        const char32_t lig = LigatureOf(chars, count);
-        const PageFont::Code* found = lig ? chosen.page->Find(lig) : nullptr;
-        if (found) {
-            *advance = found->width;
-            *code = found->code;
-            return count;
-        }
-    }
-    return 0;
-}
-
-} // namespace
 
 void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, const CharStyles& cs,
             const TextStyleRecord& para, float indent, float wrapWidth, TextLayout* out, const TextPins* pins)
@@ -511,6 +68,8 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     fz_font* const* f = fonts.fonts.data();
     const ChosenFont* chosen = fonts.chosen.data();
     const char32_t* chars = text.data();
+    std::vector<char> fontSpace(n, 0); // a space its font has, with a width
+    char* own = fontSpace.data();
     std::vector<uint16_t> fontIndex(n, 0);
     for (size_t i = 0; i < n; ++i)
         fontIndex[i] = uint16_t(fonts.FontAt(i, cs));
@@ -525,8 +84,10 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
                 continue;
             int code = 0;
             if (NaturalAdvance(ctx, chosen[fontOf[i]], f[fontOf[i]], chars[i], &adv[i], &code,
-                               fonts.KeptAt(i)))
+                               fonts.KeptAt(i))) {
+                own[i] = chars[i] == U' ' && adv[i] > 0;
                 continue;
+            }
             // Letters the page font has only as a ligature take its advance together.
             size_t end = i + 1;
             while (end < n && end < i + 3 && fontOf[end] == fontOf[i])
@@ -552,8 +113,9 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
         return -(d >= 0 || d < -1 ? -0.2f : d) * cs.styles[styleAt(i)].fontSize;
     };
     const bool pinned = pins && pins->chars.size() == n;
-    // A space that did not stand on the page (typed, or joining two page lines) is as wide as the
-    // page's own spaces of the text.
+    // A space that did not stand on the page (typed, or joining two page lines) is its font's own
+    // space (justification alone stretches it: a gap the page left after a heading's number is no
+    // space to copy); where the font has none, it is as wide as the page's own spaces of the text.
     std::vector<float> pageSpaces;
     for (size_t i = 0; pinned && i < n; ++i)
         if (text[i] == U' ' && std::isfinite(pins->chars[i].advance) && pins->chars[i].advance > 0)
@@ -570,9 +132,12 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     }
     for (size_t i = 0; i < n; ++i) {
         const TextStyleRecord& s = cs.styles[styleAt(i)];
-        if (pinned && std::isfinite(pins->chars[i].advance))
+        // (a letter of the page written in another font, the one its word moved to, takes that
+        // font's advance: the page's would set its glyphs apart or over each other)
+        if (pinned && std::isfinite(pins->chars[i].advance) &&
+            (fonts.fontOf.empty() || fontIndex[i] == styleAt(i)))
             advance[i] = pins->chars[i].advance;
-        else if (text[i] == U' ' && std::isfinite(pageSpace))
+        else if (text[i] == U' ' && !fontSpace[i] && std::isfinite(pageSpace))
             advance[i] = pageSpace;
         else
             advance[i] = (advance[i] * GlyphSize(s) + s.charSpacing) * s.charScale;
@@ -607,7 +172,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     size_t paraFirstLine = 0;
     float rowFloor = -INFINITY;
     int shownLatest = kTypedChar; // the last page line whose characters the line before shows
-    std::vector<float> wrapOf; // each line's wrap where it is not the text's
+    std::vector<float> wrapOf;    // each line's wrap where it is not the text's
     wrapOf.reserve(8);
     while (true) {
         // One paragraph: [start, stop).
@@ -1011,7 +576,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                 int code = 0;
                 // Letters the page font shows as one ligature glyph are written as that glyph
                 // (its text mapping gives the letters back).
-                const int joined = fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
+                const int joined =
+                    fonts.KeptAt(size_t(m)) ? 0 : LigatureAt(chosen, text, m, j, &natural, &code);
                 if (joined > 1) {
                     const float x = line.DrawnAt(m);
                     if (std::fabs(x - pen) > 0.0005f) {
@@ -1079,150 +645,6 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             }
             i = j;
         }
-    }
-}
-
-// MuPDF 1.21 writes the ToUnicode map of an embedded font with four hex digits a character, which
-// breaks every character outside the basic plane. The map is written again from the font's own
-// character map, with surrogate pairs, once per font object. Throws.
-static void WriteFullToUnicode(fz_context* ctx, pdf_document* doc, pdf_obj* fontRef, fz_font* font)
-{
-    if (pdf_dict_gets(ctx, fontRef, "OxToUnicode"))
-        return;
-    auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, font));
-    if (!face)
-        return;
-    GlyphChar* pairs = fz_malloc_array(ctx, 65536, GlyphChar);
-    fz_buffer* buf = nullptr;
-    fz_var(buf);
-    fz_try(ctx)
-    {
-        static unsigned char seen[65536 / 8];
-        memset(seen, 0, sizeof seen);
-        size_t count = 0;
-        fz_lock(ctx, FZ_LOCK_FREETYPE);
-        FT_UInt gid = 0;
-        FT_ULong code = FT_Get_First_Char(face, &gid);
-        while (gid != 0) {
-            if (gid < 65536 && !(seen[gid / 8] & (1 << (gid % 8))) && code < 0x110000) {
-                seen[gid / 8] |= uint8_t(1 << (gid % 8));
-                pairs[count++] = GlyphChar{int(gid), int(code)};
-            }
-            code = FT_Get_Next_Char(face, code, &gid);
-        }
-        fz_unlock(ctx, FZ_LOCK_FREETYPE);
-        buf = fz_new_buffer(ctx, 65536);
-        AppendToUnicodeMap(ctx, buf, pairs, count);
-        pdf_obj* map = pdf_add_stream(ctx, doc, buf, nullptr, 0);
-        pdf_dict_put_drop(ctx, fontRef, PDF_NAME(ToUnicode), map);
-        pdf_dict_puts_drop(ctx, fontRef, "OxToUnicode", PDF_TRUE);
-    }
-    fz_always(ctx)
-    {
-        fz_drop_buffer(ctx, buf);
-        fz_free(ctx, pairs);
-    }
-    fz_catch(ctx) fz_rethrow(ctx);
-}
-
-void AddFontResource(fz_context* ctx, Document* owner, pdf_obj* resources, fz_font* font, bool simple,
-                     char* name, size_t size)
-{
-    pdf_document* doc = owner->pdf;
-    if (!simple && owner->content) // the editing families made the state before they write
-        owner->content->embeddedFonts = true;
-    pdf_obj* fonts = pdf_dict_get(ctx, resources, PDF_NAME(Font));
-    if (!pdf_is_dict(ctx, fonts))
-        fonts = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 2);
-    pdf_obj* ref = simple ? pdf_add_simple_font(ctx, doc, font, PDF_SIMPLE_ENCODING_LATIN)
-                          : pdf_add_cid_font(ctx, doc, font);
-    if (!simple) {
-        fz_try(ctx) WriteFullToUnicode(ctx, doc, ref, font);
-        fz_catch(ctx)
-        {
-            pdf_drop_obj(ctx, ref);
-            fz_rethrow(ctx);
-        }
-    }
-    // The same font object may already be there under one of our names.
-    const int n = pdf_dict_len(ctx, fonts);
-    for (int i = 0; i < n; ++i)
-        if (pdf_to_num(ctx, pdf_dict_get_val(ctx, fonts, i)) == pdf_to_num(ctx, ref) &&
-            !strncmp(pdf_to_name(ctx, pdf_dict_get_key(ctx, fonts, i)), "OxF", 3)) {
-            fz_strlcpy(name, pdf_to_name(ctx, pdf_dict_get_key(ctx, fonts, i)), size);
-            pdf_drop_obj(ctx, ref);
-            return;
-        }
-    for (int i = 1;; ++i) {
-        fz_snprintf(name, size, "OxF%d", i);
-        if (!pdf_dict_gets(ctx, fonts, name))
-            break;
-    }
-    pdf_dict_puts_drop(ctx, fonts, name, ref);
-}
-
-GlyphListFonts::~GlyphListFonts()
-{
-    for (pdf_obj* ref : refs)
-        pdf_drop_obj(ctx, ref);
-}
-
-void MakeGlyphListFonts(fz_context* ctx, Document* doc, const FontSet& fonts, const std::u32string& text,
-                        const CharStyles& styles, GlyphListFonts* out)
-{
-    out->ctx = ctx;
-    out->refs.assign(fonts.fonts.size(), nullptr);
-    for (size_t k = 0; k < fonts.fonts.size(); ++k) {
-        if (fonts.chosen[k].page || fonts.chosen[k].simple)
-            continue;
-        std::vector<GlyphChar> glyphs;
-        for (size_t i = 0; i < text.size(); ++i)
-            if (text[i] != U'\n' && fonts.FontAt(i, styles) == k)
-                glyphs.push_back(GlyphChar{0, int(text[i])});
-        GlyphChar* g = glyphs.data();
-        const size_t count = glyphs.size();
-        fz_font* font = fonts.fonts[k];
-        Mu(ctx, [&] {
-            for (size_t i = 0; i < count; ++i)
-                g[i].gid = fz_encode_character(ctx, font, g[i].code);
-        });
-        out->refs[k] = GlyphListFont(ctx, doc, font, glyphs);
-    }
-}
-
-void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
-                      FontNames* names, const GlyphListFonts* made)
-{
-    for (size_t k = 0; k < fonts.fonts.size() && k < names->size(); ++k) {
-        FontName& name = (*names)[k];
-        const PageFont* page = fonts.chosen[k].page;
-        pdf_obj* own = made && k < made->refs.size() ? made->refs[k] : nullptr;
-        if (!page && !own) {
-            AddFontResource(ctx, doc, resources, fonts.fonts[k], fonts.chosen[k].simple, name.name,
-                            sizeof name.name);
-            continue;
-        }
-        if (own && doc->content)
-            doc->content->embeddedFonts = true; // a save cuts it down
-        const int object = own ? pdf_to_num(ctx, own) : page->object;
-        // The font object, under the name it already has here or a fresh one.
-        pdf_obj* dict = pdf_dict_get(ctx, resources, PDF_NAME(Font));
-        if (!pdf_is_dict(ctx, dict))
-            dict = pdf_dict_put_dict(ctx, resources, PDF_NAME(Font), 2);
-        name.name[0] = 0;
-        const int n = pdf_dict_len(ctx, dict);
-        for (int i = 0; i < n && !name.name[0]; ++i)
-            if (pdf_is_indirect(ctx, pdf_dict_get_val(ctx, dict, i)) &&
-                pdf_to_num(ctx, pdf_dict_get_val(ctx, dict, i)) == object)
-                fz_strlcpy(name.name, pdf_to_name(ctx, pdf_dict_get_key(ctx, dict, i)), sizeof name.name);
-        if (name.name[0])
-            continue;
-        for (int i = 1;; ++i) {
-            fz_snprintf(name.name, sizeof name.name, "OxF%d", i);
-            if (!pdf_dict_gets(ctx, dict, name.name))
-                break;
-        }
-        pdf_dict_puts_drop(ctx, dict, name.name, pdf_new_indirect(ctx, doc->pdf, object, 0));
     }
 }
 
@@ -1471,9 +893,20 @@ void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor&
     c.caret = MovedCaret(text, layout, c.caret, direction & ~PDFCORE_CARET_EXTEND);
 }
 
-bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
+bool SelectWordAt(const std::u32string& text, TextCursor& c, int index, const std::vector<uint16_t>* runs)
 {
-    auto kind = [&text](int i) { return WordKind(text, i); };
+    // A glyph without a text mapping (a symbol of a music font, a dingbat) is no letter of a word.
+    auto unmapped = [&text](int i) {
+        const char32_t ch = text[size_t(i)];
+        return ch == 0xFFFD || (ch >= 0xE000 && ch <= 0xF8FF) || ch < 0x20 || (ch >= 0x7F && ch <= 0x9F);
+    };
+    auto kind = [&](int i) {
+        const int k = WordKind(text, i);
+        return k != 0 && unmapped(i) ? 3 : k;
+    };
+    // The run of text a character belongs to: a word ends where its style does (the letter of
+    // another font set right after it, as a score sets a dynamic after a word of its text).
+    auto run = [&](int i) { return runs && size_t(i) < runs->size() ? int((*runs)[size_t(i)]) : 0; };
     // The character under the point, or the one before it at a word's end.
     if (kind(index) == 0 && kind(index - 1) != 0)
         --index;
@@ -1481,9 +914,9 @@ bool SelectWordAt(const std::u32string& text, TextCursor& c, int index)
     if (want == 0)
         return false;
     int from = index, to = index;
-    while (kind(from - 1) == want)
+    while (kind(from - 1) == want && run(from - 1) == run(index))
         --from;
-    while (kind(to) == want)
+    while (kind(to) == want && run(to) == run(index))
         ++to;
     c.anchor = from;
     c.caret = to;

@@ -1,36 +1,16 @@
 #pragma once
-// Laying out and writing edited text (text blocks of page content and typewriter comments): the
-// font chosen for the text, greedy line breaking in the text's own frame (x along the line, y
-// down), caret and selection geometry, and the content operators that draw the result.
+// Laying out and writing edited text (text blocks of page content and typewriter comments): greedy
+// line breaking in the text's own frame (x along the line, y down), caret and selection geometry,
+// and the content operators that draw the result.
 
+#include "pdfcore_fontchain.h"
 #include "pdfcore_internal.h"
-#include "pdfcore_pagefont.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 namespace pdfcore {
-
-// The font the text is written in: a standard font when every character has a WinAnsi code,
-// else a font file found through fontconfig that covers the characters (embedded as Type0), or
-// the page's own font the text was read in.
-struct ChosenFont
-{
-    bool simple = true;
-    std::string base14;             // simple: the standard font's name
-    std::string file;               // embedded: the font file
-    const PageFont* page = nullptr; // the page's own font (its codes and widths), borrowed
-};
-ChosenFont ChooseFont(const TextStyleRecord& style, const std::u32string& text);
-// The font file fontconfig gives for the style and the characters (empty: none); styles with the
-// same key get the same answer. Safe on any thread.
-std::string SubstituteFontFile(const TextStyleRecord& style, const std::u32string& text);
-int SubstituteKey(const TextStyleRecord& style);
-// The URW base-35 font file whose metrics match the style's family, in its weight and slant (the
-// fonts TeX and office documents name: Times, Helvetica, Courier, Century Schoolbook, Palatino and
-// the others); empty when it is not installed. Safe on any thread.
-std::string MetricFontFile(const TextStyleRecord& style);
 
 // A style with every field usable: a size, scale and colour in range.
 TextStyleRecord SaneStyle(const TextStyleRecord& style);
@@ -115,7 +95,7 @@ struct CharPin
     // The wrap of the paragraph's lines after its first (NaN: the text's): a function's header
     // that went on under the label beside it grows along its rows as code does.
     float wrap = NAN;
-    float rise = 0;        // how far below its page line's first character it stood (frame y)
+    float rise = 0; // how far below its page line's first character it stood (frame y)
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
@@ -130,45 +110,6 @@ struct TextPins
     float firstLimit = NAN;    // the first paragraph's wrap on its row (see CharPin::limit)
     float firstWrap = NAN;     // and of its lines after the first (see CharPin::wrap)
 };
-
-// The fonts of a text, one per character style, then one for the characters of each page font
-// that the font cannot show (dropped with the set).
-struct FontSet
-{
-    fz_context* ctx = nullptr;
-    std::vector<ChosenFont> chosen;
-    std::vector<fz_font*> fonts;
-    std::vector<uint16_t> fontOf; // the font of each character (empty: the font of its style)
-    // The page-font glyph a character is drawn with as the page drew it (empty or null: found by
-    // its character), borrowed from the fonts' cache.
-    std::vector<const PageFont::Code*> keptOf;
-    const PageFont::Code* KeptAt(size_t i) const { return i < keptOf.size() ? keptOf[i] : nullptr; }
-    size_t FontAt(size_t i, const CharStyles& styles) const
-    {
-        const size_t k = i < fontOf.size() ? fontOf[i] : size_t(styles.At(i));
-        return k < fonts.size() ? k : 0;
-    }
-    FontSet() = default;
-    FontSet(const FontSet&) = delete;
-    FontSet& operator=(const FontSet&) = delete;
-    ~FontSet();
-};
-// Chooses and loads a font for each style, for the characters written in it. With a document
-// and a cache, styles read from the page are written in their page font wherever it can show the
-// characters, and fonts are taken from the cache. A character read with its glyph (pins) is drawn
-// with that glyph of its page font again. Throws EngineError.
-void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& styles, FontSet* out,
-               Document* doc = nullptr, FontCache* cache = nullptr, const std::vector<CharPin>* pins = nullptr);
-
-// The resource name of each font of a set.
-struct FontName
-{
-    char name[32] = "";
-};
-using FontNames = std::vector<FontName>;
-
-// The font of the choice, loaded (caller drops it). Throws.
-fz_font* LoadChosenFont(fz_context* ctx, const ChosenFont& chosen);
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
 // gaps taken from para, and the places pinned where pins give them. A paragraph breaks after a
@@ -192,30 +133,6 @@ int LineOf(const TextLayout& layout, int index);
 void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
                const std::u32string& text, const CharStyles& styles, const TextStyleRecord& para,
                const TextLayout& layout);
-
-// Adds the font to a resource dictionary's /Font under a fresh name "OxF<n>" (written into name).
-// An embedded font is noted in the document's content state, so that a save cuts it down. Throws.
-void AddFontResource(fz_context* ctx, Document* doc, pdf_obj* resources, fz_font* font, bool simple,
-                     char* name, size_t size);
-// The engine's TrueType font objects for the embedded fonts of a set, made or brought up to date
-// with the glyphs the text shows in them (see pdfcore_fontembed.h): one reference per font of
-// the set, null where the font is a page font, a standard font or not TrueType.
-struct GlyphListFonts
-{
-    fz_context* ctx = nullptr;
-    std::vector<pdf_obj*> refs;
-    GlyphListFonts() = default;
-    GlyphListFonts(const GlyphListFonts&) = delete;
-    GlyphListFonts& operator=(const GlyphListFonts&) = delete;
-    ~GlyphListFonts();
-};
-// Throws EngineError.
-void MakeGlyphListFonts(fz_context* ctx, Document* doc, const FontSet& fonts, const std::u32string& text,
-                        const CharStyles& styles, GlyphListFonts* out);
-// Adds every font of the set (a page font under its own object, a font of made under that
-// object). Throws.
-void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const FontSet& fonts,
-                      FontNames* names, const GlyphListFonts* made = nullptr);
 
 // One field of a text style, as the style setters name it.
 enum class StyleField
@@ -301,8 +218,10 @@ bool DeleteAtCaret(std::u32string& text, TextCursor& cursor, bool forward,
 int CaretStyle(const TextCursor& cursor, const std::vector<uint16_t>& styleOf);
 // A caret move (PDFCORE_CARET_...), extending the selection where it says so.
 void MoveCaret(const std::u32string& text, const TextLayout& layout, TextCursor& cursor, int direction);
-// Selects the word around index; false when there is none.
-bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index);
+// Selects the word around index: its letters within one run (runs: the style of each character,
+// as CharStyles::styleOf; empty or null: one run); false when there is none.
+bool SelectWordAt(const std::u32string& text, TextCursor& cursor, int index,
+                  const std::vector<uint16_t>* runs = nullptr);
 // The selected part of each line: (line, first, end) in line order.
 struct SelectedLine
 {

@@ -200,6 +200,10 @@ signals:
     void SignalElementChanged(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
+    // A short note for the user about the edited text (page 1-based, the page area it is about).
+    void SignalTextNotice(int nPageNo, const QRectF& pageRect, const QString& text);
+    // The engine left typed characters out of the edited block, or refused its edit: why, as shown.
+    void SignalTextEditRefused(const QString& message);
     // Questions answered by the document window before the emit returns.
     void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
     void SignalGetImagePath(QString& imagePath);
@@ -270,8 +274,12 @@ private:
     // Sends typed codes to the block of the page (1-based) that has the engine's text focus; true
     // when the engine took them.
     bool TypeCodes(int nPageNo, const QVector<int>& codes);
+    // Tells the user why the engine left typed characters out or refused the edit of the block.
+    void ShowTextRefusal();
     // After a text change of the edited block: the item follows, the change is announced and shown.
     void AfterTextEdit(bool hideToolbar);
+    // Marks on the frame what the edited text now lands on, with a notice when it starts to.
+    void ShowTextOverflow();
     void ShowItem();
     void UpdateImageFromItem(int nPageNo, PDFCORE_PAGE_ELEMENT element, const QPolygonF& pagePolygon,
                              bool copy);
@@ -299,4 +307,5 @@ private:
     QPointer<Graphics::ImageView> m_overlay;
     bool m_overlayMade = false;
     Graphics::BasicGraphicsItem* m_item = nullptr;
+    bool m_textCovers = false; // the edited text lands on other content
 };

@@ -14,7 +14,10 @@
 #include "texttocodes.h"
 
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
+#include <QToolTip>
 
 namespace {
 
@@ -33,6 +36,7 @@ void ElementModule::ConnectTextItem()
     auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
     if (!text)
         return;
+    m_textCovers = false;
     connect(text, &Graphics::BasicGraphicsItem::shapeChanged, this,
             &ElementModule::SlotTypewriterElementUpdated);
     connect(text, &Graphics::GraphicsTextEditItem::onAddText, this,
@@ -105,10 +109,43 @@ bool ElementModule::TypeCodes(int nPageNo, const QVector<int>& codes)
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || nPageNo < 1 || codes.isEmpty())
         return false;
-    if (codes.size() == 1)
-        return document->AddCharInTextBlock(nPageNo - 1, codes.first());
-    const std::vector<int32_t> all(codes.cbegin(), codes.cend());
-    return document->AddTextLinesInTextBlock(nPageNo - 1, all.data(), int(all.size()));
+    bool typed = false;
+    if (codes.size() == 1) {
+        typed = document->AddCharInTextBlock(nPageNo - 1, codes.first());
+    } else {
+        const std::vector<int32_t> all(codes.cbegin(), codes.cend());
+        typed = document->AddTextLinesInTextBlock(nPageNo - 1, all.data(), int(all.size()));
+    }
+    ShowTextRefusal();
+    return typed;
+}
+
+void ElementModule::ShowTextRefusal()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    if (!document)
+        return;
+    std::vector<int32_t> refused;
+    const int why = document->GetTextBlockRefusal(&refused);
+    QString message;
+    if (why == PDFCORE_TEXT_REFUSED_CHARACTERS) {
+        QStringList chars;
+        for (int32_t c : refused)
+            chars << QString::fromUcs4(reinterpret_cast<const uint*>(&c), 1);
+        message = QObject::tr("No font on this computer can write %1, so it was left out. Install a font "
+                              "that has these characters, then type them again.")
+                      .arg(chars.join(QLatin1Char(' ')));
+    } else if (why == PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT) {
+        message = QObject::tr("This text runs right to left: it cannot be edited in place.");
+    }
+    if (message.isEmpty())
+        return;
+    emit SignalTextEditRefused(message);
+    if (m_item && m_item->scene() && !m_item->scene()->views().isEmpty()) {
+        QGraphicsView* view = m_item->scene()->views().first();
+        const QPoint under = view->mapFromScene(m_item->sceneBoundingRect().bottomLeft());
+        QToolTip::showText(view->viewport()->mapToGlobal(under), message, view);
+    }
 }
 
 void ElementModule::AfterTextEdit(bool hideToolbar)
@@ -116,10 +153,29 @@ void ElementModule::AfterTextEdit(bool hideToolbar)
     const int nPageNo = m_nSelectedPage;
     const PDFCORE_PAGE_ELEMENT element = m_selected;
     SyncTextItem();
+    ShowTextOverflow();
     emit SignalElementChanged(nPageNo, element);
     m_pOwner->RefreshPage(nPageNo);
     if (hideToolbar)
         emit SignalHideTypewriterProperty();
+}
+
+void ElementModule::ShowTextOverflow()
+{
+    PdfDocument* document = m_pOwner->GetDocument();
+    auto* text = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_item);
+    if (!document || !text || m_nSelectedPage < 1)
+        return;
+    PDFCORE_RECT covered{};
+    const bool covers = document->GetTextBlockOverflow(m_nSelectedPage - 1, &covered);
+    const QRectF area(QPointF(covered.left, covered.top), QPointF(covered.right, covered.bottom));
+    text->setOverflowArea(covers ? m_pOwner->GetDisplayModule()->PageRectToScene(m_nSelectedPage, area)
+                                 : QRectF());
+    if (covers && !m_textCovers)
+        emit SignalTextNotice(
+            m_nSelectedPage, area,
+            QObject::tr("The text now covers other content of the page: shorten it or undo"));
+    m_textCovers = covers;
 }
 
 // Each slot needs the edited block: a selected page, a valid element and a document.
@@ -161,8 +217,23 @@ void ElementModule::SlotTypewriterElementDeleteText(bool hasSelection, bool back
     KV_NEED_TEXT_BLOCK();
     const bool done = hasSelection ? document->DeleteTextBlockSelection(page)
                                    : document->DeleteCharInTextBlock(page, !backspace);
-    if (done)
+    ShowTextRefusal();
+    if (done) {
         AfterTextEdit(true);
+        return;
+    }
+    // Nothing before the caret (or after it): the text next to the block is a block of its own,
+    // which the key does not join to this one. Say so rather than do nothing.
+    std::vector<int32_t> refused;
+    PDFCORE_RECT r{};
+    if (!hasSelection && document->GetTextBlockRefusal(&refused) == 0 &&
+        document->GetTextBlockRectByIndex(page, m_selected.index, &r))
+        emit SignalTextNotice(m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)),
+                              backspace
+                                  ? QObject::tr("Backspace at the start of a text block does not join it "
+                                                "to the text before it")
+                                  : QObject::tr("Delete at the end of a text block does not join it to "
+                                                "the text after it"));
 }
 
 void ElementModule::SlotTypewriterElementCursorPress(const QPointF& pos)

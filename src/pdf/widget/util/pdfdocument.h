@@ -202,12 +202,17 @@ public:
     bool DeleteTextBlock(int page, int index);
     bool UpdateTextBlockRect(int page, const PDFCORE_RECT& rect);
     bool GetTextBlockCursor(int page, TextCaretRecord* caret);
+    // Whether the focused block's text now lands on other content of the page (and where).
+    bool GetTextBlockOverflow(int page, PDFCORE_RECT* covered);
     bool SetTextBlockFocus(int page, const PDFCORE_POINT& point);
     bool KillTextBlockFocus(int page, int index, int flag);
     bool MoveTextBlockCursor(int page, int direction);
     bool AddCharInTextBlock(int page, int32_t code);
     bool AddTextLinesInTextBlock(int page, const int32_t* codes, int count);
     bool DeleteCharInTextBlock(int page, bool forward);
+    // Why the last edit of the focused text block was refused, wholly or in part (0: it was not;
+    // PDFCORE_TEXT_REFUSED_...), with the characters left out.
+    int GetTextBlockRefusal(std::vector<int32_t>* refused);
     bool SetTextBlockFontName(int page, const char* name);
     bool SetTextBlockFontSize(int page, float size);
     bool SetTextBlockCharScale(int page, float scale);

@@ -166,6 +166,12 @@ bool PdfDocument::GetTextBlockCursor(int page, TextCaretRecord* caret)
     return m_handle && IsYes(PDFCORE_GetTextBlockCursor(m_handle, page, caret));
 }
 
+bool PdfDocument::GetTextBlockOverflow(int page, PDFCORE_RECT* covered)
+{
+    ScopedLock lock(this);
+    return m_handle && IsYes(PDFCORE_GetTextBlockOverflow(m_handle, page, covered));
+}
+
 bool PdfDocument::SetTextBlockFocus(int page, const PDFCORE_POINT& point)
 {
     ScopedLock lock(this);
@@ -194,6 +200,21 @@ bool PdfDocument::AddTextLinesInTextBlock(int page, const int32_t* codes, int co
 {
     ScopedLock lock(this);
     return m_handle && IsYes(PDFCORE_AddTextLinesInTextBlock(m_handle, page, codes, count));
+}
+
+int PdfDocument::GetTextBlockRefusal(std::vector<int32_t>* refused)
+{
+    ScopedLock lock(this);
+    refused->clear();
+    if (!m_handle)
+        return 0;
+    int count = 0;
+    const int why = PDFCORE_GetTextBlockRefusal(m_handle, nullptr, 0, &count);
+    if (count > 0) {
+        refused->resize(size_t(count));
+        PDFCORE_GetTextBlockRefusal(m_handle, refused->data(), count, &count);
+    }
+    return why;
 }
 
 bool PdfDocument::DeleteCharInTextBlock(int page, bool forward)

@@ -1761,6 +1761,22 @@
         <translation>此字段为只读</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>此文本绘制在页面的表单对象内，无法就地编辑</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>在文本块开头按退格键不会将其与前面的文本合并</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>在文本块末尾按 Delete 键不会将其与后面的文本合并</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>文本现在覆盖了页面上的其他内容：请缩短文本或撤销</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>此文档包含可填写的字段</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>无法写入“%1”的恢复副本(磁盘可能已满,或其文件夹不可写)。在文档保存之前,程序崩溃将丢失其未保存的更改。</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>此计算机上没有字体可以书写 %1，因此已将其略去。请安装包含这些字符的字体，然后重新输入。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>此文本从右向左书写：无法就地编辑。</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>此欄位為唯讀</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>此文字繪製在頁面的表單物件內，無法就地編輯</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>在文字區塊開頭按退格鍵不會將其與前面的文字合併</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>在文字區塊末尾按 Delete 鍵不會將其與後面的文字合併</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>文字現在覆蓋了頁面上的其他內容：請縮短文字或復原</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>此文件包含可填寫的欄位</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>無法寫入「%1」的還原副本(磁碟可能已滿,或其資料夾無法寫入)。在文件儲存之前,程式當機將遺失其未儲存的變更。</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>此電腦上沒有字型可以書寫 %1，因此已將其略去。請安裝包含這些字元的字型，然後重新輸入。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>此文字由右至左書寫：無法就地編輯。</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>Ce champ est en lecture seule</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Ce texte est dessiné dans un objet formulaire de la page et ne peut pas être modifié sur place</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Retour arrière au début d’un bloc de texte ne le joint pas au texte qui le précède</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Suppr à la fin d’un bloc de texte ne le joint pas au texte qui le suit</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Le texte recouvre maintenant d’autres éléments de la page : raccourcissez-le ou annulez</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Ce document contient des champs que vous pouvez remplir</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Aucune copie de récupération de « %1 » n’a pu être écrite (le disque est peut-être plein, ou son dossier non accessible en écriture). Tant que les documents ne sont pas enregistrés, un plantage fait perdre leurs modifications non enregistrées.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Aucune police de cet ordinateur ne peut écrire %1 : ces caractères ont été omis. Installez une police qui les contient, puis saisissez-les à nouveau.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Ce texte s’écrit de droite à gauche : il ne peut pas être modifié sur place.</translation>
     </message>
 </context>
 </TS>

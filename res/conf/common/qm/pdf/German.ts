@@ -1761,6 +1761,22 @@
         <translation>Dieses Feld ist schreibgeschützt</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Dieser Text wird innerhalb eines Formularobjekts der Seite gezeichnet und kann nicht direkt bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Die Rücktaste am Anfang eines Textblocks verbindet ihn nicht mit dem Text davor</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Entf am Ende eines Textblocks verbindet ihn nicht mit dem Text danach</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Der Text verdeckt jetzt anderen Inhalt der Seite: kürzen Sie ihn oder machen Sie die Änderung rückgängig</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Dieses Dokument enthält Felder, die Sie ausfüllen können</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Es konnte keine Wiederherstellungskopie von „%1“ geschrieben werden (der Datenträger ist möglicherweise voll oder sein Ordner nicht beschreibbar). Bis die Dokumente gespeichert sind, gehen ihre nicht gespeicherten Änderungen bei einem Absturz verloren.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Keine Schrift auf diesem Computer kann %1 darstellen, deshalb wurde es weggelassen. Installieren Sie eine Schrift mit diesen Zeichen und geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Dieser Text läuft von rechts nach links: Er kann nicht direkt bearbeitet werden.</translation>
     </message>
 </context>
 </TS>

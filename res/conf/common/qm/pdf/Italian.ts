@@ -1761,6 +1761,22 @@
         <translation>Questo campo è di sola lettura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Questo testo è disegnato all’interno di un oggetto modulo della pagina e non può essere modificato sul posto</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace all’inizio di un blocco di testo non lo unisce al testo precedente</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Canc alla fine di un blocco di testo non lo unisce al testo successivo</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Il testo ora copre altri contenuti della pagina: accorcialo o annulla</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Questo documento contiene campi che è possibile compilare</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Non è stato possibile scrivere alcuna copia di ripristino di «%1» (il disco potrebbe essere pieno o la sua cartella non scrivibile). Finché i documenti non vengono salvati, un arresto anomalo ne fa perdere le modifiche non salvate.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Nessun carattere di questo computer può scrivere %1, quindi è stato omesso. Installa un carattere che contenga questi simboli, poi digitali di nuovo.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Questo testo va da destra a sinistra: non può essere modificato sul posto.</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>このフィールドは読み取り専用です</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>このテキストはページのフォームオブジェクト内に描かれているため、その場で編集できません</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>テキストブロックの先頭での Backspace は、前のテキストと結合しません</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>テキストブロックの末尾での Delete は、後ろのテキストと結合しません</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>テキストがページ上の他の内容に重なっています。短くするか、元に戻してください</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>この文書には入力できるフィールドがあります</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>「%1」の復元用コピーを書き込めませんでした(ディスクがいっぱいか、フォルダーに書き込めない可能性があります)。ドキュメントを保存するまでは、クラッシュすると未保存の変更が失われます。</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>このコンピューターには %1 を書けるフォントがないため、省略しました。これらの文字を含むフォントをインストールしてから、もう一度入力してください。</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>このテキストは右から左へ書かれているため、その場で編集できません。</translation>
     </message>
 </context>
 </TS>

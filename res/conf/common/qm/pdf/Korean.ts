@@ -1761,6 +1761,22 @@
         <translation>이 필드는 읽기 전용입니다</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>이 텍스트는 페이지의 폼 개체 안에 그려져 있어 제자리에서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>텍스트 블록의 시작에서 Backspace를 눌러도 앞의 텍스트와 합쳐지지 않습니다</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>텍스트 블록의 끝에서 Delete를 눌러도 뒤의 텍스트와 합쳐지지 않습니다</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>텍스트가 이제 페이지의 다른 내용을 덮고 있습니다. 줄이거나 실행 취소하세요</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>이 문서에는 입력할 수 있는 필드가 있습니다</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>&quot;%1&quot;의 복구 사본을 쓸 수 없습니다(디스크가 가득 찼거나 폴더에 쓸 수 없을 수 있습니다). 문서를 저장할 때까지는 프로그램이 비정상 종료되면 저장되지 않은 변경 내용이 손실됩니다.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>이 컴퓨터에는 %1을(를) 쓸 수 있는 글꼴이 없어 입력에서 뺐습니다. 이 문자가 있는 글꼴을 설치한 뒤 다시 입력하세요.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>이 텍스트는 오른쪽에서 왼쪽으로 쓰여 있어 그 자리에서 편집할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>To pole jest tylko do odczytu</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Ten tekst jest rysowany wewnątrz obiektu formularza strony i nie można go edytować w miejscu</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace na początku bloku tekstu nie łączy go z tekstem przed nim</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete na końcu bloku tekstu nie łączy go z tekstem po nim</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Tekst zakrywa teraz inną zawartość strony: skróć go lub cofnij zmianę</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Ten dokument zawiera pola, które możesz wypełnić</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Nie można zapisać kopii odzyskiwania dokumentu „%1” (dysk może być pełny lub jego folder niezapisywalny). Dopóki dokumenty nie zostaną zapisane, awaria spowoduje utratę ich niezapisanych zmian.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Żadna czcionka na tym komputerze nie może zapisać %1, więc zostało pominięte. Zainstaluj czcionkę z tymi znakami i wpisz je ponownie.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Ten tekst biegnie od prawej do lewej: nie można go edytować w miejscu.</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>Este campo é somente leitura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Este texto é desenhado dentro de um objeto de formulário da página e não pode ser editado no local</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace no início de um bloco de texto não o junta ao texto anterior</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete no fim de um bloco de texto não o junta ao texto seguinte</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>O texto agora cobre outro conteúdo da página: encurte-o ou desfaça</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Este documento tem campos que você pode preencher</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Não foi possível gravar nenhuma cópia de recuperação de &quot;%1&quot; (o disco pode estar cheio ou a pasta sem permissão de gravação). Até que os documentos sejam salvos, uma falha faz perder as alterações não salvas.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Nenhuma fonte deste computador consegue escrever %1, por isso foi omitido. Instale uma fonte que tenha estes caracteres e digite-os novamente.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Este texto corre da direita para a esquerda: não pode ser editado no local.</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>Это поле доступно только для чтения</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Этот текст нарисован внутри объекта формы страницы, и его нельзя редактировать на месте</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace в начале текстового блока не соединяет его с текстом перед ним</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete в конце текстового блока не соединяет его с текстом после него</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>Текст теперь закрывает другое содержимое страницы: сократите его или отмените изменение</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>В этом документе есть поля, которые можно заполнить</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>Не удалось записать копию для восстановления «%1» (возможно, диск заполнен или папка недоступна для записи). Пока документы не сохранены, при сбое их несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Ни один шрифт на этом компьютере не может записать %1, поэтому символы пропущены. Установите шрифт с этими символами и введите их снова.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Этот текст пишется справа налево: его нельзя редактировать на месте.</translation>
     </message>
 </context>
 </TS>

@@ -1761,6 +1761,22 @@
         <translation>Este campo es de solo lectura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Este texto se dibuja dentro de un objeto de formulario de la página y no se puede editar en su lugar</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Retroceso al inicio de un bloque de texto no lo une al texto anterior</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Suprimir al final de un bloque de texto no lo une al texto siguiente</translation>
+    </message>
+    <message>
+        <source>The text now covers other content of the page: shorten it or undo</source>
+        <translation>El texto cubre ahora otro contenido de la página: acórtelo o deshaga el cambio</translation>
+    </message>
+    <message>
         <source>This document has fields you can fill in</source>
         <translation>Este documento tiene campos que puede rellenar</translation>
     </message>
@@ -1783,6 +1799,14 @@
     <message>
         <source>No recovery copy of &quot;%1&quot; could be written (the disk may be full, or its folder not writable). Until documents are saved, a crash loses their unsaved changes.</source>
         <translation>No se pudo escribir ninguna copia de recuperación de «%1» (puede que el disco esté lleno o que su carpeta no admita escritura). Hasta que se guarden los documentos, un fallo hará perder sus cambios sin guardar.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can write %1, so it was left out. Install a font that has these characters, then type them again.</source>
+        <translation>Ninguna fuente de este equipo puede escribir %1, por lo que se omitió. Instale una fuente que tenga estos caracteres y vuelva a escribirlos.</translation>
+    </message>
+    <message>
+        <source>This text runs right to left: it cannot be edited in place.</source>
+        <translation>Este texto va de derecha a izquierda: no se puede editar en su sitio.</translation>
     </message>
 </context>
 </TS>

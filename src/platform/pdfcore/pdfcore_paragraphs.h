@@ -1,0 +1,31 @@
+#pragma once
+// The paragraph model: the text blocks of a page as a reader sees them (a paragraph, a code
+// listing, a label, each part of a row), each with where its characters stood on the page.
+
+#include "pdfcore_content_state.h"
+
+#include <vector>
+
+namespace pdfcore {
+
+// Reads the page's text blocks. Throws EngineError.
+void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>* out);
+
+// The block at a page point: of the blocks whose box holds it, the one with a line nearest to it;
+// a block whose box lies within another's that holds the point takes the point from that one.
+// -1: none.
+// A point just beside a block's box (within half its text's size) is that block's when no box
+// holds it. -1: none.
+int BlockAt(const TextPage& tp, fz_point pt);
+// The same among the blocks whose box holds the point.
+int BlockHolding(const TextPage& tp, fz_point pt);
+
+// The standard name closest to a font of the page.
+void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size);
+// The palette index of a character style (with the page font it was read in), added when new.
+uint16_t Intern(CharStyles& chars, const TextStyleRecord& style, int pageFont);
+// A character shown by a glyph without a text mapping (a symbol font's private codes, the
+// replacement character, a control character).
+bool IsUnmapped(char32_t c);
+
+} // namespace pdfcore
