@@ -1,12 +1,13 @@
 // A word typed into a line of a real book page in the built program (see
 // tests/e2e/plugin/case_textedit.cpp); the saved page, read by pdftotext, shows the word in that line
-// and every other line as it was.
+// and every other line as it was; pdftoppm draws the page as before outside the edited lines.
 
 #include "e2erunner.h"
 
 #include <kvtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -33,6 +34,41 @@ QStringList PageLines(const QString& path, int page)
     return lines;
 }
 
+// The page as pdftoppm draws it at 72 dpi (null when that fails).
+QImage PageRender(const QString& path, int page, const QString& out)
+{
+    QProcess draw;
+    draw.start(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), path, out});
+    if (!draw.waitForFinished(60000) || draw.exitCode() != 0)
+        return {};
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when the renders agree on every pixel row outside [top, bottom] (page points); else the
+// first row that differs.
+QString DiffOutsideRows(const QImage& a, const QImage& b, int top, int bottom)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("the renders differ in size");
+    QRect differing;
+    for (int y = 0; y < a.height(); ++y) {
+        if (y >= top && y <= bottom)
+            continue;
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                differing |= QRect(x, y, 1, 1);
+    }
+    return differing.isEmpty() ? QString()
+                               : QStringLiteral("pixels in (%1, %2) - (%3, %4) differ")
+                                     .arg(differing.left())
+                                     .arg(differing.top())
+                                     .arg(differing.right())
+                                     .arg(differing.bottom());
+}
+
 } // namespace
 
 class E2ETextEdit : public QObject
@@ -45,22 +81,28 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("changes"); // pairs: a part of a line before, and what it becomes
+        QTest::addColumn<int>("top"); // the rows (points) of the edited paragraph, which an edit re-sets
+        QTest::addColumn<int>("bottom");
         // "often compiles under C, albeit with a warning that printf() ..."
         QTest::newRow("a word of the same line")
             << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("yet")
-            << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("yet with a warning")};
+            << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("yet with a warning")}
+            << 190 << 238;
         // A longer word in a justified line: the line's spaces narrow for it, every other line
         // stays.
         QTest::newRow("a longer word in a justified line")
             << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("albeit still")
-            << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("albeit still with a warning")};
+            << QStringList{QStringLiteral("albeit with a warning"),
+                           QStringLiteral("albeit still with a warning")}
+            << 190 << 238;
         // "... The error is of course caused by the miss- / ing #include <stdio.h> ...": the second
         // half of the broken word moves up and the word is whole again.
         QTest::newRow("a word broken at the line end joins")
             << QStringLiteral("438") << QStringLiteral("209") << QStringLiteral("c")
             << QStringList{QStringLiteral("of course caused by the miss-"),
                            QStringLiteral("of c caused by the missing"),
-                           QStringLiteral("ing #include <stdio.h>"), QStringLiteral("#include <stdio.h>")};
+                           QStringLiteral("ing #include <stdio.h>"), QStringLiteral("#include <stdio.h>")}
+            << 190 << 238;
     }
 
     void typeAWordIntoABookLine()
@@ -69,6 +111,8 @@ private slots:
         QFETCH(QString, y);
         QFETCH(QString, typed);
         QFETCH(QStringList, changes);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
         if (!QFile::exists(QLatin1String(kBook)))
             QSKIP("c++-annotations-pdf is not installed");
         QTemporaryDir dir;
@@ -77,6 +121,8 @@ private slots:
         const int page = 36;
         const QStringList before = PageLines(path, page);
         QVERIFY(before.size() > 20);
+        const QImage drawnBefore = PageRender(path, page, dir.filePath(QStringLiteral("before")));
+        QVERIFY(!drawnBefore.isNull());
         const E2ERunner::Result result = E2ERunner::Run(QStringLiteral("textedit"), {path},
                                                         {{QStringLiteral("FILE"), path},
                                                          {QStringLiteral("PAGE"), QString::number(page)},
@@ -99,6 +145,10 @@ private slots:
         }
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after[i], expected[i]);
+        const QImage drawnAfter = PageRender(path, page, dir.filePath(QStringLiteral("after")));
+        QVERIFY(!drawnAfter.isNull());
+        const QString outside = DiffOutsideRows(drawnBefore, drawnAfter, top, bottom);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
     }
 };
 

@@ -63,6 +63,26 @@ bool WriteCrowdedBlocks(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
+// A line drawn by a form object of the page: "Form text" at (72, 700).
+bool WriteFormText(const QString& path)
+{
+    const QByteArray content = "q 1 0 0 1 72 700 cm /Fm1 Do Q\n";
+    const QByteArray form = "BT /F1 14 Tf 0 0 Td (Form text) Tj ET";
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+        << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /XObject << "
+           "/Fm1 6 0 R >> >> >>"
+        << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /XObject /Subtype /Form /BBox [0 -10 200 30] /Resources << /Font << /F1 5 0 R >> >> "
+           "/Length " +
+               QByteArray::number(form.size()) + " >>\nstream\n" + form + "\nendstream";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
 // Three pages; on the first one block of three lines of Courier 12 (7.2 points a character), 16
 // points apart: "alpha beta gamma", "delta epsilon", "zeta eta theta".
 bool WriteCodeLines(const QString& path)
@@ -222,11 +242,14 @@ private slots:
         Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
         QVERIFY(item);
         QSignalSpy refused(&m_view->Elements(), &ElementModule::SignalTextEditRefused);
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
         const QString none = Ucs4(U'\U000F0123');
         emit item->onAddText(QStringLiteral("ab") + none);
         QCOMPARE(refused.count(), 1);
         QVERIFY2(refused.first().first().toString().contains(none),
                  qPrintable(refused.first().first().toString()));
+        QCOMPARE(notices.count(), 1); // shown under the block
+        QCOMPARE(notices.first().at(2).toString(), refused.first().first().toString());
         emit item->onAddText(none);
         QCOMPARE(refused.count(), 2);
         emit item->onAddText(QStringLiteral("c"));
@@ -493,6 +516,42 @@ private slots:
         emit item->onPressBackspace(false, true);
         emit item->onPressBackspace(false, true);
         QVERIFY(item->overflowArea().isEmpty());
+    }
+
+    // What a key or a click cannot do in a block is said, not passed over in silence.
+    void refusalsAreNoticed_data()
+    {
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Backspace at the block's start") << false << QStringLiteral("backspace");
+        QTest::newRow("Delete at the block's end") << false << QStringLiteral("delete");
+        QTest::newRow("Delete inside the text") << false << QStringLiteral("delete inside");
+        QTest::newRow("text drawn by a form object") << true << QString();
+    }
+    void refusalsAreNoticed()
+    {
+        QFETCH(bool, form);
+        QFETCH(QString, key);
+        const QString path = m_dir.filePath(QStringLiteral("refusal%1.pdf").arg(++m_files));
+        QVERIFY(form ? WriteFormText(path) : WriteTwoBlocks(path));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
+        m_view->Click(m_view->PageToViewport(form ? QPointF(90, 138) : kFirstStart));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        if (key == QLatin1String("backspace")) {
+            emit item->onPressBackspace(false, true);
+        } else if (key == QLatin1String("delete")) {
+            emit item->onPressDirection(Qt::Key_End);
+            emit item->onPressBackspace(false, false);
+        } else if (!key.isEmpty()) {
+            emit item->onPressBackspace(false, false); // takes the "F": nothing to say
+            QCOMPARE(notices.count(), 0);
+            return;
+        }
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(!notices.first().at(2).toString().isEmpty());
     }
 
     void pressInAnotherBlockSelectsIt()

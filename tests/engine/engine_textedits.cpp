@@ -712,6 +712,8 @@ private slots:
     void savedParagraphIsOneBlock();
     void clickBesideALineStaysInItsBlock_data();
     void clickBesideALineStaysInItsBlock();
+    void growthOntoOtherContentIsReported_data();
+    void growthOntoOtherContentIsReported();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3161,6 +3163,71 @@ void EngineTextEditsTest::clickBesideALineStaysInItsBlock()
     QVERIFY(doc.GetTextBlockCursor(0, &caret));
     QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
     QVERIFY(FindWord(GlyphLines(doc, 0), QStringLiteral("A short line!"), &line, &first));
+}
+
+void EngineTextEditsTest::growthOntoOtherContentIsReported_data()
+{
+    QTest::addColumn<QString>("source"); // empty: a page made here
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("covers");
+    // The paragraph gains a line where the next paragraph stands.
+    // The block gains a line where small print stands close under it.
+    QTest::newRow("a line onto small print")
+        << QStringLiteral("crowded") << 0 << QStringLiteral("end.")
+        << QStringLiteral(
+               " And some more words, then more of them again, so many that they take a new line here.")
+        << true;
+    QTest::newRow("book: a word that fits the line")
+        << QString::fromLatin1(kBook) << 60 << QStringLiteral("functions.") << QStringLiteral(" Yes.")
+        << false;
+    // A line that fits into the gap before the next block takes it and covers nothing.
+    QTest::newRow("a line into the gap below")
+        << QString() << 0 << QStringLiteral("end.")
+        << QStringLiteral(
+               " And some more words, then more of them again, so many that they take a new line here.")
+        << false;
+}
+
+// Growth is reported where it lands on other content of the page, and only there.
+void EngineTextEditsTest::growthOntoOtherContentIsReported()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, after);
+    QFETCH(QString, typed);
+    QFETCH(bool, covers);
+    if (source.isEmpty() || source == QLatin1String("crowded")) {
+        const QByteArray below = source.isEmpty()
+                                     ? "BT /F1 10 Tf 72 640 Td (The next paragraph far below.) Tj ET\n"
+                                     : "BT /F1 6 Tf 72 690 Td (Small print set close under it) Tj ET\n";
+        source = m_dir.filePath(source.isEmpty() ? QStringLiteral("gap.pdf") : QStringLiteral("crowded.pdf"));
+        QVERIFY(WriteHelveticaPage(source,
+                                   "BT /F1 10 Tf 72 700 Td (A paragraph with a wide gap under its end.) Tj "
+                                   "ET\n" +
+                                       below));
+    } else if (!QFile::exists(source)) {
+        QSKIP("c++-annotations-pdf is not installed");
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, after, &line, &first));
+    const QRectF word = WordBox(before[line], first, after.size());
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(word.right() - 0.3, word.center().y()))));
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    PDFCORE_RECT covered{};
+    QCOMPARE(doc.GetTextBlockOverflow(page, &covered), covers);
+    if (covers)
+        QVERIFY(covered.top > word.bottom());
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

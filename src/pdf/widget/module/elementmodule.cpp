@@ -116,8 +116,18 @@ void ElementModule::SetTextBlockFocus(const QPointF& point)
     PdfDocument* document = m_pOwner->GetDocument();
     if (!document || m_nSelectedPage < 1 || m_selected.kind != PDFCORE_ELEMENT_TEXT_BLOCK)
         return;
-    if (!document->SetTextBlockFocus(m_nSelectedPage - 1, PDFCORE_POINT{float(point.x()), float(point.y())}))
+    if (!document->SetTextBlockFocus(m_nSelectedPage - 1,
+                                     PDFCORE_POINT{float(point.x()), float(point.y())})) {
+        // The engine edits the page's own content: text a form object of the page draws is out of
+        // its reach, and a frame without a caret would say nothing of why.
+        PDFCORE_RECT r{};
+        if (document->GetTextBlockRectByIndex(m_nSelectedPage - 1, m_selected.index, &r))
+            emit SignalTextNotice(
+                m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)),
+                QObject::tr("This text is drawn inside a form object of the page and cannot "
+                            "be edited in place"));
         return;
+    }
     if (m_item)
         m_item->setFocus(Qt::OtherFocusReason);
     SyncTextItem();

@@ -14,10 +14,7 @@
 #include "texttocodes.h"
 
 #include <QClipboard>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QGuiApplication>
-#include <QToolTip>
 
 namespace {
 
@@ -141,11 +138,11 @@ void ElementModule::ShowTextRefusal()
     if (message.isEmpty())
         return;
     emit SignalTextEditRefused(message);
-    if (m_item && m_item->scene() && !m_item->scene()->views().isEmpty()) {
-        QGraphicsView* view = m_item->scene()->views().first();
-        const QPoint under = view->mapFromScene(m_item->sceneBoundingRect().bottomLeft());
-        QToolTip::showText(view->viewport()->mapToGlobal(under), message, view);
-    }
+    // Shown under the block, as the view shows every notice about the edited text.
+    PDFCORE_RECT r{};
+    if (m_nSelectedPage >= 1 && document->GetTextBlockRectByIndex(m_nSelectedPage - 1, m_selected.index, &r))
+        emit SignalTextNotice(m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)),
+                              message);
 }
 
 void ElementModule::AfterTextEdit(bool hideToolbar)
@@ -218,8 +215,22 @@ void ElementModule::SlotTypewriterElementDeleteText(bool hasSelection, bool back
     const bool done = hasSelection ? document->DeleteTextBlockSelection(page)
                                    : document->DeleteCharInTextBlock(page, !backspace);
     ShowTextRefusal();
-    if (done)
+    if (done) {
         AfterTextEdit(true);
+        return;
+    }
+    // Nothing before the caret (or after it): the text next to the block is a block of its own,
+    // which the key does not join to this one. Say so rather than do nothing.
+    std::vector<int32_t> refused;
+    PDFCORE_RECT r{};
+    if (!hasSelection && document->GetTextBlockRefusal(&refused) == 0 &&
+        document->GetTextBlockRectByIndex(page, m_selected.index, &r))
+        emit SignalTextNotice(m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)),
+                              backspace
+                                  ? QObject::tr("Backspace at the start of a text block does not join it "
+                                                "to the text before it")
+                                  : QObject::tr("Delete at the end of a text block does not join it to "
+                                                "the text after it"));
 }
 
 void ElementModule::SlotTypewriterElementCursorPress(const QPointF& pos)

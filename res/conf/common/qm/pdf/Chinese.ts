@@ -1761,6 +1761,18 @@
         <translation>此字段为只读</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>此文本绘制在页面的表单对象内，无法就地编辑</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>在文本块开头按退格键不会将其与前面的文本合并</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>在文本块末尾按 Delete 键不会将其与后面的文本合并</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>文本现在覆盖了页面上的其他内容：请缩短文本或撤销</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>此欄位為唯讀</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>此文字繪製在頁面的表單物件內，無法就地編輯</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>在文字區塊開頭按退格鍵不會將其與前面的文字合併</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>在文字區塊末尾按 Delete 鍵不會將其與後面的文字合併</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>文字現在覆蓋了頁面上的其他內容：請縮短文字或復原</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>Ce champ est en lecture seule</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Ce texte est dessiné dans un objet formulaire de la page et ne peut pas être modifié sur place</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Retour arrière au début d’un bloc de texte ne le joint pas au texte qui le précède</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Suppr à la fin d’un bloc de texte ne le joint pas au texte qui le suit</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Le texte recouvre maintenant d’autres éléments de la page : raccourcissez-le ou annulez</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>Dieses Feld ist schreibgeschützt</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Dieser Text wird innerhalb eines Formularobjekts der Seite gezeichnet und kann nicht direkt bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Die Rücktaste am Anfang eines Textblocks verbindet ihn nicht mit dem Text davor</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Entf am Ende eines Textblocks verbindet ihn nicht mit dem Text danach</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Der Text verdeckt jetzt anderen Inhalt der Seite: kürzen Sie ihn oder machen Sie die Änderung rückgängig</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>Questo campo è di sola lettura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Questo testo è disegnato all’interno di un oggetto modulo della pagina e non può essere modificato sul posto</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace all’inizio di un blocco di testo non lo unisce al testo precedente</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Canc alla fine di un blocco di testo non lo unisce al testo successivo</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Il testo ora copre altri contenuti della pagina: accorcialo o annulla</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>このフィールドは読み取り専用です</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>このテキストはページのフォームオブジェクト内に描かれているため、その場で編集できません</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>テキストブロックの先頭での Backspace は、前のテキストと結合しません</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>テキストブロックの末尾での Delete は、後ろのテキストと結合しません</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>テキストがページ上の他の内容に重なっています。短くするか、元に戻してください</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>이 필드는 읽기 전용입니다</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>이 텍스트는 페이지의 폼 개체 안에 그려져 있어 제자리에서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>텍스트 블록의 시작에서 Backspace를 눌러도 앞의 텍스트와 합쳐지지 않습니다</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>텍스트 블록의 끝에서 Delete를 눌러도 뒤의 텍스트와 합쳐지지 않습니다</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>텍스트가 이제 페이지의 다른 내용을 덮고 있습니다. 줄이거나 실행 취소하세요</translation>
     </message>

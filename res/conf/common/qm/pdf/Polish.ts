@@ -1761,6 +1761,18 @@
         <translation>To pole jest tylko do odczytu</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Ten tekst jest rysowany wewnątrz obiektu formularza strony i nie można go edytować w miejscu</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace na początku bloku tekstu nie łączy go z tekstem przed nim</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete na końcu bloku tekstu nie łączy go z tekstem po nim</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Tekst zakrywa teraz inną zawartość strony: skróć go lub cofnij zmianę</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>Este campo é somente leitura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Este texto é desenhado dentro de um objeto de formulário da página e não pode ser editado no local</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace no início de um bloco de texto não o junta ao texto anterior</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete no fim de um bloco de texto não o junta ao texto seguinte</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>O texto agora cobre outro conteúdo da página: encurte-o ou desfaça</translation>
     </message>

@@ -1761,6 +1761,18 @@
         <translation>Это поле доступно только для чтения</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Этот текст нарисован внутри объекта формы страницы, и его нельзя редактировать на месте</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Backspace в начале текстового блока не соединяет его с текстом перед ним</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Delete в конце текстового блока не соединяет его с текстом после него</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Текст теперь закрывает другое содержимое страницы: сократите его или отмените изменение</translation>
     </message>

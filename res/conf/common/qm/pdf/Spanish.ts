@@ -1761,6 +1761,18 @@
         <translation>Este campo es de solo lectura</translation>
     </message>
     <message>
+        <source>This text is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Este texto se dibuja dentro de un objeto de formulario de la página y no se puede editar en su lugar</translation>
+    </message>
+    <message>
+        <source>Backspace at the start of a text block does not join it to the text before it</source>
+        <translation>Retroceso al inicio de un bloque de texto no lo une al texto anterior</translation>
+    </message>
+    <message>
+        <source>Delete at the end of a text block does not join it to the text after it</source>
+        <translation>Suprimir al final de un bloque de texto no lo une al texto siguiente</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>El texto cubre ahora otro contenido de la página: acórtelo o deshaga el cambio</translation>
     </message>
