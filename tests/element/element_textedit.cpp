@@ -31,10 +31,9 @@ const QPointF kFirstStart(72.3, 138); // before the F of "First block text"
 const QPointF kFirstWord(115, 138);   // inside "block"
 const QPointF kSecondWord(90, 438);   // inside "Second"
 
-bool WriteTwoBlocks(const QString& path)
+// An A4 page drawn by the content in Helvetica (/F1).
+bool WriteHelveticaA4(const QString& path, const QByteArray& content)
 {
-    const QByteArray content = "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
-                               "BT /F1 14 Tf 72 400 Td (Second words here) Tj ET\n";
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>"
             << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
@@ -46,21 +45,18 @@ bool WriteTwoBlocks(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
+bool WriteTwoBlocks(const QString& path)
+{
+    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                                  "BT /F1 14 Tf 72 400 Td (Second words here) Tj ET\n");
+}
+
 // A line of Helvetica 14 with small print close under it (a block of its own): a line the first
 // block gains lands on the small print.
 bool WriteCrowdedBlocks(const QString& path)
 {
-    const QByteArray content = "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
-                               "BT /F1 8 Tf 72 682 Td (Small print set close under it) Tj ET\n";
-    QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
-            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << "
-               "/F1 5 0 R >> >> >>"
-            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"
-            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
+                                  "BT /F1 8 Tf 72 682 Td (Small print set close under it) Tj ET\n");
 }
 
 // A line drawn by a form object of the page: "Form text" at (72, 700).
