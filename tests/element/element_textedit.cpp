@@ -238,11 +238,14 @@ private slots:
         Graphics::GraphicsTextEditItem* item = EditFirstBlock(kFirstStart);
         QVERIFY(item);
         QSignalSpy refused(&m_view->Elements(), &ElementModule::SignalTextEditRefused);
+        QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
         const QString none = Ucs4(U'\U000F0123');
         emit item->onAddText(QStringLiteral("ab") + none);
         QCOMPARE(refused.count(), 1);
         QVERIFY2(refused.first().first().toString().contains(none),
                  qPrintable(refused.first().first().toString()));
+        QCOMPARE(notices.count(), 1); // shown under the block
+        QCOMPARE(notices.first().at(2).toString(), refused.first().first().toString());
         emit item->onAddText(none);
         QCOMPARE(refused.count(), 2);
         emit item->onAddText(QStringLiteral("c"));

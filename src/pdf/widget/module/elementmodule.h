@@ -200,10 +200,10 @@ signals:
     void SignalElementChanged(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalElementFocusOut(int nPageNo, PDFCORE_PAGE_ELEMENT element);
     void SignalPopupTypewriterProperty(const QRectF& rect, const QVariantMap& mapStyle);
-    // A short note for the user about the edited text (page 1-based, the page area it is about).
-    void SignalTextNotice(int nPageNo, const QRectF& pageRect, const QString& text);
     // The engine left typed characters out of the edited block, or refused its edit: why, as shown.
     void SignalTextEditRefused(const QString& message);
+    // A short note for the user about the edited text (page 1-based, the page area it is about).
+    void SignalTextNotice(int nPageNo, const QRectF& pageRect, const QString& text);
     // Questions answered by the document window before the emit returns.
     void SignalGetLinkProperty(const QVariantMap& oldInfo, QVariantMap& newInfo);
     void SignalGetImagePath(QString& imagePath);

@@ -14,10 +14,7 @@
 #include "texttocodes.h"
 
 #include <QClipboard>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QGuiApplication>
-#include <QToolTip>
 
 namespace {
 
@@ -141,11 +138,11 @@ void ElementModule::ShowTextRefusal()
     if (message.isEmpty())
         return;
     emit SignalTextEditRefused(message);
-    if (m_item && m_item->scene() && !m_item->scene()->views().isEmpty()) {
-        QGraphicsView* view = m_item->scene()->views().first();
-        const QPoint under = view->mapFromScene(m_item->sceneBoundingRect().bottomLeft());
-        QToolTip::showText(view->viewport()->mapToGlobal(under), message, view);
-    }
+    // Shown under the block, as the view shows every notice about the edited text.
+    PDFCORE_RECT r{};
+    if (m_nSelectedPage >= 1 && document->GetTextBlockRectByIndex(m_nSelectedPage - 1, m_selected.index, &r))
+        emit SignalTextNotice(m_nSelectedPage, QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)),
+                              message);
 }
 
 void ElementModule::AfterTextEdit(bool hideToolbar)
