@@ -880,7 +880,8 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     }
     fz_always(ctx)
     {
-        fz_drop_page(ctx, &page->super);
+        // Null once every page went: no member of it is touched then.
+        fz_drop_page(ctx, reinterpret_cast<fz_page*>(page));
     }
     fz_catch(ctx)
     {
