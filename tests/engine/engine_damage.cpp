@@ -409,6 +409,32 @@ private slots:
         QCOMPARE(PageText(reread, 0), QStringLiteral("Office page"));
     }
 
+    void documentWithoutPagesIsNeverSaved()
+    {
+        // Only damage leaves a document read from a file without a page: it is never written, over
+        // its own file or anywhere else.
+        const QByteArray bytes = PdfFixtures::AssemblePdf(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 0 >>"});
+        const QString path = Path(QStringLiteral("no-pages.pdf"));
+        QVERIFY(WriteBytes(path, bytes));
+        // The engine itself opens it (the document core refuses a document without pages).
+        int error = -1;
+        PDFCORE_DOCUMENT* doc = PDFCORE_LoadFile(Utf8(path).constData(), "", &error);
+        QVERIFY(doc);
+        QCOMPARE(PDFCORE_GetPageCount(doc), 0);
+        PDFCORE_SetDocDirty(doc);
+        const int overItself = PDFCORE_Save(doc, Utf8(path).constData());
+        const QString elsewhere = Path(QStringLiteral("no-pages-elsewhere.pdf"));
+        const int overAnother = PDFCORE_Save(doc, Utf8(elsewhere).constData());
+        PDFCORE_CloseDoc(doc);
+        QVERIFY(overItself != 0);
+        QVERIFY(overAnother != 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QVERIFY(!QFile::exists(elsewhere));
+    }
+
     // ---- Content that does not decode ---------------------------------------------------------
 
     void unviewedBrokenPageIsSavedSound()

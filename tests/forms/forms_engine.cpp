@@ -484,6 +484,20 @@ void FormsEngineTest::fieldTreeVisitedOnce()
     else
         QCOMPARE(doc->GetFieldSelection(0, id, 3), std::vector<int32_t>{1});
     QVERIFY(doc->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr));
+    // Deleting a page looks through the form for fields left without widgets; the field stays with
+    // its page. Then it leaves the form with the page that shows its widget.
+    QVERIFY(doc->AddPages(PDFCORE_PAGE_SIZE{300, 200}, 1, -1));
+    PdfPageRange added{};
+    added.from = 1;
+    added.to = 1;
+    QVERIFY(doc->DeletePages(added));
+    QCOMPARE(doc->GetFormInfo().fieldCount, 1);
+    QVERIFY(doc->AddPages(PDFCORE_PAGE_SIZE{300, 200}, 1, -1));
+    PdfPageRange first{};
+    first.from = 0;
+    first.to = 0;
+    QVERIFY(doc->DeletePages(first));
+    QCOMPARE(doc->GetFormInfo().fieldCount, 0);
 }
 
 // A value the document gave longer than the field's limit is kept whole: it may be shortened, not

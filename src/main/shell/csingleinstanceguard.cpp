@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -48,8 +49,14 @@ bool IsPrivateFolder(const QString& path, bool repair)
 QString RuntimeFolder(const QString& key)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && IsPrivateFolder(runtime, false))
-        return runtime;
+    if (!runtime.isEmpty()) {
+        // Made as Qt makes it when it is missing, so that the lock (taken before the application
+        // object exists) and the socket (made after Qt has looked at the folder) lie side by side.
+        QDir().mkpath(QFileInfo(runtime).absolutePath());
+        ::mkdir(QFile::encodeName(runtime).constData(), 0700);
+        if (IsPrivateFolder(runtime, false))
+            return runtime;
+    }
     const QString own = QDir::tempPath() + QLatin1Char('/') + BaseName(key);
     // Made with no access for others from the start; an existing one must already be this user's.
     ::mkdir(QFile::encodeName(own).constData(), 0700);

@@ -863,8 +863,10 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
         if (pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"))) {
             const int count = pdf_count_pages(ctx, doc->pdf);
             for (int i = 0; i < count; ++i) {
-                if (!pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, doc->pdf, i), PDF_NAME(Annots)))
+                pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
+                if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)))
                     continue;
+                CutWidgetParentLoops(ctx, doc, pageObj);
                 page = pdf_load_page(ctx, doc->pdf, i);
                 for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
                     if (pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE)
@@ -879,7 +881,8 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     }
     fz_always(ctx)
     {
-        fz_drop_page(ctx, &page->super);
+        // Null once every page went: no member of it is touched then.
+        fz_drop_page(ctx, reinterpret_cast<fz_page*>(page));
     }
     fz_catch(ctx)
     {
@@ -1226,17 +1229,16 @@ std::vector<int> NamedFields(fz_context* ctx, pdf_document* pdf, pdf_obj* action
 
 // Resets the fields under field that the action picks: those named (with their fields below), or
 // with exclude every field but those named.
+// picked: the fields this walk reached; reset: those ResetField reached.
 void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude,
-                 SeenFields* seen)
+                 SeenFields* picked, SeenFields* reset)
 {
-    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, picked))
         return;
     const bool listed = std::find(named.begin(), named.end(), pdf_to_num(ctx, field)) != named.end();
     if (listed) {
-        if (!exclude) {
-            seen->erase(pdf_to_num(ctx, field)); // the reset walks it as its own
-            ResetField(ctx, field, depth, seen);
-        }
+        if (!exclude)
+            ResetField(ctx, field, depth, reset);
         return;
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
@@ -1245,14 +1247,12 @@ void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<i
     for (int i = 0; i < n; ++i)
         namedKids = namedKids || pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T));
     if (!namedKids) {
-        if (exclude) {
-            seen->erase(pdf_to_num(ctx, field));
-            ResetField(ctx, field, depth, seen);
-        }
+        if (exclude)
+            ResetField(ctx, field, depth, reset);
         return;
     }
     for (int i = 0; i < n; ++i)
-        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, seen);
+        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset);
 }
 
 // Gives the fields the action picks their default values and draws the pages that show fields anew
@@ -1282,6 +1282,7 @@ int ResetFields(Call& call, pdf_obj* action)
     const char* onPage = pages.data();
     return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
                         [&] {
+                            SeenFields picked;
                             SeenFields reset;
                             Mu(call.ctx, [&] {
                                 // MuPDF's own reset leaves the values of this version's fields alone.
@@ -1292,7 +1293,7 @@ int ResetFields(Call& call, pdf_obj* action)
                                         ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset);
                                     else
                                         ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
-                                                    exclude, &reset);
+                                                    exclude, &picked, &reset);
                                 }
                                 for (int i = 0; i < pageCount; ++i)
                                     if (onPage[i])

@@ -355,8 +355,9 @@ void UnthreadBeads(fz_context* ctx, pdf_document* doc, const Nums& dead)
 }
 
 // Fields whose every widget was on deleted pages leave the form (and its calculation order).
-// Answers whether the list lost a field whose own fields were all gone.
-bool DropEmptyFields(fz_context* ctx, pdf_obj* list, Nums& gone, int depth)
+// Answers whether the list lost a field whose own fields were all gone. Each field's kids are
+// looked through once (walked: those looked through), however often the tree lists the field.
+bool DropEmptyFields(fz_context* ctx, pdf_obj* list, Nums& gone, Nums& walked, int depth)
 {
     bool any = false;
     for (int i = pdf_array_len(ctx, list) - 1; i >= 0; --i) {
@@ -364,7 +365,9 @@ bool DropEmptyFields(fz_context* ctx, pdf_obj* list, Nums& gone, int depth)
         pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
         if (!pdf_is_array(ctx, kids) || depth > 64)
             continue;
-        DropEmptyFields(ctx, kids, gone, depth + 1);
+        const int num = pdf_to_num(ctx, field);
+        if (num <= 0 || walked.insert(num).second)
+            DropEmptyFields(ctx, kids, gone, walked, depth + 1);
         if (pdf_array_len(ctx, kids) == 0) {
             gone.insert(pdf_to_num(ctx, field));
             pdf_array_delete(ctx, list, i);
@@ -389,9 +392,10 @@ void DropReferencesToPages(fz_context* ctx, pdf_document* doc, const std::vector
     Sweep sweep(ctx, dead, objects);
     Mu(ctx, [&] { sweep.Run(pdf_trailer(ctx, doc)); });
     Nums emptied;
+    Nums walked;
     Mu(ctx, [&] {
         pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/AcroForm");
-        if (!DropEmptyFields(ctx, pdf_dict_get(ctx, form, PDF_NAME(Fields)), emptied, 0))
+        if (!DropEmptyFields(ctx, pdf_dict_get(ctx, form, PDF_NAME(Fields)), emptied, walked, 0))
             return;
         pdf_obj* order = pdf_dict_gets(ctx, form, "CO");
         for (int i = pdf_array_len(ctx, order) - 1; i >= 0; --i)
