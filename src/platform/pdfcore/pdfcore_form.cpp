@@ -361,8 +361,9 @@ void MendDingbats(fz_context* ctx, pdf_annot* w)
         const int m = pdf_dict_len(ctx, fonts);
         for (int k = 0; k < m; ++k) {
             pdf_obj* font = pdf_dict_get_val(ctx, fonts, k);
+            // Only that pairing: a document's own encoding of the font stays.
             if (!strcmp(pdf_to_name(ctx, pdf_dict_get(ctx, font, PDF_NAME(BaseFont))), "ZapfDingbats") &&
-                pdf_dict_get(ctx, font, PDF_NAME(Encoding)))
+                pdf_name_eq(ctx, pdf_dict_get(ctx, font, PDF_NAME(Encoding)), PDF_NAME(WinAnsiEncoding)))
                 pdf_dict_del(ctx, font, PDF_NAME(Encoding));
         }
     }
