@@ -261,8 +261,8 @@ void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow_data()
 
 void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
 {
-    // Pages the checks after the first page find: the page box, the thumbnails and the save button
-    // follow.
+    // Pages the checks after the first page find: the page box and the thumbnails follow. The
+    // repair is not a change of the user's: the document stays clean (the next save writes it).
     QFETCH(QByteArray, bytes);
     const QString path = m_dir.filePath(QStringLiteral("found-pages.pdf"));
     QFile file(path);
@@ -275,14 +275,14 @@ void TestWindowOpen::pagesFoundAfterTheFirstPageReachTheWindow()
     QVERIFY(window);
     const MainBoxUi& ui = window->UiForTest();
     QTRY_COMPARE(ui.pdfWidget->GetPageCount(), 3);
-    QTRY_VERIFY(ui.buttonSave->isEnabled());
     QPushButton* pageBox = ui.toolIndex->Button();
     QVERIFY(pageBox);
     QTRY_COMPARE(pageBox->text(), QStringLiteral("1 / 3"));
     QAbstractItemModel* thumbs = ui.thumbnailPage->GetModel();
     QVERIFY(thumbs);
     QTRY_COMPARE(thumbs->rowCount(), 3);
-    QVERIFY(CoreOf(window)->IsDirty());
+    QVERIFY(!CoreOf(window)->IsDirty());
+    QVERIFY(!ui.buttonSave->isEnabled());
 }
 
 void TestWindowOpen::pageBelowIsDrawnAheadOnceTheWindowSettles()
