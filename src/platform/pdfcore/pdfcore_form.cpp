@@ -5,6 +5,7 @@
 
 #include "pdfcore_form.h"
 #include "pdfcore_content_state.h"
+#include "pdfcore_fieldlook.h"
 #include "pdfcore_internal.h"
 
 #include <cmath>
@@ -349,26 +350,6 @@ void DrawList(fz_context* ctx, pdf_annot* w)
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
-// MuPDF draws the mark of a check box or radio button with ZapfDingbats under WinAnsi codes, which
-// names glyphs that font lacks: other readers draw no mark. The font's own encoding is the right
-// one.
-void MendDingbats(fz_context* ctx, pdf_annot* w)
-{
-    pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
-    const int n = pdf_is_stream(ctx, states) ? 0 : pdf_dict_len(ctx, states);
-    for (int i = 0; i < n; ++i) {
-        pdf_obj* fonts = pdf_dict_getp(ctx, pdf_dict_get_val(ctx, states, i), "Resources/Font");
-        const int m = pdf_dict_len(ctx, fonts);
-        for (int k = 0; k < m; ++k) {
-            pdf_obj* font = pdf_dict_get_val(ctx, fonts, k);
-            // Only that pairing: a document's own encoding of the font stays.
-            if (!strcmp(pdf_to_name(ctx, pdf_dict_get(ctx, font, PDF_NAME(BaseFont))), "ZapfDingbats") &&
-                pdf_name_eq(ctx, pdf_dict_get(ctx, font, PDF_NAME(Encoding)), PDF_NAME(WinAnsiEncoding)))
-                pdf_dict_del(ctx, font, PDF_NAME(Encoding));
-        }
-    }
-}
-
 // Brings the appearances of the page's widgets up to date, each showing its value as the user
 // sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
 // without asking for a new drawing, so that a password's text never reaches the page, its print
@@ -429,16 +410,6 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
         fz_free(ctx, lists);
     }
     fz_catch(ctx) fz_rethrow(ctx);
-}
-
-// Makes MuPDF draw the widget anew on the next update: it draws again only a widget whose
-// dictionary changed, whatever it was told.
-void AskNewAppearance(fz_context* ctx, pdf_annot* w)
-{
-    pdf_obj* obj = pdf_annot_obj(ctx, w);
-    pdf_dict_puts(ctx, obj, "OxRedraw", PDF_TRUE);
-    pdf_dict_dels(ctx, obj, "OxRedraw");
-    pdf_dirty_annot(ctx, w);
 }
 
 // Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).

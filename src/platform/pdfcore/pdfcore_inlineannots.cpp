@@ -6,6 +6,7 @@
 // And as each page loads, a form field whose chain of parents comes back to itself is cut where it
 // loops: MuPDF cannot load a page that shows a widget of such a field at all.
 
+#include "pdfcore_fieldlook.h"
 #include "pdfcore_internal.h"
 #include "pdfcore_pages_internal.h"
 
@@ -15,32 +16,6 @@
 namespace pdfcore {
 
 namespace {
-
-// Longest chain of parents followed; a longer one is cut where it stops being followed.
-constexpr int kMaxParents = 1024;
-
-// Cuts the chain of parents above the widget where it comes back to a field already in it (or
-// runs on past kMaxParents): the field there loses its parent. Answers whether it cut. Throws.
-bool CutParentLoop(fz_context* ctx, pdf_obj* widget)
-{
-    int seen[kMaxParents];
-    int count = 0;
-    for (pdf_obj* field = widget; field; field = pdf_dict_get(ctx, field, PDF_NAME(Parent))) {
-        pdf_obj* parent = pdf_dict_get(ctx, field, PDF_NAME(Parent));
-        const int num = pdf_to_num(ctx, field);
-        if (num > 0)
-            seen[count++] = num;
-        const int above = pdf_to_num(ctx, parent);
-        bool loops = count >= kMaxParents;
-        for (int i = 0; i < count && above > 0 && !loops; ++i)
-            loops = seen[i] == above;
-        if (loops) {
-            pdf_dict_del(ctx, field, PDF_NAME(Parent));
-            return true;
-        }
-    }
-    return false;
-}
 
 // Gives the inline annotations of one page objects of their own; answers how many. Throws.
 int NumberPageAnnots(fz_context* ctx, pdf_document* pdf, pdf_obj* page)

@@ -5,6 +5,8 @@
 #include "pdfprint.h"
 #include "pdfprint_internal.h"
 
+#include "pdfcore_fieldlook.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -50,16 +52,6 @@ fz_context* CloneBase()
     return g_base ? fz_clone_context(g_base) : nullptr;
 }
 
-// Makes MuPDF draw a widget anew on the next update: it draws again only a widget whose dictionary
-// changed.
-void AskNewAppearance(fz_context* ctx, pdf_annot* w)
-{
-    pdf_obj* obj = pdf_annot_obj(ctx, w);
-    pdf_dict_puts(ctx, obj, "OxRedraw", PDF_TRUE);
-    pdf_dict_dels(ctx, obj, "OxRedraw");
-    pdf_dirty_annot(ctx, w);
-}
-
 // A password field is drawn from bullets, never from its text.
 void MaskPassword(fz_context* ctx, pdf_annot* w)
 {
@@ -76,26 +68,6 @@ void MaskPassword(fz_context* ctx, pdf_annot* w)
     fz_try(ctx) pdf_dict_put_text_string(ctx, obj, PDF_NAME(V), shown);
     fz_always(ctx) fz_free(ctx, shown);
     fz_catch(ctx) fz_rethrow(ctx);
-}
-
-// MuPDF draws the mark of a check box or radio button with ZapfDingbats under WinAnsi codes, which
-// names glyphs that font lacks: a printer's own reader draws no mark. The font's own encoding is
-// the right one.
-void MendDingbats(fz_context* ctx, pdf_annot* w)
-{
-    pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
-    const int n = pdf_is_stream(ctx, states) ? 0 : pdf_dict_len(ctx, states);
-    for (int i = 0; i < n; ++i) {
-        pdf_obj* fonts = pdf_dict_getp(ctx, pdf_dict_get_val(ctx, states, i), "Resources/Font");
-        const int m = pdf_dict_len(ctx, fonts);
-        for (int k = 0; k < m; ++k) {
-            pdf_obj* font = pdf_dict_get_val(ctx, fonts, k);
-            // Only that pairing: a document's own encoding of the font stays.
-            if (!strcmp(pdf_to_name(ctx, pdf_dict_get(ctx, font, PDF_NAME(BaseFont))), "ZapfDingbats") &&
-                pdf_name_eq(ctx, pdf_dict_get(ctx, font, PDF_NAME(Encoding)), PDF_NAME(WinAnsiEncoding)))
-                pdf_dict_del(ctx, font, PDF_NAME(Encoding));
-        }
-    }
 }
 
 // Fields print as the screen shows them: a widget without an appearance, or every widget of a form
@@ -125,13 +97,13 @@ void DrawFieldAppearances(fz_context* ctx, fz_document* doc)
                     (!all && pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
                     continue;
                 MaskPassword(ctx, w);
-                AskNewAppearance(ctx, w);
+                pdfcore::AskNewAppearance(ctx, w);
                 drawn = true;
             }
             if (drawn) {
                 pdf_update_page(ctx, page);
                 for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-                    MendDingbats(ctx, w);
+                    pdfcore::MendDingbats(ctx, w);
             }
             fz_drop_page(ctx, &page->super);
             page = nullptr;
@@ -195,26 +167,10 @@ PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStre
 // it. Throws.
 void CutWidgetParentLoops(fz_context* ctx, pdf_document* pdf, int index)
 {
-    constexpr int kMaxParents = 1024;
     pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, pdf, index), PDF_NAME(Annots));
     const int n = pdf_array_len(ctx, annots);
-    for (int i = 0; i < n; ++i) {
-        pdf_obj* field = pdf_array_get(ctx, annots, i);
-        int seen[kMaxParents];
-        int count = 0;
-        for (; field; field = pdf_dict_get(ctx, field, PDF_NAME(Parent))) {
-            if (pdf_to_num(ctx, field) > 0)
-                seen[count++] = pdf_to_num(ctx, field);
-            const int above = pdf_to_num(ctx, pdf_dict_get(ctx, field, PDF_NAME(Parent)));
-            bool loops = count >= kMaxParents;
-            for (int j = 0; j < count && above > 0 && !loops; ++j)
-                loops = seen[j] == above;
-            if (loops) {
-                pdf_dict_del(ctx, field, PDF_NAME(Parent));
-                break;
-            }
-        }
-    }
+    for (int i = 0; i < n; ++i)
+        pdfcore::CutParentLoop(ctx, pdf_array_get(ctx, annots, i));
 }
 
 fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
