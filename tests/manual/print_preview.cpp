@@ -1,6 +1,6 @@
 // Shows the print dialog, its progress popup or the margin box on a real document and saves a
 // picture of it (the dialog prints to the PDF file, so no printer is needed):
-//   print_preview <Light|Dark> <dialog|multiple|booklet|progress|margins> <document.pdf> <out.png>
+//   print_preview <Light|Dark> <dialog|multiple|booklet|progress|margins> <document.pdf> <out.png> [pages per sheet]
 // Built against a finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "print/marginbox.h"
 #include "print/pdfprintbox.h"
@@ -52,9 +52,10 @@ int main(int argc, char** argv)
             return 3;
         if (which == QLatin1String("multiple")) {
             ClickText(box, QStringLiteral("Multiple"));
+            const QString count = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QStringLiteral("4");
             for (QComboBox* list : box->findChildren<QComboBox*>())
                 if (list->findText(QStringLiteral("16")) >= 0)
-                    list->setCurrentIndex(1);
+                    list->setCurrentIndex(list->findText(count));
         } else if (which == QLatin1String("booklet")) {
             ClickText(box, QStringLiteral("Booklet"));
         }
