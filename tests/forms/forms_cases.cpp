@@ -110,20 +110,32 @@ void FormsCasesTest::initTestCase()
 void FormsCasesTest::passwordStaysMasked_data()
 {
     QTest::addColumn<bool>("fromFile");
-    QTest::newRow("typed") << false;
-    QTest::newRow("in the file, new appearances asked") << true;
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("typed") << false << false;
+    QTest::newRow("in the file, new appearances asked") << true << false;
+    QTest::newRow("typed, one field shown twice") << false << true;
 }
 
 void FormsCasesTest::passwordStaysMasked()
 {
     QFETCH(bool, fromFile);
+    QFETCH(bool, shared);
     const std::string secret = "hunter2x";
     Form form;
-    form.widgets << TextField("pin", kFirst, kPassword + (fromFile ? " /V (hunter2x)" : ""))
-                 << TextField("user", kSecond, "/V (visible name)");
+    form.widgets << TextField("user", kSecond, "/V (visible name)");
+    if (shared) {
+        // Two widgets of one field, below the name and beside it.
+        form.widgets << "/Parent %X0 /Rect " + PdfRect(kFirst) + " /F 4 /P %P"
+                     << "/Parent %X0 /Rect " + PdfRect(QRectF(300, 100, 200, 20)) + " /F 4 /P %P";
+        form.extras << "<< /FT /Tx /T (pin) /DA (/Helv 12 Tf 0 g) " + kPassword + " /Kids [%W1 %W2] >>";
+        form.fields = "%W0 %X0";
+    } else {
+        form.widgets << TextField("pin", kFirst, kPassword + (fromFile ? " /V (hunter2x)" : ""));
+    }
     if (fromFile)
         form.acroForm = "/NeedAppearances true";
-    const QString path = Path(fromFile ? "pin-file.pdf" : "pin-typed.pdf");
+    const QString name = QString::number(fromFile) + QString::number(shared);
+    const QString path = m_dir.filePath("pin-" + name + ".pdf");
     QVERIFY(Write(path, form));
     auto doc = Open(path);
     QVERIFY(doc);
@@ -135,7 +147,7 @@ void FormsCasesTest::passwordStaysMasked()
     QCOMPARE(doc->GetFieldValue(0, pin.id), secret);
     QVERIFY(DarkPixels(Render(*doc), kFirst.adjusted(2, 2, -2, -2)) > 10);
 
-    const QString saved = Path(fromFile ? "pin-file-saved.pdf" : "pin-typed-saved.pdf");
+    const QString saved = m_dir.filePath("pin-" + name + "-saved.pdf");
     QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
     // The save leaves the open document as it was.
     QCOMPARE(doc->GetFieldValue(0, pin.id), secret);
@@ -155,7 +167,8 @@ void FormsCasesTest::passwordStaysMasked()
     QVERIFY(!bytes.contains(QByteArray::fromStdString(secret)));
     const QString text = Run("pdftotext", {"-layout", saved, "-"});
     QVERIFY2(!text.contains(QString::fromStdString(secret)), qPrintable(text));
-    QVERIFY2(text.contains(QString(8, QChar(0x2022))), qPrintable(text));
+    // Every widget of the field shows the bullets.
+    QVERIFY2(text.count(QString(8, QChar(0x2022))) == (shared ? 2 : 1), qPrintable(text));
     int code = -1;
     QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }
