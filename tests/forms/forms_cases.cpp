@@ -73,6 +73,21 @@ QByteArray Uncompressed(const QString& pdf)
 
 const QByteArray kPassword = "/Ff " + QByteArray::number(1 << 13);
 
+// Adds a text field named name shown by a widget in each box (its kids, without names of their
+// own), with more entries of the field's.
+void AddSharedField(Form* form, const char* name, const QList<QRectF>& boxes, const QByteArray& entries)
+{
+    const QByteArray field = "%X" + QByteArray::number(form->extras.size());
+    QByteArray kids;
+    for (const QRectF& box : boxes) {
+        kids += "%W" + QByteArray::number(form->widgets.size()) + " ";
+        form->widgets << "/Parent " + field + " /Rect " + PdfRect(box) + " /F 4 /P %P";
+    }
+    form->extras << "<< /FT /Tx /T (" + QByteArray(name) + ") /DA (/Helv 12 Tf 0 g) /Kids [" + kids + "] " +
+                        entries + " >>";
+    form->fields += " " + field;
+}
+
 } // namespace
 
 class FormsCasesTest : public QObject
@@ -124,11 +139,9 @@ void FormsCasesTest::passwordStaysMasked()
     Form form;
     form.widgets << TextField("user", kSecond, "/V (visible name)");
     if (shared) {
-        // Two widgets of one field, below the name and beside it.
-        form.widgets << "/Parent %X0 /Rect " + PdfRect(kFirst) + " /F 4 /P %P"
-                     << "/Parent %X0 /Rect " + PdfRect(QRectF(300, 100, 200, 20)) + " /F 4 /P %P";
-        form.extras << "<< /FT /Tx /T (pin) /DA (/Helv 12 Tf 0 g) " + kPassword + " /Kids [%W1 %W2] >>";
-        form.fields = "%W0 %X0";
+        // Two widgets of one field, side by side.
+        form.fields = "%W0";
+        AddSharedField(&form, "pin", {kFirst, QRectF(300, 100, 200, 20)}, kPassword);
     } else {
         form.widgets << TextField("pin", kFirst, kPassword + (fromFile ? " /V (hunter2x)" : ""));
     }
@@ -365,10 +378,7 @@ void FormsCasesTest::foreignTextInCombsAndSharedFields()
     const QList<QRectF> boxes = shared ? QList<QRectF>{kFirst, kSecond} : QList<QRectF>{kFirst};
     Form form;
     if (shared) {
-        for (const QRectF& box : boxes)
-            form.widgets << "/Parent %X0 /Rect " + PdfRect(box) + " /F 4 /P %P";
-        form.extras << "<< /FT /Tx /T (name) /DA (/Helv 12 Tf 0 g) /Kids [%W0 %W1] " + combEntries + " >>";
-        form.fields = "%X0";
+        AddSharedField(&form, "name", boxes, combEntries);
     } else {
         form.widgets << TextField("name", kFirst, combEntries);
     }
