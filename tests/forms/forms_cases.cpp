@@ -102,6 +102,7 @@ private slots:
     void checkStateWithoutLook();
     void listShowsItsChoice_data();
     void listShowsItsChoice();
+    void comboShowsOptionText_data();
     void comboShowsOptionText();
     void charactersOutsideWinAnsi_data();
     void charactersOutsideWinAnsi();
@@ -289,24 +290,36 @@ void FormsCasesTest::listShowsItsChoice()
     QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }
 
+void FormsCasesTest::comboShowsOptionText_data()
+{
+    QTest::addColumn<bool>("askNew");
+    QTest::newRow("new appearances asked") << true;
+    QTest::newRow("no look of its own") << false;
+}
+
 void FormsCasesTest::comboShowsOptionText()
 {
+    QFETCH(bool, askNew);
+    // The combo has no appearance: the reader draws it.
     Form form;
     form.widgets << "/FT /Ch /Ff " + QByteArray::number(1 << 17) +
                         " /T (country) /Opt [[(fr) (France)] [(de) (Germany)]] /V (fr) /Rect " +
                         PdfRect(kFirst) + " /F 4 /P %P /DA (/Helv 12 Tf 0 g)";
-    form.acroForm = "/NeedAppearances true";
-    const QString path = Path("combo.pdf");
+    if (askNew)
+        form.acroForm = "/NeedAppearances true";
+    const QString path = m_dir.filePath(QStringLiteral("combo-%1.pdf").arg(askNew));
     QVERIFY(Write(path, form));
     auto doc = Open(path);
     QVERIFY(doc);
+    QVERIFY(!doc->IsDocDirty());
+    QVERIFY(DarkPixels(Render(*doc), kFirst.adjusted(2, 2, -2, -2)) > 20);
     const PDFCORE_FIELD_INFO country = Field(*doc, "country");
-    const QString first = Path("combo-first.pdf");
+    const QString first = m_dir.filePath(QStringLiteral("combo-%1-first.pdf").arg(askNew));
     QCOMPARE(doc->SaveCopy(first.toUtf8().constData()), 0);
     QVERIFY(doc->SetFieldChoices(0, country.id, {1}));
     // The value stays the export name; the field shows the option's text.
     QCOMPARE(doc->GetFieldValue(0, country.id), std::string("de"));
-    const QString saved = Path("combo-saved.pdf");
+    const QString saved = m_dir.filePath(QStringLiteral("combo-%1-saved.pdf").arg(askNew));
     QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
     doc.reset();
     if (!HaveTools())

@@ -790,36 +790,35 @@ void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, SeenFields* 
     }
 }
 
-// Gathers the list box widgets under field that have no appearance (their object numbers) and
-// marks the pages they name; *unplaced is set for one that names none. Throws EngineError.
-void FindBareLists(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int depth, SeenFields* seen,
-                   std::vector<int>* out, std::vector<char>* pages, bool* unplaced)
+// Gathers the widgets under field that have no appearance (signatures aside): their object numbers
+// and those of the pages they name; *unplaced is set for one that names none. Throws EngineError.
+void FindBareWidgets(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, SeenFields* bare,
+                     SeenFields* pages, bool* unplaced)
 {
     if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     int kidCount = 0;
     int num = 0;
-    int page = -1;
+    int page = 0;
     Mu(ctx, [&] {
         kidCount = pdf_array_len(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)));
         if (!pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) ||
-            pdf_field_type(ctx, field) != PDF_WIDGET_TYPE_LISTBOX || pdf_dict_getp(ctx, field, "AP/N"))
+            pdf_dict_getp(ctx, field, "AP/N") || pdf_field_type(ctx, field) == PDF_WIDGET_TYPE_SIGNATURE)
             return;
         num = pdf_to_num(ctx, field);
-        pdf_obj* shownOn = pdf_dict_get(ctx, field, PDF_NAME(P));
-        page = shownOn ? pdf_lookup_page_number(ctx, pdf, shownOn) : -1;
+        page = pdf_to_num(ctx, pdf_dict_get(ctx, field, PDF_NAME(P)));
     });
     if (num > 0) {
-        out->push_back(num);
-        if (page >= 0 && size_t(page) < pages->size())
-            (*pages)[size_t(page)] = 1;
+        bare->insert(num);
+        if (page > 0)
+            pages->insert(page);
         else
             *unplaced = true;
     }
     for (int i = 0; i < kidCount; ++i) {
         pdf_obj* kid = nullptr;
         Mu(ctx, [&] { kid = pdf_array_get(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)), i); });
-        FindBareLists(ctx, pdf, kid, depth + 1, seen, out, pages, unplaced);
+        FindBareWidgets(ctx, kid, depth + 1, seen, bare, pages, unplaced);
     }
 }
 
@@ -827,11 +826,11 @@ void FindBareLists(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int depth
 
 void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
 {
-    // Without the form's request, only list boxes that have no look of their own are drawn here:
-    // MuPDF would draw them on first sight with no row chosen and from the top.
+    // Without the form's request, the widgets that have no look of their own are drawn, as print
+    // draws them: left to MuPDF, they would show nothing on screen.
     bool all = false;
-    std::vector<int> bare;
-    std::vector<char> pages;
+    SeenFields bare;
+    SeenFields pages;
     bool unplaced = false;
     try {
         pdf_obj* fields = nullptr;
@@ -841,14 +840,12 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
             all = pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"));
             fields = pdf_dict_get(ctx, form, PDF_NAME(Fields));
             n = all ? 0 : pdf_array_len(ctx, fields);
-            if (n > 0)
-                pages.assign(size_t(std::max(0, pdf_count_pages(ctx, doc->pdf))), 0);
         });
         SeenFields seen;
         for (int i = 0; i < n; ++i) {
             pdf_obj* field = nullptr;
             Mu(ctx, [&] { field = pdf_array_get(ctx, fields, i); });
-            FindBareLists(ctx, doc->pdf, field, 0, &seen, &bare, &pages, &unplaced);
+            FindBareWidgets(ctx, field, 0, &seen, &bare, &pages, &unplaced);
         }
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -856,13 +853,6 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     }
     if (!all && bare.empty())
         return;
-    // A list that names no page is looked for on every page with annotations.
-    if (unplaced)
-        std::fill(pages.begin(), pages.end(), 1);
-    const int* bareNums = bare.data();
-    const int bareCount = int(bare.size());
-    const char* wanted = pages.data();
-    const int wantedCount = int(pages.size());
     pdf_page* page = nullptr;
     fz_var(page);
     fz_try(ctx)
@@ -870,18 +860,16 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
         pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc->pdf), "Root/AcroForm");
         const int count = pdf_count_pages(ctx, doc->pdf);
         for (int i = 0; i < count; ++i) {
-            if (!all && (i >= wantedCount || !wanted[i]))
-                continue;
             pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
-            if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)))
+            // A widget that names no page is looked for on every page with annotations.
+            if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)) ||
+                (!all && !unplaced && !pages.count(pdf_to_num(ctx, pageObj))))
                 continue;
             CutWidgetParentLoops(ctx, doc, pageObj);
             page = pdf_load_page(ctx, doc->pdf, i);
             for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
-                bool drawn = all && pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE;
-                for (int k = 0; k < bareCount && !drawn; ++k)
-                    drawn = bareNums[k] == pdf_to_num(ctx, pdf_annot_obj(ctx, w));
-                if (drawn)
+                if (all ? pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE
+                        : bare.count(pdf_to_num(ctx, pdf_annot_obj(ctx, w))) > 0)
                     AskNewAppearance(ctx, w);
             }
             UpdatePageMasked(ctx, page);
