@@ -41,6 +41,8 @@ bool Write(const QString& path, const Form& form)
     auto ref = [](int n) { return QByteArray::number(n) + " 0 R"; };
     auto resolve = [&](QByteArray body) {
         body.replace("%P", ref(Page));
+        for (int i = form.widgets.size() - 1; i >= 0; --i)
+            body.replace("%W" + QByteArray::number(i), ref(FirstWidget + i));
         for (int i = form.extras.size() - 1; i >= 0; --i)
             body.replace("%X" + QByteArray::number(i), ref(firstExtra + i));
         return body;
@@ -54,7 +56,8 @@ bool Write(const QString& path, const Form& form)
     o << "<< /Type /Page /Parent " + ref(Pages) + " /MediaBox [0 0 612 792] /Contents " + ref(Content) +
              " /Resources << /Font << /Helv " + ref(Helv) + " >> >> /Annots [" + widgets + "] " +
              resolve(form.page) + " >>";
-    o << "<< /Fields [" + widgets + "] /DR << /Font << /Helv " + ref(Helv) + " >> >> /DA (/Helv 0 Tf 0 g) " +
+    o << "<< /Fields [" + (form.fields.isEmpty() ? widgets : resolve(form.fields)) +
+             "] /DR << /Font << /Helv " + ref(Helv) + " >> >> /DA (/Helv 0 Tf 0 g) " +
              resolve(form.acroForm) + " >>";
     o << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
     o << Stream("", "BT /Helv 10 Tf 72 760 Td (Form case) Tj ET");

@@ -18,6 +18,9 @@ struct Form
     QList<QByteArray> extras;
     QByteArray acroForm; // entries added to the form dictionary
     QByteArray page;     // entries added to the page dictionary
+    // The form's fields when they are not the widgets themselves (a field whose widgets are its
+    // kids): references, "%X0" and such; "%W0", "%W1", ... stand for the widgets, here and in extras.
+    QByteArray fields;
 };
 
 // "[x0 y0 x1 y1]" of a rectangle given with y downwards on the 612 x 792 page.

@@ -73,6 +73,21 @@ QByteArray Uncompressed(const QString& pdf)
 
 const QByteArray kPassword = "/Ff " + QByteArray::number(1 << 13);
 
+// Adds a text field named name shown by a widget in each box (its kids, without names of their
+// own), with more entries of the field's.
+void AddSharedField(Form* form, const char* name, const QList<QRectF>& boxes, const QByteArray& entries)
+{
+    const QByteArray field = "%X" + QByteArray::number(form->extras.size());
+    QByteArray kids;
+    for (const QRectF& box : boxes) {
+        kids += "%W" + QByteArray::number(form->widgets.size()) + " ";
+        form->widgets << "/Parent " + field + " /Rect " + PdfRect(box) + " /F 4 /P %P";
+    }
+    form->extras << "<< /FT /Tx /T (" + QByteArray(name) + ") /DA (/Helv 12 Tf 0 g) /Kids [" + kids + "] " +
+                        entries + " >>";
+    form->fields += " " + field;
+}
+
 } // namespace
 
 class FormsCasesTest : public QObject
@@ -87,9 +102,12 @@ private slots:
     void checkStateWithoutLook();
     void listShowsItsChoice_data();
     void listShowsItsChoice();
+    void comboShowsOptionText_data();
     void comboShowsOptionText();
     void charactersOutsideWinAnsi_data();
     void charactersOutsideWinAnsi();
+    void foreignTextInCombsAndSharedFields_data();
+    void foreignTextInCombsAndSharedFields();
     void hiddenFieldsAreFlagged();
     void tabOrder_data();
     void tabOrder();
@@ -108,20 +126,30 @@ void FormsCasesTest::initTestCase()
 void FormsCasesTest::passwordStaysMasked_data()
 {
     QTest::addColumn<bool>("fromFile");
-    QTest::newRow("typed") << false;
-    QTest::newRow("in the file, new appearances asked") << true;
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("typed") << false << false;
+    QTest::newRow("in the file, new appearances asked") << true << false;
+    QTest::newRow("typed, one field shown twice") << false << true;
 }
 
 void FormsCasesTest::passwordStaysMasked()
 {
     QFETCH(bool, fromFile);
+    QFETCH(bool, shared);
     const std::string secret = "hunter2x";
     Form form;
-    form.widgets << TextField("pin", kFirst, kPassword + (fromFile ? " /V (hunter2x)" : ""))
-                 << TextField("user", kSecond, "/V (visible name)");
+    form.widgets << TextField("user", kSecond, "/V (visible name)");
+    if (shared) {
+        // Two widgets of one field, side by side.
+        form.fields = "%W0";
+        AddSharedField(&form, "pin", {kFirst, QRectF(300, 100, 200, 20)}, kPassword);
+    } else {
+        form.widgets << TextField("pin", kFirst, kPassword + (fromFile ? " /V (hunter2x)" : ""));
+    }
     if (fromFile)
         form.acroForm = "/NeedAppearances true";
-    const QString path = Path(fromFile ? "pin-file.pdf" : "pin-typed.pdf");
+    const QString name = QString::number(fromFile) + QString::number(shared);
+    const QString path = m_dir.filePath("pin-" + name + ".pdf");
     QVERIFY(Write(path, form));
     auto doc = Open(path);
     QVERIFY(doc);
@@ -133,7 +161,7 @@ void FormsCasesTest::passwordStaysMasked()
     QCOMPARE(doc->GetFieldValue(0, pin.id), secret);
     QVERIFY(DarkPixels(Render(*doc), kFirst.adjusted(2, 2, -2, -2)) > 10);
 
-    const QString saved = Path(fromFile ? "pin-file-saved.pdf" : "pin-typed-saved.pdf");
+    const QString saved = m_dir.filePath("pin-" + name + "-saved.pdf");
     QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
     // The save leaves the open document as it was.
     QCOMPARE(doc->GetFieldValue(0, pin.id), secret);
@@ -153,7 +181,8 @@ void FormsCasesTest::passwordStaysMasked()
     QVERIFY(!bytes.contains(QByteArray::fromStdString(secret)));
     const QString text = Run("pdftotext", {"-layout", saved, "-"});
     QVERIFY2(!text.contains(QString::fromStdString(secret)), qPrintable(text));
-    QVERIFY2(text.contains(QString(8, QChar(0x2022))), qPrintable(text));
+    // Every widget of the field shows the bullets.
+    QVERIFY2(text.count(QString(8, QChar(0x2022))) == (shared ? 2 : 1), qPrintable(text));
     int code = -1;
     QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }
@@ -217,22 +246,27 @@ void FormsCasesTest::checkStateWithoutLook()
 void FormsCasesTest::listShowsItsChoice_data()
 {
     QTest::addColumn<bool>("fromFile");
-    QTest::newRow("chosen in the file, new appearances asked") << true;
-    QTest::newRow("chosen by the user") << false;
+    QTest::addColumn<bool>("askNew");
+    QTest::newRow("chosen in the file, new appearances asked") << true << true;
+    QTest::newRow("chosen in the file, no look of its own") << true << false;
+    QTest::newRow("chosen by the user") << false << false;
 }
 
 void FormsCasesTest::listShowsItsChoice()
 {
     QFETCH(bool, fromFile);
-    // Six options in a box of three rows; the fifth is chosen, out of the first rows' sight.
+    QFETCH(bool, askNew);
+    // Six options in a box of three rows; the fifth is chosen, out of the first rows' sight. The
+    // list has no appearance: the reader draws it.
     Form form;
     form.widgets << "/FT /Ch /T (pick) /Opt [(Option A) (Option B) (Option C) (Option D) (Option E) "
                     "(Option F)] /Rect " +
                         PdfRect(kList) + " /F 4 /P %P /DA (/Helv 12 Tf 0 g)" +
                         (fromFile ? " /V (Option E)" : "");
-    if (fromFile)
+    if (askNew)
         form.acroForm = "/NeedAppearances true";
-    const QString path = Path(fromFile ? "list-file.pdf" : "list-user.pdf");
+    const QString name = QString::number(fromFile) + QString::number(askNew);
+    const QString path = m_dir.filePath("list-" + name + ".pdf");
     QVERIFY(Write(path, form));
     auto doc = Open(path);
     QVERIFY(doc);
@@ -240,7 +274,10 @@ void FormsCasesTest::listShowsItsChoice()
     if (!fromFile)
         QVERIFY(doc->SetFieldChoices(0, pick.id, {4}));
     QVERIFY(ShadedPixels(Render(*doc), kList) > 100);
-    const QString saved = Path(fromFile ? "list-file-saved.pdf" : "list-user-saved.pdf");
+    // Drawing the document's own choice is no edit.
+    QCOMPARE(doc->IsDocDirty(), !fromFile);
+    QCOMPARE(doc->CanUndo(), !fromFile);
+    const QString saved = m_dir.filePath("list-" + name + "-saved.pdf");
     QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
     doc.reset();
     if (!HaveTools())
@@ -253,24 +290,36 @@ void FormsCasesTest::listShowsItsChoice()
     QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }
 
+void FormsCasesTest::comboShowsOptionText_data()
+{
+    QTest::addColumn<bool>("askNew");
+    QTest::newRow("new appearances asked") << true;
+    QTest::newRow("no look of its own") << false;
+}
+
 void FormsCasesTest::comboShowsOptionText()
 {
+    QFETCH(bool, askNew);
+    // The combo has no appearance: the reader draws it.
     Form form;
     form.widgets << "/FT /Ch /Ff " + QByteArray::number(1 << 17) +
                         " /T (country) /Opt [[(fr) (France)] [(de) (Germany)]] /V (fr) /Rect " +
                         PdfRect(kFirst) + " /F 4 /P %P /DA (/Helv 12 Tf 0 g)";
-    form.acroForm = "/NeedAppearances true";
-    const QString path = Path("combo.pdf");
+    if (askNew)
+        form.acroForm = "/NeedAppearances true";
+    const QString path = m_dir.filePath(QStringLiteral("combo-%1.pdf").arg(askNew));
     QVERIFY(Write(path, form));
     auto doc = Open(path);
     QVERIFY(doc);
+    QVERIFY(!doc->IsDocDirty());
+    QVERIFY(DarkPixels(Render(*doc), kFirst.adjusted(2, 2, -2, -2)) > 20);
     const PDFCORE_FIELD_INFO country = Field(*doc, "country");
-    const QString first = Path("combo-first.pdf");
+    const QString first = m_dir.filePath(QStringLiteral("combo-%1-first.pdf").arg(askNew));
     QCOMPARE(doc->SaveCopy(first.toUtf8().constData()), 0);
     QVERIFY(doc->SetFieldChoices(0, country.id, {1}));
     // The value stays the export name; the field shows the option's text.
     QCOMPARE(doc->GetFieldValue(0, country.id), std::string("de"));
-    const QString saved = Path("combo-saved.pdf");
+    const QString saved = m_dir.filePath(QStringLiteral("combo-%1-saved.pdf").arg(askNew));
     QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
     doc.reset();
     if (!HaveTools())
@@ -318,6 +367,85 @@ void FormsCasesTest::charactersOutsideWinAnsi()
     for (const QString& line : typed.split('\n'))
         QVERIFY2(text.contains(line), qPrintable(text));
     QVERIFY(DarkPixels(Poppler(saved), QRectF(72, 100, 250, 40)) > 30);
+    int code = -1;
+    QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
+}
+
+void FormsCasesTest::foreignTextInCombsAndSharedFields_data()
+{
+    QTest::addColumn<bool>("comb");
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comb") << true << false << QString::fromUtf8("Łódź");
+    QTest::newRow("two widgets of one field") << false << true << QString::fromUtf8("Ωμέγα Łódź");
+    QTest::newRow("comb shown twice") << true << true << QString::fromUtf8("ŁódźΩμ");
+}
+
+void FormsCasesTest::foreignTextInCombsAndSharedFields()
+{
+    QFETCH(bool, comb);
+    QFETCH(bool, shared);
+    QFETCH(QString, typed);
+    // Combs of eight cells of 25 points.
+    const QByteArray combEntries = comb ? "/Ff " + QByteArray::number(1 << 24) + " /MaxLen 8" : QByteArray();
+    const QList<QRectF> boxes = shared ? QList<QRectF>{kFirst, kSecond} : QList<QRectF>{kFirst};
+    Form form;
+    if (shared) {
+        AddSharedField(&form, "name", boxes, combEntries);
+    } else {
+        form.widgets << TextField("name", kFirst, combEntries);
+    }
+    const QString name = QString::number(comb) + QString::number(shared);
+    const QString path = m_dir.filePath("foreign-" + name + ".pdf");
+    QVERIFY(Write(path, form));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const PDFCORE_FIELD_INFO field = Field(*doc, "name");
+    QVERIFY(field.id.num > 0);
+    QVERIFY(doc->SetFieldText(0, field.id, typed.toStdString()));
+    const QImage shown = Render(*doc);
+    for (const QRectF& box : boxes)
+        QVERIFY(DarkPixels(shown, box) > 30);
+    const QString saved = m_dir.filePath("foreign-" + name + "-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    if (!HaveTools() || QStandardPaths::findExecutable("pdffonts").isEmpty())
+        QSKIP("mutool, pdftotext, pdftoppm, pdffonts or qpdf missing");
+    // Each widget draws the value as typed (a comb's cells read apart: the spaces go).
+    QString text = Run("pdftotext", {"-raw", saved, "-"});
+    text.remove(' ');
+    QString value = typed;
+    value.remove(' ');
+    QVERIFY2(text.count(value) == boxes.size(), qPrintable(text));
+    // One word a character in a comb, each centred in its cell.
+    if (comb) {
+        const QString words = Run("pdftotext", {"-bbox", saved, "-"});
+        const QRegularExpression word(
+            "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>");
+        for (const QRectF& box : boxes) {
+            QStringList cells;
+            for (auto it = word.globalMatch(words); it.hasNext();) {
+                const auto m = it.next();
+                const double middle = (m.captured(1).toDouble() + m.captured(3).toDouble()) / 2;
+                const double top = m.captured(2).toDouble();
+                if (top < box.top() - 2 || top > box.bottom())
+                    continue;
+                const int cell = int((middle - box.left()) / 25);
+                QVERIFY2(std::abs(middle - (box.left() + 25 * (cell + 0.5))) < 2, qPrintable(words));
+                QCOMPARE(cell, cells.size());
+                cells << m.captured(4);
+            }
+            QCOMPARE(cells.join(QString()), value);
+        }
+    }
+    // The font that has every character is in the file.
+    bool embedded = false;
+    for (const QString& line : Run("pdffonts", {saved}).split('\n')) {
+        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
+        embedded = embedded || (columns.size() > 5 && columns[columns.size() - 5] == "yes");
+    }
+    QVERIFY(embedded);
+    QVERIFY(DarkPixels(Poppler(saved), kFirst) > 30);
     int code = -1;
     QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }

@@ -274,15 +274,18 @@ private slots:
         QFETCH(bool, printComments);
         const QByteArray widget = "/Type /Annot /Subtype /Widget /F 4 /P 3 0 R /DA (/Helv 12 Tf 0 g) ";
         const QList<QByteArray> objects = {
-            "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 6 0 R] /NeedAppearances true "
-            "/DR << /Font << /Helv 7 0 R >> >> >> >>",
+            "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R 6 0 R 8 0 R] "
+            "/NeedAppearances true /DR << /Font << /Helv 7 0 R >> >> >> >>",
             "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R 5 0 R 6 0 R] >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Annots [4 0 R 5 0 R 6 0 R 8 0 R] >>",
             "<< " + widget + "/FT /Tx /T (name) /V (John Q. Smith) /Rect [72 700 300 720] >>",
             "<< " + widget + "/FT /Tx /T (pin) /Ff 8192 /V (hunter2x) /Rect [72 650 300 670] >>",
             "<< " + widget + "/FT /Btn /Ff 65536 /T (send) /MK << /BG [0 0 1] /CA (Send) >> " +
                 "/Rect [72 500 272 600] >>",
-            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+            // Three rows of six; the fifth is chosen.
+            "<< " + widget + "/FT /Ch /T (pick) /Opt [(Option A) (Option B) (Option C) (Option D) " +
+                "(Option E) (Option F)] /V (Option E) /Rect [72 400 272 440] >>"};
         const QString source = m_dir.filePath(QStringLiteral("form.pdf"));
         QFile file(source);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -303,6 +306,14 @@ private slots:
         const QImage printed = PdfPageImage(settings.outputFile, 1, 36);
         QVERIFY(!printed.isNull());
         QVERIFY(Near(printed.pixelColor(50, 135), Qt::blue));
+        // The list shows its chosen row, scrolled into view and shaded.
+        QVERIFY2(text.contains(QStringLiteral("Option E")) && !text.contains(QStringLiteral("Option A")),
+                 qPrintable(text));
+        int shaded = 0;
+        for (int y = 201; y < 221; ++y)
+            for (int x = 37; x < 135; ++x)
+                shaded += printed.pixelColor(x, y).blue() > printed.pixelColor(x, y).red() + 30 ? 1 : 0;
+        QVERIFY2(shaded > 50, qPrintable(QString::number(shaded)));
     }
 
     void protectedDocumentPrints()

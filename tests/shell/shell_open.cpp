@@ -12,13 +12,18 @@
 #include <QTemporaryDir>
 
 #include <cmainviewmanager.h>
+#include <cpdfcore.h>
+#include <cpdfwidget.h>
 #include <crecentmanager.h>
 #include <csettingmanager.h>
 #include <csingleinstanceguard.h>
 #include <ctabbar.h>
+#include <documentrecovery.h>
 #include <mainbox.h>
+#include <mainboxui.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <pdfdocument.h>
 #include <pdffixtures.h>
 #include <pswbox.h>
 
@@ -320,6 +325,52 @@ private slots:
         QVERIFY(box && box->isTempDoc());
     }
 
+    // A form filled and left unsaved when the program ended comes back from its recovery copy as
+    // unsaved (the tab's mark), and Save writes the value into the file.
+    void restoredFormOpensWithTheUnsavedMark()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("recovery"));
+        DocumentRecovery::SetFolder(folder);
+        DocumentRecovery::SetTimingForTest(10, 50, 400);
+        const QString path = m_dir.filePath(QStringLiteral("restored-form.pdf"));
+        QVERIFY(WriteForm(path));
+        auto first = std::make_unique<MainView>();
+        QCOMPARE(Open(*first, path), 0);
+        PdfDocument* filled = DocumentOf(*first);
+        QVERIFY(filled);
+        QVERIFY(filled->SetFieldText(0, filled->GetFieldInfoList(0).at(0).id, "John Q. Smith"));
+        QVERIFY(QTest::qWaitFor([] { return DocumentRecovery::LeftEntries().size() == 1; }, 20000));
+        // The program ends without questions; the next start finds the copy.
+        DocumentRecovery::FlushAllAndKeep();
+        first.reset();
+        DocumentRecovery::SetFolder(folder);
+        const QList<DocumentRecovery::Entry> left = DocumentRecovery::LeftEntries();
+        QCOMPARE(left.size(), 1);
+
+        MainView window;
+        const QVariantMap restore{{QStringLiteral("recoveryCopy"), left.first().copyPath},
+                                  {QStringLiteral("recoveryId"), left.first().id},
+                                  {QStringLiteral("recoveryOrigin"), left.first().origin}};
+        QCOMPARE(Open(window, path, restore), 0);
+        QCOMPARE(window.TabBar()->GetCount(), 1);
+        PdfDocument* restored = DocumentOf(window);
+        QVERIFY(restored && restored->IsDocDirty());
+        QCOMPARE(restored->GetFieldValue(0, restored->GetFieldInfoList(0).at(0).id),
+                 std::string("John Q. Smith"));
+        QVERIFY(window.TabBar()->IsTabDirty(0));
+        QVERIFY(window.isWindowModified());
+
+        auto* box = qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget);
+        QVERIFY(box->UiForTest().buttonSave->isEnabled());
+        box->UiForTest().buttonSave->click();
+        QTRY_VERIFY(!window.TabBar()->IsTabDirty(0));
+        PdfDocument saved(true);
+        QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
+        QCOMPARE(saved.GetFieldValue(0, saved.GetFieldInfoList(0).at(0).id), std::string("John Q. Smith"));
+        QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+        DocumentRecovery::SetFolder(QString());
+    }
+
     void documentWindowIsMadeInThePageStack_data()
     {
         QTest::addColumn<bool>("blank");
@@ -402,6 +453,31 @@ private slots:
     }
 
 private:
+    // A one-page form with an empty text field.
+    static bool WriteForm(const QString& path)
+    {
+        const QList<QByteArray> objects = {
+            "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] /DR << /Font << /Helv 5 0 R >> >> "
+            ">> >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+            "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [72 700 300 720] /F 4 /P 3 0 R "
+            "/DA (/Helv 12 Tf 0 g) >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
+        const QByteArray bytes = PdfFixtures::AssemblePdf(objects);
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    // The document of the window's first tab.
+    static PdfDocument* DocumentOf(MainView& window)
+    {
+        auto* box = window.TabBar()->GetCount() > 0
+                        ? qobject_cast<MainBox*>(window.TabBar()->GetTabItem(0).widget)
+                        : nullptr;
+        return box ? box->UiForTest().pdfWidget->GetPdfCore()->GetDocument() : nullptr;
+    }
+
     // Counts the moves of document windows to another parent.
     struct ParentChanges : QObject
     {

@@ -103,7 +103,9 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     if (!box)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
-    AddTab(QFileInfo(path).completeBaseName(), false, box);
+    // The window told its state before it was tied to this tab.
+    const auto* pdfBox = qobject_cast<MainBox*>(box);
+    AddTab(QFileInfo(path).completeBaseName(), pdfBox && pdfBox->IsDocumentDirty(), box);
     // Where a restored document came from is no view setting to remember.
     documentOptions.remove(QStringLiteral("recoveryCopy"));
     documentOptions.remove(QStringLiteral("recoveryId"));

@@ -70,6 +70,9 @@ public:
     QVariantMap GetCommentOption() const;
     QString GetDocumentFilePath() const;
     bool isTempDoc() const;
+    // Whether the document differs from its file (a document restored from its recovery copy does
+    // from the start): what the tab's mark shows.
+    bool IsDocumentDirty() const;
     FlatTabID GetModuleIndex() const;
     void HandleToolID(int toolID);
     // Runs the program's menu command named by key; keys the window does not know are ignored.

@@ -82,9 +82,14 @@ void MainBox::UpdateUndoRedoState()
     m_ui.buttonRedo->setEnabled(m_ui.pdfWidget->CanRedo());
 }
 
+bool MainBox::IsDocumentDirty() const
+{
+    return Core() && Core()->IsDirty();
+}
+
 void MainBox::UpdateDirtyState()
 {
-    const bool dirty = Core() && Core()->IsDirty();
+    const bool dirty = IsDocumentDirty();
     emit SignalDocumentChanged(dirty);
     m_ui.buttonSave->setEnabled(dirty);
 }

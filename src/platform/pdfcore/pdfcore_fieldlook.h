@@ -15,6 +15,15 @@ void AskNewAppearance(fz_context* ctx, pdf_annot* w);
 // one; only that pairing is undone, a document's own encoding of the font stays.
 void MendDingbats(fz_context* ctx, pdf_annot* w);
 
+// Whether option index of the combo or list is chosen. The value names options by their export
+// value (or their text when they have none).
+bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index);
+
+// Draws a list box as a reader shows it: its options from the first row in view, the chosen ones
+// shaded, the first chosen one scrolled into view. Replaces the content MuPDF drew (which marks no
+// choice and always starts at the top); keeps its resources and box. Throws.
+void DrawList(fz_context* ctx, pdf_annot* w);
+
 // Cuts the chain of parents above the widget where it comes back to a field already in it (or runs
 // on too long): the field there loses its parent. Answers whether it cut. Throws.
 bool CutParentLoop(fz_context* ctx, pdf_obj* widget);

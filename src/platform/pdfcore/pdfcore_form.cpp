@@ -80,6 +80,14 @@ pdf_obj* FieldHead(fz_context* ctx, pdf_obj* obj)
     return nullptr;
 }
 
+// Whether two objects found by FieldHead are one field: each widget reaches its parent through a
+// reference of its own.
+bool SameField(fz_context* ctx, pdf_obj* a, pdf_obj* b)
+{
+    return a == b || (a && b && pdf_is_indirect(ctx, a) && pdf_is_indirect(ctx, b) &&
+                      pdf_to_num(ctx, a) == pdf_to_num(ctx, b) && pdf_to_gen(ctx, a) == pdf_to_gen(ctx, b));
+}
+
 bool IsScriptAction(fz_context* ctx, pdf_obj* action)
 {
     return pdf_name_eq(ctx, pdf_dict_get(ctx, action, PDF_NAME(S)), PDF_NAME(JavaScript));
@@ -271,85 +279,6 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
-// Whether option index of the combo or list is chosen. The value names options by their export
-// value (or their text when they have none).
-bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index)
-{
-    const char* option = pdf_choice_field_option(ctx, obj, 1, index);
-    if (!option)
-        return false;
-    pdf_obj* v = pdf_dict_get_inheritable(ctx, obj, PDF_NAME(V));
-    if (pdf_is_array(ctx, v)) {
-        const int n = pdf_array_len(ctx, v);
-        for (int i = 0; i < n; ++i)
-            if (!strcmp(pdf_array_get_text_string(ctx, v, i), option))
-                return true;
-        return false;
-    }
-    return v && !strcmp(pdf_to_text_string(ctx, v), option);
-}
-
-// Draws a list box as a reader shows it: its options from the first row in view, the chosen ones
-// shaded, the first chosen one scrolled into view. Replaces the content MuPDF drew (which marks no
-// choice and always starts at the top); keeps its resources and box.
-void DrawList(fz_context* ctx, pdf_annot* w)
-{
-    pdf_obj* obj = pdf_annot_obj(ctx, w);
-    pdf_obj* ap = pdf_dict_getp(ctx, obj, "AP/N");
-    if (!pdf_is_stream(ctx, ap))
-        return;
-    const fz_rect box = pdf_dict_get_rect(ctx, ap, PDF_NAME(BBox));
-    const float width = box.x1 - box.x0;
-    const float height = box.y1 - box.y0;
-    const char* font = nullptr;
-    float size = 0;
-    int n = 0;
-    float color[4] = {0, 0, 0, 0};
-    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
-    if (size <= 0)
-        size = 12;
-    const float line = size * 1.116f;
-    const int count = pdf_choice_field_option_count(ctx, obj);
-    const int rows = std::max(1, int((height - 2) / line));
-    int first = -1;
-    for (int i = 0; i < count && first < 0; ++i)
-        if (IsOptionChosen(ctx, obj, i))
-            first = i;
-    const int top = first < rows ? 0 : std::max(0, std::min(first, count - rows));
-    fz_buffer* buf = fz_new_buffer(ctx, 512);
-    fz_try(ctx)
-    {
-        fz_append_printf(ctx, buf, "/Tx BMC\nq\n1 1 %g %g re W n\n", width - 2, height - 2);
-        for (int i = top; i < count && i < top + rows; ++i)
-            if (IsOptionChosen(ctx, obj, i))
-                fz_append_printf(ctx, buf, "0.6 0.75 0.95 rg 1 %g %g %g re f\n",
-                                 height - 1 - (i - top + 1) * line, width - 2, line);
-        fz_append_printf(ctx, buf, "BT\n/%s %g Tf 0 g\n", font && *font ? font : "Helv", size);
-        for (int i = top; i < count && i < top + rows; ++i) {
-            const char* label = pdf_choice_field_option(ctx, obj, 0, i);
-            // The simple font of the field's appearance takes WinAnsi codes.
-            char* bytes = static_cast<char*>(fz_malloc(ctx, strlen(label ? label : "") + 1));
-            int length = 0;
-            for (const char* p = label ? label : ""; *p;) {
-                int rune = 0;
-                p += fz_chartorune(&rune, p);
-                const int code = fz_windows_1252_from_unicode(rune);
-                bytes[length++] = char(code > 0 ? code : '?');
-            }
-            bytes[length] = 0;
-            fz_append_printf(ctx, buf, "1 0 0 1 2 %g Tm ", height - 1 - (i - top + 1) * line + 0.22f * size);
-            fz_try(ctx) fz_append_pdf_string(ctx, buf, bytes);
-            fz_always(ctx) fz_free(ctx, bytes);
-            fz_catch(ctx) fz_rethrow(ctx);
-            fz_append_string(ctx, buf, " Tj\n");
-        }
-        fz_append_string(ctx, buf, "ET\nQ\nEMC\n");
-        pdf_update_stream(ctx, pdf_get_bound_document(ctx, obj), ap, buf, 0);
-    }
-    fz_always(ctx) fz_drop_buffer(ctx, buf);
-    fz_catch(ctx) fz_rethrow(ctx);
-}
-
 // Brings the appearances of the page's widgets up to date, each showing its value as the user
 // sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
 // without asking for a new drawing, so that a password's text never reaches the page, its print
@@ -379,7 +308,7 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
                 continue;
             bool seen = false;
             for (int i = 0; i < held; ++i)
-                seen = seen || heads[i] == head;
+                seen = seen || SameField(ctx, heads[i], head);
             char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
             if (!shown)
                 continue;
@@ -430,7 +359,7 @@ pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* h
 {
     pdf_page* p = FormPage(ctx, doc, page);
     for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
-        if (FieldHead(ctx, pdf_annot_obj(ctx, w)) == head &&
+        if (SameField(ctx, FieldHead(ctx, pdf_annot_obj(ctx, w)), head) &&
             (redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
             pdf_dirty_annot(ctx, w);
     UpdatePageMasked(ctx, p);
@@ -541,15 +470,16 @@ bool NeedsEmbeddedFont(const char* text)
     return false;
 }
 
-// Draws the text of a field's widgets on the page anew with an embedded font that has every
+// Draws the text of a field's widget on the page anew with an embedded font that has every
 // character of it, where MuPDF's drawing (a simple font with WinAnsi codes) shows some characters
 // wrong ("Łukasiewicz" as "·ukasiewicz"). The frame, border and clip MuPDF drew stay; the text
-// between them is laid out and written as the page-text editing writes it. Comb fields keep
-// MuPDF's drawing. Throws EngineError.
-void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id)
+// between them is laid out and written as the page-text editing writes it, a comb field's one
+// character to a cell. Throws EngineError.
+void DrawForeignWidget(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id)
 {
     char* value = nullptr;
     bool multiline = false;
+    int cells = 0;
     int quadding = 0;
     float size = 0;
     float color[4] = {0, 0, 0, 0};
@@ -561,10 +491,12 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         const int ff = pdf_field_flags(ctx, obj);
         const char* text = pdf_field_value(ctx, obj);
-        if ((ff & (PDF_TX_FIELD_IS_PASSWORD | PDF_TX_FIELD_IS_COMB)) || !NeedsEmbeddedFont(text))
+        if ((ff & PDF_TX_FIELD_IS_PASSWORD) || !NeedsEmbeddedFont(text))
             return;
         value = fz_strdup(ctx, text);
-        multiline = (ff & PDF_TX_FIELD_IS_MULTILINE) != 0;
+        // A comb without a length is a plain field, as MuPDF draws it.
+        cells = (ff & PDF_TX_FIELD_IS_COMB) ? std::max(0, pdf_text_widget_max_len(ctx, w)) : 0;
+        multiline = !cells && (ff & PDF_TX_FIELD_IS_MULTILINE) != 0;
         quadding = pdf_annot_quadding(ctx, w);
         const char* font = nullptr;
         int n = 0;
@@ -598,12 +530,22 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
     LoadFonts(ctx, text, styles, &fonts);
     TextLayout layout;
     LayOut(ctx, fonts, text, styles, styles.styles[0], 0, multiline ? std::max(1.0f, width - 4) : 0, &layout);
+    // A comb's characters stand each in the middle of its cell, the box divided evenly.
+    if (cells > 0 && layout.lines.size() == 1) {
+        LaidLine& line = layout.lines[0];
+        const float cell = width / float(cells);
+        line.drawnAt.resize(size_t(line.end - line.start));
+        for (size_t k = 0; k < line.drawnAt.size(); ++k)
+            line.drawnAt[k] = cell * float(k) + (cell - (line.xs[k + 1] - line.xs[k])) / 2;
+    }
     GlyphListFonts made;
     MakeGlyphListFonts(ctx, doc, fonts, text, styles, &made);
     FontNames names(fonts.fonts.size());
     // Single-line text stands in the middle of the box, placed by its alignment; lines of a
     // multi-line field start at its top and wrap at its width.
-    const float x = multiline ? 2 : 2 + (width - 4 - layout.width) * float(style.alignment) / 2;
+    const float x = cells > 0   ? 0
+                    : multiline ? 2
+                                : 2 + (width - 4 - layout.width) * float(style.alignment) / 2;
     const float top = multiline ? height - 2 : height - (height - layout.height) / 2;
     fz_buffer* buf = nullptr;
     fz_buffer* old = nullptr;
@@ -650,6 +592,32 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
     fz_drop_buffer(ctx, old);
 }
 
+// Draws every widget of the field of the widget id, on the pages done, with DrawForeignWidget: a
+// field shown by several widgets shows its text right in each. Throws EngineError.
+void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id,
+                     const SeenFields& pagesDone)
+{
+    std::vector<std::pair<int, PDFCORE_OBJECT_ID>> widgets;
+    pdf_obj* head = nullptr;
+    Mu(ctx, [&] {
+        pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+        if (w && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT &&
+            NeedsEmbeddedFont(pdf_field_value(ctx, pdf_annot_obj(ctx, w))))
+            head = FieldHead(ctx, pdf_annot_obj(ctx, w));
+    });
+    if (!head)
+        return;
+    for (const int shown : pagesDone)
+        Mu(ctx, [&] {
+            for (pdf_annot* w = pdf_first_widget(ctx, FormPage(ctx, doc, shown)); w;
+                 w = pdf_next_widget(ctx, w))
+                if (SameField(ctx, FieldHead(ctx, pdf_annot_obj(ctx, w)), head))
+                    widgets.emplace_back(shown, ObjectId(ctx, pdf_annot_obj(ctx, w)));
+        });
+    for (const auto& widget : widgets)
+        DrawForeignWidget(ctx, doc, widget.first, widget.second);
+}
+
 // Writes the text into the field and draws its widgets anew (a password field's in bullets). The
 // text of a password field stays in the open document only: a save leaves it out. Throws
 // EngineError.
@@ -665,7 +633,7 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
         UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true, &pagesDone);
     });
-    DrawForeignText(ctx, doc, page, id);
+    DrawForeignText(ctx, doc, page, id, pagesDone);
 }
 
 // Whether the text fits the field: its length and, for a single-line field, no line break. A value
@@ -822,33 +790,95 @@ void FindPasswordValues(fz_context* ctx, pdf_obj* field, int depth, SeenFields* 
     }
 }
 
+// Gathers the widgets under field that have no appearance (signatures aside): their object numbers
+// and those of the pages they name; *unplaced is set for one that names none. Throws EngineError.
+void FindBareWidgets(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, SeenFields* bare,
+                     SeenFields* pages, bool* unplaced)
+{
+    if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
+        return;
+    int kidCount = 0;
+    int num = 0;
+    int page = 0;
+    Mu(ctx, [&] {
+        kidCount = pdf_array_len(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)));
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) ||
+            pdf_dict_getp(ctx, field, "AP/N") || pdf_field_type(ctx, field) == PDF_WIDGET_TYPE_SIGNATURE)
+            return;
+        num = pdf_to_num(ctx, field);
+        page = pdf_to_num(ctx, pdf_dict_get(ctx, field, PDF_NAME(P)));
+    });
+    if (num > 0) {
+        bare->insert(num);
+        if (page > 0)
+            pages->insert(page);
+        else
+            *unplaced = true;
+    }
+    for (int i = 0; i < kidCount; ++i) {
+        pdf_obj* kid = nullptr;
+        Mu(ctx, [&] { kid = pdf_array_get(ctx, pdf_dict_get(ctx, field, PDF_NAME(Kids)), i); });
+        FindBareWidgets(ctx, kid, depth + 1, seen, bare, pages, unplaced);
+    }
+}
+
 } // namespace
 
 void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
 {
+    // Without the form's request, the widgets that have no look of their own are drawn, as print
+    // draws them: left to MuPDF, they would show nothing on screen.
+    bool all = false;
+    SeenFields bare;
+    SeenFields pages;
+    bool unplaced = false;
+    try {
+        pdf_obj* fields = nullptr;
+        int n = 0;
+        Mu(ctx, [&] {
+            pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc->pdf), "Root/AcroForm");
+            all = pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"));
+            fields = pdf_dict_get(ctx, form, PDF_NAME(Fields));
+            n = all ? 0 : pdf_array_len(ctx, fields);
+        });
+        SeenFields seen;
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* field = nullptr;
+            Mu(ctx, [&] { field = pdf_array_get(ctx, fields, i); });
+            FindBareWidgets(ctx, field, 0, &seen, &bare, &pages, &unplaced);
+        }
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+        return;
+    }
+    if (!all && bare.empty())
+        return;
     pdf_page* page = nullptr;
     fz_var(page);
     fz_try(ctx)
     {
         pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc->pdf), "Root/AcroForm");
-        if (pdf_to_bool(ctx, pdf_dict_gets(ctx, form, "NeedAppearances"))) {
-            const int count = pdf_count_pages(ctx, doc->pdf);
-            for (int i = 0; i < count; ++i) {
-                pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
-                if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)))
-                    continue;
-                CutWidgetParentLoops(ctx, doc, pageObj);
-                page = pdf_load_page(ctx, doc->pdf, i);
-                for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-                    if (pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE)
-                        AskNewAppearance(ctx, w);
-                UpdatePageMasked(ctx, page);
-                fz_drop_page(ctx, &page->super);
-                page = nullptr;
+        const int count = pdf_count_pages(ctx, doc->pdf);
+        for (int i = 0; i < count; ++i) {
+            pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
+            // A widget that names no page is looked for on every page with annotations.
+            if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)) ||
+                (!all && !unplaced && !pages.count(pdf_to_num(ctx, pageObj))))
+                continue;
+            CutWidgetParentLoops(ctx, doc, pageObj);
+            page = pdf_load_page(ctx, doc->pdf, i);
+            for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+                if (all ? pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE
+                        : bare.count(pdf_to_num(ctx, pdf_annot_obj(ctx, w))) > 0)
+                    AskNewAppearance(ctx, w);
             }
-            // Every widget now shows its value: the file's request is met.
-            pdf_dict_dels(ctx, form, "NeedAppearances");
+            UpdatePageMasked(ctx, page);
+            fz_drop_page(ctx, &page->super);
+            page = nullptr;
         }
+        // Every widget now shows its value: the file's request is met.
+        if (all)
+            pdf_dict_dels(ctx, form, "NeedAppearances");
     }
     fz_always(ctx)
     {

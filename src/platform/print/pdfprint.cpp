@@ -71,8 +71,9 @@ void MaskPassword(fz_context* ctx, pdf_annot* w)
 }
 
 // Fields print as the screen shows them: a widget without an appearance, or every widget of a form
-// that asks for new appearances (/NeedAppearances), gets one drawn from its value, so that the
-// pages' own job (which copies appearances) has them too.
+// that asks for new appearances (/NeedAppearances), gets one drawn from its value (a list with its
+// chosen rows shaded and the first in view), so that the pages' own job (which copies appearances)
+// has them too.
 void DrawFieldAppearances(fz_context* ctx, fz_document* doc)
 {
     pdf_document* pdf = pdf_document_from_fz_document(ctx, doc);
@@ -99,6 +100,11 @@ void DrawFieldAppearances(fz_context* ctx, fz_document* doc)
                 MaskPassword(ctx, w);
                 pdfcore::AskNewAppearance(ctx, w);
                 drawn = true;
+                // A list shows its chosen rows, as on screen.
+                if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX) {
+                    pdf_update_annot(ctx, w);
+                    pdfcore::DrawList(ctx, w);
+                }
             }
             if (drawn) {
                 pdf_update_page(ctx, page);
