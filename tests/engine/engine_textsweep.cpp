@@ -406,8 +406,6 @@ struct Expected
     const char* why;
 };
 const Expected kExpected[] = {
-    {"letter p0 bold invoice", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
     {"letter p0 replace grey", "ink", "a table row is read as one block across its cells"},
     {"letter p0 replace grey", "overprint", "a table row is read as one block across its cells"},
     {"letter p0 replace grey", "split", "a table row is read as one block across its cells"},
@@ -415,41 +413,21 @@ const Expected kExpected[] = {
     {"letter p0 after stones", "lost", "a table row is read as one block across its cells"},
     {"letter p0 after stones", "overprint", "a table row is read as one block across its cells"},
     {"letter p0 after stones", "split", "a table row is read as one block across its cells"},
-    {"justified p0 italic markets", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"justified p0 delete small", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"justified p0 replace pilots", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
     {"justified p0 after stream.", "overprint",
      "an italic word in a justified paragraph makes the edit re-set it ragged, a line longer"},
     {"scripts p0 after them.", "lost",
      "characters the page draws as the font's missing glyph are written back as one of them"},
     {"scripts p0 bold Latin", "lost",
      "characters the page draws as the font's missing glyph are written back as one of them"},
-    {"columns p0 replace column's", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"columns p0 delete plain", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"columns p0 bold reader's", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"columns p0 replace closes", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
     {"emoji p0 replace budget", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
     {"emoji p0 replace Anna", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
     {"emoji p0 replace Anna", "split", "a table row is read as one block across its cells"},
     {"emoji p0 italic plan", "split", "a table row is read as one block across its cells"},
-    {"book p0 replace Hello", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"book p0 backspace possible", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"notation p0 replace molto", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
-    {"notation p0 replace Scheme", "split",
-     "a paragraph whose lines were written anew reads back as several blocks after a save"},
     {"notation p1 after together:", "split", "a bullet item and the listing under it are read as one block"},
+    {"notation p0 replace molto#4", "lost",
+     "symbols beside the edited label move by a few points, and their words read apart"},
 };
 
 } // namespace
@@ -607,6 +585,7 @@ void EngineTextSweepTest::editStaysExact_data()
         {"book", 2, "alias", 0, "replace", "other name"},
         // A music manual: text beside symbols, a bullet item over a listing.
         {"notation", 0, "molto", 1, "replace", "poco"},
+        {"notation", 0, "molto", 3, "replace", "poco"},
         {"notation", 0, "Scheme", 0, "replace", "Lisp"},
         {"notation", 1, "melisma", 0, "italic", ""},
         {"notation", 1, "together:", 0, "after", " firmly"},
@@ -618,7 +597,9 @@ void EngineTextSweepTest::editStaysExact_data()
         {"tasn1", 0, "success.", 0, "after", " Yes."},
     };
     for (const Edit& e : edits) {
-        const QString name = QStringLiteral("%1 p%2 %3 %4").arg(e.document).arg(e.page).arg(e.action, e.word);
+        QString name = QStringLiteral("%1 p%2 %3 %4").arg(e.document).arg(e.page).arg(e.action, e.word);
+        if (e.skip > 0)
+            name += QStringLiteral("#%1").arg(e.skip + 1);
         QTest::newRow(qPrintable(name)) << e.document << e.page << e.word << e.skip << e.action << e.text;
     }
 }
