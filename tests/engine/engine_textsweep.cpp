@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -399,6 +400,10 @@ struct Edit
 };
 
 // The edits whose faults of a kind belong to work still open: (row name, kind) and why.
+// The office suite draws CJK as the font's missing glyph only where no installed font has it.
+const char* const kMissingGlyphs =
+    "characters the page draws as the font's missing glyph are written back as one of them";
+
 struct Expected
 {
     const char* row;
@@ -415,10 +420,8 @@ const Expected kExpected[] = {
     {"letter p0 after stones", "split", "a table row is read as one block across its cells"},
     {"justified p0 after stream.", "overprint",
      "an italic word in a justified paragraph makes the edit re-set it ragged, a line longer"},
-    {"scripts p0 after them.", "lost",
-     "characters the page draws as the font's missing glyph are written back as one of them"},
-    {"scripts p0 bold Latin", "lost",
-     "characters the page draws as the font's missing glyph are written back as one of them"},
+    {"scripts p0 after them.", "lost", kMissingGlyphs},
+    {"scripts p0 bold Latin", "lost", kMissingGlyphs},
     {"emoji p0 replace budget", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
     {"emoji p0 replace Anna", "lost",
@@ -451,12 +454,16 @@ private:
     QMap<QString, int> m_edits;
     QMap<QString, int> m_faultyEdits;
     QMap<QString, int> m_refused;
+    bool m_cjkFont = false; // an installed font has CJK characters
 };
 
 void EngineTextSweepTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(PDFCORE_Init(nullptr) == 1);
+    for (const char* tool : {"pdftotext", "pdffonts"})
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            QSKIP("the sweep reads saved pages with poppler-utils, which are not installed");
     // The office documents, converted in one run of the office suite.
     const QMap<QString, QString> sources = OfficeSources();
     QStringList html, flat;
@@ -488,6 +495,10 @@ void EngineTextSweepTest::initTestCase()
         else
             m_missing[name] = QStringLiteral("the office suite (soffice) made no PDF here");
     }
+    m_cjkFont =
+        !ToolOutput(QStringLiteral("fc-list"), {QStringLiteral(":charset=4e2d"), QStringLiteral("family")})
+             .trimmed()
+             .isEmpty();
     // Pages of the manuals, taken out so that each save writes a few pages, not a book.
     const struct
     {
@@ -817,7 +828,8 @@ void EngineTextSweepTest::editStaysExact()
         qInfo().noquote() << QStringLiteral("faulty (%1): %2").arg(it.key(), it.value());
     for (const QString& kind : kKinds) {
         for (const Expected& e : kExpected)
-            if (row == QLatin1String(e.row) && kind == QLatin1String(e.kind))
+            if (row == QLatin1String(e.row) && kind == QLatin1String(e.kind) &&
+                !(e.why == kMissingGlyphs && m_cjkFont))
                 QEXPECT_FAIL("", e.why, Continue);
         QVERIFY2(!faults.contains(kind), qPrintable(kind + QStringLiteral(": ") + faults.value(kind)));
     }
