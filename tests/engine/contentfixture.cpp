@@ -3,6 +3,7 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace ContentFixture {
 
@@ -232,6 +233,15 @@ QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tole
                 .arg(q.top());
     }
     return {};
+}
+
+QString ToolOutput(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace ContentFixture

@@ -428,16 +428,6 @@ bool WriteScoreDocument(const QString& path, const QByteArray& content)
         "/parenlefttp /parenleftex /parenleftbt /bracelefttp /braceleftmid] >> >>");
 }
 
-// What a reference tool prints for the page (1-based), empty when it fails.
-QString ToolOutput(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // One glyph as MuPDF's trace shows it: font, glyph name, origin.
 struct TracedGlyph
 {

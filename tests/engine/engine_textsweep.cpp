@@ -161,16 +161,6 @@ QMap<QString, QString> OfficeSources()
     return sources;
 }
 
-// What a tool prints, empty when it fails or is missing.
-QString ToolOutput(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QString PageText(const QString& path, int page)
 {
     return ToolOutput(QStringLiteral("pdftotext"),
@@ -635,9 +625,7 @@ void EngineTextSweepTest::editStaysExact()
     PdfDocument doc(true);
     QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
     const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
-    QVector<Glyph> before;
-    for (const QVector<Glyph>& line : lines)
-        before << line;
+    const QVector<Glyph> before = Glyphs(doc, page);
     QRectF wordBox;
     int line = -1;
     // (a right-to-left word may come in the order it is drawn)
@@ -699,9 +687,7 @@ void EngineTextSweepTest::editStaysExact()
     PdfDocument reopened(true);
     QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
     const QVector<QVector<Glyph>> linesAfter = GlyphLines(reopened, page);
-    QVector<Glyph> after;
-    for (const QVector<Glyph>& l : linesAfter)
-        after << l;
+    const QVector<Glyph> after = Glyphs(reopened, page);
     const QImage renderAfter = RenderAt(reopened, page);
     const QString textAfter = PageText(saved, page);
 
