@@ -235,6 +235,24 @@ QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tole
     return {};
 }
 
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip)
+{
+    for (int l = 0; l < lines.size(); ++l) {
+        QString text;
+        for (const Glyph& g : lines[l])
+            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
+        int at = text.indexOf(word);
+        for (; at >= 0 && skip > 0; --skip)
+            at = text.indexOf(word, at + 1);
+        if (at >= 0) {
+            *line = l;
+            *first = at;
+            return true;
+        }
+    }
+    return false;
+}
+
 QString ToolOutput(const QString& tool, const QStringList& args)
 {
     QProcess p;

@@ -77,6 +77,10 @@ QVector<QVector<Glyph>> GlyphLines(PdfDocument& doc, int page);
 QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tolerance,
                    const QVector<QRectF>& ignore = {});
 
+// Where a word starts (its first appearance, or the one after skip others): its line and first
+// glyph; false when the page does not show it.
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0);
+
 // What a reference tool (pdftotext, mutool, ...) prints, empty when it fails or is missing.
 QString ToolOutput(const QString& tool, const QStringList& args);
 

@@ -176,26 +176,6 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Where a word starts (its first appearance, or the one after skip others): its line and first
-// glyph; false when the page does not show it.
-bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0)
-{
-    for (int l = 0; l < lines.size(); ++l) {
-        QString text;
-        for (const Glyph& g : lines[l])
-            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
-        int at = text.indexOf(word);
-        for (; at >= 0 && skip > 0; --skip)
-            at = text.indexOf(word, at + 1);
-        if (at >= 0) {
-            *line = l;
-            *first = at;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The right end of a line's last glyph that shows something (a space the page's text adds at the
 // end of a line does not count).
 double RightEnd(const QVector<Glyph>& line)

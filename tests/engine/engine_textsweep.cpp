@@ -209,26 +209,16 @@ QRectF LineBox(const QVector<Glyph>& line)
     return box;
 }
 
-// Where a word stands (its first appearance, or the one after skip others).
+// The box of a word the page shows (its first appearance, or the one after skip others).
 bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int skip, QRectF* box, int* line)
 {
-    for (int l = 0; l < lines.size(); ++l) {
-        QString text;
-        for (const Glyph& g : lines[l])
-            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
-        int at = text.indexOf(word);
-        for (; at >= 0 && skip > 0; --skip)
-            at = text.indexOf(word, at + 1);
-        if (at < 0)
-            continue;
-        QRectF r;
-        for (int i = at; i < at + word.size(); ++i)
-            r |= lines[l][i].box;
-        *box = r;
-        *line = l;
-        return true;
-    }
-    return false;
+    int first = -1;
+    if (!FindWord(lines, word, line, &first, skip))
+        return false;
+    *box = QRectF();
+    for (int i = first; i < first + word.size(); ++i)
+        *box |= lines[*line][i].box;
+    return true;
 }
 
 QRectF BlockRect(PdfDocument& doc, int page, int index)
