@@ -380,9 +380,10 @@ struct Edit
 };
 
 // The edits whose faults of a kind belong to work still open: (row name, kind) and why.
-// The office suite draws CJK as the font's missing glyph only where no installed font has it.
+// Where no installed font has CJK, the office suite draws each such character as one placeholder
+// glyph and gives its text in /ActualText.
 const char* const kMissingGlyphs =
-    "characters the page draws as the font's missing glyph are written back as one of them";
+    "a rewritten line drops the /ActualText of placeholder glyphs: they read as one character";
 
 struct Expected
 {
