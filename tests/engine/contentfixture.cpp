@@ -3,6 +3,7 @@
 #include "pdffixtures.h"
 
 #include <QFile>
+#include <QProcess>
 
 namespace ContentFixture {
 
@@ -232,6 +233,33 @@ QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tole
                 .arg(q.top());
     }
     return {};
+}
+
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip)
+{
+    for (int l = 0; l < lines.size(); ++l) {
+        QString text;
+        for (const Glyph& g : lines[l])
+            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
+        int at = text.indexOf(word);
+        for (; at >= 0 && skip > 0; --skip)
+            at = text.indexOf(word, at + 1);
+        if (at >= 0) {
+            *line = l;
+            *first = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ToolOutput(const QString& tool, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace ContentFixture

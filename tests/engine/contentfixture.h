@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace ContentFixture {
@@ -75,5 +76,12 @@ QVector<QVector<Glyph>> GlyphLines(PdfDocument& doc, int page);
 // the glyphs whose centre lies in one of the areas; else the first difference.
 QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tolerance,
                    const QVector<QRectF>& ignore = {});
+
+// Where a word starts (its first appearance, or the one after skip others): its line and first
+// glyph; false when the page does not show it.
+bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0);
+
+// What a reference tool (pdftotext, mutool, ...) prints, empty when it fails or is missing.
+QString ToolOutput(const QString& tool, const QStringList& args);
 
 } // namespace ContentFixture

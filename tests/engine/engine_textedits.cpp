@@ -176,26 +176,6 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
 
-// Where a word starts (its first appearance, or the one after skip others): its line and first
-// glyph; false when the page does not show it.
-bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* line, int* first, int skip = 0)
-{
-    for (int l = 0; l < lines.size(); ++l) {
-        QString text;
-        for (const Glyph& g : lines[l])
-            text += g.text.isEmpty() ? QStringLiteral("?") : g.text.left(1);
-        int at = text.indexOf(word);
-        for (; at >= 0 && skip > 0; --skip)
-            at = text.indexOf(word, at + 1);
-        if (at >= 0) {
-            *line = l;
-            *first = at;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The right end of a line's last glyph that shows something (a space the page's text adds at the
 // end of a line does not count).
 double RightEnd(const QVector<Glyph>& line)
@@ -426,16 +406,6 @@ bool WriteScoreDocument(const QString& path, const QByteArray& content)
         path, content, "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman /Encoding /WinAnsiEncoding >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Symbol /Encoding << /Differences [65 "
         "/parenlefttp /parenleftex /parenleftbt /bracelefttp /braceleftmid] >> >>");
-}
-
-// What a reference tool prints for the page (1-based), empty when it fails.
-QString ToolOutput(const QString& tool, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // One glyph as MuPDF's trace shows it: font, glyph name, origin.

@@ -1181,6 +1181,10 @@ struct GroupShape
     float mono = 0;
     std::vector<float> baselines; // sorted
     bool joined = false;          // it took in lines drawn out of the reading order
+    // The first line's font, and where that line is too short for its places to show whether it is
+    // code, that font again.
+    std::string font;
+    std::string shortFont;
 };
 
 GroupShape ShapeOf(fz_context* ctx, const std::vector<const fz_stext_line*>& group)
@@ -1190,7 +1194,12 @@ GroupShape ShapeOf(fz_context* ctx, const std::vector<const fz_stext_line*>& gro
         if (!line->first_char || std::fabs(line->dir.y) > 0.01f || line->dir.x <= 0 || !ShowsText(ctx, line))
             return shape;
         shape.left = std::min(shape.left, line->first_char->origin.x);
-        shape.right = std::max(shape.right, line->bbox.x1);
+        // (a space a line ends in reaches past the paragraph's right edge)
+        float end = line->bbox.x1;
+        for (const fz_stext_char* c = line->first_char; c; c = c->next)
+            if (c->c != ' ')
+                end = std::max(c->quad.ur.x, c->quad.lr.x);
+        shape.right = std::max(shape.right, end);
         shape.baselines.push_back(line->first_char->origin.y);
     }
     if (group.empty())
@@ -1198,6 +1207,10 @@ GroupShape ShapeOf(fz_context* ctx, const std::vector<const fz_stext_line*>& gro
     const LineLook look = LookOf(ctx, group.front());
     shape.size = look.size;
     shape.mono = look.mono;
+    if (group.front()->first_char->font)
+        shape.font = fz_font_name(ctx, group.front()->first_char->font);
+    if (look.font)
+        shape.shortFont = fz_font_name(ctx, const_cast<fz_font*>(look.font));
     std::sort(shape.baselines.begin(), shape.baselines.end());
     std::vector<float> gaps;
     for (size_t i = 1; i < shape.baselines.size(); ++i)
@@ -1217,17 +1230,34 @@ GroupShape ShapeOf(fz_context* ctx, const std::vector<const fz_stext_line*>& gro
 // rows: in its font size and kind, starting at the paragraph's left (or a first line's indent in
 // from it) and ending within its right, every line of it one line distance from the next line of
 // the two put together.
-bool FillsParagraph(const GroupShape& whole, const GroupShape& part)
+bool FillsParagraph(const GroupShape& whole, const GroupShape& part, bool singleLines)
 {
-    if (!whole.usable || !part.usable || std::fabs(whole.size - part.size) > 0.05f * whole.size ||
-        std::fabs(whole.mono - part.mono) > 0.3f)
+    // (a line too short to show its kind, a brace closing a listing, is of the kind of the text in
+    // its font)
+    const bool sameKind = std::fabs(whole.mono - part.mono) <= 0.3f ||
+                          (!part.shortFont.empty() && part.shortFont == whole.font) ||
+                          (!whole.shortFont.empty() && whole.shortFont == part.font);
+    if (!whole.usable || !part.usable || std::fabs(whole.size - part.size) > 0.05f * whole.size || !sameKind)
         return false;
-    // (of one line, the paragraph's distance is the other part's)
-    const float pitch = whole.pitch > 0 ? whole.pitch : part.pitch;
+    // (of one line, the paragraph's distance is the other part's; of two single lines, the distance
+    // between them, where it is a line distance of running text and not a table's row distance)
+    float pitch = whole.pitch > 0 ? whole.pitch : part.pitch;
+    if (pitch <= 0 && singleLines && !whole.baselines.empty() && !part.baselines.empty()) {
+        pitch = std::fabs(part.baselines.front() - whole.baselines.front());
+        if (pitch > 1.45f * whole.size)
+            return false;
+    }
     if (!(pitch > 0.9f * whole.size) || pitch > 2 * whole.size)
         return false;
-    if (part.left < whole.left - 1 || part.left > whole.left + 4 * whole.size ||
-        part.right > whole.right + 0.3f * whole.size)
+    // The paragraph's right edge is known from its lines only where they run to it: lines of code
+    // end anywhere, and a paragraph's last line (all that is left of it below a line written anew)
+    // ends short.
+    const bool code = std::max(whole.mono, part.mono) > 0.5f && sameKind;
+    const bool above = !part.baselines.empty() && !whole.baselines.empty() &&
+                       part.baselines.back() < whole.baselines.back() - 0.5f;
+    // (a listing's lines are indented as deep as its code nests)
+    if (part.left < whole.left - 1 || (part.left > whole.left + 4 * whole.size && !code) ||
+        (part.right > whole.right + 0.3f * whole.size && !code && !above))
         return false;
     std::vector<std::pair<float, bool>> rows; // baseline, of the part
     for (float y : whole.baselines)
@@ -1258,6 +1288,16 @@ bool DrawnOutOfOrder(const std::vector<GroupShape>& shapes, size_t earlier, size
     return false;
 }
 
+// Whether other text was drawn between two groups: lines written anew go after the whole content,
+// so the lines they continue were drawn long before them (another column, the rest of the page).
+bool DrawnApart(const std::vector<std::vector<const fz_stext_line*>>& groups, size_t earlier, size_t later)
+{
+    for (size_t k = earlier + 1; k < later; ++k)
+        if (!groups[k].empty())
+            return true;
+    return false;
+}
+
 // Puts the lines of each group that fills the paragraph of a group drawn before it, drawn out of
 // the reading order, into that group, in the order of their rows (the group left empty).
 void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups)
@@ -1268,29 +1308,35 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
     for (const auto& group : groups)
         shapes.push_back(ShapeOf(ctx, group));
     // A paragraph whose middle line was drawn apart also comes as two groups, before and after
-    // the hole: once the line is in one of them, the other joins it too.
-    for (bool again = true; again;) {
-        again = false;
-        for (size_t p = 1; p < groups.size(); ++p) {
-            for (size_t w = 0; w < p && !groups[p].empty(); ++w) {
-                if (groups[w].empty() || !FillsParagraph(shapes[w], shapes[p]) ||
-                    !(DrawnOutOfOrder(shapes, w, p) || shapes[w].joined || shapes[p].joined))
-                    continue;
-                again = true;
-                groups[w].insert(groups[w].end(), groups[p].begin(), groups[p].end());
-                std::stable_sort(
-                    groups[w].begin(), groups[w].end(), [](const fz_stext_line* a, const fz_stext_line* b) {
-                        const float ya = a->first_char->origin.y, yb = b->first_char->origin.y;
-                        return std::fabs(ya - yb) > 0.5f ? ya < yb
-                                                         : a->first_char->origin.x < b->first_char->origin.x;
-                    });
-                groups[p].clear();
-                shapes[w] = ShapeOf(ctx, groups[w]);
-                shapes[w].joined = true;
-                shapes[p] = GroupShape{};
+    // the hole: once the line is in one of them, the other joins it too. Lines join a paragraph
+    // whose line distance is known first; two single lines are put together only after that (a
+    // line between a paragraph's first line and the rest belongs to the rest as much as to it).
+    for (int stage = 0; stage < 2; ++stage)
+        for (bool again = true; again;) {
+            again = false;
+            for (size_t p = 1; p < groups.size(); ++p) {
+                for (size_t w = 0; w < p && !groups[p].empty(); ++w) {
+                    if (groups[w].empty() || !FillsParagraph(shapes[w], shapes[p], stage == 1) ||
+                        !(DrawnOutOfOrder(shapes, w, p) || DrawnApart(groups, w, p) || shapes[w].joined ||
+                          shapes[p].joined))
+                        continue;
+                    again = true;
+                    groups[w].insert(groups[w].end(), groups[p].begin(), groups[p].end());
+                    std::stable_sort(groups[w].begin(), groups[w].end(),
+                                     [](const fz_stext_line* a, const fz_stext_line* b) {
+                                         const float ya = a->first_char->origin.y,
+                                                     yb = b->first_char->origin.y;
+                                         return std::fabs(ya - yb) > 0.5f
+                                                    ? ya < yb
+                                                    : a->first_char->origin.x < b->first_char->origin.x;
+                                     });
+                    groups[p].clear();
+                    shapes[w] = ShapeOf(ctx, groups[w]);
+                    shapes[w].joined = true;
+                    shapes[p] = GroupShape{};
+                }
             }
         }
-    }
 }
 
 } // namespace
