@@ -679,6 +679,26 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
         a.mono = b.mono;
     if (b.font && b.font == fontOf(before))
         b.mono = a.mono;
+    // Else it takes the kind of the nearest line in its font that tells, along its side (the
+    // opening "<<" of a listing under a list item, the closing brace before prose): a listing's
+    // first or last line stays with the listing.
+    auto settle = [&](LineLook& look, const fz_stext_line* from, bool forward) {
+        int steps = 0;
+        for (const fz_stext_line* l = forward ? from->next : from->prev; l && steps < 8;
+             l = forward ? l->next : l->prev, ++steps) {
+            if (fontOf(l) != look.font)
+                return;
+            const LineLook other = LookOf(ctx, l);
+            if (!other.font) {
+                look.mono = other.mono;
+                return;
+            }
+        }
+    };
+    if (a.font && a.font != fontOf(line))
+        settle(a, before, false);
+    if (b.font && b.font != fontOf(before))
+        settle(b, line, true);
     if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
         return true;
     if (SymbolsOf(before) * SymbolsOf(line) < 0)
@@ -1001,6 +1021,19 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     for (size_t i = 1; i < lines.size(); ++i)
         oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
     block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
+    // A row of words with other text to its right (the next cell of a table row, a word too short
+    // to tell its font's spacing among them) wraps before that text on every line it gains, not
+    // only on its own row: code and symbols keep growing along their rows.
+    const bool ofWords = std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) {
+        return l.monospace || l.symbols || l.apart || !l.text;
+    });
+    if (oneRow && ofWords && !lines.empty()) {
+        const ReadLine& last =
+            *std::max_element(lines.begin(), lines.end(),
+                              [](const ReadLine& a, const ReadLine& b) { return a.first.x < b.first.x; });
+        if (std::isfinite(last.limit))
+            block.wrap = std::max(width + 1, last.limit);
+    }
     int alignment = AlignmentOf(starts, ends);
     std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     std::vector<char> headerGoesOn(lines.size(), 0);
@@ -1293,6 +1326,101 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
     }
 }
 
+// ---- The cells of a table row ---------------------------------------------------------------------
+
+// The page's text often gives a table row, or the rows of two neighbouring cells, as one block.
+// Each cell is a block of its own: a cell whose text wraps then takes a line within its own
+// column, and the cells beside it stay where they are. Cells are told by a column of room that no
+// line of the block crosses, at least one and a half ems wide, with words on both sides that
+// stand beside each other. Code beside its comment and symbols keep their parts together (they
+// stand at their columns within one block), as do a list's mark and a section number beside
+// their text (no words of their own).
+void SplitIntoCells(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups)
+{
+    struct Extent
+    {
+        const fz_stext_line* line;
+        float x0, x1, y0, y1;
+        bool words; // two letters or more
+    };
+    std::vector<std::vector<const fz_stext_line*>> out;
+    for (std::vector<const fz_stext_line*>& group : groups) {
+        std::vector<Extent> extents;
+        float size = 0;
+        bool plain = group.size() >= 2;
+        for (const fz_stext_line* line : group) {
+            if (!plain)
+                break;
+            if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
+                !ShowsText(ctx, line) || SymbolsOf(line) > 0 || LookOf(ctx, line).mono > 0.3f) {
+                plain = false;
+                break;
+            }
+            Extent e{
+                line, line->first_char->origin.x, line->first_char->origin.x, line->bbox.y0, line->bbox.y1,
+                false};
+            int letters = 0;
+            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                if (ch->c != ' ')
+                    e.x1 = std::max({e.x1, ch->quad.lr.x, ch->quad.ur.x});
+                letters += IsLetter(char32_t(ch->c)) ? 1 : 0;
+                size = std::max(size, ch->size);
+            }
+            e.words = letters >= 2;
+            extents.push_back(e);
+        }
+        if (!plain) {
+            out.push_back(std::move(group));
+            continue;
+        }
+        std::vector<const Extent*> byStart;
+        for (const Extent& e : extents)
+            byStart.push_back(&e);
+        std::stable_sort(byStart.begin(), byStart.end(),
+                         [](const Extent* a, const Extent* b) { return a->x0 < b->x0; });
+        // The columns of room no line crosses: where each cell starts.
+        std::vector<float> cuts;
+        float reach = byStart.front()->x1;
+        for (size_t i = 1; i < byStart.size(); ++i) {
+            const float start = byStart[i]->x0;
+            if (start > reach + 1.5f * size) {
+                bool beside = false, leftWords = false, rightWords = false;
+                for (const Extent& l : extents) {
+                    if (l.x1 > reach + 0.01f)
+                        continue;
+                    leftWords = leftWords || l.words;
+                    for (const Extent& r : extents)
+                        if (r.x0 >= start - 0.01f) {
+                            rightWords = rightWords || r.words;
+                            beside =
+                                beside || (l.words && r.words && std::min(l.y1, r.y1) > std::max(l.y0, r.y0));
+                        }
+                }
+                // (a cell is no cell that its row's other side lacks words beside: cut only
+                // where both sides hold them)
+                if (beside && leftWords && rightWords)
+                    cuts.push_back(start);
+            }
+            reach = std::max(reach, byStart[i]->x1);
+        }
+        if (cuts.empty()) {
+            out.push_back(std::move(group));
+            continue;
+        }
+        std::vector<std::vector<const fz_stext_line*>> cells(cuts.size() + 1);
+        for (const Extent& e : extents) {
+            size_t c = 0;
+            while (c < cuts.size() && e.x0 >= cuts[c] - 0.01f)
+                ++c;
+            cells[c].push_back(e.line);
+        }
+        for (auto& cell : cells)
+            if (!cell.empty())
+                out.push_back(std::move(cell));
+    }
+    groups = std::move(out);
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -1338,6 +1466,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
             }
         }
         JoinRewrittenLines(ctx, groups);
+        SplitIntoCells(ctx, groups);
         for (const std::vector<const fz_stext_line*>& group : groups) {
             if (group.empty())
                 continue;

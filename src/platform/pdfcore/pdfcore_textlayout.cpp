@@ -90,7 +90,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             }
             // Letters the page font has only as a ligature take its advance together.
             size_t end = i + 1;
-            while (end < n && end < i + 3 && fontOf[end] == fontOf[i])
+            while (end < n && end < i + PDF_MRANGE_CAP && fontOf[end] == fontOf[i])
                 ++end;
             const int joined = LigatureAt(chosen[fontOf[i]], text, int(i), int(end), &adv[i], &code);
             if (joined < 2) {
