@@ -149,19 +149,27 @@ bool WriteMixedStylesDocument(const QString& path)
 // A table row as a word processor writes it, read as one line: cells of Helvetica 10 text with
 // colour flags of a Type 3 font between them (codes 65 and 66, red and green). The flags map to
 // U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), to the pairs of regional indicators of
-// two countries' flags as emoji are ("pairs"), or (no text mapping) to their codes.
+// two countries' flags as emoji are ("pairs"), to private codes with the flags' characters given
+// as the replacement text of each ("actual", as a web office suite writes emoji), or (no text
+// mapping) to their codes.
 bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
 {
-    const QByteArray row =
-        "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
-        "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
+                     "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    if (mapping == "actual") {
+        const QByteArray germany = "/Span <</ActualText <FEFFD83CDDE9D83CDDEA>>> BDC (A) Tj EMC ";
+        row.replace("(AB) Tj", germany + "/Span <</ActualText <FEFFD83CDDEBD83CDDF7>>> BDC (B) Tj EMC");
+        row.replace("(A) Tj /F1", germany + "/F1");
+    }
     const QByteArray red = "750 0 d0 1 0 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray toUnicode =
         "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
         "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar " +
         (mapping == "pairs" ? QByteArray("<41> <D83CDDE9D83CDDEA> <42> <D83CDDEBD83CDDF7>")
-                            : "<41> <2691> <42> <" + QByteArray(mapping == "same" ? "2691" : "2690") + ">") +
+         : mapping == "actual"
+             ? QByteArray("<41> <E001> <42> <E002>")
+             : "<41> <2691> <42> <" + QByteArray(mapping == "same" ? "2691" : "2690") + ">") +
         " endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
     QList<QByteArray> objects;
     objects
@@ -3421,6 +3429,7 @@ void EngineTextEditsTest::movedGlyphsKeepTheirText_data()
     QTest::addColumn<QByteArray>("mapping");
     QTest::newRow("flags with a text mapping") << QByteArray("mapped");
     QTest::newRow("flags as pairs of regional indicators") << QByteArray("pairs");
+    QTest::newRow("flags with a replacement text") << QByteArray("actual");
 }
 
 // A word typed before the flags of a row moves every flag: each is drawn by its own glyph where

@@ -826,6 +826,129 @@ std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, 
     return glyphs;
 }
 
+// The glyphs of the page drawn inside a marked-content sequence with a replacement text
+// (ActualText: an emoji whose font maps its glyph to a private code, a flag that is a pair of
+// characters), by origin (page coordinates), sorted by x, with the texts. The page's text reads
+// such glyphs by their font's mapping; the text belongs with the glyph where it moves.
+struct SpannedGlyph
+{
+    float x;
+    float y;
+    int span; // index into texts
+};
+
+struct SpannedGlyphs
+{
+    std::vector<SpannedGlyph> glyphs;
+    std::vector<std::u32string> texts;
+    std::vector<int> ordinals; // the marked-content sequence of each text
+};
+
+struct SpanFilter
+{
+    Rewriter* rw;
+    fz_matrix toPage;
+    SpannedGlyphs* out;
+    bool failed;
+};
+
+int NoteSpannedGlyph(fz_context*, void* opaque, int*, int, fz_matrix trm, fz_matrix ctm, fz_rect)
+{
+    auto* f = static_cast<SpanFilter*>(opaque);
+    // The outermost sequence with a replacement text gives the text of all it holds.
+    const std::pair<int, std::string>* mark = nullptr;
+    for (const auto& m : *f->rw->marks)
+        if (!m.second.empty()) {
+            mark = &m;
+            break;
+        }
+    if (!mark)
+        return 0;
+    try {
+        SpannedGlyphs& out = *f->out;
+        if (out.ordinals.empty() || out.ordinals.back() != mark->first) {
+            std::u32string text;
+            for (const char* p = mark->second.c_str(); *p;) {
+                int rune = 0;
+                p += fz_chartorune(&rune, p);
+                text += char32_t(rune);
+            }
+            out.texts.push_back(text);
+            out.ordinals.push_back(mark->first);
+        }
+        const fz_point at =
+            fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
+        out.glyphs.push_back(SpannedGlyph{at.x, at.y, int(out.texts.size()) - 1});
+    } catch (...) {
+        f->failed = true;
+    }
+    return 0;
+}
+
+// Throws EngineError.
+SpannedGlyphs SpannedGlyphsOf(fz_context* ctx, Document* doc, pdf_obj* pageObj)
+{
+    SpannedGlyphs spanned;
+    std::vector<std::pair<int, std::string>> marks;
+    Rewriter walk;
+    walk.marks = &marks;
+    SpanFilter filter{&walk, fz_identity, &spanned, false};
+    Mu(ctx, [&] {
+        fz_buffer* buf = nullptr;
+        pdf_obj* newRes = nullptr;
+        pdf_processor* out = nullptr;
+        pdf_processor* filt = nullptr;
+        fz_var(buf);
+        fz_var(newRes);
+        fz_var(out);
+        fz_var(filt);
+        fz_try(ctx)
+        {
+            filter.toPage = PageCtm(ctx, pageObj);
+            buf = fz_new_buffer(ctx, 1024);
+            newRes = pdf_new_dict(ctx, doc->pdf, 1);
+            pdf_filter_options options{};
+            options.opaque = &filter;
+            options.text_filter = NoteSpannedGlyph;
+            options.sanitize = 1;
+            out = pdf_new_buffer_processor(ctx, buf, 0);
+            filt = pdf_new_filter_processor(ctx, doc->pdf, out,
+                                            pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources)),
+                                            newRes, -1, fz_identity, &options);
+            walk.out = filt;
+            RunRewriter(ctx, doc->pdf, pageObj, &walk);
+            pdf_close_processor(ctx, filt);
+            pdf_close_processor(ctx, out);
+        }
+        fz_always(ctx)
+        {
+            walk.out = nullptr;
+            pdf_drop_processor(ctx, filt);
+            pdf_drop_processor(ctx, out);
+            pdf_drop_obj(ctx, newRes);
+            fz_drop_buffer(ctx, buf);
+        }
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    if (filter.failed || walk.failed)
+        return SpannedGlyphs{};
+    std::sort(spanned.glyphs.begin(), spanned.glyphs.end(),
+              [](const SpannedGlyph& a, const SpannedGlyph& b) { return a.x < b.x; });
+    return spanned;
+}
+
+// The replacement text a glyph of the page was drawn under (its index), -1 when none.
+int SpanOf(const SpannedGlyphs& spanned, const fz_stext_char* ch)
+{
+    constexpr float kTolerance = 0.01f;
+    auto it = std::lower_bound(spanned.glyphs.begin(), spanned.glyphs.end(), ch->origin.x - kTolerance,
+                               [](const SpannedGlyph& g, float x) { return g.x < x; });
+    for (; it != spanned.glyphs.end() && it->x <= ch->origin.x + kTolerance; ++it)
+        if (std::fabs(it->y - ch->origin.y) <= kTolerance)
+            return it->span;
+    return -1;
+}
+
 // The glyph a character of the page was drawn with, -1 when not noted.
 int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
 {
@@ -941,8 +1064,8 @@ RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
 // frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
                const std::vector<const fz_stext_line*>& group, const PageWords& words,
-               const std::vector<DrawnGlyph>& drawn, const RowNeighbours& neighbours,
-               FontObjects* fontObjects, TextBlock* out)
+               const std::vector<DrawnGlyph>& drawn, const SpannedGlyphs& spanned,
+               const RowNeighbours& neighbours, FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = fz_empty_rect;
@@ -1088,6 +1211,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // of its parts, so its distance is read from there too (a part standing higher than the rest of
     // its row would otherwise move the line under it down by the difference).
     float rowLow = NAN;
+    std::vector<int> spanInBlock; // the block's index of each replacement text of the page
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
         if (headerGoesOn[i] && !soft[i - 1]) {
@@ -1164,6 +1288,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
                 if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
                     pin.glyph = GlyphOf(drawn, ch);
+                const int span = pin.glyph >= 0 ? SpanOf(spanned, ch) : -1;
+                if (span >= 0) {
+                    // (the block keeps its own list of the texts its glyphs were drawn under)
+                    spanInBlock.resize(spanned.texts.size(), -1);
+                    if (spanInBlock[size_t(span)] < 0) {
+                        spanInBlock[size_t(span)] = int(block.pins.spans.size());
+                        block.pins.spans.push_back(spanned.texts[size_t(span)]);
+                    }
+                    pin.span = spanInBlock[size_t(span)];
+                }
                 block.pins.chars.push_back(pin);
                 block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
             }
@@ -1445,6 +1579,8 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
         const PageWords words = PageWordsOf(text);
         const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
+        // (only glyphs drawn as the page drew them keep a replacement text)
+        const SpannedGlyphs spanned = drawn.empty() ? SpannedGlyphs{} : SpannedGlyphsOf(ctx, doc, pageObj);
         std::vector<std::vector<const fz_stext_line*>> groups;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
@@ -1471,7 +1607,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
             if (group.empty())
                 continue;
             blocks.emplace_back();
-            ReadBlock(ctx, doc, pageObj, bounds, group, words, drawn, neighbours, &fontObjects,
+            ReadBlock(ctx, doc, pageObj, bounds, group, words, drawn, spanned, neighbours, &fontObjects,
                       &blocks.back());
             if (blocks.back().text.empty())
                 blocks.pop_back();
