@@ -3321,8 +3321,8 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn_data()
 }
 
 // The cells of a table row are blocks of their own: a word that makes one cell wrap moves no glyph
-// of the other cells of its row (they do not drop a line onto the rule under them), and the typed
-// text stays in its cell's column.
+// of the other cells of its row (they do not drop a line onto the rule under them), the typed text
+// stays in its cell's column, and the cell's growth over the rule under it is reported.
 void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
 {
     QFETCH(QString, source);
@@ -3365,8 +3365,20 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
             }
     }
     QVERIFY(!kept.isEmpty());
-    PDFCORE_RECT was{}, during{};
-    QVERIFY(EditBlock(doc, page, lines, cell, typed, 0, &was, &during));
+    // Typed after the word: the cell grows over the rule under it, and says so.
+    const QRectF word = WordBox(lines[line], first, cell.size());
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(word.right() - 0.3, word.center().y()))));
+    TextCaretRecord caret{};
+    PDFCORE_RECT was{}, during{}, covered{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &was));
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.GetTextBlockOverflow(page, &covered));
+    QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &during));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
     const QVector<Glyph> after = Glyphs(doc, page);
     const QString missing = MissingGlyph(kept, after, 0.05);
     QVERIFY2(missing.isEmpty(), qPrintable(missing));
