@@ -152,7 +152,8 @@ bool WriteMixedStylesDocument(const QString& path)
 // two countries' flags as emoji are ("pairs"), to private codes with the flags' characters given
 // as the replacement text of each ("actual", as a web office suite writes emoji), or (no text
 // mapping) to their codes.
-bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
+// With content, the page draws that instead (in /F1 and the flags' /F2).
+bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping, const QByteArray& content = {})
 {
     QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
                      "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
@@ -161,6 +162,8 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
         row.replace("(AB) Tj", germany + "/Span <</ActualText <FEFFD83CDDEBD83CDDF7>>> BDC (B) Tj EMC");
         row.replace("(A) Tj /F1", germany + "/F1");
     }
+    if (!content.isEmpty())
+        row = content;
     const QByteArray red = "750 0 d0 1 0 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray toUnicode =
@@ -3248,18 +3251,23 @@ void EngineTextEditsTest::growthOntoOtherContentIsReported()
 namespace {
 // A table of three columns in Helvetica 10 with its rules, as a word processor writes it: each row
 // one text object that moves from cell to cell.
-bool WriteTableDocument(const QString& path)
+// With flags, the second row's middle cell holds a flag of a Type 3 font with its characters as a
+// replacement text, as a web office suite writes emoji.
+bool WriteTableDocument(const QString& path, bool flags)
 {
     QByteArray rules = "0.5 w\n";
     for (int y : {712, 686, 660})
         rules += "72 " + QByteArray::number(y) + " m 432 " + QByteArray::number(y) + " l S\n";
     for (int x : {72, 192, 312, 432})
         rules += QByteArray::number(x) + " 712 m " + QByteArray::number(x) + " 660 l S\n";
-    return WriteHelveticaPage(
-        path, rules + "BT /F1 10 Tf 76 696 Td (Status) Tj 120 0 Td (Owner of the task) Tj 120 0 "
-                      "Td (Notes) Tj ET\n"
-                      "BT /F1 10 Tf 76 670 Td (Done) Tj 120 0 Td (Anna Berg) Tj 120 0 Td "
-                      "(Shipped early) Tj ET\n");
+    const QByteArray content =
+        rules +
+        "BT /F1 10 Tf 76 696 Td (Status) Tj 120 0 Td (Owner of the task) Tj 120 0 Td (Notes) Tj ET\n" +
+        "BT /F1 10 Tf 76 670 Td (Done) Tj 120 0 Td " +
+        (flags ? "/F2 10 Tf /Span <</ActualText <FEFFD83CDDE9D83CDDEA>>> BDC (A) Tj EMC /F1 10 Tf"
+               : "(Anna Berg) Tj") +
+        " 120 0 Td (Shipped early) Tj ET\n";
+    return flags ? WriteFlagRowDocument(path, "actual", content) : WriteHelveticaPage(path, content);
 }
 
 // The same kind of table made by the office suite from a page of HTML (empty when it cannot run
@@ -3315,6 +3323,10 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn_data()
     QTest::newRow("made: middle cell")
         << QStringLiteral("made") << QStringLiteral("Berg") << QStringLiteral(" with the help of two others")
         << QStringList{QStringLiteral("Done"), QStringLiteral("Shipped")};
+    QTest::newRow("made: first cell beside a flag")
+        << QStringLiteral("flags") << QStringLiteral("Done")
+        << QStringLiteral(" and checked by the whole team")
+        << QStringList{QString(QChar(0xE001)), QStringLiteral("Shipped")};
     QTest::newRow("office: first cell") << QStringLiteral("office") << QStringLiteral("Done")
                                         << QStringLiteral(" and checked by the whole team of reviewers")
                                         << QStringList{QStringLiteral("Anna"), QStringLiteral("Shipped")};
@@ -3330,9 +3342,9 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
     QFETCH(QString, typed);
     QFETCH(QStringList, others);
     QString path;
-    if (source == QLatin1String("made")) {
-        path = m_dir.filePath(QStringLiteral("table.pdf"));
-        QVERIFY(WriteTableDocument(path));
+    if (source != QLatin1String("office")) {
+        path = m_dir.filePath(QStringLiteral("table-%1.pdf").arg(source));
+        QVERIFY(WriteTableDocument(path, source == QLatin1String("flags")));
     } else {
         path = OfficeTable(m_dir);
         if (path.isEmpty())
@@ -3353,7 +3365,8 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
     QVERIFY(FindWord(lines, cell, &line, &first));
     const double cellLeft = lines[line][0].box.left();
     for (const QString& other : others) {
-        QVERIFY(BlockOfWord(doc, page, lines, other) != edited);
+        const int block = BlockOfWord(doc, page, lines, other);
+        QVERIFY(block >= 0 && block != edited);
         int l = -1, f = -1;
         QVERIFY(FindWord(lines, other, &l, &f));
         for (const Glyph& g : lines[l])

@@ -949,6 +949,21 @@ int SpanOf(const SpannedGlyphs& spanned, const fz_stext_char* ch)
     return -1;
 }
 
+// A line of glyphs that the page gave a replacement text (a cell holding a flag): it stands among
+// the words of a row, not among symbols.
+bool Replaced(fz_context* ctx, const fz_stext_line* line, const SpannedGlyphs& spanned)
+{
+    bool any = false;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !NeedsItsGlyph(ctx, ch))
+            continue;
+        if (SpanOf(spanned, ch) < 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 // The glyph a character of the page was drawn with, -1 when not noted.
 int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
 {
@@ -1016,7 +1031,7 @@ struct RowNeighbours
     }
 };
 
-RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
+RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text, const SpannedGlyphs& spanned)
 {
     struct Upright
     {
@@ -1029,7 +1044,7 @@ RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
             continue;
         for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
             if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
-                !ShowsText(ctx, line))
+                (!ShowsText(ctx, line) && !Replaced(ctx, line, spanned)))
                 continue;
             float end = line->first_char->origin.x;
             for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
@@ -1469,7 +1484,8 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
 // stand beside each other. Code beside its comment and symbols keep their parts together (they
 // stand at their columns within one block), as do a list's mark and a section number beside
 // their text (no words of their own).
-void SplitIntoCells(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups)
+void SplitIntoCells(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups,
+                    const SpannedGlyphs& spanned)
 {
     struct Extent
     {
@@ -1486,7 +1502,8 @@ void SplitIntoCells(fz_context* ctx, std::vector<std::vector<const fz_stext_line
             if (!plain)
                 break;
             if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
-                !ShowsText(ctx, line) || SymbolsOf(line) > 0 || LookOf(ctx, line).mono > 0.3f) {
+                ((!ShowsText(ctx, line) || SymbolsOf(line) > 0) && !Replaced(ctx, line, spanned)) ||
+                LookOf(ctx, line).mono > 0.3f) {
                 plain = false;
                 break;
             }
@@ -1577,10 +1594,10 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
-        const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
         // (only glyphs drawn as the page drew them keep a replacement text)
         const SpannedGlyphs spanned = drawn.empty() ? SpannedGlyphs{} : SpannedGlyphsOf(ctx, doc, pageObj);
+        const RowNeighbours neighbours = RowNeighboursOf(ctx, text, spanned);
         std::vector<std::vector<const fz_stext_line*>> groups;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
@@ -1602,7 +1619,7 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
             }
         }
         JoinRewrittenLines(ctx, groups);
-        SplitIntoCells(ctx, groups);
+        SplitIntoCells(ctx, groups, spanned);
         for (const std::vector<const fz_stext_line*>& group : groups) {
             if (group.empty())
                 continue;
