@@ -150,8 +150,10 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
             const int n = pdf_lookup_cmap_full(desc->to_unicode, unsigned(cid), buf);
             std::u32string chars;
             for (int k = 0; k < n && k < PDF_MRANGE_CAP; ++k)
-                chars += char32_t(buf[k]);
-            font->sequences.emplace_back(chars, PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+                chars += buf[k] > 0x20 ? char32_t(buf[k]) : U'\0';
+            // (a glyph mapped to spaces or control characters is no way to write them)
+            if (chars.find(U'\0') == std::u32string::npos)
+                font->sequences.emplace_back(chars, PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
         }
     }
     cache->pageFonts[object] = font;
