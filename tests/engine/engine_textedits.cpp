@@ -148,19 +148,32 @@ bool WriteMixedStylesDocument(const QString& path)
 
 // A table row as a word processor writes it, read as one line: cells of Helvetica 10 text with
 // colour flags of a Type 3 font between them (codes 65 and 66, red and green). The flags map to
-// U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), or (no text mapping) to their codes.
-bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping)
+// U+2691 and U+2690 ("mapped"), both to U+2691 ("same"), to the pairs of regional indicators of
+// two countries' flags as emoji are ("pairs"), to private codes with the flags' characters given
+// as the replacement text of each ("actual", as a web office suite writes emoji), or (no text
+// mapping) to their codes.
+// With content, the page draws that instead (in /F1 and the flags' /F2).
+bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping, const QByteArray& content = {})
 {
-    const QByteArray row =
-        "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
-        "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
+                     "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
+    if (mapping == "actual") {
+        const QByteArray germany = "/Span <</ActualText <FEFFD83CDDE9D83CDDEA>>> BDC (A) Tj EMC ";
+        row.replace("(AB) Tj", germany + "/Span <</ActualText <FEFFD83CDDEBD83CDDF7>>> BDC (B) Tj EMC");
+        row.replace("(A) Tj /F1", germany + "/F1");
+    }
+    if (!content.isEmpty())
+        row = content;
     const QByteArray red = "750 0 d0 1 0 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
     const QByteArray green = "750 0 d0 0 0.6 0 rg 0 0 m 0 700 l 600 550 l 0 400 l f";
-    const QByteArray toUnicode = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
-                                 "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar "
-                                 "<41> <2691> <42> <" +
-                                 QByteArray(mapping == "same" ? "2691" : "2690") +
-                                 "> endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
+    const QByteArray toUnicode =
+        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
+        "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar " +
+        (mapping == "pairs" ? QByteArray("<41> <D83CDDE9D83CDDEA> <42> <D83CDDEBD83CDDF7>")
+         : mapping == "actual"
+             ? QByteArray("<41> <E001> <42> <E002>")
+             : "<41> <2691> <42> <" + QByteArray(mapping == "same" ? "2691" : "2690") + ">") +
+        " endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
     QList<QByteArray> objects;
     objects
         << "<< /Type /Catalog /Pages 2 0 R >>"
@@ -684,6 +697,11 @@ private slots:
     void clickBesideALineStaysInItsBlock();
     void growthOntoOtherContentIsReported_data();
     void growthOntoOtherContentIsReported();
+    void tableCellsAreBlocksOfTheirOwn_data();
+    void tableCellsAreBlocksOfTheirOwn();
+    void listItemIsApartFromItsListing();
+    void movedGlyphsKeepTheirText_data();
+    void movedGlyphsKeepTheirText();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3198,6 +3216,250 @@ void EngineTextEditsTest::growthOntoOtherContentIsReported()
     TextCaretRecord caret{};
     QVERIFY(doc.GetTextBlockCursor(page, &caret));
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+}
+
+namespace {
+// A table of three columns in Helvetica 10 with its rules, as a word processor writes it: each row
+// one text object that moves from cell to cell.
+// With flags, the second row's middle cell holds a flag of a Type 3 font with its characters as a
+// replacement text, as a web office suite writes emoji.
+bool WriteTableDocument(const QString& path, bool flags)
+{
+    QByteArray rules = "0.5 w\n";
+    for (int y : {712, 686, 660})
+        rules += "72 " + QByteArray::number(y) + " m 432 " + QByteArray::number(y) + " l S\n";
+    for (int x : {72, 192, 312, 432})
+        rules += QByteArray::number(x) + " 712 m " + QByteArray::number(x) + " 660 l S\n";
+    const QByteArray content =
+        rules +
+        "BT /F1 10 Tf 76 696 Td (Status) Tj 120 0 Td (Owner of the task) Tj 120 0 Td (Notes) Tj ET\n" +
+        "BT /F1 10 Tf 76 670 Td (Done) Tj 120 0 Td " +
+        (flags ? "/F2 10 Tf /Span <</ActualText <FEFFD83CDDE9D83CDDEA>>> BDC (A) Tj EMC /F1 10 Tf"
+               : "(Anna Berg) Tj") +
+        " 120 0 Td (Shipped early) Tj ET\n";
+    return flags ? WriteFlagRowDocument(path, "actual", content) : WriteHelveticaPage(path, content);
+}
+
+// The same kind of table made by the office suite from a page of HTML (empty when it cannot run
+// here).
+QString OfficeTable(const QTemporaryDir& dir)
+{
+    const QString source = dir.filePath(QStringLiteral("officetable.html"));
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("<html><body>\n"
+                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"420\">\n"
+                   "<tr><td width=\"140\">Status</td><td width=\"140\">Owner of the task</td>"
+                   "<td width=\"140\">Notes</td></tr>\n"
+                   "<tr><td>Done</td><td>Anna Berg</td><td>Shipped early</td></tr>\n"
+                   "</table>\n<p>Text under the table.</p></body></html>\n") <= 0)
+        return QString();
+    file.close();
+    QProcess office;
+    office.start(QStringLiteral("soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                  QStringLiteral("pdf:writer_pdf_Export"), QStringLiteral("--outdir"), dir.path(), source});
+    if (!office.waitForFinished(180000) || office.exitCode() != 0)
+        return QString();
+    const QString pdf = dir.filePath(QStringLiteral("officetable.pdf"));
+    return QFile::exists(pdf) ? pdf : QString();
+}
+
+// The block a click on the word's middle enters (-1: none).
+int BlockOfWord(PdfDocument& doc, int page, const QVector<QVector<Glyph>>& lines, const QString& word)
+{
+    int line = -1, first = -1;
+    if (!FindWord(lines, word, &line, &first) ||
+        !doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())))
+        return -1;
+    TextCaretRecord caret{};
+    const bool ok = doc.GetTextBlockCursor(page, &caret);
+    doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+    return ok ? caret.blockIndex : -1;
+}
+
+} // namespace
+
+void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("source");     // "made": the page made here; "office": the office suite's
+    QTest::addColumn<QString>("cell");       // a word of the cell typed into, after it
+    QTest::addColumn<QString>("typed");      // longer than the cell's width
+    QTest::addColumn<QStringList>("others"); // words of the other cells of its row
+    QTest::newRow("made: first cell") << QStringLiteral("made") << QStringLiteral("Done")
+                                      << QStringLiteral(" and checked by the whole team")
+                                      << QStringList{QStringLiteral("Anna"), QStringLiteral("Shipped")};
+    QTest::newRow("made: middle cell")
+        << QStringLiteral("made") << QStringLiteral("Berg") << QStringLiteral(" with the help of two others")
+        << QStringList{QStringLiteral("Done"), QStringLiteral("Shipped")};
+    QTest::newRow("made: first cell beside a flag")
+        << QStringLiteral("flags") << QStringLiteral("Done")
+        << QStringLiteral(" and checked by the whole team")
+        << QStringList{QString(QChar(0xE001)), QStringLiteral("Shipped")};
+    QTest::newRow("office: first cell") << QStringLiteral("office") << QStringLiteral("Done")
+                                        << QStringLiteral(" and checked by the whole team of reviewers")
+                                        << QStringList{QStringLiteral("Anna"), QStringLiteral("Shipped")};
+}
+
+// The cells of a table row are blocks of their own: a word that makes one cell wrap moves no glyph
+// of the other cells of its row (they do not drop a line onto the rule under them), the typed text
+// stays in its cell's column, and the cell's growth over the rule under it is reported.
+void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, others);
+    QString path;
+    if (source != QLatin1String("office")) {
+        path = m_dir.filePath(QStringLiteral("table-%1.pdf").arg(source));
+        QVERIFY(WriteTableDocument(path, source == QLatin1String("flags")));
+    } else {
+        path = OfficeTable(m_dir);
+        if (path.isEmpty())
+            QSKIP("the office suite cannot convert here");
+    }
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    // (the office suite may start the HTML page with an empty one)
+    int page = 0;
+    while (page + 1 < doc.GetPageCount() && GlyphLines(doc, page).isEmpty())
+        ++page;
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    const int edited = BlockOfWord(doc, page, lines, cell);
+    QVERIFY(edited >= 0);
+    QVector<Glyph> kept;
+    double nextCell = INFINITY;
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, cell, &line, &first));
+    const double cellLeft = lines[line][0].box.left();
+    for (const QString& other : others) {
+        const int block = BlockOfWord(doc, page, lines, other);
+        QVERIFY(block >= 0 && block != edited);
+        int l = -1, f = -1;
+        QVERIFY(FindWord(lines, other, &l, &f));
+        for (const Glyph& g : lines[l])
+            if (!g.text.trimmed().isEmpty() && g.box.top() < lines[line][0].box.bottom() &&
+                g.box.bottom() > lines[line][0].box.top()) {
+                kept << g;
+                if (g.box.left() > cellLeft)
+                    nextCell = std::min(nextCell, g.box.left());
+            }
+    }
+    QVERIFY(!kept.isEmpty());
+    // Typed after the word: the cell grows over the rule under it, and says so.
+    const QRectF word = WordBox(lines[line], first, cell.size());
+    QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(word.right() - 0.3, word.center().y()))));
+    TextCaretRecord caret{};
+    PDFCORE_RECT was{}, during{}, covered{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &was));
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    QVERIFY(doc.GetTextBlockOverflow(page, &covered));
+    QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &during));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QVector<Glyph> after = Glyphs(doc, page);
+    const QString missing = MissingGlyph(kept, after, 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // The cell gained a line, and what was typed stands before the next cell.
+    QVERIFY2(during.bottom > was.bottom + 5,
+             qPrintable(QStringLiteral("%1 -> %2").arg(was.bottom).arg(during.bottom)));
+    QVector<Glyph> before;
+    for (const QVector<Glyph>& l : lines)
+        before << l;
+    for (const Glyph& g : after)
+        if (!g.text.trimmed().isEmpty() && g.box.left() >= cellLeft - 0.5 && g.box.left() < nextCell - 0.5 &&
+            !MissingGlyph({g}, before, 0.05).isEmpty())
+            QVERIFY2(g.box.right() <= nextCell,
+                     qPrintable(QStringLiteral("'%1' ends at %2, the next cell starts at %3")
+                                    .arg(g.text)
+                                    .arg(g.box.right())
+                                    .arg(nextCell)));
+    QStringList words = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int l = -1, f = -1;
+    for (const QString& w : words)
+        QVERIFY2(FindWord(GlyphLines(doc, page), w, &l, &f), qPrintable(w));
+}
+
+// The notation manual's page 341: a list item ("Melismata are created automatically ...") with a
+// code listing of ten lines under it. The item and the listing are blocks of their own, and words
+// typed into the item leave every line of the listing where it stood.
+void EngineTextEditsTest::listItemIsApartFromItsListing()
+{
+    if (!QFile::exists(QLatin1String(kNotation)))
+        QSKIP("lilypond-doc-pdf is not installed");
+    const int page = 340;
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(kNotation, ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    const int item = BlockOfWord(doc, page, lines, QStringLiteral("Melismata are created"));
+    QVERIFY(item >= 0);
+    int itemLine = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("Melismata are created"), &itemLine, &first));
+    QVector<Glyph> listing;
+    for (const QString& code :
+         {QStringLiteral("<<"), QStringLiteral("\\new Voice = \"melody\""), QStringLiteral("\\time 3/4"),
+          QStringLiteral("f''4 g2"), QStringLiteral("\\new Lyrics")}) {
+        QVERIFY2(BlockOfWord(doc, page, lines, code) != item, qPrintable(code));
+        int l = -1, f = -1;
+        QVERIFY2(FindWord(lines, code, &l, &f), qPrintable(code));
+        for (const Glyph& g : lines[l])
+            if (!g.text.trimmed().isEmpty())
+                listing << g;
+    }
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, lines, QStringLiteral("together:"),
+                      QStringLiteral(" and words enough to take the item onto a line of its own"), 0, &was,
+                      &during));
+    const QString missing = MissingGlyph(listing, Glyphs(doc, page), 0.05);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+}
+
+void EngineTextEditsTest::movedGlyphsKeepTheirText_data()
+{
+    QTest::addColumn<QByteArray>("mapping");
+    QTest::newRow("flags with a text mapping") << QByteArray("mapped");
+    QTest::newRow("flags as pairs of regional indicators") << QByteArray("pairs");
+    QTest::newRow("flags with a replacement text") << QByteArray("actual");
+}
+
+// A word typed before the flags of a row moves every flag: each is drawn by its own glyph where
+// it moved to, and the saved page reads as before with the typed word (the flags' characters,
+// not the private codes of glyphs without a text mapping).
+void EngineTextEditsTest::movedGlyphsKeepTheirText()
+{
+    QFETCH(QByteArray, mapping);
+    const QString source = m_dir.filePath(QStringLiteral("moved-%1.pdf").arg(QString::fromLatin1(mapping)));
+    const QString saved =
+        m_dir.filePath(QStringLiteral("moved-saved-%1.pdf").arg(QString::fromLatin1(mapping)));
+    QVERIFY(WriteFlagRowDocument(source, mapping));
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        PDFCORE_RECT was{}, during{};
+        QVERIFY(EditBlock(doc, 0, GlyphLines(doc, 0), QStringLiteral("Done"), QStringLiteral("Finished"), 0,
+                          &was, &during));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    auto flags = [](const QVector<TracedGlyph>& glyphs) {
+        QStringList out;
+        for (const TracedGlyph& g : glyphs)
+            if (!g.font.contains(QLatin1String("Helvetica")) && !g.font.contains(QLatin1String("Nimbus")))
+                out << g.font + QLatin1Char('/') + g.glyph;
+        return out;
+    };
+    QCOMPARE(flags(TraceGlyphs(saved, 1)), flags(TraceGlyphs(source, 1)));
+    const QStringList was = TextLines(source, 1), now = TextLines(saved, 1);
+    QCOMPARE(was.size(), 1);
+    QCOMPARE(now.size(), 1);
+    QVERIFY2(was[0].startsWith(QLatin1String("Done ")), qPrintable(was[0]));
+    QCOMPARE(now[0], QStringLiteral("Finished") + was[0].mid(4));
+    for (QChar c : now[0])
+        QVERIFY2(c.unicode() < 0xE000 || c.unicode() > 0xF8FF, qPrintable(now[0]));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

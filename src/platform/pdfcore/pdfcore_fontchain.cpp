@@ -558,7 +558,7 @@ std::vector<char> LigatureLetters(const std::u32string& text, const CharStyles& 
     for (size_t i = 0; i < text.size(); ++i) {
         const size_t k = size_t(cs.At(i)) < count ? size_t(cs.At(i)) : 0;
         size_t end = i + 1;
-        while (end < text.size() && end < i + 3 && cs.At(end) == cs.At(i))
+        while (end < text.size() && end < i + PDF_MRANGE_CAP && cs.At(end) == cs.At(i))
             ++end;
         float advance = 0;
         int code = 0;

@@ -89,6 +89,8 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
     int32_t* uni = unicode.data();
     float* w = widths.data();
     int* gids = glyphOf.data();
+    std::vector<char> severalOf(size_t(count), 0); // codes mapped to several characters
+    char* several = severalOf.data();
     try {
         Mu(ctx, [&] {
             auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
@@ -97,7 +99,7 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                 // Every glyph a one-byte font draws, whatever its text mapping says.
                 if (gids) {
                     const int gid = pdf_font_cid_to_gid(ctx, desc, cid);
-                    const bool drawn = procs ? gid >= 0 && gid < 256 && procs[gid]
+                    const bool drawn = procs               ? gid >= 0 && gid < 256 && procs[gid]
                                        : desc->is_embedded ? HasDrawing(ctx, face, gid)
                                                            : gid > 0;
                     if (drawn) {
@@ -105,14 +107,18 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                         w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
                     }
                 }
-                int buf[8];
+                int buf[PDF_MRANGE_CAP];
                 int c = 0;
                 const int n = desc->to_unicode ? pdf_lookup_cmap_full(desc->to_unicode, cid, buf) : 0;
                 if (n == 1)
                     c = buf[0];
                 else if (n == 2 || n == 3)
                     c = LigatureOf(buf, n);
-                else if (n == 0 && size_t(cid) < desc->cid_to_ucs_len)
+                if (n >= 2 && c == 0 && (!gids || gids[cid] >= 0)) {
+                    several[cid] = 1;
+                    w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
+                    continue;
+                } else if (n == 0 && size_t(cid) < desc->cid_to_ucs_len)
                     c = desc->cid_to_ucs[cid];
                 if (c <= 0 || c == 0xFFFD || (c < 32 && c != 9))
                     continue;
@@ -139,6 +145,16 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                                 PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
         if (!glyphOf.empty() && glyphOf[size_t(cid)] >= 0)
             font->glyphs.emplace(glyphOf[size_t(cid)], PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+        if (severalOf[size_t(cid)]) {
+            int buf[PDF_MRANGE_CAP];
+            const int n = pdf_lookup_cmap_full(desc->to_unicode, unsigned(cid), buf);
+            std::u32string chars;
+            for (int k = 0; k < n && k < PDF_MRANGE_CAP; ++k)
+                chars += buf[k] > 0x20 ? char32_t(buf[k]) : U'\0';
+            // (a glyph mapped to spaces or control characters is no way to write them)
+            if (chars.find(U'\0') == std::u32string::npos)
+                font->sequences.emplace_back(chars, PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+        }
     }
     cache->pageFonts[object] = font;
     return font;

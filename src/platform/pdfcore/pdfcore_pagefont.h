@@ -27,6 +27,9 @@ struct PageFont
     // One-byte fonts: the code of each glyph the font draws (the first code that draws it) with
     // its width, so that a glyph read from the page is written again as it was.
     std::unordered_map<int, Code> glyphs;
+    // Glyphs whose text mapping is several characters that are no ligature of letters (a flag is a
+    // pair of regional indicators, an emoji may join several): written again for those characters.
+    std::vector<std::pair<std::u32string, Code>> sequences;
     const Code* Glyph(int gid) const
     {
         auto it = glyphs.find(gid);

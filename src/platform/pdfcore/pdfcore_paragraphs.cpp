@@ -679,6 +679,26 @@ bool StartsOtherKind(fz_context* ctx, const fz_stext_line* before, const fz_stex
         a.mono = b.mono;
     if (b.font && b.font == fontOf(before))
         b.mono = a.mono;
+    // Else it takes the kind of the nearest line in its font that tells, along its side (the
+    // opening "<<" of a listing under a list item, the closing brace before prose): a listing's
+    // first or last line stays with the listing.
+    auto settle = [&](LineLook& look, const fz_stext_line* from, bool forward) {
+        int steps = 0;
+        for (const fz_stext_line* l = forward ? from->next : from->prev; l && steps < 8;
+             l = forward ? l->next : l->prev, ++steps) {
+            if (fontOf(l) != look.font)
+                return;
+            const LineLook other = LookOf(ctx, l);
+            if (!other.font) {
+                look.mono = other.mono;
+                return;
+            }
+        }
+    };
+    if (a.font && a.font != fontOf(line))
+        settle(a, before, false);
+    if (b.font && b.font != fontOf(before))
+        settle(b, line, true);
     if ((a.mono > 0.7f && b.mono < 0.3f) || (a.mono < 0.3f && b.mono > 0.7f))
         return true;
     if (SymbolsOf(before) * SymbolsOf(line) < 0)
@@ -806,6 +826,144 @@ std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, 
     return glyphs;
 }
 
+// The glyphs of the page drawn inside a marked-content sequence with a replacement text
+// (ActualText: an emoji whose font maps its glyph to a private code, a flag that is a pair of
+// characters), by origin (page coordinates), sorted by x, with the texts. The page's text reads
+// such glyphs by their font's mapping; the text belongs with the glyph where it moves.
+struct SpannedGlyph
+{
+    float x;
+    float y;
+    int span; // index into texts
+};
+
+struct SpannedGlyphs
+{
+    std::vector<SpannedGlyph> glyphs;
+    std::vector<std::u32string> texts;
+    std::vector<int> ordinals; // the marked-content sequence of each text
+};
+
+struct SpanFilter
+{
+    Rewriter* rw;
+    fz_matrix toPage;
+    SpannedGlyphs* out;
+    bool failed;
+};
+
+int NoteSpannedGlyph(fz_context*, void* opaque, int*, int, fz_matrix trm, fz_matrix ctm, fz_rect)
+{
+    auto* f = static_cast<SpanFilter*>(opaque);
+    // The outermost sequence with a replacement text gives the text of all it holds.
+    const std::pair<int, std::string>* mark = nullptr;
+    for (const auto& m : *f->rw->marks)
+        if (!m.second.empty()) {
+            mark = &m;
+            break;
+        }
+    if (!mark)
+        return 0;
+    try {
+        SpannedGlyphs& out = *f->out;
+        if (out.ordinals.empty() || out.ordinals.back() != mark->first) {
+            std::u32string text;
+            for (const char* p = mark->second.c_str(); *p;) {
+                int rune = 0;
+                p += fz_chartorune(&rune, p);
+                text += char32_t(rune);
+            }
+            out.texts.push_back(text);
+            out.ordinals.push_back(mark->first);
+        }
+        const fz_point at =
+            fz_transform_point(fz_make_point(0, 0), fz_concat(fz_concat(trm, ctm), f->toPage));
+        out.glyphs.push_back(SpannedGlyph{at.x, at.y, int(out.texts.size()) - 1});
+    } catch (...) {
+        f->failed = true;
+    }
+    return 0;
+}
+
+// Throws EngineError.
+SpannedGlyphs SpannedGlyphsOf(fz_context* ctx, Document* doc, pdf_obj* pageObj)
+{
+    SpannedGlyphs spanned;
+    std::vector<std::pair<int, std::string>> marks;
+    Rewriter walk;
+    walk.marks = &marks;
+    SpanFilter filter{&walk, fz_identity, &spanned, false};
+    Mu(ctx, [&] {
+        fz_buffer* buf = nullptr;
+        pdf_obj* newRes = nullptr;
+        pdf_processor* out = nullptr;
+        pdf_processor* filt = nullptr;
+        fz_var(buf);
+        fz_var(newRes);
+        fz_var(out);
+        fz_var(filt);
+        fz_try(ctx)
+        {
+            filter.toPage = PageCtm(ctx, pageObj);
+            buf = fz_new_buffer(ctx, 1024);
+            newRes = pdf_new_dict(ctx, doc->pdf, 1);
+            pdf_filter_options options{};
+            options.opaque = &filter;
+            options.text_filter = NoteSpannedGlyph;
+            options.sanitize = 1;
+            out = pdf_new_buffer_processor(ctx, buf, 0);
+            filt = pdf_new_filter_processor(ctx, doc->pdf, out,
+                                            pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources)),
+                                            newRes, -1, fz_identity, &options);
+            walk.out = filt;
+            RunRewriter(ctx, doc->pdf, pageObj, &walk);
+            pdf_close_processor(ctx, filt);
+            pdf_close_processor(ctx, out);
+        }
+        fz_always(ctx)
+        {
+            walk.out = nullptr;
+            pdf_drop_processor(ctx, filt);
+            pdf_drop_processor(ctx, out);
+            pdf_drop_obj(ctx, newRes);
+            fz_drop_buffer(ctx, buf);
+        }
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    if (filter.failed || walk.failed)
+        return SpannedGlyphs{};
+    std::sort(spanned.glyphs.begin(), spanned.glyphs.end(),
+              [](const SpannedGlyph& a, const SpannedGlyph& b) { return a.x < b.x; });
+    return spanned;
+}
+
+// The replacement text a glyph of the page was drawn under (its index), -1 when none.
+int SpanOf(const SpannedGlyphs& spanned, const fz_stext_char* ch)
+{
+    constexpr float kTolerance = 0.01f;
+    auto it = std::lower_bound(spanned.glyphs.begin(), spanned.glyphs.end(), ch->origin.x - kTolerance,
+                               [](const SpannedGlyph& g, float x) { return g.x < x; });
+    for (; it != spanned.glyphs.end() && it->x <= ch->origin.x + kTolerance; ++it)
+        if (std::fabs(it->y - ch->origin.y) <= kTolerance)
+            return it->span;
+    return -1;
+}
+
+// A line of glyphs that the page gave a replacement text (a cell holding a flag): it stands among
+// the words of a row, not among symbols.
+bool Replaced(fz_context* ctx, const fz_stext_line* line, const SpannedGlyphs& spanned)
+{
+    bool any = false;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !NeedsItsGlyph(ctx, ch))
+            continue;
+        if (SpanOf(spanned, ch) < 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 // The glyph a character of the page was drawn with, -1 when not noted.
 int GlyphOf(const std::vector<DrawnGlyph>& glyphs, const fz_stext_char* ch)
 {
@@ -873,7 +1031,7 @@ struct RowNeighbours
     }
 };
 
-RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
+RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text, const SpannedGlyphs& spanned)
 {
     struct Upright
     {
@@ -886,7 +1044,7 @@ RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
             continue;
         for (const fz_stext_line* line = b->u.t.first_line; line; line = line->next) {
             if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
-                !ShowsText(ctx, line))
+                (!ShowsText(ctx, line) && !Replaced(ctx, line, spanned)))
                 continue;
             float end = line->first_char->origin.x;
             for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
@@ -921,8 +1079,8 @@ RowNeighbours RowNeighboursOf(fz_context* ctx, const fz_stext_page* text)
 // frame.
 void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox,
                const std::vector<const fz_stext_line*>& group, const PageWords& words,
-               const std::vector<DrawnGlyph>& drawn, const RowNeighbours& neighbours,
-               FontObjects* fontObjects, TextBlock* out)
+               const std::vector<DrawnGlyph>& drawn, const SpannedGlyphs& spanned,
+               const RowNeighbours& neighbours, FontObjects* fontObjects, TextBlock* out)
 {
     TextBlock& block = *out;
     block.rect = fz_empty_rect;
@@ -1001,6 +1159,19 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     for (size_t i = 1; i < lines.size(); ++i)
         oneRow = oneRow && std::fabs(lines[i].first.y - lines[i - 1].first.y) <= 0.5f;
     block.wrap = !oneRow && !kept ? width + 1 : std::max(width + 1, page.x1 - 36);
+    // A row of words with other text to its right (the next cell of a table row, a word too short
+    // to tell its font's spacing among them) wraps before that text on every line it gains, not
+    // only on its own row: code and symbols keep growing along their rows.
+    const bool ofWords = std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) {
+        return l.monospace || l.symbols || l.apart || !l.text;
+    });
+    if (oneRow && ofWords && !lines.empty()) {
+        const ReadLine& last =
+            *std::max_element(lines.begin(), lines.end(),
+                              [](const ReadLine& a, const ReadLine& b) { return a.first.x < b.first.x; });
+        if (std::isfinite(last.limit))
+            block.wrap = std::max(width + 1, last.limit);
+    }
     int alignment = AlignmentOf(starts, ends);
     std::vector<bool> soft = SoftBreaks(lines, block.wrap, block.pins.pitch, alignment);
     std::vector<char> headerGoesOn(lines.size(), 0);
@@ -1055,6 +1226,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     // of its parts, so its distance is read from there too (a part standing higher than the rest of
     // its row would otherwise move the line under it down by the difference).
     float rowLow = NAN;
+    std::vector<int> spanInBlock; // the block's index of each replacement text of the page
     for (size_t i = 0; i < lines.size(); ++i) {
         const ReadLine& read = lines[i];
         if (headerGoesOn[i] && !soft[i - 1]) {
@@ -1131,6 +1303,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
                 if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
                     pin.glyph = GlyphOf(drawn, ch);
+                const int span = pin.glyph >= 0 ? SpanOf(spanned, ch) : -1;
+                if (span >= 0) {
+                    // (the block keeps its own list of the texts its glyphs were drawn under)
+                    spanInBlock.resize(spanned.texts.size(), -1);
+                    if (spanInBlock[size_t(span)] < 0) {
+                        spanInBlock[size_t(span)] = int(block.pins.spans.size());
+                        block.pins.spans.push_back(spanned.texts[size_t(span)]);
+                    }
+                    pin.span = spanInBlock[size_t(span)];
+                }
                 block.pins.chars.push_back(pin);
                 block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
             }
@@ -1339,6 +1521,103 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
         }
 }
 
+// ---- The cells of a table row ---------------------------------------------------------------------
+
+// The page's text often gives a table row, or the rows of two neighbouring cells, as one block.
+// Each cell is a block of its own: a cell whose text wraps then takes a line within its own
+// column, and the cells beside it stay where they are. Cells are told by a column of room that no
+// line of the block crosses, at least one and a half ems wide, with words on both sides that
+// stand beside each other. Code beside its comment and symbols keep their parts together (they
+// stand at their columns within one block), as do a list's mark and a section number beside
+// their text (no words of their own).
+void SplitIntoCells(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups,
+                    const SpannedGlyphs& spanned)
+{
+    struct Extent
+    {
+        const fz_stext_line* line;
+        float x0, x1, y0, y1;
+        bool words; // two letters or more
+    };
+    std::vector<std::vector<const fz_stext_line*>> out;
+    for (std::vector<const fz_stext_line*>& group : groups) {
+        std::vector<Extent> extents;
+        float size = 0;
+        bool plain = group.size() >= 2;
+        for (const fz_stext_line* line : group) {
+            if (!plain)
+                break;
+            if (!line->first_char || !(line->dir.x > 0.99f) || std::fabs(line->dir.y) > 0.01f ||
+                ((!ShowsText(ctx, line) || SymbolsOf(line) > 0) && !Replaced(ctx, line, spanned)) ||
+                LookOf(ctx, line).mono > 0.3f) {
+                plain = false;
+                break;
+            }
+            Extent e{
+                line, line->first_char->origin.x, line->first_char->origin.x, line->bbox.y0, line->bbox.y1,
+                false};
+            int letters = 0;
+            for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+                if (ch->c != ' ')
+                    e.x1 = std::max({e.x1, ch->quad.lr.x, ch->quad.ur.x});
+                letters += IsLetter(char32_t(ch->c)) ? 1 : 0;
+                size = std::max(size, ch->size);
+            }
+            e.words = letters >= 2;
+            extents.push_back(e);
+        }
+        if (!plain) {
+            out.push_back(std::move(group));
+            continue;
+        }
+        std::vector<const Extent*> byStart;
+        for (const Extent& e : extents)
+            byStart.push_back(&e);
+        std::stable_sort(byStart.begin(), byStart.end(),
+                         [](const Extent* a, const Extent* b) { return a->x0 < b->x0; });
+        // The columns of room no line crosses: where each cell starts.
+        std::vector<float> cuts;
+        float reach = byStart.front()->x1;
+        for (size_t i = 1; i < byStart.size(); ++i) {
+            const float start = byStart[i]->x0;
+            if (start > reach + 1.5f * size) {
+                bool beside = false, leftWords = false, rightWords = false;
+                for (const Extent& l : extents) {
+                    if (l.x1 > reach + 0.01f)
+                        continue;
+                    leftWords = leftWords || l.words;
+                    for (const Extent& r : extents)
+                        if (r.x0 >= start - 0.01f) {
+                            rightWords = rightWords || r.words;
+                            beside =
+                                beside || (l.words && r.words && std::min(l.y1, r.y1) > std::max(l.y0, r.y0));
+                        }
+                }
+                // (a cell is no cell that its row's other side lacks words beside: cut only
+                // where both sides hold them)
+                if (beside && leftWords && rightWords)
+                    cuts.push_back(start);
+            }
+            reach = std::max(reach, byStart[i]->x1);
+        }
+        if (cuts.empty()) {
+            out.push_back(std::move(group));
+            continue;
+        }
+        std::vector<std::vector<const fz_stext_line*>> cells(cuts.size() + 1);
+        for (const Extent& e : extents) {
+            size_t c = 0;
+            while (c < cuts.size() && e.x0 >= cuts[c] - 0.01f)
+                ++c;
+            cells[c].push_back(e.line);
+        }
+        for (auto& cell : cells)
+            if (!cell.empty())
+                out.push_back(std::move(cell));
+    }
+    groups = std::move(out);
+}
+
 } // namespace
 
 namespace pdfcore {
@@ -1361,8 +1640,10 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
-        const RowNeighbours neighbours = RowNeighboursOf(ctx, text);
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
+        // (only glyphs drawn as the page drew them keep a replacement text)
+        const SpannedGlyphs spanned = drawn.empty() ? SpannedGlyphs{} : SpannedGlyphsOf(ctx, doc, pageObj);
+        const RowNeighbours neighbours = RowNeighboursOf(ctx, text, spanned);
         std::vector<std::vector<const fz_stext_line*>> groups;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT || !b->u.t.first_line)
@@ -1384,11 +1665,12 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
             }
         }
         JoinRewrittenLines(ctx, groups);
+        SplitIntoCells(ctx, groups, spanned);
         for (const std::vector<const fz_stext_line*>& group : groups) {
             if (group.empty())
                 continue;
             blocks.emplace_back();
-            ReadBlock(ctx, doc, pageObj, bounds, group, words, drawn, neighbours, &fontObjects,
+            ReadBlock(ctx, doc, pageObj, bounds, group, words, drawn, spanned, neighbours, &fontObjects,
                       &blocks.back());
             if (blocks.back().text.empty())
                 blocks.pop_back();

@@ -143,6 +143,41 @@ KV_FWD(op_gs_UseBlackPtComp, KV_P(pdf_obj* a), KV_P(a))
 #undef KV_FWD
 #undef KV_P
 
+// Marked content, followed for the replacement text of what it holds where asked.
+void PushMark(Rewriter* rw, pdf_obj* dict, fz_context* ctx)
+{
+    if (!rw->marks)
+        return;
+    try {
+        rw->marks->emplace_back(rw->marksMet++, std::string());
+        pdf_obj* actual = pdf_is_dict(ctx, dict) ? pdf_dict_get(ctx, dict, PDF_NAME(ActualText)) : nullptr;
+        if (pdf_is_string(ctx, actual))
+            rw->marks->back().second = pdf_to_text_string(ctx, actual);
+    } catch (...) {
+        rw->failed = true;
+    }
+}
+
+void Mark_op_BMC(fz_context* ctx, pdf_processor* p, const char* tag)
+{
+    PushMark(RwOf(p), nullptr, ctx);
+    Fwd_op_BMC(ctx, p, tag);
+}
+
+void Mark_op_BDC(fz_context* ctx, pdf_processor* p, const char* tag, pdf_obj* raw, pdf_obj* cooked)
+{
+    PushMark(RwOf(p), pdf_is_dict(ctx, cooked) ? cooked : raw, ctx);
+    Fwd_op_BDC(ctx, p, tag, raw, cooked);
+}
+
+void Mark_op_EMC(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    if (rw->marks && !rw->marks->empty())
+        rw->marks->pop_back();
+    Fwd_op_EMC(ctx, p);
+}
+
 // Paths, clips and text objects, followed while a place is looked for.
 
 void AddPoint(Rewriter* rw, float x, float y, bool start)
@@ -486,9 +521,9 @@ void InstallOps(RewriteProc* proc)
     proc->super.op_Do_form = Follow_op_Do_form;
     KV_SET(op_MP);
     KV_SET(op_DP);
-    KV_SET(op_BMC);
-    KV_SET(op_BDC);
-    KV_SET(op_EMC);
+    proc->super.op_BMC = Mark_op_BMC;
+    proc->super.op_BDC = Mark_op_BDC;
+    proc->super.op_EMC = Mark_op_EMC;
     KV_SET(op_BX);
     KV_SET(op_EX);
     KV_SET(op_gs_OP);

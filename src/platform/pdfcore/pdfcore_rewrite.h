@@ -113,6 +113,11 @@ struct Rewriter
     bool inText = false;
     bool afterText = false; // the operator before was the end of a text object
 
+    // Set: each marked-content sequence in force, innermost last: its ordinal among those met and
+    // its replacement text (/ActualText, UTF-8; empty: none).
+    std::vector<std::pair<int, std::string>>* marks = nullptr;
+    int marksMet = 0;
+
     // Emits "q X cm [/gs gs] <draw> Q" at the current point so that the image is drawn with the
     // placement (unit square to PDF user space). Throws.
     void EmitImage(fz_context* ctx, const ImageDraw& draw, fz_image* image, fz_matrix placement,

@@ -38,8 +38,22 @@ bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, ch
 int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
                int* code)
 {
-    if (!chosen.page || text[size_t(m)] != U'f')
+    if (!chosen.page)
         return 0;
+    // A glyph that stands for several characters of its own (a flag, an emoji sequence): the
+    // longest that the text shows here.
+    int longest = 0;
+    for (const auto& sequence : chosen.page->sequences) {
+        const int length = int(sequence.first.size());
+        if (length > longest && length <= end - m &&
+            text.compare(size_t(m), size_t(length), sequence.first) == 0) {
+            longest = length;
+            *advance = sequence.second.width;
+            *code = sequence.second.code;
+        }
+    }
+    if (longest > 1 || text[size_t(m)] != U'f')
+        return longest > 1 ? longest : 0;
     for (int count = std::min(3, end - m); count >= 2; --count) {
         int chars[3];
         for (int k = 0; k < count; ++k)

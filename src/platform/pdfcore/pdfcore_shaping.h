@@ -12,8 +12,9 @@ namespace pdfcore {
 // when the font shows it with nothing (a page font without a space).
 bool NaturalAdvance(fz_context* ctx, const ChosenFont& chosen, fz_font* font, char32_t c, float* advance,
                     int* code, const PageFont::Code* kept = nullptr);
-// The number of characters from m (before end) that the page font draws as one ligature glyph
-// (0: none), with the glyph's advance and code.
+// The number of characters from m (before end) that the page font draws as one glyph (0: none),
+// a ligature of letters or a glyph mapped to several characters, with the glyph's advance and
+// code.
 int LigatureAt(const ChosenFont& chosen, const std::u32string& text, int m, int end, float* advance,
                int* code);
 

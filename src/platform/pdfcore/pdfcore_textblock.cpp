@@ -372,7 +372,9 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
             typed = typed || pin.line == kTypedChar;
             // A space of the page between kept symbols stays between them too, so that the caret
             // and a click find it there rather than where the typed text pushed it.
-            kept = typed && (IsUnmapped(c) || (c == U' ' && kept)) && std::isfinite(place[size_t(i)]) &&
+            // (a glyph the page gave a replacement text, an emoji, is text and moves with it)
+            kept = typed && ((IsUnmapped(c) && pin.span < 0) || (c == U' ' && kept)) &&
+                   std::isfinite(place[size_t(i)]) &&
                    std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) <= kPlace;
             if (!kept)
                 continue;
@@ -576,7 +578,9 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             fz_append_printf(ctx, buf, "q %g %g %g %g %g %g cm\n", placed.a, placed.b, placed.c, placed.d,
                              placed.e, placed.f);
         });
-        Mu(ctx, [&] { WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, changed); });
+        Mu(ctx, [&] {
+            WriteText(ctx, buf, fonts, names, block.text, block.chars, block.style, changed, &block.pins);
+        });
         Mu(ctx, [&] {
             fz_append_string(ctx, buf, "Q\n");
             if (s.textContents) {

@@ -90,7 +90,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             }
             // Letters the page font has only as a ligature take its advance together.
             size_t end = i + 1;
-            while (end < n && end < i + 3 && fontOf[end] == fontOf[i])
+            while (end < n && end < i + PDF_MRANGE_CAP && fontOf[end] == fontOf[i])
                 ++end;
             const int joined = LigatureAt(chosen[fontOf[i]], text, int(i), int(end), &adv[i], &code);
             if (joined < 2) {
@@ -535,7 +535,7 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
 
 void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
                const std::u32string& text, const CharStyles& cs, const TextStyleRecord&,
-               const TextLayout& layout)
+               const TextLayout& layout, const TextPins* pins)
 {
     const size_t count = cs.styles.size();
     auto styleAt = [&](int i) {
@@ -545,6 +545,15 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
     auto riseAt = [](const LaidLine& line, int i) {
         return line.rises.empty() ? 0.f : line.rises[size_t(i - line.start)];
     };
+    // The replacement text of a glyph written as the page drew it (-1: none).
+    const bool spanned = pins && pins->chars.size() == text.size() && !pins->spans.empty();
+    auto spanAt = [&](int i) {
+        if (!spanned || !fonts.KeptAt(size_t(i)))
+            return -1;
+        const int span = pins->chars[size_t(i)].span;
+        return span >= 0 && size_t(span) < pins->spans.size() ? span : -1;
+    };
+    int openSpan = -1;
     // The text state is set in full: the content before ours may have left any in force.
     fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
     size_t currentStyle = SIZE_MAX, currentFont = SIZE_MAX;
@@ -554,9 +563,29 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             // its place by the adjustments of one TJ array.
             const size_t k = styleAt(i), f = fontAt(i);
             const float rise = riseAt(line, i);
+            const int span = spanAt(i);
             int j = i + 1;
-            while (j < line.end && styleAt(j) == k && fontAt(j) == f && riseAt(line, j) == rise)
+            while (j < line.end && styleAt(j) == k && fontAt(j) == f && riseAt(line, j) == rise &&
+                   spanAt(j) == span)
                 ++j;
+            if (span != openSpan) {
+                // The glyphs read inside a span with a replacement text are written inside one
+                // again, so that search and copy give that text and not the font's own codes.
+                if (openSpan >= 0)
+                    fz_append_string(ctx, buf, "EMC\n");
+                if (span >= 0) {
+                    fz_append_string(ctx, buf, "/Span <</ActualText <FEFF");
+                    for (char32_t c : pins->spans[size_t(span)]) {
+                        if (c >= 0x10000)
+                            fz_append_printf(ctx, buf, "%04x%04x", 0xD800 + ((c - 0x10000) >> 10),
+                                             0xDC00 + ((c - 0x10000) & 0x3FF));
+                        else
+                            fz_append_printf(ctx, buf, "%04x", unsigned(c));
+                    }
+                    fz_append_string(ctx, buf, ">>> BDC\n");
+                }
+                openSpan = span;
+            }
             const TextStyleRecord& s = cs.styles[k];
             const float size = GlyphSize(s);
             const float scale = s.charScale;
@@ -624,6 +653,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
             i = j;
         }
     }
+    if (openSpan >= 0)
+        fz_append_string(ctx, buf, "EMC\n");
     fz_append_string(ctx, buf, "ET\n");
     // Underline and strike-through are thin filled bars under and through each run of a line.
     for (const LaidLine& line : layout.lines) {

@@ -99,16 +99,20 @@ struct CharPin
     // The glyph the page drew it with, where its character alone may not find that glyph again
     // (Type 3 and symbol fonts, characters without a text mapping): -1 when not known.
     int glyph = -1;
+    // The replacement text the page gave that glyph and the glyphs beside it (an emoji's ActualText:
+    // the text its font's mapping lacks), as an index into TextPins::spans; -1: none.
+    int span = -1;
 };
 struct TextPins
 {
     std::vector<CharPin> chars;
-    float firstIndent = NAN;   // the first line's indent
-    float firstBaseline = NAN; // the first line's baseline (frame y)
-    float pitch = 0;           // baseline distance of lines the text gains (0: from the fonts)
-    float wrapIndent = NAN;    // indent of lines a paragraph wraps into (NaN: its first line's)
-    float firstLimit = NAN;    // the first paragraph's wrap on its row (see CharPin::limit)
-    float firstWrap = NAN;     // and of its lines after the first (see CharPin::wrap)
+    std::vector<std::u32string> spans; // replacement texts (see CharPin::span)
+    float firstIndent = NAN;           // the first line's indent
+    float firstBaseline = NAN;         // the first line's baseline (frame y)
+    float pitch = 0;                   // baseline distance of lines the text gains (0: from the fonts)
+    float wrapIndent = NAN;            // indent of lines a paragraph wraps into (NaN: its first line's)
+    float firstLimit = NAN;            // the first paragraph's wrap on its row (see CharPin::limit)
+    float firstWrap = NAN;             // and of its lines after the first (see CharPin::wrap)
 };
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
@@ -129,10 +133,11 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
 int LineOf(const TextLayout& layout, int index);
 
 // Appends to buf the operators that draw the laid-out text in frame coordinates (the caller sets
-// the frame with cm), each style's font under its name. Throws.
+// the frame with cm), each style's font under its name. A glyph drawn again as the page drew it
+// keeps the replacement text the pins give it. Throws.
 void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
                const std::u32string& text, const CharStyles& styles, const TextStyleRecord& para,
-               const TextLayout& layout);
+               const TextLayout& layout, const TextPins* pins = nullptr);
 
 // One field of a text style, as the style setters name it.
 enum class StyleField
