@@ -264,6 +264,62 @@ private slots:
         QVERIFY(tool.readAllStandardOutput().contains("Loop page"));
     }
 
+    // A page the print library cannot draw: its /Parent names the page itself, with no field loop
+    // to cut, so nothing it inherits (size, resources) can be read. A job holding it fails: a sheet
+    // with a blank in the page's place is not counted as printed, and no file is written.
+    void pageThatCannotBeDrawnFailsTheJob_data()
+    {
+        QTest::addColumn<bool>("grayscale"); // a gray file is drawn as pictures only
+        QTest::addColumn<bool>("twoUp");     // the good page shares the broken page's sheet
+        QTest::newRow("one page a sheet") << false << false;
+        QTest::newRow("one page a sheet, gray") << true << false;
+        QTest::newRow("two pages a sheet") << false << true;
+        QTest::newRow("two pages a sheet, gray") << true << true;
+    }
+
+    void pageThatCannotBeDrawnFailsTheJob()
+    {
+        QFETCH(bool, grayscale);
+        QFETCH(bool, twoUp);
+        const QByteArray content = "BT /F1 20 Tf 30 150 Td (Good page) Tj ET";
+        const QByteArray bytes = PdfFixtures::AssemblePdf(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+             "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 200] /Contents 5 0 R >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
+             "/F1 6 0 R >> >> >>",
+             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
+             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
+        const QString path = m_dir.filePath(QStringLiteral("undrawable.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(path, QString()));
+        QCOMPARE(engine.GetPageCount(), 2);
+        QVERIFY(engine.PageSize(0).isEmpty());
+
+        // The good page alone prints.
+        PrintSettings settings = Settings(2, twoUp ? SheetChoice{1, 2, 1} : SheetChoice{});
+        settings.grayscale = grayscale;
+        settings.sheets = {{1}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("undrawable-good.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        QVERIFY(QFile::exists(settings.outputFile));
+
+        // With the broken page the first sheet is done and the second never is.
+        settings.sheets = {{1}, twoUp ? QVector<int>{1, 0} : QVector<int>{0}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("undrawable-failed.pdf"));
+        ThreadSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
+        QVERIFY(!RunJob(engine, settings));
+        QVERIFY(!engine.IsJobCancelled());
+        QVERIFY(!QFile::exists(settings.outputFile));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+        QVERIFY(!progress.isEmpty());
+        for (const QVariantList& call : progress)
+            QCOMPARE(call.at(0).toInt(), 1);
+    }
+
     void damagedDocumentsDoNotLoad()
     {
         const QString path = m_dir.filePath(QStringLiteral("damaged.pdf"));
