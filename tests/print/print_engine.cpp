@@ -30,6 +30,21 @@ class PrintEngine : public QObject
         return WriteColourDocument(path, spec) ? path : QString();
     }
 
+    // A file under the test folder of the objects given, then a content stream that shows text in
+    // /F1 and that font (objects 5 and 6 after four given); empty when it cannot be written.
+    QString WriteTextPdf(const QString& name, QList<QByteArray> objects, const QByteArray& text)
+    {
+        const QByteArray content = "BT /F1 20 Tf 30 150 Td (" + text + ") Tj ET";
+        objects << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                       "\nendstream"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(PdfFixtures::AssemblePdf(objects)) < 0)
+            return QString();
+        return path;
+    }
+
     static PrintSettings Settings(int pageCount, const SheetChoice& choice)
     {
         QList<int> pages;
@@ -235,21 +250,15 @@ private slots:
     // prints the page, its text included, rather than a blank sheet it calls printed.
     void pageWithALoopingFieldPrints()
     {
-        const QByteArray content = "BT /F1 20 Tf 30 150 Td (Loop page) Tj ET";
-        const QByteArray bytes = PdfFixtures::AssemblePdf(
+        const QString path = WriteTextPdf(
+            QStringLiteral("looping-field.pdf"),
             {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
-             "/F1 6 0 R "
-             ">> >> /Annots [4 0 R] >>",
-             "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent 4 0 R >>",
-             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
-        const QString path = m_dir.filePath(QStringLiteral("looping-field.pdf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+             "/F1 6 0 R >> >> /Annots [4 0 R] >>",
+             "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent 4 0 R >>"},
+            "Loop page");
+        QVERIFY(!path.isEmpty());
         CPrintRender engine;
         QVERIFY(engine.LoadDocument(path, QString()));
         PrintSettings settings = Settings(1, SheetChoice{});
@@ -281,19 +290,14 @@ private slots:
     {
         QFETCH(bool, grayscale);
         QFETCH(bool, twoUp);
-        const QByteArray content = "BT /F1 20 Tf 30 150 Td (Good page) Tj ET";
-        const QByteArray bytes = PdfFixtures::AssemblePdf(
+        const QString path = WriteTextPdf(
+            QStringLiteral("undrawable.pdf"),
             {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
              "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 200] /Contents 5 0 R >>",
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
-             "/F1 6 0 R >> >> >>",
-             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
-        const QString path = m_dir.filePath(QStringLiteral("undrawable.pdf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+             "/F1 6 0 R >> >> >>"},
+            "Good page");
+        QVERIFY(!path.isEmpty());
         CPrintRender engine;
         QVERIFY(engine.LoadDocument(path, QString()));
         QCOMPARE(engine.GetPageCount(), 2);
