@@ -18,6 +18,7 @@
 #include "pdffixtures.h"
 #include "searchmodule.h"
 #include "selectionmodule.h"
+#include "threadspy.h"
 #include "undomodule.h"
 
 #include <QDir>
@@ -363,7 +364,7 @@ void CorePdfCoreTest::refreshRendersPagesAgain()
     QCOMPARE(core.Open(path, QString()), 0);
     // Once the first page is on screen the open's load checks run, and when they end the view asks
     // for its pages again: the refresh below is judged after that, not raced against it.
-    QSignalSpy checksFinished(core.GetThumbRender(), &CThumbRender::SignalLoadChecksFinished);
+    ThreadSpy checksFinished(core.GetThumbRender(), &CThumbRender::SignalLoadChecksFinished);
     DisplayModule* display = core.GetDisplayModule();
     display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
     display->SetupView(nullptr, nullptr, nullptr,

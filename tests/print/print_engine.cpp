@@ -30,6 +30,21 @@ class PrintEngine : public QObject
         return WriteColourDocument(path, spec) ? path : QString();
     }
 
+    // A file under the test folder of the objects given, then a content stream that shows text in
+    // /F1 and that font (objects 5 and 6 after four given); empty when it cannot be written.
+    QString WriteTextPdf(const QString& name, QList<QByteArray> objects, const QByteArray& text)
+    {
+        const QByteArray content = "BT /F1 20 Tf 30 150 Td (" + text + ") Tj ET";
+        objects << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                       "\nendstream"
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(PdfFixtures::AssemblePdf(objects)) < 0)
+            return QString();
+        return path;
+    }
+
     static PrintSettings Settings(int pageCount, const SheetChoice& choice)
     {
         QList<int> pages;
@@ -235,21 +250,15 @@ private slots:
     // prints the page, its text included, rather than a blank sheet it calls printed.
     void pageWithALoopingFieldPrints()
     {
-        const QByteArray content = "BT /F1 20 Tf 30 150 Td (Loop page) Tj ET";
-        const QByteArray bytes = PdfFixtures::AssemblePdf(
+        const QString path = WriteTextPdf(
+            QStringLiteral("looping-field.pdf"),
             {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] >> >>",
              "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
-             "/F1 6 0 R "
-             ">> >> /Annots [4 0 R] >>",
-             "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent 4 0 R >>",
-             "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"});
-        const QString path = m_dir.filePath(QStringLiteral("looping-field.pdf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+             "/F1 6 0 R >> >> /Annots [4 0 R] >>",
+             "<< /Type /Annot /Subtype /Widget /Rect [20 60 150 80] /P 3 0 R /T (w) /Parent 4 0 R >>"},
+            "Loop page");
+        QVERIFY(!path.isEmpty());
         CPrintRender engine;
         QVERIFY(engine.LoadDocument(path, QString()));
         PrintSettings settings = Settings(1, SheetChoice{});
@@ -262,6 +271,57 @@ private slots:
         tool.start(pdftotext, {settings.outputFile, QStringLiteral("-")});
         QVERIFY(tool.waitForFinished(60000));
         QVERIFY(tool.readAllStandardOutput().contains("Loop page"));
+    }
+
+    // A page the print library cannot draw: its /Parent names the page itself, with no field loop
+    // to cut, so nothing it inherits (size, resources) can be read. A job holding it fails: a sheet
+    // with a blank in the page's place is not counted as printed, and no file is written.
+    void pageThatCannotBeDrawnFailsTheJob_data()
+    {
+        QTest::addColumn<bool>("grayscale"); // a gray file is drawn as pictures only
+        QTest::addColumn<bool>("twoUp");     // the good page shares the broken page's sheet
+        QTest::newRow("one page a sheet") << false << false;
+        QTest::newRow("one page a sheet, gray") << true << false;
+        QTest::newRow("two pages a sheet") << false << true;
+        QTest::newRow("two pages a sheet, gray") << true << true;
+    }
+
+    void pageThatCannotBeDrawnFailsTheJob()
+    {
+        QFETCH(bool, grayscale);
+        QFETCH(bool, twoUp);
+        const QString path = WriteTextPdf(
+            QStringLiteral("undrawable.pdf"),
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+             "<< /Type /Page /Parent 3 0 R /MediaBox [0 0 300 200] /Contents 5 0 R >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
+             "/F1 6 0 R >> >> >>"},
+            "Good page");
+        QVERIFY(!path.isEmpty());
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(path, QString()));
+        QCOMPARE(engine.GetPageCount(), 2);
+        QVERIFY(engine.PageSize(0).isEmpty());
+
+        // The good page alone prints.
+        PrintSettings settings = Settings(2, twoUp ? SheetChoice{1, 2, 1} : SheetChoice{});
+        settings.grayscale = grayscale;
+        settings.sheets = {{1}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("undrawable-good.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        QVERIFY(QFile::exists(settings.outputFile));
+
+        // With the broken page the first sheet is done and the second never is.
+        settings.sheets = {{1}, twoUp ? QVector<int>{1, 0} : QVector<int>{0}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("undrawable-failed.pdf"));
+        ThreadSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
+        QVERIFY(!RunJob(engine, settings));
+        QVERIFY(!engine.IsJobCancelled());
+        QVERIFY(!QFile::exists(settings.outputFile));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+        QVERIFY(!progress.isEmpty());
+        for (const QVariantList& call : progress)
+            QCOMPARE(call.at(0).toInt(), 1);
     }
 
     void damagedDocumentsDoNotLoad()

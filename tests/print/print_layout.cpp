@@ -261,10 +261,12 @@ private slots:
         QCOMPARE(cells[0].rect, QRect(0, 0, 380, 380));
         // A page that cannot be read leaves its cell blank and the others in place.
         settings.sheets = {{0, 1, 2, -1}};
+        int unread = -1;
         QVERIFY(LayoutSheet(
             settings, 0, 1.0f, false, 3, [](int page) { return page == 0 ? QSizeF() : QSizeF(100, 100); },
-            &cells));
+            &cells, &unread));
         QCOMPARE(cells.size(), 2);
+        QCOMPARE(unread, 1);
         QCOMPARE(cells[0].rect, QRect(200, 10, 190, 190));
     }
 

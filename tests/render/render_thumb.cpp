@@ -9,6 +9,7 @@
 #include "pdfdocument.h"
 #include "pdffixtures.h"
 #include "pdfhandles.h"
+#include "threadspy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -415,7 +416,7 @@ void RenderThumbTest::scanDecision()
         return true;
     });
     QCOMPARE(render.Open(path, QString()), 0);
-    QSignalSpy scanned(&render, &CThumbRender::SignalIsScannedDoc);
+    ThreadSpy scanned(&render, &CThumbRender::SignalIsScannedDoc);
     for (int i = 0; i < pageCount; ++i)
         QVERIFY(RenderOne(render, i));
     QCOMPARE(askedCount(), 0);
@@ -774,7 +775,7 @@ void RenderThumbTest::firstPageThumbIsWrittenForTheRecentList()
 
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
-    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 1));
     QCOMPARE(written.count(), 0);
     QVERIFY(!QFile::exists(thumb));
@@ -896,8 +897,8 @@ void RenderThumbTest::idleWorkWaitsForTheWindowToComeOnScreen()
         answers.push_back(std::move(answer));
         return true;
     });
-    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
-    QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
     const auto idleWorkDone = [&] { return written.count() + checked.count() > 0; };
     render.FinishLoadChecksWhenIdle();
     QVERIFY(RenderOne(render, 0));
@@ -935,7 +936,7 @@ void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()
         connect(
             &render, &CThumbRender::SignalPageRenderFinished, &receiver,
             [&] { log.Note(QStringLiteral("drawn %1").arg(++drawn)); }, Qt::DirectConnection);
-        QSignalSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+        ThreadSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
         render.FinishLoadChecksWhenIdle();
         render.RequestThumb(PageId(render, 0));
         QVERIFY(log.WaitFor(QStringLiteral("drawn 1"), 3000));
@@ -1215,7 +1216,7 @@ void RenderThumbTest::overlongThumbnailNameFailsQuietly()
     QVERIFY(name.toUtf8().size() > 255);
     const QStringList before = QDir(CThumbRender::ThumbDirPath()).entryList(QDir::Files | QDir::Hidden);
 
-    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 0));
     QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), path);
@@ -1269,7 +1270,7 @@ void RenderThumbTest::parseOnFirstUseReadsTheFileGivenThen()
     }
     QVERIFY(!render.IsParsed());
     QCOMPARE(render.GetDocument()->GetPageCount(), 2);
-    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 1));
     QVERIFY(RenderOne(render, 0));
     QTRY_COMPARE(written.count(), 1);
@@ -1307,7 +1308,7 @@ void RenderThumbTest::closeOvertakesAParse()
     QCOMPARE(render.GetDocument()->GetPageCount(), 4);
     QVERIFY(!heldTooLong);
     QCOMPARE(parses.load(), 2);
-    QSignalSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
     QVERIFY(RenderOne(render, 0));
     QTRY_COMPARE(written.count(), 1);
     QCOMPARE(written.first().at(0).toString(), after);

@@ -194,10 +194,17 @@ bool CPrintRender::DrawSheet(QPainter& painter, int sheet, const PrintSettings& 
     if (!m_doc)
         return false;
     QVector<PrintCell> cells;
+    int unread = 0;
     if (!LayoutSheet(
             settings, sheet, scale, onPrinter, m_pageCount, [this](int page) { return PageSize(page); },
-            &cells))
+            &cells, &unread))
         return false;
+    // The preview shows the other pages with a blank in place of a page that cannot be read; on
+    // paper that blank would pass for a printed page.
+    if (onPrinter && unread > 0) {
+        OX_LOG_ERROR(QStringLiteral("print: sheet %1 holds a page that cannot be read").arg(sheet + 1));
+        return false;
+    }
     bool drawn = true;
     for (const PrintCell& cell : cells) {
         if (stop)
@@ -342,8 +349,11 @@ bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& sett
     bool ok = count > 0;
     for (int index = 0; index < count && ok && !m_cancel; ++index) {
         QVector<PrintCell> cells;
+        int unread = 0;
         ok = LayoutSheet(
-            settings, index, kUnits, true, m_pageCount, [this](int page) { return PageSize(page); }, &cells);
+                 settings, index, kUnits, true, m_pageCount, [this](int page) { return PageSize(page); },
+                 &cells, &unread) &&
+             unread == 0;
         std::lock_guard<std::mutex> guard(m_libraryMutex);
         ok = ok && PDFPRINT_JobBeginSheet(job, paper.width(), paper.height());
         if (!ok)

@@ -238,9 +238,11 @@ bool PlacePage(const PrintSettings& settings, int page, const QSizeF& points, fl
 } // namespace
 
 bool LayoutSheet(const PrintSettings& settings, int sheet, float scale, bool onPrinter, int pageCount,
-                 const PageSizeSource& pageSize, QVector<PrintCell>* cells)
+                 const PageSizeSource& pageSize, QVector<PrintCell>* cells, int* unread)
 {
     cells->clear();
+    if (unread)
+        *unread = 0;
     if (pageCount <= 0 || sheet < 0 || sheet >= settings.sheets.size())
         return false;
     int columns = 1;
@@ -277,6 +279,8 @@ bool LayoutSheet(const PrintSettings& settings, int sheet, float scale, bool onP
             PrintCell placed;
             if (PlacePage(settings, page, pageSize(page), scale, QPoint(left, y), cell, &placed))
                 *cells << placed;
+            else if (unread)
+                ++*unread;
             if (settings.mode == 1)
                 x += cell.width();
         }

@@ -83,6 +83,8 @@ using PageSizeSource = std::function<QSizeF(int page)>;
 
 // The pages of one sheet side placed at scale device pixels per point. On the preview the cells
 // start inside the margins; on the printer at the printable area's origin. False when the sheet
-// index does not name a sheet side or the document has no pages.
+// index does not name a sheet side or the document has no pages. A page that cannot be read gets
+// no cell; unread (when given) counts those pages.
 OXPDF_EXPORT bool LayoutSheet(const PrintSettings& settings, int sheet, float scale, bool onPrinter,
-                              int pageCount, const PageSizeSource& pageSize, QVector<PrintCell>* cells);
+                              int pageCount, const PageSizeSource& pageSize, QVector<PrintCell>* cells,
+                              int* unread = nullptr);

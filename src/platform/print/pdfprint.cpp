@@ -111,13 +111,14 @@ void DrawFieldAppearances(fz_context* ctx, fz_document* doc)
                 for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
                     pdfcore::MendDingbats(ctx, w);
             }
-            fz_drop_page(ctx, &page->super);
+            fz_drop_page(ctx, reinterpret_cast<fz_page*>(page));
             page = nullptr;
         }
     }
     fz_always(ctx)
     {
-        fz_drop_page(ctx, &page->super);
+        // Null after the last page: no member of it is touched then.
+        fz_drop_page(ctx, reinterpret_cast<fz_page*>(page));
     }
     fz_catch(ctx) {}
 }
