@@ -271,6 +271,48 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
+// The start of a long multi-line value a widget can show, in memory the caller frees with
+// fz_free, or null when the widget may show all of it. MuPDF lays out every line of a value, each
+// at a cost that grows with the text after it, and writes them all into the appearance, where the
+// box clips all but the first few: a 10 MB value took most of a minute per keystroke. Only whole
+// lines that start below the box are left out (each '\n' starts at least one line; a line's wrap
+// depends on no text after its break), so the lines shown are laid out as before. Only for a field
+// shown by this one widget: another of another size could show more.
+char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    const int ff = pdf_field_flags(ctx, obj);
+    if (!(ff & PDF_TX_FIELD_IS_MULTILINE) || (ff & PDF_TX_FIELD_IS_COMB) ||
+        (head != obj && pdf_array_len(ctx, pdf_dict_get(ctx, head, PDF_NAME(Kids))) > 1))
+        return nullptr;
+    const char* font = nullptr;
+    float size = 0;
+    int n = 0;
+    float color[4] = {0, 0, 0, 0};
+    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
+    if (size <= 0)
+        size = 12; // what MuPDF gives a multi-line field that asks to fit its text
+    const fz_rect r = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
+    // The longer side of the box, as a turned field lays its lines along the other; a line on each
+    // side to spare.
+    const float extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
+    const double rows = std::ceil(double(extent) / (double(size) * 1.116)) + 2;
+    if (!(rows < 1e6))
+        return nullptr;
+    int breaks = 0;
+    const char* p = text;
+    for (; *p; ++p)
+        if (*p == '\n' && ++breaks >= int(rows))
+            break;
+    if (!*p)
+        return nullptr;
+    const size_t length = size_t(p - text);
+    char* shown = static_cast<char*>(fz_malloc(ctx, length + 1));
+    std::memcpy(shown, text, length);
+    shown[length] = 0;
+    return shown;
+}
+
 // Whether option index of the combo or list is chosen. The value names options by their export
 // value (or their text when they have none).
 bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index)
@@ -350,6 +392,29 @@ void DrawList(fz_context* ctx, pdf_annot* w)
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
+// Most options of a list MuPDF is given to draw (see UpdatePageMasked).
+constexpr int kOptionsMuPdfDraws = 256;
+
+// Gives the list the options set aside for MuPDF's drawing back, if any, without asking for a new
+// drawing. Never throws.
+void PutOptionsBack(fz_context* ctx, pdf_annot* list, pdf_obj** options)
+{
+    if (!*options)
+        return;
+    fz_try(ctx)
+    {
+        pdf_obj* obj = pdf_annot_obj(ctx, list);
+        pdf_dict_put(ctx, obj, PDF_NAME(Opt), *options);
+        pdf_clean_obj(ctx, obj);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot put a list's options back");
+    }
+    pdf_drop_obj(ctx, *options);
+    *options = nullptr;
+}
+
 // Brings the appearances of the page's widgets up to date, each showing its value as the user
 // sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
 // without asking for a new drawing, so that a password's text never reaches the page, its print
@@ -363,16 +428,30 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
     pdf_obj** values = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     pdf_annot** lists =
         static_cast<pdf_annot**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_annot*)));
+    // The options of long lists, set aside while MuPDF draws (see below); null where none were.
+    pdf_obj** options = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     int held = 0;
     int listCount = 0;
     fz_try(ctx)
     {
-        if (!values || !lists)
+        if (!values || !lists || !options)
             fz_throw(ctx, FZ_ERROR_MEMORY, "out of memory");
         for (pdf_annot* w = pdf_first_widget(ctx, page); w && held < count; w = pdf_next_widget(ctx, w)) {
             pdf_obj* obj = pdf_annot_obj(ctx, w);
-            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w))
+            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w)) {
+                // DrawList writes the list's content anew; MuPDF's drawing gives it its box and
+                // resources only. MuPDF writes every option as a line of text, at a cost that
+                // grows with the options after it (200,000 took seconds): a long list is drawn
+                // by MuPDF with its first options only.
+                pdf_obj* all = pdf_dict_get(ctx, obj, PDF_NAME(Opt));
+                if (pdf_array_len(ctx, all) > kOptionsMuPdfDraws) {
+                    options[listCount] = pdf_keep_obj(ctx, all);
+                    pdf_obj* first = pdf_dict_put_array(ctx, obj, PDF_NAME(Opt), kOptionsMuPdfDraws);
+                    for (int i = 0; i < kOptionsMuPdfDraws; ++i)
+                        pdf_array_push(ctx, first, pdf_array_get(ctx, all, i));
+                }
                 lists[listCount++] = w;
+            }
             pdf_obj* head = FieldHead(ctx, obj);
             pdf_obj* value = head ? pdf_dict_get(ctx, head, PDF_NAME(V)) : nullptr;
             if (!pdf_is_string(ctx, value))
@@ -381,6 +460,8 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             for (int i = 0; i < held; ++i)
                 seen = seen || heads[i] == head;
             char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
+            if (!seen && !shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT)
+                shown = ShownLines(ctx, w, head, pdf_to_text_string(ctx, value));
             if (!shown)
                 continue;
             heads[held] = pdf_keep_obj(ctx, head);
@@ -390,8 +471,10 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             fz_catch(ctx) fz_rethrow(ctx);
         }
         pdf_update_page(ctx, page);
-        for (int i = 0; i < listCount; ++i)
+        for (int i = 0; i < listCount; ++i) {
+            PutOptionsBack(ctx, lists[i], &options[i]);
             DrawList(ctx, lists[i]);
+        }
         for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
             if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
                 pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON)
@@ -405,9 +488,12 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             pdf_drop_obj(ctx, values[i]);
             pdf_drop_obj(ctx, heads[i]);
         }
+        for (int i = 0; i < listCount; ++i)
+            PutOptionsBack(ctx, lists[i], &options[i]);
         fz_free(ctx, heads);
         fz_free(ctx, values);
         fz_free(ctx, lists);
+        fz_free(ctx, options);
     }
     fz_catch(ctx) fz_rethrow(ctx);
 }
@@ -709,40 +795,68 @@ void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int 
 }
 
 // Gives the field and the fields under it their default values (none where they have no default),
-// and each check box and radio button the state that goes with its value.
-void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
+// and each check box and radio button the state that goes with its value. A field already at its
+// default is left untouched: every object a step changes costs MuPDF's journal a walk of all those
+// changed before it, so that resetting 100,000 fields took minutes. changed: the fields whose
+// value changed.
+void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, SeenFields* changed)
 {
     if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
         pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
-        if (dv)
+        pdf_obj* v = pdf_dict_get(ctx, field, PDF_NAME(V));
+        bool reset = false;
+        if (dv && (!v || pdf_objcmp_resolve(ctx, v, dv) != 0)) {
             pdf_dict_put(ctx, field, PDF_NAME(V), dv);
-        else
+            reset = true;
+        } else if (!dv && v) {
             pdf_dict_del(ctx, field, PDF_NAME(V));
-        pdf_dict_del(ctx, field, PDF_NAME(I));
+            reset = true;
+        }
+        if (pdf_dict_get(ctx, field, PDF_NAME(I))) {
+            pdf_dict_del(ctx, field, PDF_NAME(I));
+            reset = true;
+        }
+        if (reset)
+            changed->insert(pdf_to_num(ctx, field));
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen);
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen, changed);
     if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
         pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
         pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
         const bool shown =
             pdf_is_name(ctx, value) && pdf_dict_get(ctx, pdf_dict_getp(ctx, field, "AP/N"), value);
-        pdf_dict_put(ctx, field, PDF_NAME(AS), shown ? value : PDF_NAME(Off));
+        pdf_obj* state = shown ? value : PDF_NAME(Off);
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(AS)), state))
+            pdf_dict_put(ctx, field, PDF_NAME(AS), state);
     }
 }
 
-// After a reset: the text and choice widgets of the page get appearances for their values anew,
-// the buttons show the appearance of their state.
-void RedrawValues(fz_context* ctx, pdf_page* page)
+// Whether the value the widget shows is one a reset changed (held by the widget or a field above).
+bool ShowsChangedValue(fz_context* ctx, pdf_obj* widget, const SeenFields& changed)
+{
+    for (int depth = 0; widget && depth <= kMaxFieldDepth; ++depth) {
+        if (changed.count(pdf_to_num(ctx, widget)))
+            return true;
+        widget = pdf_dict_get(ctx, widget, PDF_NAME(Parent));
+    }
+    return false;
+}
+
+// After a reset: the text and choice widgets of the page whose value changed get appearances for
+// it anew, as does every widget without any; the buttons show the appearance of their state.
+void RedrawValues(fz_context* ctx, pdf_page* page, const SeenFields& changed)
 {
     for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
         const int kind = KindOf(ctx, w);
-        if (kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST ||
-            !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"))
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (((kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST) &&
+             ShowsChangedValue(ctx, obj, changed)) ||
+            !pdf_dict_getp(ctx, obj, "AP/N"))
             pdf_dirty_annot(ctx, w);
     }
     UpdatePageMasked(ctx, page);
@@ -1202,14 +1316,14 @@ std::vector<int> NamedFields(fz_context* ctx, pdf_document* pdf, pdf_obj* action
 // with exclude every field but those named.
 // picked: the fields this walk reached; reset: those ResetField reached.
 void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude,
-                 SeenFields* picked, SeenFields* reset)
+                 SeenFields* picked, SeenFields* reset, SeenFields* changed)
 {
     if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, picked))
         return;
     const bool listed = std::find(named.begin(), named.end(), pdf_to_num(ctx, field)) != named.end();
     if (listed) {
         if (!exclude)
-            ResetField(ctx, field, depth, reset);
+            ResetField(ctx, field, depth, reset, changed);
         return;
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
@@ -1219,11 +1333,11 @@ void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<i
         namedKids = namedKids || pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T));
     if (!namedKids) {
         if (exclude)
-            ResetField(ctx, field, depth, reset);
+            ResetField(ctx, field, depth, reset, changed);
         return;
     }
     for (int i = 0; i < n; ++i)
-        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset);
+        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset, changed);
 }
 
 // Gives the fields the action picks their default values and draws the pages that show fields anew
@@ -1255,20 +1369,22 @@ int ResetFields(Call& call, pdf_obj* action)
                         [&] {
                             SeenFields picked;
                             SeenFields reset;
+                            SeenFields changed;
                             Mu(call.ctx, [&] {
                                 // MuPDF's own reset leaves the values of this version's fields alone.
                                 pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
                                 const int n = pdf_array_len(call.ctx, fields);
                                 for (int i = 0; i < n; ++i) {
                                     if (all)
-                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset);
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset,
+                                                   &changed);
                                     else
                                         ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
-                                                    exclude, &picked, &reset);
+                                                    exclude, &picked, &reset, &changed);
                                 }
                                 for (int i = 0; i < pageCount; ++i)
                                     if (onPage[i])
-                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
+                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed);
                             });
                         })
                ? 1
