@@ -438,6 +438,12 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             fz_throw(ctx, FZ_ERROR_MEMORY, "out of memory");
         for (pdf_annot* w = pdf_first_widget(ctx, page); w && held < count; w = pdf_next_widget(ctx, w)) {
             pdf_obj* obj = pdf_annot_obj(ctx, w);
+            // Only the widgets MuPDF draws now need their values shown: those asked to be drawn
+            // anew, changed, or without an appearance. A page of 100,000 fields is not looked
+            // through field by field for each keystroke in one of them.
+            if (!pdf_annot_needs_resynthesis(ctx, w) && !pdf_obj_is_dirty(ctx, obj) &&
+                pdf_dict_getp(ctx, obj, "AP/N"))
+                continue;
             if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w)) {
                 // DrawList writes the list's content anew; MuPDF's drawing gives it its box and
                 // resources only. MuPDF writes every option as a line of text, at a cost that
@@ -475,9 +481,11 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             PutOptionsBack(ctx, lists[i], &options[i]);
             DrawList(ctx, lists[i]);
         }
+        // Buttons keep an appearance per state; the others, one stream (or none): looked at no further.
         for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
-                pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON)
+            if (pdf_is_dict(ctx, pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")) &&
+                (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
+                 pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON))
                 MendDingbats(ctx, w);
     }
     fz_always(ctx)
