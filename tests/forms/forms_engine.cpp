@@ -173,6 +173,7 @@ private slots:
     void longValueShowsItsFirstLines();
     void longListKeepsItsOptions();
     void resetOfManyFields();
+    void fieldShownInManyPlaces();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -725,6 +726,86 @@ void FormsEngineTest::resetOfManyFields()
     QVERIFY(doc->ResetForm());
     QVERIFY(doc->Undo());
     QCOMPARE(doc->GetFieldValue(0, fields[1].id), std::string("XXXX"));
+}
+
+// A field shown by 40 widgets on two pages: typed text reaches every one of them by the end of the
+// typing, in the open document, in a file saved while the typing goes on, and back by one undo.
+void FormsEngineTest::fieldShownInManyPlaces()
+{
+    constexpr int kPerPage = 20;
+    auto refs = [](int first, int count) {
+        QByteArray r;
+        for (int i = 0; i < count; ++i)
+            r += QByteArray::number(first + i) + " 0 R ";
+        return r;
+    };
+    // 1 catalog, 2 pages, 3 and 4 the pages, 5 the field, 6 font, the widgets from 7 on; the n-th
+    // widget of each page stands at the same place.
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] /DR << /Font << /Helv 6 0 R >> >> "
+         "/DA (/Helv 0 Tf 0 g) >> >>"
+      << "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + refs(7, kPerPage) + "] >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + refs(7 + kPerPage, kPerPage) +
+             "] >>"
+      << "<< /FT /Tx /T (shared) /V (old) /DA (/Helv 12 Tf 0 g) /Kids [" + refs(7, 2 * kPerPage) + "] >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    for (int i = 0; i < 2 * kPerPage; ++i) {
+        const int k = i % kPerPage;
+        const QByteArray x = QByteArray::number(10 + (k % 4) * 90);
+        const QByteArray y = QByteArray::number(10 + (k / 4) * 40);
+        o << "<< /Type /Annot /Subtype /Widget /Parent 5 0 R /F 4 /P " +
+                 QByteArray(i < kPerPage ? "3" : "4") + " 0 R /Rect [" + x + " " + y + " " +
+                 QByteArray::number(x.toInt() + 80) + " " + QByteArray::number(y.toInt() + 30) +
+                 "] /AP << /N " + QByteArray::number(7 + 2 * kPerPage + i) + " 0 R >> >>";
+    }
+    const QByteArray look = "/Tx BMC q BT /Helv 12 Tf 0 g 2 9 Td (old) Tj ET Q EMC";
+    for (int i = 0; i < 2 * kPerPage; ++i)
+        o << "<< /Type /XObject /Subtype /Form /BBox [0 0 80 30] /Resources << /Font << /Helv 6 0 R >> >> "
+             "/Length " +
+                 QByteArray::number(look.size()) + " >>\nstream\n" + look + "\nendstream";
+    const QString path = m_dir.filePath("many-places.pdf");
+    QVERIFY(WriteFile(path, PdfFixtures::AssemblePdf(o)));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), kPerPage);
+    const PDFCORE_OBJECT_ID typed = fields.front().id;
+    // The first and the last widget of each page, in the page drawn upright at 1 pixel a point.
+    const QRect first(10, 400 - 10 - 30, 80, 30);
+    const QRect last(10 + 3 * 90, 400 - (10 + 4 * 40) - 30, 80, 30);
+    auto shown = [&](PdfDocument& d, int page, const QRect& where) {
+        return TakeBitmapImage(d.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
+                               QImage::Format_RGBA8888)
+            .copy(where);
+    };
+    const QImage old = shown(*doc, 1, last);
+    QVERIFY(DarkPixels(old, old.rect()) > 20);
+    QVERIFY(doc->SetFieldFocus(0, typed));
+    QVERIFY(doc->SetFieldText(0, typed, "NE"));
+    QVERIFY(doc->SetFieldText(0, typed, "NEW"));
+    QCOMPARE(doc->GetFieldValue(1, doc->GetFieldInfoList(1).back().id), std::string("NEW"));
+    const QString saved = m_dir.filePath("many-places-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    QVERIFY(doc->SetFieldText(0, typed, "NEWS"));
+    QVERIFY(doc->KillFieldFocus());
+    // The widget typed in is drawn as MuPDF draws the value; every other one the same.
+    const QImage typedLook = shown(*doc, 0, first);
+    QVERIFY(typedLook != old);
+    QCOMPARE(shown(*doc, 0, last), typedLook);
+    QCOMPARE(shown(*doc, 1, first), typedLook);
+    QCOMPARE(shown(*doc, 1, last), typedLook);
+    QVERIFY(doc->Undo());
+    QCOMPARE(doc->GetFieldValue(1, doc->GetFieldInfoList(1).back().id), std::string("old"));
+    QCOMPARE(shown(*doc, 0, last), old);
+    QCOMPARE(shown(*doc, 1, last), old);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    const QImage savedLook = shown(*back, 0, first);
+    QVERIFY(savedLook != old);
+    QCOMPARE(shown(*back, 0, last), savedLook);
+    QCOMPARE(shown(*back, 1, last), savedLook);
 }
 
 KVTEST_MAIN(FormsEngineTest)

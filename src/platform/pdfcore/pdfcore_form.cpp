@@ -585,6 +585,10 @@ void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
     }
 }
 
+// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
+// others drawn as the typing ends.
+constexpr int kWidgetsDrawnPerKeystroke = 32;
+
 UndoStep FormStep(PDFCORE_OBJECT_ID widget, PDFCORE_OBJECT_ID pageId)
 {
     UndoStep step;
@@ -747,9 +751,11 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
 // Writes the text into the field and draws its widgets anew (a password field's in bullets). The
 // text of a password field stays in the open document only: a save leaves it out. Throws
 // EngineError.
-void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text)
+void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text,
+               bool othersLater = false)
 {
     SeenFields pagesDone;
+    bool deferred = false;
     Mu(ctx, [&] {
         pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
         if (!w)
@@ -757,8 +763,27 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
-        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true, &pagesDone);
+        pdf_obj* head = FieldHead(ctx, obj);
+        pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+        const int n = pdf_array_len(ctx, kids);
+        if (othersLater && n > kWidgetsDrawnPerKeystroke) {
+            // Each widget drawn anew within a step costs MuPDF's journal a walk of every object the
+            // step changed before it: 4,000 widgets took seconds a keystroke. While the user types,
+            // only the widget typed in is drawn; the others once, as the typing ends.
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* kid = pdf_array_get(ctx, kids, i);
+                if (pdf_to_num(ctx, kid) != pdf_to_num(ctx, obj))
+                    pdf_clean_obj(ctx, kid);
+            }
+            pdf_dirty_annot(ctx, w);
+            UpdatePageMasked(ctx, FormPage(ctx, doc, page));
+            deferred = true;
+        } else {
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+        }
     });
+    if (deferred)
+        SessionOf(doc).othersStale = true;
     DrawForeignText(ctx, doc, page, id);
 }
 
@@ -1028,10 +1053,34 @@ void pdfcore::RestorePasswordsAfterSave(fz_context* ctx, Document* doc, std::vec
     held.clear();
 }
 
+void pdfcore::SettleFieldSession(fz_context* ctx, Document* doc)
+{
+    if (!doc->content || !doc->content->field.open || !doc->content->field.othersStale)
+        return;
+    doc->content->field.othersStale = false;
+    const int page = doc->content->field.page;
+    const PDFCORE_OBJECT_ID id = doc->content->field.id;
+    SeenFields seen;
+    SeenFields pagesDone;
+    try {
+        Mu(ctx, [&] {
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            if (!w)
+                return;
+            pdf_obj* head = FieldHead(ctx, pdf_annot_obj(ctx, w));
+            MarkFieldDirty(ctx, head, &seen);
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+        });
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+}
+
 void pdfcore::EndFieldSession(fz_context* ctx, Document* doc)
 {
     if (!doc->content || !doc->content->field.open)
         return;
+    SettleFieldSession(ctx, doc);
     const FieldSession session = doc->content->field;
     doc->content->field = FieldSession{};
     UndoStep step = FormStep(session.id, session.pageId);
@@ -1191,7 +1240,7 @@ extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_
             return 0;
         const FieldSession& session = SessionOf(call.doc);
         if (session.open && session.page == page && SameId(session.id, id)) {
-            WriteText(call.ctx, call.doc, page, id, text);
+            WriteText(call.ctx, call.doc, page, id, text, true);
             NoteSessionChange(call.doc);
             return 1;
         }
