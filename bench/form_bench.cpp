@@ -231,9 +231,10 @@ std::unique_ptr<PdfDocument> Open(const QTemporaryDir& dir, const char* name, co
     return doc;
 }
 
-// Types keystrokes characters at the end of the field's value, each sent as the whole new text.
+// Types keystrokes characters at the end of the field's value, each sent as the whole new text;
+// end: the time the end of the typing takes (the field's other widgets drawn), when asked.
 bool Type(PdfDocument& doc, int page, const PDFCORE_FIELD_INFO& field, int keystrokes,
-          std::vector<double>* engine, std::vector<double>* withRender)
+          std::vector<double>* engine, std::vector<double>* withRender, std::vector<double>* end = nullptr)
 {
     if (!doc.SetFieldFocus(page, field.id))
         return false;
@@ -248,7 +249,9 @@ bool Type(PdfDocument& doc, int page, const PDFCORE_FIELD_INFO& field, int keyst
         doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.5f, 0, &field.rect, 0, nullptr);
         withRender->push_back(Millis(timer));
     }
-    doc.KillFieldFocus();
+    const double ended = Timed([&] { doc.KillFieldFocus(); });
+    if (end)
+        end->push_back(ended);
     return true;
 }
 
@@ -315,10 +318,12 @@ bool RunManyWidgets(const QTemporaryDir& dir, int keystrokes)
     const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
     std::vector<double> engine;
     std::vector<double> withRender;
-    if (fields.empty() || !Type(*doc, 0, fields[0], keystrokes, &engine, &withRender))
+    std::vector<double> end;
+    if (fields.empty() || !Type(*doc, 0, fields[0], keystrokes, &engine, &withRender, &end))
         return false;
     Report("set field text (engine)", engine);
     Report("set field text + render the field", withRender);
+    Report("end the typing", end);
     return true;
 }
 

@@ -271,6 +271,20 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
+// The text size of the widget's default appearance, and its font when asked; 12 for a size that
+// asks to fit the text to the box, as MuPDF draws multi-line text and lists.
+float LineTextSize(fz_context* ctx, pdf_annot* w, const char** font = nullptr)
+{
+    const char* name = nullptr;
+    float size = 0;
+    int n = 0;
+    float color[4] = {0, 0, 0, 0};
+    pdf_annot_default_appearance(ctx, w, &name, &size, &n, color);
+    if (font)
+        *font = name;
+    return size > 0 ? size : 12;
+}
+
 // The start of a long multi-line value a widget can show, in memory the caller frees with
 // fz_free, or null when the widget may show all of it. MuPDF lays out every line of a value, each
 // at a cost that grows with the text after it, and writes them all into the appearance, where the
@@ -285,13 +299,7 @@ char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
     if (!(ff & PDF_TX_FIELD_IS_MULTILINE) || (ff & PDF_TX_FIELD_IS_COMB) ||
         (head != obj && pdf_array_len(ctx, pdf_dict_get(ctx, head, PDF_NAME(Kids))) > 1))
         return nullptr;
-    const char* font = nullptr;
-    float size = 0;
-    int n = 0;
-    float color[4] = {0, 0, 0, 0};
-    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
-    if (size <= 0)
-        size = 12; // what MuPDF gives a multi-line field that asks to fit its text
+    const float size = LineTextSize(ctx, w);
     const fz_rect r = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
     // The longer side of the box, as a turned field lays its lines along the other; a line on each
     // side to spare.
@@ -344,12 +352,7 @@ void DrawList(fz_context* ctx, pdf_annot* w)
     const float width = box.x1 - box.x0;
     const float height = box.y1 - box.y0;
     const char* font = nullptr;
-    float size = 0;
-    int n = 0;
-    float color[4] = {0, 0, 0, 0};
-    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
-    if (size <= 0)
-        size = 12;
+    const float size = LineTextSize(ctx, w, &font);
     const float line = size * 1.116f;
     const int count = pdf_choice_field_option_count(ctx, obj);
     const int rows = std::max(1, int((height - 2) / line));
@@ -482,11 +485,13 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             DrawList(ctx, lists[i]);
         }
         // Buttons keep an appearance per state; the others, one stream (or none): looked at no further.
-        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-            if (pdf_is_dict(ctx, pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")) &&
+        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+            pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
+            if (pdf_is_dict(ctx, states) && !pdf_is_stream(ctx, states) &&
                 (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
                  pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON))
                 MendDingbats(ctx, w);
+        }
     }
     fz_always(ctx)
     {
