@@ -129,8 +129,11 @@ bool FormModule::SetText(int pageNo, const PDFCORE_OBJECT_ID& id, const QString&
 void FormModule::EndTyping()
 {
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (document && m_typingPage > 0)
+    if (document && m_typingPage > 0) {
         document->KillFieldFocus();
+        // A field shown in many places shows the typed text in the others only now, on any page.
+        m_pOwner->RefreshAll();
+    }
     m_typingPage = 0;
 }
 
