@@ -111,6 +111,42 @@ QByteArray LoopingParents(bool widgetLoops)
     return PdfFixtures::AssemblePdf(o);
 }
 
+// A one-page form of widgets, each a field of its own (objects 6 on), after 1 catalog, 2 pages,
+// 3 page, 4 form, 5 font.
+QByteArray FormOf(const QList<QByteArray>& widgets)
+{
+    QByteArray kids;
+    for (int i = 0; i < widgets.size(); ++i)
+        kids += QByteArray::number(6 + i) + " 0 R ";
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm 4 0 R >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + kids + "] >>"
+      << "<< /Fields [" + kids + "] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g) >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    return PdfFixtures::AssemblePdf(o + widgets);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Lines "line <i> of the value" from first on, each ended by a line break but the last.
+std::string Lines(int first, int count, const char* lineBreak = "\n")
+{
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+        text += (i > first ? lineBreak : "") + std::string("line ") + std::to_string(i) + " of the value";
+    return text;
+}
+
+QImage Drawn(PdfDocument& doc)
+{
+    return TakeBitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
+                           QImage::Format_RGBA8888);
+}
 } // namespace
 
 class FormsEngineTest : public QObject
@@ -133,6 +169,11 @@ private slots:
     void valueLongerThanItsLimit();
     void widgetWhoseParentsLoop_data();
     void widgetWhoseParentsLoop();
+    void longValueShowsItsFirstLines_data();
+    void longValueShowsItsFirstLines();
+    void longListKeepsItsOptions();
+    void resetOfManyFields();
+    void fieldShownInManyPlaces();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -557,6 +598,214 @@ void FormsEngineTest::widgetWhoseParentsLoop()
         QVERIFY(std::find(names.begin(), names.end(), "good") != names.end());
         QVERIFY(!doc.IsDocDirty());
     }
+}
+
+// A multi-line value far longer than its box: it stays whole through typing, undo and a save, and
+// the box shows its first lines as it shows a value of those lines alone.
+void FormsEngineTest::longValueShowsItsFirstLines_data()
+{
+    QTest::addColumn<QByteArray>("da");
+    QTest::newRow("font size given") << QByteArray("/Helv 10 Tf 0 g");
+    QTest::newRow("font size fitted") << QByteArray("/Helv 0 Tf 0 g");
+}
+
+void FormsEngineTest::longValueShowsItsFirstLines()
+{
+    QFETCH(QByteArray, da);
+    const QString path = m_dir.filePath("long-lines.pdf");
+    QVERIFY(WriteFile(path, FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 4096 /T (notes) "
+                                    "/Rect [20 100 170 200] /F 4 /P 3 0 R /DA (" +
+                                    da + ") >>"})));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_OBJECT_ID id = fields.front().id;
+    const QRect box(20, 200, 150, 100); // the field's rectangle in the drawn page
+    // As many lines as the box could show, and more than it does; broken by carriage returns, which
+    // break lines as line feeds do, so that the whole value is drawn.
+    QVERIFY(doc->SetFieldText(0, id, Lines(0, 15, "\r")));
+    const QImage few = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(few, few.rect()) > 100);
+    const std::string whole = Lines(0, 15) + "\n" + Lines(15, 20000);
+    QVERIFY(doc->SetFieldFocus(0, id));
+    QVERIFY(doc->SetFieldText(0, id, whole.substr(0, whole.size() - 1)));
+    QVERIFY(doc->SetFieldText(0, id, whole));
+    QVERIFY(doc->KillFieldFocus());
+    QCOMPARE(doc->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), few);
+    const QString saved = m_dir.filePath("long-lines-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    QVERIFY(doc->Undo());
+    QCOMPARE(doc->GetFieldValue(0, id), Lines(0, 15, "\r"));
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(back->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*back).copy(box), few);
+}
+
+// A list of many options: a choice is drawn and kept, and the list keeps every option.
+void FormsEngineTest::longListKeepsItsOptions()
+{
+    constexpr int kOptions = 3000;
+    QByteArray options;
+    for (int i = 0; i < kOptions; ++i)
+        options += "(option " + QByteArray::number(i) + ") ";
+    const QString path = m_dir.filePath("long-list.pdf");
+    QVERIFY(
+        WriteFile(path, FormOf({"<< /Type /Annot /Subtype /Widget /FT /Ch /T (list) /Rect [20 100 220 300] "
+                                "/F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /Opt [" +
+                                options + "] >>"})));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_FIELD_INFO list = fields.front();
+    QCOMPARE(list.optionCount, kOptions);
+    QVERIFY(doc->SetFieldChoices(0, list.id, {2500}));
+    QCOMPARE(doc->GetFieldSelection(0, list.id, kOptions), std::vector<int32_t>{2500});
+    QCOMPARE(doc->GetFieldInfoList(0).front().optionCount, kOptions);
+    QCOMPARE(doc->GetFieldOptions(0, list.id, kOptions).back(), std::string("option 2999"));
+    // The chosen row is scrolled into view and shaded.
+    const QImage drawn = Drawn(*doc);
+    int shaded = 0;
+    for (int y = 100; y < 300; ++y)
+        for (int x = 20; x < 220; ++x)
+            shaded += drawn.pixelColor(x, y).blue() > 200 && drawn.pixelColor(x, y).red() < 200;
+    QVERIFY(shaded > 100);
+    const QString saved = m_dir.filePath("long-list-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(back->GetFieldInfoList(0).front().optionCount, kOptions);
+    QCOMPARE(back->GetFieldSelection(0, list.id, kOptions), std::vector<int32_t>{2500});
+}
+
+// Reset Form on a form of many fields, most at their default: every field ends at its default (or
+// empty without one), the changed ones are drawn anew, and one undo brings all the changes back.
+void FormsEngineTest::resetOfManyFields()
+{
+    constexpr int kFields = 400;
+    QList<QByteArray> widgets;
+    for (int i = 0; i < kFields; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray rect =
+            QByteArray::number(10 + (i % 20) * 19) + " " + QByteArray::number(10 + (i / 20) * 19);
+        // Every third field has no default value.
+        widgets << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + n + ") /Rect [" + rect + " " +
+                       QByteArray::number(10 + (i % 20) * 19 + 18) + " " +
+                       QByteArray::number(10 + (i / 20) * 19 + 18) + "] /F 4 /P 3 0 R /DA (/Helv 6 Tf 0 g) " +
+                       (i % 3 ? "/V (d" + n + ") /DV (d" + n + ")" : QByteArray()) + " >>";
+    }
+    const QString path = m_dir.filePath("many-fields.pdf");
+    QVERIFY(WriteFile(path, FormOf(widgets)));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), kFields);
+    const QImage before = Drawn(*doc);
+    // A field with a default, one without, and the last one.
+    const std::vector<int> typed = {1, 3, kFields - 1};
+    for (int i : typed)
+        QVERIFY(doc->SetFieldText(0, fields[size_t(i)].id, "XXXX"));
+    QVERIFY(Drawn(*doc) != before);
+    QVERIFY(doc->ResetForm());
+    for (int i = 0; i < kFields; ++i)
+        QCOMPARE(doc->GetFieldValue(0, fields[size_t(i)].id),
+                 i % 3 ? "d" + std::to_string(i) : std::string());
+    QCOMPARE(Drawn(*doc), before);
+    QVERIFY(doc->Undo());
+    for (int i : typed)
+        QCOMPARE(doc->GetFieldValue(0, fields[size_t(i)].id), std::string("XXXX"));
+    QCOMPARE(doc->GetFieldValue(0, fields[2].id), std::string("d2"));
+    QVERIFY(doc->Redo());
+    QCOMPARE(doc->GetFieldValue(0, fields[3].id), std::string());
+    // A reset that finds every field at its default changes nothing.
+    QVERIFY(doc->ResetForm());
+    QVERIFY(doc->Undo());
+    QCOMPARE(doc->GetFieldValue(0, fields[1].id), std::string("XXXX"));
+}
+
+// A field shown by 40 widgets on two pages: typed text reaches every one of them by the end of the
+// typing, in the open document, in a file saved while the typing goes on, and back by one undo.
+void FormsEngineTest::fieldShownInManyPlaces()
+{
+    constexpr int kPerPage = 20;
+    auto refs = [](int first, int count) {
+        QByteArray r;
+        for (int i = 0; i < count; ++i)
+            r += QByteArray::number(first + i) + " 0 R ";
+        return r;
+    };
+    // 1 catalog, 2 pages, 3 and 4 the pages, 5 the field, 6 font, the widgets from 7 on; the n-th
+    // widget of each page stands at the same place.
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] /DR << /Font << /Helv 6 0 R >> >> "
+         "/DA (/Helv 0 Tf 0 g) >> >>"
+      << "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + refs(7, kPerPage) + "] >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + refs(7 + kPerPage, kPerPage) +
+             "] >>"
+      << "<< /FT /Tx /T (shared) /V (old) /DA (/Helv 12 Tf 0 g) /Kids [" + refs(7, 2 * kPerPage) + "] >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    for (int i = 0; i < 2 * kPerPage; ++i) {
+        const int k = i % kPerPage;
+        const QByteArray x = QByteArray::number(10 + (k % 4) * 90);
+        const QByteArray y = QByteArray::number(10 + (k / 4) * 40);
+        o << "<< /Type /Annot /Subtype /Widget /Parent 5 0 R /F 4 /P " +
+                 QByteArray(i < kPerPage ? "3" : "4") + " 0 R /Rect [" + x + " " + y + " " +
+                 QByteArray::number(x.toInt() + 80) + " " + QByteArray::number(y.toInt() + 30) +
+                 "] /AP << /N " + QByteArray::number(7 + 2 * kPerPage + i) + " 0 R >> >>";
+    }
+    const QByteArray look = "/Tx BMC q BT /Helv 12 Tf 0 g 2 9 Td (old) Tj ET Q EMC";
+    for (int i = 0; i < 2 * kPerPage; ++i)
+        o << "<< /Type /XObject /Subtype /Form /BBox [0 0 80 30] /Resources << /Font << /Helv 6 0 R >> >> "
+             "/Length " +
+                 QByteArray::number(look.size()) + " >>\nstream\n" + look + "\nendstream";
+    const QString path = m_dir.filePath("many-places.pdf");
+    QVERIFY(WriteFile(path, PdfFixtures::AssemblePdf(o)));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), kPerPage);
+    const PDFCORE_OBJECT_ID typed = fields.front().id;
+    // The first and the last widget of each page, in the page drawn upright at 1 pixel a point.
+    const QRect first(10, 400 - 10 - 30, 80, 30);
+    const QRect last(10 + 3 * 90, 400 - (10 + 4 * 40) - 30, 80, 30);
+    auto shown = [&](PdfDocument& d, int page, const QRect& where) {
+        return TakeBitmapImage(d.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
+                               QImage::Format_RGBA8888)
+            .copy(where);
+    };
+    const QImage old = shown(*doc, 1, last);
+    QVERIFY(DarkPixels(old, old.rect()) > 20);
+    QVERIFY(doc->SetFieldFocus(0, typed));
+    QVERIFY(doc->SetFieldText(0, typed, "NE"));
+    QVERIFY(doc->SetFieldText(0, typed, "NEW"));
+    QCOMPARE(doc->GetFieldValue(1, doc->GetFieldInfoList(1).back().id), std::string("NEW"));
+    const QString saved = m_dir.filePath("many-places-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    QVERIFY(doc->SetFieldText(0, typed, "NEWS"));
+    QVERIFY(doc->KillFieldFocus());
+    // The widget typed in is drawn as MuPDF draws the value; every other one the same.
+    const QImage typedLook = shown(*doc, 0, first);
+    QVERIFY(typedLook != old);
+    QCOMPARE(shown(*doc, 0, last), typedLook);
+    QCOMPARE(shown(*doc, 1, first), typedLook);
+    QCOMPARE(shown(*doc, 1, last), typedLook);
+    QVERIFY(doc->Undo());
+    QCOMPARE(doc->GetFieldValue(1, doc->GetFieldInfoList(1).back().id), std::string("old"));
+    QCOMPARE(shown(*doc, 0, last), old);
+    QCOMPARE(shown(*doc, 1, last), old);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    const QImage savedLook = shown(*back, 0, first);
+    QVERIFY(savedLook != old);
+    QCOMPARE(shown(*back, 0, last), savedLook);
+    QCOMPARE(shown(*back, 1, last), savedLook);
 }
 
 KVTEST_MAIN(FormsEngineTest)

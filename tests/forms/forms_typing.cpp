@@ -2,14 +2,18 @@
 // hidden and read-only fields over, an editable combo takes typed text, and the page's own reset
 // button runs as one undo step while a button with any other action runs nothing.
 
+#include "cpagerender.h"
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
 #include "displaymodule.h"
 #include "formcases.h"
+#include "formmodule.h"
 #include "formtools.h"
 #include "kvtest.h"
 #include "pdfdocument.h"
+#include "pdffixtures.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -64,6 +68,7 @@ private slots:
     void editableComboTakesText();
     void resetButton_data();
     void resetButton();
+    void fieldShownInManyPlaces();
 
 private:
     QString Path(const QString& name) { return m_dir.filePath(name); }
@@ -200,6 +205,73 @@ void FormsTypingTest::resetButton()
     QCOMPARE(Value(*o.core, "name"), std::string("Jane"));
     QCOMPARE(Value(*o.core, "other"), std::string("Joe"));
     QVERIFY(!o.core->GetDocument()->CanUndo());
+}
+
+// A field shown by 40 widgets: what is typed into one shows in all of them on screen once the
+// typing ends.
+void FormsTypingTest::fieldShownInManyPlaces()
+{
+    constexpr int kWidgets = 40;
+    QByteArray kids;
+    for (int i = 0; i < kWidgets; ++i)
+        kids += QByteArray::number(6 + i) + " 0 R ";
+    // 1 catalog, 2 pages, 3 page, 4 the field, 5 font, the widgets from 6 on, then their
+    // appearances (as the producer drew the value).
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R] /DR << /Font << /Helv 5 0 R >> >> "
+         "/DA (/Helv 0 Tf 0 g) >> >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 400] /Annots [" + kids + "] >>"
+      << "<< /FT /Tx /T (shared) /V (old) /DA (/Helv 12 Tf 0 g) /Kids [" + kids + "] >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    for (int i = 0; i < kWidgets; ++i) {
+        const int x = 5 + (i % 8) * 49;
+        const int y = 10 + (i / 8) * 40;
+        o << "<< /Type /Annot /Subtype /Widget /Parent 4 0 R /F 4 /P 3 0 R /Rect [" + QByteArray::number(x) +
+                 " " + QByteArray::number(y) + " " + QByteArray::number(x + 45) + " " +
+                 QByteArray::number(y + 30) + "] /AP << /N " + QByteArray::number(6 + kWidgets + i) +
+                 " 0 R >> >>";
+    }
+    const QByteArray look = "/Tx BMC q BT /Helv 12 Tf 0 g 2 9 Td (old) Tj ET Q EMC";
+    for (int i = 0; i < kWidgets; ++i)
+        o << "<< /Type /XObject /Subtype /Form /BBox [0 0 45 30] /Resources << /Font << /Helv 5 0 R >> >> "
+             "/Length " +
+                 QByteArray::number(look.size()) + " >>\nstream\n" + look + "\nendstream";
+    const QString path = Path("many-places.pdf");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(PdfFixtures::AssemblePdf(o));
+    file.close();
+    Opened opened = OpenView(path);
+    QVERIFY(opened.view);
+    CPdfWidget& view = *opened.view;
+    const std::vector<PDFCORE_FIELD_INFO> fields = opened.core->GetFormModule()->GetPageFields(1);
+    QCOMPARE(int(fields.size()), kWidgets);
+    // A widget as the view shows it.
+    auto shown = [&](const PDFCORE_FIELD_INFO& field) {
+        const QImage page = opened.core->GetPageRender()->GetPageImage(1);
+        if (page.isNull())
+            return QImage();
+        const qreal scale = page.width() / 400.0;
+        const PDFCORE_RECT& r = field.rect;
+        return page.copy(
+            QRectF(r.left * scale, r.top * scale, (r.right - r.left) * scale, (r.bottom - r.top) * scale)
+                .toAlignedRect());
+    };
+    auto shownLast = [&]() { return shown(fields.back()); };
+    QTRY_VERIFY(!shownLast().isNull());
+    const QImage before = shownLast();
+    const QImage typedBefore = shown(fields.front());
+    Click(view, QRectF(QPointF(fields.front().rect.left, fields.front().rect.top),
+                       QPointF(fields.front().rect.right, fields.front().rect.bottom)));
+    QTRY_VERIFY(Typing());
+    Typing()->selectAll();
+    QTest::keyClicks(Typing(), "NEW");
+    // The page as drawn while typing, the render done; then the typing ends.
+    QTRY_VERIFY(shown(fields.front()) != typedBefore && !opened.core->GetPageRender()->IsBusy());
+    view.FinishFieldEdit();
+    QCOMPARE(Value(*opened.core, "shared"), std::string("NEW"));
+    QTRY_VERIFY(!shownLast().isNull() && shownLast() != before);
 }
 
 KVTEST_MAIN(FormsTypingTest)

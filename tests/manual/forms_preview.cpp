@@ -1,7 +1,7 @@
 // A form in the document window on a real display, for screenshots: as opened (with its banner),
 // with the fields highlighted, and with a text field being typed into.
 //   forms_preview <Light|Dark> <form.pdf> <out prefix>
-// Saves <prefix>_opened.png, <prefix>_highlight.png and <prefix>_editing.png. Built against a
+// Saves <prefix>_opened.png, <prefix>_highlight.png, <prefix>_editing.png and <prefix>_typed.png. Built against a
 // finished build of the project (see CMakeLists.txt: KORVAN_BUILD_DIR).
 #include "view/cpdfwidget.h"
 #include "window/mainbox.h"
@@ -84,6 +84,10 @@ int main(int argc, char** argv)
     }
     Settle(1000);
     top.grab().save(prefix + "_editing.png");
+    // The typing ended: a field shown in several places shows the text in each.
+    view->FinishFieldEdit();
+    Settle(1000);
+    top.grab().save(prefix + "_typed.png");
     delete window;
     MainBox::DestroyPDF();
     return 0;

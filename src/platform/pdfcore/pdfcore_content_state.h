@@ -116,6 +116,7 @@ struct FieldSession
     PDFCORE_OBJECT_ID id{0, 0};
     PDFCORE_OBJECT_ID pageId{0, 0};
     int journalBefore = 0;
+    bool othersStale = false; // the field's other widgets still show the value before the session
 };
 
 struct ContentState
@@ -161,6 +162,9 @@ void EndCommentSession(fz_context* ctx, Document* doc);
 
 // Ends the form field typing session, if one is open (one journal step when it changed a value).
 void EndFieldSession(fz_context* ctx, Document* doc);
+// Draws the other widgets of the field being typed in with its value, where the keystrokes left
+// them for later; before anything writes the document out. The caller holds DocLock. Never throws.
+void SettleFieldSession(fz_context* ctx, Document* doc);
 
 // A form that asks for new appearances (/NeedAppearances true) gets them at load: every widget is
 // drawn from its value (password fields in bullets), and the request is taken out. Never throws.

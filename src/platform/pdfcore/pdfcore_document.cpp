@@ -963,6 +963,7 @@ int SaveDocument(Document* doc, const char* path, pdf_write_options& opts, bool 
     if (!ctx)
         return PDFCORE_ERROR_NOT_INITIALISED;
     FinishLoadChecks(ctx, doc);
+    SettleFieldSession(ctx, doc);
     if (SourceWrittenOver(doc)) {
         // Whatever of the file MuPDF has not read yet would come from the other program's bytes:
         // the written file would look sound and hold garbage. (A document read from a private

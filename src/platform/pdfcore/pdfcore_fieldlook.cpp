@@ -60,6 +60,18 @@ void MendDingbats(fz_context* ctx, pdf_annot* w)
     }
 }
 
+float LineTextSize(fz_context* ctx, pdf_annot* w, const char** font)
+{
+    const char* name = nullptr;
+    float size = 0;
+    int n = 0;
+    float color[4] = {0, 0, 0, 0};
+    pdf_annot_default_appearance(ctx, w, &name, &size, &n, color);
+    if (font)
+        *font = name;
+    return size > 0 ? size : 12;
+}
+
 bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index)
 {
     const char* option = pdf_choice_field_option(ctx, obj, 1, index);
@@ -86,12 +98,7 @@ void DrawList(fz_context* ctx, pdf_annot* w)
     const float width = box.x1 - box.x0;
     const float height = box.y1 - box.y0;
     const char* font = nullptr;
-    float size = 0;
-    int n = 0;
-    float color[4] = {0, 0, 0, 0};
-    pdf_annot_default_appearance(ctx, w, &font, &size, &n, color);
-    if (size <= 0)
-        size = 12;
+    const float size = LineTextSize(ctx, w, &font);
     const float line = size * 1.116f;
     const int count = pdf_choice_field_option_count(ctx, obj);
     const int rows = std::max(1, int((height - 2) / line));

@@ -15,6 +15,10 @@ void AskNewAppearance(fz_context* ctx, pdf_annot* w);
 // one; only that pairing is undone, a document's own encoding of the font stays.
 void MendDingbats(fz_context* ctx, pdf_annot* w);
 
+// The text size of the widget's default appearance, and its font when asked; 12 for a size that
+// asks to fit the text to the box, as MuPDF draws multi-line text and lists.
+float LineTextSize(fz_context* ctx, pdf_annot* w, const char** font = nullptr);
+
 // Whether option index of the combo or list is chosen. The value names options by their export
 // value (or their text when they have none).
 bool IsOptionChosen(fz_context* ctx, pdf_obj* obj, int index);

@@ -279,6 +279,65 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
+// The start of a long multi-line value a widget can show, in memory the caller frees with
+// fz_free, or null when the widget may show all of it. MuPDF lays out every line of a value, each
+// at a cost that grows with the text after it, and writes them all into the appearance, where the
+// box clips all but the first few: a 10 MB value took most of a minute per keystroke. Only whole
+// lines that start below the box are left out (each '\n' starts at least one line; a line's wrap
+// depends on no text after its break), so the lines shown are laid out as before. Only for a field
+// shown by this one widget: another of another size could show more.
+char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
+{
+    pdf_obj* obj = pdf_annot_obj(ctx, w);
+    const int ff = pdf_field_flags(ctx, obj);
+    if (!(ff & PDF_TX_FIELD_IS_MULTILINE) || (ff & PDF_TX_FIELD_IS_COMB) ||
+        (head != obj && pdf_array_len(ctx, pdf_dict_get(ctx, head, PDF_NAME(Kids))) > 1))
+        return nullptr;
+    const float size = LineTextSize(ctx, w);
+    const fz_rect r = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
+    // The longer side of the box, as a turned field lays its lines along the other; a line on each
+    // side to spare.
+    const float extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
+    const double rows = std::ceil(double(extent) / (double(size) * 1.116)) + 2;
+    if (!(rows < 1e6))
+        return nullptr;
+    int breaks = 0;
+    const char* p = text;
+    for (; *p; ++p)
+        if (*p == '\n' && ++breaks >= int(rows))
+            break;
+    if (!*p)
+        return nullptr;
+    const size_t length = size_t(p - text);
+    char* shown = static_cast<char*>(fz_malloc(ctx, length + 1));
+    std::memcpy(shown, text, length);
+    shown[length] = 0;
+    return shown;
+}
+
+// Most options of a list MuPDF is given to draw (see UpdatePageMasked).
+constexpr int kOptionsMuPdfDraws = 256;
+
+// Gives the list the options set aside for MuPDF's drawing back, if any, without asking for a new
+// drawing. Never throws.
+void PutOptionsBack(fz_context* ctx, pdf_annot* list, pdf_obj** options)
+{
+    if (!*options)
+        return;
+    fz_try(ctx)
+    {
+        pdf_obj* obj = pdf_annot_obj(ctx, list);
+        pdf_dict_put(ctx, obj, PDF_NAME(Opt), *options);
+        pdf_clean_obj(ctx, obj);
+    }
+    fz_catch(ctx)
+    {
+        PDFCORE_LOG("cannot put a list's options back");
+    }
+    pdf_drop_obj(ctx, *options);
+    *options = nullptr;
+}
+
 // Brings the appearances of the page's widgets up to date, each showing its value as the user
 // sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
 // without asking for a new drawing, so that a password's text never reaches the page, its print
@@ -292,16 +351,36 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
     pdf_obj** values = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     pdf_annot** lists =
         static_cast<pdf_annot**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_annot*)));
+    // The options of long lists, set aside while MuPDF draws (see below); null where none were.
+    pdf_obj** options = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     int held = 0;
     int listCount = 0;
     fz_try(ctx)
     {
-        if (!values || !lists)
+        if (!values || !lists || !options)
             fz_throw(ctx, FZ_ERROR_MEMORY, "out of memory");
         for (pdf_annot* w = pdf_first_widget(ctx, page); w && held < count; w = pdf_next_widget(ctx, w)) {
             pdf_obj* obj = pdf_annot_obj(ctx, w);
-            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w))
+            // Only the widgets MuPDF draws now need their values shown: those asked to be drawn
+            // anew, changed, or without an appearance. A page of 100,000 fields is not looked
+            // through field by field for each keystroke in one of them.
+            if (!pdf_annot_needs_resynthesis(ctx, w) && !pdf_obj_is_dirty(ctx, obj) &&
+                pdf_dict_getp(ctx, obj, "AP/N"))
+                continue;
+            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_LISTBOX && pdf_annot_needs_resynthesis(ctx, w)) {
+                // DrawList writes the list's content anew; MuPDF's drawing gives it its box and
+                // resources only. MuPDF writes every option as a line of text, at a cost that
+                // grows with the options after it (200,000 took seconds): a long list is drawn
+                // by MuPDF with its first options only.
+                pdf_obj* all = pdf_dict_get(ctx, obj, PDF_NAME(Opt));
+                if (pdf_array_len(ctx, all) > kOptionsMuPdfDraws) {
+                    options[listCount] = pdf_keep_obj(ctx, all);
+                    pdf_obj* first = pdf_dict_put_array(ctx, obj, PDF_NAME(Opt), kOptionsMuPdfDraws);
+                    for (int i = 0; i < kOptionsMuPdfDraws; ++i)
+                        pdf_array_push(ctx, first, pdf_array_get(ctx, all, i));
+                }
                 lists[listCount++] = w;
+            }
             pdf_obj* head = FieldHead(ctx, obj);
             pdf_obj* value = head ? pdf_dict_get(ctx, head, PDF_NAME(V)) : nullptr;
             if (!pdf_is_string(ctx, value))
@@ -310,6 +389,8 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             for (int i = 0; i < held; ++i)
                 seen = seen || SameField(ctx, heads[i], head);
             char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
+            if (!seen && !shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT)
+                shown = ShownLines(ctx, w, head, pdf_to_text_string(ctx, value));
             if (!shown)
                 continue;
             heads[held] = pdf_keep_obj(ctx, head);
@@ -319,12 +400,18 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             fz_catch(ctx) fz_rethrow(ctx);
         }
         pdf_update_page(ctx, page);
-        for (int i = 0; i < listCount; ++i)
+        for (int i = 0; i < listCount; ++i) {
+            PutOptionsBack(ctx, lists[i], &options[i]);
             DrawList(ctx, lists[i]);
-        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-            if (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
-                pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON)
+        }
+        // Buttons keep an appearance per state; the others, one stream (or none): looked at no further.
+        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+            pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
+            if (pdf_is_dict(ctx, states) && !pdf_is_stream(ctx, states) &&
+                (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
+                 pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_RADIOBUTTON))
                 MendDingbats(ctx, w);
+        }
     }
     fz_always(ctx)
     {
@@ -334,9 +421,12 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             pdf_drop_obj(ctx, values[i]);
             pdf_drop_obj(ctx, heads[i]);
         }
+        for (int i = 0; i < listCount; ++i)
+            PutOptionsBack(ctx, lists[i], &options[i]);
         fz_free(ctx, heads);
         fz_free(ctx, values);
         fz_free(ctx, lists);
+        fz_free(ctx, options);
     }
     fz_catch(ctx) fz_rethrow(ctx);
 }
@@ -419,6 +509,10 @@ void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
             AskNewAppearance(ctx, widget);
     }
 }
+
+// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
+// others drawn as the typing ends.
+constexpr int kWidgetsDrawnPerKeystroke = 32;
 
 UndoStep FormStep(PDFCORE_OBJECT_ID widget, PDFCORE_OBJECT_ID pageId)
 {
@@ -621,9 +715,11 @@ void DrawForeignText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID
 // Writes the text into the field and draws its widgets anew (a password field's in bullets). The
 // text of a password field stays in the open document only: a save leaves it out. Throws
 // EngineError.
-void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text)
+void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, const char* text,
+               bool othersLater = false)
 {
     SeenFields pagesDone;
+    bool deferred = false;
     Mu(ctx, [&] {
         pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
         if (!w)
@@ -631,8 +727,27 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
         pdf_obj* obj = pdf_annot_obj(ctx, w);
         if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
-        UpdateAppearances(ctx, doc, page, FieldHead(ctx, obj), true, &pagesDone);
+        pdf_obj* head = FieldHead(ctx, obj);
+        pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+        const int n = pdf_array_len(ctx, kids);
+        if (othersLater && n > kWidgetsDrawnPerKeystroke) {
+            // Each widget drawn anew within a step costs MuPDF's journal a walk of every object the
+            // step changed before it: 4,000 widgets took seconds a keystroke. While the user types,
+            // only the widget typed in is drawn; the others once, as the typing ends.
+            for (int i = 0; i < n; ++i) {
+                pdf_obj* kid = pdf_array_get(ctx, kids, i);
+                if (pdf_to_num(ctx, kid) != pdf_to_num(ctx, obj))
+                    pdf_clean_obj(ctx, kid);
+            }
+            pdf_dirty_annot(ctx, w);
+            UpdatePageMasked(ctx, FormPage(ctx, doc, page));
+            deferred = true;
+        } else {
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+        }
     });
+    if (deferred)
+        SessionOf(doc).othersStale = true;
     DrawForeignText(ctx, doc, page, id, pagesDone);
 }
 
@@ -677,40 +792,68 @@ void CollectWidgetPages(fz_context* ctx, pdf_document* pdf, pdf_obj* field, int 
 }
 
 // Gives the field and the fields under it their default values (none where they have no default),
-// and each check box and radio button the state that goes with its value.
-void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen)
+// and each check box and radio button the state that goes with its value. A field already at its
+// default is left untouched: every object a step changes costs MuPDF's journal a walk of all those
+// changed before it, so that resetting 100,000 fields took minutes. changed: the fields whose
+// value changed.
+void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, SeenFields* changed)
 {
     if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, seen))
         return;
     if (pdf_dict_get(ctx, field, PDF_NAME(T))) {
         pdf_obj* dv = pdf_dict_get(ctx, field, PDF_NAME(DV));
-        if (dv)
+        pdf_obj* v = pdf_dict_get(ctx, field, PDF_NAME(V));
+        bool reset = false;
+        if (dv && (!v || pdf_objcmp_resolve(ctx, v, dv) != 0)) {
             pdf_dict_put(ctx, field, PDF_NAME(V), dv);
-        else
+            reset = true;
+        } else if (!dv && v) {
             pdf_dict_del(ctx, field, PDF_NAME(V));
-        pdf_dict_del(ctx, field, PDF_NAME(I));
+            reset = true;
+        }
+        if (pdf_dict_get(ctx, field, PDF_NAME(I))) {
+            pdf_dict_del(ctx, field, PDF_NAME(I));
+            reset = true;
+        }
+        if (reset)
+            changed->insert(pdf_to_num(ctx, field));
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
     for (int i = 0; i < n; ++i)
-        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen);
+        ResetField(ctx, pdf_array_get(ctx, kids, i), depth + 1, seen, changed);
     if (pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(Subtype)), PDF_NAME(Widget)) &&
         pdf_name_eq(ctx, pdf_dict_get_inheritable(ctx, field, PDF_NAME(FT)), PDF_NAME(Btn))) {
         pdf_obj* value = pdf_dict_get_inheritable(ctx, field, PDF_NAME(V));
         const bool shown =
             pdf_is_name(ctx, value) && pdf_dict_get(ctx, pdf_dict_getp(ctx, field, "AP/N"), value);
-        pdf_dict_put(ctx, field, PDF_NAME(AS), shown ? value : PDF_NAME(Off));
+        pdf_obj* state = shown ? value : PDF_NAME(Off);
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(AS)), state))
+            pdf_dict_put(ctx, field, PDF_NAME(AS), state);
     }
 }
 
-// After a reset: the text and choice widgets of the page get appearances for their values anew,
-// the buttons show the appearance of their state.
-void RedrawValues(fz_context* ctx, pdf_page* page)
+// Whether the value the widget shows is one a reset changed (held by the widget or a field above).
+bool ShowsChangedValue(fz_context* ctx, pdf_obj* widget, const SeenFields& changed)
+{
+    for (int depth = 0; widget && depth <= kMaxFieldDepth; ++depth) {
+        if (changed.count(pdf_to_num(ctx, widget)))
+            return true;
+        widget = pdf_dict_get(ctx, widget, PDF_NAME(Parent));
+    }
+    return false;
+}
+
+// After a reset: the text and choice widgets of the page whose value changed get appearances for
+// it anew, as does every widget without any; the buttons show the appearance of their state.
+void RedrawValues(fz_context* ctx, pdf_page* page, const SeenFields& changed)
 {
     for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
         const int kind = KindOf(ctx, w);
-        if (kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST ||
-            !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N"))
+        pdf_obj* obj = pdf_annot_obj(ctx, w);
+        if (((kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST) &&
+             ShowsChangedValue(ctx, obj, changed)) ||
+            !pdf_dict_getp(ctx, obj, "AP/N"))
             pdf_dirty_annot(ctx, w);
     }
     UpdatePageMasked(ctx, page);
@@ -936,10 +1079,34 @@ void pdfcore::RestorePasswordsAfterSave(fz_context* ctx, Document* doc, std::vec
     held.clear();
 }
 
+void pdfcore::SettleFieldSession(fz_context* ctx, Document* doc)
+{
+    if (!doc->content || !doc->content->field.open || !doc->content->field.othersStale)
+        return;
+    doc->content->field.othersStale = false;
+    const int page = doc->content->field.page;
+    const PDFCORE_OBJECT_ID id = doc->content->field.id;
+    SeenFields seen;
+    SeenFields pagesDone;
+    try {
+        Mu(ctx, [&] {
+            pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
+            if (!w)
+                return;
+            pdf_obj* head = FieldHead(ctx, pdf_annot_obj(ctx, w));
+            MarkFieldDirty(ctx, head, &seen);
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+        });
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+}
+
 void pdfcore::EndFieldSession(fz_context* ctx, Document* doc)
 {
     if (!doc->content || !doc->content->field.open)
         return;
+    SettleFieldSession(ctx, doc);
     const FieldSession session = doc->content->field;
     doc->content->field = FieldSession{};
     UndoStep step = FormStep(session.id, session.pageId);
@@ -1099,7 +1266,7 @@ extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_
             return 0;
         const FieldSession& session = SessionOf(call.doc);
         if (session.open && session.page == page && SameId(session.id, id)) {
-            WriteText(call.ctx, call.doc, page, id, text);
+            WriteText(call.ctx, call.doc, page, id, text, true);
             NoteSessionChange(call.doc);
             return 1;
         }
@@ -1232,14 +1399,14 @@ std::vector<int> NamedFields(fz_context* ctx, pdf_document* pdf, pdf_obj* action
 // with exclude every field but those named.
 // picked: the fields this walk reached; reset: those ResetField reached.
 void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<int>& named, bool exclude,
-                 SeenFields* picked, SeenFields* reset)
+                 SeenFields* picked, SeenFields* reset, SeenFields* changed)
 {
     if (!field || depth > kMaxFieldDepth || !FirstVisit(ctx, field, picked))
         return;
     const bool listed = std::find(named.begin(), named.end(), pdf_to_num(ctx, field)) != named.end();
     if (listed) {
         if (!exclude)
-            ResetField(ctx, field, depth, reset);
+            ResetField(ctx, field, depth, reset, changed);
         return;
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
@@ -1249,11 +1416,11 @@ void ResetPicked(fz_context* ctx, pdf_obj* field, int depth, const std::vector<i
         namedKids = namedKids || pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(T));
     if (!namedKids) {
         if (exclude)
-            ResetField(ctx, field, depth, reset);
+            ResetField(ctx, field, depth, reset, changed);
         return;
     }
     for (int i = 0; i < n; ++i)
-        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset);
+        ResetPicked(ctx, pdf_array_get(ctx, kids, i), depth + 1, named, exclude, picked, reset, changed);
 }
 
 // Gives the fields the action picks their default values and draws the pages that show fields anew
@@ -1285,20 +1452,22 @@ int ResetFields(Call& call, pdf_obj* action)
                         [&] {
                             SeenFields picked;
                             SeenFields reset;
+                            SeenFields changed;
                             Mu(call.ctx, [&] {
                                 // MuPDF's own reset leaves the values of this version's fields alone.
                                 pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
                                 const int n = pdf_array_len(call.ctx, fields);
                                 for (int i = 0; i < n; ++i) {
                                     if (all)
-                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset);
+                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset,
+                                                   &changed);
                                     else
                                         ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
-                                                    exclude, &picked, &reset);
+                                                    exclude, &picked, &reset, &changed);
                                 }
                                 for (int i = 0; i < pageCount; ++i)
                                     if (onPage[i])
-                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i));
+                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed);
                             });
                         })
                ? 1

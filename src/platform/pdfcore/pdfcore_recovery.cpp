@@ -3,6 +3,7 @@
 // the user goes on working.
 
 #include "pdfcore_recovery.h"
+#include "pdfcore_content_state.h"
 
 #include "pdfcore_privatecopy.h"
 
@@ -169,6 +170,7 @@ int WriteSnapshot(const char* tmpPath, void* arg)
     Update update;
     {
         DocLock lock(doc->lock);
+        SettleFieldSession(ctx, doc);
         switch (ChooseForm(ctx, doc)) {
         case CopyForm::WholeDocument:
             return WriteWholeDocument(doc, tmpPath);

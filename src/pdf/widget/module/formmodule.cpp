@@ -120,15 +120,20 @@ bool FormModule::SetText(int pageNo, const PDFCORE_OBJECT_ID& id, const QString&
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
     if (!document || !document->SetFieldText(pageNo - 1, id, text.toStdString()))
         return false;
-    AfterChange(pageNo);
+    // Typed text changes no field's place, kind or state: the lists read stay (reading a page of
+    // 100,000 fields again took a second a keystroke).
+    AfterChange(pageNo, false);
     return true;
 }
 
 void FormModule::EndTyping()
 {
     PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
-    if (document && m_typingPage > 0)
+    if (document && m_typingPage > 0) {
         document->KillFieldFocus();
+        // A field shown in many places shows the typed text in the others only now, on any page.
+        m_pOwner->RefreshAll();
+    }
     m_typingPage = 0;
 }
 
@@ -183,10 +188,11 @@ void FormModule::Invalidate()
     m_pages.clear();
 }
 
-void FormModule::AfterChange(int pageNo)
+void FormModule::AfterChange(int pageNo, bool fieldsChanged)
 {
     // A radio group or a reset changes other widgets than the one asked about.
-    Invalidate();
+    if (fieldsChanged)
+        Invalidate();
     if (pageNo > 0)
         m_pOwner->RefreshPage(pageNo);
     else

@@ -65,7 +65,8 @@ signals:
 
 private:
     void SlotUndoOpForm(bool undo, PDFCORE_OBJECT_ID page_id);
-    void AfterChange(int pageNo);
+    // fieldsChanged: the pages' field lists are read again.
+    void AfterChange(int pageNo, bool fieldsChanged = true);
 
     QHash<int, std::vector<PDFCORE_FIELD_INFO>> m_pages;
     std::vector<PDFCORE_FIELD_INFO> m_none;
