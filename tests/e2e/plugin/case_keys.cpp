@@ -138,13 +138,8 @@ private slots:
         m_box->UiForTest().searchPanel->hide();
         Activate();
         CPdfCore* core = m_view->GetPdfCore();
-        const auto turned = [core] {
-            const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
-            return size.width > size.height;
-        };
-        QVERIFY(core->GetPageManageModule()->RotatePages(
-            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, false));
-        QTRY_VERIFY(turned() && m_box->UiForTest().buttonSave->isEnabled());
+        QVERIFY(TurnFirstPage(false));
+        QTRY_VERIFY(FirstPageTurned() && m_box->UiForTest().buttonSave->isEnabled());
         QString why;
 
         // The Attachments page, the keys on its tool row.
@@ -156,9 +151,9 @@ private slots:
         add->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(add->hasFocus());
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(!turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+        QTRY_VERIFY2(!FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
+        QTRY_VERIFY2(FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
         QTRY_VERIFY2_WITH_TIMEOUT(!core->IsDirty(),
                                   qPrintable(QStringLiteral("Ctrl+S did nothing; ") + FocusName()), 10000);
@@ -178,9 +173,8 @@ private slots:
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
         // A page number typed into the page box and sent with Return: Ctrl+Z is the document's.
-        QVERIFY(core->GetPageManageModule()->RotatePages(
-            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, true));
-        QTRY_VERIFY(!turned() && core->IsDirty());
+        QVERIFY(TurnFirstPage(true));
+        QTRY_VERIFY(!FirstPageTurned() && core->IsDirty());
         auto* box = m_box->UiForTest().pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
         QVERIFY(box && box->isVisible());
         Activate();
@@ -195,7 +189,7 @@ private slots:
         // keeps the activation.
         Activate();
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+        QTRY_VERIFY2(FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
     }
 
     // A user's find, a page number typed into the page box and Go to Page, all from the X keyboard
@@ -206,14 +200,9 @@ private slots:
         m_box->UiForTest().searchPanel->hide();
         Activate();
         CPdfCore* core = m_view->GetPdfCore();
-        const auto turned = [core] {
-            const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
-            return size.width > size.height;
-        };
-        const bool before = turned();
-        QVERIFY(core->GetPageManageModule()->RotatePages(
-            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, false));
-        QTRY_VERIFY(turned() != before);
+        const bool before = FirstPageTurned();
+        QVERIFY(TurnFirstPage(false));
+        QTRY_VERIFY(FirstPageTurned() != before);
         QString why;
 
         // Find: Ctrl+F, the word, Return to search, Return to step to the next page, Escape.
@@ -239,7 +228,7 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
         QTRY_VERIFY2(ViewHasTheKeys(), qPrintable(FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned() == before,
+        QTRY_VERIFY2(FirstPageTurned() == before,
                      qPrintable(QStringLiteral("Ctrl+Z after a find did nothing; ") + FocusName()));
         QVERIFY2(m_box->window()->isActiveWindow(),
                  qPrintable(QStringLiteral("after a find: ") + FocusName()));
@@ -255,7 +244,7 @@ private slots:
         QTRY_VERIFY2(ViewHasTheKeys(), qPrintable(FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
         QTRY_VERIFY2(
-            turned() != before,
+            FirstPageTurned() != before,
             qPrintable(QStringLiteral("Ctrl+Y after a typed page number did nothing; ") + FocusName()));
         QVERIFY2(m_box->window()->isActiveWindow(),
                  qPrintable(QStringLiteral("after a typed page number: ") + FocusName()));
@@ -306,11 +295,11 @@ private slots:
         QVERIFY2(boxWhy.isEmpty(), qPrintable(boxWhy));
         QTRY_COMPARE(m_view->GetCurrentPage(), 2);
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned() == before,
+        QTRY_VERIFY2(FirstPageTurned() == before,
                      qPrintable(QStringLiteral("Ctrl+Z after Go to Page did nothing; ") + FocusName()));
         // A window that loses the activation a moment after the jump loses the next command.
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned() != before,
+        QTRY_VERIFY2(FirstPageTurned() != before,
                      qPrintable(QStringLiteral("Ctrl+Y after Go to Page did nothing; ") + FocusName()));
         QVERIFY2(m_box->window()->isActiveWindow(),
                  qPrintable(QStringLiteral("after Go to Page: ") + FocusName()));
@@ -335,6 +324,19 @@ private:
         if (!m_box->window()->isActiveWindow())
             Activate();
         QTest::keyClick(m_box->window()->windowHandle(), key, modifiers);
+    }
+
+    // The document's commands are seen on its first page: whether it lies on its side, and a turn of it.
+    bool FirstPageTurned() const
+    {
+        const PDFCORE_PAGE_SIZE size = m_view->GetPdfCore()->GetDocument()->GetPageSize(0);
+        return size.width > size.height;
+    }
+
+    bool TurnFirstPage(bool back)
+    {
+        return m_view->GetPdfCore()->GetPageManageModule()->RotatePages(
+            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, back);
     }
 
     bool ViewHasTheKeys() const
