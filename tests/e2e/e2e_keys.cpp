@@ -1,7 +1,8 @@
 // The keyboard in the built program on a real X server (see tests/e2e/plugin/case_keys.cpp): the
 // view has the keys as soon as the document shows and again after a message box, End and Home reach
 // the ends of the document, and the find bar's keys step through hits that stay clear of the
-// floating page bar.
+// floating page bar; after a find and a page jump the window keeps the activation, so its shortcuts
+// work at once.
 
 #include "e2erunner.h"
 

@@ -1,6 +1,7 @@
 #include "kvtest.h"
 #include "settingstestutil.h"
 
+#include <cfileutils.h>
 #include <csettingfile.h>
 #include <csettingmanager.h>
 #include <oxapplication.h>
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSize>
+
+#include <unistd.h>
 
 using namespace SettingsTest;
 
@@ -260,6 +263,46 @@ private slots:
         RestartSettingStore();
         QVERIFY(QFileInfo::exists(open));
         QVERIFY(QFileInfo::exists(second));
+    }
+
+    // A program started while another one runs leaves the blank documents alone: they may be that
+    // program's open windows. Once it has ended, its documents and its lock go at the next start.
+    void blankFolderKeepsARunningProgramsDocuments_data()
+    {
+        QTest::addColumn<bool>("othersRunning");
+        QTest::newRow("another program runs") << true;
+        QTest::newRow("its program ended") << false;
+    }
+
+    void blankFolderKeepsARunningProgramsDocuments()
+    {
+        QFETCH(bool, othersRunning);
+        const QString dir = CSettingManager::BlankDirPath();
+        // The other program's lock, held through a descriptor of its own as another process holds it.
+        const QString lock = dir + ".running-other.lock";
+        const int fd = OxBase::CFileUtils::TakeRunningLock(lock);
+        QVERIFY(fd >= 0);
+        const QString document = Store()->GetBlankFilePath();
+        QVERIFY(WriteBytes(document, "%PDF"));
+        if (!othersRunning)
+            ::close(fd);
+
+        RestartSettingStore();
+        CSettingManager::CleanBlankFolder();
+        QCOMPARE(QFileInfo::exists(document), othersRunning);
+        QCOMPARE(QFileInfo::exists(lock), othersRunning);
+        // This program's own lock stays while it runs, and nothing else of it is in the folder.
+        const QStringList locks = QDir(dir).entryList({".running-*.lock"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(locks.size(), othersRunning ? 2 : 1);
+        for (const QString& name : locks)
+            QVERIFY2(OxBase::CFileUtils::IsRunningLockHeld(dir + name), qPrintable(name));
+        if (othersRunning) {
+            ::close(fd);
+            CSettingManager::CleanBlankFolder();
+            QVERIFY(!QFileInfo::exists(document));
+            QVERIFY(!QFileInfo::exists(lock));
+        }
+        QVERIFY(QDir(dir).isEmpty());
     }
 
     void blankStemNeverLeavesTheFolder_data()

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSize>
 #include <QStandardPaths>
+#include <QUuid>
 
 #include <cmath>
 
@@ -107,13 +108,53 @@ CSettingManager::CSettingManager(QObject* parent) : QObject(parent)
     OxBase::CFileUtils::MakeDirPath(BlankDirPath());
 }
 
+namespace {
+
+// Each running program holds a lock on a hidden file of its own in the blank-document folder, so
+// that a program started meanwhile leaves the documents of its windows alone.
+const QString kRunningPrefix = QStringLiteral(".running-");
+const QString kRunningSuffix = QStringLiteral(".lock");
+
+struct BlankFolderLock
+{
+    QString name;
+    int fd = -1;
+};
+
+BlankFolderLock& OwnBlankFolderLock()
+{
+    static BlankFolderLock lock;
+    return lock;
+}
+
+} // namespace
+
 void CSettingManager::CleanBlankFolder()
 {
-    QDir folder(BlankDirPath());
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        QFile::remove(folder.filePath(name));
     OxBase::CFileUtils::MakeDirPath(BlankDirPath());
+    QDir folder(BlankDirPath());
+    BlankFolderLock& own = OwnBlankFolderLock();
+    if (own.fd < 0) {
+        own.name = kRunningPrefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + kRunningSuffix;
+        own.fd = OxBase::CFileUtils::TakeRunningLock(folder.filePath(own.name));
+    }
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    bool othersRunning = false;
+    QStringList endedLocks;
+    for (const QString& name : names) {
+        if (name == own.name || !name.startsWith(kRunningPrefix) || !name.endsWith(kRunningSuffix))
+            continue;
+        if (OxBase::CFileUtils::IsRunningLockHeld(folder.filePath(name)))
+            othersRunning = true;
+        else
+            endedLocks << name;
+    }
+    // While another program runs, any document here may be one of its windows': only the locks of
+    // programs that ended go.
+    for (const QString& name : othersRunning ? endedLocks : names) {
+        if (name != own.name)
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 QString CSettingManager::SettingDirPath()

@@ -50,8 +50,10 @@ public:
     int GetBlankPageCount() const;
     // A path in the blank-document folder under which no file exists yet.
     QString GetBlankFilePath() const;
-    // Removes what earlier runs left in the blank-document folder. Only the program's start-up
-    // calls it, before any window exists: later, the files there are open windows' documents.
+    // Removes what earlier runs left in the blank-document folder, unless another program still
+    // runs, whose windows may show them. Only the program's start-up calls it, before any window
+    // exists: later, the files there are open windows' documents. The first call marks the folder
+    // as used by this program for as long as it runs.
     static void CleanBlankFolder();
 
     // Folders and files the store uses, for the callers that show or test them.

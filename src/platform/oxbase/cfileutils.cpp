@@ -16,7 +16,11 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace OxBase {
 
@@ -286,6 +290,32 @@ bool CFileUtils::CheckFileNameValid(const QString& name)
             return false;
     }
     return true;
+}
+
+int CFileUtils::TakeRunningLock(const QString& lockPath)
+{
+    QByteArray name = QFile::encodeName(lockPath + QStringLiteral(".tmp-XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::rename(name.constData(), QFile::encodeName(lockPath).constData()) != 0) {
+        ::unlink(name.constData());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool CFileUtils::IsRunningLockHeld(const QString& lockPath)
+{
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A lock of another open file, this program's own as well, refuses a shared one.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 } // namespace OxBase

@@ -63,6 +63,15 @@ public:
     static QString getUniqueFileName(const QString& path, const QString& extra);
     // True when name (without folder) can be used as a file name on this and common file systems.
     static bool CheckFileNameValid(const QString& name);
+
+    // The lock a running program holds on a file of a shared folder, so that other programs using
+    // the folder can tell that it still runs: the file is made and locked under a temporary name,
+    // then given its own, so that nobody finds it unlocked. Answers the open descriptor (the lock
+    // lasts while it stays open, and ends with the program), -1 when it cannot be made.
+    static int TakeRunningLock(const QString& lockPath);
+    // Whether a program holds the lock on that file now (its own descriptor from TakeRunningLock
+    // included); false when the file does not exist.
+    static bool IsRunningLockHeld(const QString& lockPath);
 };
 
 } // namespace OxBase

@@ -4,14 +4,19 @@
 // with Ctrl+F, searches from the page in view, steps with Return, Shift+Return, F3 and Shift+F3, and
 // closes with Escape; every current hit is on screen and clear of the floating page bar. The
 // document's commands (undo, redo, save, print) reach it from the X keyboard wherever the keys are in
-// the window: in a side page and after a page number typed into the page box.
+// the window: in a side page and after a page number typed into the page box. After a find, a page
+// number typed into the page box and Go to Page the window is still the active one, so the next
+// command works without the case asking for the activation again.
 
 #include "e2ecase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -133,13 +138,8 @@ private slots:
         m_box->UiForTest().searchPanel->hide();
         Activate();
         CPdfCore* core = m_view->GetPdfCore();
-        const auto turned = [core] {
-            const PDFCORE_PAGE_SIZE size = core->GetDocument()->GetPageSize(0);
-            return size.width > size.height;
-        };
-        QVERIFY(core->GetPageManageModule()->RotatePages(
-            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, false));
-        QTRY_VERIFY(turned() && m_box->UiForTest().buttonSave->isEnabled());
+        QVERIFY(TurnFirstPage(false));
+        QTRY_VERIFY(FirstPageTurned() && m_box->UiForTest().buttonSave->isEnabled());
         QString why;
 
         // The Attachments page, the keys on its tool row.
@@ -151,9 +151,9 @@ private slots:
         add->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(add->hasFocus());
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(!turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+        QTRY_VERIFY2(!FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
+        QTRY_VERIFY2(FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Y did nothing; ") + FocusName()));
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+s")}, &why), qPrintable(why));
         QTRY_VERIFY2_WITH_TIMEOUT(!core->IsDirty(),
                                   qPrintable(QStringLiteral("Ctrl+S did nothing; ") + FocusName()), 10000);
@@ -173,9 +173,8 @@ private slots:
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
         // A page number typed into the page box and sent with Return: Ctrl+Z is the document's.
-        QVERIFY(core->GetPageManageModule()->RotatePages(
-            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, true));
-        QTRY_VERIFY(!turned() && core->IsDirty());
+        QVERIFY(TurnFirstPage(true));
+        QTRY_VERIFY(!FirstPageTurned() && core->IsDirty());
         auto* box = m_box->UiForTest().pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
         QVERIFY(box && box->isVisible());
         Activate();
@@ -190,7 +189,120 @@ private slots:
         // keeps the activation.
         Activate();
         QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
-        QTRY_VERIFY2(turned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+        QTRY_VERIFY2(FirstPageTurned(), qPrintable(QStringLiteral("Ctrl+Z did nothing; ") + FocusName()));
+    }
+
+    // A user's find, a page number typed into the page box and Go to Page, all from the X keyboard
+    // and pointer, then a document command at once: the window stays active through each, so its
+    // shortcuts work without a click into the window. Nothing here asks for the activation again.
+    void documentKeysAfterFindAndJumps()
+    {
+        m_box->UiForTest().searchPanel->hide();
+        Activate();
+        CPdfCore* core = m_view->GetPdfCore();
+        const bool before = FirstPageTurned();
+        QVERIFY(TurnFirstPage(false));
+        QTRY_VERIFY(FirstPageTurned() != before);
+        QString why;
+
+        // Find: Ctrl+F, the word, Return to search, Return to step to the next page, Escape.
+        auto* panel = m_box->findChild<SearchPanel*>();
+        QVERIFY(panel);
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+f")}, &why), qPrintable(why));
+        QTRY_VERIFY2(panel->isVisible(), qPrintable(QStringLiteral("Ctrl+F did nothing; ") + FocusName()));
+        auto* field = panel->findChild<QLineEdit*>();
+        QVERIFY(field);
+        QTRY_COMPARE(m_box->window()->focusWidget(), static_cast<QWidget*>(field));
+        QStringList typed{QStringLiteral("ctrl+a")};
+        for (const QChar c : QStringLiteral("needle"))
+            typed << QString(c);
+        QVERIFY2(E2E::XKeys(typed << QStringLiteral("Return"), &why), qPrintable(why));
+        SearchModule* search = core->GetSearchModule();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !search->IsRunning() && search->GetResultCount() == 6 && search->GetCurrentIndex() >= 0, 30000);
+        const int hit = search->GetCurrentIndex();
+        QVERIFY2(E2E::XKeys({QStringLiteral("Return")}, &why), qPrintable(why));
+        QTRY_COMPARE(search->GetCurrentIndex(), (hit + 1) % 6);
+        QTRY_COMPARE(m_view->GetCurrentPage(), (hit + 1) % 6 + 1);
+        QVERIFY2(E2E::XKeys({QStringLiteral("Escape")}, &why), qPrintable(why));
+        QTRY_VERIFY(!panel->isVisible());
+        QTRY_VERIFY2(ViewHasTheKeys(), qPrintable(FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
+        QTRY_VERIFY2(FirstPageTurned() == before,
+                     qPrintable(QStringLiteral("Ctrl+Z after a find did nothing; ") + FocusName()));
+        QVERIFY2(m_box->window()->isActiveWindow(),
+                 qPrintable(QStringLiteral("after a find: ") + FocusName()));
+
+        // The page box: a click into it, a number and Return.
+        auto* box = m_box->UiForTest().pageEditor->findChild<QLineEdit*>(QStringLiteral("edit_page"));
+        QVERIFY(box && box->isVisible());
+        QVERIFY2(E2E::XClick(box->mapToGlobal(box->rect().center()), &why), qPrintable(why));
+        QTRY_VERIFY2(box->hasFocus(), qPrintable(FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("5"), QStringLiteral("Return")}, &why),
+                 qPrintable(why));
+        QTRY_COMPARE(m_view->GetCurrentPage(), 5);
+        QTRY_VERIFY2(ViewHasTheKeys(), qPrintable(FocusName()));
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
+        QTRY_VERIFY2(
+            FirstPageTurned() != before,
+            qPrintable(QStringLiteral("Ctrl+Y after a typed page number did nothing; ") + FocusName()));
+        QVERIFY2(m_box->window()->isActiveWindow(),
+                 qPrintable(QStringLiteral("after a typed page number: ") + FocusName()));
+
+        // Go to Page: once the box has the keys, its number field, the number and Return.
+        bool typedInBox = false;
+        QString boxWhy;
+        QElapsedTimer seen;
+        {
+            E2E::BoxAnswerer answerer([&](QWidget* w) {
+                if (!w->inherits("GotoBox"))
+                    return false;
+                if (typedInBox || !w->isVisible())
+                    return true;
+                if (!w->isActiveWindow()) {
+                    // A box that never gets the keys is closed, so the case ends and says why.
+                    if (!seen.isValid())
+                        seen.start();
+                    if (seen.elapsed() < 10000)
+                        return true;
+                    boxWhy = QStringLiteral("the Go to Page box never became active; ") + FocusName();
+                    typedInBox = true;
+                    qobject_cast<QDialog*>(w)->reject();
+                    return true;
+                }
+                typedInBox = true;
+                auto* number = w->findChild<QLineEdit*>(QStringLiteral("edit_page"));
+                QPointer<QWidget> shown(w);
+                // The number field takes the focus on a click; the box's place on screen is the window
+                // manager's, so the field gets the focus the click would give it.
+                if (number)
+                    number->setFocus(Qt::MouseFocusReason);
+                if (!number || !QTest::qWaitFor([number] { return number->hasFocus(); }, 5000) ||
+                    !E2E::XKeys({QStringLiteral("ctrl+a"), QStringLiteral("2"), QStringLiteral("Return")},
+                                &boxWhy)) {
+                    qobject_cast<QDialog*>(w)->reject();
+                } else if (!QTest::qWaitFor([shown] { return !shown || !shown->isVisible(); }, 10000)) {
+                    boxWhy =
+                        QStringLiteral("the Go to Page box did not take the typed number; ") + FocusName();
+                    qobject_cast<QDialog*>(w)->reject();
+                }
+                return true;
+            });
+            QTimer::singleShot(0, m_box, [this] { m_box->OnMainMenuTrigger(QStringLiteral("goto")); });
+            QTRY_VERIFY_WITH_TIMEOUT(typedInBox, 10000);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        QVERIFY2(boxWhy.isEmpty(), qPrintable(boxWhy));
+        QTRY_COMPARE(m_view->GetCurrentPage(), 2);
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+z")}, &why), qPrintable(why));
+        QTRY_VERIFY2(FirstPageTurned() == before,
+                     qPrintable(QStringLiteral("Ctrl+Z after Go to Page did nothing; ") + FocusName()));
+        // A window that loses the activation a moment after the jump loses the next command.
+        QVERIFY2(E2E::XKeys({QStringLiteral("ctrl+y")}, &why), qPrintable(why));
+        QTRY_VERIFY2(FirstPageTurned() != before,
+                     qPrintable(QStringLiteral("Ctrl+Y after Go to Page did nothing; ") + FocusName()));
+        QVERIFY2(m_box->window()->isActiveWindow(),
+                 qPrintable(QStringLiteral("after Go to Page: ") + FocusName()));
     }
 
 private:
@@ -214,6 +326,19 @@ private:
         QTest::keyClick(m_box->window()->windowHandle(), key, modifiers);
     }
 
+    // The document's commands are seen on its first page: whether it lies on its side, and a turn of it.
+    bool FirstPageTurned() const
+    {
+        const PDFCORE_PAGE_SIZE size = m_view->GetPdfCore()->GetDocument()->GetPageSize(0);
+        return size.width > size.height;
+    }
+
+    bool TurnFirstPage(bool back)
+    {
+        return m_view->GetPdfCore()->GetPageManageModule()->RotatePages(
+            {{QStringLiteral("all"), false}, {QStringLiteral("page_index_list"), QVariantList{0}}}, back);
+    }
+
     bool ViewHasTheKeys() const
     {
         QWidget* focus = m_box->window()->focusWidget();
@@ -223,9 +348,13 @@ private:
     QString FocusName() const
     {
         QWidget* focus = m_box->window()->focusWidget();
-        return focus ? QStringLiteral("the keys go to %1 \"%2\"")
-                           .arg(QLatin1String(focus->metaObject()->className()), focus->objectName())
-                     : QStringLiteral("nothing has the focus");
+        QWidget* active = QApplication::activeWindow();
+        return (focus ? QStringLiteral("the keys go to %1 \"%2\"")
+                            .arg(QLatin1String(focus->metaObject()->className()), focus->objectName())
+                      : QStringLiteral("nothing has the focus")) +
+               (active ? QStringLiteral(", the active window is %1 \"%2\"")
+                             .arg(QLatin1String(active->metaObject()->className()), active->objectName())
+                       : QStringLiteral(", no window of the program is active"));
     }
 
     // The current hit is the one on that page, its page is the current one, and the hit is on

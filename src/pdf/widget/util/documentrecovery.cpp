@@ -2,6 +2,8 @@
 
 #include "pdfdocument.h"
 
+#include <cfileutils.h>
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -12,10 +14,7 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <mutex>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -54,21 +53,10 @@ QString OwnerLockPath(const QString& folder, const QString& owner)
     return QDir(folder).filePath(owner + kLockSuffix);
 }
 
-// Takes the lock of a new owner name in folder: the lock file is made and locked under a
-// temporary name, then given its own, so that nobody finds it unlocked. -1 when it cannot be made.
+// Takes the lock of a new owner name in folder, -1 when it cannot be made.
 int TakeOwnerLock(const QString& folder, const QString& owner)
 {
-    QByteArray name = QFile::encodeName(QDir(folder).filePath(owner + QStringLiteral(".lock.tmp-XXXXXX")));
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-        ::rename(name.constData(), QFile::encodeName(OwnerLockPath(folder, owner)).constData()) != 0) {
-        ::unlink(name.constData());
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return OxBase::CFileUtils::TakeRunningLock(OwnerLockPath(folder, owner));
 }
 
 // Whether the program named owner still runs: it holds the lock of its file. The caller's own
@@ -82,12 +70,7 @@ bool OwnerRunning(const QString& folder, const QString& owner)
     }
     if (owner.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(OwnerLockPath(folder, owner)).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return held;
+    return OxBase::CFileUtils::IsRunningLockHeld(OwnerLockPath(folder, owner));
 }
 
 QString NewId()
