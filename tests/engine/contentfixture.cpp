@@ -2,7 +2,9 @@
 
 #include "pdffixtures.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace ContentFixture {
 
@@ -232,6 +234,26 @@ QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tole
                 .arg(q.top());
     }
     return {};
+}
+
+QString OfficePdf(const QString& dir, const QString& name, const QByteArray& flatDocument)
+{
+    const QDir folder(dir);
+    const QString source = folder.filePath(name + QStringLiteral(".fodt"));
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || file.write(flatDocument) <= 0)
+        return QString();
+    file.close();
+    // A profile of its own: a profile in use by another run makes the suite wait or fail.
+    QProcess office;
+    office.start(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=file://") +
+                                                 folder.filePath(QStringLiteral("profile")),
+                                             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                             QStringLiteral("pdf"), QStringLiteral("--outdir"), dir, source});
+    if (!office.waitForFinished(180000) || office.exitCode() != 0)
+        return QString();
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    return QFile::exists(pdf) ? pdf : QString();
 }
 
 } // namespace ContentFixture

@@ -76,4 +76,8 @@ QVector<QVector<Glyph>> GlyphLines(PdfDocument& doc, int page);
 QString DiffGlyphs(const QVector<Glyph>& a, const QVector<Glyph>& b, double tolerance,
                    const QVector<QRectF>& ignore = {});
 
+// The PDF the office suite makes of a flat text document (an .fodt), written as name.pdf into dir;
+// empty when the suite cannot run here.
+QString OfficePdf(const QString& dir, const QString& name, const QByteArray& flatDocument);
+
 } // namespace ContentFixture
