@@ -2,6 +2,7 @@
 
 #include "pdffixtures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -260,6 +261,26 @@ QString ToolOutput(const QString& tool, const QStringList& args)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString OfficePdf(const QString& dir, const QString& name, const QByteArray& flatDocument)
+{
+    const QDir folder(dir);
+    const QString source = folder.filePath(name + QStringLiteral(".fodt"));
+    QFile file(source);
+    if (!file.open(QIODevice::WriteOnly) || file.write(flatDocument) <= 0)
+        return QString();
+    file.close();
+    // A profile of its own: a profile in use by another run makes the suite wait or fail.
+    QProcess office;
+    office.start(QStringLiteral("soffice"), {QStringLiteral("-env:UserInstallation=file://") +
+                                                 folder.filePath(QStringLiteral("profile")),
+                                             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                             QStringLiteral("pdf"), QStringLiteral("--outdir"), dir, source});
+    if (!office.waitForFinished(180000) || office.exitCode() != 0)
+        return QString();
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    return QFile::exists(pdf) ? pdf : QString();
 }
 
 } // namespace ContentFixture

@@ -54,20 +54,7 @@ QByteArray FlatDocument(const QStringList& paras)
 // The PDF the office suite makes of the flat document (empty when it cannot run here).
 QString Convert(const QTemporaryDir& dir, const QString& name, const QStringList& paras)
 {
-    const QString source = dir.filePath(name + QStringLiteral(".fodt"));
-    QFile file(source);
-    if (!file.open(QIODevice::WriteOnly) || file.write(FlatDocument(paras)) <= 0)
-        return QString();
-    file.close();
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), dir.path(), source});
-    if (!office.waitForFinished(180000) || office.exitCode() != 0)
-        return QString();
-    const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-    return QFile::exists(pdf) ? pdf : QString();
+    return OfficePdf(dir.path(), name, FlatDocument(paras));
 }
 
 std::vector<int32_t> Codes(const QString& text)

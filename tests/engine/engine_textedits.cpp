@@ -222,6 +222,41 @@ bool WriteRightAlignedDocument(const QString& path, double gap)
     return write(150 + RightEnd(lines[0]) - RightEnd(lines[1]) - gap);
 }
 
+// Two justified paragraphs of the same words in Liberation Serif 12, as the office suite sets
+// them (each line a text object, the justification in the glyphs' offsets), the first with one
+// word in italic: the italic word's line is drawn as three text objects, and the page's text ends
+// its rows less evenly. Empty when the office suite cannot run here.
+QString WriteOfficeJustifiedDocument(const QString& dir)
+{
+    const QByteArray words =
+        "The quick brown fox jumps over the lazy dog while the patient farmer watches from the old "
+        "wooden fence, counting the sheep that wander across the green and %1 hills of the valley "
+        "below, where a small river runs quietly past the mill and the church before it reaches the "
+        "distant sea beyond the last of the low grey mountains, and the evening light falls softly "
+        "on the roofs of the sleeping village.";
+    const QByteArray italic =
+        QString::fromLatin1(words)
+            .arg(QStringLiteral("<text:span text:style-name=\"T1\">rolling</text:span>"))
+            .toUtf8();
+    const QByteArray plain = QString::fromLatin1(words).arg(QStringLiteral("rolling")).toUtf8();
+    const QByteArray document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+        "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" office:version=\"1.2\" "
+        "office:mimetype=\"application/vnd.oasis.opendocument.text\">\n<office:automatic-styles>\n"
+        "<style:style style:name=\"P1\" style:family=\"paragraph\"><style:paragraph-properties "
+        "fo:text-align=\"justify\" fo:margin-bottom=\"0.4cm\"/><style:text-properties "
+        "fo:font-family=\"Liberation Serif\" fo:font-size=\"12pt\"/></style:style>\n"
+        "<style:style style:name=\"T1\" style:family=\"text\"><style:text-properties "
+        "fo:font-style=\"italic\"/></style:style>\n</office:automatic-styles>\n"
+        "<office:body><office:text>\n<text:p text:style-name=\"P1\">" +
+        italic + "</text:p>\n<text:p text:style-name=\"P1\">" + plain +
+        "</text:p>\n</office:text></office:body></office:document>\n";
+    return OfficePdf(dir, QStringLiteral("office-justified"), document);
+}
+
 // A justified paragraph in Helvetica 10 whose first row the page's text reads as two pieces: the
 // row's spaces stretched, and wider still after the sentence that ends inside it. The rows end
 // together, measured on a first draft of the page.
@@ -1419,34 +1454,47 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere_data()
     QTest::addColumn<QString>("after"); // the word the typing follows
     QTest::addColumn<int>("skip");      // its appearances on the page before that one
     QTest::addColumn<QString>("typed");
+    // The edited line ends where it ended (it was justified, and its spaces narrow that far).
+    QTest::addColumn<bool>("justified");
     // Ligatures on every line of the block, the edited one among them.
     QTest::newRow("ligature paragraph")
-        << QStringLiteral("ligatures") << 0 << QStringLiteral("line") << 0 << QStringLiteral(" new");
+        << QStringLiteral("ligatures") << 0 << QStringLiteral("line") << 0 << QStringLiteral(" new") << false;
     // Justified paragraphs of a real book: the typed text fits the line once its spaces narrow.
-    QTest::newRow("book, justified line")
-        << QStringLiteral("book") << 35 << QStringLiteral("compiles") << 0 << QStringLiteral(" indeed");
+    QTest::newRow("book, justified line") << QStringLiteral("book") << 35 << QStringLiteral("compiles") << 0
+                                          << QStringLiteral(" indeed") << false;
     QTest::newRow("book, one letter")
-        << QStringLiteral("book") << 35 << QStringLiteral("albeit") << 0 << QStringLiteral("Z");
+        << QStringLiteral("book") << 35 << QStringLiteral("albeit") << 0 << QStringLiteral("Z") << true;
     // A word typed into a word of a tightly set line: every space of the line narrows, the typed
     // one too, but none so far that a reader no longer sees a space.
     QTest::newRow("book, tight line")
-        << QStringLiteral("book") << 30 << QStringLiteral("become t") << 0 << QStringLiteral(" word");
+        << QStringLiteral("book") << 30 << QStringLiteral("become t") << 0 << QStringLiteral(" word") << true;
     // A right-aligned label of two lines whose ends the page set 0.13 pt apart: the word grows the
     // edited line to the left, the other line stays where it stood.
     QTest::newRow("right-aligned label")
-        << QStringLiteral("aligned") << 0 << QStringLiteral("Right") << 0 << QStringLiteral(" word");
+        << QStringLiteral("aligned") << 0 << QStringLiteral("Right") << 0 << QStringLiteral(" word") << false;
     // A justified row the page's text reads as two pieces (split after a sentence): the typed word
     // fits the row once the first piece's spaces narrow, before the second piece.
     QTest::newRow("justified row read as two pieces")
-        << QStringLiteral("split") << 0 << QStringLiteral("set") << 0 << QStringLiteral(" word");
+        << QStringLiteral("split") << 0 << QStringLiteral("set") << 0 << QStringLiteral(" word") << true;
     QTest::newRow("notation manual, justified row read as two pieces")
-        << QStringLiteral("notation") << 298 << QStringLiteral("set") << 0 << QStringLiteral(" word");
+        << QStringLiteral("notation") << 298 << QStringLiteral("set") << 0 << QStringLiteral(" word") << true;
     QTest::newRow("notation manual, right-aligned label")
-        << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word");
+        << QStringLiteral("notation") << 303 << QStringLiteral("Right") << 1 << QStringLiteral(" word")
+        << false;
     // A listing whose comments stand beside the code, one of them higher than the code of its row
     // (the code's first glyph sits lower): the closing brace under that row keeps its place.
     QTest::newRow("book, listing under a row with a raised comment")
-        << QStringLiteral("book") << 48 << QStringLiteral("++buf;") << 0 << QStringLiteral(" word");
+        << QStringLiteral("book") << 48 << QStringLiteral("++buf;") << 0 << QStringLiteral(" word") << false;
+    // Justified paragraphs of the office suite, with and without an italic word: one letter typed
+    // into the italic word's line, into the italic word, and into a line after it.
+    QTest::newRow("office, justified with italic, its line")
+        << QStringLiteral("office") << 0 << QStringLiteral("counting") << 0 << QStringLiteral("Z") << true;
+    QTest::newRow("office, justified with italic, the italic word")
+        << QStringLiteral("office") << 0 << QStringLiteral("rolli") << 0 << QStringLiteral("Z") << true;
+    QTest::newRow("office, justified with italic, a line after")
+        << QStringLiteral("office") << 0 << QStringLiteral("quietly") << 0 << QStringLiteral("Z") << true;
+    QTest::newRow("office, justified without italic")
+        << QStringLiteral("office") << 0 << QStringLiteral("quietly") << 1 << QStringLiteral("Z") << true;
 }
 
 void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
@@ -1456,6 +1504,7 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
     QFETCH(QString, after);
     QFETCH(int, skip);
     QFETCH(QString, typed);
+    QFETCH(bool, justified);
     if (source == QLatin1String("book")) {
         source = QString::fromLatin1(kBook);
         if (!QFile::exists(source))
@@ -1470,6 +1519,10 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
     } else if (source == QLatin1String("aligned")) {
         source = m_dir.filePath(QStringLiteral("right-aligned.pdf"));
         QVERIFY(WriteRightAlignedDocument(source, 0.13));
+    } else if (source == QLatin1String("office")) {
+        source = m_dir.filePath(QStringLiteral("office-justified.pdf"));
+        if (!QFile::exists(source) && WriteOfficeJustifiedDocument(m_dir.path()).isEmpty())
+            QSKIP("the office suite is not installed");
     } else {
         source = m_ligatures;
     }
@@ -1509,6 +1562,21 @@ void EngineTextEditsTest::untouchedLinesStayAsTheyWere()
                                 .arg(g.x)
                                 .arg(g.y)
                                 .arg(added.first().y)));
+    // A justified line re-set ends where the page ended it (its last letter where it was).
+    auto lastLetter = [&](const QVector<TracedGlyph>& glyphs) {
+        TracedGlyph last;
+        last.x = -1;
+        for (const TracedGlyph& g : glyphs)
+            if (std::abs(g.y - added.first().y) <= 0.05 && g.glyph != QLatin1String("space") && g.x > last.x)
+                last = g;
+        return last;
+    };
+    if (justified) {
+        const TracedGlyph was = lastLetter(before), is = lastLetter(now);
+        QCOMPARE(is.glyph, was.glyph);
+        QVERIFY2(std::abs(is.x - was.x) <= 0.05,
+                 qPrintable(QStringLiteral("the line ends at %1, was %2").arg(is.x).arg(was.x)));
+    }
 
     // Read by another reader: every line as it was, the edited one with the typed text in it, and
     // no font that is not embedded beyond the page's own.

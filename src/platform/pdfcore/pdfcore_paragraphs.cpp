@@ -1206,17 +1206,26 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         block.pins.pitch = within[within.size() / 2];
     }
     // Justified: at least two lines that a paragraph goes on from, every one of them ending at the
-    // block's right edge. Its lines fill that width again after an edit.
+    // block's right edge. Its lines fill that width again after an edit. The edge is read from the
+    // fonts' advances, which a typesetter's own metrics miss by a little on every glyph: an office
+    // suite's justified lines end up to a tenth of an em apart, the more so on a line set in
+    // several runs (each run placed on its own), while a ragged paragraph's lines differ by words.
     float right = 0;
     for (float e : ends)
         right = std::max(right, e);
     int full = 0, ragged = 0;
     for (size_t i = 1; i < lines.size(); ++i)
-        if (soft[i])
-            ++(std::fabs(lines[i - 1].end - right) <= 0.5f ? full : ragged);
+        if (soft[i]) {
+            const float tolerance = std::max(0.5f, 0.1f * lines[i - 1].size);
+            ++(std::fabs(lines[i - 1].end - right) <= tolerance ? full : ragged);
+        }
     if (full >= 2 && ragged == 0) {
         alignment = 3;
         block.wrap = right;
+        block.pins.lineEnds.assign(lines.size(), NAN);
+        for (size_t i = 1; i < lines.size(); ++i)
+            if (soft[i])
+                block.pins.lineEnds[i - 1] = lines[i - 1].end;
     }
     if ((alignment == 1 || alignment == 2) && !kept)
         WidenAligned(alignment, page, &block, &lines);

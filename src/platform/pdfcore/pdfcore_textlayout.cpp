@@ -340,7 +340,7 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     for (size_t l = 0; l < out->lines.size(); ++l) {
         LaidLine& line = out->lines[l];
         const float box = std::isfinite(wrapOf[l]) ? wrapOf[l] : std::max(wrapWidth, out->width);
-        const float measure = std::isfinite(wrapOf[l]) ? wrapOf[l] : wrapWidth > 0 ? wrapWidth : out->width;
+        float measure = std::isfinite(wrapOf[l]) ? wrapOf[l] : wrapWidth > 0 ? wrapWidth : out->width;
         if (para.alignment == 1 || para.alignment == 2) {
             const float shift = (box - line.xs.back() - line.hyphen) * (para.alignment == 1 ? 0.5f : 1.f);
             for (float& x : line.xs)
@@ -356,6 +356,13 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
             for (int i = line.start; i < last; ++i)
                 spaces += text[size_t(i)] == U' ' ? 1 : 0;
             const float natural = line.xs[size_t(last - line.start)] + (last == line.end ? line.hyphen : 0);
+            // (a line that holds text of a page line ends where that line ended)
+            for (int i = line.start; pinned && i < line.end && !std::isfinite(wrapOf[l]); ++i)
+                if (pins->chars[size_t(i)].line >= 0) {
+                    const float end = pins->LineEnd(pins->chars[size_t(i)].line);
+                    measure = std::isfinite(end) && end <= measure ? end : measure;
+                    break;
+                }
             if (spaces == 0 || std::fabs(natural - measure) < 0.001f || PageLine(line, last))
                 continue;
             const float each = (measure - natural) / float(spaces);

@@ -113,6 +113,14 @@ struct TextPins
     float wrapIndent = NAN;            // indent of lines a paragraph wraps into (NaN: its first line's)
     float firstLimit = NAN;            // the first paragraph's wrap on its row (see CharPin::limit)
     float firstWrap = NAN;             // and of its lines after the first (see CharPin::wrap)
+    // Of a justified text, by page line (CharPin::line): where a line the paragraph went on from
+    // ended on the page (NaN or missing: at the wrap width). The page's justified lines end a
+    // little apart; a line re-set is justified to its own end again.
+    std::vector<float> lineEnds;
+    float LineEnd(int line) const
+    {
+        return line >= 0 && size_t(line) < lineEnds.size() ? lineEnds[size_t(line)] : NAN;
+    }
 };
 
 // Lays the text out with its fonts (wrap at wrapWidth; 0: no wrap), the alignment, indent and
