@@ -121,6 +121,7 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     documentOptions.remove(QStringLiteral("recoveryCopy"));
     documentOptions.remove(QStringLiteral("recoveryId"));
     documentOptions.remove(QStringLiteral("recoveryOrigin"));
+    documentOptions.remove(QStringLiteral("readInPlace"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);

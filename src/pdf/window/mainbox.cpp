@@ -202,7 +202,8 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     QVariantMap options = given;
     const QString known = options.take(QStringLiteral("password")).toString();
     auto core = std::make_unique<CPdfCore>();
-    core->SetStepRunner([host](const std::function<void()>& step) { RunAside(host, step); });
+    if (!options.take(QStringLiteral("readInPlace")).toBool())
+        core->SetStepRunner([host](const std::function<void()>& step) { RunAside(host, step); });
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
                             options.value(QStringLiteral("recoveryId")).toString(),
                             options.value(QStringLiteral("recoveryOrigin")).toByteArray());

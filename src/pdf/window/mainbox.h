@@ -47,7 +47,8 @@ public:
     // nothing opened (100, nothing to tell: the password prompt was cancelled, the file is being
     // opened already, or parent went meanwhile). The window is made a child of parent; the password
     // box goes over parent's top-level window. The file is read on another thread while this one
-    // handles its events (a spinner over parent when that takes long).
+    // handles its events (a spinner over parent when that takes long), unless options
+    // "readInPlace" is true.
     static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
                                  int& error);
     // Whether CreatePdfBox is reading the file at path.
