@@ -363,13 +363,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<bool>("contentMisplaced"); // the table places the page's content two bytes off
         // The number of the length's object opens a string that runs to the end of the file: the
         // table rebuilt from the file has neither page nor catalog.
         QTest::newRow("an object's number turned into a bracket")
-            << QByteArray("\n3 0 obj") << QByteArray("\n( 0 obj");
+            << QByteArray("\n3 0 obj") << QByteArray("\n( 0 obj") << false;
         // The information's number loses a digit and names the page: rebuilt, the page is gone.
         QTest::newRow("an object's number turned into another's")
-            << QByteArray("\n9 0 obj") << QByteArray("\n1 0 obj");
+            << QByteArray("\n9 0 obj") << QByteArray("\n1 0 obj") << false;
+        // The table kept would read the content as missing: it is read where the rebuild found it.
+        QTest::newRow("the kept table misplacing the page's content")
+            << QByteArray("\n9 0 obj") << QByteArray("\n1 0 obj") << true;
     }
 
     void tableRebuiltWithFewerPagesKeepsThePage()
@@ -378,9 +382,18 @@ private slots:
         // without the document counting as changed, and a save writes the page.
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
+        QFETCH(bool, contentMisplaced);
         QByteArray bytes = OfficeStyleDocument();
         QVERIFY(bytes.count(from) == 1);
         bytes.replace(from, to);
+        if (contentMisplaced) {
+            const int table = bytes.lastIndexOf("\nxref\n");
+            const QByteArray entry =
+                QByteArray::number(bytes.indexOf("\n2 0 obj") + 1).rightJustified(10, '0') + " 00000 n";
+            const int at = bytes.indexOf(entry, table);
+            QVERIFY(at > table);
+            bytes.replace(at, 10, QByteArray::number(bytes.indexOf("\n2 0 obj") + 3).rightJustified(10, '0'));
+        }
         const QString path = Path(QStringLiteral("office-damaged.pdf"));
         QVERIFY(WriteBytes(path, bytes));
         if (PopplerPageCount(path) >= 0)

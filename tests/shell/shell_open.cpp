@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmainviewmanager.h>
 #include <cpdfcore.h>
@@ -42,6 +44,12 @@ bool WritePicture(const QString& file, Qt::GlobalColor colour, int length)
     bytes.append(QByteArray(length - bytes.size(), '\0'));
     QFile out(file);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == length;
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 int Open(MainView& window, const QString& path, QVariantMap options = {})
@@ -178,6 +186,59 @@ private slots:
         QCOMPARE(window.TabBar()->GetCount(), 0);
         QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
         QCOMPARE(CRecentManager::getInstance()->GetCount(), before);
+    }
+
+    // A large damaged file is read while the window goes on answering: its timers fire, the same
+    // file asked for again meanwhile is not read a second time, and the user is told once, as
+    // before.
+    void slowDamagedFileIsToldOnce()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("slow-damaged.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(3 << 20, false)));
+        MainView window;
+        int ticks = 0;
+        int again = -7;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] {
+            ++ticks;
+            if (again == -7 && MainBox::IsBeingOpened(path))
+                again = Open(window, path);
+        });
+        ticker.start(10);
+        const int error = Open(window, path);
+        QVERIFY(ticks >= 2);
+        QCOMPARE(again, 100);
+        QVERIFY(error != 0 && error != 100);
+        QCOMPARE(window.TabBar()->GetCount(), 0);
+        QCOMPARE(ShellFixture::TakeMessageTips(),
+                 QStringList{QStringLiteral("The file is damaged and could not be repaired.")});
+    }
+
+    // The window closed while a file is read into it stays until the read is over, then closes
+    // without the document.
+    void windowClosedWhileAFileIsRead()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("slow-salvaged.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(3 << 20, true)));
+        auto* made = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+        QPointer<MainView> window(made);
+        window->show();
+        bool closed = false;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] {
+            if (closed || !MainBox::IsBeingOpened(path))
+                return;
+            closed = true;
+            window->close();
+        });
+        ticker.start(10);
+        const int error = Open(*made, path);
+        QVERIFY(closed);
+        QVERIFY(window);
+        QCOMPARE(error, 100);
+        QCOMPARE(window->TabBar()->GetCount(), 0);
+        QCOMPARE(ShellFixture::TakeMessageTips(), QStringList());
+        QTRY_VERIFY(!window);
     }
 
     void alreadyOpenFileIsShownNotOpenedAgain()

@@ -206,6 +206,29 @@ bool HasTempFileBeside(const QString& path)
     return !info.dir().entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System).isEmpty();
 }
 
+QByteArray SlowSalvageBytes(int size, bool withPage)
+{
+    QByteArray bytes = "%PDF-1.7\n";
+    int next = 2;
+    if (withPage) {
+        const QByteArray text = "BT /F1 20 Tf 30 100 Td (" + PageText(0).toLatin1() + ") Tj ET";
+        const QList<QByteArray> objects{
+            "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R "
+            "/Resources << /Font << /F1 3 0 R >> >> >>",
+            "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream"};
+        for (int i = 0; i < objects.size(); ++i)
+            bytes += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+        next = int(objects.size()) + 1;
+    } else {
+        bytes += "1 0 obj\n<< /Type /Catalog /Pages ] >>\nendobj\n";
+    }
+    for (int n = next; bytes.size() < size; ++n)
+        bytes += QByteArray::number(n) + " 0 obj << /A (\n";
+    return bytes;
+}
+
 QString PageText(int index)
 {
     return QStringLiteral("Korvan page %1").arg(index + 1);

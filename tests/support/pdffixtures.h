@@ -65,6 +65,12 @@ QByteArray DocumentBytes(const Spec& spec);
 // it finds then states a wrong count, so it is rebuilt too (a change a save must write).
 QByteArray StaleTreeBytes(int pages);
 
+// A damaged file of at least size bytes that is slow to read: objects whose strings never end
+// ("N 0 obj << /A (" one after the other) and no cross-reference table, so the reader salvages what
+// it can. Without a page, they follow one object that does not parse and nothing of the file is
+// a document; with a page, they follow a one-page document (300 x 200 points, PageText(0)).
+QByteArray SlowSalvageBytes(int size, bool withPage);
+
 // A file (612 x 792 points) whose first page is shapes small filled triangles scattered over it,
 // each of its own colour: drawing it takes seconds, for renders stopped while they draw. The
 // plainPages pages after it are blank and drawn at once; with slowPageLast the blank pages come

@@ -1,5 +1,6 @@
-// Opening a document window: plain files, the password loop, damaged files, blank documents, the
-// log lines of the open path, and pages that the checks after the first page find.
+// Opening a document window: plain files, the password loop, damaged files (read while the window
+// goes on answering), blank documents, the log lines of the open path, and pages that the checks
+// after the first page find.
 #include "kvtest.h"
 #include "pdffixtures.h"
 #include "sidebar/cthumblistmodel.h"
@@ -9,16 +10,19 @@
 
 #include <cpagerender.h>
 #include <cpdfcore.h>
+#include <cshadowbutton.h>
 #include <cthumbrender.h>
 #include <displaymodule.h>
-#include <cshadowbutton.h>
 #include <loggerobject.h>
 #include <oxapplication.h>
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace WindowFixture;
 
@@ -28,6 +32,34 @@ CPdfCore* CoreOf(MainBox* window)
 {
     return window->UiForTest().pdfWidget->GetPdfCore();
 }
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Calls tick every 10 ms on this thread until it goes.
+class Ticker
+{
+public:
+    explicit Ticker(std::function<void()> tick)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, tick] {
+            ++m_ticks;
+            tick();
+        });
+        m_timer.start(10);
+    }
+    int Ticks() const { return m_ticks; }
+
+private:
+    QTimer m_timer;
+    int m_ticks = 0;
+};
+
+// A damaged file that takes a few tenths of a second to read.
+constexpr int kSlowSalvageSize = 3 << 20;
 
 QString ReadLog()
 {
@@ -51,6 +83,10 @@ private slots:
     void knownPasswordOpensWithoutAsking();
     void damagedFileGivesEngineCode_data();
     void damagedFileGivesEngineCode();
+    void slowDamagedFileIsReadWhileEventsGoOn_data();
+    void slowDamagedFileIsReadWhileEventsGoOn();
+    void fileBeingReadIsNotReadAgain();
+    void parentGoneWhileTheFileIsRead();
     void blankDocumentIsDirtyAndTemporary();
     void blankDocumentThatCannotBeCreated();
     void pagesFoundAfterTheFirstPageReachTheWindow_data();
@@ -206,6 +242,115 @@ void TestWindowOpen::damagedFileGivesEngineCode()
     QVERIFY(error != 100);
     QVERIFY(!guard.Shown());
     QVERIFY(parent->findChildren<MainBox*>().isEmpty());
+}
+
+void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn_data()
+{
+    QTest::addColumn<bool>("withPage");
+    QTest::addColumn<QString>("message"); // empty: the file opens
+    QTest::newRow("nothing to salvage")
+        << false << QStringLiteral("The file is damaged and could not be repaired.");
+    QTest::newRow("a page salvaged") << true << QString();
+}
+
+void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn()
+{
+    // The file is read on another thread: the window's timers keep firing and a spinner shows,
+    // and the open ends as a read on the window's own thread does.
+    QFETCH(bool, withPage);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(QStringLiteral("slow-salvage.pdf"));
+    // Large enough to be read for longer than the spinner waits.
+    QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(4 * kSlowSalvageSize, withPage)));
+    int direct = -7;
+    {
+        CPdfCore core;
+        direct = core.Open(path, QString());
+    }
+    QCOMPARE(direct == 0, message.isEmpty());
+
+    auto parent = MakeParent();
+    NoPasswordPrompt guard;
+    bool spinnerShown = false;
+    Ticker ticker([&] {
+        if (auto* spinner = parent->findChild<QWidget*>(QStringLiteral("openSpinner")))
+            spinnerShown = spinnerShown || spinner->isVisible();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    int error = -7;
+    QWidget* window = MainBox::CreatePdfBox(parent.get(), path, {}, error);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(ticker.Ticks() >= 2,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticker.Ticks()).arg(took)));
+    // The spinner waits a moment before it shows, for the files read at once.
+    if (took > 400)
+        QVERIFY(spinnerShown);
+    QVERIFY(!parent->findChild<QWidget*>(QStringLiteral("openSpinner")));
+    QVERIFY(!guard.Shown());
+    QCOMPARE(error, direct);
+    if (message.isEmpty()) {
+        QVERIFY(window);
+        QCOMPARE(qobject_cast<MainBox*>(window)->UiForTest().pdfWidget->GetPageCount(), 1);
+    } else {
+        QVERIFY(!window);
+        QCOMPARE(MainBox::OpenFailureText(error), message);
+        QVERIFY(parent->findChildren<MainBox*>().isEmpty());
+    }
+    QVERIFY(!MainBox::IsBeingOpened(path));
+}
+
+void TestWindowOpen::fileBeingReadIsNotReadAgain()
+{
+    // While a file is read, the same file asked for again is not read a second time (nothing to
+    // tell: the first open answers); another file opens meanwhile.
+    const QString path = m_dir.filePath(QStringLiteral("read-once.pdf"));
+    QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, false)));
+    auto parent = MakeParent();
+    NoPasswordPrompt guard;
+    int again = -7;
+    int other = -7;
+    bool asked = false;
+    Ticker ticker([&] {
+        if (asked || !MainBox::IsBeingOpened(path))
+            return;
+        asked = true;
+        QVERIFY(!MainBox::CreatePdfBox(parent.get(), path, {}, again));
+        QVERIFY(MainBox::IsBeingOpened(path));
+        QVERIFY(MainBox::CreatePdfBox(parent.get(), m_plain, {}, other));
+    });
+    int error = -7;
+    QVERIFY(!MainBox::CreatePdfBox(parent.get(), path, {}, error));
+    QVERIFY(asked);
+    QCOMPARE(again, 100);
+    QCOMPARE(other, 0);
+    QCOMPARE(MainBox::OpenFailureText(error),
+             QStringLiteral("The file is damaged and could not be repaired."));
+    QCOMPARE(parent->findChildren<MainBox*>().size(), 1);
+    QCOMPARE(parent->findChildren<MainBox*>().first()->GetDocumentFilePath(), m_plain);
+    QVERIFY(ReadLog().contains(QStringLiteral("file is being opened already.")));
+    // Once read, it may be asked for again.
+    QVERIFY(!MainBox::IsBeingOpened(path));
+    int later = -7;
+    QVERIFY(!MainBox::CreatePdfBox(parent.get(), path, {}, later));
+    QCOMPARE(later, error);
+}
+
+void TestWindowOpen::parentGoneWhileTheFileIsRead()
+{
+    // The window the document was to go into goes while the file is read: nothing is made and
+    // nothing to tell.
+    const QString path = m_dir.filePath(QStringLiteral("parent-gone.pdf"));
+    QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, true)));
+    QPointer<QWidget> parent = MakeParent().release();
+    NoPasswordPrompt guard;
+    Ticker ticker([&] { delete parent.data(); });
+    int error = -7;
+    QVERIFY(!MainBox::CreatePdfBox(parent.data(), path, {}, error));
+    QVERIFY(!parent);
+    QCOMPARE(error, 100);
+    QVERIFY(!guard.Shown());
+    QVERIFY(!MainBox::IsBeingOpened(path));
 }
 
 void TestWindowOpen::blankDocumentIsDirtyAndTemporary()

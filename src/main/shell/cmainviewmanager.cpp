@@ -175,7 +175,9 @@ void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
             CFirstPaintHold::Hold(view);
         }
     }
-    OpenFilesLater(files, 0);
+    // Read in place: nothing else of the program runs yet, and what starts next (a driver of the
+    // program) must find the documents open rather than run inside their read.
+    OpenFilesLater(files, 0, {{QStringLiteral("readInPlace"), true}});
 }
 
 void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)

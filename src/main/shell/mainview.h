@@ -160,6 +160,9 @@ private:
     bool m_closingWindow = false;
     bool m_closingAllTabs = false;
     bool m_closingOtherTabs = false;
+    // Documents being read into this window; a close asked for meanwhile waits for them.
+    int m_loadsRunning = 0;
+    bool m_closeAfterLoad = false;
     CTabBar* m_tabBar = nullptr;
     QPushButton* m_numButton = nullptr;
     QPushButton* m_addButton = nullptr;

@@ -286,6 +286,12 @@ void MainView::ReleaseDocuments()
 
 void MainView::closeEvent(QCloseEvent* event)
 {
+    if (m_loadsRunning > 0) {
+        // A document is being read into this window: the window closes once the read is over.
+        m_closeAfterLoad = true;
+        event->ignore();
+        return;
+    }
     BringToFront();
     const int tabs = m_tabBar->GetCount();
     if (tabs == 1) {

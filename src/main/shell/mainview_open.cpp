@@ -99,7 +99,20 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     QVariantMap openOptions = documentOptions;
     if (!password.isEmpty())
         openOptions.insert(QStringLiteral("password"), password);
+    // The file is read while the window goes on handling events (see CreatePdfBox): a close asked
+    // for meanwhile waits, so that this window outlives the read.
+    ++m_loadsRunning;
     QWidget* box = MainBox::CreatePdfBox(PageHost(), path, openOptions, error);
+    --m_loadsRunning;
+    if (m_closeAfterLoad && m_loadsRunning == 0) {
+        // The window was closed while the file was read: the document is not shown and the close
+        // goes on.
+        m_closeAfterLoad = false;
+        delete box;
+        error = 100;
+        QTimer::singleShot(0, this, &QWidget::close);
+        return QString();
+    }
     if (!box)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
@@ -110,6 +123,7 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     documentOptions.remove(QStringLiteral("recoveryCopy"));
     documentOptions.remove(QStringLiteral("recoveryId"));
     documentOptions.remove(QStringLiteral("recoveryOrigin"));
+    documentOptions.remove(QStringLiteral("readInPlace"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);

@@ -212,7 +212,8 @@ int CPdfCore::Open(const QString& path, const QString& password)
     const bool hasOrigin = m_recoveryOrigin.size() == int(sizeof origin);
     if (hasOrigin)
         std::memcpy(&origin, m_recoveryOrigin.constData(), sizeof origin);
-    const int pageCode = m_pageRender->Open(path, password, m_recoveryCopy, hasOrigin ? &origin : nullptr);
+    const int pageCode =
+        m_pageRender->Open(path, password, m_recoveryCopy, hasOrigin ? &origin : nullptr, m_stepRunner);
     if (pageCode != 0)
         return pageCode;
     if (!m_recoveryCopy.isEmpty()) {

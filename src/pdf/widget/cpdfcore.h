@@ -69,6 +69,13 @@ public:
     static void SetPrivateCopyFolder(const QString& folder);
 
     int Open(const QString& path, const QString& password);
+    // Open reads the file (and repairs a damaged one) through runner, which may do that on another
+    // thread and keep the caller's events going; it returns once the step is done. Unset, the
+    // step runs on the calling thread.
+    void SetStepRunner(std::function<void(const std::function<void()>&)> runner)
+    {
+        m_stepRunner = std::move(runner);
+    }
     // The next Open reads the document from a recovery copy (entry id of the recovery folder): it
     // stands for the file at its path, with the copy's edits as unsaved changes.
     // origin: what the original file was when the copy was written (see DocumentRecovery::Entry).
@@ -182,6 +189,7 @@ private:
     QString m_recoveryCopy;
     QString m_recoveryId;
     QByteArray m_recoveryOrigin;
+    std::function<void(const std::function<void()>&)> m_stepRunner;
     // The view's renderer has worked off a request; the first screen is drawn.
     bool m_viewPageRendered = false;
     bool m_firstScreenDrawn = false;

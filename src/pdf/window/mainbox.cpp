@@ -27,10 +27,12 @@
 #include <cwidgetutils.h>
 #include <loggerobject.h>
 #include <oxmessagebox.h>
+#include <waitingspinnerwidget.h>
 
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,12 +40,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 MainBox::MainBox(QWidget* parent) : QWidget(parent)
 {
@@ -106,9 +112,13 @@ static int AskPasswordAndOpen(QWidget* parent, const QString& name,
     PswBox box(top);
     box.SetBoxText(QStringLiteral("\"%1\"").arg(name));
     QObject::connect(&box, &PswBox::SignalCheckPsw, top ? static_cast<QObject*>(top) : &box, [&](bool& ok) {
+        // The box answers nothing while a password is tried: the try keeps events going, and a
+        // second OK would start a second open of the same document.
+        box.setEnabled(false);
         error = open(box.getPassword());
         if (error != 0 && box.getRawPassword() != box.getPassword())
             error = open(box.getRawPassword());
+        box.setEnabled(true);
         ok = error == 0;
     });
     if (top)
@@ -118,25 +128,101 @@ static int AskPasswordAndOpen(QWidget* parent, const QString& name,
     return error;
 }
 
+namespace {
+
+// How long a file is read before the busy spinner shows: most files are read sooner, and a spinner
+// that flashes for each of them would only distract.
+constexpr int kSpinnerDelayMs = 200;
+
+// The files being opened, by absolute path.
+QSet<QString>& FilesBeingOpened()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+// Runs step on a thread of its own while this thread goes on handling its events, and returns once
+// the step is done; a spinner turns over host while it takes long. When the event loops are told to
+// end (the program quits), the step is still waited for: it holds the document being read.
+void RunAside(const QPointer<QWidget>& host, const std::function<void()>& step)
+{
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    QTimer spin;
+    spin.setSingleShot(true);
+    QPointer<WaitingSpinnerWidget> spinner;
+    QObject::connect(&spin, &QTimer::timeout, &loop, [&] {
+        if (!host)
+            return;
+        spinner = new WaitingSpinnerWidget(host, true, false);
+        spinner->setObjectName(QStringLiteral("openSpinner"));
+        spinner->setColor(QColor(QStringLiteral("#999999")));
+        spinner->start();
+    });
+    spin.start(kSpinnerDelayMs);
+    std::thread worker([&] {
+        step();
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    // The loop ends early only when the program quits; the step is then waited for here.
+    if (!done)
+        loop.exec();
+    worker.join();
+    delete spinner.data();
+}
+
+} // namespace
+
+bool MainBox::IsBeingOpened(const QString& path)
+{
+    return FilesBeingOpened().contains(QFileInfo(path).absoluteFilePath());
+}
+
 QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& given, int& error)
 {
+    // The file is read on a thread of its own, so the window goes on answering while a large or
+    // damaged file is read; the same file asked for again meanwhile is not read twice.
+    const QString key = QFileInfo(path).absoluteFilePath();
+    if (FilesBeingOpened().contains(key)) {
+        OX_LOG_INFO(QStringLiteral("file is being opened already."));
+        error = 100;
+        return nullptr;
+    }
+    FilesBeingOpened().insert(key);
+    struct Opening
+    {
+        QString key;
+        ~Opening() { FilesBeingOpened().remove(key); }
+    } opening{key};
+    const QPointer<QWidget> host(parent);
+
     // A password known beforehand (the converter window's) opens the file without a question; it
     // is kept by the engine only and never goes on with the options (into the recent files).
     QVariantMap options = given;
     const QString known = options.take(QStringLiteral("password")).toString();
     auto core = std::make_unique<CPdfCore>();
+    if (!options.take(QStringLiteral("readInPlace")).toBool())
+        core->SetStepRunner([host](const std::function<void()>& step) { RunAside(host, step); });
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
                             options.value(QStringLiteral("recoveryId")).toString(),
                             options.value(QStringLiteral("recoveryOrigin")).toByteArray());
     error = core->Open(path, QString());
     if (error == 100 && !known.isEmpty())
         error = core->Open(path, known);
-    if (error == 100) {
+    if (error == 100 && host) {
         error = AskPasswordAndOpen(parent, QFileInfo(path).fileName(),
                                    [&](const QString& password) { return core->Open(path, password); });
     }
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("load file faild. error code:%1").arg(error));
+        return nullptr;
+    }
+    core->SetStepRunner({});
+    if (!host) {
+        // The window it was to go into went while the file was read.
+        OX_LOG_INFO(QStringLiteral("load file dropped: its window is gone."));
+        error = 100;
         return nullptr;
     }
     OX_LOG_INFO(QStringLiteral("load file success."));

@@ -44,10 +44,15 @@ public:
 
     // Opens the file, with options "password" when it is known; asks for a password while the file
     // needs one. The password is not kept in the window's options. Null with the code in error when
-    // nothing opened (100: the password prompt was cancelled). The window is made a child of parent;
-    // the password box goes over parent's top-level window.
+    // nothing opened (100, nothing to tell: the password prompt was cancelled, the file is being
+    // opened already, or parent went meanwhile). The window is made a child of parent; the password
+    // box goes over parent's top-level window. The file is read on another thread while this one
+    // handles its events (a spinner over parent when that takes long), unless options
+    // "readInPlace" is true.
     static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
                                  int& error);
+    // Whether CreatePdfBox is reading the file at path.
+    static bool IsBeingOpened(const QString& path);
     // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points).
     static QWidget* CreatePdfBox(QWidget* parent, const QVariantMap& options, int& error);
     // Shuts the engine down; once, at program exit, after every window is gone.

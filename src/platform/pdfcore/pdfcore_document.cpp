@@ -246,6 +246,8 @@ bool KeepThePagesTheTableShows(fz_context* ctx, Document* doc)
         pdf_drop_document(ctx, table);
         return false;
     }
+    // An object the table misplaces would read as missing: it is read where the rebuild found it.
+    const int taken = TakeRebuiltPlaces(ctx, table, doc->pdf);
     InvalidatePages(ctx, doc);
     ReleaseContentObjects(ctx, doc);
     doc->content.reset();
@@ -254,8 +256,10 @@ bool KeepThePagesTheTableShows(fz_context* ctx, Document* doc)
     doc->fzdoc = &table->super;
     doc->repaired = false;
     PreparePageTree(ctx, doc);
-    const std::string line = "the table rebuilt from the file reaches " + std::to_string(rebuilt) +
-                             " pages, the file's own " + std::to_string(shown) + ": the file's own is kept";
+    const std::string line =
+        "the table rebuilt from the file reaches " + std::to_string(rebuilt) + " pages, the file's own " +
+        std::to_string(shown) + ": the file's own is kept" +
+        (taken ? ", " + std::to_string(taken) + " objects read where the rebuild found them" : std::string());
     PDFCORE_LOG(line.c_str());
     return true;
 }

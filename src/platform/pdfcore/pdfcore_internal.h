@@ -376,6 +376,10 @@ void CutWidgetParentLoops(fz_context* ctx, Document* doc, pdf_obj* page);
 void RepairMisplacedObjects(fz_context* ctx, Document* doc);
 // Whether MuPDF has rebuilt the cross-reference table from the file. Never throws.
 bool WasRepaired(fz_context* ctx, pdf_document* pdf);
+// The objects the table of table (the file's own, never to be rebuilt) places where they are not
+// are taken from where rebuilt (the same file, its table rebuilt from the file) found them, when
+// their header is there. Answers how many. Never throws.
+int TakeRebuiltPlaces(fz_context* ctx, pdf_document* table, pdf_document* rebuilt);
 // What a lazy load left for later (the check above, the page preparation again when that rebuilt
 // the table, and the journal's start), when it has not run yet. Every edit, edit session and save
 // runs it first: nothing is edited or written before it. The caller holds DocLock. Never throws.

@@ -95,10 +95,23 @@ void ListObjects(fz_context* ctx, pdf_document* pdf, std::vector<PlacedObject>& 
     }
 }
 
+// The objects of placed (sorted by offset) whose header is not where the table says, the first
+// only unless all.
+std::vector<int> Misplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedObject>& placed,
+                           bool all);
+
 // The first object of placed (sorted by offset) whose header is not where the table says; 0
 // when every one is.
 int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedObject>& placed)
 {
+    const std::vector<int> found = Misplaced(ctx, pdf, placed, false);
+    return found.empty() ? 0 : found.front();
+}
+
+std::vector<int> Misplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedObject>& placed,
+                           bool all)
+{
+    std::vector<int> found;
     int64_t fileLength = 0;
     Mu(ctx, [&] {
         fz_seek(ctx, pdf->file, 0, SEEK_END);
@@ -111,8 +124,12 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
     size_t windowLength = 0;
     for (size_t i = 0; i < placed.size(); ++i) {
         const PlacedObject& object = placed[i];
-        if (object.offset <= 0 || object.offset >= fileLength)
-            return object.num;
+        if (object.offset <= 0 || object.offset >= fileLength) {
+            found.push_back(object.num);
+            if (!all)
+                return found;
+            continue;
+        }
         const size_t reach = size_t(std::min<int64_t>(int64_t(kHeaderReach), fileLength - object.offset));
         if (windowStart < 0 || object.offset < windowStart ||
             object.offset + int64_t(reach) > windowStart + int64_t(windowLength)) {
@@ -134,10 +151,13 @@ int FirstMisplaced(fz_context* ctx, pdf_document* pdf, const std::vector<PlacedO
             windowStart = object.offset;
         }
         const size_t at = size_t(object.offset - windowStart);
-        if (!StartsObject(ctx, window.get() + at, std::min(reach, windowLength - at), object.num))
-            return object.num;
+        if (!StartsObject(ctx, window.get() + at, std::min(reach, windowLength - at), object.num)) {
+            found.push_back(object.num);
+            if (!all)
+                return found;
+        }
     }
-    return 0;
+    return found;
 }
 
 // The first of nums that the object stream stm does not list; 0 when it lists them all, or when
@@ -242,6 +262,53 @@ void RepairMisplacedObjects(fz_context* ctx, Document* doc)
                              " is not where the cross-reference table says" +
                              (WasRepaired(ctx, pdf) ? ": the table was rebuilt from the file" : "");
     PDFCORE_LOG(line.c_str());
+}
+
+int TakeRebuiltPlaces(fz_context* ctx, pdf_document* table, pdf_document* rebuilt)
+{
+    int taken = 0;
+    try {
+        std::vector<PlacedObject> placed;
+        std::map<int, std::vector<int>> packed;
+        ListObjects(ctx, table, placed, packed);
+        std::sort(placed.begin(), placed.end(),
+                  [](const PlacedObject& a, const PlacedObject& b) { return a.offset < b.offset; });
+        for (int num : Misplaced(ctx, table, placed, true)) {
+            int64_t offset = 0;
+            int gen = 0;
+            Mu(ctx, [&] {
+                if (num >= pdf_xref_len(ctx, rebuilt))
+                    return;
+                pdf_xref_entry* entry = pdf_get_xref_entry(ctx, rebuilt, num);
+                if (entry && entry->type == 'n' && entry->ofs > 0) {
+                    offset = entry->ofs;
+                    gen = entry->gen;
+                }
+            });
+            if (offset <= 0)
+                continue;
+            // Both read the same bytes; the header is looked for in the table's own file.
+            unsigned char header[64];
+            size_t length = 0;
+            Mu(ctx, [&] {
+                fz_seek(ctx, table->file, offset, SEEK_SET);
+                length = fz_read(ctx, table->file, header, sizeof header);
+            });
+            if (!StartsObject(ctx, header, length, num))
+                continue;
+            Mu(ctx, [&] {
+                pdf_xref_entry* entry = pdf_get_xref_entry(ctx, table, num);
+                if (entry && entry->type == 'n' && !entry->obj) {
+                    entry->ofs = offset;
+                    entry->gen = gen;
+                    ++taken;
+                }
+            });
+        }
+    } catch (const std::exception& e) {
+        PDFCORE_LOG(e.what());
+    }
+    return taken;
 }
 
 void NoteEdit(fz_context* ctx, Document* doc)

@@ -96,31 +96,55 @@ DisplayModule* CPageRender::Display() const
 // Document
 
 int CPageRender::Open(const QString& path, const QString& password, const QString& recoveryCopy,
-                      const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin)
+                      const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin, const StepRunner& runner)
 {
+    {
+        std::lock_guard<std::mutex> lock(m_renderMutex);
+        if (m_document)
+            return 1;
+    }
+    // The file is read (and a damaged one repaired) without the lock: the runner may do it on
+    // another thread, and nothing renders before the document is adopted below.
+    std::unique_ptr<PdfDocument> parsed;
+    int result = 0;
+    const auto parse = [&] { result = ParseDocument(path, password, recoveryCopy, recoveryOrigin, parsed); };
+    if (runner)
+        runner(parse);
+    else
+        parse();
+    if (result != 0)
+        return result;
     std::lock_guard<std::mutex> lock(m_renderMutex);
     if (m_document)
         return 1;
+    m_document = std::move(parsed);
+    return 0;
+}
+
+int CPageRender::ParseDocument(const QString& path, const QString& password, const QString& recoveryCopy,
+                               const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin,
+                               std::unique_ptr<PdfDocument>& parsed)
+{
     if (!recoveryCopy.isEmpty()) {
         auto document = std::make_unique<PdfDocument>(true);
         const int result =
             document->LoadRecoveryCopy(QFile::encodeName(recoveryCopy).constData(), path.toUtf8().constData(),
                                        password.toUtf8().constData(), recoveryOrigin);
         if (result == 0)
-            m_document = std::move(document);
+            parsed = std::move(document);
         return result;
     }
     // The file named at start-up may have been parsed while the window was built.
     if (password.isEmpty()) {
-        if (std::unique_ptr<PdfDocument> parsed = DocumentPrefetch::Take(path)) {
-            m_document = std::move(parsed);
+        if (std::unique_ptr<PdfDocument> prefetched = DocumentPrefetch::Take(path)) {
+            parsed = std::move(prefetched);
             return 0;
         }
     }
     auto document = std::make_unique<PdfDocument>(true);
     const int result = document->LoadFileLazily(path.toUtf8().constData(), password.toUtf8().constData());
     if (result == 0)
-        m_document = std::move(document);
+        parsed = std::move(document);
     return result;
 }
 

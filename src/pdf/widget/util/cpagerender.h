@@ -85,9 +85,12 @@ public:
     // Replaces the engine render (set before the first request).
     void SetRenderFunction(RenderFunction render);
 
-    // With a recovery copy, the document is read from it and stands for the file at path.
+    // Runs a step that may take long and returns once it is done (see CPdfCore::SetStepRunner).
+    using StepRunner = std::function<void(const std::function<void()>&)>;
+    // With a recovery copy, the document is read from it and stands for the file at path. The file
+    // is read through runner when one is given.
     int Open(const QString& path, const QString& password, const QString& recoveryCopy = QString(),
-             const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin = nullptr);
+             const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin = nullptr, const StepRunner& runner = {});
     void CloseDocument();
     // Ends the worker once the render in progress is stored; later requests are dropped. The owner
     // calls it before anything the worker reads (the display module) goes away.
@@ -127,6 +130,10 @@ signals:
     void SignalPageRendered(int pageNo);
 
 private:
+    // Reads the document Open adopts; any thread.
+    static int ParseDocument(const QString& path, const QString& password, const QString& recoveryCopy,
+                             const PDFCORE_RECOVERY_ORIGIN* recoveryOrigin,
+                             std::unique_ptr<PdfDocument>& parsed);
     DisplayModule* Display() const;
     void Run();
     void PrepareMemory();
