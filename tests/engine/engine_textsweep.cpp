@@ -385,6 +385,9 @@ struct Edit
 const char* const kMissingGlyphs =
     "a rewritten line drops the /ActualText of placeholder glyphs: they read as one character";
 
+const char* const kCellGrowth =
+    "a table cell that gains a line grows over the rule under it; the row is not made taller";
+
 struct Expected
 {
     const char* row;
@@ -392,24 +395,23 @@ struct Expected
     const char* why;
 };
 const Expected kExpected[] = {
-    {"letter p0 replace grey", "ink", "a table row is read as one block across its cells"},
-    {"letter p0 replace grey", "overprint", "a table row is read as one block across its cells"},
-    {"letter p0 replace grey", "split", "a table row is read as one block across its cells"},
-    {"letter p0 after stones", "ink", "a table row is read as one block across its cells"},
-    {"letter p0 after stones", "lost", "a table row is read as one block across its cells"},
-    {"letter p0 after stones", "overprint", "a table row is read as one block across its cells"},
-    {"letter p0 after stones", "split", "a table row is read as one block across its cells"},
+    {"letter p0 replace grey", "ink", kCellGrowth},
+    {"letter p0 replace grey", "overprint", kCellGrowth},
+    {"letter p0 replace grey", "split", kCellGrowth},
+    {"letter p0 after stones", "ink", kCellGrowth},
+    {"letter p0 after stones", "lost", kCellGrowth},
+    {"letter p0 after stones", "overprint", kCellGrowth},
+    {"letter p0 after stones", "split", kCellGrowth},
     {"justified p0 after stream.", "overprint",
-     "an italic word in a justified paragraph makes the edit re-set it ragged, a line longer"},
+     "the paragraph needs another line and the next one stands right under it: the overflow is shown"},
     {"scripts p0 after them.", "lost", kMissingGlyphs},
     {"scripts p0 bold Latin", "lost", kMissingGlyphs},
     {"emoji p0 replace budget", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
     {"emoji p0 replace Anna", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
-    {"emoji p0 replace Anna", "split", "a table row is read as one block across its cells"},
-    {"emoji p0 italic plan", "split", "a table row is read as one block across its cells"},
-    {"notation p1 after together:", "split", "a bullet item and the listing under it are read as one block"},
+    {"notation p1 italic melisma", "split",
+     "a short line in the italic font takes the kind of the lines after it in that font and stands apart"},
     {"notation p0 replace molto#4", "lost",
      "symbols beside the edited label move by a few points, and their words read apart"},
 };
