@@ -84,6 +84,24 @@ QString LongName(int length, QChar fill)
     return QString(length, fill);
 }
 
+// Shows a test each event sent to an object before the object gets it.
+class EventHook : public QObject
+{
+public:
+    EventHook(QObject* watched, std::function<void(QEvent*)> hook) : m_hook(std::move(hook))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_hook(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent*)> m_hook;
+};
+
 // Notes what happens where, in order, from any thread; a waiter can wait for a note.
 class EventLog
 {
@@ -272,6 +290,7 @@ private slots:
     void firstPageThumbIsWrittenAfterTheThumbsAskedForMeanwhile();
     void idleWorkWaitsUntilTheThumbnailsDrawnAreShown();
     void idleWorkWaitsForTheWindowToComeOnScreen();
+    void anAskOutdatedBeforeTheWindowHearsOfItIsNotPutToIt();
     void closingWhileIdleWorkWaitsLosesNothing();
     void thumbFromTheViewsPictureLooksLikeTheEnginesRender_data();
     void thumbFromTheViewsPictureLooksLikeTheEnginesRender();
@@ -914,6 +933,51 @@ void RenderThumbTest::idleWorkWaitsForTheWindowToComeOnScreen()
     QTRY_COMPARE(checked.count(), 1);
     QCOMPARE(written.count(), 1);
     QCOMPARE(answers.size(), size_t(2));
+}
+
+void RenderThumbTest::anAskOutdatedBeforeTheWindowHearsOfItIsNotPutToIt()
+{
+    // The worker ran out of thumbnails and asked for the gate; a thumbnail is asked for before the
+    // GUI thread comes to that ask, and the worker is drawing it when the GUI thread does. The window
+    // is asked only about the ask made once that thumbnail is drawn, whose answer opens the gate: an
+    // answer to the outdated ask would open nothing, and the window would be asked twice.
+    PdfFixtures::Spec spec;
+    spec.pageCount = 2;
+    const QString path = WriteFixture(QStringLiteral("asked meanwhile.pdf"), spec);
+    QVERIFY(!path.isEmpty());
+    CThumbRender render;
+    QCOMPARE(render.Open(path, QString()), 0);
+    ThumbGate gate;
+    render.SetRenderFunction(gate.Function());
+    gate.Close();
+    std::vector<std::function<void()>> answers;
+    render.SetShowWait([&](std::function<void()> answer) {
+        answers.push_back(std::move(answer));
+        return true;
+    });
+    // The first event of the renderer's own type is the worker's ask coming to the GUI thread.
+    bool asked = false;
+    bool drawing = false;
+    EventHook hook(&render, [&](QEvent* event) {
+        if (asked || event->type() < QEvent::User || event->type() > QEvent::MaxUser)
+            return;
+        asked = true;
+        render.RequestThumb(PageId(render, 0));
+        drawing = gate.WaitForRenders(1);
+    });
+    ThreadSpy written(&render, &CThumbRender::SignalFirstThumbRendered);
+    ThreadSpy checked(&render, &CThumbRender::SignalLoadChecksFinished);
+    ThreadSpy drawn(&render, &CThumbRender::SignalPageRenderFinished);
+    render.FinishLoadChecksWhenIdle();
+    QTRY_VERIFY(asked);
+    QVERIFY(drawing);
+    gate.Open();
+    QTRY_COMPARE(drawn.count(), 1);
+    QTRY_COMPARE(answers.size(), size_t(1));
+    answers[0]();
+    QTRY_COMPARE(checked.count(), 1);
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(answers.size(), size_t(1));
 }
 
 void RenderThumbTest::closingWhileIdleWorkWaitsLosesNothing()

@@ -863,6 +863,9 @@ void CThumbRender::RequestThumb(const PDFCORE_OBJECT_ID& pageId, const QSize& bo
                 m_queue.erase(m_queue.begin());
             m_queue.push_back(request);
         }
+        // The worker is no longer out of thumbnails: an ask it made before is not put to the window
+        // (it asks again once done with this one), even while the GUI thread is still on its way to it.
+        m_idleGate = IdleGate::Closed;
     }
     m_queueCondition.notify_all();
 }

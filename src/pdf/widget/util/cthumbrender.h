@@ -208,8 +208,9 @@ private:
     // Idle work (the load checks, the recent list's picture) is what nobody sees while a window
     // settles: the worker does it once its queue is empty and the GUI thread has taken and painted
     // the thumbnails announced before (see RunIdleWork).
-    // A thumbnail announced after the gate was asked for closes it again: the window has that one to
-    // show first. Each ask has a number, so that the answer to an earlier one opens nothing.
+    // A thumbnail asked for or announced after the gate was asked for closes it again: the window has
+    // that one to show first. Each ask has a number, so that the answer to an earlier one opens
+    // nothing.
     enum class IdleGate
     {
         Closed,
