@@ -3127,6 +3127,12 @@ void EngineTextEditsTest::savedParagraphIsOneBlock_data()
                                     << QStringLiteral(" inner")
                                     << QStringList{QStringLiteral("Following"), QStringLiteral("inner"),
                                                    QStringLiteral("omitted")};
+    // The paragraph's second line is written anew: its first line stands alone before the hole,
+    // and the lines after it run on into the next paragraphs, which stand a little further apart.
+    QTest::newRow("notation paragraph")
+        << QString::fromLatin1(kNotation) << 340 << QStringLiteral("called") << QStringLiteral(" indeed")
+        << QStringList{QStringLiteral("Sometimes,"), QStringLiteral("indeed"),
+                       QStringLiteral("left-aligned")};
     // Two paragraphs and a rule after them: a line written anew is drawn after the second one.
     QTest::newRow("paragraph before another")
         << QString() << 0 << QStringLiteral("second") << QStringLiteral(" longer")
@@ -3154,7 +3160,7 @@ void EngineTextEditsTest::savedParagraphIsOneBlock()
                                                JustifiedParagraph(next, 72, 640, 220, 12) +
                                                "0 0 0 RG 72 600 m 300 600 l S\n"));
     } else if (!QFile::exists(source)) {
-        QSKIP("c++-annotations-pdf is not installed");
+        QSKIP(qPrintable(source + QStringLiteral(" is not installed")));
     }
     const QString saved = m_dir.filePath(
         QStringLiteral("one-block-%1.pdf")

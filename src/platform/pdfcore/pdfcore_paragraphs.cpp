@@ -1499,7 +1499,10 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
     for (const auto& group : groups)
         shapes.push_back(ShapeOf(ctx, group));
     // A paragraph whose middle line was drawn apart also comes as two groups, before and after
-    // the hole: once the line is in one of them, the other joins it too. Lines join a paragraph
+    // the hole: once the line is in one of them, the other joins it too. Where the line went into
+    // the part after the hole, the part before it (the paragraph's first line alone) fills that
+    // part's rows: the distance of its lines is the one to hold it to, as the part after the hole
+    // may run on into the paragraphs below it, a little further apart. Lines join a paragraph
     // whose line distance is known first; two single lines are put together only after that (a
     // line between a paragraph's first line and the rest belongs to the rest as much as to it).
     for (int stage = 0; stage < 2; ++stage)
@@ -1507,7 +1510,9 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
             again = false;
             for (size_t p = 1; p < groups.size(); ++p) {
                 for (size_t w = 0; w < p && !groups[p].empty(); ++w) {
-                    if (groups[w].empty() || !FillsParagraph(shapes[w], shapes[p], stage == 1) ||
+                    if (groups[w].empty() ||
+                        !(FillsParagraph(shapes[w], shapes[p], stage == 1) ||
+                          (shapes[p].joined && FillsParagraph(shapes[p], shapes[w], stage == 1))) ||
                         !(DrawnOutOfOrder(shapes, w, p) || DrawnApart(groups, w, p) || shapes[w].joined ||
                           shapes[p].joined))
                         continue;
