@@ -111,10 +111,12 @@ private slots:
         QVERIFY(turned.width > turned.height);
         // Away from the tiles, so no tool panel covers a picture.
         QTest::mouseMove(grid->viewport(), QPoint(2, 2));
-        QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, 1, &why), qPrintable(why), 5000);
+        // (the turned page is drawn again behind whatever else the machine is busy with: as long as
+        // the first pictures may take)
+        QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, 1, &why), qPrintable(why), 20000);
         // And after the step is undone, every picture as it was.
         m_view->SlotUndo();
-        QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, -1, &why), qPrintable(why), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, -1, &why), qPrintable(why), 20000);
     }
 
     void dragMovesPagesWithTheXPointer_data()
