@@ -263,12 +263,12 @@ QString ToolOutput(const QString& tool, const QStringList& args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QString OfficePdf(const QString& dir, const QString& name, const QByteArray& flatDocument)
+QString OfficePdf(const QString& dir, const QString& name, const QByteArray& document, const QString& suffix)
 {
     const QDir folder(dir);
-    const QString source = folder.filePath(name + QStringLiteral(".fodt"));
+    const QString source = folder.filePath(name + suffix);
     QFile file(source);
-    if (!file.open(QIODevice::WriteOnly) || file.write(flatDocument) <= 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(document) <= 0)
         return QString();
     file.close();
     // A profile of its own: a profile in use by another run makes the suite wait or fail.

@@ -84,8 +84,9 @@ bool FindWord(const QVector<QVector<Glyph>>& lines, const QString& word, int* li
 // What a reference tool (pdftotext, mutool, ...) prints, empty when it fails or is missing.
 QString ToolOutput(const QString& tool, const QStringList& args);
 
-// The PDF the office suite makes of a flat text document (an .fodt), written as name.pdf into dir;
-// empty when the suite cannot run here.
-QString OfficePdf(const QString& dir, const QString& name, const QByteArray& flatDocument);
+// The PDF the office suite makes of a document (a flat text document, .fodt, or a page of
+// .html), written as name.pdf into dir; empty when the suite cannot run here.
+QString OfficePdf(const QString& dir, const QString& name, const QByteArray& document,
+                  const QString& suffix = QStringLiteral(".fodt"));
 
 } // namespace ContentFixture

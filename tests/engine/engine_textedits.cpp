@@ -3318,26 +3318,14 @@ bool WriteTableDocument(const QString& path, bool flags)
 // here).
 QString OfficeTable(const QTemporaryDir& dir)
 {
-    const QString source = dir.filePath(QStringLiteral("officetable.html"));
-    QFile file(source);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write("<html><body>\n"
-                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"420\">\n"
-                   "<tr><td width=\"140\">Status</td><td width=\"140\">Owner of the task</td>"
-                   "<td width=\"140\">Notes</td></tr>\n"
-                   "<tr><td>Done</td><td>Anna Berg</td><td>Shipped early</td></tr>\n"
-                   "</table>\n<p>Text under the table.</p></body></html>\n") <= 0)
-        return QString();
-    file.close();
-    QProcess office;
-    office.start(QStringLiteral("soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                  QStringLiteral("pdf:writer_pdf_Export"), QStringLiteral("--outdir"), dir.path(), source});
-    if (!office.waitForFinished(180000) || office.exitCode() != 0)
-        return QString();
-    const QString pdf = dir.filePath(QStringLiteral("officetable.pdf"));
-    return QFile::exists(pdf) ? pdf : QString();
+    return OfficePdf(dir.path(), QStringLiteral("officetable"),
+                     "<html><body>\n"
+                     "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"420\">\n"
+                     "<tr><td width=\"140\">Status</td><td width=\"140\">Owner of the task</td>"
+                     "<td width=\"140\">Notes</td></tr>\n"
+                     "<tr><td>Done</td><td>Anna Berg</td><td>Shipped early</td></tr>\n"
+                     "</table>\n<p>Text under the table.</p></body></html>\n",
+                     QStringLiteral(".html"));
 }
 
 // The block a click on the word's middle enters (-1: none).
