@@ -10,11 +10,50 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace PrintFixtures;
+
+namespace {
+
+// The log lines the engine writes while a job runs on its worker thread, kept for the test to read.
+QMutex g_logMutex;
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+
+void KeepLogLine(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    {
+        QMutexLocker locker(&g_logMutex);
+        g_logLines << text;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+// Keeps every log line written while it lives.
+class LogLines
+{
+public:
+    LogLines()
+    {
+        QMutexLocker locker(&g_logMutex);
+        g_logLines.clear();
+        g_previousHandler = qInstallMessageHandler(KeepLogLine);
+    }
+    ~LogLines() { qInstallMessageHandler(g_previousHandler); }
+    QStringList Matching(const QString& pattern) const
+    {
+        QMutexLocker locker(&g_logMutex);
+        return g_logLines.filter(QRegularExpression(pattern));
+    }
+};
+
+} // namespace
 
 class PrintEngine : public QObject
 {
@@ -322,6 +361,75 @@ private slots:
         QVERIFY(!progress.isEmpty());
         for (const QVariantList& call : progress)
             QCOMPARE(call.at(0).toInt(), 1);
+    }
+
+    // A page that reads (its size is known, so its sheet is laid out) but fails when drawn: its
+    // picture has no width, and MuPDF gives up the page there. Its preview fails, and a job holding
+    // it fails and names the page, whether the job carries the pages over (a colour file) or draws
+    // them as pictures (a gray file); a sheet that may come out blank never counts as printed.
+    void pageThatFailsWhenDrawnFailsTheJob_data()
+    {
+        QTest::addColumn<bool>("grayscale");
+        QTest::newRow("vectors") << false;
+        QTest::newRow("pictures") << true;
+    }
+
+    void pageThatFailsWhenDrawnFailsTheJob()
+    {
+        QFETCH(bool, grayscale);
+        const QByteArray text = "BT /F1 20 Tf 30 150 Td (Korvan page) Tj ET";
+        const QByteArray picture = "q 100 0 0 50 30 40 cm /Im Do Q";
+        const QByteArray pdf = PdfFixtures::AssemblePdf(
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R /Resources << /Font << "
+             "/F1 6 0 R >> >> >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents [5 0 R 7 0 R] /Resources << "
+             "/Font << /F1 6 0 R >> /XObject << /Im 8 0 R >> >> >>",
+             "<< /Length " + QByteArray::number(text.size()) + " >>\nstream\n" + text + "\nendstream",
+             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+             "<< /Length " + QByteArray::number(picture.size()) + " >>\nstream\n" + picture + "\nendstream",
+             "<< /Type /XObject /Subtype /Image /Width 0 /Height 4 /BitsPerComponent 8 /ColorSpace "
+             "/DeviceGray /Length 4 >>\nstream\nabcd\nendstream"});
+        const QString path = m_dir.filePath(QStringLiteral("fails-when-drawn.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(pdf), qint64(pdf.size()));
+        file.close();
+        CPrintRender engine;
+        QVERIFY(engine.LoadDocument(path, QString()));
+        QCOMPARE(engine.GetPageCount(), 2);
+        QCOMPARE(engine.PageSize(1), QSizeF(300, 200));
+
+        PrintSettings settings = Settings(2, SheetChoice{});
+        settings.grayscale = grayscale;
+        ThreadSpy preview(&engine, &CPrintRender::SignalPageRenderToWidgetFinished);
+        engine.RenderPageToWidget(0, settings);
+        QVERIFY(preview.Wait(1));
+        QVERIFY(preview.first().first().toBool());
+        engine.RenderPageToWidget(1, settings);
+        QVERIFY(preview.Wait(2));
+        QVERIFY(!preview.at(1).first().toBool());
+
+        // The first page alone prints.
+        settings.sheets = {{0}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("fails-when-drawn-good.pdf"));
+        QVERIFY(RunJob(engine, settings));
+        QCOMPARE(PdfPageCount(settings.outputFile), 1);
+
+        // With the second page the job stops at its sheet and names the page.
+        settings.sheets = {{0}, {1}};
+        settings.outputFile = m_dir.filePath(QStringLiteral("fails-when-drawn-failed.pdf"));
+        QFile::remove(settings.outputFile);
+        const LogLines log;
+        ThreadSpy progress(&engine, &CPrintRender::SignalPageRenderToDeviceProgress);
+        QVERIFY(!RunJob(engine, settings));
+        QVERIFY(!engine.IsJobCancelled());
+        QVERIFY(!QFile::exists(settings.outputFile));
+        QVERIFY(SpoolLeftovers(m_dir.path()).isEmpty());
+        for (const QVariantList& call : progress)
+            QCOMPARE(call.at(0).toInt(), 1);
+        QVERIFY(!log.Matching(QStringLiteral("print: page 2 cannot be drawn")).isEmpty());
+        QVERIFY(log.Matching(QStringLiteral("print: page 1 cannot")).isEmpty());
     }
 
     void damagedDocumentsDoNotLoad()

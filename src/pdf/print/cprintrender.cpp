@@ -364,7 +364,10 @@ bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& sett
             const double y = margins.top() + cell.rect.y() / kUnits;
             const double width = cell.rect.width() / kUnits;
             const double height = cell.rect.height() / kUnits;
-            ok = ok && PDFPRINT_JobPlacePage(job, cell.page, x, y, width, height, cell.rotation, flags);
+            if (ok && !PDFPRINT_JobPlacePage(job, cell.page, x, y, width, height, cell.rotation, flags)) {
+                OX_LOG_ERROR(QStringLiteral("print: page %1 cannot be carried over").arg(cell.page + 1));
+                ok = false;
+            }
             if (ok && cell.frame)
                 ok = PDFPRINT_JobDrawFrame(job, x, y, width, height);
         }

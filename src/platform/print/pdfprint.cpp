@@ -168,8 +168,6 @@ PDFPRINT_DOCUMENT OpenDocument(fz_context* ctx, fz_stream* stream, bool keepStre
     return handle;
 }
 
-// Records what a print or preview shows of the page: its content, the form fields, and the
-// annotations when they are wanted (on paper only those flagged for print).
 // Cuts the chain of parents above each widget of the page where it comes back to a field already in
 // it. Throws.
 void CutWidgetParentLoops(fz_context* ctx, pdf_document* pdf, int index)
@@ -180,27 +178,16 @@ void CutWidgetParentLoops(fz_context* ctx, pdf_document* pdf, int index)
         pdfcore::CutParentLoop(ctx, pdf_array_get(ctx, annots, i));
 }
 
+// What the rasteriser draws of the page, recorded once; null when the page cannot be drawn.
 fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 {
-    const char* usage = (flags & PDFPRINT_PRINTING) ? "Print" : "View";
     fz_display_list* volatile list = nullptr;
     fz_device* volatile dev = nullptr;
     fz_try(ctx)
     {
         list = fz_new_display_list(ctx, page->bounds);
         dev = fz_new_list_device(ctx, list);
-        pdf_page* pdfPage = pdf_page_from_fz_page(ctx, page->page);
-        if (pdfPage) {
-            pdf_run_page_contents_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
-            if (flags & PDFPRINT_ANNOT)
-                pdf_run_page_annots_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
-            pdf_run_page_widgets_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
-        } else {
-            fz_run_page_contents(ctx, page->page, dev, fz_identity, nullptr);
-            if (flags & PDFPRINT_ANNOT)
-                fz_run_page_annots(ctx, page->page, dev, fz_identity, nullptr);
-            fz_run_page_widgets(ctx, page->page, dev, fz_identity, nullptr);
-        }
+        PdfPrintRunPage(ctx, page->page, dev, flags);
         fz_close_device(ctx, dev);
     }
     fz_always(ctx)
@@ -216,6 +203,23 @@ fz_display_list* RecordPage(fz_context* ctx, PDFPRINT_PAGE page, int flags)
 }
 
 } // namespace
+
+void PdfPrintRunPage(fz_context* ctx, fz_page* page, fz_device* dev, int flags)
+{
+    const char* usage = (flags & PDFPRINT_PRINTING) ? "Print" : "View";
+    pdf_page* pdfPage = pdf_page_from_fz_page(ctx, page);
+    if (pdfPage) {
+        pdf_run_page_contents_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
+        if (flags & PDFPRINT_ANNOT)
+            pdf_run_page_annots_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
+        pdf_run_page_widgets_with_usage(ctx, pdfPage, dev, fz_identity, usage, nullptr);
+    } else {
+        fz_run_page_contents(ctx, page, dev, fz_identity, nullptr);
+        if (flags & PDFPRINT_ANNOT)
+            fz_run_page_annots(ctx, page, dev, fz_identity, nullptr);
+        fz_run_page_widgets(ctx, page, dev, fz_identity, nullptr);
+    }
+}
 
 fz_page* PdfPrintLoadPage(fz_context* ctx, fz_document* doc, int index)
 {

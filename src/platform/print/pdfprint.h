@@ -93,7 +93,8 @@ void PDFPRINT_CloseJob(PDFPRINT_JOB job);
 int PDFPRINT_JobBeginSheet(PDFPRINT_JOB job, double width, double height);
 // Places page index on the current sheet in the rectangle (x, y, width, height), in points from
 // the sheet's top-left corner, turned clockwise by rotate quarter turns. With PDFPRINT_ANNOT the
-// comments flagged for print come along; form fields flagged for print always do. 1 on success.
+// comments flagged for print come along; form fields flagged for print always do. 1 on success;
+// 0 also when the page cannot be drawn (PDFPRINT_RenderPage would fail on it).
 int PDFPRINT_JobPlacePage(PDFPRINT_JOB job, int index, double x, double y, double width, double height,
                           int rotate, int flags);
 // A thin black frame just inside the rectangle (points from the sheet's top-left corner).

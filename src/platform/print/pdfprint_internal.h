@@ -36,3 +36,8 @@ fz_matrix PdfPrintPlaceMatrix(fz_rect bounds, int quarterTurns, float x, float y
 // itself does not load: the chain is cut where it loops (in the print library's own instance of
 // the document) and the page loaded again, drawn as other readers draw it. Throws a MuPDF error.
 fz_page* PdfPrintLoadPage(fz_context* ctx, fz_document* doc, int index);
+
+// Runs what a print or preview shows of the page into dev: its content, the form fields, and the
+// annotations when flags ask for them (on paper, PDFPRINT_PRINTING, only those flagged for print).
+// Throws a MuPDF error when the page cannot be drawn.
+void PdfPrintRunPage(fz_context* ctx, fz_page* page, fz_device* dev, int flags);

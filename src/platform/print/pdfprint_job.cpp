@@ -187,7 +187,29 @@ void CollectAppearances(fz_context* ctx, PDFPRINT_JOB job, pdf_page* page, std::
     CollectList(ctx, job, pdf_first_widget(ctx, page), pdf_next_widget, true, out);
 }
 
-// The job's form of page index, made on first use; null when the page cannot be read.
+// Throws when the page cannot be drawn. The job carries the page's content without reading it, and
+// a page the rasteriser fails on (the preview of its sheet, a job in pictures) must not reach the
+// printer as a sheet that may come out blank.
+void CheckPageDraws(fz_context* ctx, pdf_page* page)
+{
+    fz_rect marks = fz_empty_rect;
+    fz_device* dev = fz_new_bbox_device(ctx, &marks);
+    fz_try(ctx)
+    {
+        PdfPrintRunPage(ctx, &page->super, dev, PDFPRINT_PRINTING);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx)
+    {
+        fz_drop_device(ctx, dev);
+    }
+    fz_catch(ctx)
+    {
+        fz_rethrow(ctx);
+    }
+}
+
+// The job's form of page index, made on first use; null when the page cannot be read or drawn.
 PageForm* FormOfPage(fz_context* ctx, PDFPRINT_JOB job, int index)
 {
     auto found = job->pages.find(index);
@@ -201,6 +223,7 @@ PageForm* FormOfPage(fz_context* ctx, PDFPRINT_JOB job, int index)
     {
         page = pdf_page_from_fz_page(ctx, PdfPrintLoadPage(ctx, &job->source->super, index));
         fz_rect box = fz_empty_rect;
+        CheckPageDraws(ctx, page);
         pdf_page_transform(ctx, page, &box, &made.pageCtm);
         made.bounds = fz_transform_rect(box, made.pageCtm);
         made.form = MakePageForm(ctx, job, page, box);
