@@ -99,8 +99,13 @@ class PrintDialog : public QObject
     // A dialog opened on the PDF-file printer, A4, with the fixture of pages pages.
     std::unique_ptr<PdfPrintBox> Open(QWidget* window, const QString& name, int pages)
     {
+        return OpenPath(window, Fixture(name, pages));
+    }
+
+    std::unique_ptr<PdfPrintBox> OpenPath(QWidget* window, const QString& path)
+    {
         auto box = std::make_unique<PdfPrintBox>(window);
-        if (!box->Init(window, Fixture(name, pages), QString(), 0))
+        if (!box->Init(window, path, QString(), 0))
             return nullptr;
         QComboBox* printers = ListWith(box.get(), PdfPrintBox::FilePrinterName());
         printers->setCurrentIndex(printers->findText(PdfPrintBox::FilePrinterName()));
@@ -452,6 +457,98 @@ private slots:
         squareOrientation->setCurrentIndex(1);
         QCOMPARE(squareBox.GetPrintSettings().columns, 2);
         QCOMPARE(squareBox.GetSheets(), (QList<QVector<int>>{{0, 1, -2, -2}, {2, 3, -2, -2}}));
+    }
+
+    // The orientation list shows the way round the sheets are printed. A preset count of pages per
+    // sheet turns the sheet to print the pages largest and the list says so, whenever the user's
+    // orientation was chosen; one page per sheet and a custom grid print the user's own, which the
+    // list shows again as soon as they are chosen. A preset's tie goes the user's way.
+    void orientationShowsTheSheetsOwn_data()
+    {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<int>("perSheet");          // Pages Per Sheet index; 5 is Custom (1 x 2)
+        QTest::addColumn<int>("own");               // the user's choice: 0 Portrait, 1 Landscape
+        QTest::addColumn<bool>("pickedWhileShown"); // chosen with the count in force
+        QTest::addColumn<int>("shown");             // the sheets' orientation
+        QTest::addColumn<QSize>("grid");            // columns x rows
+        const QSizeF portrait(595, 842);
+        const QSizeF landscape(842, 595);
+        const QSizeF square(500, 500);
+        QTest::newRow("2") << portrait << 0 << 0 << false << 1 << QSize(2, 1);
+        QTest::newRow("2, Landscape chosen") << portrait << 0 << 1 << false << 1 << QSize(2, 1);
+        QTest::newRow("2, Portrait picked while turned") << portrait << 0 << 0 << true << 1 << QSize(2, 1);
+        QTest::newRow("4, Landscape chosen") << portrait << 1 << 1 << false << 0 << QSize(2, 2);
+        QTest::newRow("6") << portrait << 2 << 0 << false << 1 << QSize(3, 2);
+        QTest::newRow("9, Landscape picked") << portrait << 3 << 1 << true << 0 << QSize(3, 3);
+        QTest::newRow("16") << portrait << 4 << 0 << false << 0 << QSize(4, 4);
+        QTest::newRow("2 landscape pages") << landscape << 0 << 0 << false << 0 << QSize(1, 2);
+        QTest::newRow("2 landscape pages, Landscape chosen")
+            << landscape << 0 << 1 << false << 0 << QSize(1, 2);
+        QTest::newRow("2 square pages, tie") << square << 0 << 0 << false << 0 << QSize(1, 2);
+        QTest::newRow("2 square pages, tie, Landscape") << square << 0 << 1 << true << 1 << QSize(2, 1);
+        QTest::newRow("custom") << portrait << 5 << 0 << false << 0 << QSize(1, 2);
+        QTest::newRow("custom, Landscape picked") << portrait << 5 << 1 << true << 1 << QSize(1, 2);
+    }
+
+    void orientationShowsTheSheetsOwn()
+    {
+        QFETCH(QSizeF, page);
+        QFETCH(int, perSheet);
+        QFETCH(int, own);
+        QFETCH(bool, pickedWhileShown);
+        QFETCH(int, shown);
+        QFETCH(QSize, grid);
+        ColourSpec spec;
+        spec.colours = DistinctColours(4);
+        spec.pageSize = page;
+        const QString path = m_dir.filePath(QStringLiteral("turned.pdf"));
+        QVERIFY(WriteColourDocument(path, spec));
+        QWidget window;
+        auto box = OpenPath(&window, path);
+        QVERIFY(box);
+        box->GetRender()->SetResolution(72);
+        QComboBox* orientation = ListWith(box.get(), QStringLiteral("Landscape"));
+        QComboBox* counts = ListWith(box.get(), QStringLiteral("16"));
+        const auto sheetIsLandscape = [&box] {
+            const QImage preview = box->GetRender()->GetPreviewImage();
+            return preview.isNull() ? -1 : (preview.width() > preview.height() ? 1 : 0);
+        };
+        // What the list shows is the orientation of the sheets, as the settings and the preview lay them.
+        const auto agree = [&](int expected) {
+            const PrintSettings settings = box->GetPrintSettings();
+            return orientation->currentIndex() == expected && SheetOrientation(settings) == expected;
+        };
+
+        if (!pickedWhileShown)
+            orientation->setCurrentIndex(own);
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        counts->setCurrentIndex(perSheet);
+        if (pickedWhileShown)
+            orientation->setCurrentIndex(own);
+        QVERIFY(agree(shown));
+        QVERIFY(orientation->isEnabled());
+        const PrintSettings settings = box->GetPrintSettings();
+        QCOMPARE(QSize(settings.columns, settings.rows), grid);
+        QTRY_COMPARE_WITH_TIMEOUT(sheetIsLandscape(), shown, 60000);
+
+        // One page per sheet: the user's own again, and the count's way round when it comes back.
+        ClickMode(box.get(), QStringLiteral("Size"));
+        QVERIFY(agree(own));
+        QTRY_COMPARE_WITH_TIMEOUT(sheetIsLandscape(), own, 60000);
+        ClickMode(box.get(), QStringLiteral("Multiple"));
+        QVERIFY(agree(shown));
+
+        // The printed sheet lies as the list said.
+        const QString out = m_dir.filePath(QStringLiteral("turned-out.pdf"));
+        QFile::remove(out);
+        CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
+        QSignalSpy finished(box.get(), &QDialog::finished);
+        Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
+        QCOMPARE(finished.first().first().toInt(), int(QDialog::Accepted));
+        const QImage printed = PdfPageImage(out, 1, 18);
+        QVERIFY(!printed.isNull());
+        QCOMPARE(printed.width() > printed.height() ? 1 : 0, shown);
     }
 
     void choosingNoFilePrintsNothing()

@@ -402,7 +402,7 @@ void PdfPrintBox::InitConnect()
     connect(m_setButton, &QPushButton::clicked, this, &Box::SlotClickedPrinterSet);
     connect(m_marginButton, &QPushButton::clicked, this, &Box::SlotClickedMargin);
     connect(m_paperList, index, this, &Box::SlotRefreshPage);
-    connect(m_orientationList, index, this, &Box::SlotRefreshPage);
+    connect(m_orientationList, index, this, &Box::SlotOrientationChanged);
     connect(m_copiesBox, spin, this, &Box::SlotCopiesChanged);
     for (QCheckBox* check : {m_centerCheck, m_rotateCheck, m_grayCheck, m_borderCheck, m_annotationCheck})
         connect(check, &QCheckBox::toggled, this, &Box::SlotRefreshPage);
@@ -444,34 +444,48 @@ void PdfPrintBox::InitConnect()
 void PdfPrintBox::ApplyDuplexRule()
 {
     const bool booklet = m_modeGroup->checkedId() == 2;
-    // A booklet decides the sheets' orientation and two-sided printing itself: the controls show
-    // what the job will ask for, and get the user's own choices back when the booklet is left.
+    // A booklet decides two-sided printing itself: the controls show what the job will ask for,
+    // and get the user's own choices back when the booklet is left. (Its landscape sheets are
+    // shown by ShowSheetOrientation.)
     if (booklet && !m_bookletShown) {
         m_ownDuplex = m_duplexCheck->isChecked();
         m_ownFlip = m_flipList->currentIndex();
-        m_ownOrientation = m_orientationList->currentIndex();
     }
     if (booklet || m_bookletShown) {
-        const QSignalBlocker orientationBlocker(m_orientationList);
         const QSignalBlocker duplexBlocker(m_duplexCheck);
         PrintSettings shown;
         shown.mode = booklet ? 2 : 0;
         shown.bookletSubset = m_bookletSubsetList->currentIndex();
         shown.duplex = m_ownDuplex;
         shown.flipEdge = m_ownFlip;
-        shown.orientation = m_ownOrientation;
         const QString sides = SheetSides(shown);
         m_duplexCheck->setChecked(sides != QLatin1String("one-sided"));
         if (booklet)
             m_flipList->setCurrentIndex(sides == QLatin1String("two-sided-short-edge") ? 1 : 0);
         else
             m_flipList->setCurrentIndex(m_ownFlip);
-        m_orientationList->setCurrentIndex(SheetOrientation(shown));
         m_bookletShown = booklet;
     }
     m_orientationList->setEnabled(!booklet);
     m_duplexCheck->setEnabled(!booklet);
     m_flipList->setEnabled(!booklet && m_duplexCheck->isChecked());
+}
+
+void PdfPrintBox::ShowSheetOrientation()
+{
+    PrintSettings sheet;
+    sheet.mode = m_modeGroup->checkedId();
+    sheet.orientation = sheet.mode == 1 ? m_builtGrid.orientation : m_ownOrientation;
+    const QSignalBlocker blocker(m_orientationList);
+    m_orientationList->setCurrentIndex(SheetOrientation(sheet));
+}
+
+void PdfPrintBox::SlotOrientationChanged(int index)
+{
+    // Where a booklet or a preset count decides the way round, the list turns back to the sheets'
+    // own at once; the choice stays the user's for the other modes and for a preset's ties.
+    m_ownOrientation = index;
+    SlotRefreshPage();
 }
 
 void PdfPrintBox::RebuildAndRefresh()
@@ -600,7 +614,7 @@ PrintSettings PdfPrintBox::GetPrintSettings() const
         settings.paperId = paper.windowsId();
     }
     settings.margins = m_margins;
-    settings.orientation = m_orientationList->currentIndex();
+    settings.orientation = m_ownOrientation;
     settings.sizing = m_sizeGroup->checkedId();
     settings.scalePercent = m_scaleBox->value();
     if (settings.mode == 1) {

@@ -86,6 +86,7 @@ private slots:
     void SlotPrinterChanged(int index);
     void SlotClickedPrinterSet();
     void SlotClickedMargin();
+    void SlotOrientationChanged(int index);
     void SlotCopiesChanged(int copies);
     void SlotRadioRangeChanged(bool checked);
     void SlotRangeClicked(QAbstractButton* button);
@@ -132,6 +133,7 @@ private:
     bool ShowPrinterProperties(QWidget* owner, const QString& printerName);
     QPageSize SelectedPaper() const;
     void ApplyDuplexRule();
+    void ShowSheetOrientation();
     void RebuildAndRefresh();
     void UpdatePreviewImage();
     void ShowProgressWidget();
@@ -145,14 +147,17 @@ private:
     QList<QVector<int>> m_sheets;
     QList<QPageSize> m_papers;
     QString m_documentPath;
-    // While a booklet is chosen, the two-sided and orientation controls show the booklet's own
-    // values; the user's are kept here.
+    // While a booklet is chosen, the two-sided controls show the booklet's own values; the user's
+    // are kept here.
     bool m_bookletShown = false;
     bool m_ownDuplex = false;
     int m_ownFlip = 0;
+    // The orientation the user (or the printer's settings) chose. The orientation list shows the
+    // sheets' own, which a booklet or a preset count of pages per sheet may turn; this one holds
+    // for one page per sheet and custom grids, and breaks a preset's ties.
     int m_ownOrientation = 0;
-    // The columns and rows the sheet list was built with: a change of paper, orientation or auto
-    // rotation can turn a preset grid, and the sheets are then built again before they are shown.
+    // The grid the sheets are laid out in: a change of paper, orientation or auto rotation can
+    // turn a preset grid, and the sheets are then built again before they are shown.
     SheetGrid m_builtGrid;
 
     QButtonGroup* m_modeGroup = nullptr;

@@ -191,11 +191,7 @@ void PdfPrintBox::ReadPrinter(const QPrinter& printer)
         const QSignalBlocker blocker(m_grayCheck);
         m_grayCheck->setChecked(printer.colorMode() == QPrinter::GrayScale);
     }
-    {
-        const QSignalBlocker blocker(m_orientationList);
-        m_orientationList->setCurrentIndex(printer.pageLayout().orientation() == QPageLayout::Portrait ? 0
-                                                                                                       : 1);
-    }
+    m_ownOrientation = printer.pageLayout().orientation() == QPageLayout::Portrait ? 0 : 1;
     const QPrinter::DuplexMode duplex = printer.duplex();
     if (duplex == QPrinter::DuplexNone) {
         m_duplexCheck->setChecked(false);
@@ -205,6 +201,7 @@ void PdfPrintBox::ReadPrinter(const QPrinter& printer)
                                                                                                          : 1);
     }
     ApplyDuplexRule();
+    ShowSheetOrientation();
 }
 
 QPrinter::DuplexMode PdfPrintBox::GetDuplexMode() const
@@ -226,8 +223,8 @@ void PdfPrintBox::WritePrinter(QPrinter* printer) const
     printer->setCopyCount(m_copiesBox->value());
     printer->setCollateCopies(m_collateCheck->isChecked());
     printer->setColorMode(m_grayCheck->isChecked() ? QPrinter::GrayScale : QPrinter::Color);
-    printer->setPageOrientation(m_orientationList->currentIndex() == 0 ? QPageLayout::Portrait
-                                                                       : QPageLayout::Landscape);
+    // The user's own orientation, not the one a booklet or a preset count turns the sheets to.
+    printer->setPageOrientation(m_ownOrientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer->setDuplex(GetDuplexMode());
 }
 

@@ -44,7 +44,7 @@ QList<int> PdfPrintBox::GetPrintPages() const
 SheetGrid PdfPrintBox::GetMultipleGrid() const
 {
     SheetGrid grid;
-    grid.orientation = m_orientationList->currentIndex();
+    grid.orientation = m_ownOrientation;
     grid.columns = m_columnsBox->value();
     grid.rows = m_rowsBox->value();
     // A preset count is laid the way round that prints the pages largest, judged by the first page
@@ -76,6 +76,7 @@ void PdfPrintBox::BuildSheets()
     if (m_pageEditor->GetCurrentPage() - 1 >= m_sheets.size())
         m_pageEditor->SetCurrentPage(1);
     m_pageEditor->SetPageCount(m_sheets.size());
+    ShowSheetOrientation();
 }
 
 void PdfPrintBox::SlotRefreshPage()
@@ -84,7 +85,10 @@ void PdfPrintBox::SlotRefreshPage()
         const SheetGrid grid = GetMultipleGrid();
         if (grid.columns != m_builtGrid.columns || grid.rows != m_builtGrid.rows)
             BuildSheets();
+        // The same grid may turn with the sheet.
+        m_builtGrid = grid;
     }
+    ShowSheetOrientation();
     if (m_render)
         m_render->RenderPageToWidget(m_pageEditor->GetCurrentPage() - 1, GetPrintSettings());
 }
