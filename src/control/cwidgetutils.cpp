@@ -345,10 +345,12 @@ QPixmap CWidgetUtils::GrabScreenPixMap(int index)
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (index < 0 || index >= screens.size())
         return QPixmap();
+    // The screen at its native resolution, its own device pixels: the logical DPI changes neither
+    // their number nor the grab, a scale factor changes both.
     QScreen* screen = screens.at(index);
-    const double s = GetDpiScale();
+    const qreal ratio = screen->devicePixelRatio();
     const QRect g = screen->geometry();
-    QPixmap pixmap(qRound(g.width() * s), qRound(g.height() * s));
+    QPixmap pixmap(qRound(g.width() * ratio), qRound(g.height() * ratio));
     pixmap.fill(Qt::transparent);
     const QPixmap shot = screen->grabWindow(0, g.x(), g.y(), g.width(), g.height());
     QPainter painter(&pixmap);

@@ -4,6 +4,7 @@
 // the suite again on an X server of its own (xvfb-run) at the case's DPI and scale factor, which
 // must be chosen before the program's application object exists.
 #include "ccolorpicker.h"
+#include "cwidgetutils.h"
 #include "kvtest.h"
 
 #include <QCursor>
@@ -106,6 +107,29 @@ private slots:
         QCOMPARE(selected.at(0).at(0).value<QColor>(), QColor(Qt::red));
         QCOMPARE(backdrop, (QVector<QColor>{Qt::red, Qt::black, Qt::blue, Qt::black}));
         QTRY_VERIFY(picker.isNull());
+    }
+
+    // The picture of one screen is at the screen's native resolution, in its own device pixels,
+    // whatever its DPI, with the screen's content where the screen shows it.
+    void screenPictureIsInDevicePixels()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QRect geometry = screen->geometry();
+        const qreal ratio = screen->devicePixelRatio();
+        const Scene scene(geometry.size());
+        SceneWindow window(scene);
+        window.setGeometry(geometry);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint onBand(geometry.width() / 2, scene.band.center().y());
+        QTRY_COMPARE(ColorAt(screen->grabWindow(0).toImage(), onBand, ratio), QColor(Qt::red));
+
+        const QImage picture = CWidgetUtils::GrabScreenPixMap(0).toImage();
+        QCOMPARE(picture.size(), QSize(qRound(geometry.width() * ratio), qRound(geometry.height() * ratio)));
+        QCOMPARE(ColorAt(picture, onBand, ratio), QColor(Qt::red));
+        QCOMPARE(ColorAt(picture, scene.square.center(), ratio), QColor(Qt::blue));
+        QCOMPARE(ColorAt(picture, scene.square.topLeft() - QPoint(4, 4), ratio), QColor(Qt::black));
     }
 };
 
