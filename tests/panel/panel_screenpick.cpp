@@ -64,6 +64,27 @@ void Click(QWidget* widget, const QPoint& at)
     QApplication::sendEvent(widget, &release);
 }
 
+// The scene over the whole primary screen.
+struct ShownScene
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect geometry = screen->geometry();
+    qreal ratio = screen->devicePixelRatio();
+    Scene scene{geometry.size()};
+    SceneWindow window{scene};
+    QPoint onBand{geometry.width() / 2, scene.band.center().y()};
+
+    // Shows it; true once a picture of the screen shows it.
+    bool Show()
+    {
+        window.setGeometry(geometry);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) && QTest::qWaitFor([this] {
+                   return ColorAt(screen->grabWindow(0).toImage(), onBand, ratio) == QColor(Qt::red);
+               });
+    }
+};
+
 } // namespace
 
 // Runs on the private X server.
@@ -73,36 +94,27 @@ class PickOnScreen : public QObject
 private slots:
     void pickReadsThePixelAndDrawsTheDesktopAtItsSize()
     {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        QVERIFY(screen);
-        const QRect geometry = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        const Scene scene(geometry.size());
-        SceneWindow window(scene);
-        window.setGeometry(geometry);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint onBand(geometry.width() / 2, scene.band.center().y());
-        QTRY_COMPARE(ColorAt(screen->grabWindow(0).toImage(), onBand, ratio), QColor(Qt::red));
+        ShownScene shown;
+        QVERIFY(shown.Show());
 
-        QCursor::setPos(screen, geometry.topLeft() + onBand);
-        QTRY_COMPARE(QCursor::pos(screen), geometry.topLeft() + onBand);
+        QCursor::setPos(shown.screen, shown.geometry.topLeft() + shown.onBand);
+        QTRY_COMPARE(QCursor::pos(shown.screen), shown.geometry.topLeft() + shown.onBand);
         QPointer<CColorPicker> picker = new CColorPicker;
         QVERIFY(picker->startPick());
         QVERIFY(QTest::qWaitForWindowExposed(picker.data()));
-        QCOMPARE(picker->geometry(), geometry);
+        QCOMPARE(picker->geometry(), shown.geometry);
 
         // The frozen desktop lies where the desktop is, away from the magnifier too.
         const QImage drawn = picker->grab().toImage();
         const qreal drawnRatio = qreal(drawn.width()) / picker->width();
-        const QPoint bandLeft(geometry.width() / 10, scene.band.center().y());
-        const QVector<QColor> backdrop{ColorAt(drawn, bandLeft, drawnRatio),
-                                       ColorAt(drawn, bandLeft - QPoint(0, 8), drawnRatio),
-                                       ColorAt(drawn, scene.square.center(), drawnRatio),
-                                       ColorAt(drawn, scene.square.topLeft() - QPoint(4, 4), drawnRatio)};
+        const QPoint bandLeft(shown.geometry.width() / 10, shown.scene.band.center().y());
+        const QVector<QColor> backdrop{
+            ColorAt(drawn, bandLeft, drawnRatio), ColorAt(drawn, bandLeft - QPoint(0, 8), drawnRatio),
+            ColorAt(drawn, shown.scene.square.center(), drawnRatio),
+            ColorAt(drawn, shown.scene.square.topLeft() - QPoint(4, 4), drawnRatio)};
 
         QSignalSpy selected(picker.data(), &CColorPicker::colorSelected);
-        Click(picker, onBand);
+        Click(picker, shown.onBand);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.at(0).at(0).value<QColor>(), QColor(Qt::red));
         QCOMPARE(backdrop, (QVector<QColor>{Qt::red, Qt::black, Qt::blue, Qt::black}));
@@ -113,23 +125,16 @@ private slots:
     // whatever its DPI, with the screen's content where the screen shows it.
     void screenPictureIsInDevicePixels()
     {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        QVERIFY(screen);
-        const QRect geometry = screen->geometry();
-        const qreal ratio = screen->devicePixelRatio();
-        const Scene scene(geometry.size());
-        SceneWindow window(scene);
-        window.setGeometry(geometry);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint onBand(geometry.width() / 2, scene.band.center().y());
-        QTRY_COMPARE(ColorAt(screen->grabWindow(0).toImage(), onBand, ratio), QColor(Qt::red));
+        ShownScene shown;
+        QVERIFY(shown.Show());
 
         const QImage picture = CWidgetUtils::GrabScreenPixMap(0).toImage();
-        QCOMPARE(picture.size(), QSize(qRound(geometry.width() * ratio), qRound(geometry.height() * ratio)));
-        QCOMPARE(ColorAt(picture, onBand, ratio), QColor(Qt::red));
-        QCOMPARE(ColorAt(picture, scene.square.center(), ratio), QColor(Qt::blue));
-        QCOMPARE(ColorAt(picture, scene.square.topLeft() - QPoint(4, 4), ratio), QColor(Qt::black));
+        QCOMPARE(picture.size(), QSize(qRound(shown.geometry.width() * shown.ratio),
+                                       qRound(shown.geometry.height() * shown.ratio)));
+        QCOMPARE(ColorAt(picture, shown.onBand, shown.ratio), QColor(Qt::red));
+        QCOMPARE(ColorAt(picture, shown.scene.square.center(), shown.ratio), QColor(Qt::blue));
+        QCOMPARE(ColorAt(picture, shown.scene.square.topLeft() - QPoint(4, 4), shown.ratio),
+                 QColor(Qt::black));
     }
 };
 
