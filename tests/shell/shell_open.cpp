@@ -46,6 +46,13 @@ bool WritePicture(const QString& file, Qt::GlobalColor colour, int length)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == length;
 }
 
+// Deletes a window made for one test when the test ends, whether it passed or not.
+struct WindowGone
+{
+    QPointer<MainView> window;
+    ~WindowGone() { delete window.data(); }
+};
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -55,17 +62,16 @@ bool WriteBytes(const QString& path, const QByteArray& bytes)
 // A damaged file that takes a second or more to read.
 constexpr int kSlowSalvageSize = 12 << 20;
 
-// Counts the turns of a 10 ms timer that come while a file is read (MainBox::ReadsGoOn), and
-// whether check held at each of them.
+// Calls check at each turn of a 10 ms timer; counts the turns that come while a file is read
+// (MainBox::ReadsGoOn), and tells whether check held at each turn.
 class ReadWatch
 {
 public:
     explicit ReadWatch(std::function<bool()> check)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this, check] {
-            if (!MainBox::ReadsGoOn())
-                return;
-            ++m_ticks;
+            if (MainBox::ReadsGoOn())
+                ++m_ticks;
             m_alwaysTrue = check() && m_alwaysTrue;
         });
         m_timer.start(10);
@@ -287,6 +293,7 @@ private slots:
         QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, withPage)));
         CMainViewManager* manager = CMainViewManager::getInstance();
         QPointer<MainView> window(qobject_cast<MainView*>(manager->CreateMainView(nullptr)));
+        const WindowGone gone{window};
         manager->SetCurrentView(window);
         ReadWatch watch([&] { return window && window->isVisible(); });
         // The order of the program's start: the open is asked for before the window shows.
@@ -306,7 +313,6 @@ private slots:
         }
         QVERIFY2(watch.Ticks() >= 2, qPrintable(QStringLiteral("%1 ticks").arg(watch.Ticks())));
         QVERIFY(watch.AlwaysTrue());
-        delete window.data();
     }
 
     // A document restored from a recovery copy (a large damaged file, say) is read as an opened
@@ -331,6 +337,7 @@ private slots:
         QVERIFY(ShellFixture::WritePdf(original, 3));
         auto* made = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
         QPointer<MainView> window(made);
+        const WindowGone gone{window};
         window->show();
         bool asked = false;
         ReadWatch watch([&] {
@@ -361,7 +368,6 @@ private slots:
         QCOMPARE(box->UiForTest().pdfWidget->GetPageCount(), 1);
         QVERIFY(window->TabBar()->IsTabDirty(0));
         QCOMPARE(box->isTempDoc(), untitled);
-        delete window.data();
     }
 
     // What is asked to open while a file is read opens after it, in turn: its tab comes second,
@@ -385,6 +391,7 @@ private slots:
         CMainViewManager* manager = CMainViewManager::getInstance();
         auto* made = qobject_cast<MainView*>(manager->CreateMainView(nullptr));
         QPointer<MainView> window(made);
+        const WindowGone gone{window};
         manager->SetCurrentView(made);
         window->show();
         bool asked = false;
@@ -405,8 +412,6 @@ private slots:
         });
         QCOMPARE(Open(*made, slow), 0);
         QVERIFY(asked);
-        if (way == QLatin1String("recent"))
-            QCOMPARE(askedError, 100); // nothing to tell yet
         const QString second =
             way == QLatin1String("blank")
                 ? QFileInfo(CSettingManager::getInstance()->GetBlankFilePath()).completeBaseName()
@@ -414,8 +419,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->TabBar()->GetCount(), 2, 20000);
         QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("slow-first"));
         QCOMPARE(window->TabBar()->GetTabItem(1).text, second);
+        if (way == QLatin1String("recent"))
+            QCOMPARE(askedError, 100); // nothing to tell when it was asked for
         QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
-        delete window.data();
     }
 
     void alreadyOpenFileIsShownNotOpenedAgain()
