@@ -250,8 +250,10 @@ int main(int argc, char* argv[])
     CWindowPlace::Watch(window);
     // Once the window shows and the start-up's own queued work is done: what documents not closed
     // normally left behind.
-    QTimer::singleShot(kRecoveryOfferDelayMs, window,
-                       [window] { RecoveryOffer::Run(qobject_cast<MainView*>(window)); });
+    QTimer::singleShot(kRecoveryOfferDelayMs, window, [window] {
+        // Not inside the read of a start-up document, whose tab comes first.
+        MainBox::AfterReads(window, [window] { RecoveryOffer::Run(qobject_cast<MainView*>(window)); });
+    });
     QCoreApplication::instance()->installNativeEventFilter(manager);
 #ifdef KORVAN_TEST_HOOK
     TestPlugin::StartIfRequested();

@@ -46,11 +46,44 @@ bool WritePicture(const QString& file, Qt::GlobalColor colour, int length)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == length;
 }
 
+// Deletes a window made for one test when the test ends, whether it passed or not.
+struct WindowGone
+{
+    QPointer<MainView> window;
+    ~WindowGone() { delete window.data(); }
+};
+
 bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+
+// A damaged file that takes a second or more to read.
+constexpr int kSlowSalvageSize = 12 << 20;
+
+// Calls check at each turn of a 10 ms timer; counts the turns that come while a file is read
+// (MainBox::ReadsGoOn), and tells whether check held at each turn.
+class ReadWatch
+{
+public:
+    explicit ReadWatch(std::function<bool()> check)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, check] {
+            if (MainBox::ReadsGoOn())
+                ++m_ticks;
+            m_alwaysTrue = check() && m_alwaysTrue;
+        });
+        m_timer.start(10);
+    }
+    int Ticks() const { return m_ticks; }
+    bool AlwaysTrue() const { return m_alwaysTrue; }
+
+private:
+    QTimer m_timer;
+    int m_ticks = 0;
+    bool m_alwaysTrue = true;
+};
 
 int Open(MainView& window, const QString& path, QVariantMap options = {})
 {
@@ -239,6 +272,156 @@ private slots:
         QCOMPARE(window->TabBar()->GetCount(), 0);
         QCOMPARE(ShellFixture::TakeMessageTips(), QStringList());
         QTRY_VERIFY(!window);
+    }
+
+    // A file named on the command line is read once the window shows, while it goes on answering:
+    // its timers fire during the read, and the file's tab (or the message) comes after.
+    void startupFileIsReadWhileTheWindowAnswers_data()
+    {
+        QTest::addColumn<bool>("withPage");
+        QTest::addColumn<QString>("message"); // empty: the file opens
+        QTest::newRow("a page salvaged") << true << QString();
+        QTest::newRow("nothing to salvage")
+            << false << QStringLiteral("The file is damaged and could not be repaired.");
+    }
+
+    void startupFileIsReadWhileTheWindowAnswers()
+    {
+        QFETCH(bool, withPage);
+        QFETCH(QString, message);
+        const QString path = m_dir.filePath(QStringLiteral("slow-start.pdf"));
+        QVERIFY(WriteBytes(path, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, withPage)));
+        CMainViewManager* manager = CMainViewManager::getInstance();
+        QPointer<MainView> window(qobject_cast<MainView*>(manager->CreateMainView(nullptr)));
+        const WindowGone gone{window};
+        manager->SetCurrentView(window);
+        ReadWatch watch([&] { return window && window->isVisible(); });
+        // The order of the program's start: the open is asked for before the window shows.
+        manager->OpenStartupArguments({QStringLiteral("/usr/bin/Korvan"), path});
+        window->show();
+        if (message.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(window->TabBar()->GetCount(), 1, 60000);
+            auto* box = qobject_cast<MainBox*>(window->TabBar()->GetTabItem(0).widget);
+            QVERIFY(box);
+            QCOMPARE(box->UiForTest().pdfWidget->GetPageCount(), 1);
+            QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
+        } else {
+            QStringList tips;
+            QTRY_VERIFY_WITH_TIMEOUT(!(tips += ShellFixture::TakeMessageTips()).isEmpty(), 60000);
+            QCOMPARE(tips, QStringList{message});
+            QCOMPARE(window->TabBar()->GetCount(), 0);
+        }
+        QVERIFY2(watch.Ticks() >= 2, qPrintable(QStringLiteral("%1 ticks").arg(watch.Ticks())));
+        QVERIFY(watch.AlwaysTrue());
+    }
+
+    // A document restored from a recovery copy (a large damaged file, say) is read as an opened
+    // file is: the window answers meanwhile, and a window closed meanwhile goes without it.
+    void restoredCopyIsReadWhileTheWindowAnswers_data()
+    {
+        QTest::addColumn<bool>("untitled");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("new document") << true << false;
+        QTest::newRow("new document, window closed meanwhile") << true << true;
+        QTest::newRow("file") << false << false;
+        QTest::newRow("file, window closed meanwhile") << false << true;
+    }
+
+    void restoredCopyIsReadWhileTheWindowAnswers()
+    {
+        QFETCH(bool, untitled);
+        QFETCH(bool, closed);
+        const QString copy = m_dir.filePath(QStringLiteral("slow-copy.pdf"));
+        QVERIFY(WriteBytes(copy, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, true)));
+        const QString original = m_dir.filePath(QStringLiteral("restored-original.pdf"));
+        QVERIFY(ShellFixture::WritePdf(original, 3));
+        auto* made = qobject_cast<MainView*>(CMainViewManager::getInstance()->CreateMainView(nullptr));
+        QPointer<MainView> window(made);
+        const WindowGone gone{window};
+        window->show();
+        bool asked = false;
+        ReadWatch watch([&] {
+            if (closed && !asked) {
+                asked = true;
+                window->close();
+            }
+            return true;
+        });
+        const QVariantMap restore{{QStringLiteral("path"), original},
+                                  {QStringLiteral("recoveryCopy"), copy},
+                                  {QStringLiteral("recoveryId"), QString()}};
+        const int error = untitled ? made->RestoreBlankPDF(restore) : Open(*made, original, restore);
+        QVERIFY2(watch.Ticks() >= 2, qPrintable(QStringLiteral("%1 ticks").arg(watch.Ticks())));
+        QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
+        if (closed) {
+            QCOMPARE(error, 100);
+            QVERIFY(window);
+            QCOMPARE(window->TabBar()->GetCount(), 0);
+            QTRY_VERIFY(!window);
+            return;
+        }
+        QCOMPARE(error, 0);
+        QCOMPARE(window->TabBar()->GetCount(), 1);
+        auto* box = qobject_cast<MainBox*>(window->TabBar()->GetTabItem(0).widget);
+        QVERIFY(box);
+        // What the copy holds, as unsaved changes.
+        QCOMPARE(box->UiForTest().pdfWidget->GetPageCount(), 1);
+        QVERIFY(window->TabBar()->IsTabDirty(0));
+        QCOMPARE(box->isTempDoc(), untitled);
+    }
+
+    // What is asked to open while a file is read opens after it, in turn: its tab comes second,
+    // whichever way it was asked for.
+    void opensDuringAReadComeInOrder_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("chosen files") << QStringLiteral("files");
+        QTest::newRow("recent list") << QStringLiteral("recent");
+        QTest::newRow("second start") << QStringLiteral("hand-over");
+        QTest::newRow("blank document") << QStringLiteral("blank");
+    }
+
+    void opensDuringAReadComeInOrder()
+    {
+        QFETCH(QString, way);
+        const QString slow = m_dir.filePath(QStringLiteral("slow-first.pdf"));
+        QVERIFY(WriteBytes(slow, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, true)));
+        const QString quick = m_dir.filePath(QStringLiteral("quick-second.pdf"));
+        QVERIFY(ShellFixture::WritePdf(quick));
+        CMainViewManager* manager = CMainViewManager::getInstance();
+        auto* made = qobject_cast<MainView*>(manager->CreateMainView(nullptr));
+        QPointer<MainView> window(made);
+        const WindowGone gone{window};
+        manager->SetCurrentView(made);
+        window->show();
+        bool asked = false;
+        int askedError = -7;
+        ReadWatch watch([&] {
+            if (asked || !MainBox::IsBeingOpened(slow))
+                return true;
+            asked = true;
+            if (way == QLatin1String("files"))
+                window->OpenFiles({quick});
+            else if (way == QLatin1String("recent"))
+                askedError = Open(*window, quick);
+            else if (way == QLatin1String("hand-over"))
+                emit manager->SignalSemaphoreWrite({QStringLiteral("/usr/bin/Korvan"), quick});
+            else
+                window->SlotCreateBlankPDF();
+            return true;
+        });
+        QCOMPARE(Open(*made, slow), 0);
+        QVERIFY(asked);
+        const QString second =
+            way == QLatin1String("blank")
+                ? QFileInfo(CSettingManager::getInstance()->GetBlankFilePath()).completeBaseName()
+                : QStringLiteral("quick-second");
+        QTRY_COMPARE_WITH_TIMEOUT(window->TabBar()->GetCount(), 2, 20000);
+        QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("slow-first"));
+        QCOMPARE(window->TabBar()->GetTabItem(1).text, second);
+        if (way == QLatin1String("recent"))
+            QCOMPARE(askedError, 100); // nothing to tell when it was asked for
+        QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
     }
 
     void alreadyOpenFileIsShownNotOpenedAgain()

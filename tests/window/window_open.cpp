@@ -247,10 +247,14 @@ void TestWindowOpen::damagedFileGivesEngineCode()
 void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn_data()
 {
     QTest::addColumn<bool>("withPage");
+    QTest::addColumn<bool>("restored");   // read as the recovery copy of a new document
     QTest::addColumn<QString>("message"); // empty: the file opens
     QTest::newRow("nothing to salvage")
-        << false << QStringLiteral("The file is damaged and could not be repaired.");
-    QTest::newRow("a page salvaged") << true << QString();
+        << false << false << QStringLiteral("The file is damaged and could not be repaired.");
+    QTest::newRow("a page salvaged") << true << false << QString();
+    QTest::newRow("restored, nothing to salvage")
+        << false << true << QStringLiteral("The file is damaged and could not be repaired.");
+    QTest::newRow("restored, a page salvaged") << true << true << QString();
 }
 
 void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn()
@@ -258,6 +262,7 @@ void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn()
     // The file is read on another thread: the window's timers keep firing and a spinner shows,
     // and the open ends as a read on the window's own thread does.
     QFETCH(bool, withPage);
+    QFETCH(bool, restored);
     QFETCH(QString, message);
     const QString path = m_dir.filePath(QStringLiteral("slow-salvage.pdf"));
     // Large enough to be read for longer than the spinner waits.
@@ -279,7 +284,12 @@ void TestWindowOpen::slowDamagedFileIsReadWhileEventsGoOn()
     QElapsedTimer clock;
     clock.start();
     int error = -7;
-    QWidget* window = MainBox::CreatePdfBox(parent.get(), path, {}, error);
+    const QString blank = m_dir.filePath(QStringLiteral("NewDoc/restored.pdf"));
+    QDir().mkpath(QFileInfo(blank).path());
+    QWidget* window =
+        restored ? MainBox::CreatePdfBox(
+                       parent.get(), {{"tempPath", blank}, {"recoveryCopy", path}, {"pageCount", 1}}, error)
+                 : MainBox::CreatePdfBox(parent.get(), path, {}, error);
     const qint64 took = clock.elapsed();
     QVERIFY2(ticker.Ticks() >= 2,
              qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticker.Ticks()).arg(took)));

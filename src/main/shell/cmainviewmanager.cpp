@@ -175,9 +175,9 @@ void CMainViewManager::OpenStartupArguments(const QStringList& arguments)
             CFirstPaintHold::Hold(view);
         }
     }
-    // Read in place: nothing else of the program runs yet, and what starts next (a driver of the
-    // program) must find the documents open rather than run inside their read.
-    OpenFilesLater(files, 0, {{QStringLiteral("readInPlace"), true}});
+    // Read once the window shows, while it goes on answering; what starts next and needs the
+    // documents (a driver of the program) waits for them through MainBox::AfterReads.
+    OpenFilesLater(files, 0);
 }
 
 void CMainViewManager::SlotSemaphoreWrite(const QStringList& arguments)
@@ -209,12 +209,15 @@ void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs, con
     QTimer::singleShot(delayMs, view, [target, paths, extra] {
         if (!target)
             return;
-        target->OpenFiles(paths, extra);
-        ReleaseWhenFirstScreenDrawn(target);
-        // After the new tab's selection, which comes on a later turn: a start page that is no longer
-        // shown by then stays unbuilt.
-        QMetaObject::invokeMethod(
-            target, [target] { target->HoldStartPage(false); }, Qt::QueuedConnection);
+        // Files asked for while others are read open after them, in turn.
+        MainBox::AfterReads(target, [target, paths, extra] {
+            target->OpenFiles(paths, extra);
+            ReleaseWhenFirstScreenDrawn(target);
+            // After the new tab's selection, which comes on a later turn: a start page that is no
+            // longer shown by then stays unbuilt.
+            QMetaObject::invokeMethod(
+                target, [target] { target->HoldStartPage(false); }, Qt::QueuedConnection);
+        });
     });
 }
 

@@ -146,6 +146,9 @@ private:
     // Opens one document into a tab (error as SlotOpenFile gives it) and answers what went wrong,
     // empty when there is nothing to tell.
     QString OpenDocument(int& error, const QVariantMap& options);
+    // Reads a document into this window through read (error as it gives it); when the window was
+    // closed meanwhile, the document is dropped (null, error 100) and the close goes on.
+    QWidget* ReadDocument(const std::function<QWidget*(int&)>& read, int& error);
     friend class RecoveryOffer;
     void FillDisplayDefaults(QVariantMap& options) const;
     void ContinueCloseSequence();

@@ -64,8 +64,23 @@ void MainView::FillDisplayDefaults(QVariantMap& options) const
     options.insert(QStringLiteral("comment"), CSettingManager::getInstance()->GetCommentOption());
 }
 
-void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool)
+void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool tips)
 {
+    if (MainBox::ReadsGoOn()) {
+        // Opened once the files being read are, in turn; nothing to tell yet. A file being read
+        // already is not read twice: its own open tells how it went.
+        error = 100;
+        const QString path = options.value(QStringLiteral("path")).toString();
+        if (MainBox::IsBeingOpened(path))
+            return;
+        MainBox::AfterReads(this, [this, options, tips, path] {
+            int later = -1;
+            SlotOpenFile(later, options, tips);
+            if (later != 0 && later != 100)
+                RemoveRecentFile(path);
+        });
+        return;
+    }
     const QString failure = OpenDocument(error, options);
     if (!failure.isEmpty())
         ShowOpenFailure(failure);
@@ -99,20 +114,8 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     QVariantMap openOptions = documentOptions;
     if (!password.isEmpty())
         openOptions.insert(QStringLiteral("password"), password);
-    // The file is read while the window goes on handling events (see CreatePdfBox): a close asked
-    // for meanwhile waits, so that this window outlives the read.
-    ++m_loadsRunning;
-    QWidget* box = MainBox::CreatePdfBox(PageHost(), path, openOptions, error);
-    --m_loadsRunning;
-    if (m_closeAfterLoad && m_loadsRunning == 0) {
-        // The window was closed while the file was read: the document is not shown and the close
-        // goes on.
-        m_closeAfterLoad = false;
-        delete box;
-        error = 100;
-        QTimer::singleShot(0, this, &QWidget::close);
-        return QString();
-    }
+    QWidget* box = ReadDocument(
+        [&](int& code) { return MainBox::CreatePdfBox(PageHost(), path, openOptions, code); }, error);
     if (!box)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
@@ -123,15 +126,45 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     documentOptions.remove(QStringLiteral("recoveryCopy"));
     documentOptions.remove(QStringLiteral("recoveryId"));
     documentOptions.remove(QStringLiteral("recoveryOrigin"));
-    documentOptions.remove(QStringLiteral("readInPlace"));
     if (!incognito)
         CRecentManager::getInstance()->AddRecentFile(path, documentOptions);
     QTimer::singleShot(1000, this, &MainView::SlotCheckDefaultLauncher);
     return QString();
 }
 
+QWidget* MainView::ReadDocument(const std::function<QWidget*(int&)>& read, int& error)
+{
+    // The file is read while the window goes on handling events (see CreatePdfBox): a close asked
+    // for meanwhile waits, so that this window outlives the read.
+    ++m_loadsRunning;
+    QWidget* box = read(error);
+    --m_loadsRunning;
+    if (m_closeAfterLoad && m_loadsRunning == 0) {
+        // The window was closed while the file was read: the document is not shown and the close
+        // goes on.
+        m_closeAfterLoad = false;
+        delete box;
+        error = 100;
+        QTimer::singleShot(0, this, &QWidget::close);
+        return nullptr;
+    }
+    return box;
+}
+
 void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
 {
+    if (MainBox::ReadsGoOn()) {
+        // Opened once the files being read are, in turn (see MainBox::ReadsGoOn); a file being
+        // read already is not read twice.
+        QStringList waiting;
+        for (const QString& path : paths) {
+            if (!MainBox::IsBeingOpened(path))
+                waiting << path;
+        }
+        if (!waiting.isEmpty())
+            MainBox::AfterReads(this, [this, waiting, extra] { OpenFiles(waiting, extra); });
+        return;
+    }
     QStringList failures;
     QString reason;
     QString first;
@@ -201,6 +234,11 @@ void MainView::SlotTabClickedAdd()
 
 void MainView::SlotCreateBlankPDF()
 {
+    // Its tab comes after those of the files being read.
+    if (MainBox::ReadsGoOn()) {
+        MainBox::AfterReads(this, [this] { SlotCreateBlankPDF(); });
+        return;
+    }
     CSettingManager* settings = CSettingManager::getInstance();
     const QString path = settings->GetBlankFilePath();
     QVariantMap map;
@@ -224,7 +262,8 @@ int MainView::RestoreBlankPDF(const QVariantMap& recovery)
     map.insert(QStringLiteral("tempPath"), path);
     FillDisplayDefaults(map);
     int error = -1;
-    QWidget* box = MainBox::CreatePdfBox(PageHost(), map, error);
+    QWidget* box =
+        ReadDocument([&](int& code) { return MainBox::CreatePdfBox(PageHost(), map, code); }, error);
     if (!box)
         return error != 0 ? error : -1;
     AddTab(QFileInfo(path).completeBaseName(), true, box);

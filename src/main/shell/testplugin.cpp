@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <loggerobject.h>
+#include <mainbox.h>
 
 namespace TestPlugin {
 
@@ -23,7 +24,9 @@ void StartIfRequested()
         return;
     }
     OX_LOG_INFO(QStringLiteral("Test driver loaded: %1").arg(path));
-    QTimer::singleShot(0, qApp, start);
+    // Once the documents named at start are read: a driver started inside their read would hold
+    // it until the driver ends, waiting for tabs that come only after it.
+    QTimer::singleShot(0, qApp, [start] { MainBox::AfterReads(qApp, start); });
 }
 
 } // namespace TestPlugin

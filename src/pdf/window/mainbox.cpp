@@ -32,6 +32,7 @@
 #include <QAbstractSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -141,6 +142,62 @@ QSet<QString>& FilesBeingOpened()
     return files;
 }
 
+// Reads going on: a CreatePdfBox from its start to its end, password questions included.
+int g_readsGoingOn = 0;
+// Waiting work running now (see RunWaitingWork).
+int g_waitingWorkRunning = 0;
+
+struct WaitingWork
+{
+    QPointer<QObject> context;
+    std::function<void()> work;
+};
+
+// Kept for the life of the process: work may be asked for while statics are torn down.
+QList<WaitingWork>& Waiting()
+{
+    static auto* list = new QList<WaitingWork>;
+    return *list;
+}
+
+void RunWaitingWork();
+
+void PostWaitingWork()
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &RunWaitingWork, Qt::QueuedConnection);
+}
+
+// One waiting work a turn of the event loop, and only while no file is read: a work that starts a
+// read leaves the rest waiting until that read is over (it posts the next turn when it ends), and
+// one that runs long (a modal box, a test driver) does not hold up the next.
+void RunWaitingWork()
+{
+    if (g_readsGoingOn > 0 || Waiting().isEmpty())
+        return;
+    const WaitingWork next = Waiting().takeFirst();
+    if (!Waiting().isEmpty())
+        PostWaitingWork();
+    if (!next.context)
+        return;
+    ++g_waitingWorkRunning;
+    next.work();
+    --g_waitingWorkRunning;
+}
+
+// Counts a read while it goes on; work that waited for the reads runs once the last one is over.
+struct ReadGoingOn
+{
+    ReadGoingOn() { ++g_readsGoingOn; }
+    ~ReadGoingOn()
+    {
+        if (--g_readsGoingOn == 0 && !Waiting().isEmpty())
+            PostWaitingWork();
+    }
+    ReadGoingOn(const ReadGoingOn&) = delete;
+    ReadGoingOn& operator=(const ReadGoingOn&) = delete;
+};
+
 // Runs step on a thread of its own while this thread goes on handling its events, and returns once
 // the step is done; a spinner turns over host while it takes long. When the event loops are told to
 // end (the program quits), the step is still waited for: it holds the document being read.
@@ -172,11 +229,34 @@ void RunAside(const QPointer<QWidget>& host, const std::function<void()>& step)
     delete spinner.data();
 }
 
+// Reads a document's steps that may take long on a thread of their own, over host.
+std::function<void(const std::function<void()>&)> AsideOver(const QPointer<QWidget>& host)
+{
+    return [host](const std::function<void()>& step) { RunAside(host, step); };
+}
+
 } // namespace
 
 bool MainBox::IsBeingOpened(const QString& path)
 {
     return FilesBeingOpened().contains(QFileInfo(path).absoluteFilePath());
+}
+
+bool MainBox::ReadsGoOn()
+{
+    // Work run from the queue goes on at once: it is its turn.
+    return g_readsGoingOn > 0 || (!Waiting().isEmpty() && g_waitingWorkRunning == 0);
+}
+
+void MainBox::AfterReads(QObject* context, std::function<void()> work)
+{
+    if (!ReadsGoOn()) {
+        work();
+        return;
+    }
+    Waiting().append({context, std::move(work)});
+    if (g_readsGoingOn == 0 && Waiting().size() == 1)
+        PostWaitingWork();
 }
 
 QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& given, int& error)
@@ -195,6 +275,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
         QString key;
         ~Opening() { FilesBeingOpened().remove(key); }
     } opening{key};
+    const ReadGoingOn reading;
     const QPointer<QWidget> host(parent);
 
     // A password known beforehand (the converter window's) opens the file without a question; it
@@ -202,8 +283,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     QVariantMap options = given;
     const QString known = options.take(QStringLiteral("password")).toString();
     auto core = std::make_unique<CPdfCore>();
-    if (!options.take(QStringLiteral("readInPlace")).toBool())
-        core->SetStepRunner([host](const std::function<void()>& step) { RunAside(host, step); });
+    core->SetStepRunner(AsideOver(host));
     core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
                             options.value(QStringLiteral("recoveryId")).toString(),
                             options.value(QStringLiteral("recoveryOrigin")).toByteArray());
@@ -236,11 +316,18 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     const QString tempPath = options.value(QStringLiteral("tempPath")).toString();
     const int pageCount = options.value(QStringLiteral("pageCount")).toInt();
     const QSizeF pageSize = options.value(QStringLiteral("pageSize")).toSizeF();
+    const QString copy = options.value(QStringLiteral("recoveryCopy")).toString();
+    const ReadGoingOn reading;
+    const QPointer<QWidget> host(parent);
     auto core = std::make_unique<CPdfCore>();
-    core->SetRecoverySource(options.value(QStringLiteral("recoveryCopy")).toString(),
-                            options.value(QStringLiteral("recoveryId")).toString());
+    // A restored document is read from its recovery copy, which may be as large or as damaged as
+    // any file: it is read aside as a file is. A new blank document is small and made at once.
+    if (!copy.isEmpty())
+        core->SetStepRunner(AsideOver(host));
+    core->SetRecoverySource(copy, options.value(QStringLiteral("recoveryId")).toString());
     error = core->CreateBlank(tempPath, pageCount, pageSize);
-    if (error == 100) {
+    // Not over a window that went while the copy was read.
+    if (error == 100 && (host || !parent)) {
         // The recovery copy of a blank document the user protected: its password is asked for as a
         // protected file's is at open, under the name of the document the copy was made from.
         const QString original = options.value(QStringLiteral("path")).toString();
@@ -251,6 +338,12 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     }
     if (error != 0) {
         OX_LOG_ERROR(QStringLiteral("create file faild. error code:%1").arg(error));
+        return nullptr;
+    }
+    core->SetStepRunner({});
+    if (parent && !host) {
+        OX_LOG_INFO(QStringLiteral("load file dropped: its window is gone."));
+        error = 100;
         return nullptr;
     }
     OX_LOG_INFO(QStringLiteral("create file success."));

@@ -47,13 +47,22 @@ public:
     // nothing opened (100, nothing to tell: the password prompt was cancelled, the file is being
     // opened already, or parent went meanwhile). The window is made a child of parent; the password
     // box goes over parent's top-level window. The file is read on another thread while this one
-    // handles its events (a spinner over parent when that takes long), unless options
-    // "readInPlace" is true.
+    // handles its events (a spinner over parent when that takes long).
     static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
                                  int& error);
     // Whether CreatePdfBox is reading the file at path.
     static bool IsBeingOpened(const QString& path);
-    // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points).
+    // Whether a file is being read (or work waits for the reads): what asks to open a document now
+    // waits through AfterReads, since a read started inside another read's loop could only end
+    // after it, and tabs would come out of the order they were asked for.
+    static bool ReadsGoOn();
+    // Runs work at once unless ReadsGoOn; else once no file is read, after the work that waits
+    // already, each on a turn of the event loop of its own, never inside a read, and not at all
+    // once context is gone.
+    static void AfterReads(QObject* context, std::function<void()> work);
+    // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points). A
+    // blank document restored from options "recoveryCopy" is read as a file is (see above); a new
+    // one is made at once.
     static QWidget* CreatePdfBox(QWidget* parent, const QVariantMap& options, int& error);
     // Shuts the engine down; once, at program exit, after every window is gone.
     static void DestroyPDF();

@@ -24,7 +24,9 @@ BoxAnswerer::BoxAnswerer(std::function<bool(QWidget*)> handler) : m_handler(std:
     connect(timer, &QTimer::timeout, this, [this] {
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* w : windows) {
-            if (w->isVisible() && m_handler(w))
+            // A box turned off while it works on an answer (a password being tried on a file read
+            // aside) is not answered again meanwhile.
+            if (w->isVisible() && w->isEnabled() && m_handler(w))
                 return;
         }
     });
