@@ -8,6 +8,8 @@
 // The fields of the last two have the appearances their producer drew: without them MuPDF draws
 // every widget of the open pages anew after each change, which no form filler can spare it.
 //   long-list    a list of 200,000 options: a choice, and the options and choice the view reads.
+//   many-changed 100,000 text fields on one page, each holding a value other than its default:
+//                Reset Form, its undo and its redo.
 // A keystroke is the engine call that sets the field's whole new text (as the field editor sends
 // it) and draws its appearances anew, then that and the render of the field's area that the view
 // asks for after it.
@@ -167,6 +169,26 @@ QByteArray ManyWidgetsForm()
     for (int i = 0; i < kWidgets; ++i)
         objects << Look(14, 12, "value").replace("/Helv 5 0 R", "/Helv 6 0 R");
     return FileOf(objects);
+}
+
+// The fields of ManyFieldsForm, each filled in with a value of its own (drawn as its producer drew
+// it) beside its default.
+QByteArray ManyChangedFieldsForm()
+{
+    constexpr int kFields = 100000;
+    return FieldsPage(
+        kFields,
+        [](int i) {
+            if (i >= kFields)
+                return Look(1.4, 2.5, "x" + Num(i - kFields));
+            const double x = 6 + (i % 400) * 1.5;
+            const double y = 780 - (i / 400) * 3.0;
+            return "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + Num(i) + ") /Rect [" + Num(x) + " " +
+                   Num(y - 2.5) + " " + Num(x + 1.4) + " " + Num(y) +
+                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (x" + Num(i) + ") /DV (v" + Num(i) +
+                   ") /AP << /N " + Num(6 + kFields + i) + " 0 R >> >>";
+        },
+        kFields);
 }
 
 QByteArray LongListForm()
@@ -357,6 +379,23 @@ bool RunLongList(const QTemporaryDir& dir, int keystrokes)
     return options.size() == size_t(list.optionCount);
 }
 
+bool RunManyChanged(const QTemporaryDir& dir)
+{
+    auto doc = Open(dir, "many-changed", ManyChangedFieldsForm());
+    if (!doc)
+        return false;
+    bool done = false;
+    Report("reset form", {Timed([&] { done = doc->ResetForm(); })});
+    const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
+    if (!done || fields.size() != 100000 || doc->GetFieldValue(0, fields.back().id) != "v99999")
+        return false;
+    Report("undo the reset", {Timed([&] { done = doc->Undo() != nullptr; })});
+    if (!done || doc->GetFieldValue(0, fields.back().id) != "x99999")
+        return false;
+    Report("redo the reset", {Timed([&] { done = doc->Redo() != nullptr; })});
+    return done && doc->GetFieldValue(0, fields.back().id) == "v99999";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -366,7 +405,8 @@ int main(int argc, char** argv)
     int keystrokes = 0;
     if (!args.isEmpty() && args.first().toInt() > 0)
         keystrokes = args.takeFirst().toInt();
-    const QStringList all = {"small", "long-value", "many-fields", "many-widgets", "long-list"};
+    const QStringList all = {"small",        "long-value", "many-fields",
+                             "many-widgets", "long-list",  "many-changed"};
     if (args.isEmpty())
         args = all;
     QTemporaryDir dir;
@@ -385,6 +425,8 @@ int main(int argc, char** argv)
             ok = RunManyWidgets(dir, n);
         else if (name == "long-list")
             ok = RunLongList(dir, n);
+        else if (name == "many-changed")
+            ok = RunManyChanged(dir);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {
