@@ -10,6 +10,8 @@
 //   long-list    a list of 200,000 options: a choice, and the options and choice the view reads.
 //   many-changed 100,000 text fields on one page, each holding a value other than its default:
 //                Reset Form, its undo and its redo.
+//   long-paragraph a multi-line field holding a 10 MB value without a line break, and
+//   long-single    a single-line field holding one: a keystroke at its end.
 // A keystroke is the engine call that sets the field's whole new text (as the field editor sends
 // it) and draws its appearances anew, then that and the render of the field's area that the view
 // asks for after it.
@@ -107,6 +109,19 @@ QByteArray LongForm()
                "0 R "
                "/DA (/Helv 10 Tf 0 g) /V (" +
                value + ") >>";
+    });
+}
+
+// A field holding words, about 10 MB without a line break; flags: the field's /Ff.
+QByteArray LongUnbrokenForm(int flags)
+{
+    QByteArray value;
+    value.reserve(10 * 1024 * 1024 + 64);
+    for (int i = 0; value.size() < 10 * 1024 * 1024; ++i)
+        value += "word" + QByteArray::number(i) + " ";
+    return FieldsPage(1, [&](int) {
+        return "<< /Type /Annot /Subtype /Widget /FT /Tx /Ff " + Num(flags) +
+               " /T (notes) /Rect [40 40 572 752] /F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (" + value + ") >>";
     });
 }
 
@@ -379,6 +394,21 @@ bool RunLongList(const QTemporaryDir& dir, int keystrokes)
     return options.size() == size_t(list.optionCount);
 }
 
+bool RunLongUnbroken(const QTemporaryDir& dir, const char* name, int flags, int keystrokes)
+{
+    auto doc = Open(dir, name, LongUnbrokenForm(flags));
+    if (!doc)
+        return false;
+    const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
+    std::vector<double> engine;
+    std::vector<double> withRender;
+    if (fields.size() != 1 || !Type(*doc, 0, fields[0], keystrokes, &engine, &withRender))
+        return false;
+    Report("set field text (engine)", engine);
+    Report("set field text + render the field", withRender);
+    return true;
+}
+
 bool RunManyChanged(const QTemporaryDir& dir)
 {
     auto doc = Open(dir, "many-changed", ManyChangedFieldsForm());
@@ -427,6 +457,10 @@ int main(int argc, char** argv)
             ok = RunLongList(dir, n);
         else if (name == "many-changed")
             ok = RunManyChanged(dir);
+        else if (name == "long-paragraph")
+            ok = RunLongUnbroken(dir, "long-paragraph", 4096, n);
+        else if (name == "long-single")
+            ok = RunLongUnbroken(dir, "long-single", 0, n);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {

@@ -142,6 +142,15 @@ std::string Lines(int first, int count, const char* lineBreak = "\n")
     return text;
 }
 
+// Words "word<i> " from first on, without a line break.
+std::string Words(int first, int count)
+{
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+        text += "word" + std::to_string(i) + " ";
+    return text;
+}
+
 QImage Drawn(PdfDocument& doc)
 {
     return TakeBitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
@@ -171,6 +180,8 @@ private slots:
     void widgetWhoseParentsLoop();
     void longValueShowsItsFirstLines_data();
     void longValueShowsItsFirstLines();
+    void longUnbrokenValueShowsWhatFits_data();
+    void longUnbrokenValueShowsWhatFits();
     void longListKeepsItsOptions();
     void resetOfManyFields();
     void resetOfManyChangedFields();
@@ -644,6 +655,55 @@ void FormsEngineTest::longValueShowsItsFirstLines()
     QVERIFY(back);
     QCOMPARE(back->GetFieldValue(0, id), whole);
     QCOMPARE(Drawn(*back).copy(box), few);
+}
+
+// A value far longer than its box without a line break, in a single-line field and as one
+// paragraph of a multi-line one: it stays whole through typing and a save, the box shows what it
+// shows of a value just long enough to fill it, and the appearance holds only the start.
+void FormsEngineTest::longUnbrokenValueShowsWhatFits_data()
+{
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<QRect>("box"); // the field's rectangle in the drawn page
+    QTest::newRow("single line") << QByteArray("/Ff 0 /Rect [20 100 220 120]") << QRect(20, 280, 200, 20);
+    QTest::newRow("multi-line paragraph")
+        << QByteArray("/Ff 4096 /Rect [20 100 170 200]") << QRect(20, 200, 150, 100);
+}
+
+void FormsEngineTest::longUnbrokenValueShowsWhatFits()
+{
+    QFETCH(QByteArray, widget);
+    QFETCH(QRect, box);
+    const QString path = m_dir.filePath("long-unbroken.pdf");
+    QVERIFY(WriteFile(path, FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /T (notes) " + widget +
+                                    " /F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) >>"})));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_OBJECT_ID id = fields.front().id;
+    QVERIFY(doc->SetFieldText(0, id, Words(0, 400)));
+    const QImage filled = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(filled, filled.rect()) > 50);
+    const std::string whole = Words(0, 40000);
+    QVERIFY(doc->SetFieldFocus(0, id));
+    QVERIFY(doc->SetFieldText(0, id, whole.substr(0, whole.size() - 1)));
+    QVERIFY(doc->SetFieldText(0, id, whole));
+    QVERIFY(doc->KillFieldFocus());
+    QCOMPARE(doc->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    const QString saved = m_dir.filePath("long-unbroken-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(back->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*back).copy(box), filled);
+    back.reset();
+    if (QStandardPaths::findExecutable("mutool").isEmpty())
+        QSKIP("mutool missing");
+    const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
+    QVERIFY2(look.contains("word0") && !look.contains("word39999") && look.size() < 100000,
+             qPrintable(look.left(400)));
 }
 
 // A list of many options: a choice is drawn and kept, and the list keeps every option.

@@ -279,33 +279,77 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
-// The start of a long multi-line value a widget can show, in memory the caller frees with
-// fz_free, or null when the widget may show all of it. MuPDF lays out every line of a value, each
-// at a cost that grows with the text after it, and writes them all into the appearance, where the
-// box clips all but the first few: a 10 MB value took most of a minute per keystroke. Only whole
-// lines that start below the box are left out (each '\n' starts at least one line; a line's wrap
-// depends on no text after its break), so the lines shown are laid out as before. Only for a field
-// shown by this one widget: another of another size could show more.
+// The font the widget's text is drawn in (its default appearance's font from the form's
+// resources, else Helvetica, which MuPDF draws in its place), for the caller to drop.
+fz_font* WidgetTextFont(fz_context* ctx, pdf_annot* w, const char* name)
+{
+    pdf_document* pdf = pdf_get_bound_document(ctx, pdf_annot_obj(ctx, w));
+    pdf_obj* dr = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/AcroForm/DR");
+    pdf_obj* obj = name ? pdf_dict_gets(ctx, pdf_dict_get(ctx, dr, PDF_NAME(Font)), name) : nullptr;
+    if (pdf_is_dict(ctx, obj)) {
+        pdf_font_desc* desc = pdf_load_font(ctx, pdf, dr, obj);
+        fz_font* font = desc->font ? fz_keep_font(ctx, desc->font) : nullptr;
+        pdf_drop_font(ctx, desc);
+        if (font)
+            return font;
+    }
+    return fz_new_base14_font(ctx, "Helvetica");
+}
+
+// The start of a long value a widget can show, in memory the caller frees with fz_free, or null
+// when the widget may show all of it. MuPDF lays out the whole value, each line at a cost that
+// grows with the text after it, and writes it all into the appearance, where the box clips all
+// but what fits: a 10 MB value took most of a minute per keystroke. The start kept holds twice
+// the text the box can show: each row of a multi-line field holds at most a box width of advances,
+// and each line break starts a row, so the rows shown are laid out as before (a row's wrap depends
+// on no text after its break). A single-line field is shortened only when its text starts at the
+// left with a size of its own: else the whole text places or sizes it. Only for a field shown by
+// this one widget: another of another size could show more.
 char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
 {
     pdf_obj* obj = pdf_annot_obj(ctx, w);
     const int ff = pdf_field_flags(ctx, obj);
-    if (!(ff & PDF_TX_FIELD_IS_MULTILINE) || (ff & PDF_TX_FIELD_IS_COMB) ||
+    const bool multiline = ff & PDF_TX_FIELD_IS_MULTILINE;
+    if ((ff & PDF_TX_FIELD_IS_COMB) ||
         (head != obj && pdf_array_len(ctx, pdf_dict_get(ctx, head, PDF_NAME(Kids))) > 1))
         return nullptr;
-    const float size = LineTextSize(ctx, w);
+    const char* name = nullptr;
+    const float size = LineTextSize(ctx, w, &name);
+    if (!multiline) {
+        float given = 0;
+        int n = 0;
+        float color[4] = {0, 0, 0, 0};
+        const char* ignored = nullptr;
+        pdf_annot_default_appearance(ctx, w, &ignored, &given, &n, color);
+        if (given <= 0 || pdf_annot_quadding(ctx, w) != 0)
+            return nullptr;
+    }
     const fz_rect r = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
     // The longer side of the box, as a turned field lays its lines along the other; a line on each
     // side to spare.
     const float extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
-    const double rows = std::ceil(double(extent) / (double(size) * 1.116)) + 2;
-    if (!(rows < 1e6))
+    const double rows = multiline ? std::ceil(double(extent) / (double(size) * 1.116)) + 2 : 1;
+    const double row = double(extent) + size;
+    const double room = 2 * rows * row;
+    if (!(room < 1e9) || std::strlen(text) < 4096)
         return nullptr;
-    int breaks = 0;
-    const char* p = text;
-    for (; *p; ++p)
-        if (*p == '\n' && ++breaks >= int(rows))
-            break;
+    fz_font* font = WidgetTextFont(ctx, w, name);
+    volatile double used = 0;
+    const char* volatile p = text;
+    fz_try(ctx)
+    {
+        while (*p && used < room) {
+            int rune = 0;
+            const int length = fz_chartorune(&rune, p);
+            if (rune == '\n' || rune == '\r')
+                used += row;
+            else
+                used += double(fz_advance_glyph(ctx, font, fz_encode_character(ctx, font, rune), 0)) * size;
+            p += length;
+        }
+    }
+    fz_always(ctx) fz_drop_font(ctx, font);
+    fz_catch(ctx) fz_rethrow(ctx);
     if (!*p)
         return nullptr;
     const size_t length = size_t(p - text);
