@@ -139,21 +139,21 @@ QByteArray Look(double width, double height, const QByteArray& text)
                   "/Tx BMC q BT /Helv 2 Tf 0 g 1 1 Td (" + text + ") Tj ET Q EMC");
 }
 
-QByteArray ManyFieldsForm()
+// A grid of 400 columns by 250 rows of small fields, each with its default value "v<i>" and the
+// value prefix + "<i>", drawn by its producer (object 6 + i the widget, 100006 + i its appearance).
+QByteArray ManyFieldsForm(const QByteArray& prefix = "v")
 {
-    // A grid of 400 columns by 250 rows of small fields, each at its default value and with the
-    // appearance its producer drew (object 6 + i the widget, 100006 + i its appearance).
     constexpr int kFields = 100000;
     return FieldsPage(
         kFields,
-        [](int i) {
+        [&prefix](int i) {
             if (i >= kFields)
-                return Look(1.4, 2.5, "v" + Num(i - kFields));
+                return Look(1.4, 2.5, prefix + Num(i - kFields));
             const double x = 6 + (i % 400) * 1.5;
             const double y = 780 - (i / 400) * 3.0;
             return "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + Num(i) + ") /Rect [" + Num(x) + " " +
                    Num(y - 2.5) + " " + Num(x + 1.4) + " " + Num(y) +
-                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (v" + Num(i) + ") /DV (v" + Num(i) +
+                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (" + prefix + Num(i) + ") /DV (v" + Num(i) +
                    ") /AP << /N " + Num(6 + kFields + i) + " 0 R >> >>";
         },
         kFields);
@@ -184,26 +184,6 @@ QByteArray ManyWidgetsForm()
     for (int i = 0; i < kWidgets; ++i)
         objects << Look(14, 12, "value").replace("/Helv 5 0 R", "/Helv 6 0 R");
     return FileOf(objects);
-}
-
-// The fields of ManyFieldsForm, each filled in with a value of its own (drawn as its producer drew
-// it) beside its default.
-QByteArray ManyChangedFieldsForm()
-{
-    constexpr int kFields = 100000;
-    return FieldsPage(
-        kFields,
-        [](int i) {
-            if (i >= kFields)
-                return Look(1.4, 2.5, "x" + Num(i - kFields));
-            const double x = 6 + (i % 400) * 1.5;
-            const double y = 780 - (i / 400) * 3.0;
-            return "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + Num(i) + ") /Rect [" + Num(x) + " " +
-                   Num(y - 2.5) + " " + Num(x + 1.4) + " " + Num(y) +
-                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (x" + Num(i) + ") /DV (v" + Num(i) +
-                   ") /AP << /N " + Num(6 + kFields + i) + " 0 R >> >>";
-        },
-        kFields);
 }
 
 QByteArray LongListForm()
@@ -411,7 +391,7 @@ bool RunLongUnbroken(const QTemporaryDir& dir, const char* name, int flags, int 
 
 bool RunManyChanged(const QTemporaryDir& dir)
 {
-    auto doc = Open(dir, "many-changed", ManyChangedFieldsForm());
+    auto doc = Open(dir, "many-changed", ManyFieldsForm("x"));
     if (!doc)
         return false;
     bool done = false;
