@@ -307,6 +307,9 @@ fz_font* WidgetTextFont(fz_context* ctx, pdf_annot* w, const char* name)
 // this one widget: another of another size could show more.
 char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
 {
+    // Any box shows a value this short whole as fast.
+    if (std::strlen(text) < 4096)
+        return nullptr;
     pdf_obj* obj = pdf_annot_obj(ctx, w);
     const int ff = pdf_field_flags(ctx, obj);
     const bool multiline = ff & PDF_TX_FIELD_IS_MULTILINE;
@@ -331,7 +334,7 @@ char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
     const double rows = multiline ? std::ceil(double(extent) / (double(size) * 1.116)) + 2 : 1;
     const double row = double(extent) + size;
     const double room = 2 * rows * row;
-    if (!(room < 1e9) || std::strlen(text) < 4096)
+    if (!(room < 1e9))
         return nullptr;
     fz_font* font = WidgetTextFont(ctx, w, name);
     volatile double used = 0;
