@@ -8,6 +8,10 @@
 // The fields of the last two have the appearances their producer drew: without them MuPDF draws
 // every widget of the open pages anew after each change, which no form filler can spare it.
 //   long-list    a list of 200,000 options: a choice, and the options and choice the view reads.
+//   many-changed 100,000 text fields on one page, each holding a value other than its default:
+//                Reset Form, its undo and its redo.
+//   long-paragraph a multi-line field holding a 10 MB value without a line break, and
+//   long-single    a single-line field holding one: a keystroke at its end.
 // A keystroke is the engine call that sets the field's whole new text (as the field editor sends
 // it) and draws its appearances anew, then that and the render of the field's area that the view
 // asks for after it.
@@ -108,6 +112,19 @@ QByteArray LongForm()
     });
 }
 
+// A field holding words, about 10 MB without a line break; flags: the field's /Ff.
+QByteArray LongUnbrokenForm(int flags)
+{
+    QByteArray value;
+    value.reserve(10 * 1024 * 1024 + 64);
+    for (int i = 0; value.size() < 10 * 1024 * 1024; ++i)
+        value += "word" + QByteArray::number(i) + " ";
+    return FieldsPage(1, [&](int) {
+        return "<< /Type /Annot /Subtype /Widget /FT /Tx /Ff " + Num(flags) +
+               " /T (notes) /Rect [40 40 572 752] /F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (" + value + ") >>";
+    });
+}
+
 // A stream object of the content.
 QByteArray Stream(const QByteArray& dict, const QByteArray& content)
 {
@@ -122,21 +139,21 @@ QByteArray Look(double width, double height, const QByteArray& text)
                   "/Tx BMC q BT /Helv 2 Tf 0 g 1 1 Td (" + text + ") Tj ET Q EMC");
 }
 
-QByteArray ManyFieldsForm()
+// A grid of 400 columns by 250 rows of small fields, each with its default value "v<i>" and the
+// value prefix + "<i>", drawn by its producer (object 6 + i the widget, 100006 + i its appearance).
+QByteArray ManyFieldsForm(const QByteArray& prefix = "v")
 {
-    // A grid of 400 columns by 250 rows of small fields, each at its default value and with the
-    // appearance its producer drew (object 6 + i the widget, 100006 + i its appearance).
     constexpr int kFields = 100000;
     return FieldsPage(
         kFields,
-        [](int i) {
+        [&prefix](int i) {
             if (i >= kFields)
-                return Look(1.4, 2.5, "v" + Num(i - kFields));
+                return Look(1.4, 2.5, prefix + Num(i - kFields));
             const double x = 6 + (i % 400) * 1.5;
             const double y = 780 - (i / 400) * 3.0;
             return "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + Num(i) + ") /Rect [" + Num(x) + " " +
                    Num(y - 2.5) + " " + Num(x + 1.4) + " " + Num(y) +
-                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (v" + Num(i) + ") /DV (v" + Num(i) +
+                   "] /F 4 /P 3 0 R /DA (/Helv 0 Tf 0 g) /V (" + prefix + Num(i) + ") /DV (v" + Num(i) +
                    ") /AP << /N " + Num(6 + kFields + i) + " 0 R >> >>";
         },
         kFields);
@@ -357,6 +374,38 @@ bool RunLongList(const QTemporaryDir& dir, int keystrokes)
     return options.size() == size_t(list.optionCount);
 }
 
+bool RunLongUnbroken(const QTemporaryDir& dir, const char* name, int flags, int keystrokes)
+{
+    auto doc = Open(dir, name, LongUnbrokenForm(flags));
+    if (!doc)
+        return false;
+    const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
+    std::vector<double> engine;
+    std::vector<double> withRender;
+    if (fields.size() != 1 || !Type(*doc, 0, fields[0], keystrokes, &engine, &withRender))
+        return false;
+    Report("set field text (engine)", engine);
+    Report("set field text + render the field", withRender);
+    return true;
+}
+
+bool RunManyChanged(const QTemporaryDir& dir)
+{
+    auto doc = Open(dir, "many-changed", ManyFieldsForm("x"));
+    if (!doc)
+        return false;
+    bool done = false;
+    Report("reset form", {Timed([&] { done = doc->ResetForm(); })});
+    const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
+    if (!done || fields.size() != 100000 || doc->GetFieldValue(0, fields.back().id) != "v99999")
+        return false;
+    Report("undo the reset", {Timed([&] { done = doc->Undo() != nullptr; })});
+    if (!done || doc->GetFieldValue(0, fields.back().id) != "x99999")
+        return false;
+    Report("redo the reset", {Timed([&] { done = doc->Redo() != nullptr; })});
+    return done && doc->GetFieldValue(0, fields.back().id) == "v99999";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -366,7 +415,8 @@ int main(int argc, char** argv)
     int keystrokes = 0;
     if (!args.isEmpty() && args.first().toInt() > 0)
         keystrokes = args.takeFirst().toInt();
-    const QStringList all = {"small", "long-value", "many-fields", "many-widgets", "long-list"};
+    const QStringList all = {"small",        "long-value", "many-fields",
+                             "many-widgets", "long-list",  "many-changed"};
     if (args.isEmpty())
         args = all;
     QTemporaryDir dir;
@@ -385,6 +435,12 @@ int main(int argc, char** argv)
             ok = RunManyWidgets(dir, n);
         else if (name == "long-list")
             ok = RunLongList(dir, n);
+        else if (name == "many-changed")
+            ok = RunManyChanged(dir);
+        else if (name == "long-paragraph")
+            ok = RunLongUnbroken(dir, "long-paragraph", 4096, n);
+        else if (name == "long-single")
+            ok = RunLongUnbroken(dir, "long-single", 0, n);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {

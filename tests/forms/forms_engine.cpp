@@ -142,6 +142,15 @@ std::string Lines(int first, int count, const char* lineBreak = "\n")
     return text;
 }
 
+// Words "word<i> " from first on, without a line break.
+std::string Words(int first, int count)
+{
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+        text += "word" + std::to_string(i) + " ";
+    return text;
+}
+
 QImage Drawn(PdfDocument& doc)
 {
     return TakeBitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
@@ -171,8 +180,11 @@ private slots:
     void widgetWhoseParentsLoop();
     void longValueShowsItsFirstLines_data();
     void longValueShowsItsFirstLines();
+    void longUnbrokenValueShowsWhatFits_data();
+    void longUnbrokenValueShowsWhatFits();
     void longListKeepsItsOptions();
     void resetOfManyFields();
+    void resetOfManyChangedFields();
     void fieldShownInManyPlaces();
 
 private:
@@ -645,6 +657,55 @@ void FormsEngineTest::longValueShowsItsFirstLines()
     QCOMPARE(Drawn(*back).copy(box), few);
 }
 
+// A value far longer than its box without a line break, in a single-line field and as one
+// paragraph of a multi-line one: it stays whole through typing and a save, the box shows what it
+// shows of a value just long enough to fill it, and the appearance holds only the start.
+void FormsEngineTest::longUnbrokenValueShowsWhatFits_data()
+{
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<QRect>("box"); // the field's rectangle in the drawn page
+    QTest::newRow("single line") << QByteArray("/Ff 0 /Rect [20 100 220 120]") << QRect(20, 280, 200, 20);
+    QTest::newRow("multi-line paragraph")
+        << QByteArray("/Ff 4096 /Rect [20 100 170 200]") << QRect(20, 200, 150, 100);
+}
+
+void FormsEngineTest::longUnbrokenValueShowsWhatFits()
+{
+    QFETCH(QByteArray, widget);
+    QFETCH(QRect, box);
+    const QString path = m_dir.filePath("long-unbroken.pdf");
+    QVERIFY(WriteFile(path, FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /T (notes) " + widget +
+                                    " /F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) >>"})));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    const PDFCORE_OBJECT_ID id = fields.front().id;
+    QVERIFY(doc->SetFieldText(0, id, Words(0, 400)));
+    const QImage filled = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(filled, filled.rect()) > 50);
+    const std::string whole = Words(0, 40000);
+    QVERIFY(doc->SetFieldFocus(0, id));
+    QVERIFY(doc->SetFieldText(0, id, whole.substr(0, whole.size() - 1)));
+    QVERIFY(doc->SetFieldText(0, id, whole));
+    QVERIFY(doc->KillFieldFocus());
+    QCOMPARE(doc->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    const QString saved = m_dir.filePath("long-unbroken-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(back->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*back).copy(box), filled);
+    back.reset();
+    if (QStandardPaths::findExecutable("mutool").isEmpty())
+        QSKIP("mutool missing");
+    const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
+    QVERIFY2(look.contains("word0") && !look.contains("word39999") && look.size() < 100000,
+             qPrintable(look.left(400)));
+}
+
 // A list of many options: a choice is drawn and kept, and the list keeps every option.
 void FormsEngineTest::longListKeepsItsOptions()
 {
@@ -726,6 +787,99 @@ void FormsEngineTest::resetOfManyFields()
     QVERIFY(doc->ResetForm());
     QVERIFY(doc->Undo());
     QCOMPARE(doc->GetFieldValue(0, fields[1].id), std::string("XXXX"));
+}
+
+// Reset Form on a form whose every field holds a value other than its default, each drawn by the
+// form's producer, beside a check box that is on: one undo step takes the whole reset back and
+// forth, exactly, and a file saved on either side holds the values and appearances of that side.
+void FormsEngineTest::resetOfManyChangedFields()
+{
+    constexpr int kFields = 300;
+    QList<QByteArray> objects;
+    for (int i = 0; i < kFields; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const int x = 10 + (i % 10) * 38;
+        const int y = 10 + (i / 10) * 12;
+        objects << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + n + ") /Rect [" +
+                       QByteArray::number(x) + " " + QByteArray::number(y) + " " +
+                       QByteArray::number(x + 36) + " " + QByteArray::number(y + 11) +
+                       "] /F 4 /P 3 0 R /DA (/Helv 8 Tf 0 g) /V (new" + n + ") /DV (old" + n +
+                       ") /AP << /N " + QByteArray::number(6 + kFields + 1 + i) + " 0 R >> >>";
+    }
+    objects << "<< /Type /Annot /Subtype /Widget /FT /Btn /T (box) /Rect [370 380 390 395] /F 4 /P 3 0 R /DA "
+               "(/ZaDb 0 Tf 0 g) /V /Yes /AS /Yes /DV /Off >>";
+    for (int i = 0; i < kFields; ++i) {
+        const QByteArray content =
+            "/Tx BMC BT /Helv 8 Tf 0 g 2 3 Td (new" + QByteArray::number(i) + ") Tj ET EMC";
+        objects
+            << "<< /Type /XObject /Subtype /Form /BBox [0 0 36 11] /Resources << /Font << /Helv 5 0 R >> >> "
+               "/Length " +
+                   QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
+    }
+    const QString path = m_dir.filePath("many-changed.pdf");
+    QVERIFY(WriteFile(path, FormOf(objects)));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), kFields + 1);
+    auto values = [&](PdfDocument& d) {
+        std::vector<std::string> all;
+        for (const PDFCORE_FIELD_INFO& info : fields)
+            all.push_back(d.GetFieldValue(0, info.id));
+        return all;
+    };
+    auto expected = [&](const char* prefix, const char* box) {
+        std::vector<std::string> all;
+        for (int i = 0; i < kFields; ++i)
+            all.push_back(prefix + std::to_string(i));
+        all.push_back(box);
+        return all;
+    };
+    QCOMPARE(values(*doc), expected("new", "Yes"));
+    const QImage filled = Drawn(*doc);
+    QVERIFY(!doc->IsDocDirty());
+
+    QVERIFY(doc->ResetForm());
+    QVERIFY(doc->IsDocDirty());
+    QCOMPARE(values(*doc), expected("old", "Off"));
+    const QImage reset = Drawn(*doc);
+    QVERIFY(reset != filled);
+    const QString savedReset = m_dir.filePath("many-changed-reset.pdf");
+    QCOMPARE(doc->Save(savedReset.toUtf8().constData()), 0);
+
+    QVERIFY(doc->Undo());
+    QVERIFY(doc->IsDocDirty()); // the save made the reset the file's state
+    QCOMPARE(values(*doc), expected("new", "Yes"));
+    QCOMPARE(Drawn(*doc), filled);
+    QVERIFY(!doc->CanUndo());
+    const QString savedFilled = m_dir.filePath("many-changed-filled.pdf");
+    QCOMPARE(doc->Save(savedFilled.toUtf8().constData()), 0);
+
+    QVERIFY(doc->Redo());
+    QCOMPARE(values(*doc), expected("old", "Off"));
+    QCOMPARE(Drawn(*doc), reset);
+    QVERIFY(!doc->CanRedo());
+    QVERIFY(doc->Undo());
+    QCOMPARE(values(*doc), expected("new", "Yes"));
+    doc.reset();
+
+    for (const auto& side : {std::make_pair(savedReset, "old"), std::make_pair(savedFilled, "new")}) {
+        auto back = Open(side.first);
+        QVERIFY(back);
+        QCOMPARE(values(*back), expected(side.second, side.second == std::string("old") ? "Off" : "Yes"));
+        QCOMPARE(Drawn(*back), side.second == std::string("old") ? reset : filled);
+        back.reset();
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("qpdf").isEmpty())
+            continue;
+        const QString text = Run("pdftotext", {side.first, "-"});
+        const QString other = side.second == std::string("old") ? "new" : "old";
+        QVERIFY2(text.contains(side.second + QString::number(kFields - 1)) && !text.contains(other),
+                 qPrintable(text.left(400)));
+        int code = -1;
+        const QString check = Run("qpdf", {"--check", side.first}, &code);
+        QVERIFY2(code == 0, qPrintable(check));
+    }
 }
 
 // A field shown by 40 widgets on two pages: typed text reaches every one of them by the end of the

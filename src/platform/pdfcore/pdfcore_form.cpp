@@ -279,33 +279,80 @@ char* ShownValue(fz_context* ctx, pdf_obj* widget, pdf_obj* value)
     }
 }
 
-// The start of a long multi-line value a widget can show, in memory the caller frees with
-// fz_free, or null when the widget may show all of it. MuPDF lays out every line of a value, each
-// at a cost that grows with the text after it, and writes them all into the appearance, where the
-// box clips all but the first few: a 10 MB value took most of a minute per keystroke. Only whole
-// lines that start below the box are left out (each '\n' starts at least one line; a line's wrap
-// depends on no text after its break), so the lines shown are laid out as before. Only for a field
-// shown by this one widget: another of another size could show more.
+// The font the widget's text is drawn in (its default appearance's font from the form's
+// resources, else Helvetica, which MuPDF draws in its place), for the caller to drop.
+fz_font* WidgetTextFont(fz_context* ctx, pdf_annot* w, const char* name)
+{
+    pdf_document* pdf = pdf_get_bound_document(ctx, pdf_annot_obj(ctx, w));
+    pdf_obj* dr = pdf_dict_getp(ctx, pdf_trailer(ctx, pdf), "Root/AcroForm/DR");
+    pdf_obj* obj = name ? pdf_dict_gets(ctx, pdf_dict_get(ctx, dr, PDF_NAME(Font)), name) : nullptr;
+    if (pdf_is_dict(ctx, obj)) {
+        pdf_font_desc* desc = pdf_load_font(ctx, pdf, dr, obj);
+        fz_font* font = desc->font ? fz_keep_font(ctx, desc->font) : nullptr;
+        pdf_drop_font(ctx, desc);
+        if (font)
+            return font;
+    }
+    return fz_new_base14_font(ctx, "Helvetica");
+}
+
+// The start of a long value a widget can show, in memory the caller frees with fz_free, or null
+// when the widget may show all of it. MuPDF lays out the whole value, each line at a cost that
+// grows with the text after it, and writes it all into the appearance, where the box clips all
+// but what fits: a 10 MB value took most of a minute per keystroke. The start kept holds twice
+// the text the box can show: each row of a multi-line field holds at most a box width of advances,
+// and each line break starts a row, so the rows shown are laid out as before (a row's wrap depends
+// on no text after its break). A single-line field is shortened only when its text starts at the
+// left with a size of its own: else the whole text places or sizes it. Only for a field shown by
+// this one widget: another of another size could show more.
 char* ShownLines(fz_context* ctx, pdf_annot* w, pdf_obj* head, const char* text)
 {
+    // Any box shows a value this short whole as fast.
+    if (std::strlen(text) < 4096)
+        return nullptr;
     pdf_obj* obj = pdf_annot_obj(ctx, w);
     const int ff = pdf_field_flags(ctx, obj);
-    if (!(ff & PDF_TX_FIELD_IS_MULTILINE) || (ff & PDF_TX_FIELD_IS_COMB) ||
+    const bool multiline = ff & PDF_TX_FIELD_IS_MULTILINE;
+    if ((ff & PDF_TX_FIELD_IS_COMB) ||
         (head != obj && pdf_array_len(ctx, pdf_dict_get(ctx, head, PDF_NAME(Kids))) > 1))
         return nullptr;
-    const float size = LineTextSize(ctx, w);
+    const char* name = nullptr;
+    const float size = LineTextSize(ctx, w, &name);
+    if (!multiline) {
+        float given = 0;
+        int n = 0;
+        float color[4] = {0, 0, 0, 0};
+        const char* ignored = nullptr;
+        pdf_annot_default_appearance(ctx, w, &ignored, &given, &n, color);
+        if (given <= 0 || pdf_annot_quadding(ctx, w) != 0)
+            return nullptr;
+    }
     const fz_rect r = pdf_dict_get_rect(ctx, obj, PDF_NAME(Rect));
     // The longer side of the box, as a turned field lays its lines along the other; a line on each
     // side to spare.
     const float extent = std::max(r.x1 - r.x0, r.y1 - r.y0);
-    const double rows = std::ceil(double(extent) / (double(size) * 1.116)) + 2;
-    if (!(rows < 1e6))
+    const double rows = multiline ? std::ceil(double(extent) / (double(size) * 1.116)) + 2 : 1;
+    const double row = double(extent) + size;
+    const double room = 2 * rows * row;
+    if (!(room < 1e9))
         return nullptr;
-    int breaks = 0;
-    const char* p = text;
-    for (; *p; ++p)
-        if (*p == '\n' && ++breaks >= int(rows))
-            break;
+    fz_font* font = WidgetTextFont(ctx, w, name);
+    volatile double used = 0;
+    const char* volatile p = text;
+    fz_try(ctx)
+    {
+        while (*p && used < room) {
+            int rune = 0;
+            const int length = fz_chartorune(&rune, p);
+            if (rune == '\n' || rune == '\r')
+                used += row;
+            else
+                used += double(fz_advance_glyph(ctx, font, fz_encode_character(ctx, font, rune), 0)) * size;
+            p += length;
+        }
+    }
+    fz_always(ctx) fz_drop_font(ctx, font);
+    fz_catch(ctx) fz_rethrow(ctx);
     if (!*p)
         return nullptr;
     const size_t length = size_t(p - text);
@@ -831,6 +878,192 @@ void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, Se
         if (!pdf_name_eq(ctx, pdf_dict_get(ctx, field, PDF_NAME(AS)), state))
             pdf_dict_put(ctx, field, PDF_NAME(AS), state);
     }
+}
+
+// ---- Changes of many objects in one step ------------------------------------------------------
+//
+// MuPDF's journal looks through every object the step has changed so far each time an object is
+// changed, so that a step changing 100,000 fields and their appearances took minutes. A change in
+// bulk runs with the journal set aside and files each object it changed in the open step once,
+// as the journal itself would have: the object as it was, or, for one made meanwhile, that it was
+// new. Undo and redo then take the whole change back and forth as any other step.
+
+// An object of the journal's newest section before a change in bulk: a copy of its dictionary
+// and the stream data it had, kept to be filed should the change reach it.
+struct HeldObject
+{
+    int num;
+    pdf_obj* copy;
+    fz_buffer* stream;
+};
+
+// The entry of object num in one section of the document's table, or null when that section does
+// not hold it.
+pdf_xref_entry* EntryInSection(pdf_document* pdf, int section, int num)
+{
+    for (pdf_xref_subsec* sub = pdf->xref_sections[section].subsec; sub; sub = sub->next)
+        if (num >= sub->start && num < sub->start + sub->len && sub->table[num - sub->start].type)
+            return &sub->table[num - sub->start];
+    return nullptr;
+}
+
+// Whether two objects hold the same (MuPDF's own comparison tells no two dictionaries alike).
+bool SameObject(fz_context* ctx, pdf_obj* a, pdf_obj* b)
+{
+    if (pdf_is_indirect(ctx, a) || pdf_is_indirect(ctx, b))
+        return pdf_is_indirect(ctx, a) && pdf_is_indirect(ctx, b) &&
+               pdf_to_num(ctx, a) == pdf_to_num(ctx, b) && pdf_to_gen(ctx, a) == pdf_to_gen(ctx, b);
+    if (pdf_is_dict(ctx, a) || pdf_is_dict(ctx, b)) {
+        const int n = pdf_dict_len(ctx, a);
+        if (!pdf_is_dict(ctx, a) || !pdf_is_dict(ctx, b) || n != pdf_dict_len(ctx, b))
+            return false;
+        for (int i = 0; i < n; ++i) {
+            pdf_obj* other = pdf_dict_get(ctx, b, pdf_dict_get_key(ctx, a, i));
+            if (!other || !SameObject(ctx, pdf_dict_get_val(ctx, a, i), other))
+                return false;
+        }
+        return true;
+    }
+    if (pdf_is_array(ctx, a) || pdf_is_array(ctx, b)) {
+        const int n = pdf_array_len(ctx, a);
+        if (!pdf_is_array(ctx, a) || !pdf_is_array(ctx, b) || n != pdf_array_len(ctx, b))
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (!SameObject(ctx, pdf_array_get(ctx, a, i), pdf_array_get(ctx, b, i)))
+                return false;
+        return true;
+    }
+    return pdf_objcmp(ctx, a, b) == 0;
+}
+
+// Files in the open step every object the change in bulk reached: those it brought into the
+// newest section (their earlier state stays in the section they came from), those of the newest
+// section that differ from their copies, and those it made. Drops every copy. Answers the first
+// object filed (0: none). Throws a MuPDF error.
+int FileBulkChanges(fz_context* ctx, pdf_document* pdf, int before, const std::vector<char>& wasNewest,
+                    std::vector<HeldObject>* held)
+{
+    volatile int first = 0;
+    auto filed = [&first](int num) {
+        if (!first)
+            first = num;
+    };
+    fz_try(ctx)
+    {
+        for (int num = 1; num < before; ++num) {
+            pdf_xref_entry* now = wasNewest[size_t(num)] ? nullptr : EntryInSection(pdf, 0, num);
+            if (!now || !now->obj)
+                continue;
+            pdf_xref_entry* was = nullptr;
+            for (int section = 1; section < pdf->num_xref_sections && !was; ++section)
+                was = EntryInSection(pdf, section, num);
+            if (was && was->obj)
+                pdf_add_journal_fragment(ctx, pdf, num, pdf_deep_copy_obj(ctx, was->obj),
+                                         fz_keep_buffer(ctx, was->stm_buf), 0);
+            else
+                pdf_add_journal_fragment(ctx, pdf, num, nullptr, nullptr, 1);
+            filed(num);
+        }
+        for (HeldObject& object : *held) {
+            pdf_xref_entry* now = EntryInSection(pdf, 0, object.num);
+            if (now && now->obj && now->stm_buf == object.stream && SameObject(ctx, now->obj, object.copy))
+                continue;
+            pdf_obj* copy = object.copy;
+            fz_buffer* stream = object.stream;
+            object.copy = nullptr;
+            object.stream = nullptr;
+            pdf_add_journal_fragment(ctx, pdf, object.num, copy, stream, 0);
+            filed(object.num);
+        }
+        const int after = pdf_xref_len(ctx, pdf);
+        for (int num = before; num < after; ++num) {
+            pdf_add_journal_fragment(ctx, pdf, num, nullptr, nullptr, 1);
+            filed(num);
+        }
+    }
+    fz_always(ctx)
+    {
+        for (HeldObject& object : *held) {
+            pdf_drop_obj(ctx, object.copy);
+            fz_drop_buffer(ctx, object.stream);
+        }
+    }
+    fz_catch(ctx) fz_rethrow(ctx);
+    held->clear();
+    return first;
+}
+
+// Changes the object filed first to what it is, through the journal: the journal then drops the
+// steps that were undone before this one, as it does at a step's first change. Throws a MuPDF
+// error.
+void TouchThroughJournal(fz_context* ctx, pdf_document* pdf, int num)
+{
+    pdf_obj* obj = pdf_load_object(ctx, pdf, num);
+    fz_try(ctx)
+    {
+        if (pdf_dict_len(ctx, obj) > 0)
+            pdf_dict_put(ctx, obj, pdf_dict_get_key(ctx, obj, 0), pdf_dict_get_val(ctx, obj, 0));
+        else if (pdf_array_len(ctx, obj) > 0)
+            pdf_array_put(ctx, obj, 0, pdf_array_get(ctx, obj, 0));
+    }
+    fz_always(ctx) pdf_drop_obj(ctx, obj);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// Runs body (a change of many objects; MuPDF calls inside it go through Mu) inside the open
+// operation as one change in bulk. False, with nothing run, when the document has no section of
+// its own for changes (the body is then to be run on the journal as usual). Throws EngineError.
+template <class Body> bool ChangeInBulk(fz_context* ctx, Document* doc, Body&& body)
+{
+    pdf_document* pdf = doc->pdf;
+    int before = 0;
+    int newest = 0;
+    Mu(ctx, [&] {
+        // The section that takes the changes is made as the first change would make it, by
+        // bringing the catalog into it (unchanged: nothing to file).
+        if (pdf->num_incremental_sections <= 0)
+            pdf_xref_ensure_incremental_object(
+                ctx, pdf, pdf_to_num(ctx, pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Root))));
+        if (pdf->num_incremental_sections <= 0)
+            return;
+        before = pdf_xref_len(ctx, pdf);
+        for (pdf_xref_subsec* sub = pdf->xref_sections[0].subsec; sub; sub = sub->next)
+            for (int i = 0; i < sub->len; ++i)
+                newest += sub->table[i].type && sub->table[i].obj;
+    });
+    if (before <= 0)
+        return false;
+    std::vector<char> wasNewest(size_t(before), 0);
+    std::vector<HeldObject> held;
+    held.reserve(size_t(newest));
+    Mu(ctx, [&] {
+        for (pdf_xref_subsec* sub = pdf->xref_sections[0].subsec; sub; sub = sub->next)
+            for (int i = 0; i < sub->len; ++i) {
+                const pdf_xref_entry& entry = sub->table[i];
+                const int num = sub->start + i;
+                if (!entry.type || num >= before)
+                    continue;
+                wasNewest[size_t(num)] = 1;
+                if (!entry.obj || held.size() == held.capacity())
+                    continue;
+                held.push_back(HeldObject{num, nullptr, fz_keep_buffer(ctx, entry.stm_buf)});
+                held.back().copy = pdf_deep_copy_obj(ctx, entry.obj);
+            }
+    });
+    try {
+        JournalAside aside(pdf);
+        body();
+    } catch (...) {
+        // What the body changed is filed all the same, so that the step's rollback takes it back.
+        Mu(ctx, [&] { FileBulkChanges(ctx, pdf, before, wasNewest, &held); });
+        throw;
+    }
+    Mu(ctx, [&] {
+        const int first = FileBulkChanges(ctx, pdf, before, wasNewest, &held);
+        if (first)
+            TouchThroughJournal(ctx, pdf, first);
+    });
+    return true;
 }
 
 // Whether the value the widget shows is one a reset changed (held by the widget or a field above).
@@ -1453,22 +1686,26 @@ int ResetFields(Call& call, pdf_obj* action)
                             SeenFields picked;
                             SeenFields reset;
                             SeenFields changed;
-                            Mu(call.ctx, [&] {
-                                // MuPDF's own reset leaves the values of this version's fields alone.
-                                pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
-                                const int n = pdf_array_len(call.ctx, fields);
-                                for (int i = 0; i < n; ++i) {
-                                    if (all)
-                                        ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0, &reset,
-                                                   &changed);
-                                    else
-                                        ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0, named,
-                                                    exclude, &picked, &reset, &changed);
-                                }
-                                for (int i = 0; i < pageCount; ++i)
-                                    if (onPage[i])
-                                        RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed);
-                            });
+                            auto resetAll = [&] {
+                                Mu(call.ctx, [&] {
+                                    // MuPDF's own reset leaves the values of this version's fields alone.
+                                    pdf_obj* fields = FormFields(call.ctx, call.doc->pdf);
+                                    const int n = pdf_array_len(call.ctx, fields);
+                                    for (int i = 0; i < n; ++i) {
+                                        if (all)
+                                            ResetField(call.ctx, pdf_array_get(call.ctx, fields, i), 0,
+                                                       &reset, &changed);
+                                        else
+                                            ResetPicked(call.ctx, pdf_array_get(call.ctx, fields, i), 0,
+                                                        named, exclude, &picked, &reset, &changed);
+                                    }
+                                    for (int i = 0; i < pageCount; ++i)
+                                        if (onPage[i])
+                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed);
+                                });
+                            };
+                            if (!ChangeInBulk(call.ctx, call.doc, resetAll))
+                                resetAll();
                         })
                ? 1
                : 0;
