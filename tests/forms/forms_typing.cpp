@@ -14,6 +14,7 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "tilekey.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -332,6 +333,10 @@ void FormsTypingTest::keystrokeRedrawsOnlyItsField()
     Opened o = OpenView(path);
     QVERIFY(o.view);
     CPdfWidget& view = *o.view;
+    DisplayModule* display = o.core->GetDisplayModule();
+    // Zoomed in, the page is drawn in tiles of 256 pixels.
+    if (zoom > 100)
+        display->SetTileSide(256);
     view.SetZoom(float(zoom));
     CPageRender* render = o.core->GetPageRender();
     // The whole page at the scale the renderer drew it at, and that scale.
@@ -352,7 +357,8 @@ void FormsTypingTest::keystrokeRedrawsOnlyItsField()
     QTest::keyClick(&view, Qt::Key_Backtab);
     QTRY_COMPARE(FocusedName(view), std::string("typed"));
     QTRY_VERIFY(Typing());
-    QTRY_VERIFY(!render->IsBusy());
+    // Zoomed in, the tiles in view are drawn as well as the whole page.
+    QTRY_VERIFY(!render->IsBusy() && render->GetCachedImageCount() > (zoom > 100 ? 1 : 0));
     // Every drawing the renderer makes from here on, by its area of the page.
     std::mutex mutex;
     QVector<QRectF> drawn;
@@ -405,6 +411,28 @@ void FormsTypingTest::keystrokeRedrawsOnlyItsField()
     };
     QVERIFY(outside(after) == outside(before));
     QVERIFY(outside(after) != after);
+    // Each tile drawn for the view is its part of the page as drawn afresh, whole.
+    const int level = display->GetPageTileLevel(1);
+    QCOMPARE(level > 0, zoom > 100);
+    const QImage freshInView =
+        TakeBitmapImage(o.core->GetDocument()->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, display->GetScale(),
+                                                                display->GetRotation(), nullptr, 0, nullptr),
+                        QImage::Format_RGBX8888);
+    int tiles = 0;
+    for (int row = 0; row < (1 << level); ++row)
+        for (int column = 0; column < (1 << level); ++column) {
+            const TileKey tile{level, row, column};
+            bool stale = true;
+            const QImage shown =
+                render->GetTileImage(1, display->GetScale(), display->GetRotation(), tile, &stale);
+            if (shown.isNull() || stale)
+                continue;
+            const QRect place =
+                display->GetTileViewRect(1, display->GetScale(), display->GetRotation(), tile);
+            QVERIFY(shown == freshInView.copy(QRect(place.topLeft(), shown.size())));
+            ++tiles;
+        }
+    QVERIFY(tiles > 0);
     view.FinishFieldEdit();
     QTRY_VERIFY(!render->IsBusy());
     QVERIFY(picture(&scale) == fresh);

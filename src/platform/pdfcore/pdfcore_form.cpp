@@ -472,6 +472,10 @@ void MarkFieldDirty(fz_context* ctx, pdf_obj* field, SeenFields* seen, int depth
         MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), seen, depth + 1);
 }
 
+// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
+// others drawn as the typing ends.
+constexpr int kWidgetsDrawnPerKeystroke = 32;
+
 // Notes the widget's area of the page as drawn anew, for the view to draw that much of the page
 // again (PDFCORE_TakeFieldRedrawAreas). The widget's rectangle as the page shows it, and as MuPDF
 // places it (a widget that keeps upright on a turned page is placed apart from its rectangle):
@@ -507,6 +511,26 @@ void NoteRedrawn(fz_context* ctx, Document* doc, int page, pdf_annot* w)
 pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw)
 {
     pdf_page* p = FormPage(ctx, doc, page);
+    // A field of one widget or of a few widget kids is known by their object numbers: the page's
+    // widgets are told apart without reading each one (100,000 read took a tenth of a keystroke).
+    pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    bool byNumber = pdf_to_num(ctx, head) > 0 && n <= kWidgetsDrawnPerKeystroke;
+    for (int i = 0; i < n && byNumber; ++i)
+        byNumber = pdf_to_num(ctx, pdf_array_get(ctx, kids, i)) > 0 &&
+                   pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(Subtype)),
+                               PDF_NAME(Widget));
+    const auto ofHead = [&](pdf_obj* obj) {
+        if (!byNumber)
+            return SameField(ctx, FieldHead(ctx, obj), head);
+        const int num = pdf_to_num(ctx, obj);
+        if (n == 0)
+            return num == pdf_to_num(ctx, head);
+        for (int i = 0; i < n; ++i)
+            if (num == pdf_to_num(ctx, pdf_array_get(ctx, kids, i)))
+                return true;
+        return false;
+    };
     int count = 0;
     int room = 4;
     pdf_annot** ofField = static_cast<pdf_annot**>(fz_malloc_array(ctx, room, pdf_annot*));
@@ -516,7 +540,7 @@ pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* h
     fz_try(ctx)
     {
         for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w)) {
-            if (!SameField(ctx, FieldHead(ctx, pdf_annot_obj(ctx, w)), head) ||
+            if (!ofHead(pdf_annot_obj(ctx, w)) ||
                 !(redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
                 continue;
             pdf_dirty_annot(ctx, w);
@@ -592,10 +616,6 @@ void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
             AskNewAppearance(ctx, widget);
     }
 }
-
-// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
-// others drawn as the typing ends.
-constexpr int kWidgetsDrawnPerKeystroke = 32;
 
 UndoStep FormStep(PDFCORE_OBJECT_ID widget, PDFCORE_OBJECT_ID pageId)
 {

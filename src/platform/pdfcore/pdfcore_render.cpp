@@ -254,9 +254,11 @@ void DrawWidgetsIn(fz_context* ctx, fz_page* page, fz_device* dev, fz_matrix ctm
     pdf_page_transform(ctx, pdfPage, nullptr, &pageCtm);
     const fz_rect wanted = fz_rect_from_irect(pixels);
     for (pdf_annot* w = pdf_first_widget(ctx, pdfPage); w && !Stopped(cookie); w = pdf_next_widget(ctx, w)) {
-        const fz_rect placed =
+        fz_rect placed =
             fz_transform_rect(pdf_dict_get_rect(ctx, pdf_annot_obj(ctx, w), PDF_NAME(Rect)), pageCtm);
-        const fz_rect shown = fz_transform_rect(fz_union_rect(placed, pdf_bound_annot(ctx, w)), ctm);
+        if (pdf_annot_flags(ctx, w) & PDF_ANNOT_IS_NO_ROTATE)
+            placed = fz_union_rect(placed, pdf_bound_annot(ctx, w));
+        const fz_rect shown = fz_transform_rect(placed, ctm);
         // A pixel of margin: the edge pixels a field only partly covers are drawn with it.
         if (!fz_is_empty_rect(fz_intersect_rect(fz_expand_rect(shown, 1), wanted)))
             pdf_run_annot(ctx, w, dev, ctm, cookie);
