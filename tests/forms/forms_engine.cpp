@@ -2,6 +2,7 @@
 // step per change, reset, scripts left unrun, and what other PDF tools see in the saved file.
 
 #include "bitmapimage.h"
+#include "formcases.h"
 #include "formfixture.h"
 #include "formtools.h"
 #include "kvtest.h"
@@ -186,6 +187,8 @@ private slots:
     void resetOfManyFields();
     void resetOfManyChangedFields();
     void fieldShownInManyPlaces();
+    void keystrokeNotesOnlyItsWidgets_data();
+    void keystrokeNotesOnlyItsWidgets();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -960,6 +963,87 @@ void FormsEngineTest::fieldShownInManyPlaces()
     QVERIFY(savedLook != old);
     QCOMPARE(shown(*back, 0, last), savedLook);
     QCOMPARE(shown(*back, 1, last), savedLook);
+}
+
+void FormsEngineTest::keystrokeNotesOnlyItsWidgets_data()
+{
+    QTest::addColumn<QByteArray>("page"); // entries of the page dictionary
+    QTest::addColumn<int>("widgets");     // of the typed field
+    QTest::newRow("one of many") << QByteArray() << 1;
+    QTest::newRow("page turned") << QByteArray("/Rotate 90") << 1;
+    QTest::newRow("shown twice") << QByteArray() << 2;
+    // More than a keystroke draws: the others are drawn (and noted) as the typing ends.
+    QTest::newRow("shown in 40 places") << QByteArray("/Rotate 180") << 40;
+}
+
+// A keystroke in one field of a page of 300 notes as drawn anew the areas of that field's widgets
+// and nothing else: what a view draws again.
+void FormsEngineTest::keystrokeNotesOnlyItsWidgets()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(int, widgets);
+    FormCases::Form form;
+    form.page = page;
+    for (int i = 0; i < 300; ++i)
+        form.widgets << FormCases::TextField(("f" + std::to_string(i)).c_str(),
+                                             QRectF(20 + (i % 20) * 28.5, 60 + (i / 20) * 26, 26, 18),
+                                             "/V (" + QByteArray::number(i) + ")");
+    const int first = form.widgets.size();
+    QByteArray fields;
+    for (int i = 0; i < first; ++i)
+        fields += "%W" + QByteArray::number(i) + " ";
+    QByteArray kids;
+    for (int i = 0; i < widgets; ++i) {
+        form.widgets << "/Parent %X0 /Rect " +
+                            FormCases::PdfRect(QRectF(20 + (i % 8) * 70, 520 + (i / 8) * 40, 60, 30)) +
+                            " /F 4 /P %P";
+        kids += "%W" + QByteArray::number(first + i) + " ";
+    }
+    form.fields = fields + "%X0";
+    form.extras << "<< /FT /Tx /T (typed) /V (old) /DA (/Helv 12 Tf 0 g) /Kids [" + kids + "] >>";
+    const QString path = m_dir.filePath("keystroke.pdf");
+    QVERIFY(FormCases::Write(path, form));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    std::vector<PDFCORE_FIELD_INFO> typed;
+    for (const PDFCORE_FIELD_INFO& info : doc->GetFieldInfoList(0))
+        if (doc->GetFieldName(0, info.id) == "typed")
+            typed.push_back(info);
+    QCOMPARE(int(typed.size()), widgets);
+    doc->TakeFieldRedrawAreas();
+    // The areas noted are those of the widgets, each once (all of them when all is set).
+    auto noted = [&](bool all) {
+        std::vector<PDFCORE_FIELD_AREA> areas = doc->TakeFieldRedrawAreas();
+        if (int(areas.size()) != (all ? widgets : 1))
+            return false;
+        return std::all_of(areas.begin(), areas.end(), [&](const PDFCORE_FIELD_AREA& area) {
+            return area.page == 0 &&
+                   std::any_of(typed.begin(), typed.end(), [&](const PDFCORE_FIELD_INFO& w) {
+                       return std::abs(area.rect.left - w.rect.left) < 0.01f &&
+                              std::abs(area.rect.top - w.rect.top) < 0.01f &&
+                              std::abs(area.rect.right - w.rect.right) < 0.01f &&
+                              std::abs(area.rect.bottom - w.rect.bottom) < 0.01f;
+                   });
+        });
+    };
+    const bool drawnAtOnce = widgets <= 32;
+    QVERIFY(doc->SetFieldFocus(0, typed.front().id));
+    QVERIFY(doc->SetFieldText(0, typed.front().id, "oldW"));
+    QVERIFY(noted(drawnAtOnce));
+    QVERIFY(doc->SetFieldText(0, typed.front().id, "oldWx"));
+    QVERIFY(noted(drawnAtOnce));
+    QVERIFY(doc->TakeFieldRedrawAreas().empty());
+    QVERIFY(doc->KillFieldFocus());
+    if (drawnAtOnce) {
+        QVERIFY(doc->TakeFieldRedrawAreas().empty());
+    } else {
+        std::vector<PDFCORE_FIELD_AREA> areas = doc->TakeFieldRedrawAreas();
+        QCOMPARE(int(areas.size()), widgets);
+    }
+    QCOMPARE(doc->GetFieldValue(0, typed.back().id), std::string("oldWx"));
+    // A keystroke outside a typing session notes the same.
+    QVERIFY(doc->SetFieldText(0, typed.front().id, "new"));
+    QVERIFY(noted(true));
 }
 
 KVTEST_MAIN(FormsEngineTest)

@@ -1,7 +1,9 @@
 // Filling small made-for-the-case forms in the view with real key and mouse events: Tab passes
-// hidden and read-only fields over, an editable combo takes typed text, and the page's own reset
-// button runs as one undo step while a button with any other action runs nothing.
+// hidden and read-only fields over, an editable combo takes typed text, the page's own reset
+// button runs as one undo step while a button with any other action runs nothing, and a keystroke
+// draws again only the field typed in.
 
+#include "bitmapimage.h"
 #include "cpagerender.h"
 #include "cpdfcore.h"
 #include "cpdfwidget.h"
@@ -12,13 +14,16 @@
 #include "kvtest.h"
 #include "pdfdocument.h"
 #include "pdffixtures.h"
+#include "tilekey.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <mutex>
 
 using namespace FormCases;
 using namespace FormTools;
@@ -69,6 +74,8 @@ private slots:
     void resetButton_data();
     void resetButton();
     void fieldShownInManyPlaces();
+    void keystrokeRedrawsOnlyItsField_data();
+    void keystrokeRedrawsOnlyItsField();
 
 private:
     QString Path(const QString& name) { return m_dir.filePath(name); }
@@ -272,6 +279,163 @@ void FormsTypingTest::fieldShownInManyPlaces()
     view.FinishFieldEdit();
     QCOMPARE(Value(*opened.core, "shared"), std::string("NEW"));
     QTRY_VERIFY(!shownLast().isNull() && shownLast() != before);
+}
+
+void FormsTypingTest::keystrokeRedrawsOnlyItsField_data()
+{
+    QTest::addColumn<QByteArray>("page"); // entries of the page dictionary
+    QTest::addColumn<QByteArray>("look"); // more entries of the typed field
+    QTest::addColumn<bool>("twice");      // the typed field is shown by two widgets
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("one of many") << QByteArray() << QByteArray() << false << 100;
+    QTest::newRow("page turned") << QByteArray("/Rotate 90") << QByteArray() << false << 100;
+    QTest::newRow("shown twice") << QByteArray() << QByteArray() << true << 100;
+    // Text far too large for the box: its appearance is cut at the field's edge.
+    QTest::newRow("text beyond the box")
+        << QByteArray() << QByteArray("/DA (/Helv 60 Tf 0 g)") << false << 100;
+    QTest::newRow("zoomed in") << QByteArray() << QByteArray() << false << 250;
+    QTest::newRow("turned and shown twice") << QByteArray("/Rotate 270") << QByteArray() << true << 100;
+}
+
+// A page of 400 fields: a keystroke in one has the view draw again only that field's area over
+// its picture of the page (counted at the renderer, not timed), the picture is then the page as
+// drawn afresh, and the other fields are as they were.
+void FormsTypingTest::keystrokeRedrawsOnlyItsField()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, look);
+    QFETCH(bool, twice);
+    QFETCH(int, zoom);
+    const QRectF first(300, 620, 150, 20);
+    const QRectF second(80, 700, 120, 24);
+    Form form;
+    form.page = page;
+    for (int i = 0; i < 400; ++i)
+        form.widgets << TextField(("f" + std::to_string(i)).c_str(),
+                                  QRectF(20 + (i % 20) * 28.5, 60 + (i / 20) * 26, 26, 18),
+                                  "/V (" + QByteArray::number(i) + ") /DA (/Helv 8 Tf 0 g)");
+    const int typed = form.widgets.size();
+    if (twice) {
+        // The field (the first extra) and its two widgets.
+        form.widgets << "/Parent %X0 /Rect " + PdfRect(first) + " /F 4 /P %P"
+                     << "/Parent %X0 /Rect " + PdfRect(second) + " /F 4 /P %P";
+        QByteArray fields;
+        for (int i = 0; i < typed; ++i)
+            fields += "%W" + QByteArray::number(i) + " ";
+        form.fields = fields + "%X0";
+        form.extras << "<< /FT /Tx /T (typed) /V (old) /DA (/Helv 12 Tf 0 g) /Kids [%W" +
+                           QByteArray::number(typed) + " %W" + QByteArray::number(typed + 1) + "] >>";
+    } else {
+        form.widgets << TextField("typed", first, "/V (old) " + look);
+    }
+    const QString path = Path("keystroke.pdf");
+    QVERIFY(Write(path, form));
+    Opened o = OpenView(path);
+    QVERIFY(o.view);
+    CPdfWidget& view = *o.view;
+    DisplayModule* display = o.core->GetDisplayModule();
+    // Zoomed in, the page is drawn in tiles of 256 pixels.
+    if (zoom > 100)
+        display->SetTileSide(256);
+    view.SetZoom(float(zoom));
+    CPageRender* render = o.core->GetPageRender();
+    // The whole page at the scale the renderer drew it at, and that scale.
+    auto picture = [&](float* scale) {
+        return render->GetPreviewImage(1, scale, o.core->GetDisplayModule()->GetRotation(), TileKey());
+    };
+    float scale = 0;
+    QTRY_VERIFY(!picture(&scale).isNull() && !render->IsBusy());
+    // The typed field's widgets as the page shows them.
+    QVector<QRectF> widgets;
+    for (const PDFCORE_FIELD_INFO& info : o.core->GetFormModule()->GetPageFields(1))
+        if (o.core->GetDocument()->GetFieldName(0, info.id) == "typed")
+            widgets << QRectF(QPointF(info.rect.left, info.rect.top),
+                              QPointF(info.rect.right, info.rect.bottom));
+    QCOMPARE(widgets.size(), twice ? 2 : 1);
+    // Backwards from no field: the last one of the page, the typed field, brought into view.
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Backtab);
+    QTRY_COMPARE(FocusedName(view), std::string("typed"));
+    QTRY_VERIFY(Typing());
+    // Zoomed in, the tiles in view are drawn as well as the whole page.
+    QTRY_VERIFY(!render->IsBusy() && render->GetCachedImageCount() > (zoom > 100 ? 1 : 0));
+    // Every drawing the renderer makes from here on, by its area of the page.
+    std::mutex mutex;
+    QVector<QRectF> drawn;
+    render->SetRenderFunction([&](int pageNo, float at, int rotation, const QRectF& clip) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            drawn << clip;
+        }
+        const PDFCORE_RECT area{float(clip.left()), float(clip.top()), float(clip.right()),
+                                float(clip.bottom())};
+        return TakeBitmapImage(o.core->GetDocument()->RenderPageBitmap(pageNo - 1, PDFCORE_BITMAP_RGBA, at,
+                                                                       rotation, &area, 0, nullptr),
+                               QImage::Format_RGBX8888);
+    });
+    const QImage before = picture(&scale);
+    QTest::keyClicks(Typing(), "W");
+    QTRY_VERIFY(!render->IsBusy() && picture(&scale) != before);
+    const std::string value = Value(*o.core, "typed");
+    QVERIFY2(value == "oldW" || value == "W", value.c_str());
+    const QImage after = picture(&scale);
+    // Drawn again: the typed field's areas only, with a pixel or two about them.
+    const qreal margin = 3 / qreal(scale);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QVERIFY(!drawn.isEmpty());
+        for (const QRectF& clip : drawn)
+            QVERIFY2(std::any_of(widgets.begin(), widgets.end(),
+                                 [&](const QRectF& w) {
+                                     return w.adjusted(-margin, -margin, margin, margin).contains(clip);
+                                 }),
+                     qPrintable(QStringLiteral("drawn again: %1 %2 %3 x %4")
+                                    .arg(clip.x())
+                                    .arg(clip.y())
+                                    .arg(clip.width())
+                                    .arg(clip.height())));
+    }
+    // The picture is the page as drawn afresh.
+    const QImage fresh = TakeBitmapImage(
+        o.core->GetDocument()->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, scale, 0, nullptr, 0, nullptr),
+        QImage::Format_RGBX8888);
+    QCOMPARE(after.size(), fresh.size());
+    QVERIFY(after == fresh);
+    // Outside the typed field, the picture is as it was before the keystroke.
+    auto outside = [&](QImage image) {
+        QPainter painter(&image);
+        for (const QRectF& w : widgets)
+            painter.fillRect(QRectF(w.topLeft() * scale, w.bottomRight() * scale).adjusted(-3, -3, 3, 3),
+                             Qt::magenta);
+        return image;
+    };
+    QVERIFY(outside(after) == outside(before));
+    QVERIFY(outside(after) != after);
+    // Each tile drawn for the view is its part of the page as drawn afresh, whole.
+    const int level = display->GetPageTileLevel(1);
+    QCOMPARE(level > 0, zoom > 100);
+    const QImage freshInView =
+        TakeBitmapImage(o.core->GetDocument()->RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, display->GetScale(),
+                                                                display->GetRotation(), nullptr, 0, nullptr),
+                        QImage::Format_RGBX8888);
+    int tiles = 0;
+    for (int row = 0; row < (1 << level); ++row)
+        for (int column = 0; column < (1 << level); ++column) {
+            const TileKey tile{level, row, column};
+            bool stale = true;
+            const QImage shown =
+                render->GetTileImage(1, display->GetScale(), display->GetRotation(), tile, &stale);
+            if (shown.isNull() || stale)
+                continue;
+            const QRect place =
+                display->GetTileViewRect(1, display->GetScale(), display->GetRotation(), tile);
+            QVERIFY(shown == freshInView.copy(QRect(place.topLeft(), shown.size())));
+            ++tiles;
+        }
+    QVERIFY(tiles > 0);
+    view.FinishFieldEdit();
+    QTRY_VERIFY(!render->IsBusy());
+    QVERIFY(picture(&scale) == fresh);
 }
 
 KVTEST_MAIN(FormsTypingTest)

@@ -550,6 +550,17 @@ int CPdfCore::RefreshPage(int pageNo)
     return 0;
 }
 
+void CPdfCore::RefreshPageArea(int pageNo, const QRectF& area)
+{
+    m_pageRender->RefreshPageArea(pageNo, area);
+}
+
+void CPdfCore::RefreshPageAside(int pageNo)
+{
+    m_thumbRender->DropThumb(m_displayModule->GetPageId(pageNo));
+    m_textRender->RequestPage(pageNo);
+}
+
 void CPdfCore::RefreshAll()
 {
     m_pageRender->MarkAllStale();

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -108,6 +109,11 @@ public:
     bool IsCommentsVisible() const;
     int RefreshPage(int pageNo);
     void RefreshAll();
+    // Only the area of the page (page coordinates) changed: that part of each picture of the page
+    // is drawn again over it, the rest stays. Its thumbnail and text wait for RefreshPageAside.
+    void RefreshPageArea(int pageNo, const QRectF& area);
+    // The thumbnail and text of a page whose pictures RefreshPageArea kept up to date.
+    void RefreshPageAside(int pageNo);
     void ResetAfterPageChange();
     // What ResetAfterPageChange does except marking the document changed: for an undone or redone
     // page edit, whose change state the engine's history already knows.

@@ -4,6 +4,7 @@
 // keyed by the content streams it was read from and dropped after every undo and redo.
 
 #include "pdfcore_fontprep.h"
+#include "pdfcore_form.h"
 #include "pdfcore_rewrite.h"
 #include "pdfcore_roommap.h"
 #include "pdfcore_textlayout.h"
@@ -129,6 +130,8 @@ struct ContentState
     PreparedFontsPtr prepared; // substitute fonts made ready for the sessions
     CommentEdit comment;
     FieldSession field;
+    // The widgets field changes drew anew since the view last took them (PDFCORE_TakeFieldRedrawAreas).
+    std::vector<PDFCORE_FIELD_AREA> fieldRedrawn;
     bool embeddedFonts = false; // edited text was written in an embedded font (cut down at save)
     // Why the last edit of the text block was refused, wholly or in part (PDFCORE_TEXT_REFUSED_...,
     // 0: it was not), and the characters left out.

@@ -385,15 +385,14 @@ void PutOptionsBack(fz_context* ctx, pdf_annot* list, pdf_obj** options)
     *options = nullptr;
 }
 
-// Brings the appearances of the page's widgets up to date, each showing its value as the user
-// sees it (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back
-// without asking for a new drawing, so that a password's text never reaches the page, its print
-// or another reader. Lists are drawn with their choice.
-void UpdatePageMasked(fz_context* ctx, pdf_page* page)
+// Brings the appearances of the widgets up to date, each showing its value as the user sees it
+// (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back without
+// asking for a new drawing, so that a password's text never reaches the page, its print or another
+// reader. Lists are drawn with their choice. With wholePage, widgets are every widget of the page
+// and MuPDF brings the whole page up to date; else only the widgets given are looked at, so that a
+// keystroke in one of 100,000 fields does not have MuPDF look through all of them.
+void UpdateWidgetsMasked(fz_context* ctx, pdf_page* page, pdf_annot** widgets, int count, bool wholePage)
 {
-    int count = 0;
-    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
-        ++count;
     pdf_obj** heads = static_cast<pdf_obj**>(fz_calloc(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     pdf_obj** values = static_cast<pdf_obj**>(fz_calloc_no_throw(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
     pdf_annot** lists =
@@ -406,7 +405,8 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
     {
         if (!values || !lists || !options)
             fz_throw(ctx, FZ_ERROR_MEMORY, "out of memory");
-        for (pdf_annot* w = pdf_first_widget(ctx, page); w && held < count; w = pdf_next_widget(ctx, w)) {
+        for (int k = 0; k < count && held < count; ++k) {
+            pdf_annot* w = widgets[k];
             pdf_obj* obj = pdf_annot_obj(ctx, w);
             // Only the widgets MuPDF draws now need their values shown: those asked to be drawn
             // anew, changed, or without an appearance. A page of 100,000 fields is not looked
@@ -446,13 +446,18 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             fz_always(ctx) fz_free(ctx, shown);
             fz_catch(ctx) fz_rethrow(ctx);
         }
-        pdf_update_page(ctx, page);
+        if (wholePage)
+            pdf_update_page(ctx, page);
+        else
+            for (int k = 0; k < count; ++k)
+                pdf_update_annot(ctx, widgets[k]);
         for (int i = 0; i < listCount; ++i) {
             PutOptionsBack(ctx, lists[i], &options[i]);
             DrawList(ctx, lists[i]);
         }
         // Buttons keep an appearance per state; the others, one stream (or none): looked at no further.
-        for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+        for (int k = 0; k < count; ++k) {
+            pdf_annot* w = widgets[k];
             pdf_obj* states = pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N");
             if (pdf_is_dict(ctx, states) && !pdf_is_stream(ctx, states) &&
                 (pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_CHECKBOX ||
@@ -478,6 +483,30 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
     fz_catch(ctx) fz_rethrow(ctx);
 }
 
+int CountWidgets(fz_context* ctx, pdf_page* page)
+{
+    int count = 0;
+    for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w))
+        ++count;
+    return count;
+}
+
+// UpdateWidgetsMasked over every widget of the page.
+void UpdatePageMasked(fz_context* ctx, pdf_page* page)
+{
+    const int count = CountWidgets(ctx, page);
+    pdf_annot** widgets = static_cast<pdf_annot**>(fz_calloc(ctx, size_t(count) + 1, sizeof(pdf_annot*)));
+    fz_try(ctx)
+    {
+        int k = 0;
+        for (pdf_annot* w = pdf_first_widget(ctx, page); w && k < count; w = pdf_next_widget(ctx, w))
+            widgets[k++] = w;
+        UpdateWidgetsMasked(ctx, page, widgets, k, true);
+    }
+    fz_always(ctx) fz_free(ctx, widgets);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
 // Marks the widgets of the field for new appearances (MuPDF draws them again on the next update).
 void MarkFieldDirty(fz_context* ctx, pdf_obj* field, SeenFields* seen, int depth = 0)
 {
@@ -490,16 +519,94 @@ void MarkFieldDirty(fz_context* ctx, pdf_obj* field, SeenFields* seen, int depth
         MarkFieldDirty(ctx, pdf_array_get(ctx, kids, i), seen, depth + 1);
 }
 
+// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
+// others drawn as the typing ends.
+constexpr int kWidgetsDrawnPerKeystroke = 32;
+
+// Notes the widget's area of the page as drawn anew, for the view to draw that much of the page
+// again (PDFCORE_TakeFieldRedrawAreas). The widget's rectangle as the page shows it, and as MuPDF
+// places it (a widget that keeps upright on a turned page is placed apart from its rectangle):
+// its appearance is clipped to it.
+void NoteRedrawn(fz_context* ctx, Document* doc, int page, pdf_annot* w)
+{
+    fz_matrix ctm = fz_identity;
+    pdf_page_transform(ctx, pdf_annot_page(ctx, w), nullptr, &ctm);
+    const fz_rect placed =
+        fz_transform_rect(pdf_dict_get_rect(ctx, pdf_annot_obj(ctx, w), PDF_NAME(Rect)), ctm);
+    const PDFCORE_FIELD_AREA area{page, ToRect(fz_union_rect(placed, pdf_bound_widget(ctx, w)))};
+    std::vector<PDFCORE_FIELD_AREA>& noted = ContentOf(doc).fieldRedrawn;
+    constexpr float kWhole = 1e7f; // an area this wide stands for the whole page
+    const auto isWhole = [](const PDFCORE_FIELD_AREA& a) { return a.rect.right - a.rect.left >= 2 * kWhole; };
+    // Areas no view takes stay few: past the most, each page noted counts as drawn whole.
+    constexpr size_t kMostNoted = 4096;
+    if (noted.size() >= kMostNoted) {
+        std::vector<PDFCORE_FIELD_AREA> pages;
+        for (const PDFCORE_FIELD_AREA& a : noted)
+            if (std::none_of(pages.begin(), pages.end(),
+                             [&](const PDFCORE_FIELD_AREA& b) { return b.page == a.page; }))
+                pages.push_back(PDFCORE_FIELD_AREA{a.page, PDFCORE_RECT{-kWhole, -kWhole, kWhole, kWhole}});
+        noted.swap(pages);
+    }
+    if (std::none_of(noted.begin(), noted.end(),
+                     [&](const PDFCORE_FIELD_AREA& a) { return a.page == page && isWhole(a); }))
+        noted.push_back(area);
+}
+
 // The widgets of the field on one page marked for new appearances (all, with redraw; else those
-// without any) and the page updated.
+// without any) and brought up to date: with redraw those of the field only, each noted as drawn
+// anew; else the whole page (a radio button's state shows in the others of its group).
 pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw)
 {
     pdf_page* p = FormPage(ctx, doc, page);
-    for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w))
-        if (SameField(ctx, FieldHead(ctx, pdf_annot_obj(ctx, w)), head) &&
-            (redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
+    // A field of one widget or of a few widget kids is known by their object numbers: the page's
+    // widgets are told apart without reading each one (100,000 read took a tenth of a keystroke).
+    pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
+    const int n = pdf_array_len(ctx, kids);
+    bool byNumber = pdf_to_num(ctx, head) > 0 && n <= kWidgetsDrawnPerKeystroke;
+    for (int i = 0; i < n && byNumber; ++i)
+        byNumber = pdf_to_num(ctx, pdf_array_get(ctx, kids, i)) > 0 &&
+                   pdf_name_eq(ctx, pdf_dict_get(ctx, pdf_array_get(ctx, kids, i), PDF_NAME(Subtype)),
+                               PDF_NAME(Widget));
+    const auto ofHead = [&](pdf_obj* obj) {
+        if (!byNumber)
+            return SameField(ctx, FieldHead(ctx, obj), head);
+        const int num = pdf_to_num(ctx, obj);
+        if (n == 0)
+            return num == pdf_to_num(ctx, head);
+        for (int i = 0; i < n; ++i)
+            if (num == pdf_to_num(ctx, pdf_array_get(ctx, kids, i)))
+                return true;
+        return false;
+    };
+    int count = 0;
+    int room = 4;
+    pdf_annot** ofField = static_cast<pdf_annot**>(fz_malloc_array(ctx, room, pdf_annot*));
+    fz_var(ofField);
+    fz_var(count);
+    fz_var(room);
+    fz_try(ctx)
+    {
+        for (pdf_annot* w = pdf_first_widget(ctx, p); w; w = pdf_next_widget(ctx, w)) {
+            if (!ofHead(pdf_annot_obj(ctx, w)) ||
+                !(redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
+                continue;
             pdf_dirty_annot(ctx, w);
-    UpdatePageMasked(ctx, p);
+            if (count == room) {
+                room *= 2;
+                ofField = static_cast<pdf_annot**>(fz_realloc_array(ctx, ofField, room, pdf_annot*));
+            }
+            ofField[count++] = w;
+        }
+        if (redraw) {
+            UpdateWidgetsMasked(ctx, p, ofField, count, false);
+            for (int k = 0; k < count; ++k)
+                NoteRedrawn(ctx, doc, page, ofField[k]);
+        } else {
+            UpdatePageMasked(ctx, p);
+        }
+    }
+    fz_always(ctx) fz_free(ctx, ofField);
+    fz_catch(ctx) fz_rethrow(ctx);
     return p;
 }
 
@@ -556,10 +663,6 @@ void SetButtonState(fz_context* ctx, pdf_annot* widget, bool on)
             AskNewAppearance(ctx, widget);
     }
 }
-
-// Most widgets of a field drawn anew with each keystroke; a field shown in more places has the
-// others drawn as the typing ends.
-constexpr int kWidgetsDrawnPerKeystroke = 32;
 
 UndoStep FormStep(PDFCORE_OBJECT_ID widget, PDFCORE_OBJECT_ID pageId)
 {
@@ -787,7 +890,9 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
                     pdf_clean_obj(ctx, kid);
             }
             pdf_dirty_annot(ctx, w);
-            UpdatePageMasked(ctx, FormPage(ctx, doc, page));
+            pdf_annot* typed[] = {w};
+            UpdateWidgetsMasked(ctx, FormPage(ctx, doc, page), typed, 1, false);
+            NoteRedrawn(ctx, doc, page, w);
             deferred = true;
         } else {
             UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
@@ -1484,6 +1589,21 @@ extern "C" int PDFCORE_KillFieldFocus(PDFCORE_DOCUMENT* handle)
     DocLock lock(call.doc->lock);
     EndFieldSession(call.ctx, call.doc);
     return 1;
+}
+
+extern "C" int PDFCORE_TakeFieldRedrawAreas(PDFCORE_DOCUMENT* handle, PDFCORE_FIELD_AREA* buffer, int count)
+{
+    Call call = Begin(handle);
+    if (!call || count < 0)
+        return -1;
+    DocLock lock(call.doc->lock);
+    std::vector<PDFCORE_FIELD_AREA>& noted = ContentOf(call.doc).fieldRedrawn;
+    const int n = int(noted.size());
+    if (!buffer)
+        return n;
+    std::copy_n(noted.begin(), std::min(n, count), buffer);
+    noted.clear();
+    return std::min(n, count);
 }
 
 extern "C" int PDFCORE_SetFieldText(PDFCORE_DOCUMENT* handle, int page, PDFCORE_OBJECT_ID id,

@@ -102,6 +102,20 @@ PDFCORE_API int PDFCORE_ResetForm(PDFCORE_DOCUMENT* doc);
  * any other action (never run) or none. */
 PDFCORE_API int PDFCORE_PressFieldButton(PDFCORE_DOCUMENT* doc, int page, PDFCORE_OBJECT_ID id);
 
+/* A place of a page whose look a field change made anew. */
+typedef struct PDFCORE_FIELD_AREA
+{
+    int32_t page;      /* 0: page index */
+    PDFCORE_RECT rect; /* 4: page coordinates; at least 2e7 wide for the whole page */
+} PDFCORE_FIELD_AREA;
+PDFCORE_STATIC_ASSERT(sizeof(PDFCORE_FIELD_AREA) == 20, "PDFCORE_FIELD_AREA is 20 bytes");
+/* The places that PDFCORE_SetFieldText and the end of a typing session (PDFCORE_KillFieldFocus, or
+ * a save while typing) drew anew since the last call that took them: the areas of the widgets
+ * whose appearance they made again, each with its page, so that a view draws only those again
+ * (the rest of the page is as it was). List-out protocol; a call with a buffer takes the places:
+ * the next call answers only those drawn after it. */
+PDFCORE_API int PDFCORE_TakeFieldRedrawAreas(PDFCORE_DOCUMENT* doc, PDFCORE_FIELD_AREA* buffer, int count);
+
 /* What a document's form holds, read on demand. */
 typedef struct PDFCORE_FORM_INFO
 {

@@ -238,6 +238,33 @@ bool Stopped(fz_cookie* cookie)
     return cookie && __atomic_load_n(&cookie->abort, __ATOMIC_RELAXED) != 0;
 }
 
+// Draws the form fields of the page that reach into the pixels: a field's appearance is clipped to
+// its rectangle (as the page shows it, or as MuPDF places a field that keeps upright on a turned
+// page), so one that lies wholly outside draws nothing there. Drawing a field's area again after a
+// keystroke then costs that field, not every field of a page of 100,000.
+void DrawWidgetsIn(fz_context* ctx, fz_page* page, fz_device* dev, fz_matrix ctm, fz_irect pixels,
+                   fz_cookie* cookie)
+{
+    pdf_page* pdfPage = pdf_page_from_fz_page(ctx, page);
+    if (!pdfPage) {
+        fz_run_page_widgets(ctx, page, dev, ctm, cookie);
+        return;
+    }
+    fz_matrix pageCtm = fz_identity;
+    pdf_page_transform(ctx, pdfPage, nullptr, &pageCtm);
+    const fz_rect wanted = fz_rect_from_irect(pixels);
+    for (pdf_annot* w = pdf_first_widget(ctx, pdfPage); w && !Stopped(cookie); w = pdf_next_widget(ctx, w)) {
+        fz_rect placed =
+            fz_transform_rect(pdf_dict_get_rect(ctx, pdf_annot_obj(ctx, w), PDF_NAME(Rect)), pageCtm);
+        if (pdf_annot_flags(ctx, w) & PDF_ANNOT_IS_NO_ROTATE)
+            placed = fz_union_rect(placed, pdf_bound_annot(ctx, w));
+        const fz_rect shown = fz_transform_rect(placed, ctm);
+        // A pixel of margin: the edge pixels a field only partly covers are drawn with it.
+        if (!fz_is_empty_rect(fz_intersect_rect(fz_expand_rect(shown, 1), wanted)))
+            pdf_run_annot(ctx, w, dev, ctm, cookie);
+    }
+}
+
 // Draws the page into the pixmap: the content, the link borders, the comments when they are shown,
 // the form fields. MuPDF ends the drawing early once the cookie is aborted.
 void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_pixmap* pixmap,
@@ -251,7 +278,7 @@ void DrawPage(fz_context* ctx, Document* doc, fz_page* page, fz_matrix ctm, fz_p
         DrawLinkBorders(ctx, page, dev, ctm);
         if (doc->commentsVisible)
             fz_run_page_annots(ctx, page, dev, ctm, cookie);
-        fz_run_page_widgets(ctx, page, dev, ctm, cookie);
+        DrawWidgetsIn(ctx, page, dev, ctm, fz_pixmap_bbox(ctx, pixmap), cookie);
         fz_close_device(ctx, dev);
     }
     fz_always(ctx)

@@ -4,6 +4,10 @@
 #include "pdfdocument.h"
 #include "undomodule.h"
 
+#include <QVector>
+
+#include <algorithm>
+
 FormModule::FormModule(QObject* parent) : PdfBaseModule(parent) {}
 
 FormModule::~FormModule() = default;
@@ -121,8 +125,10 @@ bool FormModule::SetText(int pageNo, const PDFCORE_OBJECT_ID& id, const QString&
     if (!document || !document->SetFieldText(pageNo - 1, id, text.toStdString()))
         return false;
     // Typed text changes no field's place, kind or state: the lists read stay (reading a page of
-    // 100,000 fields again took a second a keystroke).
-    AfterChange(pageNo, false);
+    // 100,000 fields again took a second a keystroke). Only the widgets drawn anew are drawn again
+    // on screen (drawing such a page whole took a second).
+    m_typedPages |= RedrawChangedAreas();
+    emit SignalFormChanged(pageNo);
     return true;
 }
 
@@ -132,9 +138,36 @@ void FormModule::EndTyping()
     if (document && m_typingPage > 0) {
         document->KillFieldFocus();
         // A field shown in many places shows the typed text in the others only now, on any page.
-        m_pOwner->RefreshAll();
+        m_typedPages |= RedrawChangedAreas();
+        for (const int page : m_typedPages)
+            m_pOwner->RefreshPageAside(page);
     }
+    m_typedPages.clear();
     m_typingPage = 0;
+}
+
+QSet<int> FormModule::RedrawChangedAreas()
+{
+    PdfDocument* document = m_pOwner ? m_pOwner->GetDocument() : nullptr;
+    QHash<int, QVector<QRectF>> byPage;
+    if (document)
+        for (const PDFCORE_FIELD_AREA& area : document->TakeFieldRedrawAreas())
+            byPage[area.page + 1] << QRectF(QPointF(area.rect.left, area.rect.top),
+                                            QPointF(area.rect.right, area.rect.bottom));
+    // Past this many areas a page is drawn whole: one drawing costs less than many.
+    constexpr int kMostAreas = 32;
+    for (auto it = byPage.cbegin(); it != byPage.cend(); ++it) {
+        const bool whole = it.value().size() > kMostAreas ||
+                           std::any_of(it.value().begin(), it.value().end(),
+                                       [](const QRectF& area) { return area.width() >= 2e7; });
+        if (whole) {
+            m_pOwner->RefreshPage(it.key());
+            continue;
+        }
+        for (const QRectF& area : it.value())
+            m_pOwner->RefreshPageArea(it.key(), area);
+    }
+    return QSet<int>(byPage.keyBegin(), byPage.keyEnd());
 }
 
 bool FormModule::SetChecked(int pageNo, const PDFCORE_OBJECT_ID& id, bool on)

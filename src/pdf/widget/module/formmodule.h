@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -67,8 +68,11 @@ private:
     void SlotUndoOpForm(bool undo, PDFCORE_OBJECT_ID page_id);
     // fieldsChanged: the pages' field lists are read again.
     void AfterChange(int pageNo, bool fieldsChanged = true);
+    // Draws again the areas of the pages whose widgets the engine drew anew; answers the pages.
+    QSet<int> RedrawChangedAreas();
 
     QHash<int, std::vector<PDFCORE_FIELD_INFO>> m_pages;
     std::vector<PDFCORE_FIELD_INFO> m_none;
     int m_typingPage = 0;
+    QSet<int> m_typedPages; // pages the typing drew parts of: their thumbnails and text wait for its end
 };

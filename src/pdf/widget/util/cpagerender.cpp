@@ -11,6 +11,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -36,6 +37,11 @@ bool SameTarget(const PageRenderRequest& request, int pageNo, float scale, int r
 {
     return request.pageNo == pageNo && request.tile == tile && request.scale == scale &&
            request.rotation == rotation;
+}
+
+bool IsPatch(const PageRenderRequest& request)
+{
+    return !request.patch.isEmpty();
 }
 
 } // namespace
@@ -215,6 +221,91 @@ void CPageRender::MarkPageStale(int pageNo)
     MarkCurrentStale(pageNo);
 }
 
+void CPageRender::RefreshPageArea(int pageNo, const QRectF& area)
+{
+    DisplayModule* display = Display();
+    if (!display || pageNo < 1 || pageNo > display->GetPageCount() || area.isEmpty())
+        return;
+    const PDFCORE_OBJECT_ID pageId = display->GetPageId(pageNo);
+    std::vector<PageRenderRequest> patches;
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        for (const auto& entry : m_cache) {
+            // A stale picture is drawn again whole anyway.
+            if (!SameId(entry->pageId, pageId) || entry->stale)
+                continue;
+            PageRenderRequest patch;
+            patch.pageNo = pageNo;
+            patch.scale = entry->scale;
+            patch.rotation = entry->rotation;
+            patch.tile = entry->tile;
+            patches.push_back(patch);
+        }
+    }
+    for (PageRenderRequest& patch : patches) {
+        const QRect tile = display->GetTileViewRect(pageNo, patch.scale, patch.rotation, patch.tile);
+        const QRectF changed = display->PageRectToView(pageNo, patch.scale, patch.rotation, area);
+        // Whole pixels of the picture, and one more about them: the edge pixels the change covers
+        // only in part.
+        const int left = int(std::floor(changed.left())) - 1;
+        const int top = int(std::floor(changed.top())) - 1;
+        const QRect pixels = QRect(left, top, int(std::ceil(changed.right())) + 1 - left,
+                                   int(std::ceil(changed.bottom())) + 1 - top)
+                                 .intersected(tile);
+        if (pixels.isEmpty())
+            continue;
+        patch.clip = display->ViewRectToPage(pageNo, patch.scale, patch.rotation, QRectF(pixels));
+        patch.patch = pixels.translated(-tile.topLeft());
+        patch.queued = Clock::now();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (m_stopped)
+            return;
+        for (const PageRenderRequest& patch : patches)
+            if (IsPatch(patch))
+                QueuePatch(patch);
+    }
+    // A whole picture of the page under way may have been drawn from the page before the change: it
+    // is stored stale, to be drawn again. A patch under way is followed by the one just queued.
+    std::lock_guard<std::mutex> lock(m_currentMutex);
+    if (m_current.pageNo == pageNo && !IsPatch(m_current))
+        m_currentStale = true;
+}
+
+void CPageRender::QueuePatch(const PageRenderRequest& request)
+{
+    for (PageRenderRequest& queued : m_queue) {
+        if (!IsPatch(queued) ||
+            !SameTarget(queued, request.pageNo, request.scale, request.rotation, request.tile) ||
+            !queued.patch.adjusted(-1, -1, 1, 1).intersects(request.patch))
+            continue;
+        // Not begun yet: it draws the page as it is when it is taken, the new change with it.
+        queued.patch |= request.patch;
+        queued.clip |= request.clip;
+        return;
+    }
+    if (int(m_queue.size()) >= kMaxQueuedRequests)
+        DropOldestQueued();
+    m_queue.push_back(request);
+    m_queueCondition.notify_one();
+}
+
+void CPageRender::DropOldestQueued()
+{
+    const PageRenderRequest dropped = m_queue.front();
+    m_queue.erase(m_queue.begin());
+    if (!IsPatch(dropped))
+        return;
+    // The picture would keep the old look of the patch as current: it is drawn again whole instead.
+    DisplayModule* display = Display();
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const int index =
+        FindEntry(display->GetPageId(dropped.pageNo), dropped.scale, dropped.rotation, dropped.tile);
+    if (index >= 0)
+        m_cache[index]->stale = true;
+}
+
 // A page marked stale may have changed shape (turned, resized, another page now in its place): its
 // queued requests take the area the page has now, or they would draw the old shape as current. The
 // render in progress is marked stale after this, so it cannot slip between the two. Page 0: every
@@ -226,8 +317,14 @@ void CPageRender::ReclipQueued(int pageNo)
         return;
     std::lock_guard<std::mutex> lock(m_queueMutex);
     for (PageRenderRequest& queued : m_queue)
-        if (!queued.stop && (pageNo == 0 || queued.pageNo == pageNo))
+        if (!queued.stop && (pageNo == 0 || queued.pageNo == pageNo)) {
             queued.clip = display->GetTilePageRect(queued.pageNo, queued.scale, queued.rotation, queued.tile);
+            // A patch of the old shape becomes a new drawing of the whole picture.
+            if (IsPatch(queued)) {
+                queued.patch = QRect();
+                queued.refresh = true;
+            }
+        }
 }
 
 QImage CPageRender::GetTileImage(int pageNo, float scale, int rotation, const TileKey& tile,
@@ -302,7 +399,7 @@ bool CPageRender::IsDrawingWholePage(const PDFCORE_OBJECT_ID& pageId) const
     if (!display)
         return false;
     const auto ofPage = [&](const PageRenderRequest& request) {
-        return request.pageNo > 0 && request.tile.level == 0 && !request.stop &&
+        return request.pageNo > 0 && request.tile.level == 0 && !request.stop && !IsPatch(request) &&
                SameId(display->GetPageId(request.pageNo), pageId);
     };
     {
@@ -363,7 +460,8 @@ void CPageRender::PruneQueue(int pageNo, const TileKey& tile)
     const bool keepLevel = display->IsTileNearVisible(pageNo, tile, 0.5f);
     m_queue.erase(std::remove_if(m_queue.begin(), m_queue.end(),
                                  [&](const PageRenderRequest& queued) {
-                                     if (queued.pageNo != pageNo)
+                                     // A patch keeps its picture right: it is never dropped.
+                                     if (queued.pageNo != pageNo || IsPatch(queued))
                                          return false;
                                      return !(queued.tile.level == tile.level && keepLevel);
                                  }),
@@ -375,7 +473,7 @@ void CPageRender::PruneQueue(int pageNo, const TileKey& tile)
 bool CPageRender::RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile)
 {
     for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
-        if (it->pageNo != pageNo || it->tile != tile)
+        if (it->pageNo != pageNo || it->tile != tile || IsPatch(*it))
             continue;
         if (it->scale == scale && it->rotation == rotation) {
             const PageRenderRequest moved = *it;
@@ -423,7 +521,7 @@ void CPageRender::AddRequest(int pageNo, float scale, int rotation, const TileKe
         request.refresh = index >= 0;
     }
     if (int(m_queue.size()) >= kMaxQueuedRequests)
-        m_queue.erase(m_queue.begin());
+        DropOldestQueued();
     request.pageNo = pageNo;
     request.scale = scale;
     request.rotation = rotation;
@@ -444,12 +542,12 @@ int CPageRender::GetRequestAge(int pageNo, const TileKey& tile) const
 {
     {
         std::lock_guard<std::mutex> lock(m_currentMutex);
-        if (m_current.pageNo == pageNo && m_current.tile == tile)
+        if (m_current.pageNo == pageNo && m_current.tile == tile && !IsPatch(m_current))
             return AgeMs(m_current.queued);
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
     for (const PageRenderRequest& queued : m_queue) {
-        if (queued.pageNo == pageNo && queued.tile == tile && !queued.stop)
+        if (queued.pageNo == pageNo && queued.tile == tile && !queued.stop && !IsPatch(queued))
             return AgeMs(queued.queued);
     }
     return -1;
@@ -490,7 +588,7 @@ bool CPageRender::FinishCurrentRequest()
 bool CPageRender::IsRenderingFresh(int pageNo, float scale, int rotation, const TileKey& tile) const
 {
     std::lock_guard<std::mutex> lock(m_currentMutex);
-    return !m_currentStale && SameTarget(m_current, pageNo, scale, rotation, tile);
+    return !m_currentStale && !IsPatch(m_current) && SameTarget(m_current, pageNo, scale, rotation, tile);
 }
 
 void CPageRender::MarkCurrentStale(int pageNo)
@@ -547,10 +645,15 @@ void CPageRender::ProcessRequest(const PageRenderRequest& request)
 {
     std::lock_guard<std::mutex> renderLock(m_renderMutex);
     const QImage image = RenderTile(request.pageNo, request.scale, request.rotation, request.clip);
-    if (image.isNull())
-        return;
     DisplayModule* display = Display();
     if (!display)
+        return;
+    if (IsPatch(request)) {
+        if (PatchImage(request, image))
+            PostRepaint();
+        return;
+    }
+    if (image.isNull())
         return;
     if (request.refresh) {
         if (!RefreshImage(request, image))
@@ -593,6 +696,33 @@ bool CPageRender::RefreshImage(const PageRenderRequest& request, const QImage& i
         }
     }
     return replaced;
+}
+
+bool CPageRender::PatchImage(const PageRenderRequest& request, const QImage& image)
+{
+    const PDFCORE_OBJECT_ID pageId = Display()->GetPageId(request.pageNo);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    const bool stale = FinishCurrentRequest();
+    const int index = FindEntry(pageId, request.scale, request.rotation, request.tile);
+    if (index < 0)
+        return false;
+    PageImageEntry& entry = *m_cache[index];
+    const QRect target = request.patch.intersected(entry.image.rect());
+    // A patch not drawn (stopped) leaves the old look there: the picture is drawn again whole.
+    if (stale || image.isNull() || image.format() != entry.image.format() || target.isEmpty()) {
+        entry.stale = true;
+        return true;
+    }
+    const int bytes = std::min(target.width(), image.width() - (target.x() - request.patch.x())) * 4;
+    if (bytes <= 0) {
+        entry.stale = true;
+        return true;
+    }
+    for (int y = target.top(); y <= target.bottom() && y - request.patch.y() < image.height(); ++y)
+        std::memcpy(entry.image.scanLine(y) + target.x() * 4,
+                    image.constScanLine(y - request.patch.y()) + (target.x() - request.patch.x()) * 4,
+                    size_t(bytes));
+    return true;
 }
 
 void CPageRender::StoreImage(const PDFCORE_OBJECT_ID& pageId, const PageRenderRequest& request,

@@ -34,6 +34,9 @@ struct PageRenderRequest
     std::chrono::steady_clock::time_point queued{};
     bool refresh = false; // the result replaces a stale cached image in place
     bool stop = false;    // the worker ends when it takes this request
+    // Not empty: the pixels of the cached image (in the image's own coordinates) this request draws
+    // anew over it, from clip; the rest of the image stays as it is.
+    QRect patch;
 };
 
 // One cached image. Pages are known by engine id, so an image survives renumbering of the pages.
@@ -100,6 +103,9 @@ public:
     void ClearCache();
     void MarkAllStale();
     void MarkPageStale(int pageNo);
+    // The area of the page (page coordinates) changed and nothing else: each cached picture of the
+    // page that shows it has that part drawn again over it, and stays current elsewhere.
+    void RefreshPageArea(int pageNo, const QRectF& area);
     int RequestPage(int pageNo);
     void RerenderPage(int pageNo);
     void AddRequest(int pageNo, float scale, int rotation, const TileKey& tile, bool prune);
@@ -157,6 +163,14 @@ private:
     void PostRepaint();
     void PruneQueue(int pageNo, const TileKey& tile);
     bool RetargetQueued(int pageNo, float scale, int rotation, const TileKey& tile);
+    // Queues the patch of the cached picture, or grows a queued patch of it that meets it. Queue
+    // lock held.
+    void QueuePatch(const PageRenderRequest& request);
+    // Drops the oldest queued request; a patch dropped has its picture drawn again whole. Queue lock
+    // held.
+    void DropOldestQueued();
+    // Draws the request's patch over its cached picture; false when the picture is gone.
+    bool PatchImage(const PageRenderRequest& request, const QImage& image);
     void ReclipQueued(int pageNo);
     // Index of the first cache entry that matches; scale 0 matches any scale. Cache lock held.
     int FindEntry(const PDFCORE_OBJECT_ID& pageId, float scale, int rotation, const TileKey& tile) const;

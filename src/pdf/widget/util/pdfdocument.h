@@ -247,6 +247,9 @@ public:
     bool SetFieldText(int page, const PDFCORE_OBJECT_ID& id, const std::string& text);
     bool SetFieldFocus(int page, const PDFCORE_OBJECT_ID& id);
     bool KillFieldFocus();
+    // The places field changes drew anew since the last call, by page (see
+    // PDFCORE_TakeFieldRedrawAreas).
+    std::vector<PDFCORE_FIELD_AREA> TakeFieldRedrawAreas();
     bool SetFieldChecked(int page, const PDFCORE_OBJECT_ID& id, bool on);
     bool SetFieldChoices(int page, const PDFCORE_OBJECT_ID& id, const std::vector<int32_t>& indexes);
     bool ResetForm();

@@ -75,6 +75,16 @@ bool PdfDocument::KillFieldFocus()
     return m_handle && IsYes(PDFCORE_KillFieldFocus(m_handle));
 }
 
+std::vector<PDFCORE_FIELD_AREA> PdfDocument::TakeFieldRedrawAreas()
+{
+    ScopedLock lock(this);
+    if (!m_handle)
+        return {};
+    return QueryEngineList<PDFCORE_FIELD_AREA>([&](PDFCORE_FIELD_AREA* buffer, int count) {
+        return PDFCORE_TakeFieldRedrawAreas(m_handle, buffer, count);
+    });
+}
+
 bool PdfDocument::SetFieldChecked(int page, const PDFCORE_OBJECT_ID& id, bool on)
 {
     ScopedLock lock(this);
