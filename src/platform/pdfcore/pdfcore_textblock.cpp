@@ -468,10 +468,18 @@ void WriteAround(fz_context* ctx, Document* doc, const PageInfo& info, TextSessi
 {
     fz_buffer* moved = nullptr;
     size_t place = s.place.offset;
+    PushDown made = push;
     if (push.on) {
-        pdf_obj* res = nullptr;
-        Mu(ctx, [&] { res = pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)); });
-        moved = PushContentDown(ctx, doc->pdf, s.whole, res, info.ctm, s.drawn, push, &place);
+        // A content the move cannot follow keeps its place: the growth is then shown as covering.
+        try {
+            pdf_obj* res = nullptr;
+            Mu(ctx, [&] { res = pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)); });
+            moved = PushContentDown(ctx, doc->pdf, s.whole, res, info.ctm, s.drawn, push, &place);
+        } catch (const EngineError& e) {
+            PDFCORE_LOG(e.what());
+            made = PushDown();
+            place = s.place.offset;
+        }
     }
     fz_buffer* whole = moved ? moved : s.whole;
     Mu(ctx, [&] {
@@ -508,7 +516,7 @@ void WriteAround(fz_context* ctx, Document* doc, const PageInfo& info, TextSessi
         fz_catch(ctx) fz_rethrow(ctx);
     });
     s.arrangement = inPlace ? 1 : 0;
-    s.push = push;
+    s.push = made;
 }
 
 // The move that makes room under the focused block for the lines it gained, where the page has
@@ -610,7 +618,7 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
         WriteAround(ctx, doc, info, s, inPlace, push);
     RoomMap room = s.room;
     for (fz_rect& r : room.others)
-        r = PushedBox(push, r);
+        r = PushedBox(s.push, r);
     s.covered = CoveredRoom(room, s.layout, block.frame);
     // cm multiplies onto the CTM in force where the text is drawn.
     const fz_matrix placed = inPlace ? fz_concat(toPdf, fz_invert_matrix(s.place.ctm)) : toPdf;
