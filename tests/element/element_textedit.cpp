@@ -52,11 +52,13 @@ bool WriteTwoBlocks(const QString& path)
 }
 
 // A line of Helvetica 14 with small print close under it (a block of its own): a line the first
-// block gains lands on the small print.
+// block gains lands on the small print. Both stand at the page's foot, under a heading at its top,
+// so the small print has no room to move down.
 bool WriteCrowdedBlocks(const QString& path)
 {
-    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 700 Td (First block text) Tj ET\n"
-                                  "BT /F1 8 Tf 72 682 Td (Small print set close under it) Tj ET\n");
+    return WriteHelveticaA4(path, "BT /F1 14 Tf 72 800 Td (A heading) Tj ET\n"
+                                  "BT /F1 14 Tf 72 60 Td (First block text) Tj ET\n"
+                                  "BT /F1 8 Tf 72 42 Td (Small print set close under it) Tj ET\n");
 }
 
 // A line drawn by a form object of the page: "Form text" at (72, 700).
@@ -490,7 +492,7 @@ private slots:
         QVERIFY(WriteCrowdedBlocks(path));
         m_view = std::make_unique<ElementView>();
         QVERIFY(m_view->Open(path));
-        m_view->Click(m_view->PageToViewport(kFirstWord));
+        m_view->Click(m_view->PageToViewport(QPointF(115, 842 - 60 - 4))); // inside "block"
         auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
         QVERIFY(item);
         QSignalSpy notices(&m_view->Elements(), &ElementModule::SignalTextNotice);
@@ -504,7 +506,7 @@ private slots:
         const QRectF covered = item->overflowArea();
         QVERIFY(!covered.isEmpty());
         const QPointF print =
-            m_view->PageToScene(QRectF(QPointF(100, 842 - 682 - 2), QSizeF(1, 1))).boundingRect().center();
+            m_view->PageToScene(QRectF(QPointF(100, 842 - 42 - 2), QSizeF(1, 1))).boundingRect().center();
         QVERIFY2(covered.contains(print),
                  qPrintable(QStringLiteral("(%1, %2) not in the mark").arg(print.x()).arg(print.y())));
         emit item->onAddText(QStringLiteral("y")); // still covering: no second notice

@@ -737,6 +737,8 @@ private slots:
     void listItemIsApartFromItsListing();
     void movedGlyphsKeepTheirText_data();
     void movedGlyphsKeepTheirText();
+    void growthMovesWhatStandsBelow_data();
+    void growthMovesWhatStandsBelow();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3235,7 +3237,7 @@ void EngineTextEditsTest::growthOntoOtherContentIsReported_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("covers");
     // The paragraph gains a line where the next paragraph stands.
-    // The block gains a line where small print stands close under it.
+    // The block gains a line where small print stands close under it, at the page's foot.
     QTest::newRow("a line onto small print")
         << QStringLiteral("crowded") << 0 << QStringLiteral("end.")
         << QStringLiteral(
@@ -3261,14 +3263,15 @@ void EngineTextEditsTest::growthOntoOtherContentIsReported()
     QFETCH(QString, typed);
     QFETCH(bool, covers);
     if (source.isEmpty() || source == QLatin1String("crowded")) {
+        // (crowded: at the page's foot, where what stands under it has no room to move down)
         const QByteArray below = source.isEmpty()
                                      ? "BT /F1 10 Tf 72 640 Td (The next paragraph far below.) Tj ET\n"
-                                     : "BT /F1 6 Tf 72 690 Td (Small print set close under it) Tj ET\n";
+                                     : "BT /F1 6 Tf 72 37 Td (Small print set close under it) Tj ET\n";
+        const QByteArray at = source.isEmpty() ? "700" : "46";
         source = m_dir.filePath(source.isEmpty() ? QStringLiteral("gap.pdf") : QStringLiteral("crowded.pdf"));
-        QVERIFY(WriteHelveticaPage(source,
-                                   "BT /F1 10 Tf 72 700 Td (A paragraph with a wide gap under its end.) Tj "
-                                   "ET\n" +
-                                       below));
+        QVERIFY(WriteHelveticaPage(
+            source, "BT /F1 10 Tf 72 750 Td (A heading at the top.) Tj ET\nBT /F1 10 Tf 72 " + at +
+                        " Td (A paragraph with a wide gap under its end.) Tj ET\n" + below));
     } else if (!QFile::exists(source)) {
         QSKIP("c++-annotations-pdf is not installed");
     }
@@ -3365,8 +3368,8 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn_data()
 }
 
 // The cells of a table row are blocks of their own: a word that makes one cell wrap moves no glyph
-// of the other cells of its row (they do not drop a line onto the rule under them), the typed text
-// stays in its cell's column, and the cell's growth over the rule under it is reported.
+// of the other cells of its row (they do not drop a line onto the rule under them), and the typed text
+// stays in its cell's column (growthMovesWhatStandsBelow follows the row that grows with it).
 void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
 {
     QFETCH(QString, source);
@@ -3410,18 +3413,17 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
             }
     }
     QVERIFY(!kept.isEmpty());
-    // Typed after the word: the cell grows over the rule under it, and says so.
+    // Typed after the word: the cell grows.
     const QRectF word = WordBox(lines[line], first, cell.size());
     QVERIFY(doc.SetTextBlockFocus(page, At(QPointF(word.right() - 0.3, word.center().y()))));
     TextCaretRecord caret{};
-    PDFCORE_RECT was{}, during{}, covered{};
+    PDFCORE_RECT was{}, during{};
     QVERIFY(doc.GetTextBlockCursor(page, &caret));
     QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &was));
     std::vector<int32_t> codes;
     for (QChar c : typed)
         codes.push_back(c.unicode());
     QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    QVERIFY(doc.GetTextBlockOverflow(page, &covered));
     QVERIFY(doc.GetTextBlockRectByIndex(page, caret.blockIndex, &during));
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
     const QVector<Glyph> after = Glyphs(doc, page);
@@ -3433,9 +3435,10 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
     QVector<Glyph> before;
     for (const QVector<Glyph>& l : lines)
         before << l;
+    // (what stands under the table moved down as the row grew: it is not typed text)
     for (const Glyph& g : after)
         if (!g.text.trimmed().isEmpty() && g.box.left() >= cellLeft - 0.5 && g.box.left() < nextCell - 0.5 &&
-            !MissingGlyph({g}, before, 0.05).isEmpty())
+            g.box.center().y() < during.bottom && !MissingGlyph({g}, before, 0.05).isEmpty())
             QVERIFY2(g.box.right() <= nextCell,
                      qPrintable(QStringLiteral("'%1' ends at %2, the next cell starts at %3")
                                     .arg(g.text)
@@ -3445,6 +3448,190 @@ void EngineTextEditsTest::tableCellsAreBlocksOfTheirOwn()
     int l = -1, f = -1;
     for (const QString& w : words)
         QVERIFY2(FindWord(GlyphLines(doc, page), w, &l, &f), qPrintable(w));
+}
+
+namespace {
+// A table of two rows of three cells in Helvetica 10, as a word processor writes one: every cell
+// its own text object, each horizontal rule across the table, each vertical rule from its top to
+// its foot (round joins, as the office suite draws them); a paragraph under the table. Cells are 120 points
+// wide, rows 26 points high.
+QByteArray GrowingTable(int top)
+{
+    QByteArray content = "0.5 w 1 j 0 J\n";
+    const int foot = top - 52;
+    for (int y : {top, top - 26, foot})
+        content += "72 " + QByteArray::number(y) + " m 432 " + QByteArray::number(y) + " l S\n";
+    for (int x : {72, 192, 312, 432})
+        content += QByteArray::number(x) + " " + QByteArray::number(top) + " m " + QByteArray::number(x) +
+                   " " + QByteArray::number(foot) + " l S\n";
+    const char* cells[2][3] = {{"Done", "Anna Berg", "Shipped early"}, {"Open", "Bo Lind", "Waiting"}};
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            content += "BT /F1 10 Tf " + QByteArray::number(76 + 120 * col) + " " +
+                       QByteArray::number(top - 16 - 26 * row) + " Td (" + cells[row][col] + ") Tj ET\n";
+    content += "BT /F1 10 Tf 72 " + QByteArray::number(foot - 16) + " Td (Text under the table.) Tj ET\n";
+    return content;
+}
+
+// The ink of the page: whether the pixel at the point is dark.
+bool DarkAt(const QImage& render, const QPointF& p, double scale)
+{
+    const QPoint px = (p * scale).toPoint();
+    return render.rect().contains(px) && qGray(render.pixel(px)) < 200;
+}
+} // namespace
+
+void EngineTextEditsTest::growthMovesWhatStandsBelow_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("after");         // typed after this word
+    QTest::addColumn<QString>("typed");         // one line more
+    QTest::addColumn<QStringList>("movers");    // words that move down by the line's height
+    QTest::addColumn<QStringList>("stayers");   // words that keep their places
+    QTest::addColumn<QList<double>>("rulesAt"); // x of vertical rules to be whole down to the foot
+    QTest::newRow("table cell") << GrowingTable(700) << QStringLiteral("Done")
+                                << QStringLiteral(" and checked by the whole team")
+                                << QStringList{QStringLiteral("Open"), QStringLiteral("Lind"),
+                                               QStringLiteral("Waiting"), QStringLiteral("under")}
+                                << QStringList{QStringLiteral("Anna"), QStringLiteral("Shipped")}
+                                << QList<double>{72, 192, 312, 432};
+    QTest::newRow("paragraph with room at the foot")
+        << QByteArray("BT /F1 10 Tf 72 700 Td (A paragraph of one line that ends here.) Tj ET\n"
+                      "BT /F1 10 Tf 72 686 Td (The next paragraph stands right under it.) Tj ET\n"
+                      "BT /F1 10 Tf 72 672 Td (And a third one under that.) Tj ET\n")
+        << QStringLiteral("here.")
+        << QStringLiteral(" Some more words follow, so many of them that the line is full and then some.")
+        << QStringList{QStringLiteral("next"), QStringLiteral("third")} << QStringList() << QList<double>();
+    // Text at the top of the page and a paragraph at its foot with small print right under it:
+    // no room to move the small print, which the growth is shown to cover.
+    QTest::newRow("paragraph without room")
+        << QByteArray("BT /F1 10 Tf 72 750 Td (A heading at the top of the page.) Tj ET\n"
+                      "BT /F1 10 Tf 72 46 Td (A paragraph of one line that ends here.) Tj ET\n"
+                      "BT /F1 6 Tf 72 37 Td (Small print at the foot of the page) Tj ET\n")
+        << QStringLiteral("here.")
+        << QStringLiteral(" Some more words follow, so many of them that the line is full and then some.")
+        << QStringList() << QStringList{QStringLiteral("Small"), QStringLiteral("heading")}
+        << QList<double>();
+}
+
+// A paragraph or a table cell that gains a line moves what stands under it in its column down by
+// the line's height where the page has room at the column's foot: a table's row grows (its rules
+// lengthened, the rows and text under it moved as a whole), nothing is overprinted, and the page
+// reads in the same order. Undo gives the page back exactly, redo and a saved copy the edit. Where
+// the page has no room, nothing moves and the growth is shown.
+void EngineTextEditsTest::growthMovesWhatStandsBelow()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, after);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, movers);
+    QFETCH(QStringList, stayers);
+    QFETCH(QList<double>, rulesAt);
+    const QString path = m_dir.filePath(QStringLiteral("growth-%1.pdf")
+                                            .arg(QTest::currentDataTag())
+                                            .replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(WriteHelveticaPage(path, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    const QVector<Glyph> before = Glyphs(doc, 0);
+    const QImage renderBefore =
+        BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get());
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, after, &line, &first));
+    const QRectF word = WordBox(lines[line], first, after.size());
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(word.right() - 0.3, word.center().y()))));
+    TextCaretRecord caret{};
+    PDFCORE_RECT was{}, now{}, covered{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.GetTextBlockRectByIndex(0, caret.blockIndex, &was));
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    const bool covers = doc.GetTextBlockOverflow(0, &covered);
+    QVERIFY(doc.GetTextBlockRectByIndex(0, caret.blockIndex, &now));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+    const double grown = now.bottom - was.bottom;
+    QVERIFY2(grown > 8, qPrintable(QStringLiteral("the block grew by %1").arg(grown)));
+    // Shown where nothing moves, not where the page made room.
+    QCOMPARE(covers, movers.isEmpty());
+
+    const QVector<QVector<Glyph>> edited = GlyphLines(doc, 0);
+    const QVector<Glyph> glyphsEdited = Glyphs(doc, 0);
+    // Each word of what stands below moved straight down, all by one height, that of the line.
+    double shift = NAN;
+    for (const QString& w : movers) {
+        int l0 = -1, f0 = -1, l1 = -1, f1 = -1;
+        QVERIFY2(FindWord(lines, w, &l0, &f0) && FindWord(edited, w, &l1, &f1), qPrintable(w));
+        const QRectF a = WordBox(lines[l0], f0, w.size()), b = WordBox(edited[l1], f1, w.size());
+        QVERIFY2(std::abs(a.left() - b.left()) < 0.05 && std::abs(a.width() - b.width()) < 0.05,
+                 qPrintable(w));
+        const double d = b.top() - a.top();
+        if (std::isnan(shift))
+            shift = d;
+        QVERIFY2(std::abs(d - shift) < 0.05 && d > 8,
+                 qPrintable(QStringLiteral("'%1' moved by %2, the first by %3").arg(w).arg(d).arg(shift)));
+    }
+    if (!movers.isEmpty())
+        QVERIFY2(std::abs(shift - grown) < 1.5, qPrintable(QStringLiteral("%1 / %2").arg(shift).arg(grown)));
+    for (const QString& w : stayers) {
+        int l0 = -1, f0 = -1, l1 = -1, f1 = -1;
+        QVERIFY2(FindWord(lines, w, &l0, &f0) && FindWord(edited, w, &l1, &f1), qPrintable(w));
+        const QRectF a = WordBox(lines[l0], f0, w.size()), b = WordBox(edited[l1], f1, w.size());
+        QVERIFY2(std::abs(a.top() - b.top()) < 0.05 && std::abs(a.left() - b.left()) < 0.05, qPrintable(w));
+    }
+    // Nothing is overprinted where the page made room: no glyph over another, none on a rule.
+    const QImage render =
+        BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 2.f, 0, nullptr, 0, nullptr).get());
+    if (!movers.isEmpty())
+        for (int i = 0; i < glyphsEdited.size(); ++i) {
+            const Glyph& g = glyphsEdited[i];
+            if (g.text.trimmed().isEmpty())
+                continue;
+            const QRectF core = g.box.adjusted(0.5, 1, -0.5, -1);
+            for (int j = i + 1; j < glyphsEdited.size(); ++j)
+                QVERIFY2(glyphsEdited[j].text.trimmed().isEmpty() ||
+                             !core.intersects(glyphsEdited[j].box.adjusted(0.5, 1, -0.5, -1)),
+                         qPrintable(QStringLiteral("'%1' over '%2'").arg(g.text, glyphsEdited[j].text)));
+        }
+    // The rule under the grown row moved down with it, from under the cell's old last line.
+    if (!rulesAt.isEmpty()) {
+        QVERIFY(!DarkAt(render, QPointF(300, 792 - 674), 2.0));
+        QVERIFY(DarkAt(render, QPointF(300, 792 - 674 + shift), 2.0));
+    }
+    // The vertical rules are whole from the table's top to its new foot (700 - 52 + the shift).
+    for (double x : rulesAt)
+        for (double y = 792 - 700 + 1; y < 792 - 648 + shift - 1; y += 1)
+            QVERIFY2(DarkAt(render, QPointF(x, y), 2.0),
+                     qPrintable(QStringLiteral("the rule at x %1 is broken at y %2").arg(x).arg(y)));
+    // The page reads in the same order, with the typed words after the word they follow.
+    const QString saved = m_dir.filePath(QStringLiteral("growth-saved-%1.pdf").arg(movers.size()));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QStringList order = WordsInOrder(saved, 1, false);
+    const QStringList typedWords = typed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int at = order.indexOf(after);
+    QVERIFY(at >= 0);
+    for (const QString& w : typedWords) {
+        const int next = order.indexOf(w, at + 1);
+        QVERIFY2(next > at, qPrintable(QStringLiteral("'%1' in %2").arg(w, order.join(QLatin1Char(' ')))));
+        at = next;
+    }
+    for (const QString& w : movers)
+        QVERIFY2(order.indexOf(w) > at,
+                 qPrintable(QStringLiteral("'%1' in %2").arg(w, order.join(QLatin1Char(' ')))));
+    // Saved and opened again: the same glyphs at the same places.
+    PdfDocument reopened(true);
+    QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
+    QVERIFY(MissingGlyph(glyphsEdited, Glyphs(reopened, 0), 0.05).isEmpty());
+    // Undo: the page exactly as it was; redo: the edit again.
+    QVERIFY(doc.Undo());
+    QVERIFY(MissingGlyph(before, Glyphs(doc, 0), 0.01).isEmpty());
+    QCOMPARE(Glyphs(doc, 0).size(), before.size());
+    QVERIFY(BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get()) ==
+            renderBefore);
+    QVERIFY(doc.Redo());
+    QVERIFY(MissingGlyph(glyphsEdited, Glyphs(doc, 0), 0.01).isEmpty());
 }
 
 // The notation manual's page 341: a list item ("Melismata are created automatically ...") with a

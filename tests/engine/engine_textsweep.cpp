@@ -7,6 +7,8 @@
 // again, and the edit is faulty where it
 //  - changes ink outside the edited paragraph ("ink"),
 //  - loses a glyph outside the edit, or the typed text ("lost"),
+//    (what the edit moves down as a whole, one height for all, to make room under a paragraph
+//    that gained a line is compared at its new place, and is faulty if it changed otherwise),
 //  - adds a font that is not embedded ("font"),
 //  - lays a new glyph over another glyph, hides it under a fill, or reports that it covers other
 //    content ("overprint"),
@@ -266,8 +268,25 @@ double ParagraphTop(const QVector<QVector<Glyph>>& lines, int edited, const QRec
     return top;
 }
 
+bool SameInk(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= kInkStep && std::abs(qGreen(a) - qGreen(b)) <= kInkStep &&
+           std::abs(qBlue(a) - qBlue(b)) <= kInkStep;
+}
+
+// Content the edit moved down on purpose to make room for the paragraph's new lines: what stood
+// under the cut (render pixels) moved by shift pixels; its ink is compared at its new place (or
+// where it stood, beside the column), and the gap opened under the cut shows what crossed the
+// cut's row (a rule, lengthened).
+struct Moved
+{
+    int cut = -1; // none
+    int shift = 0;
+};
+
 // The pixels of b that differ from a outside the areas (render pixels).
-int InkChanges(const QImage& a, const QImage& b, const QVector<QRect>& areas, QPoint* first)
+int InkChanges(const QImage& a, const QImage& b, const QVector<QRect>& areas, QPoint* first,
+               const Moved& moved = Moved())
 {
     if (a.size() != b.size())
         return a.width() * a.height();
@@ -278,9 +297,11 @@ int InkChanges(const QImage& a, const QImage& b, const QVector<QRect>& areas, QP
         for (int x = 0; x < a.width(); ++x) {
             if (pa[x] == pb[x])
                 continue;
-            if (std::abs(qRed(pa[x]) - qRed(pb[x])) <= kInkStep &&
-                std::abs(qGreen(pa[x]) - qGreen(pb[x])) <= kInkStep &&
-                std::abs(qBlue(pa[x]) - qBlue(pb[x])) <= kInkStep)
+            if (SameInk(pa[x], pb[x]))
+                continue;
+            // (the gap opened under the paragraph shows what crossed its top, lengthened)
+            if (moved.cut > 0 && y >= moved.cut &&
+                SameInk(a.pixel(x, y - moved.shift >= moved.cut ? y - moved.shift : moved.cut - 1), pb[x]))
                 continue;
             bool inside = false;
             for (const QRect& r : areas)
@@ -385,9 +406,6 @@ struct Edit
 const char* const kMissingGlyphs =
     "a rewritten line drops the /ActualText of placeholder glyphs: they read as one character";
 
-const char* const kCellGrowth =
-    "a table cell that gains a line grows over the rule under it; the row is not made taller";
-
 struct Expected
 {
     const char* row;
@@ -395,15 +413,6 @@ struct Expected
     const char* why;
 };
 const Expected kExpected[] = {
-    {"letter p0 replace grey", "ink", kCellGrowth},
-    {"letter p0 replace grey", "overprint", kCellGrowth},
-    {"letter p0 replace grey", "split", kCellGrowth},
-    {"letter p0 after stones", "ink", kCellGrowth},
-    {"letter p0 after stones", "lost", kCellGrowth},
-    {"letter p0 after stones", "overprint", kCellGrowth},
-    {"letter p0 after stones", "split", kCellGrowth},
-    {"justified p0 after stream.", "overprint",
-     "the paragraph needs another line and the next one stands right under it: the overflow is shown"},
     {"scripts p0 after them.", "lost", kMissingGlyphs},
     {"scripts p0 bold Latin", "lost", kMissingGlyphs},
     {"emoji p0 replace budget", "lost",
@@ -662,8 +671,11 @@ void EngineTextSweepTest::editStaysExact()
     const bool covers = doc.GetTextBlockOverflow(page, &coveredRect);
     TextCaretRecord caret{};
     QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    // (the block as edited: once the editing ends, the page's blocks are read again, and a table
+    // row read as one block has its cells apart only while one of them is edited)
+    const QRectF blockEdited = BlockRect(doc, page, caret.blockIndex);
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
-    const QRectF blockAfter = BlockRect(doc, page, caret.blockIndex);
+    const QRectF blockAfter = BlockRect(doc, page, caret.blockIndex) | blockEdited;
     QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
 
     // The area the edit may change: the edited paragraph from its first line down, and the rest of
@@ -683,9 +695,56 @@ void EngineTextSweepTest::editStaysExact()
     const QString textAfter = PageText(saved, page);
 
     QMap<QString, QString> faults;
+    // Content moved down as a whole to make room under the grown paragraph: every glyph outside
+    // the paragraph that left its place stands at the same x, one and the same height lower.
+    // Those glyphs are compared at their new places, and the ink under the paragraph's old foot
+    // one shift lower; anything else that changed is still a fault.
+    double shift = 0;
+    double cut = INFINITY;
+    {
+        QVector<Glyph> outBefore, outAfter;
+        for (const Glyph& g : before)
+            if (IsInk(g.text) && !area.contains(g.box.center()))
+                outBefore << g;
+        for (const Glyph& g : after)
+            if (IsInk(g.text) && !area.contains(g.box.center()))
+                outAfter << g;
+        const QVector<Glyph> left = NotIn(outBefore, outAfter, 0.3);
+        QMap<int, int> offsets; // tenths of a point
+        for (const Glyph& g : left)
+            for (const Glyph& o : outAfter)
+                if (o.text == g.text && std::abs(o.box.left() - g.box.left()) <= 0.3 &&
+                    o.box.top() > g.box.top() + 0.5)
+                    offsets[int(std::lround((o.box.top() - g.box.top()) * 10))] += 1;
+        int best = 0;
+        for (auto it = offsets.cbegin(); it != offsets.cend(); ++it)
+            if (it.value() > offsets.value(best))
+                best = it.key();
+        if (best > 0 && !left.isEmpty()) {
+            double top = INFINITY;
+            QVector<Glyph> shifted;
+            for (const Glyph& g : left) {
+                shifted << Glyph{g.text, g.box.translated(0, best / 10.0)};
+                top = std::min(top, g.box.top());
+            }
+            // All of them moved by that height.
+            const bool whole = NotIn(shifted, outAfter, 0.3).isEmpty() && top >= blockBefore.top();
+            if (whole) {
+                shift = best / 10.0;
+                cut = std::max(blockBefore.bottom(), wordBox.bottom());
+            }
+        }
+    }
+    Moved moved;
+    if (shift > 0) {
+        moved.cut = int(std::floor(cut * kScale));
+        moved.shift = int(std::lround(shift * kScale));
+        qInfo().noquote() << QStringLiteral("content under the paragraph moved down by %1 pt").arg(shift);
+    }
     // Ink outside the paragraph.
     QPoint first;
-    const int changed = InkChanges(renderBefore, renderAfter, {Pixels(area).adjusted(-2, -2, 2, 2)}, &first);
+    const int changed =
+        InkChanges(renderBefore, renderAfter, {Pixels(area).adjusted(-2, -2, 2, 2)}, &first, moved);
     if (changed > kInkPixels)
         faults[QStringLiteral("ink")] =
             QStringLiteral("%1 pixels changed outside the paragraph, first at (%2, %3)")
@@ -697,7 +756,8 @@ void EngineTextSweepTest::editStaysExact()
     // (spaces are the text reader's guess, not ink)
     for (const Glyph& g : before)
         if (IsInk(g.text))
-            (inArea(g) ? insideBefore : outsideBefore) << g;
+            (inArea(g) ? insideBefore : outsideBefore)
+                << (!inArea(g) && g.box.top() >= cut ? Glyph{g.text, g.box.translated(0, shift)} : g);
     for (const Glyph& g : after)
         if (IsInk(g.text) && !inArea(g))
             outsideAfter << g;
@@ -723,7 +783,13 @@ void EngineTextSweepTest::editStaysExact()
         QString flat = textAfter;
         flat.remove(QRegularExpression(QStringLiteral("\\s+")));
         typed.remove(QRegularExpression(QStringLiteral("\\s+")));
-        if (!flat.contains(typed))
+        // Where the paragraph grew into room made under it, its new line may read after words of
+        // the cells beside it (a table row): its words are looked for in their order.
+        bool inOrder = shift > 0;
+        int at = -1;
+        for (const QString& w : Words(text))
+            inOrder = inOrder && (at = Words(textAfter).indexOf(w, at + 1)) >= 0;
+        if (!flat.contains(typed) && !inOrder)
             lost << QStringLiteral("typed \"%1\" is not in the saved page's text").arg(typed);
     }
     if (!lost.isEmpty())

@@ -5,6 +5,7 @@
 
 #include "pdfcore_fontprep.h"
 #include "pdfcore_form.h"
+#include "pdfcore_pushdown.h"
 #include "pdfcore_rewrite.h"
 #include "pdfcore_roommap.h"
 #include "pdfcore_textlayout.h"
@@ -92,6 +93,11 @@ struct TextSession
     TextLayout layout;
     RoomMap room;                    // what the page draws around the block (mapped at its first change)
     fz_rect covered = fz_empty_rect; // what of it the text now lands on
+    // What the whole content draws (read when the block first grows), and the move of what lies
+    // under the block that the written content holds.
+    std::vector<DrawnItem> drawn;
+    bool drawnRead = false;
+    PushDown push;
 };
 
 // The typewriter comment being edited.

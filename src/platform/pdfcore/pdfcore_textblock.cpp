@@ -456,17 +456,36 @@ void KeepWhole(fz_context* ctx, TextSession& s)
     pdf_drop_obj(ctx, s.baseRes);
     s.baseRes = nullptr;
     s.arrangement = -1;
+    s.drawnRead = false;
+    s.drawn.clear();
 }
 
 // Writes the base content of the session around the text: split at the place (the text in place)
 // or whole before it (the text after everything), into the base and after streams (made the
-// first time).
-void WriteAround(fz_context* ctx, Document* doc, TextSession& s, bool inPlace)
+// first time); with what lies under the block moved by the push.
+void WriteAround(fz_context* ctx, Document* doc, const PageInfo& info, TextSession& s, bool inPlace,
+                 const PushDown& push)
 {
+    fz_buffer* moved = nullptr;
+    size_t place = s.place.offset;
+    PushDown made = push;
+    if (push.on) {
+        // A content the move cannot follow keeps its place: the growth is then shown as covering.
+        try {
+            pdf_obj* res = nullptr;
+            Mu(ctx, [&] { res = pdf_dict_get(ctx, info.obj, PDF_NAME(Resources)); });
+            moved = PushContentDown(ctx, doc->pdf, s.whole, res, info.ctm, s.drawn, push, &place);
+        } catch (const EngineError& e) {
+            PDFCORE_LOG(e.what());
+            made = PushDown();
+            place = s.place.offset;
+        }
+    }
+    fz_buffer* whole = moved ? moved : s.whole;
     Mu(ctx, [&] {
         unsigned char* data = nullptr;
-        const size_t len = fz_buffer_storage(ctx, s.whole, &data);
-        const size_t cut = inPlace ? std::min(s.place.offset, len) : len;
+        const size_t len = fz_buffer_storage(ctx, whole, &data);
+        const size_t cut = inPlace ? std::min(place, len) : len;
         fz_buffer* parts[2] = {nullptr, nullptr};
         int* nums[2] = {&s.baseContents, &s.afterContents};
         fz_var(parts[0]);
@@ -492,10 +511,43 @@ void WriteAround(fz_context* ctx, Document* doc, TextSession& s, bool inPlace)
         {
             fz_drop_buffer(ctx, parts[0]);
             fz_drop_buffer(ctx, parts[1]);
+            fz_drop_buffer(ctx, moved);
         }
         fz_catch(ctx) fz_rethrow(ctx);
     });
     s.arrangement = inPlace ? 1 : 0;
+    s.push = made;
+}
+
+// The move that makes room under the focused block for the lines it gained, where the page has
+// room for it (none: the block keeps its place and what it lands on is shown). Upright text only.
+PushDown RoomBelow(fz_context* ctx, Document* doc, const PageInfo& info, const TextBlock& block,
+                   TextSession& s)
+{
+    const fz_matrix& f = block.frame;
+    if (block.lines.empty() || s.layout.lines.empty() || f.b != 0 || f.c != 0 || !(f.a > 0) || !(f.d > 0))
+        return PushDown();
+    float oldLast = -INFINITY, newLast = -INFINITY;
+    for (const SourceLine& line : block.lines)
+        oldLast = std::max(oldLast, line.baseline);
+    for (const LaidLine& line : s.layout.lines)
+        newLast = std::max(newLast, line.baseline);
+    const float dy = (newLast - oldLast) * f.d;
+    if (!(dy > 0.5f))
+        return PushDown();
+    const float oldBottom = f.d * (oldLast + s.layout.lines.back().descent) + f.f;
+    float pageHeight = 0;
+    pdf_obj* res = nullptr;
+    Mu(ctx, [&] {
+        const fz_rect media = fz_transform_rect(
+            pdf_to_rect(ctx, pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(MediaBox))), info.ctm);
+        pageHeight = media.y1;
+        res = pdf_dict_get(ctx, info.obj, PDF_NAME(Resources));
+    });
+    if (!s.drawnRead)
+        ReadDrawnItems(ctx, doc->pdf, s.whole, res, info.ctm, &s.drawn);
+    s.drawnRead = true;
+    return PlanPushDown(s.drawn, block.rect.x0, block.rect.x1, block.rect.y0, oldBottom, dy, pageHeight);
 }
 
 // Writes the focused block: its glyphs out of the page content (once per session), its text in
@@ -513,7 +565,6 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
     FontSet fonts;
     BlockFonts(ctx, doc, block, &fonts);
     Relayout(ctx, doc, block, &fonts);
-    s.covered = CoveredRoom(s.room, s.layout, block.frame);
     // Only the lines the edit changed leave the page's content and are written anew.
     const std::vector<int> same = SameLines(block, s.layout);
     std::vector<char> removed(block.lines.size(), 1);
@@ -562,8 +613,13 @@ void WriteBlock(fz_context* ctx, Document* doc, const PageInfo& info, TextBlock&
             changed.lines.push_back(s.layout.lines[l]);
     const fz_matrix toPdf = fz_concat(block.frame, fz_invert_matrix(info.ctm));
     const bool inPlace = TextInPlace(s.place, changed, toPdf);
-    if (s.arrangement != (inPlace ? 1 : 0))
-        WriteAround(ctx, doc, s, inPlace);
+    const PushDown push = RoomBelow(ctx, doc, info, block, s);
+    if (s.arrangement != (inPlace ? 1 : 0) || !SamePush(push, s.push))
+        WriteAround(ctx, doc, info, s, inPlace, push);
+    RoomMap room = s.room;
+    for (fz_rect& r : room.others)
+        r = PushedBox(s.push, r);
+    s.covered = CoveredRoom(room, s.layout, block.frame);
     // cm multiplies onto the CTM in force where the text is drawn.
     const fz_matrix placed = inPlace ? fz_concat(toPdf, fz_invert_matrix(s.place.ctm)) : toPdf;
     FontNames names(fonts.fonts.size());
