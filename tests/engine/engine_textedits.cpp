@@ -3571,6 +3571,18 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs_data()
         << QStringLiteral("Word abcQ end");
     QTest::newRow("glyph of a span deleted")
         << three << 7 << QString() << QStringLiteral("Word abc end") << QStringLiteral("Word ac end");
+    // A span over a line break: the lines set again keep it whole. Where only the first line is
+    // set again, the page still draws the span's glyph on the second line inside its own span,
+    // which gives the text.
+    const QByteArray across =
+        "/Span <</ActualText (abc)>> BDC (\\200\\200) Tj 1 0 0 1 72 688 Tm (\\200) Tj EMC";
+    QTest::newRow("span across lines, both set again")
+        << across << 0 << QStringLiteral("New ") << QStringLiteral("Word / abc / end")
+        << QStringLiteral("New / Word / abc / end");
+    QTest::newRow("span across lines, one set again")
+        << (across + " ( of a second line longer than the first) Tj") << 0 << QStringLiteral("New ")
+        << QStringLiteral("Word / abc / of a second line longer than the first end")
+        << QStringLiteral("New Word / abc of a second line longer than the first end");
 }
 
 // Glyphs the page drew under a replacement text (/ActualText) keep it when their line is set again:
@@ -3589,14 +3601,14 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs()
     const QString saved = m_dir.filePath(QStringLiteral("spans-saved-%1.pdf").arg(tag));
     QVERIFY(WriteFlagRowDocument(source, "placeholders",
                                  "BT /F1 10 Tf 72 700 Td (Word ) Tj " + spans + " /F1 10 Tf ( end) Tj ET\n"));
-    QCOMPARE(TextLines(source, 1), QStringList{before});
+    QCOMPARE(TextLines(source, 1).join(QStringLiteral(" / ")), before);
     QString engineText;
     {
         PdfDocument doc(true);
         QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
-        const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
-        QCOMPARE(lines.size(), 1);
-        const QVector<Glyph>& line = lines[0];
+        QVector<Glyph> line;
+        for (const QVector<Glyph>& l : GlyphLines(doc, 0))
+            line += l;
         QVERIFY(at < line.size());
         for (const Glyph& g : line)
             engineText += g.text;
@@ -3617,15 +3629,20 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs()
         QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
         QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
     }
-    QCOMPARE(TextLines(saved, 1), QStringList{after});
+    QCOMPARE(TextLines(saved, 1).join(QStringLiteral(" / ")), after);
     PdfDocument reopened(true);
     QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
-    const QVector<QVector<Glyph>> lines = GlyphLines(reopened, 0);
-    QCOMPARE(lines.size(), 1);
+    // (lines in the order they stand: a line set again may be drawn after the others)
+    QVector<QVector<Glyph>> lines = GlyphLines(reopened, 0);
+    std::stable_sort(lines.begin(), lines.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return !a.isEmpty() && !b.isEmpty() && a[0].box.bottom() < b[0].box.bottom() - 1;
+    });
     QString readAgain;
-    for (const Glyph& g : lines[0])
-        readAgain += g.text;
-    QCOMPARE(readAgain, engineText);
+    for (const QVector<Glyph>& line : lines)
+        for (const Glyph& g : line)
+            readAgain += g.text;
+    // (a line the text wraps into again may read with a space at its end)
+    QCOMPARE(readAgain.remove(QLatin1Char(' ')), engineText.remove(QLatin1Char(' ')));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)
