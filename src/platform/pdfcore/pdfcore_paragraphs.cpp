@@ -1689,8 +1689,13 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
-        const SpannedGlyphs spanned =
-            HoldsReplacementTexts(ctx, pageObj) ? SpannedGlyphsOf(ctx, doc, pageObj) : SpannedGlyphs{};
+        SpannedGlyphs spanned;
+        try {
+            if (HoldsReplacementTexts(ctx, pageObj))
+                spanned = SpannedGlyphsOf(ctx, doc, pageObj);
+        } catch (const EngineError&) {
+            spanned = SpannedGlyphs{}; // (content that cannot be walked again gives its text as read)
+        }
         // (only glyphs drawn as the page drew them keep a replacement text)
         const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text, !spanned.glyphs.empty());
         const RowNeighbours neighbours = RowNeighboursOf(ctx, text, spanned);
