@@ -3583,6 +3583,10 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs_data()
         << (across + " ( of a second line longer than the first) Tj") << 0 << QStringLiteral("New ")
         << QStringLiteral("Word / abc / of a second line longer than the first end")
         << QStringLiteral("New Word / abc of a second line longer than the first end");
+    QTest::newRow("span across blocks, one set again")
+        << QByteArray("/Span <</ActualText (abc)>> BDC (\\200\\200) Tj 1 0 0 1 72 600 Tm (\\200) Tj EMC") << 0
+        << QStringLiteral("New ") << QStringLiteral("Word / abc / end")
+        << QStringLiteral("New Word / abc end");
 }
 
 // Glyphs the page drew under a replacement text (/ActualText) keep it when their line is set again:

@@ -1353,6 +1353,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                         spanInBlock[size_t(span)] = int(block.pins.spans.size());
                         block.pins.spans.push_back(spanned.texts[size_t(span)]);
                         block.pins.spanGlyphs.push_back(0);
+                        block.pins.spanOfPage.push_back(span);
                     }
                     pin.span = spanInBlock[size_t(span)];
                     pin.spanPart = block.pins.spanGlyphs[size_t(pin.span)]++;
@@ -1729,6 +1730,17 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
                       &blocks.back());
             if (blocks.back().text.empty())
                 blocks.pop_back();
+        }
+        // A span whose glyphs the page's text put in several blocks.
+        std::vector<int> read(spanned.texts.size(), 0);
+        for (const TextBlock& block : blocks)
+            for (size_t k = 0; k < block.pins.spanOfPage.size(); ++k)
+                read[size_t(block.pins.spanOfPage[k])] += block.pins.spanGlyphs[k];
+        for (TextBlock& block : blocks) {
+            TextPins& pins = block.pins;
+            pins.spanElsewhere.assign(pins.spans.size(), 0);
+            for (size_t k = 0; k < pins.spanOfPage.size(); ++k)
+                pins.spanElsewhere[k] = read[size_t(pins.spanOfPage[k])] > pins.spanGlyphs[k];
         }
     } catch (...) {
         fz_drop_stext_page(ctx, text);

@@ -546,8 +546,8 @@ namespace {
 // its run (-1: none). A span whose glyphs all stay side by side is written whole. One an edit broke
 // (a character typed among its glyphs, some of them deleted) is written in runs that give its text
 // once: each glyph its own character where the text had one a glyph, else the first run all of it.
-// Where some of its glyphs are not written (lines of the layout's text that the page still draws),
-// the page's own span gives the text, and the runs written give none.
+// Where some of its glyphs are not written (lines of the layout's text that the page still draws,
+// other blocks), the page's own span gives the text, and the runs written give none.
 struct ReplacementPieces
 {
     std::vector<int> of;
@@ -578,6 +578,8 @@ ReplacementPieces PiecesOf(const TextPins* pins, const FontSet& fonts, const Tex
     const size_t spans = pins->spans.size();
     std::vector<std::vector<size_t>> glyphsOf(spans);
     std::vector<char> drawnByPage(spans, 0);
+    for (size_t s = 0; s < spans && s < pins->spanElsewhere.size(); ++s)
+        drawnByPage[s] = pins->spanElsewhere[s];
     for (size_t i = 0; i < n; ++i) {
         const int span = pins->chars[i].span;
         if (span < 0 || size_t(span) >= spans)
