@@ -148,8 +148,10 @@ if(_first_use_packages)
   list(JOIN _first_use_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 endif()
 # Office conversions run through LibreOffice when it is there; everything else works without it.
+# Chinese, Japanese and Korean typed into page text need an installed font that has them (else
+# they are refused): the smallest such font that is one TrueType file, which is embedded as it is.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libreoffice-writer-nogui | libreoffice-writer, libreoffice-calc-nogui | libreoffice-calc, libreoffice-impress-nogui | libreoffice-impress, xdg-utils")
+    "libreoffice-writer-nogui | libreoffice-writer, libreoffice-calc-nogui | libreoffice-calc, libreoffice-impress-nogui | libreoffice-impress, xdg-utils, fonts-droid-fallback")
 # CPack gives a package whose libraries lie one folder below /usr/lib (ours, in /usr/lib/<package>)
 # scripts that run ldconfig, which a private folder outside the loader's paths needs none of. It
 # leaves out the scripts it would make when the package names its own; naming two that do not exist

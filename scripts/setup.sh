@@ -29,6 +29,9 @@ KORVAN_PACKAGES=(
   libtiff-dev libqpdf-dev
   # Metric-compatible fonts for edited page text (bold and italic of the standard families).
   fonts-urw-base35
+  # A font with Chinese, Japanese and Korean characters for typed page text (one TrueType file, as
+  # the package recommends it; the suites hide it where they test text that no font has).
+  fonts-droid-fallback
   # A real manual of prose, code and music the page-text editing cases run on.
   lilypond-doc-pdf
   # The Debian package (./package.sh) and its checks.

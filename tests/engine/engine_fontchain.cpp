@@ -166,6 +166,7 @@ private slots:
     void missingGlyphTakesTheInstalledFamily();
     void boldTakesThePagesBoldFont();
     void newTextIsEmbedded();
+    void charactersNoFontHasAreRefused_data();
     void charactersNoFontHasAreRefused();
     void rightToLeftLinesAreNotEdited_data();
     void rightToLeftLinesAreNotEdited();
@@ -320,18 +321,62 @@ void EngineFontChainTest::newTextIsEmbedded()
     }
 }
 
+void EngineFontChainTest::charactersNoFontHasAreRefused_data()
+{
+    QTest::addColumn<QString>("none"); // characters no font has; the characters around them are typed
+    // (in a copy of the suite that sees none of the installed fonts that have them)
+    QTest::newRow("Chinese, its fonts hidden") << QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87");
+    QTest::newRow("private-use characters") << QString::fromUcs4(U"\U000F0123\U000F0124", 2);
+}
+
 void EngineFontChainTest::charactersNoFontHasAreRefused()
 {
+    QFETCH(QString, none);
     if (m_office.isEmpty())
         QSKIP("the office suite is not installed");
-    // Chinese where no installed font has it (else two characters of a private-use plane no font
-    // has); the characters around them are typed.
-    QProcess list;
-    list.start(QStringLiteral("fc-list"), {QStringLiteral(":charset=4e2d 6587")});
-    list.waitForFinished(60000);
-    const QString none = list.readAllStandardOutput().trimmed().isEmpty()
-                             ? QString::fromUtf8("\xe4\xb8\xad\xe6\x96\x87")
-                             : QString::fromUcs4(U"\U000F0123\U000F0124", 2);
+    const bool hide = none.at(0) == QChar(0x4E2D);
+    const char* const hidden = "KORVAN_TEST_CJK_FONTS_HIDDEN";
+    if (hide && qEnvironmentVariableIsEmpty(hidden)) {
+        // The engine asks fontconfig once a process: a copy of the suite makes the check with a
+        // configuration of its own that rejects every installed font with one of the characters.
+        QString rejected;
+        for (const QString code : {QStringLiteral("4e2d"), QStringLiteral("6587")})
+            for (const QString& file :
+                 ToolOutput(QStringLiteral("fc-list"),
+                            {QStringLiteral(":charset=") + code, QStringLiteral("file")})
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                rejected += QStringLiteral("<glob>%1</glob>")
+                                .arg(file.section(QLatin1Char(':'), 0, 0).toHtmlEscaped());
+        const QString system = qEnvironmentVariableIsEmpty("FONTCONFIG_FILE")
+                                   ? QStringLiteral("/etc/fonts/fonts.conf")
+                                   : qEnvironmentVariable("FONTCONFIG_FILE");
+        QFile conf(m_dir.filePath(QStringLiteral("no-cjk.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(
+            QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><include ignore_missing=\"yes\">%1</include>"
+                           "<selectfont><rejectfont>%2</rejectfont></selectfont></fontconfig>\n")
+                .arg(system.toHtmlEscaped(), rejected)
+                .toUtf8());
+        conf.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+        env.insert(QLatin1String(hidden), QStringLiteral("1"));
+        QProcess copy;
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("charactersNoFontHasAreRefused:") + QLatin1String(QTest::currentDataTag())});
+        QVERIFY(copy.waitForFinished(300000));
+        const QString output = QString::fromUtf8(copy.readAll());
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, qPrintable(output));
+        QVERIFY2(
+            output.contains(QStringLiteral("PASS   : EngineFontChainTest::charactersNoFontHasAreRefused")),
+            qPrintable(output));
+        return;
+    }
+    if (hide)
+        QVERIFY(ToolOutput(QStringLiteral("fc-list"), {QStringLiteral(":charset=4e2d")}).trimmed().isEmpty());
     PdfDocument doc(true);
     QCOMPARE(doc.LoadFile(m_office.toUtf8().constData(), ""), 0);
     const QRectF hello = FindWord(doc, 0, QStringLiteral("hello"));

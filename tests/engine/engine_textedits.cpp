@@ -152,9 +152,13 @@ bool WriteMixedStylesDocument(const QString& path)
 // two countries' flags as emoji are ("pairs"), to private codes with the flags' characters given
 // as the replacement text of each ("actual", as a web office suite writes emoji), or (no text
 // mapping) to their codes.
-// With content, the page draws that instead (in /F1 and the flags' /F2).
+// With content, the page draws that instead (in /F1 and the flags' /F2). With "placeholders" the
+// flags map as with "actual", and /F1's code 128 (the euro sign's glyph) to U+4E2D, as an office
+// suite writes a placeholder glyph for characters no font of its machine has (mapped to the first
+// of them, the others given as replacement texts).
 bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping, const QByteArray& content = {})
 {
+    const bool placeholders = mapping == "placeholders";
     QByteArray row = "BT /F1 10 Tf 72 700 Td (Done ) Tj /F2 10 Tf (AB) Tj /F1 10 Tf ( first cell and ) Tj "
                      "/F2 10 Tf (A) Tj /F1 10 Tf ( second cell) Tj ET\n";
     if (mapping == "actual") {
@@ -170,7 +174,7 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping, const 
         "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName "
         "/Flags def 1 begincodespacerange <00> <FF> endcodespacerange 2 beginbfchar " +
         (mapping == "pairs" ? QByteArray("<41> <D83CDDE9D83CDDEA> <42> <D83CDDEBD83CDDF7>")
-         : mapping == "actual"
+         : mapping == "actual" || placeholders
              ? QByteArray("<41> <E001> <42> <E002>")
              : "<41> <2691> <42> <" + QByteArray(mapping == "same" ? "2691" : "2690") + ">") +
         " endbfchar endcmap CMapName currentdict /CMap defineresource pop end end";
@@ -179,12 +183,19 @@ bool WriteFlagRowDocument(const QString& path, const QByteArray& mapping, const 
         << "<< /Type /Catalog /Pages 2 0 R >>"
         << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
         << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
-        << Stream(row) << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << Stream(row)
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding" +
+               QByteArray(placeholders ? " /ToUnicode 10 0 R" : "") + " >>"
         << "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 750 750] /FontMatrix [0.001 0 0 0.001 0 0] "
            "/CharProcs << /flagred 7 0 R /flaggreen 8 0 R >> /Encoding << /Type /Encoding /Differences "
            "[65 /flagred /flaggreen] >> /FirstChar 65 /LastChar 66 /Widths [750 750] /Resources << >>" +
                QByteArray(mapping.isEmpty() ? "" : " /ToUnicode 9 0 R") + " >>"
         << Stream(red) << Stream(green) << Stream(toUnicode);
+    if (placeholders)
+        objects << Stream("/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CMapName /Latin def "
+                          "1 begincodespacerange <00> <FF> endcodespacerange 1 beginbfrange <20> <7E> <0020> "
+                          "endbfrange 1 beginbfchar <80> <4E2D> endbfchar endcmap CMapName currentdict /CMap "
+                          "defineresource pop end end");
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
 }
@@ -739,6 +750,8 @@ private slots:
     void movedGlyphsKeepTheirText();
     void growthMovesWhatStandsBelow_data();
     void growthMovesWhatStandsBelow();
+    void replacementTextsStayWithTheirGlyphs_data();
+    void replacementTextsStayWithTheirGlyphs();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3709,6 +3722,118 @@ void EngineTextEditsTest::movedGlyphsKeepTheirText()
     QCOMPARE(now[0], QStringLiteral("Finished") + was[0].mid(4));
     for (QChar c : now[0])
         QVERIFY2(c.unicode() < 0xE000 || c.unicode() > 0xF8FF, qPrintable(now[0]));
+}
+
+void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs_data()
+{
+    // The line is "Word " in Helvetica, the glyphs of spans, then " end". Placeholders are the
+    // euro sign's glyph read as U+4E2D.
+    QTest::addColumn<QByteArray>("spans");
+    QTest::addColumn<int>("at");         // the caret goes before this glyph of the line
+    QTest::addColumn<QString>("typed");  // empty: Backspace
+    QTest::addColumn<QString>("before"); // the line as pdftotext reads it, before and after
+    QTest::addColumn<QString>("after");
+    const QByteArray hanzi = "(\\200) Tj /Span <</ActualText <FEFF6587>>> BDC (\\200) Tj EMC "
+                             "/Span <</ActualText <FEFF5B57>>> BDC (\\200) Tj EMC";
+    const QByteArray flags = "/F2 10 Tf /Span <</ActualText <FEFFD83CDDE9D83CDDEA>>> BDC (A) Tj EMC "
+                             "/Span <</ActualText <FEFFD83CDDEBD83CDDF7>>> BDC (B) Tj EMC";
+    const QByteArray three = "/Span <</ActualText (abc)>> BDC (\\200\\200\\200) Tj EMC";
+    const QByteArray fewer = "/Span <</ActualText (ab)>> BDC (\\200\\200\\200) Tj EMC";
+    QTest::newRow("placeholders, a span each, moved")
+        << hanzi << 0 << QStringLiteral("New ")
+        << QString::fromUtf8("Word \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 end")
+        << QString::fromUtf8("New Word \xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97 end");
+    const QString flagText = QString::fromUcs4(U"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4);
+    QTest::newRow("Type 3 glyphs, a span each, moved")
+        << flags << 0 << QStringLiteral("New ") << QStringLiteral("Word %1 end").arg(flagText)
+        << QStringLiteral("New Word %1 end").arg(flagText);
+    QTest::newRow("letter typed inside a span")
+        << three << 6 << QStringLiteral("Q") << QStringLiteral("Word abc end")
+        << QStringLiteral("Word aQbc end");
+    QTest::newRow("letter typed inside a span of fewer characters")
+        << fewer << 6 << QStringLiteral("Q") << QStringLiteral("Word ab end")
+        << QStringLiteral("Word abQ end");
+    QTest::newRow("letter typed after a span")
+        << three << 8 << QStringLiteral("Q") << QStringLiteral("Word abc end")
+        << QStringLiteral("Word abcQ end");
+    QTest::newRow("glyph of a span deleted")
+        << three << 7 << QString() << QStringLiteral("Word abc end") << QStringLiteral("Word ac end");
+    // A span over a line break: the lines set again keep it whole. Where only the first line is
+    // set again, the page still draws the span's glyph on the second line inside its own span,
+    // which gives the text.
+    const QByteArray across =
+        "/Span <</ActualText (abc)>> BDC (\\200\\200) Tj 1 0 0 1 72 688 Tm (\\200) Tj EMC";
+    QTest::newRow("span across lines, both set again")
+        << across << 0 << QStringLiteral("New ") << QStringLiteral("Word / abc / end")
+        << QStringLiteral("New / Word / abc / end");
+    QTest::newRow("span across lines, one set again")
+        << (across + " ( of a second line longer than the first) Tj") << 0 << QStringLiteral("New ")
+        << QStringLiteral("Word / abc / of a second line longer than the first end")
+        << QStringLiteral("New Word / abc of a second line longer than the first end");
+    QTest::newRow("span across blocks, one set again")
+        << QByteArray("/Span <</ActualText (abc)>> BDC (\\200\\200) Tj 1 0 0 1 72 600 Tm (\\200) Tj EMC") << 0
+        << QStringLiteral("New ") << QStringLiteral("Word / abc / end")
+        << QStringLiteral("New Word / abc end");
+}
+
+// Glyphs the page drew under a replacement text (/ActualText) keep it when their line is set again:
+// moved, they read as before in the saved file, and an edit among them gives the edited text once.
+// The engine's own reading (the glyphs' text mappings) reads the line as before with the edit.
+void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs()
+{
+    QFETCH(QByteArray, spans);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString source = m_dir.filePath(QStringLiteral("spans-%1.pdf").arg(tag));
+    const QString saved = m_dir.filePath(QStringLiteral("spans-saved-%1.pdf").arg(tag));
+    QVERIFY(WriteFlagRowDocument(source, "placeholders",
+                                 "BT /F1 10 Tf 72 700 Td (Word ) Tj " + spans + " /F1 10 Tf ( end) Tj ET\n"));
+    QCOMPARE(TextLines(source, 1).join(QStringLiteral(" / ")), before);
+    QString engineText;
+    {
+        PdfDocument doc(true);
+        QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+        QVector<Glyph> line;
+        for (const QVector<Glyph>& l : GlyphLines(doc, 0))
+            line += l;
+        QVERIFY(at < line.size());
+        for (const Glyph& g : line)
+            engineText += g.text;
+        const QRectF glyph = line[at].box;
+        QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(glyph.left() + 0.2, glyph.center().y()))));
+        if (typed.isEmpty()) {
+            QVERIFY(doc.DeleteCharInTextBlock(0, false));
+            engineText.remove(at - 1, 1);
+        } else {
+            std::vector<int32_t> codes;
+            for (uint c : typed.toUcs4())
+                codes.push_back(int32_t(c));
+            QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+            engineText.insert(at, typed);
+        }
+        TextCaretRecord caret{};
+        QVERIFY(doc.GetTextBlockCursor(0, &caret));
+        QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+        QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    }
+    QCOMPARE(TextLines(saved, 1).join(QStringLiteral(" / ")), after);
+    PdfDocument reopened(true);
+    QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
+    // (lines in the order they stand: a line set again may be drawn after the others)
+    QVector<QVector<Glyph>> lines = GlyphLines(reopened, 0);
+    std::stable_sort(lines.begin(), lines.end(), [](const QVector<Glyph>& a, const QVector<Glyph>& b) {
+        return !a.isEmpty() && !b.isEmpty() && a[0].box.bottom() < b[0].box.bottom() - 1;
+    });
+    QString readAgain;
+    for (const QVector<Glyph>& line : lines)
+        for (const Glyph& g : line)
+            readAgain += g.text;
+    // (a line the text wraps into again may read with a space at its end)
+    QCOMPARE(readAgain.remove(QLatin1Char(' ')), engineText.remove(QLatin1Char(' ')));
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

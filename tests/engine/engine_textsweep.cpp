@@ -401,10 +401,6 @@ struct Edit
 };
 
 // The edits whose faults of a kind belong to work still open: (row name, kind) and why.
-// Where no installed font has CJK, the office suite draws each such character as one placeholder
-// glyph and gives its text in /ActualText.
-const char* const kMissingGlyphs =
-    "a rewritten line drops the /ActualText of placeholder glyphs: they read as one character";
 
 struct Expected
 {
@@ -413,12 +409,6 @@ struct Expected
     const char* why;
 };
 const Expected kExpected[] = {
-    {"scripts p0 after them.", "lost", kMissingGlyphs},
-    {"scripts p0 bold Latin", "lost", kMissingGlyphs},
-    {"emoji p0 replace budget", "lost",
-     "flags of a table row lose their text mapping when the row is set again"},
-    {"emoji p0 replace Anna", "lost",
-     "flags of a table row lose their text mapping when the row is set again"},
     {"notation p0 replace molto#4", "lost",
      "symbols beside the edited label move by a few points, and their words read apart"},
 };
@@ -444,7 +434,6 @@ private:
     QMap<QString, int> m_edits;
     QMap<QString, int> m_faultyEdits;
     QMap<QString, int> m_refused;
-    bool m_cjkFont = false; // an installed font has CJK characters
 };
 
 void EngineTextSweepTest::initTestCase()
@@ -485,10 +474,6 @@ void EngineTextSweepTest::initTestCase()
         else
             m_missing[name] = QStringLiteral("the office suite (soffice) made no PDF here");
     }
-    m_cjkFont =
-        !ToolOutput(QStringLiteral("fc-list"), {QStringLiteral(":charset=4e2d"), QStringLiteral("family")})
-             .trimmed()
-             .isEmpty();
     // Pages of the manuals, taken out so that each save writes a few pages, not a book.
     const struct
     {
@@ -543,7 +528,10 @@ void EngineTextSweepTest::editStaysExact_data()
         {"justified", 0, "stream.", 0, "after", " Indeed"},
         {"justified", 0, "A last", 0, "before", "Indeed, "},
         {"justified", 0, "towns.", 0, "after", " Here."},
-        // Scripts other than Latin; CJK where a font has it, else refused with a message.
+        // Scripts other than Latin; CJK where a font has it, else refused with a message. (Where no
+        // installed font has CJK, the office suite draws those characters with one placeholder
+        // glyph and gives each its text as a replacement text; the last two edits set that line
+        // again.)
         {"scripts", 0, QString::fromUtf8("\xcf\x83\xcf\x8d\xcf\x83\xcf\x84\xce\xb7\xce\xbc\xce\xb1"), 0,
          "replace", QString::fromUtf8("\xcf\x83\xcf\x8d\xce\xbd\xce\xbf\xce\xbb\xce\xbf")},
         {"scripts", 0, QString::fromUtf8("\xd0\xb7\xd0\xbd\xd0\xb0\xd0\xba\xd0\xbe\xd0\xb2"), 0, "replace",
@@ -871,8 +859,7 @@ void EngineTextSweepTest::editStaysExact()
         qInfo().noquote() << QStringLiteral("faulty (%1): %2").arg(it.key(), it.value());
     for (const QString& kind : kKinds) {
         for (const Expected& e : kExpected)
-            if (row == QLatin1String(e.row) && kind == QLatin1String(e.kind) &&
-                !(e.why == kMissingGlyphs && m_cjkFont))
+            if (row == QLatin1String(e.row) && kind == QLatin1String(e.kind))
                 QEXPECT_FAIL("", e.why, Continue);
         QVERIFY2(!faults.contains(kind), qPrintable(kind + QStringLiteral(": ") + faults.value(kind)));
     }

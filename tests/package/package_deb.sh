@@ -62,6 +62,8 @@ for package in libmujs2 libgumbo1 libjpeg62-turbo libopenjp2-7 libjbig2dec0 libh
   grep -q "\b$package\b" <<<"$depends" || fail "Depends does not name $package, which the engine loads on first use: $depends"
 done
 grep -q libreoffice <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "LibreOffice is not recommended"
+grep -q fonts-droid-fallback <<<"$(dpkg-deb -f "$deb" Recommends)" ||
+  fail "no font with Chinese, Japanese and Korean characters is recommended"
 
 root="$work/root"
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"

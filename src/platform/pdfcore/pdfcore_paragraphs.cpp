@@ -734,6 +734,7 @@ struct GlyphDevice
 {
     fz_device super;
     std::vector<DrawnGlyph>* out;
+    bool all; // every glyph of one character, not only those its character may not find again
     bool failed;
 };
 
@@ -747,7 +748,7 @@ void NoteGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matrix 
             // A glyph that stands for several characters (a ligature) is not one character's.
             const bool several = i + 1 < span->len && span->items[i + 1].gid < 0;
             const bool plain = item.ucs >= 0 && !IsUnmapped(char32_t(item.ucs));
-            if (item.gid < 0 || several || (!type3 && plain))
+            if (item.gid < 0 || several || (!type3 && plain && !self->all))
                 continue;
             const fz_point at = fz_transform_point(fz_make_point(item.x, item.y), ctm);
             try {
@@ -787,12 +788,13 @@ void IgnoreGlyphs(fz_context* ctx, fz_device* dev, const fz_text* text, fz_matri
     NoteGlyphs(ctx, dev, text, ctm);
 }
 
-// The drawn glyphs of the page's characters that need them (none when no character does).
-// Throws EngineError.
-std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, const fz_stext_page* text)
+// The drawn glyphs of the page's characters that need them (none when no character does), or with
+// all, of every character. Throws EngineError.
+std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, const fz_stext_page* text,
+                                      bool all)
 {
     std::vector<DrawnGlyph> glyphs;
-    bool needed = false;
+    bool needed = all;
     for (const fz_stext_block* b = text->first_block; b && !needed; b = b->next)
         if (b->type == FZ_STEXT_BLOCK_TEXT)
             for (const fz_stext_line* line = b->u.t.first_line; line && !needed; line = line->next)
@@ -804,6 +806,7 @@ std::vector<DrawnGlyph> DrawnGlyphsOf(fz_context* ctx, Document* doc, int page, 
     Mu(ctx, [&] {
         GlyphDevice* dev = fz_new_derived_device(ctx, GlyphDevice);
         dev->out = &glyphs;
+        dev->all = all;
         dev->failed = false;
         dev->super.fill_text = FillGlyphs;
         dev->super.stroke_text = StrokeGlyphs;
@@ -883,6 +886,32 @@ int NoteSpannedGlyph(fz_context*, void* opaque, int*, int, fz_matrix trm, fz_mat
         f->failed = true;
     }
     return 0;
+}
+
+// Whether the page's content may hold a replacement text: a look at its bytes and its named
+// property lists before the content is walked for them. Throws EngineError.
+bool HoldsReplacementTexts(fz_context* ctx, pdf_obj* pageObj)
+{
+    bool holds = false;
+    Mu(ctx, [&] {
+        pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+        pdf_obj* properties = pdf_dict_get(ctx, res, PDF_NAME(Properties));
+        for (int i = 0, n = pdf_dict_len(ctx, properties); i < n && !holds; ++i)
+            holds = pdf_dict_get(ctx, pdf_dict_get_val(ctx, properties, i), PDF_NAME(ActualText)) != nullptr;
+        pdf_obj* contents = pdf_dict_get(ctx, pageObj, PDF_NAME(Contents));
+        const bool parts = pdf_is_array(ctx, contents);
+        for (int i = 0, n = parts ? pdf_array_len(ctx, contents) : 1; i < n && !holds; ++i) {
+            pdf_obj* part = parts ? pdf_array_get(ctx, contents, i) : contents;
+            if (!pdf_is_stream(ctx, part))
+                continue;
+            fz_buffer* buf = pdf_load_stream(ctx, part);
+            unsigned char* data = nullptr;
+            const size_t len = fz_buffer_storage(ctx, buf, &data);
+            holds = memmem(data, len, "ActualText", 10) != nullptr;
+            fz_drop_buffer(ctx, buf);
+        }
+    });
+    return holds;
 }
 
 // Throws EngineError.
@@ -1310,17 +1339,24 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 pin.line = int(i);
                 const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
                 pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
-                if (!drawn.empty() && NeedsItsGlyph(ctx, ch))
+                // A glyph drawn under a replacement text is written again as that glyph, whatever
+                // its font maps it to (an office suite's placeholder for characters no font of its
+                // machine has maps to the first of them), so that the text stays with it.
+                const int spannedAs = drawn.empty() ? -1 : SpanOf(spanned, ch);
+                if (!drawn.empty() && (spannedAs >= 0 || NeedsItsGlyph(ctx, ch)))
                     pin.glyph = GlyphOf(drawn, ch);
-                const int span = pin.glyph >= 0 ? SpanOf(spanned, ch) : -1;
+                const int span = pin.glyph >= 0 ? spannedAs : -1;
                 if (span >= 0) {
                     // (the block keeps its own list of the texts its glyphs were drawn under)
                     spanInBlock.resize(spanned.texts.size(), -1);
                     if (spanInBlock[size_t(span)] < 0) {
                         spanInBlock[size_t(span)] = int(block.pins.spans.size());
                         block.pins.spans.push_back(spanned.texts[size_t(span)]);
+                        block.pins.spanGlyphs.push_back(0);
+                        block.pins.spanOfPage.push_back(span);
                     }
                     pin.span = spanInBlock[size_t(span)];
+                    pin.spanPart = block.pins.spanGlyphs[size_t(pin.span)]++;
                 }
                 block.pins.chars.push_back(pin);
                 block.glyphs.push_back(GlyphMark{ch->origin.x, ch->origin.y, char32_t(ch->c), int(i)});
@@ -1654,9 +1690,15 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
     try {
         FontObjects fontObjects;
         const PageWords words = PageWordsOf(text);
-        const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text);
+        SpannedGlyphs spanned;
+        try {
+            if (HoldsReplacementTexts(ctx, pageObj))
+                spanned = SpannedGlyphsOf(ctx, doc, pageObj);
+        } catch (const EngineError&) {
+            spanned = SpannedGlyphs{}; // (content that cannot be walked again gives its text as read)
+        }
         // (only glyphs drawn as the page drew them keep a replacement text)
-        const SpannedGlyphs spanned = drawn.empty() ? SpannedGlyphs{} : SpannedGlyphsOf(ctx, doc, pageObj);
+        const std::vector<DrawnGlyph> drawn = DrawnGlyphsOf(ctx, doc, page, text, !spanned.glyphs.empty());
         const RowNeighbours neighbours = RowNeighboursOf(ctx, text, spanned);
         std::vector<std::vector<const fz_stext_line*>> groups;
         for (fz_stext_block* b = text->first_block; b; b = b->next) {
@@ -1688,6 +1730,17 @@ void ReadBlocks(fz_context* ctx, Document* doc, int page, std::vector<TextBlock>
                       &blocks.back());
             if (blocks.back().text.empty())
                 blocks.pop_back();
+        }
+        // A span whose glyphs the page's text put in several blocks.
+        std::vector<int> read(spanned.texts.size(), 0);
+        for (const TextBlock& block : blocks)
+            for (size_t k = 0; k < block.pins.spanOfPage.size(); ++k)
+                read[size_t(block.pins.spanOfPage[k])] += block.pins.spanGlyphs[k];
+        for (TextBlock& block : blocks) {
+            TextPins& pins = block.pins;
+            pins.spanElsewhere.assign(pins.spans.size(), 0);
+            for (size_t k = 0; k < pins.spanOfPage.size(); ++k)
+                pins.spanElsewhere[k] = read[size_t(pins.spanOfPage[k])] > pins.spanGlyphs[k];
         }
     } catch (...) {
         fz_drop_stext_page(ctx, text);

@@ -540,6 +540,91 @@ void CaretLine(const TextLayout& layout, int index, fz_point* top, fz_point* bot
     *bottom = fz_make_point(x, line.baseline + line.descent);
 }
 
+namespace {
+
+// The replacement texts a text is written with, each over a run of its glyphs: of each character,
+// its run (-1: none). A span whose glyphs all stay side by side is written whole. One an edit broke
+// (a character typed among its glyphs, some of them deleted) is written in runs that give its text
+// once: each glyph its own character where the text had one a glyph, else the first run all of it.
+// Where some of its glyphs are not written (lines of the layout's text that the page still draws,
+// other blocks), the page's own span gives the text, and the runs written give none.
+struct ReplacementPieces
+{
+    std::vector<int> of;
+    std::vector<std::u32string> texts;
+};
+
+ReplacementPieces PiecesOf(const TextPins* pins, const FontSet& fonts, const TextLayout& layout, size_t n)
+{
+    ReplacementPieces out;
+    if (!pins || pins->chars.size() != n || pins->spans.empty())
+        return out;
+    out.of.assign(n, -1);
+    // (a page line none of whose characters is written is still drawn by the page)
+    std::vector<char> written(n, 0), lineWritten;
+    for (const LaidLine& line : layout.lines)
+        for (int i = std::max(line.start, 0); i < line.end && size_t(i) < n; ++i) {
+            written[size_t(i)] = 1;
+            const int from = pins->chars[size_t(i)].line;
+            if (from >= 0) {
+                lineWritten.resize(std::max(lineWritten.size(), size_t(from) + 1), 0);
+                lineWritten[size_t(from)] = 1;
+            }
+        }
+    auto drawnByThePage = [&](size_t i) {
+        const int from = pins->chars[i].line;
+        return !written[i] && from >= 0 && (size_t(from) >= lineWritten.size() || !lineWritten[size_t(from)]);
+    };
+    const size_t spans = pins->spans.size();
+    std::vector<std::vector<size_t>> glyphsOf(spans);
+    std::vector<char> drawnByPage(spans, 0);
+    for (size_t s = 0; s < spans && s < pins->spanElsewhere.size(); ++s)
+        drawnByPage[s] = pins->spanElsewhere[s];
+    for (size_t i = 0; i < n; ++i) {
+        const int span = pins->chars[i].span;
+        if (span < 0 || size_t(span) >= spans)
+            continue;
+        if (drawnByThePage(i))
+            drawnByPage[size_t(span)] = 1;
+        else if (written[i] && fonts.KeptAt(i))
+            glyphsOf[size_t(span)].push_back(i);
+    }
+    for (size_t s = 0; s < spans; ++s) {
+        const std::vector<size_t>& glyphs = glyphsOf[s];
+        if (glyphs.empty())
+            continue;
+        const std::u32string& text = pins->spans[s];
+        const size_t read = s < pins->spanGlyphs.size() ? size_t(pins->spanGlyphs[s]) : glyphs.size();
+        // (glyphs side by side may have the break between two of their page lines between them)
+        auto together = [&](size_t a, size_t b) {
+            for (size_t k = a + 1; k < b; ++k)
+                if (pins->chars[k].line != kJoiningChar)
+                    return false;
+            return true;
+        };
+        bool side = true;
+        for (size_t g = 1; g < glyphs.size(); ++g)
+            side = side && together(glyphs[g - 1], glyphs[g]);
+        const bool whole = glyphs.size() == read && side;
+        const bool each = !whole && text.size() == read && !drawnByPage[s];
+        for (size_t g = 0; g < glyphs.size(); ++g) {
+            const size_t i = glyphs[g];
+            if (g == 0 || (!whole && glyphs[g - 1] + 1 != i))
+                out.texts.push_back(each || g > 0 || drawnByPage[s] ? std::u32string() : text);
+            // (the span stays open over a line break within it)
+            for (size_t k = g > 0 && whole ? glyphs[g - 1] + 1 : i; k < i; ++k)
+                out.of[k] = int(out.texts.size()) - 1;
+            const int part = pins->chars[i].spanPart;
+            if (each && part >= 0 && size_t(part) < text.size())
+                out.texts.back() += text[size_t(part)];
+            out.of[i] = int(out.texts.size()) - 1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const FontNames& names,
                const std::u32string& text, const CharStyles& cs, const TextStyleRecord&,
                const TextLayout& layout, const TextPins* pins)
@@ -553,13 +638,8 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
         return line.rises.empty() ? 0.f : line.rises[size_t(i - line.start)];
     };
     // The replacement text of a glyph written as the page drew it (-1: none).
-    const bool spanned = pins && pins->chars.size() == text.size() && !pins->spans.empty();
-    auto spanAt = [&](int i) {
-        if (!spanned || !fonts.KeptAt(size_t(i)))
-            return -1;
-        const int span = pins->chars[size_t(i)].span;
-        return span >= 0 && size_t(span) < pins->spans.size() ? span : -1;
-    };
+    const ReplacementPieces pieces = PiecesOf(pins, fonts, layout, text.size());
+    auto spanAt = [&](int i) { return pieces.of.empty() ? -1 : pieces.of[size_t(i)]; };
     int openSpan = -1;
     // The text state is set in full: the content before ours may have left any in force.
     fz_append_string(ctx, buf, "BT\n0 Tw 0 Ts 0 Tr\n");
@@ -582,7 +662,7 @@ void WriteText(fz_context* ctx, fz_buffer* buf, const FontSet& fonts, const Font
                     fz_append_string(ctx, buf, "EMC\n");
                 if (span >= 0) {
                     fz_append_string(ctx, buf, "/Span <</ActualText <FEFF");
-                    for (char32_t c : pins->spans[size_t(span)]) {
+                    for (char32_t c : pieces.texts[size_t(span)]) {
                         if (c >= 0x10000)
                             fz_append_printf(ctx, buf, "%04x%04x", 0xD800 + ((c - 0x10000) >> 10),
                                              0xDC00 + ((c - 0x10000) & 0x3FF));

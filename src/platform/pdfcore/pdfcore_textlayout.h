@@ -102,11 +102,15 @@ struct CharPin
     // The replacement text the page gave that glyph and the glyphs beside it (an emoji's ActualText:
     // the text its font's mapping lacks), as an index into TextPins::spans; -1: none.
     int span = -1;
+    int spanPart = 0; // which of the span's glyphs it is, in the page's order
 };
 struct TextPins
 {
     std::vector<CharPin> chars;
     std::vector<std::u32string> spans; // replacement texts (see CharPin::span)
+    std::vector<int> spanGlyphs;       // how many glyphs of the block each was read over
+    std::vector<int> spanOfPage;       // each one's index among the page's replacement texts
+    std::vector<char> spanElsewhere;   // some of its glyphs are in other blocks of the page
     float firstIndent = NAN;           // the first line's indent
     float firstBaseline = NAN;         // the first line's baseline (frame y)
     float pitch = 0;                   // baseline distance of lines the text gains (0: from the fonts)
