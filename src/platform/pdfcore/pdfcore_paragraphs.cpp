@@ -1831,6 +1831,14 @@ void AppendParagraph(TextBlock& into, const TextBlock& next)
         fz_transform_point(fz_transform_point(fz_make_point(0, 0), next.frame), fz_invert_matrix(into.frame));
     const size_t before = into.text.size();
     const int lineBase = int(into.lines.size());
+    // A paragraph of one or two rows cannot show that it was justified (no two full rows it goes
+    // on from): joined to a justified one, it is justified as that one is.
+    int rows = 0;
+    for (size_t i = 0; i < into.lines.size(); ++i)
+        rows += i == 0 || std::fabs(into.lines[i].baseline - into.lines[i - 1].baseline) > 0.5f ? 1 : 0;
+    const bool intoJustified = into.style.alignment == 3, nextJustified = next.style.alignment == 3;
+    if (into.style.alignment == 0 && nextJustified && rows <= 2)
+        into.style.alignment = 3;
     // Styles: one entry a character, next's taken into into's palette.
     CharStyles& chars = into.chars;
     if (chars.styles.empty())
@@ -1890,10 +1898,13 @@ void AppendParagraph(TextBlock& into, const TextBlock& next)
     into.text += U'\n';
     into.text += next.text;
     // The paragraph is as wide as the one of the two whose lines wrap (a paragraph of one row may
-    // reach to the page's margin).
+    // reach to the page's margin), or the justified one (its width is its lines' true end), else
+    // the wider.
     const bool intoWraps = WrapsLines(into), nextWraps = WrapsLines(next);
     if (nextWraps && !intoWraps)
         into.wrap = shift.x + next.wrap;
+    else if (nextWraps == intoWraps && intoJustified != nextJustified)
+        into.wrap = intoJustified ? into.wrap : shift.x + next.wrap;
     else if (nextWraps == intoWraps)
         into.wrap = std::max(into.wrap, shift.x + next.wrap);
     into.rect = fz_union_rect(into.rect, next.rect);
