@@ -598,6 +598,36 @@ private slots:
         QCOMPARE(m_view->Document().GetTextBlockRectList(0).size(), before + 1);
         QVERIFY(PageLines(m_view->Document()).contains(QStringLiteral("kept")));
     }
+
+    // Backspace at the start of a paragraph joins it to the one before in the frame being edited:
+    // nothing to tell, the caret where the two met, the joined block edited on and its editing
+    // ended as that block's.
+    void backspaceJoinsTheParagraphBefore()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("paragraphs%1.pdf").arg(++m_files));
+        QVERIFY(WriteHelveticaA4(path, "BT /F1 12 Tf 72 700 Td (First paragraph ends here.) Tj ET\n"
+                                       "BT /F1 12 Tf 72 672 Td (Second one follows.) Tj ET\n"));
+        m_view = std::make_unique<ElementView>();
+        QVERIFY(m_view->Open(path));
+        QCOMPARE(m_view->Document().GetTextBlockRectList(0).size(), size_t(2));
+        m_view->Click(m_view->PageToViewport(QPointF(72.3, 166)));
+        auto* item = dynamic_cast<Graphics::GraphicsTextEditItem*>(m_view->Elements().GetItem());
+        QVERIFY(item);
+        ElementModule& elements = m_view->Elements();
+        const int second = elements.GetSelectedElement().index;
+        QSignalSpy notices(&elements, &ElementModule::SignalTextNotice);
+        emit item->onPressBackspace(false, true);
+        QCOMPARE(notices.count(), 0);
+        QVERIFY(elements.GetSelectedElement().index != second);
+        emit item->onAddText(QStringLiteral("Z"));
+        QCOMPARE(PageLines(m_view->Document()),
+                 QStringList{QStringLiteral("Firstparagraphendshere.ZSecondonefollows.")});
+        elements.SelectElement(0, PDFCORE_PAGE_ELEMENT{});
+        TextCaretRecord caret{};
+        QVERIFY(!m_view->Document().GetTextBlockCursor(0, &caret)); // the editing ended
+        QVERIFY(m_view->Document().CanUndo());
+        QCOMPARE(m_view->Document().GetTextBlockRectList(0).size(), size_t(1));
+    }
 };
 
 KVTEST_MAIN(TestElementTextEdit)

@@ -752,6 +752,10 @@ private slots:
     void growthMovesWhatStandsBelow();
     void replacementTextsStayWithTheirGlyphs_data();
     void replacementTextsStayWithTheirGlyphs();
+    void paragraphsOfAColumnJoin_data();
+    void paragraphsOfAColumnJoin();
+    void joinRefusedWithItsReason_data();
+    void joinRefusedWithItsReason();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3834,6 +3838,226 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs()
             readAgain += g.text;
     // (a line the text wraps into again may read with a space at its end)
     QCOMPARE(readAgain.remove(QLatin1Char(' ')), engineText.remove(QLatin1Char(' ')));
+namespace {
+
+// Two paragraphs of one column in Helvetica 10, a blank line apart (two blocks): three lines
+// justified to 220 points from y 700, then two from y 652.
+QByteArray TwoParagraphs()
+{
+    return JustifiedParagraph({QStringLiteral("the first line of the paragraph that an edit"),
+                               QStringLiteral("makes longer in its second line so that the"),
+                               QStringLiteral("will fit it.")},
+                              72, 700, 220, 12) +
+           JustifiedParagraph({QStringLiteral("Its little lines will fill with tiny italic"),
+                               QStringLiteral("list items, still fitting the width.")},
+                              72, 652, 220, 12);
+}
+
+// A letter-size page drawn by the content, with Helvetica (/F1), Courier (/F2) and a form object
+// (/Fm1) that draws "Form paragraph text" in Helvetica 14 at its origin.
+bool WriteJoinPage(const QString& path, const QByteArray& content)
+{
+    const QByteArray form = "BT /F1 14 Tf 0 0 Td (Form paragraph text) Tj ET";
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> "
+               "/XObject << /Fm1 7 0 R >> >> >>"
+            << Stream(content)
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>"
+            << "<< /Type /XObject /Subtype /Form /BBox [0 -10 300 30] /Resources << /Font << /F1 5 0 R >> >> "
+               "/Length " +
+                   QByteArray::number(form.size()) + " >>\nstream\n" + form + "\nendstream";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// Focus at the start of the word's line (or, forward, at the end of its line), then Backspace (or
+// Delete) there; false where the focus or the move fails. *joined: what the key answered.
+bool KeyAtLineEdge(PdfDocument& doc, int page, const QString& word, bool forward, bool* joined, int skip = 0)
+{
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    if (!FindWord(lines, word, &line, &first, skip))
+        return false;
+    const QRectF box = WordBox(lines[line], first, word.size());
+    if (!doc.SetTextBlockFocus(page, At(box.center())) ||
+        !doc.MoveTextBlockCursor(page, forward ? PDFCORE_CARET_LINE_END : PDFCORE_CARET_LINE_START))
+        return false;
+    *joined = doc.DeleteCharInTextBlock(page, forward);
+    return true;
+}
+
+// The block a click on the word gives the focus to, -1 where none does.
+int BlockOfWord(PdfDocument& doc, int page, const QString& word)
+{
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    TextCaretRecord caret{};
+    if (!FindWord(lines, word, &line, &first) ||
+        !doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())) ||
+        !doc.GetTextBlockCursor(page, &caret))
+        return -1;
+    doc.KillTextBlockFocus(page, caret.blockIndex, 0);
+    return caret.blockIndex;
+}
+
+} // namespace
+
+void EngineTextEditsTest::paragraphsOfAColumnJoin_data()
+{
+    QTest::addColumn<QString>("source"); // empty: the two paragraphs made here
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word");      // on the line the key is pressed at the edge of
+    QTest::addColumn<bool>("forward");      // Delete at the line's end, else Backspace at its start
+    QTest::addColumn<QString>("joined");    // where the two meet, with "+" typed at the caret
+    QTest::addColumn<QStringList>("words"); // of the first and the last line of the two
+    const QStringList made{QStringLiteral("edit"), QStringLiteral("width.")};
+    QTest::newRow("Backspace at the second's start")
+        << QString() << 0 << QStringLiteral("little") << false << QStringLiteral("it.+Its") << made;
+    QTest::newRow("Delete at the first's end")
+        << QString() << 0 << QStringLiteral("will") << true << QStringLiteral("it.+Its") << made;
+    QTest::newRow("book: Backspace at a paragraph's start")
+        << QString::fromLatin1(kBook) << 60 << QStringLiteral("understanding") << false
+        << QStringLiteral("&&).+The") << QStringList{QStringLiteral("parlance"), QStringLiteral("value:")};
+}
+
+// Backspace at the start of a paragraph (Delete at the end of the one before) joins the two
+// paragraphs of a column as a word processor does: the second's text follows the first's last
+// line and the caret stands where they meet; one undo step gives both back as they were, redo the
+// join; saved and read again, the joined paragraph is one block and reads as one.
+void EngineTextEditsTest::paragraphsOfAColumnJoin()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    QFETCH(bool, forward);
+    QFETCH(QString, joined);
+    QFETCH(QStringList, words);
+    if (source.isEmpty()) {
+        source = m_dir.filePath(QStringLiteral("join-two.pdf"));
+        QVERIFY(WriteHelveticaPage(source, TwoParagraphs()));
+    } else if (!QFile::exists(source)) {
+        QSKIP(qPrintable(source + QStringLiteral(" is not installed")));
+    }
+    const QString saved = m_dir.filePath(
+        QStringLiteral("joined-%1.pdf")
+            .arg(QString::fromLatin1(QTest::currentDataTag())
+                     .replace(QRegularExpression(QStringLiteral("\\W")), QStringLiteral("-"))));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<Glyph> original = Glyphs(doc, page);
+    const size_t blocks = doc.GetTextBlockRectList(page).size();
+    const int firstBlock = BlockOfWord(doc, page, words[0]);
+    QVERIFY(firstBlock >= 0);
+    QVERIFY2(BlockOfWord(doc, page, words[1]) != firstBlock, "the two paragraphs are one block already");
+
+    bool done = false;
+    QVERIFY(KeyAtLineEdge(doc, page, word, forward, &done));
+    QVERIFY(done);
+    const std::vector<int32_t> plus{'+'};
+    QVERIFY(doc.AddTextLinesInTextBlock(page, plus.data(), 1));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QVector<Glyph> joinedGlyphs = Glyphs(doc, page);
+    QCOMPARE(doc.GetTextBlockRectList(page).size(), blocks - 1);
+    QCOMPARE(BlockOfWord(doc, page, words[1]), BlockOfWord(doc, page, words[0]));
+    QVERIFY2(PageString(doc, page).contains(joined), qPrintable(PageString(doc, page)));
+
+    // One step: undo gives both paragraphs back exactly, redo the join.
+    QVERIFY(doc.Undo());
+    QCOMPARE(DiffGlyphs(Glyphs(doc, page), original, 0.01), QString());
+    QCOMPARE(doc.GetTextBlockRectList(page).size(), blocks);
+    QVERIFY(doc.Redo());
+    QCOMPARE(DiffGlyphs(Glyphs(doc, page), joinedGlyphs, 0.01), QString());
+
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QStringList read = WordsInOrder(saved, page + 1, false);
+    QVERIFY2(read.contains(joined), qPrintable(read.join(QLatin1Char(' '))));
+    PdfDocument again(true);
+    QCOMPARE(again.LoadFile(saved.toUtf8().constData(), ""), 0);
+    const int block = BlockOfWord(again, page, words[0]);
+    QVERIFY(block >= 0);
+    QCOMPARE(BlockOfWord(again, page, words[1]), block);
+}
+
+void EngineTextEditsTest::joinRefusedWithItsReason_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("reason");
+    const QByteArray two = TwoParagraphs();
+    QTest::newRow("Backspace in the column's first paragraph")
+        << two << QStringLiteral("edit") << false << int(PDFCORE_TEXT_REFUSED_JOIN_NONE);
+    QTest::newRow("Delete in the column's last paragraph")
+        << two << QStringLiteral("width.") << true << int(PDFCORE_TEXT_REFUSED_JOIN_NONE);
+    // The paragraph before it on the page stands in the column to its left.
+    QTest::newRow("the paragraph before is another column's")
+        << JustifiedParagraph({QStringLiteral("a paragraph of the left column set"),
+                               QStringLiteral("over two lines of its own.")},
+                              72, 700, 180, 12) +
+               JustifiedParagraph({QStringLiteral("The right column starts lower down"),
+                                   QStringLiteral("with a paragraph of its own.")},
+                                  320, 676, 180, 12)
+        << QStringLiteral("right") << false << int(PDFCORE_TEXT_REFUSED_JOIN_NONE);
+    QTest::newRow("a rule between the two")
+        << two + "0 0 0 RG 0.5 w 72 664 m 292 664 l S\n"
+        << QStringLiteral("little") << false << int(PDFCORE_TEXT_REFUSED_JOIN_APART);
+    QTest::newRow("the next paragraph far below")
+        << JustifiedParagraph({QStringLiteral("A paragraph near the top of the page.")}, 72, 700, 220, 12) +
+               JustifiedParagraph({QStringLiteral("Another one far below it.")}, 72, 500, 220, 12)
+        << QStringLiteral("near") << true << int(PDFCORE_TEXT_REFUSED_JOIN_APART);
+    QTest::newRow("a listing under prose")
+        << JustifiedParagraph({QStringLiteral("The call below runs the program once.")}, 72, 700, 220, 12) +
+               "BT /F2 10 Tf 72 676 Td (run\\(program\\);) Tj 0 -12 Td (exit\\(0\\);) Tj ET\n"
+        << QStringLiteral("run(program);") << false << int(PDFCORE_TEXT_REFUSED_JOIN_KINDS);
+    QTest::newRow("the paragraph before drawn by a form object")
+        << "q 1 0 0 1 72 700 cm /Fm1 Do Q\n" +
+               JustifiedParagraph({QStringLiteral("Page text right under the form.")}, 72, 680, 220, 12)
+        << QStringLiteral("Page") << false << int(PDFCORE_TEXT_REFUSED_JOIN_FORM);
+    // A narrow paragraph with a box beside it over a wider one: joined, the text takes the wider
+    // one's width and its first line runs onto the box.
+    QTest::newRow("the joined paragraph would run onto a box beside it")
+        << JustifiedParagraph(
+               {QStringLiteral("a narrow paragraph set beside"), QStringLiteral("will fit it.")}, 72, 700,
+               150, 12) +
+               JustifiedParagraph({QStringLiteral("Its little lines will fill with tiny italic"),
+                                   QStringLiteral("list items, still fitting the width.")},
+                                  72, 664, 220, 12) +
+               "0.8 g 240 684 40 24 re f\n"
+        << QStringLiteral("little") << false << int(PDFCORE_TEXT_REFUSED_JOIN_COVERS);
+}
+
+// Where two paragraphs cannot be joined soundly, Backspace and Delete change nothing and say why.
+void EngineTextEditsTest::joinRefusedWithItsReason()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, word);
+    QFETCH(bool, forward);
+    QFETCH(int, reason);
+    const QString source = m_dir.filePath(
+        QStringLiteral("unjoined-%1.pdf")
+            .arg(QString::fromLatin1(QTest::currentDataTag())
+                     .replace(QRegularExpression(QStringLiteral("\\W")), QStringLiteral("-"))));
+    QVERIFY(WriteJoinPage(source, content));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<Glyph> original = Glyphs(doc, 0);
+    const size_t blocks = doc.GetTextBlockRectList(0).size();
+    bool joined = true;
+    QVERIFY(KeyAtLineEdge(doc, 0, word, forward, &joined));
+    QVERIFY(!joined);
+    std::vector<int32_t> refused;
+    QCOMPARE(doc.GetTextBlockRefusal(&refused), reason);
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+    QVERIFY(!doc.CanUndo());
+    QCOMPARE(DiffGlyphs(Glyphs(doc, 0), original, 0.01), QString());
+    QCOMPARE(doc.GetTextBlockRectList(0).size(), blocks);
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

@@ -97,6 +97,10 @@ PDFCORE_API int PDFCORE_MoveTextBlockCursor(PDFCORE_DOCUMENT* doc, int page, int
 PDFCORE_API int PDFCORE_AddCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int32_t code);
 PDFCORE_API int PDFCORE_AddTextLinesInTextBlock(PDFCORE_DOCUMENT* doc, int page, const int32_t* codes,
                                                 int count);
+/* Deletes the selection, else the character before the caret (forward: after it). With nothing
+   before the caret (after it), the block's paragraph and the one before it (after it) in its column
+   become one paragraph, as one change of the session: 0 with a PDFCORE_TEXT_REFUSED_JOIN_... reason
+   where they cannot be joined. */
 PDFCORE_API int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, int forward);
 /* Why the last typing, deletion or style change of the focused text block was refused, wholly or in
    part: 0 it was not; PDFCORE_TEXT_REFUSED_CHARACTERS: characters no font can write were left out
@@ -105,7 +109,17 @@ PDFCORE_API int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* doc, int page, i
 enum
 {
     PDFCORE_TEXT_REFUSED_CHARACTERS = 1,
-    PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT = 2
+    PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT = 2,
+    /* Why Backspace at a block's start (Delete at its end) joined no paragraphs: none next to it in
+       its column; space or other content (a rule, a cell's border, a picture) between the two; a
+       code listing and prose; the other one drawn inside a form object; text that runs right to
+       left; the joined paragraph would land on other content of the page. */
+    PDFCORE_TEXT_REFUSED_JOIN_NONE = 10,
+    PDFCORE_TEXT_REFUSED_JOIN_APART = 11,
+    PDFCORE_TEXT_REFUSED_JOIN_KINDS = 12,
+    PDFCORE_TEXT_REFUSED_JOIN_FORM = 13,
+    PDFCORE_TEXT_REFUSED_JOIN_RIGHT_TO_LEFT = 14,
+    PDFCORE_TEXT_REFUSED_JOIN_COVERS = 15
 };
 PDFCORE_API int PDFCORE_GetTextBlockRefusal(PDFCORE_DOCUMENT* doc, int32_t* codes, int capacity, int* count);
 PDFCORE_API int PDFCORE_SetTextBlockFontName(PDFCORE_DOCUMENT* doc, int page, const char* name);

@@ -56,6 +56,7 @@ struct TextBlock
     TextPins pins;                 // where the characters read from the page stood
     std::vector<GlyphMark> glyphs; // the glyphs the block was read from, by x: what an edit takes out
     std::vector<SourceLine> lines; // the page lines the block was read from
+    bool listing = false;          // code: every line that shows its font's kind set in a monospaced one
 };
 
 struct TextPage

@@ -1183,6 +1183,16 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     const bool kept =
         std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
         std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
+    // A listing: most of its characters set in a font that says it is monospaced (prose whose
+    // letters happen to stand one width apart, as most of Helvetica's lower case does, is none).
+    size_t monoChars = 0, allChars = 0;
+    for (const fz_stext_line* line : group)
+        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
+            if (ch->c != ' ') {
+                ++allChars;
+                monoChars += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
+            }
+    block.listing = 2 * monoChars > allChars;
     // One row may come as several lines (a heading's number and its title): it is still one line.
     bool oneRow = true;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -1805,6 +1815,152 @@ int BlockHolding(const TextPage& tp, fz_point pt)
         }
     }
     return best;
+}
+
+} // namespace pdfcore
+
+namespace {
+
+// Two frames that turn text the same way (their offsets aside).
+bool SameTurn(const fz_matrix& a, const fz_matrix& b)
+{
+    constexpr float kTurn = 1e-3f;
+    return std::fabs(a.a - b.a) < kTurn && std::fabs(a.b - b.b) < kTurn && std::fabs(a.c - b.c) < kTurn &&
+           std::fabs(a.d - b.d) < kTurn;
+}
+
+} // namespace
+
+namespace pdfcore {
+
+int ColumnNeighbour(const TextPage& tp, int index, bool after, fz_rect* gap)
+{
+    if (index < 0 || size_t(index) >= tp.blocks.size())
+        return -1;
+    const TextBlock& self = tp.blocks[size_t(index)];
+    const fz_matrix toFrame = fz_invert_matrix(self.frame);
+    const fz_rect own = fz_transform_rect(self.rect, toFrame);
+    int best = -1;
+    float nearest = INFINITY;
+    fz_rect between = fz_empty_rect;
+    for (size_t i = 0; i < tp.blocks.size(); ++i) {
+        const TextBlock& other = tp.blocks[i];
+        if (int(i) == index || !SameTurn(self.frame, other.frame) || other.text.empty())
+            continue;
+        const fz_rect r = fz_transform_rect(other.rect, toFrame);
+        // Of one column: most of the narrower one lies over or under the other (a paragraph of
+        // the column beside it does not).
+        const float overlap = std::min(own.x1, r.x1) - std::max(own.x0, r.x0);
+        if (overlap <= 0.5f * std::min(own.x1 - own.x0, r.x1 - r.x0))
+            continue;
+        // Wholly before it or after it (boxes of lines set close may meet a little).
+        const float reach = 0.3f * std::min(self.style.fontSize, other.style.fontSize);
+        const float distance = after ? r.y0 - own.y1 : own.y0 - r.y1;
+        if (distance < -reach || distance >= nearest)
+            continue;
+        nearest = distance;
+        best = int(i);
+        const float x0 = std::max(own.x0, r.x0), x1 = std::min(own.x1, r.x1);
+        between = after ? fz_make_rect(x0, own.y1, x1, r.y0) : fz_make_rect(x0, r.y1, x1, own.y0);
+    }
+    if (gap)
+        *gap = between;
+    return best;
+}
+
+// Whether the block's page lines stand on more than one row.
+static bool WrapsLines(const TextBlock& block)
+{
+    for (const SourceLine& line : block.lines)
+        if (std::fabs(line.baseline - block.lines.front().baseline) > 0.5f)
+            return true;
+    return false;
+}
+
+void AppendParagraph(TextBlock& into, const TextBlock& next)
+{
+    // Where next's frame stands in into's (the two turn the same way).
+    const fz_point shift =
+        fz_transform_point(fz_transform_point(fz_make_point(0, 0), next.frame), fz_invert_matrix(into.frame));
+    const size_t before = into.text.size();
+    const int lineBase = int(into.lines.size());
+    // A paragraph of one or two rows cannot show that it was justified (no two full rows it goes
+    // on from): joined to a justified one, it is justified as that one is.
+    int rows = 0;
+    for (size_t i = 0; i < into.lines.size(); ++i)
+        rows += i == 0 || std::fabs(into.lines[i].baseline - into.lines[i - 1].baseline) > 0.5f ? 1 : 0;
+    const bool intoJustified = into.style.alignment == 3, nextJustified = next.style.alignment == 3;
+    if (into.style.alignment == 0 && nextJustified && rows <= 2)
+        into.style.alignment = 3;
+    // Styles: one entry a character, next's taken into into's palette.
+    CharStyles& chars = into.chars;
+    if (chars.styles.empty())
+        chars.styles.assign(1, into.style);
+    if (chars.styleOf.size() != before)
+        chars.styleOf.assign(before, 0);
+    const uint16_t breakStyle = before ? chars.styleOf.back() : 0;
+    std::vector<uint16_t> taken(next.chars.styles.size(), 0);
+    for (size_t k = 0; k < next.chars.styles.size(); ++k)
+        taken[k] = Intern(chars, next.chars.styles[k], next.chars.PageFontOf(k));
+    chars.styleOf.push_back(breakStyle);
+    for (size_t i = 0; i < next.text.size(); ++i) {
+        const size_t k = size_t(next.chars.At(i));
+        chars.styleOf.push_back(k < taken.size() ? taken[k] : breakStyle);
+    }
+    // Pins: a block read from the page has one a character; one without them is laid out anew.
+    TextPins& pins = into.pins;
+    if (pins.chars.size() != before)
+        pins.chars.assign(before, CharPin{});
+    CharPin lineBreak;
+    lineBreak.line = kJoiningChar;
+    pins.chars.push_back(lineBreak);
+    const int spanBase = int(pins.spans.size());
+    const bool pinned = next.pins.chars.size() == next.text.size();
+    for (size_t i = 0; i < next.text.size(); ++i) {
+        CharPin pin = pinned ? next.pins.chars[i] : CharPin{};
+        pin.indent += shift.x;
+        pin.limit += shift.x;
+        pin.wrap += shift.x;
+        pin.baseline += shift.y;
+        if (pin.line >= 0)
+            pin.line += lineBase;
+        if (pin.span >= 0)
+            pin.span += spanBase;
+        pins.chars.push_back(pin);
+    }
+    pins.spans.insert(pins.spans.end(), next.pins.spans.begin(), next.pins.spans.end());
+    if (!next.pins.lineEnds.empty()) {
+        pins.lineEnds.resize(size_t(lineBase), NAN);
+        for (float end : next.pins.lineEnds)
+            pins.lineEnds.push_back(end + shift.x);
+    }
+    // The page's glyphs and lines of both, so that an edit takes out next's as well.
+    for (const SourceLine& line : next.lines) {
+        SourceLine moved = line;
+        moved.x += shift.x;
+        moved.baseline += shift.y;
+        into.lines.push_back(moved);
+    }
+    for (const GlyphMark& g : next.glyphs) {
+        GlyphMark moved = g;
+        moved.line += g.line >= 0 ? lineBase : 0;
+        into.glyphs.push_back(moved);
+    }
+    std::stable_sort(into.glyphs.begin(), into.glyphs.end(),
+                     [](const GlyphMark& a, const GlyphMark& b) { return a.x < b.x; });
+    into.text += U'\n';
+    into.text += next.text;
+    // The paragraph is as wide as the one of the two whose lines wrap (a paragraph of one row may
+    // reach to the page's margin), or the justified one (its width is its lines' true end), else
+    // the wider.
+    const bool intoWraps = WrapsLines(into), nextWraps = WrapsLines(next);
+    if (nextWraps && !intoWraps)
+        into.wrap = shift.x + next.wrap;
+    else if (nextWraps == intoWraps && intoJustified != nextJustified)
+        into.wrap = intoJustified ? into.wrap : shift.x + next.wrap;
+    else if (nextWraps == intoWraps)
+        into.wrap = std::max(into.wrap, shift.x + next.wrap);
+    into.rect = fz_union_rect(into.rect, next.rect);
 }
 
 } // namespace pdfcore

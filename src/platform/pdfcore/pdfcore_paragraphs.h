@@ -20,6 +20,15 @@ int BlockAt(const TextPage& tp, fz_point pt);
 // The same among the blocks whose box holds the point.
 int BlockHolding(const TextPage& tp, fz_point pt);
 
+// The block a paragraph join meets: the nearest block before the given one (after it, with after)
+// in its column, its text turned the same way; -1: none. *gap: the room between the two (frame of
+// the given block), empty where they touch.
+int ColumnNeighbour(const TextPage& tp, int index, bool after, fz_rect* gap);
+// Puts the block next after into's last paragraph as a paragraph of its own (a line break between
+// them), with its characters' styles, its pins moved into into's frame, its glyphs and its page
+// lines: the two blocks as one, ready for the break to be taken out.
+void AppendParagraph(TextBlock& into, const TextBlock& next);
+
 // The standard name closest to a font of the page.
 void FontNameOf(fz_context* ctx, fz_font* font, char* out, size_t size);
 // The palette index of a character style (with the page font it was read in), added when new.

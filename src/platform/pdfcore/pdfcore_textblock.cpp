@@ -782,6 +782,100 @@ int Insert(Call call, const PageInfo& info, TextBlock& block, TextSession& s, co
     return 1;
 }
 
+// Whether the page's own content draws the block's glyphs (not a form object of the page, which
+// the engine does not edit). Throws EngineError.
+bool InOwnContent(fz_context* ctx, Document* doc, const PageInfo& info, const TextBlock& block)
+{
+    fz_buffer* buf = nullptr;
+    pdf_obj* res = nullptr;
+    int found = 0;
+    MakeBase(ctx, doc, info, block, &buf, &res, &found, nullptr);
+    fz_drop_buffer(ctx, buf);
+    pdf_drop_obj(ctx, res);
+    return found > 0;
+}
+
+// Backspace at the focused block's start (Delete at its end, forward): its paragraph and the one
+// before it (after it) in its column become one, as two paragraphs are joined in a word processor:
+// the second's text follows the first's last line, the first's paragraph is set again by its own
+// settings and the second's lines leave the page, within the session's one undo step; the caret
+// stands where the two met. Where the two cannot be joined soundly nothing changes and the reason
+// is kept for the caller. Throws EngineError.
+int JoinNeighbour(Call call, const PageInfo& info, TextSession& s, bool forward)
+{
+    ContentState& content = ContentOf(call.doc);
+    TextPage& tp = content.textPages[info.num];
+    auto refuse = [&](int why) {
+        content.textRefusal = why;
+        return 0;
+    };
+    fz_rect gap = fz_empty_rect;
+    const int other = ColumnNeighbour(tp, s.block, forward, &gap);
+    if (other < 0)
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_NONE);
+    const int first = forward ? s.block : other;
+    const int second = forward ? other : s.block;
+    const TextBlock& a = tp.blocks[size_t(first)];
+    const TextBlock& b = tp.blocks[size_t(second)];
+    if (HoldsRightToLeft(tp.blocks[size_t(other)].text))
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_RIGHT_TO_LEFT);
+    if (a.listing != b.listing)
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_KINDS);
+    // The next paragraph stands within a few lines; further down it is text set apart (a box, a
+    // note at the page's foot), not the paragraph the text goes on in.
+    const float size = std::max(a.style.fontSize, b.style.fontSize);
+    if (!fz_is_empty_rect(gap) && gap.y1 - gap.y0 > 2.5f * size)
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_APART);
+    if (!InOwnContent(call.ctx, call.doc, info, tp.blocks[size_t(other)]))
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_FORM);
+    // What met either text as the page drew it was under or over it already.
+    const fz_rect insideA = fz_expand_rect(a.rect, -1), insideB = fz_expand_rect(b.rect, -1);
+    TextBlock joined = a;
+    AppendParagraph(joined, b);
+    // What the page draws besides the two: nothing may stand between them (a rule between two
+    // cells of a table, a picture), and the joined paragraph may only grow where nothing is.
+    const fz_rect between =
+        fz_is_empty_rect(gap) || gap.y1 - gap.y0 <= 1
+            ? fz_empty_rect
+            : fz_transform_rect(fz_make_rect(gap.x0, gap.y0 + 0.5f, gap.x1, gap.y1 - 0.5f),
+                                tp.blocks[size_t(s.block)].frame);
+    TextBlock probe;
+    probe.glyphs = joined.glyphs;
+    RoomMap drawn;
+    MapRoom(call.ctx, call.doc, s.page, probe, &drawn);
+    RoomMap room;
+    room.mapped = drawn.mapped;
+    for (const fz_rect& r : drawn.others) {
+        if (!fz_is_empty_rect(between) && !fz_is_empty_rect(fz_intersect_rect(r, between)))
+            return refuse(PDFCORE_TEXT_REFUSED_JOIN_APART);
+        if (fz_is_empty_rect(fz_intersect_rect(r, insideA)) &&
+            fz_is_empty_rect(fz_intersect_rect(r, insideB)))
+            room.others.push_back(r);
+    }
+    // The line break between them taken out as within one block: what follows it follows on.
+    TextCursor cursor;
+    cursor.caret = int(a.text.size()) + 1;
+    DeleteAtCaret(joined.text, cursor, false, &joined.chars.styleOf, &joined.pins.chars);
+    const TextLayout laid = s.layout;
+    Relayout(call.ctx, call.doc, joined);
+    if (!fz_is_empty_rect(CoveredRoom(room, s.layout, joined.frame))) {
+        s.layout = laid;
+        return refuse(PDFCORE_TEXT_REFUSED_JOIN_COVERS);
+    }
+    tp.blocks[size_t(first)] = std::move(joined);
+    tp.blocks.erase(tp.blocks.begin() + second);
+    s.block = second < first ? first - 1 : first;
+    s.cursor = cursor;
+    s.room = std::move(room);
+    // The base content lacks the lines of one of the two: it is made again for the joined block.
+    if (s.written)
+        s.removed.clear();
+    else
+        DropBase(call.ctx, s);
+    WriteBlock(call.ctx, call.doc, info, tp.blocks[size_t(s.block)]);
+    return 1;
+}
+
 void Compact(CharStyles& chars)
 {
     if (chars.styleOf.empty()) {
@@ -1232,7 +1326,7 @@ extern "C" int PDFCORE_DeleteCharInTextBlock(PDFCORE_DOCUMENT* handle, int page,
         if (RefusedAsItStands(call, block))
             return 0;
         if (!DeleteAtCaret(block.text, s.cursor, forward != 0, &block.chars.styleOf, &block.pins.chars))
-            return 0;
+            return JoinNeighbour(call, info, s, forward != 0);
         WriteBlock(call.ctx, call.doc, info, block);
         return 1;
     });

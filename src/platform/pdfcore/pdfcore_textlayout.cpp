@@ -325,10 +325,14 @@ void LayOut(fz_context* ctx, const FontSet& fonts, const std::u32string& text, c
     out->height = 0;
     for (const LaidLine& line : out->lines)
         out->height = std::max(out->height, line.baseline + line.descent);
-    // A line as the page set it: every character at its pinned place, and it ends where a page
-    // line ended (it is justified already).
+    // A line as the page set it: every character at its pinned place, and it starts and ends
+    // where a page line did (it is justified already). The rest of a page line whose first words
+    // went up into the line before (two paragraphs joined) is justified again.
     auto PageLine = [&](const LaidLine& line, int last) {
         if (!pinned || last <= line.start)
+            return false;
+        if (line.start > 0 && text[size_t(line.start - 1)] != U'\n' &&
+            !std::isfinite(pins->chars[size_t(line.start - 1)].indent))
             return false;
         for (int i = line.start; i < last; ++i)
             if (!std::isfinite(pins->chars[size_t(i)].advance))

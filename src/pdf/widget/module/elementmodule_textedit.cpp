@@ -26,6 +26,30 @@ PDFCORE_POINT ToEnginePoint(const QPointF& point)
     return PDFCORE_POINT{float(point.x()), float(point.y())};
 }
 
+// Why Backspace or Delete joined no paragraphs (empty for another refusal).
+QString JoinRefusalText(int why)
+{
+    switch (why) {
+    case PDFCORE_TEXT_REFUSED_JOIN_NONE:
+        return QObject::tr("Not joined: no other paragraph stands next to this one in its column");
+    case PDFCORE_TEXT_REFUSED_JOIN_APART:
+        return QObject::tr("Not joined: wide space, a rule or other content lies between this paragraph "
+                           "and its neighbour in the column");
+    case PDFCORE_TEXT_REFUSED_JOIN_KINDS:
+        return QObject::tr("Not joined: a code listing and a paragraph of prose stay apart");
+    case PDFCORE_TEXT_REFUSED_JOIN_FORM:
+        return QObject::tr("Not joined: the other paragraph is drawn inside a form object of the page and "
+                           "cannot be edited in place");
+    case PDFCORE_TEXT_REFUSED_JOIN_RIGHT_TO_LEFT:
+        return QObject::tr(
+            "Not joined: the other paragraph runs right to left and cannot be edited in place");
+    case PDFCORE_TEXT_REFUSED_JOIN_COVERS:
+        return QObject::tr("Not joined: the joined paragraph would run onto other content of the page");
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 void ElementModule::ConnectTextItem()
@@ -134,6 +158,8 @@ void ElementModule::ShowTextRefusal()
                       .arg(chars.join(QLatin1Char(' ')));
     } else if (why == PDFCORE_TEXT_REFUSED_RIGHT_TO_LEFT) {
         message = QObject::tr("This text runs right to left: it cannot be edited in place.");
+    } else {
+        message = JoinRefusalText(why);
     }
     if (message.isEmpty())
         return;
@@ -216,6 +242,10 @@ void ElementModule::SlotTypewriterElementDeleteText(bool hasSelection, bool back
                                    : document->DeleteCharInTextBlock(page, !backspace);
     ShowTextRefusal();
     if (done) {
+        // A paragraph joined to the one before it is edited on as that one's block.
+        TextCaretRecord caret{};
+        if (document->GetTextBlockCursor(page, &caret))
+            m_selected.index = caret.blockIndex;
         AfterTextEdit(true);
         return;
     }

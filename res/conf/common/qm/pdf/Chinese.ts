@@ -1773,6 +1773,30 @@
         <translation>在文本块末尾按 Delete 键不会将其与后面的文本合并</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>未合并：此段落所在栏中没有与其相邻的其他段落</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>未合并：此段落与栏中相邻段落之间隔有较大空白、线条或其他内容</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>未合并：代码清单与正文段落保持分开</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>未合并：另一个段落绘制在页面的表单对象内，无法就地编辑</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>未合并：另一个段落为从右到左的文字，无法就地编辑</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>未合并：合并后的段落会覆盖页面上的其他内容</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>文本现在覆盖了页面上的其他内容：请缩短文本或撤销</translation>
     </message>

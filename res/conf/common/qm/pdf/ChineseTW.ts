@@ -1773,6 +1773,30 @@
         <translation>在文字區塊末尾按 Delete 鍵不會將其與後面的文字合併</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>未合併：此段落所在欄中沒有與其相鄰的其他段落</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>未合併：此段落與欄中相鄰段落之間隔有較大空白、線條或其他內容</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>未合併：程式碼清單與內文段落保持分開</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>未合併：另一個段落繪製在頁面的表單物件內，無法就地編輯</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>未合併：另一個段落為從右到左的文字，無法就地編輯</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>未合併：合併後的段落會覆蓋頁面上的其他內容</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>文字現在覆蓋了頁面上的其他內容：請縮短文字或復原</translation>
     </message>

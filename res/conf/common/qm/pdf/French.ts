@@ -1773,6 +1773,30 @@
         <translation>Suppr à la fin d’un bloc de texte ne le joint pas au texte qui le suit</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Non fusionné : aucun autre paragraphe ne se trouve à côté de celui-ci dans sa colonne</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Non fusionné : un grand espace, un filet ou un autre contenu sépare ce paragraphe de son voisin dans la colonne</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Non fusionné : un listage de code et un paragraphe de texte restent séparés</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Non fusionné : l’autre paragraphe est dessiné dans un objet formulaire de la page et ne peut pas être modifié sur place</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Non fusionné : l’autre paragraphe s’écrit de droite à gauche et ne peut pas être modifié sur place</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Non fusionné : le paragraphe fusionné recouvrirait un autre contenu de la page</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Le texte recouvre maintenant d’autres éléments de la page : raccourcissez-le ou annulez</translation>
     </message>

@@ -1773,6 +1773,30 @@
         <translation>Entf am Ende eines Textblocks verbindet ihn nicht mit dem Text danach</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Nicht verbunden: In seiner Spalte steht kein anderer Absatz neben diesem</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Nicht verbunden: Zwischen diesem Absatz und seinem Nachbarn in der Spalte liegen ein großer Abstand, eine Linie oder anderer Inhalt</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Nicht verbunden: Ein Codeblock und ein Absatz Fließtext bleiben getrennt</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Nicht verbunden: Der andere Absatz wird innerhalb eines Formularobjekts der Seite gezeichnet und kann nicht direkt bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Nicht verbunden: Der andere Absatz läuft von rechts nach links und kann nicht direkt bearbeitet werden</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Nicht verbunden: Der verbundene Absatz würde über anderen Inhalt der Seite laufen</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Der Text verdeckt jetzt anderen Inhalt der Seite: kürzen Sie ihn oder machen Sie die Änderung rückgängig</translation>
     </message>

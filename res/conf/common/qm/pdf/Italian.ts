@@ -1773,6 +1773,30 @@
         <translation>Canc alla fine di un blocco di testo non lo unisce al testo successivo</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Non unito: nessun altro paragrafo si trova accanto a questo nella sua colonna</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Non unito: uno spazio ampio, una linea o altro contenuto separa questo paragrafo dal suo vicino nella colonna</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Non unito: un listato di codice e un paragrafo di testo restano separati</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Non unito: l’altro paragrafo è disegnato all’interno di un oggetto modulo della pagina e non può essere modificato sul posto</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Non unito: l’altro paragrafo va da destra a sinistra e non può essere modificato sul posto</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Non unito: il paragrafo unito finirebbe sopra altro contenuto della pagina</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Il testo ora copre altri contenuti della pagina: accorcialo o annulla</translation>
     </message>

@@ -1773,6 +1773,30 @@
         <translation>テキストブロックの末尾での Delete は、後ろのテキストと結合しません</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>結合されません：この段落の段には隣り合う別の段落がありません</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>結合されません：この段落と段内の隣の段落の間に広い空白、罫線、または他の内容があります</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>結合されません：コードリストと本文の段落は別々のままです</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>結合されません：もう一方の段落はページのフォームオブジェクト内に描かれており、その場で編集できません</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>結合されません：もう一方の段落は右から左へ書かれており、その場で編集できません</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>結合されません：結合した段落がページの他の内容に重なります</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>テキストがページ上の他の内容に重なっています。短くするか、元に戻してください</translation>
     </message>

@@ -1773,6 +1773,30 @@
         <translation>텍스트 블록의 끝에서 Delete를 눌러도 뒤의 텍스트와 합쳐지지 않습니다</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>결합되지 않음: 이 단락의 열에 인접한 다른 단락이 없습니다</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>결합되지 않음: 이 단락과 열의 이웃 단락 사이에 넓은 공백, 선 또는 다른 내용이 있습니다</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>결합되지 않음: 코드 목록과 본문 단락은 따로 유지됩니다</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>결합되지 않음: 다른 단락은 페이지의 양식 개체 안에 그려져 있어 제자리에서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>결합되지 않음: 다른 단락은 오른쪽에서 왼쪽으로 쓰여 있어 제자리에서 편집할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>결합되지 않음: 결합된 단락이 페이지의 다른 내용 위에 놓이게 됩니다</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>텍스트가 이제 페이지의 다른 내용을 덮고 있습니다. 줄이거나 실행 취소하세요</translation>
     </message>

@@ -1773,6 +1773,30 @@
         <translation>Delete na końcu bloku tekstu nie łączy go z tekstem po nim</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Nie połączono: w tej kolumnie obok tego akapitu nie ma innego akapitu</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Nie połączono: między tym akapitem a sąsiednim w kolumnie jest duży odstęp, linia lub inna zawartość</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Nie połączono: listing kodu i akapit tekstu pozostają osobno</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Nie połączono: drugi akapit jest rysowany wewnątrz obiektu formularza strony i nie można go edytować w miejscu</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Nie połączono: drugi akapit biegnie od prawej do lewej i nie można go edytować w miejscu</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Nie połączono: połączony akapit nachodziłby na inną zawartość strony</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Tekst zakrywa teraz inną zawartość strony: skróć go lub cofnij zmianę</translation>
     </message>

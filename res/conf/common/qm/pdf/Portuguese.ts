@@ -1773,6 +1773,30 @@
         <translation>Delete no fim de um bloco de texto não o junta ao texto seguinte</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Não unido: nenhum outro parágrafo está junto a este na sua coluna</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Não unido: um espaço largo, uma linha ou outro conteúdo separa este parágrafo do seu vizinho na coluna</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Não unido: uma listagem de código e um parágrafo de texto ficam separados</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Não unido: o outro parágrafo é desenhado dentro de um objeto de formulário da página e não pode ser editado no local</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Não unido: o outro parágrafo corre da direita para a esquerda e não pode ser editado no local</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Não unido: o parágrafo unido ficaria sobre outro conteúdo da página</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>O texto agora cobre outro conteúdo da página: encurte-o ou desfaça</translation>
     </message>

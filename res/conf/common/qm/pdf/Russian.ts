@@ -1773,6 +1773,30 @@
         <translation>Delete в конце текстового блока не соединяет его с текстом после него</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>Не объединено: рядом с этим абзацем в его колонке нет другого абзаца</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>Не объединено: между этим абзацем и соседним в колонке большой отступ, линия или другое содержимое</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>Не объединено: листинг кода и абзац текста остаются раздельными</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>Не объединено: другой абзац нарисован внутри объекта формы страницы и не может быть изменён на месте</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>Не объединено: другой абзац идёт справа налево и не может быть изменён на месте</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>Не объединено: объединённый абзац заходил бы на другое содержимое страницы</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>Текст теперь закрывает другое содержимое страницы: сократите его или отмените изменение</translation>
     </message>

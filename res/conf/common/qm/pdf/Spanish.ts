@@ -1773,6 +1773,30 @@
         <translation>Suprimir al final de un bloque de texto no lo une al texto siguiente</translation>
     </message>
     <message>
+        <source>Not joined: no other paragraph stands next to this one in its column</source>
+        <translation>No unido: ningún otro párrafo está junto a este en su columna</translation>
+    </message>
+    <message>
+        <source>Not joined: wide space, a rule or other content lies between this paragraph and its neighbour in the column</source>
+        <translation>No unido: un espacio amplio, una línea u otro contenido separa este párrafo de su vecino en la columna</translation>
+    </message>
+    <message>
+        <source>Not joined: a code listing and a paragraph of prose stay apart</source>
+        <translation>No unido: un listado de código y un párrafo de texto se mantienen separados</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph is drawn inside a form object of the page and cannot be edited in place</source>
+        <translation>No unido: el otro párrafo se dibuja dentro de un objeto de formulario de la página y no se puede editar en su sitio</translation>
+    </message>
+    <message>
+        <source>Not joined: the other paragraph runs right to left and cannot be edited in place</source>
+        <translation>No unido: el otro párrafo va de derecha a izquierda y no se puede editar en su sitio</translation>
+    </message>
+    <message>
+        <source>Not joined: the joined paragraph would run onto other content of the page</source>
+        <translation>No unido: el párrafo unido se extendería sobre otro contenido de la página</translation>
+    </message>
+    <message>
         <source>The text now covers other content of the page: shorten it or undo</source>
         <translation>El texto cubre ahora otro contenido de la página: acórtelo o deshaga el cambio</translation>
     </message>
