@@ -1,6 +1,7 @@
 // A word typed into a line of a real book page in the built program (see
 // tests/e2e/plugin/case_textedit.cpp); the saved page, read by pdftotext, shows the word in that line
-// and every other line as it was; pdftoppm draws the page as before outside the edited lines.
+// and every other line as it was; pdftoppm draws the page as before, to the pixel, outside the
+// lines the edit re-sets.
 
 #include "e2erunner.h"
 
@@ -81,20 +82,20 @@ private slots:
         QTest::addColumn<QString>("y");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("changes"); // pairs: a part of a line before, and what it becomes
-        QTest::addColumn<int>("top"); // the rows (points) of the edited paragraph, which an edit re-sets
+        QTest::addColumn<int>("top");             // the rows (points) of the lines the edit re-sets
         QTest::addColumn<int>("bottom");
         // "often compiles under C, albeit with a warning that printf() ..."
         QTest::newRow("a word of the same line")
             << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("yet")
             << QStringList{QStringLiteral("albeit with a warning"), QStringLiteral("yet with a warning")}
-            << 190 << 238;
+            << 191 << 202;
         // A longer word in a justified line: the line's spaces narrow for it, every other line
         // stays.
         QTest::newRow("a longer word in a justified line")
             << QStringLiteral("222") << QStringLiteral("197") << QStringLiteral("albeit still")
             << QStringList{QStringLiteral("albeit with a warning"),
                            QStringLiteral("albeit still with a warning")}
-            << 190 << 238;
+            << 191 << 202;
         // "... The error is of course caused by the miss- / ing #include <stdio.h> ...": the second
         // half of the broken word moves up and the word is whole again.
         QTest::newRow("a word broken at the line end joins")
@@ -102,7 +103,7 @@ private slots:
             << QStringList{QStringLiteral("of course caused by the miss-"),
                            QStringLiteral("of c caused by the missing"),
                            QStringLiteral("ing #include <stdio.h>"), QStringLiteral("#include <stdio.h>")}
-            << 190 << 238;
+            << 203 << 226;
     }
 
     void typeAWordIntoABookLine()

@@ -670,6 +670,70 @@ QImage ToolRender(const QString& tool, const QString& path, const QString& out)
     Q_UNUSED(made);
     return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGBA8888);
 }
+
+// A paragraph in Courier at TeX's 9.96264 points, each line set as TeX sets it: runs of words
+// (each with the space after it) placed by moves along the line, and a move back to the next
+// line's start, in hundredths of a point (not exact in single precision).
+QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, double pitch)
+{
+    const double advance = 0.6 * 9.96264; // every Courier glyph
+    QByteArray out =
+        "BT /F2 9.96264 Tf 1 0 0 1 " + QByteArray::number(x) + ' ' + QByteArray::number(y) + " Tm\n";
+    for (int l = 0; l < lines.size(); ++l) {
+        double along = 0;
+        for (int r = 0; r < lines[l].size(); ++r) {
+            const QString& run = lines[l][r];
+            out += '(' + run.toLatin1() + ") Tj";
+            if (r + 1 < lines[l].size()) {
+                const double move = std::round(run.size() * advance * 100) / 100;
+                along += move;
+                out += ' ' + QByteArray::number(move, 'f', 2) + " 0 Td\n";
+            }
+        }
+        if (l + 1 < lines.size())
+            out +=
+                ' ' + QByteArray::number(-along, 'f', 2) + ' ' + QByteArray::number(-pitch, 'f', 4) + " Td\n";
+    }
+    return out + "\nET\n";
+}
+
+// A page of text in Helvetica (/F1) and Courier (/F2) drawn by the content.
+bool WriteCourierPage(const QString& path, const QByteArray& content)
+{
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R /F2 6 0 R >> >> >>"
+        << Stream(content)
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Courier /Encoding /WinAnsiEncoding >>";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// The area (page coordinates) as pdftoppm draws it at the scale (pixels per point); null when that
+// fails.
+QImage PopplerArea(const QString& path, int page, const QRectF& area, double scale, const QString& out)
+{
+    const QRect px(QPoint(int(std::floor(area.left() * scale)), int(std::floor(area.top() * scale))),
+                   QPoint(int(std::ceil(area.right() * scale)), int(std::ceil(area.bottom() * scale))));
+    ToolOutput(QStringLiteral("pdftoppm"),
+               {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                QString::number(page + 1), QStringLiteral("-r"), QString::number(72 * scale),
+                QStringLiteral("-x"), QString::number(px.x()), QStringLiteral("-y"), QString::number(px.y()),
+                QStringLiteral("-W"), QString::number(px.width()), QStringLiteral("-H"),
+                QString::number(px.height()), QStringLiteral("-png"), QStringLiteral("-singlefile"), path,
+                out});
+    return QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGBA8888);
+}
+
+// The area (page coordinates) as the engine draws it at the scale.
+QImage EngineArea(PdfDocument& doc, int page, const QRectF& area, float scale)
+{
+    const PDFCORE_RECT rect{float(area.left()), float(area.top()), float(area.right()), float(area.bottom())};
+    return BitmapImage(doc.RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, scale, 0, &rect, 0, nullptr).get());
+}
 } // namespace
 
 class EngineTextEditsTest : public QObject
@@ -756,6 +820,8 @@ private slots:
     void paragraphsOfAColumnJoin();
     void joinRefusedWithItsReason_data();
     void joinRefusedWithItsReason();
+    void linesAfterAnEditStandExactly_data();
+    void linesAfterAnEditStandExactly();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -4058,6 +4124,95 @@ void EngineTextEditsTest::joinRefusedWithItsReason()
     QVERIFY(!doc.CanUndo());
     QCOMPARE(DiffGlyphs(Glyphs(doc, 0), original, 0.01), QString());
     QCOMPARE(doc.GetTextBlockRectList(0).size(), blocks);
+}
+
+void EngineTextEditsTest::linesAfterAnEditStandExactly_data()
+{
+    QTest::addColumn<QString>("source"); // "book" (where installed), or empty: a page made here
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word"); // the word replaced
+    QTest::addColumn<QString>("replacement");
+    // The edited line is written anew and its glyphs leave the content; the moves that placed its
+    // runs, added up by the filter that takes them out, would put the next lines a few
+    // hundred-thousandths of a point off.
+    QTest::newRow("runs placed by moves")
+        << QString() << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
+    QTest::newRow("book prose") << QStringLiteral("book") << 35 << QStringLiteral("albeit")
+                                << QStringLiteral("yet");
+}
+
+void EngineTextEditsTest::linesAfterAnEditStandExactly()
+{
+    QFETCH(QString, source);
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    QFETCH(QString, replacement);
+    if (source == QLatin1String("book")) {
+        source = QString::fromLatin1(kBook);
+        if (!QFile::exists(source))
+            QSKIP("c++-annotations-pdf is not installed");
+    } else {
+        source = m_dir.filePath(QStringLiteral("runs.pdf"));
+        // (runs of lengths whose moves, added up in single precision, miss the line's start)
+        const QList<QStringList> lines{{QStringLiteral("A text of "), QStringLiteral("five lines, "),
+                                        QStringLiteral("each set in "), QStringLiteral("runs of words "),
+                                        QStringLiteral("as a typesetter "), QStringLiteral("sets them,")},
+                                       {QStringLiteral("line two is "), QStringLiteral("set in six "),
+                                        QStringLiteral("runs of words "), QStringLiteral("placed by moves "),
+                                        QStringLiteral("one after "), QStringLiteral("another.")},
+                                       {QStringLiteral("the third line, "), QStringLiteral("which is the "),
+                                        QStringLiteral("edited one, "), QStringLiteral("is set anew "),
+                                        QStringLiteral("while the lines "), QStringLiteral("after it stay")},
+                                       {QStringLiteral("where the page "), QStringLiteral("set them, to "),
+                                        QStringLiteral("the last bit "), QStringLiteral("of a point, "),
+                                        QStringLiteral("whatever the "), QStringLiteral("moves add up to")},
+                                       {QStringLiteral("in between. "), QStringLiteral("The fifth "),
+                                        QStringLiteral("line ends "), QStringLiteral("the text.")}};
+        QVERIFY(WriteCourierPage(source, RunsParagraph(lines, 72, 700.37, 11.8801)));
+    }
+    const QString saved = m_dir.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(source.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> before = GlyphLines(doc, page);
+    int line = -1, first = -1;
+    QVERIFY(FindWord(before, word, &line, &first));
+    const QRectF wordBox = WordBox(before[line], first, word.size());
+    // The lines around the edited one, drawn at 576 dpi.
+    QRectF area;
+    for (const QVector<Glyph>& l : before)
+        for (const Glyph& g : l)
+            if (std::abs(g.box.center().y() - wordBox.center().y()) < 60)
+                area |= g.box;
+    area.adjust(-4, -4, 4, 4);
+    const float scale = 8;
+    const QImage engineBefore = EngineArea(doc, page, area, scale);
+    const QImage popplerBefore =
+        PopplerArea(source, page, area, scale, m_dir.filePath(QStringLiteral("exact-before")));
+    QVERIFY(!engineBefore.isNull() && !popplerBefore.isNull());
+
+    QVERIFY(doc.SetTextBlockFocus(page, At(wordBox.center())));
+    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(wordBox.center())));
+    std::vector<int32_t> codes;
+    for (QChar c : replacement)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    TextCaretRecord caret{};
+    QVERIFY(doc.GetTextBlockCursor(page, &caret));
+    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
+    int newLine = -1, newFirst = -1;
+    QVERIFY(FindWord(after, replacement, &newLine, &newFirst));
+    // Only the edited line's row may change.
+    QRectF row;
+    for (const Glyph& g : before[line] + after[newLine])
+        row |= g.box;
+    const QRectF band((row.left() - 200 - area.left()) * scale, (row.top() - area.top()) * scale,
+                      (row.width() + 400) * scale, row.height() * scale);
+    QCOMPARE(DiffOutside(EngineArea(doc, page, area, scale), engineBefore, {band}, 8), QString());
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    const QImage popplerAfter =
+        PopplerArea(saved, page, area, scale, m_dir.filePath(QStringLiteral("exact-after")));
+    QCOMPARE(DiffOutside(popplerAfter, popplerBefore, {band}, 8), QString());
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

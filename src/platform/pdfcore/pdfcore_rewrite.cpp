@@ -107,11 +107,8 @@ KV_FWD(op_Tz, KV_P(float a), KV_P(a))
 KV_FWD(op_TL, KV_P(float a), KV_P(a))
 KV_FWD(op_Tf, KV_P(const char* a, pdf_font_desc* b, float c), KV_P(a, b, c))
 KV_FWD(op_Ts, KV_P(float a), KV_P(a))
-KV_FWD(op_Tstar, , )
 KV_FWD(op_TJ, KV_P(pdf_obj* a), KV_P(a))
 KV_FWD(op_Tj, KV_P(char* a, size_t b), KV_P(a, b))
-KV_FWD(op_squote, KV_P(char* a, size_t b), KV_P(a, b))
-KV_FWD(op_dquote, KV_P(float a, float b, char* c, size_t d), KV_P(a, b, c, d))
 KV_FWD(op_d0, KV_P(float a, float b), KV_P(a, b))
 KV_FWD(op_d1, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
 KV_FWD(op_CS, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
@@ -327,12 +324,99 @@ void Op_gs_ca(fz_context* ctx, pdf_processor* p, float alpha)
         rw->out->op_gs_ca(ctx, rw->out, alpha);
 }
 
+// ---- Text moves ------------------------------------------------------------------------------
+
+void NoteMove(Rewriter* rw, TextMoves::Kind kind, float a = 0, float b = 0, float c = 0, float d = 0,
+              float e = 0, float f = 0)
+{
+    if (!rw->notedMoves)
+        return;
+    try {
+        rw->notedMoves->moves.push_back(TextMoves::Move{kind, {a, b, c, d, e, f}});
+    } catch (...) {
+        rw->failed = true;
+    }
+}
+
+// The filter ahead wrote a move (a Td: (v[4], v[5]) relative; a Tm: the matrix v). The content's
+// moves since the last one written up to the next T* are what it stands for; where the filter
+// added several of them up, they are written one by one instead (a Tm and the moves after it, or
+// the moves alone), each with the operands the content gave. Answers whether it wrote them.
+bool WriteContentMoves(fz_context* ctx, Rewriter* rw, bool absolute, const float (&v)[6])
+{
+    const TextMoves* noted = rw->originalMoves;
+    pdf_processor* o = rw->out;
+    if (!noted || !o)
+        return false;
+    const std::vector<TextMoves::Move>& m = noted->moves;
+    const size_t first = size_t(std::max(rw->movesWritten + 1, 0));
+    size_t end = first;
+    while (end < m.size() && m[end].kind != TextMoves::kTstar)
+        ++end;
+    if (end == first)
+        return false;
+    rw->movesWritten = int(end - 1);
+    size_t from = first; // the Tm the moves start from, or the first move
+    for (size_t i = first; i < end; ++i)
+        if (m[i].kind == TextMoves::kTm)
+            from = i;
+    const bool fromTm = m[from].kind == TextMoves::kTm;
+    if (fromTm != absolute || end - first < 2)
+        return false;
+    // Where the filter's arithmetic puts the text after these moves (single precision, as MuPDF
+    // adds them up): the move written must be theirs.
+    float want[6] = {1, 0, 0, 1, 0, 0};
+    size_t i = from;
+    if (fromTm) {
+        std::copy(m[from].v, m[from].v + 6, want);
+        ++i;
+    }
+    for (; i < end; ++i) {
+        const float tx = m[i].v[0], ty = m[i].v[1];
+        if (fromTm) {
+            want[4] += tx * want[0] + ty * want[2];
+            want[5] += tx * want[1] + ty * want[3];
+        } else {
+            want[4] += tx;
+            want[5] += ty;
+        }
+    }
+    constexpr float kSame = 1e-3f;
+    for (int k = fromTm ? 0 : 4; k < 6; ++k)
+        if (std::fabs(want[k] - v[k]) > kSame)
+            return false;
+    for (i = from; i < end; ++i) {
+        const float* a = m[i].v;
+        if (m[i].kind == TextMoves::kTm && o->op_Tm)
+            o->op_Tm(ctx, o, a[0], a[1], a[2], a[3], a[4], a[5]);
+        else if (m[i].kind == TextMoves::kTD && o->op_TD)
+            o->op_TD(ctx, o, a[0], a[1]);
+        else if (m[i].kind == TextMoves::kTd && o->op_Td)
+            o->op_Td(ctx, o, a[0], a[1]);
+    }
+    return true;
+}
+
+// A T* written by the filter ahead is the content's next move when that is one.
+void PassContentNewline(Rewriter* rw)
+{
+    const TextMoves* noted = rw->originalMoves;
+    if (!noted)
+        return;
+    const size_t next = size_t(std::max(rw->movesWritten + 1, 0));
+    if (next < noted->moves.size() && noted->moves[next].kind == TextMoves::kTstar)
+        ++rw->movesWritten;
+}
+
 void Op_BT(fz_context* ctx, pdf_processor* p)
 {
     Rewriter* rw = RwOf(p);
     Watch(ctx, rw);
     rw->textStartPending = rw->normaliseTextStart;
     rw->inText = true;
+    if (rw->notedMoves)
+        rw->notedMoves->moves.clear();
+    rw->movesWritten = -1;
     if (rw->out && rw->out->op_BT)
         rw->out->op_BT(ctx, rw->out);
 }
@@ -342,6 +426,10 @@ void Op_Tm(fz_context* ctx, pdf_processor* p, float a, float b, float c, float d
     Rewriter* rw = RwOf(p);
     Watch(ctx, rw);
     rw->textStartPending = false;
+    NoteMove(rw, TextMoves::kTm, a, b, c, d, e, f);
+    const float v[6] = {a, b, c, d, e, f};
+    if (WriteContentMoves(ctx, rw, true, v))
+        return;
     if (rw->out && rw->out->op_Tm)
         rw->out->op_Tm(ctx, rw->out, a, b, c, d, e, f);
 }
@@ -350,17 +438,20 @@ void Op_Td(fz_context* ctx, pdf_processor* p, float tx, float ty)
 {
     Rewriter* rw = RwOf(p);
     Watch(ctx, rw);
-    pdf_processor* o = rw->out;
-    if (!o)
-        return;
     if (rw->textStartPending) {
         // The text matrix is the identity right after BT, so this Td places the text absolutely.
         rw->textStartPending = false;
-        if (o->op_Tm)
-            o->op_Tm(ctx, o, 1, 0, 0, 1, tx, ty);
-    } else if (o->op_Td) {
-        o->op_Td(ctx, o, tx, ty);
+        NoteMove(rw, TextMoves::kTm, 1, 0, 0, 1, tx, ty);
+        if (rw->out && rw->out->op_Tm)
+            rw->out->op_Tm(ctx, rw->out, 1, 0, 0, 1, tx, ty);
+        return;
     }
+    NoteMove(rw, TextMoves::kTd, tx, ty);
+    const float v[6] = {1, 0, 0, 1, tx, ty};
+    if (WriteContentMoves(ctx, rw, false, v))
+        return;
+    if (rw->out && rw->out->op_Td)
+        rw->out->op_Td(ctx, rw->out, tx, ty);
 }
 
 void Op_TD(fz_context* ctx, pdf_processor* p, float tx, float ty)
@@ -368,17 +459,51 @@ void Op_TD(fz_context* ctx, pdf_processor* p, float tx, float ty)
     Rewriter* rw = RwOf(p);
     Watch(ctx, rw);
     pdf_processor* o = rw->out;
-    if (!o)
-        return;
     if (rw->textStartPending) {
         rw->textStartPending = false;
-        if (o->op_TL)
+        NoteMove(rw, TextMoves::kTm, 1, 0, 0, 1, tx, ty);
+        if (o && o->op_TL)
             o->op_TL(ctx, o, -ty);
-        if (o->op_Tm)
+        if (o && o->op_Tm)
             o->op_Tm(ctx, o, 1, 0, 0, 1, tx, ty);
-    } else if (o->op_TD) {
-        o->op_TD(ctx, o, tx, ty);
+        return;
     }
+    NoteMove(rw, TextMoves::kTD, tx, ty);
+    const float v[6] = {1, 0, 0, 1, tx, ty};
+    if (WriteContentMoves(ctx, rw, false, v))
+        return;
+    if (o && o->op_TD)
+        o->op_TD(ctx, o, tx, ty);
+}
+
+void Op_Tstar(fz_context* ctx, pdf_processor* p)
+{
+    Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
+    NoteMove(rw, TextMoves::kTstar);
+    PassContentNewline(rw);
+    if (rw->out && rw->out->op_Tstar)
+        rw->out->op_Tstar(ctx, rw->out);
+}
+
+void Op_squote(fz_context* ctx, pdf_processor* p, char* str, size_t len)
+{
+    Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
+    NoteMove(rw, TextMoves::kTstar);
+    PassContentNewline(rw);
+    if (rw->out && rw->out->op_squote)
+        rw->out->op_squote(ctx, rw->out, str, len);
+}
+
+void Op_dquote(fz_context* ctx, pdf_processor* p, float aw, float ac, char* str, size_t len)
+{
+    Rewriter* rw = RwOf(p);
+    Watch(ctx, rw);
+    NoteMove(rw, TextMoves::kTstar);
+    PassContentNewline(rw);
+    if (rw->out && rw->out->op_dquote)
+        rw->out->op_dquote(ctx, rw->out, aw, ac, str, len);
 }
 
 // Records a draw (outside MuPDF calls: the vector may throw, MuPDF must not see it).
@@ -496,11 +621,11 @@ void InstallOps(RewriteProc* proc)
     KV_SET(op_Tf);
     proc->super.op_Tr = Follow_op_Tr;
     KV_SET(op_Ts);
-    KV_SET(op_Tstar);
+    proc->super.op_Tstar = Op_Tstar;
     KV_SET(op_TJ);
     KV_SET(op_Tj);
-    KV_SET(op_squote);
-    KV_SET(op_dquote);
+    proc->super.op_squote = Op_squote;
+    proc->super.op_dquote = Op_dquote;
     KV_SET(op_d0);
     KV_SET(op_d1);
     KV_SET(op_CS);

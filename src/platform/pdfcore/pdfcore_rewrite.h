@@ -89,6 +89,28 @@ struct ContentPlace
 // place, clear of their edges.
 bool InsideClips(const ContentPlace& place, const fz_quad& quad);
 
+// The line moves of the text object being read (Td, TD, T*, ', ", Tm), with their operands as
+// the content gives them. MuPDF's filter adds up the moves of lines whose glyphs it takes out into
+// one move in single precision (-23.99997 for two moves of -12): the line after is then drawn a
+// little off its place, and a glyph on a pixel's edge comes out differently. The moves are written
+// again one by one, so every line the edit keeps stands exactly where the page had it.
+struct TextMoves
+{
+    enum Kind : unsigned char
+    {
+        kTd,
+        kTD,
+        kTstar,
+        kTm
+    };
+    struct Move
+    {
+        Kind kind;
+        float v[6];
+    };
+    std::vector<Move> moves; // of the text object being read, in order
+};
+
 struct Rewriter
 {
     pdf_processor* out = nullptr; // where operators go; null for a read-only walk
@@ -97,6 +119,13 @@ struct Rewriter
     // Turns the first Td/TD of each text object into the equivalent Tm, so that a filter further
     // down never carries a removed text object's offset into the next one.
     bool normaliseTextStart = false;
+
+    // Set on a rewriter ahead of a filter: the text moves it reads are noted there.
+    TextMoves* notedMoves = nullptr;
+    // Set on a rewriter behind that filter: a move the filter wrote for several of them is written
+    // as those moves (movesWritten: the last of them the output has had, -1: none since BT).
+    const TextMoves* originalMoves = nullptr;
+    int movesWritten = -1;
 
     std::vector<ImageDraw> draws; // every image draw met, in order
     std::vector<RewriteState> stack;

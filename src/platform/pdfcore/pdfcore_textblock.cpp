@@ -135,7 +135,11 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
     norm.normaliseTextStart = true;
     // The place is looked for in what the filter writes, behind it: the filter holds back state
     // changes until something is drawn, so only its output tells what is in force at a point.
+    // Behind it too, the text moves it added up over lines it emptied are written one by one again.
+    TextMoves moves;
+    norm.notedMoves = &moves;
     Rewriter watch;
+    watch.originalMoves = &moves;
     if (place) {
         *place = ContentPlace{};
         place->trigger = &filter.removed;
@@ -156,11 +160,8 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
             options.text_filter = RemoveBlockGlyphs;
             options.sanitize = 1;
             out = pdf_new_buffer_processor(ctx, buf, 0);
-            pdf_processor* chain = out;
-            if (place) {
-                watch.out = out;
-                chain = watcher = NewRewriteProcessor(ctx, &watch);
-            }
+            watch.out = out;
+            pdf_processor* chain = watcher = NewRewriteProcessor(ctx, &watch);
             pdf_obj* res =
                 contents ? contentRes : pdf_dict_get_inheritable(ctx, info.obj, PDF_NAME(Resources));
             const int parents = pdf_dict_get_int(ctx, info.obj, PDF_NAME(StructParents));
@@ -173,8 +174,7 @@ int FilterPage(fz_context* ctx, Document* doc, const PageInfo& info, const std::
             else
                 RunRewriter(ctx, doc->pdf, info.obj, &norm);
             pdf_close_processor(ctx, filt);
-            if (watcher)
-                pdf_close_processor(ctx, watcher);
+            pdf_close_processor(ctx, watcher);
             pdf_close_processor(ctx, out);
             if (watch.failed)
                 fz_throw(ctx, FZ_ERROR_GENERIC, "out of memory while reading the page content");
