@@ -288,9 +288,10 @@ bool RunSmall(const QTemporaryDir& dir, int keystrokes)
     return true;
 }
 
-bool RunLongValue(const QTemporaryDir& dir, int keystrokes)
+// Types keystrokes characters at the end of the only field of a form.
+bool RunOneField(const QTemporaryDir& dir, const char* name, const QByteArray& form, int keystrokes)
 {
-    auto doc = Open(dir, "long-value", LongForm());
+    auto doc = Open(dir, name, form);
     if (!doc)
         return false;
     const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
@@ -374,21 +375,6 @@ bool RunLongList(const QTemporaryDir& dir, int keystrokes)
     return options.size() == size_t(list.optionCount);
 }
 
-bool RunLongUnbroken(const QTemporaryDir& dir, const char* name, int flags, int keystrokes)
-{
-    auto doc = Open(dir, name, LongUnbrokenForm(flags));
-    if (!doc)
-        return false;
-    const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
-    std::vector<double> engine;
-    std::vector<double> withRender;
-    if (fields.size() != 1 || !Type(*doc, 0, fields[0], keystrokes, &engine, &withRender))
-        return false;
-    Report("set field text (engine)", engine);
-    Report("set field text + render the field", withRender);
-    return true;
-}
-
 bool RunManyChanged(const QTemporaryDir& dir)
 {
     auto doc = Open(dir, "many-changed", ManyFieldsForm("x"));
@@ -428,7 +414,7 @@ int main(int argc, char** argv)
         if (name == "small")
             ok = RunSmall(dir, n);
         else if (name == "long-value")
-            ok = RunLongValue(dir, n);
+            ok = RunOneField(dir, "long-value", LongForm(), n);
         else if (name == "many-fields")
             ok = RunManyFields(dir, n);
         else if (name == "many-widgets")
@@ -438,9 +424,9 @@ int main(int argc, char** argv)
         else if (name == "many-changed")
             ok = RunManyChanged(dir);
         else if (name == "long-paragraph")
-            ok = RunLongUnbroken(dir, "long-paragraph", 4096, n);
+            ok = RunOneField(dir, "long-paragraph", LongUnbrokenForm(4096), n);
         else if (name == "long-single")
-            ok = RunLongUnbroken(dir, "long-single", 0, n);
+            ok = RunOneField(dir, "long-single", LongUnbrokenForm(0), n);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {

@@ -871,6 +871,12 @@ void FormsEngineTest::resetOfManyChangedFields()
         QVERIFY(back);
         QCOMPARE(values(*back), expected(side.second, side.second == std::string("old") ? "Off" : "Yes"));
         QCOMPARE(Drawn(*back), side.second == std::string("old") ? reset : filled);
+        if (side.second == std::string("old")) {
+            // A reset that finds every field at its default leaves the document as it was.
+            QVERIFY(back->ResetForm());
+            QVERIFY(!back->IsDocDirty());
+            QVERIFY(!back->CanUndo());
+        }
         back.reset();
         if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
             QStandardPaths::findExecutable("qpdf").isEmpty())
