@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLineF>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -3654,6 +3655,29 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin()
     const QVector<Glyph> joinedGlyphs = Glyphs(doc, page);
     QCOMPARE(doc.GetTextBlockRectList(page).size(), blocks - 1);
     QCOMPARE(BlockOfWord(doc, page, words[1]), BlockOfWord(doc, page, words[0]));
+    // Justified: each row of the joined paragraph but its last ends where its first row does.
+    {
+        const QVector<QVector<Glyph>> rows = GlyphLines(doc, page);
+        int line = -1, first = -1, last = -1;
+        QVERIFY(FindWord(rows, words[0], &line, &first));
+        QVERIFY(FindWord(rows, words[1], &last, &first));
+        const double top = rows[line].first().box.bottom(), bottom = rows[last].first().box.bottom();
+        QMap<int, double> ends; // by the bottom of the row's first glyph
+        for (const QVector<Glyph>& row : rows) {
+            const double at = row.first().box.bottom();
+            if (at < top - 1 || at >= bottom - 1)
+                continue;
+            double& end = ends[qRound(at)];
+            for (const Glyph& g : row)
+                if (!g.text.trimmed().isEmpty())
+                    end = std::max(end, g.box.right());
+        }
+        QVERIFY(ends.size() >= 2);
+        for (double end : ends)
+            QVERIFY2(
+                std::abs(end - ends.first()) < 1,
+                qPrintable(QStringLiteral("a row ends at %1, the first at %2").arg(end).arg(ends.first())));
+    }
     QVERIFY2(PageString(doc, page).contains(joined), qPrintable(PageString(doc, page)));
 
     // One step: undo gives both paragraphs back exactly, redo the join.
