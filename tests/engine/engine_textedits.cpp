@@ -3609,6 +3609,9 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin_data()
         << QString() << 0 << QStringLiteral("little") << false << QStringLiteral("it.+Its") << made;
     QTest::newRow("Delete at the first's end")
         << QString() << 0 << QStringLiteral("will") << true << QStringLiteral("it.+Its") << made;
+    // Typed into first, in the same editing: the join takes the typed text along.
+    QTest::newRow("Backspace after typing at the second's start")
+        << QString() << 0 << QStringLiteral("little") << false << QStringLiteral("it.+xIts") << made;
     QTest::newRow("book: Backspace at a paragraph's start")
         << QString::fromLatin1(kBook) << 60 << QStringLiteral("understanding") << false
         << QStringLiteral("&&).+The") << QStringList{QStringLiteral("parlance"), QStringLiteral("value:")};
@@ -3645,7 +3648,19 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin()
     QVERIFY2(BlockOfWord(doc, page, words[1]) != firstBlock, "the two paragraphs are one block already");
 
     bool done = false;
-    QVERIFY(KeyAtLineEdge(doc, page, word, forward, &done));
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("after typing"))) {
+        const std::vector<int32_t> x{'x'};
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, word, &line, &first));
+        QVERIFY(doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())));
+        QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+        QVERIFY(doc.AddTextLinesInTextBlock(page, x.data(), 1));
+        QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+        done = doc.DeleteCharInTextBlock(page, forward);
+    } else {
+        QVERIFY(KeyAtLineEdge(doc, page, word, forward, &done));
+    }
     QVERIFY(done);
     const std::vector<int32_t> plus{'+'};
     QVERIFY(doc.AddTextLinesInTextBlock(page, plus.data(), 1));
