@@ -170,6 +170,7 @@ private slots:
     void charactersNoFontHasAreRefused();
     void rightToLeftLinesAreNotEdited_data();
     void rightToLeftLinesAreNotEdited();
+    void rightToLeftParagraphIsNotJoined();
     void typedSpaceIsTheFontsSpace();
 
 private:
@@ -449,6 +450,28 @@ void EngineFontChainTest::rightToLeftLinesAreNotEdited()
     // Nothing of the page changed.
     QCOMPARE(DiffGlyphs(before, Glyphs(doc, 0), 0.01), QString());
     QCOMPARE(DiffOutside(shown, Render(doc, 0), {}), QString());
+}
+
+// Delete at the end of a paragraph whose next paragraph runs right to left joins nothing and
+// says why.
+void EngineFontChainTest::rightToLeftParagraphIsNotJoined()
+{
+    if (m_office.isEmpty())
+        QSKIP("the office suite is not installed");
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(m_office.toUtf8().constData(), ""), 0);
+    const QVector<Glyph> before = Glyphs(doc, 0);
+    const QRectF box = FindWord(doc, 0, QStringLiteral("Plain"));
+    QVERIFY(!box.isEmpty());
+    QVERIFY(doc.SetTextBlockFocus(0, At(box.center())));
+    QVERIFY(doc.MoveTextBlockCursor(0, PDFCORE_CARET_LINE_END));
+    QVERIFY(!doc.DeleteCharInTextBlock(0, true));
+    std::vector<int32_t> refused;
+    QCOMPARE(doc.GetTextBlockRefusal(&refused), int(PDFCORE_TEXT_REFUSED_JOIN_RIGHT_TO_LEFT));
+    TextCaretRecord caret{};
+    doc.GetTextBlockCursor(0, &caret);
+    doc.KillTextBlockFocus(0, caret.blockIndex, 0);
+    QCOMPARE(DiffGlyphs(before, Glyphs(doc, 0), 0.01), QString());
 }
 
 void EngineFontChainTest::typedSpaceIsTheFontsSpace()

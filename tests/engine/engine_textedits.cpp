@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLineF>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -3984,6 +3985,9 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin_data()
         << QString() << 0 << QStringLiteral("little") << false << QStringLiteral("it.+Its") << made;
     QTest::newRow("Delete at the first's end")
         << QString() << 0 << QStringLiteral("will") << true << QStringLiteral("it.+Its") << made;
+    // Typed into first, in the same editing: the join takes the typed text along.
+    QTest::newRow("Backspace after typing at the second's start")
+        << QString() << 0 << QStringLiteral("little") << false << QStringLiteral("it.+xIts") << made;
     QTest::newRow("book: Backspace at a paragraph's start")
         << QString::fromLatin1(kBook) << 60 << QStringLiteral("understanding") << false
         << QStringLiteral("&&).+The") << QStringList{QStringLiteral("parlance"), QStringLiteral("value:")};
@@ -4020,7 +4024,19 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin()
     QVERIFY2(BlockOfWord(doc, page, words[1]) != firstBlock, "the two paragraphs are one block already");
 
     bool done = false;
-    QVERIFY(KeyAtLineEdge(doc, page, word, forward, &done));
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("after typing"))) {
+        const std::vector<int32_t> x{'x'};
+        const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+        int line = -1, first = -1;
+        QVERIFY(FindWord(lines, word, &line, &first));
+        QVERIFY(doc.SetTextBlockFocus(page, At(WordBox(lines[line], first, word.size()).center())));
+        QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+        QVERIFY(doc.AddTextLinesInTextBlock(page, x.data(), 1));
+        QVERIFY(doc.MoveTextBlockCursor(page, PDFCORE_CARET_LINE_START));
+        done = doc.DeleteCharInTextBlock(page, forward);
+    } else {
+        QVERIFY(KeyAtLineEdge(doc, page, word, forward, &done));
+    }
     QVERIFY(done);
     const std::vector<int32_t> plus{'+'};
     QVERIFY(doc.AddTextLinesInTextBlock(page, plus.data(), 1));
@@ -4030,6 +4046,29 @@ void EngineTextEditsTest::paragraphsOfAColumnJoin()
     const QVector<Glyph> joinedGlyphs = Glyphs(doc, page);
     QCOMPARE(doc.GetTextBlockRectList(page).size(), blocks - 1);
     QCOMPARE(BlockOfWord(doc, page, words[1]), BlockOfWord(doc, page, words[0]));
+    // Justified: each row of the joined paragraph but its last ends where its first row does.
+    {
+        const QVector<QVector<Glyph>> rows = GlyphLines(doc, page);
+        int line = -1, first = -1, last = -1;
+        QVERIFY(FindWord(rows, words[0], &line, &first));
+        QVERIFY(FindWord(rows, words[1], &last, &first));
+        const double top = rows[line].first().box.bottom(), bottom = rows[last].first().box.bottom();
+        QMap<int, double> ends; // by the bottom of the row's first glyph
+        for (const QVector<Glyph>& row : rows) {
+            const double at = row.first().box.bottom();
+            if (at < top - 1 || at >= bottom - 1)
+                continue;
+            double& end = ends[qRound(at)];
+            for (const Glyph& g : row)
+                if (!g.text.trimmed().isEmpty())
+                    end = std::max(end, g.box.right());
+        }
+        QVERIFY(ends.size() >= 2);
+        for (double end : ends)
+            QVERIFY2(
+                std::abs(end - ends.first()) < 1,
+                qPrintable(QStringLiteral("a row ends at %1, the first at %2").arg(end).arg(ends.first())));
+    }
     QVERIFY2(PageString(doc, page).contains(joined), qPrintable(PageString(doc, page)));
 
     // One step: undo gives both paragraphs back exactly, redo the join.
