@@ -389,8 +389,10 @@ void PutOptionsBack(fz_context* ctx, pdf_annot* list, pdf_obj** options)
 // (ShownValue): the value is swapped for what is shown while MuPDF draws, and put back without
 // asking for a new drawing, so that a password's text never reaches the page, its print or another
 // reader. Lists are drawn with their choice. With wholePage, widgets are every widget of the page
-// and MuPDF brings the whole page up to date; else only the widgets given are looked at, so that a
-// keystroke in one of 100,000 fields does not have MuPDF look through all of them.
+// and MuPDF brings the whole page up to date; else only the widgets given are looked at here, so
+// that a keystroke in one of 100,000 fields costs their values and states no walk of the others.
+// (MuPDF 1.21 has no call that draws one annotation alone: drawing any still has it look once
+// through the annotations of the open pages.)
 void UpdateWidgetsMasked(fz_context* ctx, pdf_page* page, pdf_annot** widgets, int count, bool wholePage)
 {
     pdf_obj** heads = static_cast<pdf_obj**>(fz_calloc(ctx, size_t(count) + 1, sizeof(pdf_obj*)));
