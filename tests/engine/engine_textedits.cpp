@@ -3905,6 +3905,8 @@ void EngineTextEditsTest::replacementTextsStayWithTheirGlyphs()
             readAgain += g.text;
     // (a line the text wraps into again may read with a space at its end)
     QCOMPARE(readAgain.remove(QLatin1Char(' ')), engineText.remove(QLatin1Char(' ')));
+}
+
 namespace {
 
 // Two paragraphs of one column in Helvetica 10, a blank line apart (two blocks): three lines
