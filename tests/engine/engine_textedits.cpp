@@ -3180,6 +3180,17 @@ void EngineTextEditsTest::wordSelectionKeepsToItsRun()
             kept = kept || (g.text == dynamic.text && std::abs(g.box.top() - dynamic.box.top()) < 0.5 &&
                             g.box.left() > WordBox(after[line], first, 4).right() - 0.5);
     QVERIFY2(kept, "the dynamic after the word is gone");
+    // The dynamic and the dots beside the label stay where the page set them.
+    QVector<Glyph> beside{dynamic}, now;
+    for (const QVector<Glyph>& l : before)
+        for (const Glyph& g : l)
+            if (g.text == QString(QChar(0xFFFD)) && std::abs(g.box.left() - dynamic.box.left()) < 8)
+                beside << g;
+    QVERIFY(beside.size() > 1);
+    for (const QVector<Glyph>& l : after)
+        now += l;
+    const QString moved = MissingGlyph(beside, now, 0.02);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 void EngineTextEditsTest::savedParagraphIsOneBlock_data()

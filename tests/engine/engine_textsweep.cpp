@@ -410,8 +410,6 @@ const Expected kExpected[] = {
      "flags of a table row lose their text mapping when the row is set again"},
     {"emoji p0 replace Anna", "lost",
      "flags of a table row lose their text mapping when the row is set again"},
-    {"notation p0 replace molto#4", "lost",
-     "symbols beside the edited label move by a few points, and their words read apart"},
 };
 
 } // namespace

@@ -102,6 +102,11 @@ struct CharPin
     // The replacement text the page gave that glyph and the glyphs beside it (an emoji's ActualText:
     // the text its font's mapping lacks), as an index into TextPins::spans; -1: none.
     int span = -1;
+    // Where a character read from the page stood along its line (frame x; NaN: typed).
+    float stood = NAN;
+    // A glyph of a font that shows mostly symbols on a line of words (a dynamic and the dots of
+    // music beside a label): it stands beside the text, not in it.
+    bool beside = false;
 };
 struct TextPins
 {
