@@ -3665,15 +3665,8 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
         PopplerArea(source, page, area, scale, m_dir.filePath(QStringLiteral("exact-before")));
     QVERIFY(!engineBefore.isNull() && !popplerBefore.isNull());
 
-    QVERIFY(doc.SetTextBlockFocus(page, At(wordBox.center())));
-    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(wordBox.center())));
-    std::vector<int32_t> codes;
-    for (QChar c : replacement)
-        codes.push_back(c.unicode());
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    TextCaretRecord caret{};
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, before, word, replacement, 0, &was, &during));
     const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
     int newLine = -1, newFirst = -1;
     QVERIFY(FindWord(after, replacement, &newLine, &newFirst));
