@@ -663,7 +663,8 @@ QImage ToolRender(const QString& tool, const QString& path, const QString& out)
 // A paragraph in Courier at TeX's 9.96264 points, each line set as TeX sets it: runs of words
 // (each with the space after it) placed by moves along the line, and a move back to the next
 // line's start, in hundredths of a point (not exact in single precision).
-QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, double pitch)
+QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, double pitch,
+                         const QByteArray& lineMove = "Td")
 {
     const double advance = 0.6 * 9.96264; // every Courier glyph
     QByteArray out =
@@ -680,8 +681,8 @@ QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, do
             }
         }
         if (l + 1 < lines.size())
-            out +=
-                ' ' + QByteArray::number(-along, 'f', 2) + ' ' + QByteArray::number(-pitch, 'f', 4) + " Td\n";
+            out += ' ' + QByteArray::number(-along, 'f', 2) + ' ' + QByteArray::number(-pitch, 'f', 4) + ' ' +
+                   lineMove + '\n';
     }
     return out + "\nET\n";
 }
@@ -3603,7 +3604,8 @@ void EngineTextEditsTest::movedGlyphsKeepTheirText()
 
 void EngineTextEditsTest::linesAfterAnEditStandExactly_data()
 {
-    QTest::addColumn<QString>("source"); // "book" (where installed), or empty: a page made here
+    // "book" (where installed), or a page made here, its lines moved to by that operator ("Td", "TD")
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("word"); // the word replaced
     QTest::addColumn<QString>("replacement");
@@ -3611,7 +3613,9 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly_data()
     // runs, added up by the filter that takes them out, would put the next lines a few
     // hundred-thousandths of a point off.
     QTest::newRow("runs placed by moves")
-        << QString() << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
+        << QStringLiteral("Td") << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
+    QTest::newRow("lines placed by TD")
+        << QStringLiteral("TD") << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
     QTest::newRow("book prose") << QStringLiteral("book") << 35 << QStringLiteral("albeit")
                                 << QStringLiteral("yet");
 }
@@ -3627,7 +3631,8 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
         if (!QFile::exists(source))
             QSKIP("c++-annotations-pdf is not installed");
     } else {
-        source = m_dir.filePath(QStringLiteral("runs.pdf"));
+        const QString lineMove = source;
+        source = m_dir.filePath(QStringLiteral("runs-%1.pdf").arg(lineMove));
         // (runs of lengths whose moves, added up in single precision, miss the line's start)
         const QList<QStringList> lines{{QStringLiteral("A text of "), QStringLiteral("five lines, "),
                                         QStringLiteral("each set in "), QStringLiteral("runs of words "),
@@ -3643,7 +3648,7 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
                                         QStringLiteral("whatever the "), QStringLiteral("moves add up to")},
                                        {QStringLiteral("in between. "), QStringLiteral("The fifth "),
                                         QStringLiteral("line ends "), QStringLiteral("the text.")}};
-        QVERIFY(WriteCourierPage(source, RunsParagraph(lines, 72, 700.37, 11.8801)));
+        QVERIFY(WriteCourierPage(source, RunsParagraph(lines, 72, 700.37, 11.8801, lineMove.toLatin1())));
     }
     const QString saved = m_dir.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
     PdfDocument doc(true);
