@@ -675,7 +675,8 @@ QImage ToolRender(const QString& tool, const QString& path, const QString& out)
 // A paragraph in Courier at TeX's 9.96264 points, each line set as TeX sets it: runs of words
 // (each with the space after it) placed by moves along the line, and a move back to the next
 // line's start, in hundredths of a point (not exact in single precision).
-QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, double pitch)
+QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, double pitch,
+                         const QByteArray& lineMove = "Td")
 {
     const double advance = 0.6 * 9.96264; // every Courier glyph
     QByteArray out =
@@ -692,8 +693,8 @@ QByteArray RunsParagraph(const QList<QStringList>& lines, double x, double y, do
             }
         }
         if (l + 1 < lines.size())
-            out +=
-                ' ' + QByteArray::number(-along, 'f', 2) + ' ' + QByteArray::number(-pitch, 'f', 4) + " Td\n";
+            out += ' ' + QByteArray::number(-along, 'f', 2) + ' ' + QByteArray::number(-pitch, 'f', 4) + ' ' +
+                   lineMove + '\n';
     }
     return out + "\nET\n";
 }
@@ -3200,6 +3201,17 @@ void EngineTextEditsTest::wordSelectionKeepsToItsRun()
             kept = kept || (g.text == dynamic.text && std::abs(g.box.top() - dynamic.box.top()) < 0.5 &&
                             g.box.left() > WordBox(after[line], first, 4).right() - 0.5);
     QVERIFY2(kept, "the dynamic after the word is gone");
+    // The dynamic and the dots beside the label stay where the page set them.
+    QVector<Glyph> beside{dynamic}, now;
+    for (const QVector<Glyph>& l : before)
+        for (const Glyph& g : l)
+            if (g.text == QString(QChar(0xFFFD)) && std::abs(g.box.left() - dynamic.box.left()) < 8)
+                beside << g;
+    QVERIFY(beside.size() > 1);
+    for (const QVector<Glyph>& l : after)
+        now += l;
+    const QString moved = MissingGlyph(beside, now, 0.02);
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
 }
 
 void EngineTextEditsTest::savedParagraphIsOneBlock_data()
@@ -4169,7 +4181,8 @@ void EngineTextEditsTest::joinRefusedWithItsReason()
 
 void EngineTextEditsTest::linesAfterAnEditStandExactly_data()
 {
-    QTest::addColumn<QString>("source"); // "book" (where installed), or empty: a page made here
+    // "book" (where installed), or a page made here, its lines moved to by that operator ("Td", "TD")
+    QTest::addColumn<QString>("source");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("word"); // the word replaced
     QTest::addColumn<QString>("replacement");
@@ -4177,7 +4190,9 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly_data()
     // runs, added up by the filter that takes them out, would put the next lines a few
     // hundred-thousandths of a point off.
     QTest::newRow("runs placed by moves")
-        << QString() << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
+        << QStringLiteral("Td") << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
+    QTest::newRow("lines placed by TD")
+        << QStringLiteral("TD") << 0 << QStringLiteral("edited") << QStringLiteral("EDITED");
     QTest::newRow("book prose") << QStringLiteral("book") << 35 << QStringLiteral("albeit")
                                 << QStringLiteral("yet");
 }
@@ -4193,7 +4208,8 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
         if (!QFile::exists(source))
             QSKIP("c++-annotations-pdf is not installed");
     } else {
-        source = m_dir.filePath(QStringLiteral("runs.pdf"));
+        const QString lineMove = source;
+        source = m_dir.filePath(QStringLiteral("runs-%1.pdf").arg(lineMove));
         // (runs of lengths whose moves, added up in single precision, miss the line's start)
         const QList<QStringList> lines{{QStringLiteral("A text of "), QStringLiteral("five lines, "),
                                         QStringLiteral("each set in "), QStringLiteral("runs of words "),
@@ -4209,7 +4225,7 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
                                         QStringLiteral("whatever the "), QStringLiteral("moves add up to")},
                                        {QStringLiteral("in between. "), QStringLiteral("The fifth "),
                                         QStringLiteral("line ends "), QStringLiteral("the text.")}};
-        QVERIFY(WriteCourierPage(source, RunsParagraph(lines, 72, 700.37, 11.8801)));
+        QVERIFY(WriteCourierPage(source, RunsParagraph(lines, 72, 700.37, 11.8801, lineMove.toLatin1())));
     }
     const QString saved = m_dir.filePath(QStringLiteral("exact-%1.pdf").arg(QTest::currentDataTag()));
     PdfDocument doc(true);
@@ -4231,15 +4247,8 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
         PopplerArea(source, page, area, scale, m_dir.filePath(QStringLiteral("exact-before")));
     QVERIFY(!engineBefore.isNull() && !popplerBefore.isNull());
 
-    QVERIFY(doc.SetTextBlockFocus(page, At(wordBox.center())));
-    QVERIFY(doc.UpdateTextBlockSelectionAtPos(page, At(wordBox.center())));
-    std::vector<int32_t> codes;
-    for (QChar c : replacement)
-        codes.push_back(c.unicode());
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
-    TextCaretRecord caret{};
-    QVERIFY(doc.GetTextBlockCursor(page, &caret));
-    QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
+    PDFCORE_RECT was{}, during{};
+    QVERIFY(EditBlock(doc, page, before, word, replacement, 0, &was, &during));
     const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
     int newLine = -1, newFirst = -1;
     QVERIFY(FindWord(after, replacement, &newLine, &newFirst));

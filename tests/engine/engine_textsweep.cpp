@@ -400,19 +400,6 @@ struct Edit
     QString text; // typed
 };
 
-// The edits whose faults of a kind belong to work still open: (row name, kind) and why.
-
-struct Expected
-{
-    const char* row;
-    const char* kind;
-    const char* why;
-};
-const Expected kExpected[] = {
-    {"notation p0 replace molto#4", "lost",
-     "symbols beside the edited label move by a few points, and their words read apart"},
-};
-
 } // namespace
 
 class EngineTextSweepTest : public QObject
@@ -854,13 +841,9 @@ void EngineTextSweepTest::editStaysExact()
         m_faultyEdits[document] += 1;
     for (auto it = faults.cbegin(); it != faults.cend(); ++it)
         m_faults[document][it.key()] += 1;
-    const QString row = QString::fromLatin1(QTest::currentDataTag());
     for (auto it = faults.cbegin(); it != faults.cend(); ++it)
         qInfo().noquote() << QStringLiteral("faulty (%1): %2").arg(it.key(), it.value());
     for (const QString& kind : kKinds) {
-        for (const Expected& e : kExpected)
-            if (row == QLatin1String(e.row) && kind == QLatin1String(e.kind))
-                QEXPECT_FAIL("", e.why, Continue);
         QVERIFY2(!faults.contains(kind), qPrintable(kind + QStringLiteral(": ") + faults.value(kind)));
     }
 }

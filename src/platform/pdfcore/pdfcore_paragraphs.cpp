@@ -1329,6 +1329,26 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             if (soft[i] && !std::isfinite(wrapIndent))
                 wrapIndent = first.x;
         }
+        // The fonts that show mostly symbols on a line of words: their glyphs stand beside the text
+        // (music's dynamics and dots beside a label) and keep their places when it changes.
+        std::vector<std::pair<const fz_font*, int>> symbolFonts; // font, unmapped minus mapped
+        for (size_t p = 0; !read.symbols && p <= read.pieces.size(); ++p)
+            for (const fz_stext_char* ch = (p == 0 ? read.line : read.pieces[p - 1])->first_char; ch;
+                 ch = ch->next) {
+                if (ch->c == ' ' || !ch->font)
+                    continue;
+                auto it = std::find_if(
+                    symbolFonts.begin(), symbolFonts.end(),
+                    [&](const std::pair<const fz_font*, int>& e) { return e.first == ch->font; });
+                if (it == symbolFonts.end())
+                    it = symbolFonts.insert(symbolFonts.end(), {ch->font, 0});
+                it->second += IsUnmapped(char32_t(ch->c)) ? 1 : -1;
+            }
+        auto besideText = [&](const fz_stext_char* ch) {
+            return std::any_of(
+                symbolFonts.begin(), symbolFonts.end(),
+                [&](const std::pair<const fz_font*, int>& e) { return e.first == ch->font && e.second > 0; });
+        };
         for (size_t p = 0; p <= read.pieces.size(); ++p) {
             if (p > 0) {
                 // The room between two pieces of the line reads as a space as wide as it stood.
@@ -1347,11 +1367,14 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 CharPin pin;
                 pin.advance = AdvanceOf(ch, toFrame);
                 pin.line = int(i);
-                const float rise = fz_transform_point(ch->origin, toFrame).y - first.y;
+                const fz_point at = fz_transform_point(ch->origin, toFrame);
+                const float rise = at.y - first.y;
                 pin.rise = std::fabs(rise) > 0.01f ? rise : 0.f;
                 // A glyph drawn under a replacement text is written again as that glyph, whatever
                 // its font maps it to (an office suite's placeholder for characters no font of its
                 // machine has maps to the first of them), so that the text stays with it.
+                pin.stood = at.x;
+                pin.beside = besideText(ch);
                 const int spannedAs = drawn.empty() ? -1 : SpanOf(spanned, ch);
                 if (!drawn.empty() && (spannedAs >= 0 || NeedsItsGlyph(ctx, ch)))
                     pin.glyph = GlyphOf(drawn, ch);

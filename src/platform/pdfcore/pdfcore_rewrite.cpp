@@ -385,13 +385,12 @@ bool WriteContentMoves(fz_context* ctx, Rewriter* rw, bool absolute, const float
     for (int k = fromTm ? 0 : 4; k < 6; ++k)
         if (std::fabs(want[k] - v[k]) > kSame)
             return false;
+    // (a TD is written as a Td: the filter writes the leading in force itself, as TL)
     for (i = from; i < end; ++i) {
         const float* a = m[i].v;
         if (m[i].kind == TextMoves::kTm && o->op_Tm)
             o->op_Tm(ctx, o, a[0], a[1], a[2], a[3], a[4], a[5]);
-        else if (m[i].kind == TextMoves::kTD && o->op_TD)
-            o->op_TD(ctx, o, a[0], a[1]);
-        else if (m[i].kind == TextMoves::kTd && o->op_Td)
+        else if (m[i].kind != TextMoves::kTm && o->op_Td)
             o->op_Td(ctx, o, a[0], a[1]);
     }
     return true;

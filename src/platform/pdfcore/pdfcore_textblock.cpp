@@ -340,16 +340,18 @@ void KeepAlignedPageLines(const TextBlock& block, TextLayout* layout)
     }
 }
 
-// A symbol of the page without a text mapping (a notehead, a clef, a rest) that an edit leaves on
-// its page row stays where the page drew it: a word typed before it in its line takes room for the
-// caret only, and is drawn over the staff where it was typed, rather than pushing the notes after
-// it out of their bars, away from their stems.
+// A symbol of the page without a text mapping (a notehead, a clef, a rest), or one set beside the
+// text (a dynamic beside its label), that an edit leaves on its page row stays where the page drew
+// it: a word typed before it in its line takes room for the caret only, and is drawn over the
+// staff where it was typed, rather than pushing the notes after it out of their bars, away from
+// their stems.
 void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
 {
     const std::vector<CharPin>& pins = block.pins.chars;
     if (pins.size() != block.text.size())
         return;
-    // Each page character's place along its page line.
+    // Each page character's place along its page line: where it stood (the characters an edit
+    // took out before it no longer tell), else after the page characters before it.
     std::vector<float> place(pins.size(), NAN);
     std::vector<float> pen(block.lines.size(), NAN);
     for (size_t i = 0; i < pins.size(); ++i) {
@@ -359,7 +361,7 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
         float& at = pen[size_t(line)];
         if (!std::isfinite(at))
             at = block.lines[size_t(line)].x;
-        place[i] = at;
+        place[i] = std::isfinite(pins[i].stood) ? pins[i].stood : at;
         at += pins[i].advance;
     }
     constexpr float kPlace = 0.05f;
@@ -373,7 +375,7 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
             // A space of the page between kept symbols stays between them too, so that the caret
             // and a click find it there rather than where the typed text pushed it.
             // (a glyph the page gave a replacement text, an emoji, is text and moves with it)
-            kept = typed && ((IsUnmapped(c) && pin.span < 0) || (c == U' ' && kept)) &&
+            kept = typed && (((IsUnmapped(c) || pin.beside) && pin.span < 0) || (c == U' ' && kept)) &&
                    std::isfinite(place[size_t(i)]) &&
                    std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) <= kPlace;
             if (!kept)

@@ -103,6 +103,11 @@ struct CharPin
     // the text its font's mapping lacks), as an index into TextPins::spans; -1: none.
     int span = -1;
     int spanPart = 0; // which of the span's glyphs it is, in the page's order
+    // Where a character read from the page stood along its line (frame x; NaN: typed).
+    float stood = NAN;
+    // A glyph of a font that shows mostly symbols on a line of words (a dynamic and the dots of
+    // music beside a label): it stands beside the text, not in it.
+    bool beside = false;
 };
 struct TextPins
 {
