@@ -13,7 +13,8 @@
 //   long-paragraph a multi-line field holding a 10 MB value without a line break, and
 //   long-single    a single-line field holding one: a keystroke at its end.
 //   long-requested the long-value form asking for new appearances (/NeedAppearances);
-//   long-combo     a combo box of 200,000 options: a choice.
+//   long-combo     a combo box of 200,000 options: a choice;
+//   long-password  a password field holding a 10 MB value: a keystroke at its end.
 // The one-field forms have no appearances, so that opening one draws its field: each is also
 // opened as many times as it is typed in.
 // A keystroke is the engine call that sets the field's whole new text (as the field editor sends
@@ -459,6 +460,8 @@ int main(int argc, char** argv)
             ok = RunOneField(dir, "long-requested", LongForm(" /NeedAppearances true"), n);
         else if (name == "long-combo")
             ok = RunLongList(dir, n, "long-combo", LongListForm(131072));
+        else if (name == "long-password")
+            ok = RunOneField(dir, "long-password", LongUnbrokenForm(8192), n);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {

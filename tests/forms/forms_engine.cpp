@@ -184,6 +184,7 @@ private slots:
     void longUnbrokenValueShowsWhatFits();
     void longValueWithoutLookOpens_data();
     void longValueWithoutLookOpens();
+    void longPasswordShowsWhatFits();
     void longListKeepsItsOptions();
     void resetOfManyFields();
     void resetOfManyChangedFields();
@@ -766,6 +767,44 @@ void FormsEngineTest::longValueWithoutLookOpens()
         QSKIP("mutool missing");
     const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
     QVERIFY2(look.contains(QByteArray(filling.left(5))) && look.size() < 100000, qPrintable(look.left(400)));
+}
+
+// A long password: its box shows the bullets of a value just long enough to fill it, the field
+// keeps the whole value, and the appearance a save writes holds the bullets of the start only.
+void FormsEngineTest::longPasswordShowsWhatFits()
+{
+    const QRect box(20, 280, 200, 20); // the field's rectangle in the drawn page
+    auto form = [&](const std::string& v) {
+        return FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 8192 /T (secret) /Rect [20 100 220 120] "
+                       "/F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (" +
+                       QByteArray::fromStdString(v) + ") >>"});
+    };
+    const QString short_ = m_dir.filePath("password-filling.pdf");
+    const QString path = m_dir.filePath("password-long.pdf");
+    const std::string whole = Words(0, 100000);
+    QVERIFY(WriteFile(short_, form(Words(0, 100))));
+    QVERIFY(WriteFile(path, form(whole)));
+    auto doc = Open(short_);
+    QVERIFY(doc);
+    const QImage filled = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(filled, filled.rect()) > 50);
+    doc = Open(path);
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID id = doc->GetFieldInfoList(0).front().id;
+    QCOMPARE(doc->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    QVERIFY(doc->SetFieldFocus(0, id));
+    QVERIFY(doc->SetFieldText(0, id, whole + "x"));
+    QVERIFY(doc->KillFieldFocus());
+    QCOMPARE(doc->GetFieldValue(0, id), whole + "x");
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    const QString saved = m_dir.filePath("password-long-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    if (QStandardPaths::findExecutable("mutool").isEmpty())
+        QSKIP("mutool missing");
+    const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
+    QVERIFY2(!look.contains("word") && look.size() > 20 && look.size() < 100000, qPrintable(look.left(400)));
 }
 
 // A list of many options: a choice is drawn and kept, and the list keeps every option.

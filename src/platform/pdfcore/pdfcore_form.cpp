@@ -438,6 +438,21 @@ void UpdatePageMasked(fz_context* ctx, pdf_page* page)
             char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
             if (!seen && !shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT)
                 shown = ShownLines(ctx, w, head, pdf_to_text_string(ctx, value));
+            else if (shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT) {
+                // A long password's bullets, by the start its box shows, as any long value.
+                char* start = nullptr;
+                fz_var(start);
+                fz_try(ctx) start = ShownLines(ctx, w, head, shown);
+                fz_catch(ctx)
+                {
+                    fz_free(ctx, shown);
+                    fz_rethrow(ctx);
+                }
+                if (start) {
+                    fz_free(ctx, shown);
+                    shown = start;
+                }
+            }
             if (!shown)
                 continue;
             heads[held] = pdf_keep_obj(ctx, head);
