@@ -767,6 +767,10 @@ void FormsEngineTest::longValueWithoutLookOpens()
         QSKIP("mutool missing");
     const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
     QVERIFY2(look.contains(QByteArray(filling.left(5))) && look.size() < 100000, qPrintable(look.left(400)));
+    if (QStandardPaths::findExecutable("qpdf").isEmpty())
+        QSKIP("qpdf missing");
+    int code = -1;
+    QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
 }
 
 // A long password: its box shows the bullets of a value just long enough to fill it, the field
