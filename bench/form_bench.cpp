@@ -12,6 +12,11 @@
 //                Reset Form, its undo and its redo.
 //   long-paragraph a multi-line field holding a 10 MB value without a line break, and
 //   long-single    a single-line field holding one: a keystroke at its end.
+//   long-requested the long-value form asking for new appearances (/NeedAppearances);
+//   long-combo     a combo box of 200,000 options: a choice;
+//   long-password  a password field holding a 10 MB value: a keystroke at its end.
+// The one-field forms have no appearances, so that opening one draws its field: each is also
+// opened as many times as it is typed in.
 // A keystroke is the engine call that sets the field's whole new text (as the field editor sends
 // it) and draws its appearances anew, then that and the render of the field's area that the view
 // asks for after it.
@@ -71,15 +76,18 @@ QByteArray Refs(int first, int count)
 }
 
 // One page (object 3) of count widgets, each a field of its own, from object 6 on; field(i) for i
-// from count on gives extra objects after them.
-QByteArray FieldsPage(int count, const std::function<QByteArray(int)>& field, int extra = 0)
+// from count on gives extra objects after them; formKeys: more entries of the form's dictionary.
+QByteArray FieldsPage(int count, const std::function<QByteArray(int)>& field, int extra = 0,
+                      const QByteArray& formKeys = QByteArray())
 {
     QList<QByteArray> objects;
     const QByteArray kids = Refs(6, count);
     objects << "<< /Type /Catalog /Pages 2 0 R /AcroForm 4 0 R >>"
             << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
             << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [" + kids + "] >>"
-            << "<< /Fields [" + kids + "] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g) >>" << kFont;
+            << "<< /Fields [" + kids + "] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g)" + formKeys +
+                   " >>"
+            << kFont;
     for (int i = 0; i < count + extra; ++i)
         objects << field(i);
     return FileOf(objects);
@@ -96,20 +104,24 @@ QByteArray SmallForm()
     });
 }
 
-// Lines of words, about 10 MB in all.
-QByteArray LongForm()
+// Lines of words, about 10 MB in all; formKeys: more entries of the form's dictionary.
+QByteArray LongForm(const QByteArray& formKeys = QByteArray())
 {
     QByteArray value;
     const QByteArray line = "the quick brown fox jumps over the lazy dog and runs on to the next line\n";
     value.reserve(10 * 1024 * 1024 + line.size());
     for (int i = 0; value.size() < 10 * 1024 * 1024; ++i)
         value += QByteArray::number(i) + " " + line;
-    return FieldsPage(1, [&](int) {
-        return "<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 4096 /T (notes) /Rect [40 40 572 752] /F 4 /P 3 "
-               "0 R "
-               "/DA (/Helv 10 Tf 0 g) /V (" +
-               value + ") >>";
-    });
+    return FieldsPage(
+        1,
+        [&](int) {
+            return "<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 4096 /T (notes) /Rect [40 40 572 752] /F 4 "
+                   "/P 3 "
+                   "0 R "
+                   "/DA (/Helv 10 Tf 0 g) /V (" +
+                   value + ") >>";
+        },
+        0, formKeys);
 }
 
 // A field holding words, about 10 MB without a line break; flags: the field's /Ff.
@@ -186,14 +198,16 @@ QByteArray ManyWidgetsForm()
     return FileOf(objects);
 }
 
-QByteArray LongListForm()
+// A list of 200,000 options (flags: the field's /Ff, a combo's 131072).
+QByteArray LongListForm(int flags = 0)
 {
     QByteArray options;
     options.reserve(200000 * 16);
     for (int i = 0; i < 200000; ++i)
         options += "(option " + Num(i) + ") ";
     return FieldsPage(1, [&](int) {
-        return "<< /Type /Annot /Subtype /Widget /FT /Ch /T (list) /Rect [40 400 300 700] /F 4 /P 3 0 R "
+        return "<< /Type /Annot /Subtype /Widget /FT /Ch /Ff " + Num(flags) +
+               " /T (list) /Rect [40 400 300 700] /F 4 /P 3 0 R "
                "/DA (/Helv 10 Tf 0 g) /V (option 7) /Opt [" +
                options + "] >>";
     });
@@ -246,6 +260,18 @@ std::unique_ptr<PdfDocument> Open(const QTemporaryDir& dir, const char* name, co
     for (int page = 0; page < doc->GetPageCount(); ++page)
         doc->RenderPageBitmap(page, PDFCORE_BITMAP_RGBA, 1.5f, 0, nullptr, 0, nullptr);
     return doc;
+}
+
+// Opens the form written by Open count times more, each in a document of its own.
+void ReportOpens(const QTemporaryDir& dir, const char* name, int count)
+{
+    const QByteArray path = dir.filePath(QString::fromLatin1(name) + ".pdf").toUtf8();
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        PdfDocument doc(true);
+        times.push_back(Timed([&] { doc.LoadFile(path.constData(), ""); }));
+    }
+    Report("open the form", times);
 }
 
 // Types keystrokes characters at the end of the field's value, each sent as the whole new text;
@@ -301,6 +327,7 @@ bool RunOneField(const QTemporaryDir& dir, const char* name, const QByteArray& f
         return false;
     Report("set field text (engine)", engine);
     Report("set field text + render the field", withRender);
+    ReportOpens(dir, name, keystrokes);
     return true;
 }
 
@@ -345,9 +372,10 @@ bool RunManyWidgets(const QTemporaryDir& dir, int keystrokes)
     return true;
 }
 
-bool RunLongList(const QTemporaryDir& dir, int keystrokes)
+bool RunLongList(const QTemporaryDir& dir, int keystrokes, const char* name = "long-list",
+                 const QByteArray& form = LongListForm())
 {
-    auto doc = Open(dir, "long-list", LongListForm());
+    auto doc = Open(dir, name, form);
     if (!doc)
         return false;
     const std::vector<PDFCORE_FIELD_INFO> fields = doc->GetFieldInfoList(0);
@@ -372,6 +400,7 @@ bool RunLongList(const QTemporaryDir& dir, int keystrokes)
     Report("read the options",
            {Timed([&] { options = doc->GetFieldOptions(0, list.id, list.optionCount); })});
     Report("read the choice", {Timed([&] { doc->GetFieldSelection(0, list.id, list.optionCount); })});
+    ReportOpens(dir, name, keystrokes);
     return options.size() == size_t(list.optionCount);
 }
 
@@ -427,6 +456,12 @@ int main(int argc, char** argv)
             ok = RunOneField(dir, "long-paragraph", LongUnbrokenForm(4096), n);
         else if (name == "long-single")
             ok = RunOneField(dir, "long-single", LongUnbrokenForm(0), n);
+        else if (name == "long-requested")
+            ok = RunOneField(dir, "long-requested", LongForm(" /NeedAppearances true"), n);
+        else if (name == "long-combo")
+            ok = RunLongList(dir, n, "long-combo", LongListForm(131072));
+        else if (name == "long-password")
+            ok = RunOneField(dir, "long-password", LongUnbrokenForm(8192), n);
         else
             std::fprintf(stderr, "no fixture %s (%s)\n", qPrintable(name), qPrintable(all.join(", ")));
         if (!ok) {

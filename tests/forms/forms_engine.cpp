@@ -183,6 +183,9 @@ private slots:
     void longValueShowsItsFirstLines();
     void longUnbrokenValueShowsWhatFits_data();
     void longUnbrokenValueShowsWhatFits();
+    void longValueWithoutLookOpens_data();
+    void longValueWithoutLookOpens();
+    void longPasswordShowsWhatFits();
     void longListKeepsItsOptions();
     void resetOfManyFields();
     void resetOfManyChangedFields();
@@ -707,6 +710,108 @@ void FormsEngineTest::longUnbrokenValueShowsWhatFits()
     const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
     QVERIFY2(look.contains("word0") && !look.contains("word39999") && look.size() < 100000,
              qPrintable(look.left(400)));
+}
+
+// A form whose long-valued field has no appearance, as a producer may leave it: it opens without
+// being marked changed, its box shows what it shows of a value just long enough to fill it, and
+// the field keeps its whole value, which a save writes whole beside an appearance of its start.
+void FormsEngineTest::longValueWithoutLookOpens_data()
+{
+    QTest::addColumn<QByteArray>("widget");
+    QTest::addColumn<QRect>("box"); // the field's rectangle in the drawn page
+    QTest::addColumn<QByteArray>("filling");
+    QTest::addColumn<QByteArray>("value");
+    const QByteArray words = QByteArray::fromStdString(Words(0, 100000));
+    QTest::newRow("single line") << QByteArray("/Ff 0 /Rect [20 100 220 120]") << QRect(20, 280, 200, 20)
+                                 << QByteArray::fromStdString(Words(0, 400)) << words;
+    QTest::newRow("multi-line paragraph")
+        << QByteArray("/Ff 4096 /Rect [20 100 170 200]") << QRect(20, 200, 150, 100)
+        << QByteArray::fromStdString(Words(0, 400)) << words;
+    QTest::newRow("multi-line lines") << QByteArray("/Ff 4096 /Rect [20 100 170 200]")
+                                      << QRect(20, 200, 150, 100) << QByteArray::fromStdString(Lines(0, 15))
+                                      << QByteArray::fromStdString(Lines(0, 15) + "\n" + Lines(15, 40000));
+}
+
+void FormsEngineTest::longValueWithoutLookOpens()
+{
+    QFETCH(QByteArray, widget);
+    QFETCH(QRect, box);
+    QFETCH(QByteArray, filling);
+    QFETCH(QByteArray, value);
+    auto form = [&](const QByteArray& v) {
+        return FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /T (notes) " + widget +
+                       " /F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (" + v + ") >>"});
+    };
+    const QString short_ = m_dir.filePath("filling-without-look.pdf");
+    const QString path = m_dir.filePath("long-without-look.pdf");
+    QVERIFY(WriteFile(short_, form(filling)));
+    QVERIFY(WriteFile(path, form(value)));
+    auto doc = Open(short_);
+    QVERIFY(doc);
+    const QImage filled = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(filled, filled.rect()) > 50);
+    const std::string whole = value.toStdString();
+    doc = Open(path);
+    QVERIFY(doc);
+    QVERIFY(!doc->IsDocDirty());
+    const auto fields = doc->GetFieldInfoList(0);
+    QCOMPARE(int(fields.size()), 1);
+    QCOMPARE(doc->GetFieldValue(0, fields.front().id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    const QString saved = m_dir.filePath("long-without-look-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(back->GetFieldValue(0, back->GetFieldInfoList(0).front().id), whole);
+    QCOMPARE(Drawn(*back).copy(box), filled);
+    back.reset();
+    if (QStandardPaths::findExecutable("mutool").isEmpty())
+        QSKIP("mutool missing");
+    const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
+    QVERIFY2(look.contains(QByteArray(filling.left(5))) && look.size() < 100000, qPrintable(look.left(400)));
+    if (QStandardPaths::findExecutable("qpdf").isEmpty())
+        QSKIP("qpdf missing");
+    int code = -1;
+    QVERIFY2((Run("qpdf", {"--check", saved}, &code), code == 0), qPrintable(saved));
+}
+
+// A long password: its box shows the bullets of a value just long enough to fill it, the field
+// keeps the whole value, and the appearance a save writes holds the bullets of the start only.
+void FormsEngineTest::longPasswordShowsWhatFits()
+{
+    const QRect box(20, 280, 200, 20); // the field's rectangle in the drawn page
+    auto form = [&](const std::string& v) {
+        return FormOf({"<< /Type /Annot /Subtype /Widget /FT /Tx /Ff 8192 /T (secret) /Rect [20 100 220 120] "
+                       "/F 4 /P 3 0 R /DA (/Helv 10 Tf 0 g) /V (" +
+                       QByteArray::fromStdString(v) + ") >>"});
+    };
+    const QString short_ = m_dir.filePath("password-filling.pdf");
+    const QString path = m_dir.filePath("password-long.pdf");
+    const std::string whole = Words(0, 100000);
+    QVERIFY(WriteFile(short_, form(Words(0, 100))));
+    QVERIFY(WriteFile(path, form(whole)));
+    auto doc = Open(short_);
+    QVERIFY(doc);
+    const QImage filled = Drawn(*doc).copy(box);
+    QVERIFY(DarkPixels(filled, filled.rect()) > 50);
+    doc = Open(path);
+    QVERIFY(doc);
+    const PDFCORE_OBJECT_ID id = doc->GetFieldInfoList(0).front().id;
+    QCOMPARE(doc->GetFieldValue(0, id), whole);
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    QVERIFY(doc->SetFieldFocus(0, id));
+    QVERIFY(doc->SetFieldText(0, id, whole + "x"));
+    QVERIFY(doc->KillFieldFocus());
+    QCOMPARE(doc->GetFieldValue(0, id), whole + "x");
+    QCOMPARE(Drawn(*doc).copy(box), filled);
+    const QString saved = m_dir.filePath("password-long-saved.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    if (QStandardPaths::findExecutable("mutool").isEmpty())
+        QSKIP("mutool missing");
+    const QString look = Run("mutool", {"show", "-b", saved, "trailer/Root/AcroForm/Fields/1/AP/N"});
+    QVERIFY2(!look.contains("word") && look.size() > 20 && look.size() < 100000, qPrintable(look.left(400)));
 }
 
 // A list of many options: a choice is drawn and kept, and the list keeps every option.

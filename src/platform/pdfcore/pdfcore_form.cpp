@@ -440,6 +440,21 @@ void UpdateWidgetsMasked(fz_context* ctx, pdf_page* page, pdf_annot** widgets, i
             char* shown = seen ? nullptr : ShownValue(ctx, obj, value);
             if (!seen && !shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT)
                 shown = ShownLines(ctx, w, head, pdf_to_text_string(ctx, value));
+            else if (shown && pdf_widget_type(ctx, w) == PDF_WIDGET_TYPE_TEXT) {
+                // A long password's bullets, by the start its box shows, as any long value.
+                char* start = nullptr;
+                fz_var(start);
+                fz_try(ctx) start = ShownLines(ctx, w, head, shown);
+                fz_catch(ctx)
+                {
+                    fz_free(ctx, shown);
+                    fz_rethrow(ctx);
+                }
+                if (start) {
+                    fz_free(ctx, shown);
+                    shown = start;
+                }
+            }
             if (!shown)
                 continue;
             heads[held] = pdf_keep_obj(ctx, head);
@@ -1305,6 +1320,40 @@ void FindBareWidgets(fz_context* ctx, pdf_obj* field, int depth, SeenFields* see
     }
 }
 
+// Gives each widget of the page that is to be drawn anew and has no appearance the stand-in one
+// while MuPDF loads the page. Loading draws every widget without an appearance, whole: a 10 MB
+// value took seconds to lay out there, only for the widget to be drawn again at once by
+// UpdatePageMasked, which draws a long value by the start its box can show.
+void LendStandIn(fz_context* ctx, pdf_obj* pageObj, bool all, const SeenFields& bare, pdf_obj* standIn)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, pageObj, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* w = pdf_array_get(ctx, annots, i);
+        if (!pdf_name_eq(ctx, pdf_dict_get(ctx, w, PDF_NAME(Subtype)), PDF_NAME(Widget)) ||
+            pdf_dict_getp(ctx, w, "AP/N") || pdf_field_type(ctx, w) == PDF_WIDGET_TYPE_SIGNATURE ||
+            (!all && !bare.count(pdf_to_num(ctx, w))))
+            continue;
+        pdf_obj* ap = pdf_dict_put_dict(ctx, w, PDF_NAME(AP), 1);
+        pdf_dict_put(ctx, ap, PDF_NAME(N), standIn);
+    }
+}
+
+// Takes the stand-in appearance back from the widgets of the page that were lent it.
+void TakeStandInBack(fz_context* ctx, pdf_obj* pageObj, pdf_obj* standIn)
+{
+    pdf_obj* annots = pdf_dict_get(ctx, pageObj, PDF_NAME(Annots));
+    const int n = pdf_array_len(ctx, annots);
+    for (int i = 0; i < n; ++i) {
+        pdf_obj* w = pdf_array_get(ctx, annots, i);
+        pdf_obj* look = pdf_dict_getp(ctx, w, "AP/N");
+        if (look && pdf_to_num(ctx, look) == pdf_to_num(ctx, standIn)) {
+            pdf_dict_del(ctx, w, PDF_NAME(AP));
+            pdf_clean_obj(ctx, w);
+        }
+    }
+}
+
 } // namespace
 
 void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
@@ -1337,19 +1386,30 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     if (!all && bare.empty())
         return;
     pdf_page* page = nullptr;
+    pdf_obj* pageObj = nullptr;
+    pdf_obj* standIn = nullptr;
     fz_var(page);
+    fz_var(pageObj);
+    fz_var(standIn);
     fz_try(ctx)
     {
         pdf_obj* form = pdf_dict_getp(ctx, pdf_trailer(ctx, doc->pdf), "Root/AcroForm");
+        fz_buffer* empty = fz_new_buffer(ctx, 1);
+        fz_try(ctx) standIn = pdf_add_stream(ctx, doc->pdf, empty, nullptr, 0);
+        fz_always(ctx) fz_drop_buffer(ctx, empty);
+        fz_catch(ctx) fz_rethrow(ctx);
         const int count = pdf_count_pages(ctx, doc->pdf);
         for (int i = 0; i < count; ++i) {
-            pdf_obj* pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
+            pageObj = pdf_lookup_page_obj(ctx, doc->pdf, i);
             // A widget that names no page is looked for on every page with annotations.
             if (!pdf_dict_get(ctx, pageObj, PDF_NAME(Annots)) ||
                 (!all && !unplaced && !pages.count(pdf_to_num(ctx, pageObj))))
                 continue;
             CutWidgetParentLoops(ctx, doc, pageObj);
+            LendStandIn(ctx, pageObj, all, bare, standIn);
             page = pdf_load_page(ctx, doc->pdf, i);
+            TakeStandInBack(ctx, pageObj, standIn);
+            pageObj = nullptr;
             for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
                 if (all ? pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE
                         : bare.count(pdf_to_num(ctx, pdf_annot_obj(ctx, w))) > 0)
@@ -1367,6 +1427,19 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     {
         // Null once every page went: no member of it is touched then.
         fz_drop_page(ctx, reinterpret_cast<fz_page*>(page));
+        // A page whose load failed gives the stand-in back; then it leaves the document.
+        fz_try(ctx)
+        {
+            if (pageObj && standIn)
+                TakeStandInBack(ctx, pageObj, standIn);
+            if (standIn)
+                pdf_delete_object(ctx, doc->pdf, pdf_to_num(ctx, standIn));
+        }
+        fz_catch(ctx)
+        {
+            PDFCORE_LOG("cannot take a stand-in appearance back");
+        }
+        pdf_drop_obj(ctx, standIn);
     }
     fz_catch(ctx)
     {
