@@ -3812,6 +3812,16 @@ void EngineTextEditsTest::proseIsNotTakenForCode_data()
                "BT /F1 10 Tf 72 600 Td (Another paragraph further down.) Tj ET\n"
         << QStringLiteral("paragraph") << QStringLiteral("ends") << true << QStringLiteral(" no")
         << QStringLiteral(" and goes on with a few more words than one row holds") << QString() << 293.0;
+    // The paragraph's last line holds only code words set in Courier, then its closing punctuation.
+    QTest::newRow("paragraph ending in code words")
+        << JustifiedParagraph({QStringLiteral("the first line of a paragraph set in a font"),
+                               QStringLiteral("whose lower case letters are mostly of one"),
+                               QStringLiteral("width so that its last line which only")},
+                              72, 700, 220, 12) +
+               "BT /F2 10 Tf 72 664 Td (typename &&) Tj /F1 10 Tf (\\).) Tj ET\n"
+               "BT /F1 10 Tf 72 600 Td (Another paragraph further down.) Tj ET\n"
+        << QStringLiteral("paragraph") << QStringLiteral("typename") << true << QStringLiteral(" no")
+        << QString() << QString() << 0.0;
     QTest::newRow("one-line prose beside other text")
         << QByteArray("BT /F1 10 Tf 72 700 Td (ends here.) Tj ET\n"
                       "BT /F1 10 Tf 200 700 Td (next cell) Tj ET\n"

@@ -598,30 +598,30 @@ int PitchOfFont(fz_context* ctx, fz_font* font)
             return 1;
     if (fz_font_t3_procs(ctx, font))
         return 0;
-    static const char32_t kWide[] = {'m', 'w', 'M', 'W'};
-    static const char32_t kNarrow[] = {'i', 'l', 'j', 'I', '.', ',', ':', ';', '!', '|'};
-    static const char32_t kOthers[] = {'a', 'e', 'n', 'o', 's', 't', 'r', 'c', 'd', 'H', 'E', '0', '1'};
-    std::vector<float> widths;
+    // Wide letters first, then narrow ones, then others.
+    static const char kProbes[] = "mwMWiljI.,:;!|aenostrcdHE01";
+    constexpr size_t kWide = 4, kNarrow = 10, kCount = sizeof kProbes - 1;
+    float widths[kCount];
+    size_t found = 0;
     bool wide = false, narrow = false;
-    auto measure = [&](const char32_t* from, size_t count, bool* seen) {
-        for (size_t k = 0; k < count; ++k) {
-            const int gid = fz_encode_character(ctx, font, int(from[k]));
-            if (gid <= 0)
-                continue;
-            const float w = fz_advance_glyph(ctx, font, gid, 0);
-            if (!(w > 0))
-                continue;
-            widths.push_back(w);
-            if (seen)
-                *seen = true;
-        }
-    };
-    measure(kWide, sizeof kWide / sizeof *kWide, &wide);
-    measure(kNarrow, sizeof kNarrow / sizeof *kNarrow, &narrow);
-    measure(kOthers, sizeof kOthers / sizeof *kOthers, nullptr);
-    if (!wide || !narrow || widths.size() < 6)
+    try {
+        Mu(ctx, [&] {
+            for (size_t k = 0; k < kCount; ++k) {
+                const int gid = fz_encode_character(ctx, font, kProbes[k]);
+                const float w = gid > 0 ? fz_advance_glyph(ctx, font, gid, 0) : 0;
+                if (!(w > 0))
+                    continue;
+                widths[found++] = w;
+                wide = wide || k < kWide;
+                narrow = narrow || (k >= kWide && k < kWide + kNarrow);
+            }
+        });
+    } catch (const EngineError&) {
         return 0;
-    const auto [lo, hi] = std::minmax_element(widths.begin(), widths.end());
+    }
+    if (!wide || !narrow || found < 6)
+        return 0;
+    const auto [lo, hi] = std::minmax_element(widths, widths + found);
     return *hi - *lo <= 0.02f * *hi ? 1 : -1;
 }
 
@@ -658,6 +658,22 @@ int SpacingOf(const fz_stext_line* line)
     return 4 * agree >= 3 * advances.size() ? 1 : -1;
 }
 
+// Whether a line shows characters of different widths (one of a closing brace or two cannot).
+bool ShowsDifferentWidths(const fz_stext_line* line)
+{
+    float lo = INFINITY, hi = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
+            ch->next->size != ch->size)
+            continue;
+        const float advance =
+            std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y);
+        lo = std::min(lo, advance);
+        hi = std::max(hi, advance);
+    }
+    return hi - lo > 0.05f * std::max(line->first_char ? line->first_char->size : 0.f, 1.f);
+}
+
 // How the characters of a line (spaces left out) are set: in a font of one width, in a proportional
 // one, or in one that cannot tell where the line's places cannot either.
 struct LinePitch
@@ -665,7 +681,8 @@ struct LinePitch
     int fixed = 0;
     int proportional = 0;
     int unknown = 0;
-    bool lastFixed = false; // its last character
+    bool lastFixed = false;  // its last character
+    bool endsInText = false; // in a character of text set in a proportional font
     int Shown() const { return fixed + proportional + unknown; }
 };
 
@@ -690,6 +707,7 @@ LinePitch PitchOfLine(fz_context* ctx, const fz_stext_line* line)
         if (ch->c == ' ')
             continue;
         out.lastFixed = pitch > 0;
+        out.endsInText = pitch < 0 && !IsUnmapped(char32_t(ch->c));
         ++(pitch > 0 ? out.fixed : pitch < 0 ? out.proportional : out.unknown);
     }
     return out;
@@ -741,10 +759,10 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
         }
     const LinePitch pitch = PitchOfLine(ctx, line);
     look.mono = pitch.Shown() ? float(pitch.fixed) / float(pitch.Shown()) : 0;
-    // A sentence whose last words are code set in a typewriter font ends in its own punctuation
-    // in the text's font ("typename &&)."): that line is of its paragraph, not a line of code.
-    if (pitch.proportional > 0 && !pitch.lastFixed)
-        look.mono = std::min(look.mono, 0.5f);
+    // A sentence whose last words are code set in a typewriter font ends in the text's font (its
+    // closing punctuation, "typename &&)."): that line is of its paragraph, not a line of code.
+    if (pitch.endsInText)
+        look.mono = std::min(look.mono, 0.25f);
     // Where neither its fonts nor its places tell, its font alone says what it is: the font of a
     // line of code beside it (a brace on a line of its own) makes it code.
     look.font = pitch.fixed + pitch.proportional == 0 && line->first_char ? line->first_char->font : nullptr;
@@ -1218,7 +1236,7 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
             read.next = fz_transform_point(fz_make_point(next, line->first_char->origin.y), toFrame).x;
         const LinePitch pitch = PitchOfLine(ctx, line);
         read.monospace = pitch.lastFixed || (pitch.fixed > 0 && pitch.proportional == 0);
-        read.proportional = !read.monospace && pitch.proportional > 0;
+        read.proportional = !read.monospace && pitch.proportional > 0 && ShowsDifferentWidths(line);
         read.symbols = SymbolsOf(line) > 0;
         if (!spaces.empty()) {
             std::nth_element(spaces.begin(), spaces.begin() + long(spaces.size() / 2), spaces.end());
