@@ -824,6 +824,8 @@ private slots:
     void joinRefusedWithItsReason();
     void linesAfterAnEditStandExactly_data();
     void linesAfterAnEditStandExactly();
+    void proseIsNotTakenForCode_data();
+    void proseIsNotTakenForCode();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -4263,6 +4265,130 @@ void EngineTextEditsTest::linesAfterAnEditStandExactly()
     const QImage popplerAfter =
         PopplerArea(saved, page, area, scale, m_dir.filePath(QStringLiteral("exact-after")));
     QCOMPARE(DiffOutside(popplerAfter, popplerBefore, {band}, 8), QString());
+}
+
+void EngineTextEditsTest::proseIsNotTakenForCode_data()
+{
+    QTest::addColumn<QByteArray>("content"); // Helvetica 10 (/F1), Courier 10 (/F2)
+    QTest::addColumn<QString>("first");      // a word of one text
+    QTest::addColumn<QString>("second");     // a word of other text
+    QTest::addColumn<bool>("together");      // the two are one block (also after saving the edit)
+    QTest::addColumn<QString>("typed");      // typed at the end of second's line, then saved (empty: nothing)
+    QTest::addColumn<QString>("more");       // then typed there (empty: nothing)
+    QTest::addColumn<QString>("edge");       // no glyph more writes passes this word's left (empty: none)
+    QTest::addColumn<double>("right");       // nor this x (0: none)
+    // "ends here. no" shows few different letters, most of them as wide in Helvetica as each other;
+    // the rewritten line is drawn after the paragraph below and read back as a part of its own.
+    QTest::newRow("paragraph ending in a short line")
+        << JustifiedParagraph({QStringLiteral("the first line of a paragraph set in a font"),
+                               QStringLiteral("whose lower case letters are mostly of one"),
+                               QStringLiteral("width so that its last line which only"),
+                               QStringLiteral("ends here.")},
+                              72, 700, 220, 12) +
+               "BT /F1 10 Tf 72 600 Td (Another paragraph further down.) Tj ET\n"
+        << QStringLiteral("paragraph") << QStringLiteral("ends") << true << QStringLiteral(" no")
+        << QStringLiteral(" and goes on with a few more words than one row holds") << QString() << 293.0;
+    // The paragraph's last line holds only code words set in Courier, then its closing punctuation.
+    QTest::newRow("paragraph ending in code words")
+        << JustifiedParagraph({QStringLiteral("the first line of a paragraph set in a font"),
+                               QStringLiteral("whose lower case letters are mostly of one"),
+                               QStringLiteral("width so that its last line which only")},
+                              72, 700, 220, 12) +
+               "BT /F2 10 Tf 72 664 Td (typename &&) Tj /F1 10 Tf (\\).) Tj ET\n"
+               "BT /F1 10 Tf 72 600 Td (Another paragraph further down.) Tj ET\n"
+        << QStringLiteral("paragraph") << QStringLiteral("typename") << true << QStringLiteral(" no")
+        << QString() << QString() << 0.0;
+    QTest::newRow("one-line prose beside other text")
+        << QByteArray("BT /F1 10 Tf 72 700 Td (ends here.) Tj ET\n"
+                      "BT /F1 10 Tf 200 700 Td (next cell) Tj ET\n"
+                      "BT /F1 10 Tf 72 600 Td (A paragraph far below.) Tj ET\n")
+        << QStringLiteral("next") << QStringLiteral("ends") << false << QString()
+        << QStringLiteral(" and goes on with more words than its cell has room for") << QStringLiteral("next")
+        << 0.0;
+    QTest::newRow("Courier listing under prose")
+        << QByteArray(
+               "BT /F1 10 Tf 72 700 Td (The program below prints a greeting:) Tj ET\n"
+               "BT /F2 10 Tf 72 688 Td (int main\\(\\) {) Tj 0 -12 Td (    puts\\(\"hi\"\\);) Tj 0 -12 Td "
+               "(    return 0;) Tj 0 -12 Td (}) Tj ET\n")
+        << QStringLiteral("greeting:") << QStringLiteral("main") << false << QString() << QString()
+        << QString() << 0.0;
+}
+
+namespace {
+
+// Types text at the end of the line holding word.
+bool TypeAtLineEnd(PdfDocument& doc, int page, const QString& word, const QString& text)
+{
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, page);
+    int line = -1, at = -1;
+    return FindWord(lines, word, &line, &at) &&
+           TypeAt(doc, page,
+                  QPointF(RightEnd(lines[line]) - 0.5, WordBox(lines[line], at, word.size()).center().y()),
+                  text);
+}
+
+} // namespace
+
+// A line set in a proportional font is prose however few different letters it shows (most of
+// Helvetica's lower case is one width): a paragraph's short last line is of its paragraph, also
+// when an edit rewrote it and the file was saved, and a short line of prose wraps where prose does
+// (at its paragraph's width, before text beside it), not along its row to the margin as code does.
+// Code in a typewriter font stays apart from prose.
+void EngineTextEditsTest::proseIsNotTakenForCode()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, together);
+    QFETCH(QString, typed);
+    QFETCH(QString, more);
+    QFETCH(QString, edge);
+    QFETCH(double, right);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("\\W")), QStringLiteral("-"));
+    const QString path = m_dir.filePath(QStringLiteral("prose-%1.pdf").arg(tag));
+    const QString saved = m_dir.filePath(QStringLiteral("prose-saved-%1.pdf").arg(tag));
+    QVERIFY(WriteKindsDocument(path, content));
+    PdfDocument original(true);
+    QCOMPARE(original.LoadFile(path.toUtf8().constData(), ""), 0);
+    QCOMPARE(BlockOfWord(original, 0, first) == BlockOfWord(original, 0, second), together);
+    PdfDocument reopened(true);
+    PdfDocument* doc = &original;
+    if (!typed.isEmpty()) {
+        QVERIFY(TypeAtLineEnd(original, 0, second, typed));
+        QCOMPARE(original.Save(saved.toUtf8().constData()), 0);
+        QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
+        const int firstBlock = BlockOfWord(reopened, 0, first);
+        QVERIFY(firstBlock >= 0);
+        QCOMPARE(BlockOfWord(reopened, 0, second) == firstBlock, together);
+        doc = &reopened;
+    }
+    if (more.isEmpty())
+        return;
+    const QVector<QVector<Glyph>> lines = GlyphLines(*doc, 0);
+    const double limit = [&] {
+        int l = -1, a = -1;
+        if (edge.isEmpty() || !FindWord(lines, edge, &l, &a))
+            return right;
+        return WordBox(lines[l], a, edge.size()).left();
+    }();
+    QVERIFY(limit > 0);
+    const QVector<Glyph> before = Glyphs(*doc, 0);
+    QVERIFY(TypeAtLineEnd(*doc, 0, second, more));
+    // Every glyph the edit wrote (not where one stood before) ends before the limit.
+    for (const Glyph& g : Glyphs(*doc, 0)) {
+        if (g.text.trimmed().isEmpty())
+            continue;
+        const bool old = std::any_of(before.begin(), before.end(), [&](const Glyph& b) {
+            return b.text == g.text && std::abs(b.box.left() - g.box.left()) < 0.05 &&
+                   std::abs(b.box.top() - g.box.top()) < 0.05;
+        });
+        if (!old)
+            QVERIFY2(
+                g.box.right() <= limit + 0.5,
+                qPrintable(
+                    QStringLiteral("'%1' ends at %2, past %3").arg(g.text).arg(g.box.right()).arg(limit)));
+    }
 }
 
 KVTEST_MAIN(EngineTextEditsTest)

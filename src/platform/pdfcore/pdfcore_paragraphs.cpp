@@ -5,8 +5,10 @@
 #include "pdfcore_paragraphs.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 using namespace pdfcore;
 
@@ -573,16 +575,68 @@ bool StartsOtherText(const fz_stext_line* before, const fz_stext_line* line)
     return overlap > 0.3f * std::min(hi0 - lo0, hi1 - lo1);
 }
 
-// A font that does not say it is monospaced shows it by its places: the characters of the line
-// (several different ones) stand one width apart (a space the page's text adds ends at the glyph
-// before it, so spaces and the characters before them are left out). A glyph the font draws off
-// its cell or wider (code's asterisk, in some fonts) moves the places around it, so the line is
-// monospaced when three in four of them agree (in a proportional font few do). Answers 1 for such a line, -1
-// for one whose characters differ in width, 0 for one too short to tell.
+// Whether a font sets every glyph one width: 1 it does, -1 it does not, 0 it cannot tell. Its own
+// flag says so, or its name (a typewriter design: Courier, a "Mono" family, TeX's TT fonts, which
+// often do not carry the flag); else the widths of its glyphs for enough different letters, wide
+// and narrow ones among them (in a proportional font "m" is three times as wide as "i"). Most of
+// Helvetica's lower case is one width, so the letters a short line happens to show cannot tell.
+int PitchOfFont(fz_context* ctx, fz_font* font)
+{
+    if (!font)
+        return 0;
+    if (fz_font_is_monospaced(ctx, font))
+        return 1;
+    std::string name = WithoutSubsetPrefix(fz_font_name(ctx, font));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    auto has = [&](const char* part) { return name.find(part) != std::string::npos; };
+    if (has("courier") || (has("mono") && !has("monotype")) || has("nimbusmonl") || has("typewriter"))
+        return 1;
+    for (const char* tt :
+         {"cmtt", "cmsltt", "cmitt", "ectt", "tctt", "sftt", "txtt", "lmtt", "rm-lmtt", "ec-lmtt"})
+        if (name.compare(0, std::strlen(tt), tt) == 0)
+            return 1;
+    if (fz_font_t3_procs(ctx, font))
+        return 0;
+    // Wide letters first, then narrow ones, then others.
+    static const char kProbes[] = "mwMWiljI.,:;!|aenostrcdHE01";
+    constexpr size_t kWide = 4, kNarrow = 10, kCount = sizeof kProbes - 1;
+    float widths[kCount];
+    size_t found = 0;
+    bool wide = false, narrow = false;
+    try {
+        Mu(ctx, [&] {
+            for (size_t k = 0; k < kCount; ++k) {
+                const int gid = fz_encode_character(ctx, font, kProbes[k]);
+                const float w = gid > 0 ? fz_advance_glyph(ctx, font, gid, 0) : 0;
+                if (!(w > 0))
+                    continue;
+                widths[found++] = w;
+                wide = wide || k < kWide;
+                narrow = narrow || (k >= kWide && k < kWide + kNarrow);
+            }
+        });
+    } catch (const EngineError&) {
+        return 0;
+    }
+    if (!wide || !narrow || found < 6)
+        return 0;
+    const auto [lo, hi] = std::minmax_element(widths, widths + found);
+    return *hi - *lo <= 0.02f * *hi ? 1 : -1;
+}
+
+// Where a font cannot tell (a Type 3 font, a subset without the letters that would show it), the
+// line shows it by its places: the characters of the line stand one width apart (a space the page's
+// text adds ends at the glyph before it, so spaces and the characters before them are left out). A
+// glyph the font draws off its cell or wider (code's asterisk, in some fonts) moves the places around
+// it, so the line is monospaced when three in four of them agree. Only a line of enough different
+// characters, a wide and a narrow letter among them, can tell. Answers 1 for such a line, -1 for one
+// whose characters differ in width, 0 for one that cannot tell.
 int SpacingOf(const fz_stext_line* line)
 {
     std::vector<float> advances;
     std::u32string seen;
+    bool wide = false, narrow = false;
     for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
         if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
             ch->next->size != ch->size)
@@ -590,8 +644,11 @@ int SpacingOf(const fz_stext_line* line)
         advances.push_back(std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y));
         if (seen.find(char32_t(ch->c)) == std::u32string::npos)
             seen += char32_t(ch->c);
+        const bool ascii = ch->c > 0 && ch->c < 128;
+        wide = wide || (ascii && std::strchr("mwMW", ch->c));
+        narrow = narrow || (ascii && std::strchr("iljI.,:;!|", ch->c));
     }
-    if (seen.size() < 4)
+    if (seen.size() < 6 || !wide || !narrow)
         return 0;
     std::vector<float> sorted = advances;
     std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
@@ -599,6 +656,61 @@ int SpacingOf(const fz_stext_line* line)
     const size_t agree = size_t(std::count_if(advances.begin(), advances.end(),
                                               [&](float a) { return std::fabs(a - usual) <= 0.05f; }));
     return 4 * agree >= 3 * advances.size() ? 1 : -1;
+}
+
+// Whether a line shows characters of different widths (one of a closing brace or two cannot).
+bool ShowsDifferentWidths(const fz_stext_line* line)
+{
+    float lo = INFINITY, hi = 0;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        if (ch->c == ' ' || !ch->next || ch->next->c == ' ' || ch->next->font != ch->font ||
+            ch->next->size != ch->size)
+            continue;
+        const float advance =
+            std::hypot(ch->next->origin.x - ch->origin.x, ch->next->origin.y - ch->origin.y);
+        lo = std::min(lo, advance);
+        hi = std::max(hi, advance);
+    }
+    return hi - lo > 0.05f * std::max(line->first_char ? line->first_char->size : 0.f, 1.f);
+}
+
+// How the characters of a line (spaces left out) are set: in a font of one width, in a proportional
+// one, or in one that cannot tell where the line's places cannot either.
+struct LinePitch
+{
+    int fixed = 0;
+    int proportional = 0;
+    int unknown = 0;
+    bool lastFixed = false;  // its last character
+    bool endsInText = false; // in a character of text set in a proportional font
+    int Shown() const { return fixed + proportional + unknown; }
+};
+
+LinePitch PitchOfLine(fz_context* ctx, const fz_stext_line* line)
+{
+    std::vector<std::pair<fz_font*, int>> fonts;
+    int places = 2; // not yet asked
+    LinePitch out;
+    for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
+        auto it = std::find_if(fonts.begin(), fonts.end(),
+                               [&](const std::pair<fz_font*, int>& f) { return f.first == ch->font; });
+        if (it == fonts.end()) {
+            fonts.emplace_back(ch->font, PitchOfFont(ctx, ch->font));
+            it = fonts.end() - 1;
+        }
+        int pitch = it->second;
+        if (pitch == 0) {
+            if (places == 2)
+                places = SpacingOf(line);
+            pitch = places;
+        }
+        if (ch->c == ' ')
+            continue;
+        out.lastFixed = pitch > 0;
+        out.endsInText = pitch < 0 && !IsUnmapped(char32_t(ch->c));
+        ++(pitch > 0 ? out.fixed : pitch < 0 ? out.proportional : out.unknown);
+    }
+    return out;
 }
 
 // What a line shows: 1 symbols, not words (at least half its characters, spaces left out, have
@@ -627,12 +739,9 @@ struct LineLook
 LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
 {
     std::vector<std::pair<float, int>> sizes;
-    int shown = 0, mono = 0;
     for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next) {
         if (ch->c == ' ')
             continue;
-        ++shown;
-        mono += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
         auto it = std::find_if(sizes.begin(), sizes.end(), [&](const std::pair<float, int>& e) {
             return std::fabs(e.first - ch->size) < 0.05f;
         });
@@ -648,11 +757,15 @@ LineLook LookOf(fz_context* ctx, const fz_stext_line* line)
             most = e.second;
             look.size = e.first;
         }
-    const int spacing = SpacingOf(line);
-    look.mono = spacing > 0 ? 1.f : shown ? float(mono) / float(shown) : 0;
-    // Too short for its places to tell, its font alone says what it is: the font of a line of
-    // code beside it (a brace on a line of its own) makes it code.
-    look.font = spacing == 0 && line->first_char ? line->first_char->font : nullptr;
+    const LinePitch pitch = PitchOfLine(ctx, line);
+    look.mono = pitch.Shown() ? float(pitch.fixed) / float(pitch.Shown()) : 0;
+    // A sentence whose last words are code set in a typewriter font ends in the text's font (its
+    // closing punctuation, "typename &&)."): that line is of its paragraph, not a line of code.
+    if (pitch.endsInText)
+        look.mono = std::min(look.mono, 0.25f);
+    // Where neither its fonts nor its places tell, its font alone says what it is: the font of a
+    // line of code beside it (a brace on a line of its own) makes it code.
+    look.font = pitch.fixed + pitch.proportional == 0 && line->first_char ? line->first_char->font : nullptr;
     return look;
 }
 
@@ -1140,7 +1253,6 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
                 read.secondWord = fz_transform_point(ch->origin, toFrame).x;
             read.end = fz_transform_point(ch->origin, toFrame).x + advance;
             read.last = char32_t(ch->c);
-            read.monospace = ch->font && fz_font_is_monospaced(ctx, ch->font);
             if (ch->c != ' ') {
                 read.lastFont = ch->font;
                 read.lastSize = ch->size;
@@ -1151,9 +1263,9 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
         const float next = neighbours.Of(line);
         if (std::isfinite(next))
             read.next = fz_transform_point(fz_make_point(next, line->first_char->origin.y), toFrame).x;
-        const int spacing = SpacingOf(line);
-        read.monospace = read.monospace || spacing > 0;
-        read.proportional = !read.monospace && spacing < 0;
+        const LinePitch pitch = PitchOfLine(ctx, line);
+        read.monospace = pitch.lastFixed || (pitch.fixed > 0 && pitch.proportional == 0);
+        read.proportional = !read.monospace && pitch.proportional > 0 && ShowsDifferentWidths(line);
         read.symbols = SymbolsOf(line) > 0;
         if (!spaces.empty()) {
             std::nth_element(spaces.begin(), spaces.begin() + long(spaces.size() / 2), spaces.end());
@@ -1183,15 +1295,13 @@ void ReadBlock(fz_context* ctx, Document* doc, pdf_obj* pageObj, fz_rect pageBox
     const bool kept =
         std::none_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.proportional; }) ||
         std::any_of(lines.begin(), lines.end(), [](const ReadLine& l) { return l.symbols || l.apart; });
-    // A listing: most of its characters set in a font that says it is monospaced (prose whose
-    // letters happen to stand one width apart, as most of Helvetica's lower case does, is none).
+    // A listing: most of its characters set in a font of one width.
     size_t monoChars = 0, allChars = 0;
-    for (const fz_stext_line* line : group)
-        for (const fz_stext_char* ch = line->first_char; ch; ch = ch->next)
-            if (ch->c != ' ') {
-                ++allChars;
-                monoChars += ch->font && fz_font_is_monospaced(ctx, ch->font) ? 1 : 0;
-            }
+    for (const fz_stext_line* line : group) {
+        const LinePitch pitch = PitchOfLine(ctx, line);
+        monoChars += size_t(pitch.fixed);
+        allChars += size_t(pitch.Shown());
+    }
     block.listing = 2 * monoChars > allChars;
     // One row may come as several lines (a heading's number and its title): it is still one line.
     bool oneRow = true;
