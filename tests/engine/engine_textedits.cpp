@@ -4288,6 +4288,16 @@ void EngineTextEditsTest::proseIsNotTakenForCode_data()
                "BT /F1 10 Tf 72 600 Td (Another paragraph further down.) Tj ET\n"
         << QStringLiteral("paragraph") << QStringLiteral("ends") << true << QStringLiteral(" no")
         << QStringLiteral(" and goes on with a few more words than one row holds") << QString() << 293.0;
+    // The same paragraph as the last text of its page: the rewritten line is drawn last, in the
+    // reading order, right after the lines it continues.
+    QTest::newRow("last paragraph of the page ending in a short line")
+        << JustifiedParagraph({QStringLiteral("the first line of a paragraph set in a font"),
+                               QStringLiteral("whose lower case letters are mostly of one"),
+                               QStringLiteral("width so that its last line which only"),
+                               QStringLiteral("ends here.")},
+                              72, 700, 220, 12)
+        << QStringLiteral("paragraph") << QStringLiteral("ends") << true << QStringLiteral(" no")
+        << QStringLiteral(" and goes on with a few more words than one row holds") << QString() << 293.0;
     // The paragraph's last line holds only code words set in Courier, then its closing punctuation.
     QTest::newRow("paragraph ending in code words")
         << JustifiedParagraph({QStringLiteral("the first line of a paragraph set in a font"),

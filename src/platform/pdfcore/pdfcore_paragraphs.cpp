@@ -1668,6 +1668,45 @@ bool DrawnApart(const std::vector<std::vector<const fz_stext_line*>>& groups, si
     return false;
 }
 
+// Whether a group is a paragraph's last line written anew as the page's last text, drawn after
+// the lines it continues and so in the reading order: nothing is drawn between them or after it,
+// it is set in the style of the line above it, and that line runs to the paragraph's right edge
+// (a paragraph's own last line ends short; a paragraph after it is a block of its own).
+bool RewrittenLastLine(fz_context* ctx, const std::vector<std::vector<const fz_stext_line*>>& groups,
+                       const std::vector<GroupShape>& shapes, size_t earlier, size_t later)
+{
+    if (DrawnApart(groups, earlier, later) || groups[earlier].empty() || groups[later].empty())
+        return false;
+    for (size_t k = later + 1; k < groups.size(); ++k)
+        if (!groups[k].empty())
+            return false;
+    const GroupShape& whole = shapes[earlier];
+    if (!whole.usable || !(whole.pitch > 0) || shapes[later].baselines.empty() ||
+        !(shapes[later].baselines.front() > whole.baselines.back() + 0.5f))
+        return false;
+    // (the page's text may give the row above as several lines, one per stretch of its words)
+    const fz_stext_line* above = nullptr;
+    float end = -INFINITY;
+    for (const fz_stext_line* line : groups[earlier]) {
+        if (std::fabs(line->first_char->origin.y - whole.baselines.back()) > 0.5f)
+            continue;
+        if (!above || line->first_char->origin.x < above->first_char->origin.x)
+            above = line;
+        for (const fz_stext_char* c = line->first_char; c; c = c->next)
+            if (c->c != ' ')
+                end = std::max({end, c->quad.ur.x, c->quad.lr.x});
+    }
+    if (!above)
+        return false;
+    const fz_stext_line* first = groups[later].front();
+    fz_font* aboveFont = above->first_char->font;
+    fz_font* firstFont = first->first_char->font;
+    if (!aboveFont || !firstFont || fz_font_is_bold(ctx, aboveFont) != fz_font_is_bold(ctx, firstFont) ||
+        fz_font_is_italic(ctx, aboveFont) != fz_font_is_italic(ctx, firstFont))
+        return false;
+    return end >= whole.right - 0.5f * whole.size;
+}
+
 // Puts the lines of each group that fills the paragraph of a group drawn before it, drawn out of
 // the reading order, into that group, in the order of their rows (the group left empty).
 void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_line*>>& groups)
@@ -1693,7 +1732,7 @@ void JoinRewrittenLines(fz_context* ctx, std::vector<std::vector<const fz_stext_
                         !(FillsParagraph(shapes[w], shapes[p], stage == 1) ||
                           (shapes[p].joined && FillsParagraph(shapes[p], shapes[w], stage == 1))) ||
                         !(DrawnOutOfOrder(shapes, w, p) || DrawnApart(groups, w, p) || shapes[w].joined ||
-                          shapes[p].joined))
+                          shapes[p].joined || RewrittenLastLine(ctx, groups, shapes, w, p)))
                         continue;
                     again = true;
                     groups[w].insert(groups[w].end(), groups[p].begin(), groups[p].end());
