@@ -1807,4 +1807,9 @@ int BlockHolding(const TextPage& tp, fz_point pt)
     return best;
 }
 
+bool PageHoldsReplacementTexts(fz_context* ctx, pdf_obj* pageObj)
+{
+    return HoldsReplacementTexts(ctx, pageObj);
+}
+
 } // namespace pdfcore
