@@ -502,6 +502,9 @@ void EngineFontChainTest::standInGlyphIsNoDrawingOfItsCharacter_data()
     // The bullet of a whole TrueType font, whose own map draws it for U+2022.
     QTest::newRow("an ordinary font's bullet")
         << true << QStringLiteral("DejaVuSans") << QString::fromUtf8(" \xe4\xb8\xad ok");
+    // The same without replacement texts: the font's own map alone tells it.
+    QTest::newRow("an ordinary font's bullet, no replacement text")
+        << true << QStringLiteral("DejaVuSans") << QString::fromUtf8(" \xe4\xb8\xad ok");
     // A box drawn by a Type 3 font (no map of its own): the replacement texts tell it.
     QTest::newRow("a box under replacement texts")
         << false << QStringLiteral("StandIn") << QString::fromUtf8("\xe4\xb8\xad");
@@ -518,7 +521,9 @@ void EngineFontChainTest::standInGlyphIsNoDrawingOfItsCharacter()
                "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
                "1 begincodespacerange <00> <FF> endcodespacerange\n"
                "1 beginbfrange <20> <7E> <0020> endbfrange\n"
-               "2 beginbfchar <95> <4E2D> <01> <4E2D> endbfchar\n"
+               "1 beginbfchar <" +
+               QByteArray(trueType ? "95" : "01") +
+               "> <4E2D> endbfchar\n"
                "endcmap CMapName currentdict /CMap defineresource pop end end");
     QList<QByteArray> objects;
     objects << "<< /Type /Catalog /Pages 2 0 R >>"
@@ -534,8 +539,11 @@ void EngineFontChainTest::standInGlyphIsNoDrawingOfItsCharacter()
         const QByteArray program = font.readAll();
         objects
             << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
-            << Stream("BT /F1 14 Tf 72 700 Td (Hello ) Tj <95> Tj ( and ) Tj "
-                      "/Span << /ActualText <FEFF6587> >> BDC <95> Tj EMC ( world) Tj ET\n")
+            << Stream(QByteArray("BT /F1 14 Tf 72 700 Td (Hello ) Tj <95> Tj ( and ) Tj ") +
+                      (QByteArray(QTest::currentDataTag()).contains("no replacement")
+                           ? "<95> Tj"
+                           : "/Span << /ActualText <FEFF6587> >> BDC <95> Tj EMC") +
+                      " ( world) Tj ET\n")
             << "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /Encoding /WinAnsiEncoding "
                "/ToUnicode 6 0 R /FontDescriptor 7 0 R >>"
             << toUnicode
