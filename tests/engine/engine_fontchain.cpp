@@ -172,6 +172,8 @@ private slots:
     void rightToLeftLinesAreNotEdited();
     void rightToLeftParagraphIsNotJoined();
     void typedSpaceIsTheFontsSpace();
+    void standInGlyphIsNoDrawingOfItsCharacter_data();
+    void standInGlyphIsNoDrawingOfItsCharacter();
 
 private:
     QTemporaryDir m_dir;
@@ -511,6 +513,136 @@ void EngineFontChainTest::typedSpaceIsTheFontsSpace()
              qPrintable(QStringLiteral("the space after in is %1 wide").arg(brief.left() - in.right())));
     // The gap after the number stays as the page had it.
     QCOMPARE(after.left(), references.left());
+}
+
+void EngineFontChainTest::standInGlyphIsNoDrawingOfItsCharacter_data()
+{
+    // A page made where no font had Chinese characters: they are drawn with one stand-in glyph,
+    // which the text mapping gives the first of them, the later ones carrying a replacement text.
+    QTest::addColumn<bool>("trueType");   // else a Type 3 font's box
+    QTest::addColumn<QString>("standIn"); // the stand-in font's name as drawn
+    QTest::addColumn<QString>("typed");
+    // The bullet of a whole TrueType font, whose own map draws it for U+2022.
+    QTest::newRow("an ordinary font's bullet")
+        << true << QStringLiteral("DejaVuSans") << QString::fromUtf8(" \xe4\xb8\xad ok");
+    // The same without replacement texts: the font's own map alone tells it.
+    QTest::newRow("an ordinary font's bullet, no replacement text")
+        << true << QStringLiteral("DejaVuSans") << QString::fromUtf8(" \xe4\xb8\xad ok");
+    // A box drawn by a Type 3 font (no map of its own): the replacement texts tell it.
+    QTest::newRow("a box under replacement texts")
+        << false << QStringLiteral("StandIn") << QString::fromUtf8("\xe4\xb8\xad");
+}
+
+void EngineFontChainTest::standInGlyphIsNoDrawingOfItsCharacter()
+{
+    QFETCH(bool, trueType);
+    QFETCH(QString, standIn);
+    QFETCH(QString, typed);
+    const QByteArray toUnicode =
+        Stream("/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+               "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+               "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+               "1 begincodespacerange <00> <FF> endcodespacerange\n"
+               "1 beginbfrange <20> <7E> <0020> endbfrange\n"
+               "1 beginbfchar <" +
+               QByteArray(trueType ? "95" : "01") +
+               "> <4E2D> endbfchar\n"
+               "endcmap CMapName currentdict /CMap defineresource pop end end");
+    QList<QByteArray> objects;
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>";
+    if (trueType) {
+        const QString fontFile =
+            ToolOutput(QStringLiteral("fc-match"),
+                       {QStringLiteral("-f"), QStringLiteral("%{file}"), QStringLiteral("DejaVu Sans")})
+                .trimmed();
+        QFile font(fontFile);
+        if (!fontFile.endsWith(QLatin1String("DejaVuSans.ttf")) || !font.open(QIODevice::ReadOnly))
+            QSKIP("DejaVu Sans is not installed");
+        const QByteArray program = font.readAll();
+        objects
+            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>"
+            << Stream(QByteArray("BT /F1 14 Tf 72 700 Td (Hello ) Tj <95> Tj ( and ) Tj ") +
+                      (QByteArray(QTest::currentDataTag()).contains("no replacement")
+                           ? "<95> Tj"
+                           : "/Span << /ActualText <FEFF6587> >> BDC <95> Tj EMC") +
+                      " ( world) Tj ET\n")
+            << "<< /Type /Font /Subtype /TrueType /BaseFont /DejaVuSans /Encoding /WinAnsiEncoding "
+               "/ToUnicode 6 0 R /FontDescriptor 7 0 R >>"
+            << toUnicode
+            << "<< /Type /FontDescriptor /FontName /DejaVuSans /Flags 32 /FontBBox [-1021 -463 1793 1232] "
+               "/ItalicAngle 0 /Ascent 928 /Descent -236 /CapHeight 729 /StemV 80 /FontFile2 8 0 R >>"
+            << "<< /Length " + QByteArray::number(program.size()) + " /Length1 " +
+                   QByteArray::number(program.size()) + " >>\nstream\n" + program + "\nendstream";
+    } else {
+        objects << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R "
+                   "/Resources << /Font << /F1 5 0 R /F2 7 0 R >> >> >>"
+                << Stream("BT /F1 14 Tf 72 700 Td (Hello ) Tj /F2 14 Tf <01> Tj "
+                          "/Span << /ActualText <FEFF6587> >> BDC <01> Tj EMC ET\n")
+                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+                << toUnicode
+                << "<< /Type /Font /Subtype /Type3 /Name /StandIn /FontBBox [0 0 750 750] "
+                   "/FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /box 8 0 R >> "
+                   "/Encoding << /Type /Encoding /Differences [1 /box] >> /FirstChar 1 /LastChar 1 "
+                   "/Widths [750] /Resources << >> /ToUnicode 6 0 R >>"
+                << Stream("750 0 0 0 750 750 d1 50 0 650 700 re f");
+    }
+    const QString path = m_dir.filePath(QStringLiteral("stand-in-%1.pdf").arg(QTest::currentDataTag()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0);
+    }
+    const QChar zhong(0x4E2D);
+    // The stand-in glyphs drawn (a glyph drawn again as the page drew it may take another code of
+    // that glyph, mapped to the bullet), and the Chinese characters drawn in other fonts.
+    auto count = [&](const QList<QPair<QChar, QString>>& drawn, bool inStandIn) {
+        int n = 0;
+        for (const auto& g : drawn)
+            n += (inStandIn ? g.first.unicode() > 0x7E : g.first == zhong) &&
+                         g.second.endsWith(standIn) == inStandIn
+                     ? 1
+                     : 0;
+        return n;
+    };
+    const int standIns = count(DrawnCharacters(path, 0), true);
+    QCOMPARE(standIns, 2);
+    const bool installed =
+        !ToolOutput(QStringLiteral("fc-list"), {QStringLiteral(":charset=4e2d")}).trimmed().isEmpty();
+
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QRectF hello = FindWord(doc, 0, QStringLiteral("Hello"));
+    QVERIFY(!hello.isEmpty());
+    QVERIFY(doc.SetTextBlockFocus(0, At(hello.center())));
+    QVERIFY(doc.MoveTextBlockCursor(0, PDFCORE_CARET_LINE_END));
+    const std::vector<int32_t> codes = Codes(typed);
+    const bool done = doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size()));
+    std::vector<int32_t> refused;
+    if (installed) {
+        QVERIFY(done);
+        QCOMPARE(doc.GetTextBlockRefusal(&refused), 0);
+    } else {
+        // Without a font that has it, the character is refused and named, never drawn as the box.
+        QCOMPARE(done, typed.size() > 1);
+        QCOMPARE(doc.GetTextBlockRefusal(&refused), int(PDFCORE_TEXT_REFUSED_CHARACTERS));
+        QCOMPARE(refused, std::vector<int32_t>{int32_t(zhong.unicode())});
+    }
+    TextCaretRecord caret{};
+    doc.GetTextBlockCursor(0, &caret);
+    doc.KillTextBlockFocus(0, caret.blockIndex, 0);
+    const QString saved = m_dir.filePath(QStringLiteral("typed-%1.pdf").arg(QTest::currentDataTag()));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    // The stand-in font draws only the stand-ins the page drew; a typed one comes from a font
+    // that has it.
+    const QList<QPair<QChar, QString>> drawn = DrawnCharacters(saved, 0);
+    QCOMPARE(count(drawn, true), standIns);
+    QCOMPARE(count(drawn, false), installed ? 1 : 0);
+    if (trueType) {
+        // The letters the font really has are still written in it.
+        QVERIFY(drawn.size() >= 2);
+        QCOMPARE(drawn.last().first, QLatin1Char('k'));
+        QVERIFY2(drawn.last().second.endsWith(standIn), qPrintable(drawn.last().second));
+    }
 }
 
 KVTEST_MAIN(EngineFontChainTest)

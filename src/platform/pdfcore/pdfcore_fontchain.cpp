@@ -7,6 +7,7 @@
 #include "pdfcore_content_state.h"
 #include "pdfcore_fontembed.h"
 #include "pdfcore_fontprep.h"
+#include "pdfcore_paragraphs.h"
 #include "pdfcore_shaping.h"
 
 #include <fontconfig/fontconfig.h>
@@ -515,7 +516,7 @@ ChosenFont ChooseInChain(fz_context* ctx, const TextStyleRecord& style, const st
     for (const PageFont* page : SiblingsOf(ctx, doc, cache, cache->pageObjects, style, own)) {
         bool all = true;
         for (char32_t c : text)
-            all = all && (c == U'\n' || c == U' ' || page->Find(c));
+            all = all && (c == U'\n' || c == U' ' || page->Drawing(c));
         if (!all)
             continue;
         ChosenFont chosen;
@@ -589,7 +590,7 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
     // Whether a font chosen along the chain has the character.
     auto covers = [&](const ChosenFont& chosen, char32_t c) {
         if (chosen.page)
-            return chosen.page->Find(c) != nullptr;
+            return chosen.page->Drawing(c) != nullptr;
         return !chosen.file.empty() &&
                fz_encode_character(ctx, CachedFont(ctx, cache, chosen.file, false), int(c)) != 0;
     };
@@ -661,9 +662,14 @@ void LoadFonts(fz_context* ctx, const std::u32string& text, const CharStyles& cs
     const std::vector<char> joined = LigatureLetters(text, cs, out->chosen);
     // The characters each style's font lacks (page text only: a comment's standard font shows
     // what it lacks as '?').
+    // (a character read from the page keeps a stand-in glyph the page drew it with)
+    auto read = [&](size_t i) {
+        return pins && pins->size() == text.size() && (*pins)[i].line != kTypedChar;
+    };
     auto lacks = [&](size_t i, size_t k) {
+        const PageFont* page = out->chosen[k].page;
         return chain && !out->KeptAt(i) && !joined[i] && text[i] != U'\n' && text[i] != U' ' &&
-               !covers(out->chosen[k], text[i]);
+               !(page && read(i) ? page->Find(text[i]) != nullptr : covers(out->chosen[k], text[i]));
     };
     std::vector<std::u32string> lacking(count);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -905,7 +911,217 @@ void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const 
     }
 }
 
-void NotePageFonts(fz_context* ctx, pdf_obj* pageObj, FontCache* cache)
+namespace {
+
+// The codes of the page's fonts drawn inside a marked-content sequence with a replacement text
+// (/ActualText), one record a sequence, with its text.
+struct ReplacedCodes
+{
+    std::u32string text;
+    std::vector<std::pair<int, unsigned>> codes; // font object, code
+};
+
+struct ReplacedScan
+{
+    pdf_processor super;
+    pdf_obj* fonts; // the /Font dictionary of the page's resources (borrowed)
+    std::vector<ReplacedCodes>* out;
+    std::vector<int>* fontStack; // the font object in force at each q (the last: now)
+    std::vector<int>* marks;     // each sequence in force: 1 where it gives a replacement text
+    pdf_font_desc* desc;         // the font in force (borrowed from the interpreter)
+    bool failed;                 // a C++ allocation failed inside a callback
+};
+
+template <class Body> void Guarded(pdf_processor* proc, Body&& body)
+{
+    auto* s = reinterpret_cast<ReplacedScan*>(proc);
+    try {
+        body(*s);
+    } catch (...) {
+        s->failed = true;
+    }
+}
+
+bool InReplaced(const ReplacedScan& s)
+{
+    for (int m : *s.marks)
+        if (m)
+            return true;
+    return false;
+}
+
+void ReplacedSave(fz_context*, pdf_processor* proc)
+{
+    Guarded(proc, [](ReplacedScan& s) { s.fontStack->push_back(s.fontStack->back()); });
+}
+
+void ReplacedRestore(fz_context*, pdf_processor* proc)
+{
+    Guarded(proc, [](ReplacedScan& s) {
+        if (s.fontStack->size() > 1)
+            s.fontStack->pop_back();
+    });
+}
+
+void ReplacedFont(fz_context* ctx, pdf_processor* proc, const char* name, pdf_font_desc* desc, float)
+{
+    pdf_obj* ref = pdf_dict_gets(ctx, reinterpret_cast<ReplacedScan*>(proc)->fonts, name);
+    const int num = pdf_is_indirect(ctx, ref) ? pdf_to_num(ctx, ref) : 0;
+    Guarded(proc, [&](ReplacedScan& s) {
+        s.fontStack->back() = num;
+        s.desc = desc;
+    });
+}
+
+void ReplacedBDC(fz_context* ctx, pdf_processor* proc, const char*, pdf_obj*, pdf_obj* cooked)
+{
+    pdf_obj* actual = pdf_is_dict(ctx, cooked) ? pdf_dict_get(ctx, cooked, PDF_NAME(ActualText)) : nullptr;
+    const char* text = pdf_is_string(ctx, actual) ? pdf_to_text_string(ctx, actual) : "";
+    Guarded(proc, [&](ReplacedScan& s) {
+        // The outermost sequence with a replacement text gives the text of all it holds.
+        const bool opens = *text && !InReplaced(s);
+        s.marks->push_back(*text ? 1 : 0);
+        if (!opens)
+            return;
+        s.out->emplace_back();
+        for (const char* p = text; *p;) {
+            int rune = 0;
+            p += fz_chartorune(&rune, p);
+            s.out->back().text += char32_t(rune);
+        }
+    });
+}
+
+void ReplacedBMC(fz_context*, pdf_processor* proc, const char*)
+{
+    Guarded(proc, [](ReplacedScan& s) { s.marks->push_back(0); });
+}
+
+void ReplacedEMC(fz_context*, pdf_processor* proc)
+{
+    Guarded(proc, [](ReplacedScan& s) {
+        if (!s.marks->empty())
+            s.marks->pop_back();
+    });
+}
+
+void ReplacedString(pdf_processor* proc, const char* str, size_t len)
+{
+    Guarded(proc, [&](ReplacedScan& s) {
+        if (!str || !s.desc || !s.desc->encoding || !s.fontStack->back() || !InReplaced(s))
+            return;
+        auto* p = reinterpret_cast<unsigned char*>(const_cast<char*>(str));
+        unsigned char* end = p + len;
+        while (p < end) {
+            unsigned code = 0;
+            const int n = pdf_decode_cmap(s.desc->encoding, p, end, &code);
+            if (n <= 0)
+                break;
+            p += n;
+            s.out->back().codes.emplace_back(s.fontStack->back(), code);
+        }
+    });
+}
+
+void ReplacedTj(fz_context*, pdf_processor* proc, char* str, size_t len)
+{
+    ReplacedString(proc, str, len);
+}
+
+void ReplacedDquote(fz_context*, pdf_processor* proc, float, float, char* str, size_t len)
+{
+    ReplacedString(proc, str, len);
+}
+
+void ReplacedTJ(fz_context* ctx, pdf_processor* proc, pdf_obj* array)
+{
+    for (int i = 0, n = pdf_array_len(ctx, array); i < n; ++i) {
+        pdf_obj* item = pdf_array_get(ctx, array, i);
+        if (pdf_is_string(ctx, item))
+            ReplacedString(proc, pdf_to_str_buf(ctx, item), pdf_to_str_len(ctx, item));
+    }
+}
+
+// The codes the page's content draws under replacement texts. Throws EngineError.
+std::vector<ReplacedCodes> ReplacedCodesOf(fz_context* ctx, pdf_document* doc, pdf_obj* pageObj)
+{
+    std::vector<ReplacedCodes> found;
+    std::vector<int> fontStack(1, 0), marks;
+    bool failed = false;
+    Mu(ctx, [&] {
+        pdf_obj* res = pdf_dict_get_inheritable(ctx, pageObj, PDF_NAME(Resources));
+        pdf_obj* contents = pdf_dict_get(ctx, pageObj, PDF_NAME(Contents));
+        auto* s = static_cast<ReplacedScan*>(pdf_new_processor(ctx, sizeof(ReplacedScan)));
+        s->fonts = pdf_dict_get(ctx, res, PDF_NAME(Font));
+        s->out = &found;
+        s->fontStack = &fontStack;
+        s->marks = &marks;
+        s->desc = nullptr;
+        s->failed = false;
+        s->super.op_q = ReplacedSave;
+        s->super.op_Q = ReplacedRestore;
+        s->super.op_Tf = ReplacedFont;
+        s->super.op_BDC = ReplacedBDC;
+        s->super.op_BMC = ReplacedBMC;
+        s->super.op_EMC = ReplacedEMC;
+        s->super.op_Tj = ReplacedTj;
+        s->super.op_squote = ReplacedTj;
+        s->super.op_dquote = ReplacedDquote;
+        s->super.op_TJ = ReplacedTJ;
+        fz_try(ctx)
+        {
+            pdf_process_contents(ctx, &s->super, doc, res, contents, nullptr);
+            pdf_close_processor(ctx, &s->super);
+            failed = s->failed;
+        }
+        fz_always(ctx) pdf_drop_processor(ctx, &s->super);
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    if (failed)
+        return {}; // (taken as it maps)
+    return found;
+}
+
+// A page made where no font had some characters may draw them with one stand-in glyph of an
+// ordinary font (a box), its text mapping giving the first of them and replacement texts the
+// others. Such a glyph is no drawing of the character its mapping gives it: typing that character
+// must not draw the box. A glyph counts as a stand-in where a replacement text over it shares no
+// character with what the glyphs under it map to (a replacement text that only corrects some
+// glyphs, a hyphenated word's, shares the others). Throws EngineError.
+void DistrustStandIns(fz_context* ctx, Document* doc, pdf_obj* pageObj, FontCache* cache)
+{
+    const bool holds = PageHoldsReplacementTexts(ctx, pageObj);
+    if (!holds)
+        return;
+    std::vector<ReplacedCodes> replaced;
+    try {
+        replaced = ReplacedCodesOf(ctx, doc->pdf, pageObj);
+    } catch (const EngineError&) {
+        return; // (content that cannot be walked again: its fonts are taken as they map)
+    }
+    for (const ReplacedCodes& span : replaced) {
+        std::vector<std::pair<PageFont*, char32_t>> mapped;
+        bool shares = false;
+        for (const auto& drawn : span.codes) {
+            if (!LoadPageFont(ctx, doc->pdf, drawn.first, cache))
+                continue;
+            PageFont* font = cache->pageFonts[drawn.first];
+            for (const auto& entry : font->codes)
+                if (entry.second.code == drawn.second) {
+                    mapped.emplace_back(font, entry.first);
+                    shares = shares || span.text.find(entry.first) != std::u32string::npos;
+                }
+        }
+        if (shares)
+            continue;
+        for (const auto& glyph : mapped)
+            glyph.first->standIns.insert(glyph.second);
+    }
+}
+
+} // namespace
+
+void NotePageFonts(fz_context* ctx, Document* doc, pdf_obj* pageObj, FontCache* cache)
 {
     std::vector<int>& objects = cache->pageObjects;
     objects.clear();
@@ -918,6 +1134,7 @@ void NotePageFonts(fz_context* ctx, pdf_obj* pageObj, FontCache* cache)
                 objects.push_back(pdf_to_num(ctx, ref));
         }
     });
+    DistrustStandIns(ctx, doc, pageObj, cache);
 }
 
 std::u32string UnwritableCharacters(fz_context* ctx, Document* doc, FontCache* cache, int pageFont,
@@ -928,7 +1145,7 @@ std::u32string UnwritableCharacters(fz_context* ctx, Document* doc, FontCache* c
     for (char32_t c : text) {
         if (c < 32 || c == U' ' || refused.find(c) != std::u32string::npos)
             continue;
-        if ((page && page->Find(c)) || InstalledFontHas(c))
+        if ((page && page->Drawing(c)) || InstalledFontHas(c))
             continue;
         refused += c;
     }

@@ -94,8 +94,10 @@ void AddFontResources(fz_context* ctx, Document* doc, pdf_obj* resources, const 
                       FontNames* names, const GlyphListFonts* made = nullptr);
 
 // Notes the fonts of the page's resources in the cache: the chain takes a font of the page of the
-// same family and style for characters the text's own font lacks. Throws EngineError.
-void NotePageFonts(fz_context* ctx, pdf_obj* pageObj, FontCache* cache);
+// same family and style for characters the text's own font lacks. A glyph the page draws as a
+// stand-in for characters no font of its maker had (see pdfcore_fontchain.cpp) no longer counts
+// as having the character its text mapping gives it. Throws EngineError.
+void NotePageFonts(fz_context* ctx, Document* doc, pdf_obj* pageObj, FontCache* cache);
 
 // The characters of the text that neither the page font (its object, 0: none) nor any installed
 // font can write (each once, in the order typed); spaces and line breaks are never among them.

@@ -37,6 +37,46 @@ bool HasDrawing(fz_context* ctx, FT_Face face, int gid)
     return drawn;
 }
 
+// Of the codes the page maps to one character each (gids: the glyph each draws, -1: none to
+// check), the glyph the font program's own Unicode map gives that character (into own, 0: none),
+// and which glyphs that map gives to some character (mapped, a flag per glyph of the face). False
+// when the font has no such map. Never throws.
+bool ReadOwnMap(fz_context* ctx, FT_Face face, const int32_t* uni, const int* gids, int count, int* own,
+                char* mapped)
+{
+    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    FT_CharMap before = face->charmap;
+    bool present = false;
+    for (int i = 0; i < face->num_charmaps && !present; ++i)
+        present =
+            face->charmaps[i]->encoding == FT_ENCODING_UNICODE && !FT_Set_Charmap(face, face->charmaps[i]);
+    if (present) {
+        FT_UInt gid = 0;
+        for (FT_ULong c = FT_Get_First_Char(face, &gid); gid != 0; c = FT_Get_Next_Char(face, c, &gid))
+            if (gid < FT_UInt(face->num_glyphs))
+                mapped[gid] = 1;
+        for (int cid = 0; cid < count; ++cid)
+            own[cid] = gids[cid] >= 0 ? int(FT_Get_Char_Index(face, FT_ULong(uni[cid]))) : 0;
+    }
+    // (the map MuPDF chose is in force again: it finds characters by it)
+    if (face->charmap != before)
+        FT_Set_Charmap(face, before);
+    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    return present;
+}
+
+// Whether the font program names the glyph its stand-in for characters it lacks.
+bool NamedNotdef(fz_context* ctx, FT_Face face, int gid)
+{
+    if (!face || !FT_HAS_GLYPH_NAMES(face))
+        return false;
+    char name[64] = "";
+    fz_lock(ctx, FZ_LOCK_FREETYPE);
+    const FT_Error error = FT_Get_Glyph_Name(face, FT_UInt(gid), name, sizeof name);
+    fz_unlock(ctx, FZ_LOCK_FREETYPE);
+    return !error && !strncmp(name, ".notdef", 7);
+}
+
 } // namespace
 
 char32_t LigatureOf(const int* chars, int count)
@@ -91,6 +131,11 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
     int* gids = glyphOf.data();
     std::vector<char> severalOf(size_t(count), 0); // codes mapped to several characters
     char* several = severalOf.data();
+    std::vector<char> standInOf(size_t(count), 0); // codes that draw a stand-in glyph
+    char* stand = standInOf.data();
+    std::vector<int> glyphDrawn(size_t(count), -1);
+    int* drawnBy = glyphDrawn.data();
+    FT_Face standInFace = nullptr;
     try {
         Mu(ctx, [&] {
             auto* face = static_cast<FT_Face>(fz_font_ft_face(ctx, desc->font));
@@ -130,7 +175,49 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
                 uni[cid] = c;
                 w[cid] = float(pdf_lookup_hmtx(ctx, desc, cid).w) / 1000.f;
             }
+            // The glyphs the codes draw for their characters, and which of them the font names
+            // its stand-in (see below).
+            if (!face || procs || !desc->is_embedded)
+                return;
+            standInFace = face;
+            for (int cid = 0; cid < count; ++cid) {
+                if (uni[cid] <= 0 || IsSpace(uni[cid]))
+                    continue;
+                drawnBy[cid] = pdf_font_cid_to_gid(ctx, desc, cid);
+                stand[cid] = NamedNotdef(ctx, face, drawnBy[cid]) ? 1 : 0;
+            }
         });
+        // A page made where no font had a character may draw it with a stand-in glyph of an
+        // ordinary font (a box) that its text mapping gives that character: the glyph is no
+        // drawing of it, and typing the character must not draw the box (the page's own uses
+        // keep it). The font program's own map tells which character a glyph is drawn for; it is
+        // believed where it agrees with the page's mapping on most glyphs (some makers number
+        // their subsets' maps by code, not by character).
+        if (standInFace) {
+            std::vector<int> own(size_t(count), 0);
+            std::vector<char> mapped(size_t(std::max<FT_Long>(standInFace->num_glyphs, 1)), 0);
+            int* ownGid = own.data();
+            char* mappedGlyph = mapped.data();
+            bool present = false;
+            Mu(ctx,
+               [&] { present = ReadOwnMap(ctx, standInFace, uni, drawnBy, count, ownGid, mappedGlyph); });
+            if (present) {
+                std::vector<int> against;
+                int agree = 0;
+                for (int cid = 0; cid < count; ++cid) {
+                    const int gid = drawnBy[cid];
+                    if (gid < 0 || stand[cid])
+                        continue;
+                    if (own[size_t(cid)] == gid)
+                        ++agree;
+                    else if (gid < int(mapped.size()) && mapped[size_t(gid)])
+                        against.push_back(cid); // the font draws the glyph for another character
+                }
+                if (agree > int(against.size()))
+                    for (int cid : against)
+                        stand[cid] = 1;
+            }
+        }
     } catch (...) {
         pdf_drop_font(ctx, desc);
         throw;
@@ -139,10 +226,16 @@ const PageFont* LoadPageFont(fz_context* ctx, pdf_document* doc, int object, Fon
     font->object = object;
     font->desc = desc;
     font->codeBytes = bytes;
-    for (int cid = 0; cid < count; ++cid) {
-        if (unicode[size_t(cid)] > 0)
+    // (a stand-in's character takes a code that really draws it where one does)
+    for (int cid = 0; cid < count; ++cid)
+        if (unicode[size_t(cid)] > 0 && !standInOf[size_t(cid)])
             font->codes.emplace(char32_t(unicode[size_t(cid)]),
                                 PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
+    for (int cid = 0; cid < count; ++cid) {
+        const char32_t c = char32_t(unicode[size_t(cid)]);
+        if (unicode[size_t(cid)] > 0 && standInOf[size_t(cid)] &&
+            font->codes.emplace(c, PageFont::Code{uint16_t(cid), widths[size_t(cid)]}).second)
+            font->standIns.insert(c);
         if (!glyphOf.empty() && glyphOf[size_t(cid)] >= 0)
             font->glyphs.emplace(glyphOf[size_t(cid)], PageFont::Code{uint16_t(cid), widths[size_t(cid)]});
         if (severalOf[size_t(cid)]) {

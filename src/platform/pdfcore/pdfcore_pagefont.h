@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace pdfcore {
@@ -35,11 +36,16 @@ struct PageFont
         auto it = glyphs.find(gid);
         return it == glyphs.end() ? nullptr : &it->second;
     }
+    // Characters whose code draws a stand-in glyph (a box the page's maker drew for characters it
+    // had no font for): written with it where the page drew them so, never for a typed one.
+    std::unordered_set<char32_t> standIns;
     const Code* Find(char32_t c) const
     {
         auto it = codes.find(c);
         return it == codes.end() ? nullptr : &it->second;
     }
+    // The code of a real drawing of the character (null: none, or only a stand-in).
+    const Code* Drawing(char32_t c) const { return standIns.count(c) ? nullptr : Find(c); }
 };
 
 // Fonts loaded for editing, dropped together by ReleaseFonts.

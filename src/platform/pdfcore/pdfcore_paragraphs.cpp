@@ -1989,6 +1989,11 @@ int BlockHolding(const TextPage& tp, fz_point pt)
     return best;
 }
 
+bool PageHoldsReplacementTexts(fz_context* ctx, pdf_obj* pageObj)
+{
+    return HoldsReplacementTexts(ctx, pageObj);
+}
+
 } // namespace pdfcore
 
 namespace {

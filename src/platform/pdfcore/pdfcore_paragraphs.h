@@ -36,5 +36,8 @@ uint16_t Intern(CharStyles& chars, const TextStyleRecord& style, int pageFont);
 // A character shown by a glyph without a text mapping (a symbol font's private codes, the
 // replacement character, a control character).
 bool IsUnmapped(char32_t c);
+// Whether the page's content may hold a replacement text (/ActualText): a look at its bytes and
+// its named property lists, before its content is walked for them. Throws EngineError.
+bool PageHoldsReplacementTexts(fz_context* ctx, pdf_obj* pageObj);
 
 } // namespace pdfcore

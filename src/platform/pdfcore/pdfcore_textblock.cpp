@@ -263,7 +263,7 @@ bool BeginSession(fz_context* ctx, Document* doc, int page, const PageInfo& info
     s.block = block;
     s.added = added;
     s.journalBefore = position;
-    NotePageFonts(ctx, info.obj, &ContentOf(doc).sessionFonts);
+    NotePageFonts(ctx, doc, info.obj, &ContentOf(doc).sessionFonts);
     return true;
 }
 
