@@ -3645,14 +3645,15 @@ bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, co
     for (int i = 0; i < annots.size(); ++i)
         refs += QByteArray::number(6 + i) + " 0 R ";
     QList<QByteArray> objects;
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
-            << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [" +
-                   refs + "] >>"
-            << Stream("BT /F1 10 Tf 72 700 Td (A paragraph of one line that ends here.) Tj ET\n"
-                      "BT /F1 10 Tf 72 686 Td (The next paragraph stands right under it.) Tj ET\n"
-                      "BT /F1 10 Tf 72 672 Td (And a third one under that.) Tj ET\n")
-            << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [" +
+               refs + "] >>"
+        << Stream("BT /F1 10 Tf 72 700 Td (A paragraph of one line that ends here.) Tj ET\n"
+                  "BT /F1 10 Tf 72 686 Td (The next paragraph stands right under it.) Tj ET\n"
+                  "BT /F1 10 Tf 72 672 Td (And a third one under that.) Tj ET\n")
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
     objects << annots << extra;
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
@@ -3662,11 +3663,11 @@ bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, co
 // its own, yellow, object 8) of the annotated page.
 const QByteArray kNextLink = "<< /Type /Annot /Subtype /Link /Rect [90 683 175 694] /Border [0 0 0] "
                              "/A << /S /URI /URI (https://example.org/) >> >>";
-const QByteArray kThirdHighlight =
-    "<< /Type /Annot /Subtype /Highlight /Rect [100 669 160 680] /C [1 1 0] "
-    "/QuadPoints [100 680 160 680 100 669 160 669] /AP << /N 8 0 R >> >>";
-const QByteArray kThirdHighlightLook = "<< /Type /XObject /Subtype /Form /BBox [100 669 160 680] /Length 27 >>\n"
-                                       "stream\n1 1 0 rg 100 669 60 11 re f\nendstream";
+const QByteArray kThirdHighlight = "<< /Type /Annot /Subtype /Highlight /Rect [100 669 160 680] /C [1 1 0] "
+                                   "/QuadPoints [100 680 160 680 100 669 160 669] /AP << /N 8 0 R >> >>";
+const QByteArray kThirdHighlightLook =
+    "<< /Type /XObject /Subtype /Form /BBox [100 669 160 680] /Length 27 >>\n"
+    "stream\n1 1 0 rg 100 669 60 11 re f\nendstream";
 
 // Whether the page shows the highlight's yellow inside the box (page coordinates, scale 1).
 bool YellowIn(const QImage& render, const QRectF& box)
@@ -3705,7 +3706,8 @@ bool SamePlaces(const QList<QRectF>& a, const QList<QRectF>& b, double tolerance
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i)
-        if (std::abs(a[i].left() - b[i].left()) > tolerance || std::abs(a[i].top() - b[i].top()) > tolerance ||
+        if (std::abs(a[i].left() - b[i].left()) > tolerance ||
+            std::abs(a[i].top() - b[i].top()) > tolerance ||
             std::abs(a[i].right() - b[i].right()) > tolerance ||
             std::abs(a[i].bottom() - b[i].bottom()) > tolerance)
             return false;
@@ -3742,7 +3744,8 @@ void EngineTextEditsTest::growthMovesLinksAndComments()
     QFETCH(QList<QByteArray>, annots);
     QFETCH(QList<QByteArray>, extra);
     QFETCH(bool, moves);
-    const QString path = m_dir.filePath(QStringLiteral("growth-annots-%1.pdf").arg(QTest::currentDataTag())
+    const QString path = m_dir.filePath(QStringLiteral("growth-annots-%1.pdf")
+                                            .arg(QTest::currentDataTag())
                                             .replace(QLatin1Char(' '), QLatin1Char('-')));
     QVERIFY(WriteAnnotatedPage(path, annots, extra));
     PdfDocument doc(true);
@@ -3761,7 +3764,8 @@ void EngineTextEditsTest::growthMovesLinksAndComments()
     TextCaretRecord caret{};
     PDFCORE_RECT covered{};
     QVERIFY(doc.GetTextBlockCursor(0, &caret));
-    const QString typed = QStringLiteral(" Some more words follow, so many of them that the line is full and then some.");
+    const QString typed =
+        QStringLiteral(" Some more words follow, so many of them that the line is full and then some.");
     std::vector<int32_t> codes;
     for (QChar c : typed)
         codes.push_back(c.unicode());
@@ -3792,11 +3796,12 @@ void EngineTextEditsTest::growthMovesLinksAndComments()
                                 .arg(shift)));
     // (the glyph boxes reach from the font's ascender to its descender: their middle is compared)
     const QRectF link = RectOf(doc.GetLinkInfoList(0).at(0).rect);
-    QVERIFY2(link.contains(nextAfter.adjusted(0.5, 3, -0.5, -2)), qPrintable(QStringLiteral("link %1..%2, words %3..%4")
-                                                      .arg(link.top())
-                                                      .arg(link.bottom())
-                                                      .arg(nextAfter.top())
-                                                      .arg(nextAfter.bottom())));
+    QVERIFY2(link.contains(nextAfter.adjusted(0.5, 3, -0.5, -2)),
+             qPrintable(QStringLiteral("link %1..%2, words %3..%4")
+                            .arg(link.top())
+                            .arg(link.bottom())
+                            .arg(nextAfter.top())
+                            .arg(nextAfter.bottom())));
     const QImage render =
         BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get());
     if (annots.contains(kThirdHighlight)) {
@@ -3811,7 +3816,8 @@ void EngineTextEditsTest::growthMovesLinksAndComments()
         QVERIFY(FindWord(lines, QStringLiteral("third one"), &l0, &f0));
         const QRectF thirdBefore = WordBox(lines[l0], f0, 9);
         QVERIFY(YellowIn(renderBefore, thirdBefore));
-        QVERIFY(!YellowIn(render, thirdBefore.adjusted(0, 0, 0, -std::max(0.0, thirdBefore.bottom() - third.top()))));
+        QVERIFY(!YellowIn(render,
+                          thirdBefore.adjusted(0, 0, 0, -std::max(0.0, thirdBefore.bottom() - third.top()))));
     }
 
     // Saved and opened again: the same places.

@@ -76,7 +76,6 @@ void TransformPointArray(fz_context* ctx, pdf_obj* array, fz_matrix m)
     }
 }
 
-
 bool Touches(fz_context* ctx, pdf_obj* annot, const fz_rect* area)
 {
     if (!area)

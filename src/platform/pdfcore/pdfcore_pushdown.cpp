@@ -741,7 +741,8 @@ AnnotFate FateOf(const PushDown& push, const std::vector<AnnotPlace>& places, si
 {
     const AnnotPlace& place = places[index];
     if (place.popup)
-        return place.parent >= 0 && size_t(place.parent) < places.size() && !places[size_t(place.parent)].popup &&
+        return place.parent >= 0 && size_t(place.parent) < places.size() &&
+                       !places[size_t(place.parent)].popup &&
                        FateOf(push, places, size_t(place.parent)) == AnnotFate::Moves
                    ? AnnotFate::Moves
                    : AnnotFate::Stays;
