@@ -3770,6 +3770,11 @@ void EngineTextEditsTest::growthMovesLinksAndComments()
     for (QChar c : typed)
         codes.push_back(c.unicode());
     QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    // Typed, taken back (the line it gained goes: all comes back to its place) and typed again.
+    for (size_t i = 0; i < codes.size(); ++i)
+        QVERIFY(doc.DeleteCharInTextBlock(0, false));
+    QVERIFY(SamePlaces(AnnotPlaces(doc, 0), placesBefore, 0.01));
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
     QCOMPARE(doc.GetTextBlockOverflow(0, &covered), !moves);
     QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
 
