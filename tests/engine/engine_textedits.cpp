@@ -826,6 +826,8 @@ private slots:
     void linesAfterAnEditStandExactly();
     void proseIsNotTakenForCode_data();
     void proseIsNotTakenForCode();
+    void growthMovesLinksAndComments_data();
+    void growthMovesLinksAndComments();
 
 private:
     // Loads the row's source: the notation manual ("notation") or a score page made of its content.
@@ -3730,6 +3732,212 @@ void EngineTextEditsTest::growthMovesWhatStandsBelow()
             renderBefore);
     QVERIFY(doc.Redo());
     QVERIFY(MissingGlyph(glyphsEdited, Glyphs(doc, 0), 0.01).isEmpty());
+}
+
+namespace {
+// Three paragraphs of one line in Helvetica 10 (baselines 700, 686 and 672), the last two under
+// the annotations given (objects 6 on, their dictionaries), then the extra objects.
+bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, const QList<QByteArray>& extra)
+{
+    QByteArray refs;
+    for (int i = 0; i < annots.size(); ++i)
+        refs += QByteArray::number(6 + i) + " 0 R ";
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 612 792] >>"
+        << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [" +
+               refs + "] >>"
+        << Stream("BT /F1 10 Tf 72 700 Td (A paragraph of one line that ends here.) Tj ET\n"
+                  "BT /F1 10 Tf 72 686 Td (The next paragraph stands right under it.) Tj ET\n"
+                  "BT /F1 10 Tf 72 672 Td (And a third one under that.) Tj ET\n")
+        << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
+    objects << annots << extra;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(PdfFixtures::AssemblePdf(objects)) > 0;
+}
+
+// The link over "next paragraph" and the highlight over "third one" (drawn by an appearance of
+// its own, yellow, object 8) of the annotated page.
+const QByteArray kNextLink = "<< /Type /Annot /Subtype /Link /Rect [90 683 175 694] /Border [0 0 0] "
+                             "/A << /S /URI /URI (https://example.org/) >> >>";
+const QByteArray kThirdHighlight = "<< /Type /Annot /Subtype /Highlight /Rect [100 669 160 680] /C [1 1 0] "
+                                   "/QuadPoints [100 680 160 680 100 669 160 669] /AP << /N 8 0 R >> >>";
+const QByteArray kThirdHighlightLook =
+    "<< /Type /XObject /Subtype /Form /BBox [100 669 160 680] /Length 27 >>\n"
+    "stream\n1 1 0 rg 100 669 60 11 re f\nendstream";
+
+// Whether the page shows the highlight's yellow inside the box (page coordinates, scale 1).
+bool YellowIn(const QImage& render, const QRectF& box)
+{
+    for (int y = int(box.top()) + 1; y < int(box.bottom()); ++y)
+        for (int x = int(box.left()) + 1; x < int(box.right()); ++x) {
+            const QRgb c = render.pixel(x, y);
+            if (qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 80)
+                return true;
+        }
+    return false;
+}
+
+QRectF RectOf(const PDFCORE_RECT& r)
+{
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+}
+
+// The link and comment places of the page, in a form that compares.
+QList<QRectF> AnnotPlaces(PdfDocument& doc, int page)
+{
+    QList<QRectF> places;
+    for (const PDFCORE_LINK_INFO& link : doc.GetLinkInfoList(page))
+        places << RectOf(link.rect);
+    for (const PDFCORE_COMMENT_INFO& c : doc.GetCommentInfoList(page)) {
+        places << RectOf(c.rect);
+        const std::vector<PDFCORE_POINT> quads = doc.GetCommentQuadPoints(page, c.id);
+        for (size_t i = 0; i + 1 < quads.size(); i += 2)
+            places << QRectF(QPointF(quads[i].x, quads[i].y), QPointF(quads[i + 1].x, quads[i + 1].y));
+    }
+    return places;
+}
+
+bool SamePlaces(const QList<QRectF>& a, const QList<QRectF>& b, double tolerance)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (std::abs(a[i].left() - b[i].left()) > tolerance ||
+            std::abs(a[i].top() - b[i].top()) > tolerance ||
+            std::abs(a[i].right() - b[i].right()) > tolerance ||
+            std::abs(a[i].bottom() - b[i].bottom()) > tolerance)
+            return false;
+    return true;
+}
+} // namespace
+
+void EngineTextEditsTest::growthMovesLinksAndComments_data()
+{
+    QTest::addColumn<QList<QByteArray>>("annots");
+    QTest::addColumn<QList<QByteArray>>("extra");
+    QTest::addColumn<bool>("moves"); // the content under the paragraph moves down
+    QTest::newRow("link and highlight on the paragraphs below")
+        << QList<QByteArray>{kNextLink, kThirdHighlight} << QList<QByteArray>{kThirdHighlightLook} << true;
+    // A highlight over the growing paragraph's line and the next one: the cut would split it.
+    QTest::newRow("highlight across the cut")
+        << QList<QByteArray>{kNextLink,
+                             "<< /Type /Annot /Subtype /Highlight /Rect [72 683 200 708] /C [1 1 0] "
+                             "/QuadPoints [72 708 200 708 72 697 200 697 72 694 200 694 72 683 200 683] >>"}
+        << QList<QByteArray>() << false;
+    // A form field over what would move: its value is drawn where the field stands.
+    QTest::newRow("form field below")
+        << QList<QByteArray>{kNextLink, "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /F 4 "
+                                        "/Rect [72 668 250 681] >>"}
+        << QList<QByteArray>() << false;
+}
+
+// Links and comments lying on the content that moves down under a grown paragraph move with it:
+// they lie on their words after the edit, after undo and redo, and in the saved file. One that
+// the cut would split, or a form field on what would move, keeps everything in place: the growth
+// is shown instead.
+void EngineTextEditsTest::growthMovesLinksAndComments()
+{
+    QFETCH(QList<QByteArray>, annots);
+    QFETCH(QList<QByteArray>, extra);
+    QFETCH(bool, moves);
+    const QString path = m_dir.filePath(QStringLiteral("growth-annots-%1.pdf")
+                                            .arg(QTest::currentDataTag())
+                                            .replace(QLatin1Char(' '), QLatin1Char('-')));
+    QVERIFY(WriteAnnotatedPage(path, annots, extra));
+    PdfDocument doc(true);
+    QCOMPARE(doc.LoadFile(path.toUtf8().constData(), ""), 0);
+    const QVector<QVector<Glyph>> lines = GlyphLines(doc, 0);
+    const QList<QRectF> placesBefore = AnnotPlaces(doc, 0);
+    QVERIFY(!placesBefore.isEmpty());
+    const std::vector<PDFCORE_LINK_INFO> linksBefore = doc.GetLinkInfoList(0);
+    QCOMPARE(int(linksBefore.size()), 1);
+    const QImage renderBefore =
+        BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get());
+    int line = -1, first = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("here."), &line, &first));
+    const QRectF word = WordBox(lines[line], first, 5);
+    QVERIFY(doc.SetTextBlockFocus(0, At(QPointF(word.right() - 0.3, word.center().y()))));
+    TextCaretRecord caret{};
+    PDFCORE_RECT covered{};
+    QVERIFY(doc.GetTextBlockCursor(0, &caret));
+    const QString typed =
+        QStringLiteral(" Some more words follow, so many of them that the line is full and then some.");
+    std::vector<int32_t> codes;
+    for (QChar c : typed)
+        codes.push_back(c.unicode());
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    // Typed, taken back (the line it gained goes: all comes back to its place) and typed again.
+    for (size_t i = 0; i < codes.size(); ++i)
+        QVERIFY(doc.DeleteCharInTextBlock(0, false));
+    QVERIFY(SamePlaces(AnnotPlaces(doc, 0), placesBefore, 0.01));
+    QVERIFY(doc.AddTextLinesInTextBlock(0, codes.data(), int(codes.size())));
+    QCOMPARE(doc.GetTextBlockOverflow(0, &covered), !moves);
+    QVERIFY(doc.KillTextBlockFocus(0, caret.blockIndex, 0));
+
+    // The words under the paragraph moved by one height (or stayed), and so did their link and
+    // comments: the link still covers "next paragraph", the highlight "third one".
+    const QVector<QVector<Glyph>> edited = GlyphLines(doc, 0);
+    int l0 = -1, f0 = -1, l1 = -1, f1 = -1;
+    QVERIFY(FindWord(lines, QStringLiteral("next paragraph"), &l0, &f0));
+    QVERIFY(FindWord(edited, QStringLiteral("next paragraph"), &l1, &f1));
+    const QRectF nextBefore = WordBox(lines[l0], f0, 14), nextAfter = WordBox(edited[l1], f1, 14);
+    const double shift = nextAfter.top() - nextBefore.top();
+    if (moves)
+        QVERIFY2(shift > 8, qPrintable(QString::number(shift)));
+    else
+        QVERIFY2(std::abs(shift) < 0.05, qPrintable(QString::number(shift)));
+    const QList<QRectF> placesEdited = AnnotPlaces(doc, 0);
+    QCOMPARE(placesEdited.size(), placesBefore.size());
+    for (int i = 0; i < placesBefore.size(); ++i)
+        QVERIFY2(SamePlaces({placesEdited[i]}, {placesBefore[i].translated(0, shift)}, 0.05),
+                 qPrintable(QStringLiteral("place %1 moved from %2 to %3, the words by %4")
+                                .arg(i)
+                                .arg(placesBefore[i].top())
+                                .arg(placesEdited[i].top())
+                                .arg(shift)));
+    // (the glyph boxes reach from the font's ascender to its descender: their middle is compared)
+    const QRectF link = RectOf(doc.GetLinkInfoList(0).at(0).rect);
+    QVERIFY2(link.contains(nextAfter.adjusted(0.5, 3, -0.5, -2)),
+             qPrintable(QStringLiteral("link %1..%2, words %3..%4")
+                            .arg(link.top())
+                            .arg(link.bottom())
+                            .arg(nextAfter.top())
+                            .arg(nextAfter.bottom())));
+    const QImage render =
+        BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get());
+    if (annots.contains(kThirdHighlight)) {
+        QVERIFY(FindWord(edited, QStringLiteral("third one"), &l1, &f1));
+        const QRectF third = WordBox(edited[l1], f1, 9);
+        bool marks = false;
+        for (const PDFCORE_COMMENT_INFO& c : doc.GetCommentInfoList(0))
+            marks = marks || RectOf(c.rect).contains(third.adjusted(0.5, 3, -0.5, -2));
+        QVERIFY(marks);
+        // Its appearance is drawn at its new place, none at the old one.
+        QVERIFY(YellowIn(render, third));
+        QVERIFY(FindWord(lines, QStringLiteral("third one"), &l0, &f0));
+        const QRectF thirdBefore = WordBox(lines[l0], f0, 9);
+        QVERIFY(YellowIn(renderBefore, thirdBefore));
+        QVERIFY(!YellowIn(render,
+                          thirdBefore.adjusted(0, 0, 0, -std::max(0.0, thirdBefore.bottom() - third.top()))));
+    }
+
+    // Saved and opened again: the same places.
+    const QString saved = m_dir.filePath(QStringLiteral("growth-annots-saved-%1.pdf").arg(moves));
+    QCOMPARE(doc.Save(saved.toUtf8().constData()), 0);
+    {
+        PdfDocument reopened(true);
+        QCOMPARE(reopened.LoadFile(saved.toUtf8().constData(), ""), 0);
+        QVERIFY(SamePlaces(AnnotPlaces(reopened, 0), placesEdited, 0.01));
+    }
+    // Undo: every link and comment exactly where it was; redo: moved again.
+    QVERIFY(doc.Undo());
+    QVERIFY(SamePlaces(AnnotPlaces(doc, 0), placesBefore, 0.001));
+    QVERIFY(BitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1.f, 0, nullptr, 0, nullptr).get()) ==
+            renderBefore);
+    QVERIFY(doc.Redo());
+    QVERIFY(SamePlaces(AnnotPlaces(doc, 0), placesEdited, 0.001));
 }
 
 // The notation manual's page 341: a list item ("Melismata are created automatically ...") with a

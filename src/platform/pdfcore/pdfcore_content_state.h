@@ -99,6 +99,7 @@ struct TextSession
     std::vector<DrawnItem> drawn;
     bool drawnRead = false;
     PushDown push;
+    std::vector<MovedAnnot> movedAnnots; // the links and comments moved with it
 };
 
 // The typewriter comment being edited.

@@ -76,22 +76,6 @@ void TransformPointArray(fz_context* ctx, pdf_obj* array, fz_matrix m)
     }
 }
 
-void TransformAnnotation(fz_context* ctx, pdf_obj* annot, fz_matrix m, float scale)
-{
-    pdf_obj* rect = pdf_dict_get(ctx, annot, PDF_NAME(Rect));
-    if (pdf_is_array(ctx, rect))
-        pdf_dict_put_rect(ctx, annot, PDF_NAME(Rect), fz_transform_rect(pdf_to_rect(ctx, rect), m));
-    const char* const pointKeys[] = {"QuadPoints", "Vertices", "L", "CL"};
-    for (const char* key : pointKeys)
-        TransformPointArray(ctx, pdf_dict_gets(ctx, annot, key), m);
-    pdf_obj* ink = pdf_dict_get(ctx, annot, PDF_NAME(InkList));
-    for (int i = 0; i < pdf_array_len(ctx, ink); ++i)
-        TransformPointArray(ctx, pdf_array_get(ctx, ink, i), m);
-    pdf_obj* rd = pdf_dict_gets(ctx, annot, "RD");
-    for (int i = 0; i < pdf_array_len(ctx, rd); ++i)
-        pdf_array_put_drop(ctx, rd, i, pdf_new_real(ctx, pdf_array_get_real(ctx, rd, i) * scale));
-}
-
 bool Touches(fz_context* ctx, pdf_obj* annot, const fz_rect* area)
 {
     if (!area)
@@ -141,6 +125,22 @@ bool IsPopupOfSkipped(fz_context* ctx, pdf_obj* annot, const fz_rect* area)
 }
 
 } // namespace
+
+void TransformAnnotation(fz_context* ctx, pdf_obj* annot, fz_matrix m, float scale)
+{
+    pdf_obj* rect = pdf_dict_get(ctx, annot, PDF_NAME(Rect));
+    if (pdf_is_array(ctx, rect))
+        pdf_dict_put_rect(ctx, annot, PDF_NAME(Rect), fz_transform_rect(pdf_to_rect(ctx, rect), m));
+    const char* const pointKeys[] = {"QuadPoints", "Vertices", "L", "CL"};
+    for (const char* key : pointKeys)
+        TransformPointArray(ctx, pdf_dict_gets(ctx, annot, key), m);
+    pdf_obj* ink = pdf_dict_get(ctx, annot, PDF_NAME(InkList));
+    for (int i = 0; i < pdf_array_len(ctx, ink); ++i)
+        TransformPointArray(ctx, pdf_array_get(ctx, ink, i), m);
+    pdf_obj* rd = pdf_dict_gets(ctx, annot, "RD");
+    for (int i = 0; i < pdf_array_len(ctx, rd); ++i)
+        pdf_array_put_drop(ctx, rd, i, pdf_new_real(ctx, pdf_array_get_real(ctx, rd, i) * scale));
+}
 
 void CopyAnnotations(fz_context* ctx, pdf_document* doc, pdf_obj* fromPage, pdf_obj* toPage,
                      const fz_rect* onlyTouching)

@@ -113,5 +113,8 @@ void DropReferencesToPages(fz_context* ctx, pdf_document* doc, const std::vector
 void CopyAnnotations(fz_context* ctx, pdf_document* doc, pdf_obj* fromPage, pdf_obj* toPage,
                      const fz_rect* onlyTouching);
 void TransformAnnotations(fz_context* ctx, pdf_obj* page, fz_matrix m, float scale);
+// The geometry of one annotation (its rectangle and point lists) moved by m; scale scales its
+// border widths (RD). MuPDF calls: run it inside Mu.
+void TransformAnnotation(fz_context* ctx, pdf_obj* annot, fz_matrix m, float scale);
 
 } // namespace pdfcore_pages

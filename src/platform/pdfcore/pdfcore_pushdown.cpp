@@ -9,6 +9,8 @@
 
 #include "pdfcore_pushdown.h"
 
+#include "pdfcore_pages_internal.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -670,7 +672,131 @@ void DevClipImageMask(fz_context*, fz_device* d, fz_image*, fz_matrix ctm, fz_re
     Note(d, fz_transform_rect(fz_unit_rect, ctm));
 }
 
+// An annotation of the page, at its own place (before any move of the session).
+struct AnnotPlace
+{
+    fz_rect box = fz_empty_rect; // page coordinates
+    float dy = 0;                // how far the session moved it
+    bool widget = false;
+    bool popup = false;
+    int parent = -1; // a pop-up's comment (index)
+};
+
+enum class AnnotFate
+{
+    Stays,
+    Moves,
+    Blocks,
+};
+
+float MovedBy(const std::vector<MovedAnnot>& moved, int index)
+{
+    for (const MovedAnnot& m : moved)
+        if (m.index == index)
+            return m.dy;
+    return 0;
+}
+
+// The page's annotations at their own places. Throws.
+std::vector<AnnotPlace> ReadAnnotPlaces(fz_context* ctx, pdf_obj* page, const fz_matrix& pageCtm,
+                                        const std::vector<MovedAnnot>& moved)
+{
+    int count = 0;
+    Mu(ctx, [&] { count = pdf_array_len(ctx, pdf_dict_get(ctx, page, PDF_NAME(Annots))); });
+    std::vector<AnnotPlace> places(size_t(std::max(count, 0)));
+    Mu(ctx, [&] {
+        pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+        for (int i = 0; i < count; ++i) {
+            pdf_obj* annot = pdf_resolve_indirect(ctx, pdf_array_get(ctx, annots, i));
+            AnnotPlace& place = places[size_t(i)];
+            if (!pdf_is_dict(ctx, annot))
+                continue;
+            pdf_obj* subtype = pdf_dict_get(ctx, annot, PDF_NAME(Subtype));
+            place.widget = pdf_name_eq(ctx, subtype, PDF_NAME(Widget));
+            place.popup = pdf_name_eq(ctx, subtype, PDF_NAME(Popup));
+            if (place.popup) {
+                pdf_obj* parent = pdf_resolve_indirect(ctx, pdf_dict_get(ctx, annot, PDF_NAME(Parent)));
+                for (int k = 0; parent && k < count; ++k)
+                    if (pdf_resolve_indirect(ctx, pdf_array_get(ctx, annots, k)) == parent)
+                        place.parent = k;
+            }
+            pdf_obj* rect = pdf_dict_get(ctx, annot, PDF_NAME(Rect));
+            if (!pdf_is_array(ctx, rect))
+                continue;
+            place.box = fz_transform_rect(pdf_to_rect(ctx, rect), pageCtm);
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        AnnotPlace& place = places[size_t(i)];
+        place.dy = MovedBy(moved, i);
+        place.box.y0 -= place.dy;
+        place.box.y1 -= place.dy;
+    }
+    return places;
+}
+
+// What the push does to an annotation at its own place. A pop-up is hidden until opened and goes
+// with its comment, so its own place never blocks.
+AnnotFate FateOf(const PushDown& push, const std::vector<AnnotPlace>& places, size_t index)
+{
+    const AnnotPlace& place = places[index];
+    if (place.popup)
+        return place.parent >= 0 && size_t(place.parent) < places.size() &&
+                       !places[size_t(place.parent)].popup &&
+                       FateOf(push, places, size_t(place.parent)) == AnnotFate::Moves
+                   ? AnnotFate::Moves
+                   : AnnotFate::Stays;
+    const fz_rect& r = place.box;
+    if (!push.on || !(r.x0 <= r.x1 && r.y0 <= r.y1))
+        return AnnotFate::Stays;
+    const bool inColumn = r.x0 == r.x1 ? r.x0 >= push.x0 && r.x0 <= push.x1 : Overlaps(r, push.x0, push.x1);
+    if (!inColumn || r.y1 <= push.cut)
+        return AnnotFate::Stays;
+    if (place.widget || r.y0 < push.cut)
+        return AnnotFate::Blocks;
+    return AnnotFate::Moves;
+}
+
 } // namespace
+
+bool AnnotsAllowPush(fz_context* ctx, pdf_obj* page, const fz_matrix& pageCtm, const PushDown& push,
+                     const std::vector<MovedAnnot>& moved)
+{
+    if (!push.on)
+        return true;
+    const std::vector<AnnotPlace> places = ReadAnnotPlaces(ctx, page, pageCtm, moved);
+    for (size_t i = 0; i < places.size(); ++i)
+        if (FateOf(push, places, i) == AnnotFate::Blocks)
+            return false;
+    return true;
+}
+
+void PushAnnotsDown(fz_context* ctx, pdf_obj* page, const fz_matrix& pageCtm, const PushDown& push,
+                    std::vector<MovedAnnot>* moved)
+{
+    const std::vector<AnnotPlace> places = ReadAnnotPlaces(ctx, page, pageCtm, *moved);
+    std::vector<MovedAnnot> now;
+    std::vector<fz_matrix> shifts(places.size(), fz_identity);
+    std::vector<char> change(places.size(), 0);
+    const fz_matrix toPdf = fz_invert_matrix(pageCtm);
+    for (size_t i = 0; i < places.size(); ++i) {
+        const float dy = FateOf(push, places, i) == AnnotFate::Moves ? push.dy : 0.f;
+        if (dy != 0)
+            now.push_back(MovedAnnot{int(i), dy});
+        if (dy == places[i].dy)
+            continue;
+        const fz_point d = fz_transform_vector(fz_make_point(0, dy - places[i].dy), toPdf);
+        shifts[i] = fz_translate(d.x, d.y);
+        change[i] = 1;
+    }
+    Mu(ctx, [&] {
+        pdf_obj* annots = pdf_dict_get(ctx, page, PDF_NAME(Annots));
+        for (size_t i = 0; i < places.size(); ++i)
+            if (change[i])
+                pdfcore_pages::TransformAnnotation(ctx, pdf_array_get(ctx, annots, int(i)), shifts[i], 1.f);
+    });
+    *moved = std::move(now);
+}
 
 bool SamePush(const PushDown& a, const PushDown& b)
 {

@@ -59,4 +59,26 @@ fz_buffer* PushContentDown(fz_context* ctx, pdf_document* doc, fz_buffer* conten
 // Where a box of the page stands after the move (a box crossing the cut grows).
 fz_rect PushedBox(const PushDown& push, fz_rect box);
 
+// An annotation the session moved with the content: its index in the page's /Annots and how far
+// it stands below its own place (page coordinates).
+struct MovedAnnot
+{
+    int index = -1;
+    float dy = 0;
+};
+
+// Whether the page's annotations let the move be made: a link or a comment that the cut would
+// split cannot follow the content, nor may a form field stand on what moves (its value is drawn
+// where the field is, not where the text went). moved: what the session has moved so far (their
+// own places are judged). Throws.
+bool AnnotsAllowPush(fz_context* ctx, pdf_obj* page, const fz_matrix& pageCtm, const PushDown& push,
+                     const std::vector<MovedAnnot>& moved);
+
+// Puts every annotation lying wholly on what the push moves at its moved place (a pop-up goes with
+// the comment it belongs to), and those an earlier push of the session moved back where this one
+// leaves them. Only the geometry changes: the appearance is placed by the rectangle and keeps its
+// matrix. Throws.
+void PushAnnotsDown(fz_context* ctx, pdf_obj* page, const fz_matrix& pageCtm, const PushDown& push,
+                    std::vector<MovedAnnot>* moved);
+
 } // namespace pdfcore

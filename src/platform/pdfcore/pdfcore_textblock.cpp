@@ -519,6 +519,8 @@ void WriteAround(fz_context* ctx, Document* doc, const PageInfo& info, TextSessi
     });
     s.arrangement = inPlace ? 1 : 0;
     s.push = made;
+    // Links and comments on what moved go with it (in the session's undo step).
+    PushAnnotsDown(ctx, info.obj, info.ctm, made, &s.movedAnnots);
 }
 
 // The move that makes room under the focused block for the lines it gained, where the page has
@@ -549,7 +551,12 @@ PushDown RoomBelow(fz_context* ctx, Document* doc, const PageInfo& info, const T
     if (!s.drawnRead)
         ReadDrawnItems(ctx, doc->pdf, s.whole, res, info.ctm, &s.drawn);
     s.drawnRead = true;
-    return PlanPushDown(s.drawn, block.rect.x0, block.rect.x1, block.rect.y0, oldBottom, dy, pageHeight);
+    const PushDown push =
+        PlanPushDown(s.drawn, block.rect.x0, block.rect.x1, block.rect.y0, oldBottom, dy, pageHeight);
+    // A link or comment the cut would split cannot follow: the growth is then shown instead.
+    if (push.on && !AnnotsAllowPush(ctx, info.obj, info.ctm, push, s.movedAnnots))
+        return PushDown();
+    return push;
 }
 
 // Writes the focused block: its glyphs out of the page content (once per session), its text in
