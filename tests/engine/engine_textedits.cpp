@@ -802,6 +802,7 @@ private slots:
     void rewrittenLineKeepsItsTurn();
     void lineLeavingItsClipIsDrawnWhole();
     void reflowedLinesStayOverTheirGrounds();
+    void wordSelectionKeepsToItsRun_data();
     void wordSelectionKeepsToItsRun();
     void savedParagraphIsOneBlock_data();
     void savedParagraphIsOneBlock();
@@ -3160,8 +3161,19 @@ void EngineTextEditsTest::reflowedLinesStayOverTheirGrounds()
 // A double click on a word of a score's text takes that word's letters alone: the dynamic set right
 // after it in the music font, and the notes drawn on its row, are not part of it, and typing over
 // the word keeps them.
+void EngineTextEditsTest::wordSelectionKeepsToItsRun_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the word is deleted
+    QTest::addColumn<bool>("backspace");
+    QTest::newRow("replaced") << QStringLiteral("poco") << false;
+    QTest::newRow("deleted with Delete") << QString() << false;
+    QTest::newRow("deleted with Backspace") << QString() << true;
+}
+
 void EngineTextEditsTest::wordSelectionKeepsToItsRun()
 {
+    QFETCH(QString, typed);
+    QFETCH(bool, backspace);
     if (!QFile::exists(QLatin1String(kNotation)))
         QSKIP("lilypond-doc-pdf is not installed");
     const int page = 164; // "molto f" under a staff
@@ -3180,6 +3192,16 @@ void EngineTextEditsTest::wordSelectionKeepsToItsRun()
     };
     const int notes = symbols(before);
     QVERIFY(notes > 0);
+    auto words = [](const QVector<QVector<Glyph>>& lines) {
+        int count = 0;
+        for (const QVector<Glyph>& l : lines) {
+            QString text;
+            for (const Glyph& g : l)
+                text += g.text.left(1);
+            count += text.count(QStringLiteral("molto"));
+        }
+        return count;
+    };
 
     const QPointF at = WordBox(before[line], first, 5).center();
     QVERIFY(doc.SetTextBlockFocus(page, At(at)));
@@ -3190,21 +3212,32 @@ void EngineTextEditsTest::wordSelectionKeepsToItsRun()
     for (int32_t c : selected)
         word += QChar(c);
     QCOMPARE(word, QStringLiteral("molto"));
-    const std::vector<int32_t> codes{'p', 'o', 'c', 'o'};
-    QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    if (typed.isEmpty()) {
+        // Delete and Backspace take the selected word out, as the in-place editor does.
+        QVERIFY(doc.DeleteCharInTextBlock(page, !backspace));
+    } else {
+        std::vector<int32_t> codes;
+        for (QChar c : typed)
+            codes.push_back(c.unicode());
+        QVERIFY(doc.AddTextLinesInTextBlock(page, codes.data(), int(codes.size())));
+    }
     TextCaretRecord caret{};
     QVERIFY(doc.GetTextBlockCursor(page, &caret));
     QVERIFY(doc.KillTextBlockFocus(page, caret.blockIndex, 0));
 
     const QVector<QVector<Glyph>> after = GlyphLines(doc, page);
-    QVERIFY(FindWord(after, QStringLiteral("poco"), &line, &first));
     QCOMPARE(symbols(after), notes);
-    bool kept = false;
-    for (const QVector<Glyph>& l : after)
-        for (const Glyph& g : l)
-            kept = kept || (g.text == dynamic.text && std::abs(g.box.top() - dynamic.box.top()) < 0.5 &&
-                            g.box.left() > WordBox(after[line], first, 4).right() - 0.5);
-    QVERIFY2(kept, "the dynamic after the word is gone");
+    if (!typed.isEmpty()) {
+        QVERIFY(FindWord(after, typed, &line, &first));
+        bool kept = false;
+        for (const QVector<Glyph>& l : after)
+            for (const Glyph& g : l)
+                kept = kept || (g.text == dynamic.text && std::abs(g.box.top() - dynamic.box.top()) < 0.5 &&
+                                g.box.left() > WordBox(after[line], first, typed.size()).right() - 0.5);
+        QVERIFY2(kept, "the dynamic after the word is gone");
+    } else {
+        QCOMPARE(words(after), words(before) - 1);
+    }
     // The dynamic and the dots beside the label stay where the page set them.
     QVector<Glyph> beside{dynamic}, now;
     for (const QVector<Glyph>& l : before)

@@ -364,18 +364,26 @@ void KeepSymbolsInPlace(const TextBlock& block, TextLayout* layout)
         place[i] = std::isfinite(pins[i].stood) ? pins[i].stood : at;
         at += pins[i].advance;
     }
+    // The page lines an edit took characters out of (a word deleted before a dynamic moves it back
+    // as surely as a word typed there moves it on).
+    std::vector<int> left(block.lines.size(), 0);
+    for (const CharPin& pin : pins)
+        if (pin.line >= 0 && size_t(pin.line) < left.size())
+            ++left[size_t(pin.line)];
     constexpr float kPlace = 0.05f;
     for (LaidLine& laid : layout->lines) {
-        bool typed = false, moved = false, kept = false;
+        bool edited = false, moved = false, kept = false;
         std::vector<float> drawn(laid.xs.begin(), laid.xs.end() - 1);
         for (int i = laid.start; i < laid.end; ++i) {
             const CharPin& pin = pins[size_t(i)];
             const char32_t c = block.text[size_t(i)];
-            typed = typed || pin.line == kTypedChar;
+            edited = edited || pin.line == kTypedChar ||
+                     (pin.line >= 0 && size_t(pin.line) < left.size() &&
+                      left[size_t(pin.line)] < block.lines[size_t(pin.line)].chars);
             // A space of the page between kept symbols stays between them too, so that the caret
             // and a click find it there rather than where the typed text pushed it.
             // (a glyph the page gave a replacement text, an emoji, is text and moves with it)
-            kept = typed && (((IsUnmapped(c) || pin.beside) && pin.span < 0) || (c == U' ' && kept)) &&
+            kept = edited && (((IsUnmapped(c) || pin.beside) && pin.span < 0) || (c == U' ' && kept)) &&
                    std::isfinite(place[size_t(i)]) &&
                    std::fabs(laid.baseline - block.lines[size_t(pin.line)].baseline) <= kPlace;
             if (!kept)
