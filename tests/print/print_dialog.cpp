@@ -233,8 +233,9 @@ private slots:
         QVERIFY(collate->isHidden());
         QVERIFY(box->GetPrintSettings().collate);
 
-        // Multiple mode, preset 6: two disabled boxes of 2 and 3; the portrait pages print three
-        // across a turned sheet. Custom enables the boxes and prints their grid as it stands.
+        // Multiple mode, preset 6: the portrait pages print three across a turned sheet, and the two
+        // disabled boxes say 3 and 2. Custom enables the boxes with the count's own 2 and 3 and
+        // prints that grid as it stands.
         ClickMode(box.get(), QStringLiteral("Multiple"));
         QComboBox* perSheet = ListWith(box.get(), QStringLiteral("16"));
         perSheet->setCurrentIndex(2);
@@ -242,8 +243,8 @@ private slots:
         QSpinBox* rows = SpinWithMaximum(box.get(), 999, 3);
         QVERIFY(columns && rows);
         QVERIFY(!columns->isEnabled() && !rows->isEnabled());
-        QCOMPARE(columns->value(), 2);
-        QCOMPARE(rows->value(), 3);
+        QCOMPARE(columns->value(), 3);
+        QCOMPARE(rows->value(), 2);
         PrintSettings settings = box->GetPrintSettings();
         QCOMPARE(settings.mode, 1);
         QCOMPARE(settings.orientation, 1);
@@ -253,6 +254,7 @@ private slots:
                  (QList<QVector<int>>{{0, 1, 2, 3, 4, 5, -2, -2, -2}, {6, -1, -1, -1, -1, -1, -2, -2, -2}}));
         perSheet->setCurrentIndex(5);
         QVERIFY(rows->isEnabled());
+        QCOMPARE(columns->value(), 2);
         QCOMPARE(rows->value(), 3);
         settings = box->GetPrintSettings();
         QCOMPARE(settings.orientation, 0);
@@ -462,7 +464,8 @@ private slots:
     // The orientation list shows the way round the sheets are printed. A preset count of pages per
     // sheet turns the sheet to print the pages largest and the list says so, whenever the user's
     // orientation was chosen; one page per sheet and a custom grid print the user's own, which the
-    // list shows again as soon as they are chosen. A preset's tie goes the user's way.
+    // list shows again as soon as they are chosen. A preset's tie goes the user's way. The greyed
+    // columns and rows boxes show the grid as the sheet prints it; Custom gives them the count's own.
     void orientationShowsTheSheetsOwn_data()
     {
         QTest::addColumn<QSizeF>("page");
@@ -471,23 +474,29 @@ private slots:
         QTest::addColumn<bool>("pickedWhileShown"); // chosen with the count in force
         QTest::addColumn<int>("shown");             // the sheets' orientation
         QTest::addColumn<QSize>("grid");            // columns x rows
+        QTest::addColumn<QSize>("named");           // the count's own columns x rows
         const QSizeF portrait(595, 842);
         const QSizeF landscape(842, 595);
         const QSizeF square(500, 500);
-        QTest::newRow("2") << portrait << 0 << 0 << false << 1 << QSize(2, 1);
-        QTest::newRow("2, Landscape chosen") << portrait << 0 << 1 << false << 1 << QSize(2, 1);
-        QTest::newRow("2, Portrait picked while turned") << portrait << 0 << 0 << true << 1 << QSize(2, 1);
-        QTest::newRow("4, Landscape chosen") << portrait << 1 << 1 << false << 0 << QSize(2, 2);
-        QTest::newRow("6") << portrait << 2 << 0 << false << 1 << QSize(3, 2);
-        QTest::newRow("9, Landscape picked") << portrait << 3 << 1 << true << 0 << QSize(3, 3);
-        QTest::newRow("16") << portrait << 4 << 0 << false << 0 << QSize(4, 4);
-        QTest::newRow("2 landscape pages") << landscape << 0 << 0 << false << 0 << QSize(1, 2);
+        QTest::newRow("2") << portrait << 0 << 0 << false << 1 << QSize(2, 1) << QSize(1, 2);
+        QTest::newRow("2, Landscape chosen")
+            << portrait << 0 << 1 << false << 1 << QSize(2, 1) << QSize(1, 2);
+        QTest::newRow("2, Portrait picked while turned")
+            << portrait << 0 << 0 << true << 1 << QSize(2, 1) << QSize(1, 2);
+        QTest::newRow("4, Landscape chosen")
+            << portrait << 1 << 1 << false << 0 << QSize(2, 2) << QSize(2, 2);
+        QTest::newRow("6") << portrait << 2 << 0 << false << 1 << QSize(3, 2) << QSize(2, 3);
+        QTest::newRow("9, Landscape picked") << portrait << 3 << 1 << true << 0 << QSize(3, 3) << QSize(3, 3);
+        QTest::newRow("16") << portrait << 4 << 0 << false << 0 << QSize(4, 4) << QSize(4, 4);
+        QTest::newRow("2 landscape pages") << landscape << 0 << 0 << false << 0 << QSize(1, 2) << QSize(1, 2);
         QTest::newRow("2 landscape pages, Landscape chosen")
-            << landscape << 0 << 1 << false << 0 << QSize(1, 2);
-        QTest::newRow("2 square pages, tie") << square << 0 << 0 << false << 0 << QSize(1, 2);
-        QTest::newRow("2 square pages, tie, Landscape") << square << 0 << 1 << true << 1 << QSize(2, 1);
-        QTest::newRow("custom") << portrait << 5 << 0 << false << 0 << QSize(1, 2);
-        QTest::newRow("custom, Landscape picked") << portrait << 5 << 1 << true << 1 << QSize(1, 2);
+            << landscape << 0 << 1 << false << 0 << QSize(1, 2) << QSize(1, 2);
+        QTest::newRow("2 square pages, tie") << square << 0 << 0 << false << 0 << QSize(1, 2) << QSize(1, 2);
+        QTest::newRow("2 square pages, tie, Landscape")
+            << square << 0 << 1 << true << 1 << QSize(2, 1) << QSize(1, 2);
+        QTest::newRow("custom") << portrait << 5 << 0 << false << 0 << QSize(1, 2) << QSize(1, 2);
+        QTest::newRow("custom, Landscape picked")
+            << portrait << 5 << 1 << true << 1 << QSize(1, 2) << QSize(1, 2);
     }
 
     void orientationShowsTheSheetsOwn()
@@ -498,6 +507,7 @@ private slots:
         QFETCH(bool, pickedWhileShown);
         QFETCH(int, shown);
         QFETCH(QSize, grid);
+        QFETCH(QSize, named);
         ColourSpec spec;
         spec.colours = DistinctColours(4);
         spec.pageSize = page;
@@ -518,6 +528,13 @@ private slots:
             const PrintSettings settings = box->GetPrintSettings();
             return orientation->currentIndex() == expected && SheetOrientation(settings) == expected;
         };
+        // The boxes hold the columns and rows the sheets are printed in.
+        const QList<QSpinBox*> gridBoxes =
+            counts->parentWidget()->findChildren<QSpinBox*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(gridBoxes.size(), 2);
+        QSpinBox* columns = gridBoxes[0];
+        QSpinBox* rows = gridBoxes[1];
+        const auto boxes = [&] { return QSize(columns->value(), rows->value()); };
 
         if (!pickedWhileShown)
             orientation->setCurrentIndex(own);
@@ -529,6 +546,8 @@ private slots:
         QVERIFY(orientation->isEnabled());
         const PrintSettings settings = box->GetPrintSettings();
         QCOMPARE(QSize(settings.columns, settings.rows), grid);
+        QCOMPARE(boxes(), grid);
+        QCOMPARE(columns->isEnabled(), perSheet == 5);
         QTRY_COMPARE_WITH_TIMEOUT(sheetIsLandscape(), shown, 60000);
 
         // One page per sheet: the user's own again, and the count's way round when it comes back.
@@ -537,6 +556,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sheetIsLandscape(), own, 60000);
         ClickMode(box.get(), QStringLiteral("Multiple"));
         QVERIFY(agree(shown));
+        QCOMPARE(boxes(), grid);
+
+        // Custom prints the count's own grid on the user's sheet, and the boxes say so; the count
+        // chosen again turns both back.
+        if (perSheet != 5) {
+            counts->setCurrentIndex(5);
+            QVERIFY(agree(own));
+            QCOMPARE(boxes(), named);
+            const PrintSettings custom = box->GetPrintSettings();
+            QCOMPARE(QSize(custom.columns, custom.rows), named);
+            counts->setCurrentIndex(perSheet);
+            QVERIFY(agree(shown));
+            QCOMPARE(boxes(), grid);
+        } else {
+            // A typed grid is printed and shown as typed.
+            columns->setValue(3);
+            QCOMPARE(boxes(), QSize(3, 2));
+            const PrintSettings typed = box->GetPrintSettings();
+            QCOMPARE(QSize(typed.columns, typed.rows), QSize(3, 2));
+            QCOMPARE(box->GetSheets().size(), 1);
+        }
 
         // The printed sheet lies as the list said.
         const QString out = m_dir.filePath(QStringLiteral("turned-out.pdf"));

@@ -366,7 +366,8 @@ private slots:
     // A page that reads (its size is known, so its sheet is laid out) but fails when drawn: its
     // picture has no width, and MuPDF gives up the page there. Its preview fails, and a job holding
     // it fails and names the page, whether the job carries the pages over (a colour file) or draws
-    // them as pictures (a gray file); a sheet that may come out blank never counts as printed.
+    // them as pictures (a gray file); a sheet that may come out blank never counts as printed. The
+    // carried-over job does not fall back to pictures, which would fail at the same page.
     void pageThatFailsWhenDrawnFailsTheJob_data()
     {
         QTest::addColumn<bool>("grayscale");
@@ -430,6 +431,10 @@ private slots:
             QCOMPARE(call.at(0).toInt(), 1);
         QVERIFY(!log.Matching(QStringLiteral("print: page 2 cannot be drawn")).isEmpty());
         QVERIFY(log.Matching(QStringLiteral("print: page 1 cannot")).isEmpty());
+        // The carried-over job stops there: drawn as pictures the sheets before it would be drawn
+        // again only to fail at the same page.
+        QCOMPARE(progress.size(), 1);
+        QVERIFY(log.Matching(QStringLiteral("printing them as pictures")).isEmpty());
     }
 
     void damagedDocumentsDoNotLoad()

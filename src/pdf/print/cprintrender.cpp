@@ -301,13 +301,15 @@ bool CPrintRender::PrintToDevice(const PrintSettings& settings)
     const QString title =
         settings.documentName.isEmpty() ? QFileInfo(m_path).fileName() : settings.documentName;
 
-    // A job whose pages cannot be carried over is drawn as pictures too.
+    // A job whose pages cannot be carried over is drawn as pictures too; not one with a page that
+    // cannot be drawn, at which the pictures would fail as well, after drawing every sheet before it.
     const bool vectors = JobIsVectors(settings);
-    bool ok = vectors && WriteVectorJob(spool.fileName(), settings);
-    if (!ok && vectors && !m_cancel)
+    bool undrawn = false;
+    bool ok = vectors && WriteVectorJob(spool.fileName(), settings, &undrawn);
+    if (!ok && vectors && !m_cancel && !undrawn)
         OX_LOG_INFO(QStringLiteral(
             "print: the pages cannot be carried over as they are; printing them as pictures."));
-    if (!ok && !m_cancel)
+    if (!ok && !m_cancel && !undrawn)
         ok = WriteRasterJob(spool.fileName(), title, settings);
     if (m_cancel) {
         m_jobCancelled = true;
@@ -331,8 +333,9 @@ bool CPrintRender::JobIsVectors(const PrintSettings& settings)
     return !(!settings.outputFile.isEmpty() && settings.grayscale);
 }
 
-bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& settings)
+bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& settings, bool* undrawn)
 {
+    *undrawn = false;
     // The layout in 64ths of a point, so pages keep their sizes to a fraction of a point.
     constexpr float kUnits = 64.0f;
     PDFPRINT_JOB job = nullptr;
@@ -365,7 +368,10 @@ bool CPrintRender::WriteVectorJob(const QString& path, const PrintSettings& sett
             const double width = cell.rect.width() / kUnits;
             const double height = cell.rect.height() / kUnits;
             if (ok && !PDFPRINT_JobPlacePage(job, cell.page, x, y, width, height, cell.rotation, flags)) {
-                OX_LOG_ERROR(QStringLiteral("print: page %1 cannot be carried over").arg(cell.page + 1));
+                *undrawn = PDFPRINT_JobUndrawnPage(job) == cell.page;
+                OX_LOG_ERROR((*undrawn ? QStringLiteral("print: page %1 cannot be drawn")
+                                       : QStringLiteral("print: page %1 cannot be carried over"))
+                                 .arg(cell.page + 1));
                 ok = false;
             }
             if (ok && cell.frame)

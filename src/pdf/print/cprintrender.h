@@ -63,8 +63,9 @@ signals:
 private:
     bool PrintToDevice(const PrintSettings& settings);
     // The job at path as sheets composed of the document's own pages (vectors), or as pictures of
-    // the sheets drawn at the job's resolution; false when it failed or was cancelled.
-    bool WriteVectorJob(const QString& path, const PrintSettings& settings);
+    // the sheets drawn at the job's resolution; false when it failed or was cancelled. undrawn tells
+    // whether the vector job failed at a page that cannot be drawn at all.
+    bool WriteVectorJob(const QString& path, const PrintSettings& settings, bool* undrawn);
     bool WriteRasterJob(const QString& path, const QString& title, const PrintSettings& settings);
     bool RenderSheetToImage(int sheet, const PrintSettings& settings);
     bool RenderSheetToPage(QPainter& painter, int sheet, float scale, const PrintSettings& settings);

@@ -446,7 +446,7 @@ void PdfPrintBox::ApplyDuplexRule()
     const bool booklet = m_modeGroup->checkedId() == 2;
     // A booklet decides two-sided printing itself: the controls show what the job will ask for,
     // and get the user's own choices back when the booklet is left. (Its landscape sheets are
-    // shown by ShowSheetOrientation.)
+    // shown by ShowSheetLayout.)
     if (booklet && !m_bookletShown) {
         m_ownDuplex = m_duplexCheck->isChecked();
         m_ownFlip = m_flipList->currentIndex();
@@ -471,13 +471,23 @@ void PdfPrintBox::ApplyDuplexRule()
     m_flipList->setEnabled(!booklet && m_duplexCheck->isChecked());
 }
 
-void PdfPrintBox::ShowSheetOrientation()
+void PdfPrintBox::ShowSheetLayout()
 {
     PrintSettings sheet;
     sheet.mode = m_modeGroup->checkedId();
     sheet.orientation = sheet.mode == 1 ? m_builtGrid.orientation : m_ownOrientation;
-    const QSignalBlocker blocker(m_orientationList);
-    m_orientationList->setCurrentIndex(SheetOrientation(sheet));
+    {
+        const QSignalBlocker blocker(m_orientationList);
+        m_orientationList->setCurrentIndex(SheetOrientation(sheet));
+    }
+    // The boxes show the columns and rows as the sheet prints them: a preset turned with the sheet,
+    // a custom grid as typed. A box being typed in already holds its value and is left alone.
+    const QSignalBlocker columnsBlocker(m_columnsBox);
+    const QSignalBlocker rowsBlocker(m_rowsBox);
+    if (m_columnsBox->value() != m_builtGrid.columns)
+        m_columnsBox->setValue(m_builtGrid.columns);
+    if (m_rowsBox->value() != m_builtGrid.rows)
+        m_rowsBox->setValue(m_builtGrid.rows);
 }
 
 void PdfPrintBox::SlotOrientationChanged(int index)
@@ -550,22 +560,27 @@ void PdfPrintBox::SlotSheetChanged(int index)
     m_columnsBox->setEnabled(custom);
     m_rowsBox->setEnabled(custom);
     if (!custom && index >= 0 && index < 5) {
-        m_columnsBox->setValue(kPresets[index][0]);
-        m_rowsBox->setValue(kPresets[index][1]);
+        m_ownColumns = kPresets[index][0];
+        m_ownRows = kPresets[index][1];
     }
+    // The boxes get the grid as laid out (for Custom, the one last named) when the sheets are built.
     RebuildAndRefresh();
 }
 
-void PdfPrintBox::SlotHSheetChanged(int)
+void PdfPrintBox::SlotHSheetChanged(int columns)
 {
-    if (m_columnsBox->isEnabled())
-        RebuildAndRefresh();
+    if (!m_columnsBox->isEnabled())
+        return;
+    m_ownColumns = columns;
+    RebuildAndRefresh();
 }
 
-void PdfPrintBox::SlotVSheetChanged(int)
+void PdfPrintBox::SlotVSheetChanged(int rows)
 {
-    if (m_rowsBox->isEnabled())
-        RebuildAndRefresh();
+    if (!m_rowsBox->isEnabled())
+        return;
+    m_ownRows = rows;
+    RebuildAndRefresh();
 }
 
 void PdfPrintBox::SlotOrderChanged(int)
@@ -623,8 +638,8 @@ PrintSettings PdfPrintBox::GetPrintSettings() const
         settings.columns = grid.columns;
         settings.rows = grid.rows;
     } else {
-        settings.columns = m_columnsBox->value();
-        settings.rows = m_rowsBox->value();
+        settings.columns = m_ownColumns;
+        settings.rows = m_ownRows;
     }
     settings.pageBorder = m_borderCheck->isChecked();
     settings.bookletSubset = m_bookletSubsetList->currentIndex();

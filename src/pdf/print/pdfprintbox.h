@@ -133,7 +133,7 @@ private:
     bool ShowPrinterProperties(QWidget* owner, const QString& printerName);
     QPageSize SelectedPaper() const;
     void ApplyDuplexRule();
-    void ShowSheetOrientation();
+    void ShowSheetLayout();
     void RebuildAndRefresh();
     void UpdatePreviewImage();
     void ShowProgressWidget();
@@ -156,9 +156,13 @@ private:
     // sheets' own, which a booklet or a preset count of pages per sheet may turn; this one holds
     // for one page per sheet and custom grids, and breaks a preset's ties.
     int m_ownOrientation = 0;
+    // The columns and rows a preset count names or the user typed for a custom grid. The boxes
+    // show the grid as laid out, which a preset count may turn with the sheet.
+    int m_ownColumns = 1;
+    int m_ownRows = 2;
     // The grid the sheets are laid out in: a change of paper, orientation or auto rotation can
     // turn a preset grid, and the sheets are then built again before they are shown.
-    SheetGrid m_builtGrid;
+    SheetGrid m_builtGrid{0, 1, 2};
 
     QButtonGroup* m_modeGroup = nullptr;
     QButtonGroup* m_sizeGroup = nullptr;

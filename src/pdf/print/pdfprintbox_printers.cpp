@@ -201,7 +201,7 @@ void PdfPrintBox::ReadPrinter(const QPrinter& printer)
                                                                                                          : 1);
     }
     ApplyDuplexRule();
-    ShowSheetOrientation();
+    ShowSheetLayout();
 }
 
 QPrinter::DuplexMode PdfPrintBox::GetDuplexMode() const

@@ -45,8 +45,8 @@ SheetGrid PdfPrintBox::GetMultipleGrid() const
 {
     SheetGrid grid;
     grid.orientation = m_ownOrientation;
-    grid.columns = m_columnsBox->value();
-    grid.rows = m_rowsBox->value();
+    grid.columns = m_ownColumns;
+    grid.rows = m_ownRows;
     // A preset count is laid the way round that prints the pages largest, judged by the first page
     // printed; a custom grid is printed as typed, on the sheet as chosen.
     const bool custom = m_perSheetList->currentIndex() == 5;
@@ -76,7 +76,7 @@ void PdfPrintBox::BuildSheets()
     if (m_pageEditor->GetCurrentPage() - 1 >= m_sheets.size())
         m_pageEditor->SetCurrentPage(1);
     m_pageEditor->SetPageCount(m_sheets.size());
-    ShowSheetOrientation();
+    ShowSheetLayout();
 }
 
 void PdfPrintBox::SlotRefreshPage()
@@ -88,7 +88,7 @@ void PdfPrintBox::SlotRefreshPage()
         // The same grid may turn with the sheet.
         m_builtGrid = grid;
     }
-    ShowSheetOrientation();
+    ShowSheetLayout();
     if (m_render)
         m_render->RenderPageToWidget(m_pageEditor->GetCurrentPage() - 1, GetPrintSettings());
 }

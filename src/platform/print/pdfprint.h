@@ -97,6 +97,9 @@ int PDFPRINT_JobBeginSheet(PDFPRINT_JOB job, double width, double height);
 // 0 also when the page cannot be drawn (PDFPRINT_RenderPage would fail on it).
 int PDFPRINT_JobPlacePage(PDFPRINT_JOB job, int index, double x, double y, double width, double height,
                           int rotate, int flags);
+// The index of the first page PDFPRINT_JobPlacePage refused because it cannot be drawn, -1 when
+// none: a job in pictures would fail at that page too.
+int PDFPRINT_JobUndrawnPage(PDFPRINT_JOB job);
 // A thin black frame just inside the rectangle (points from the sheet's top-left corner).
 int PDFPRINT_JobDrawFrame(PDFPRINT_JOB job, double x, double y, double width, double height);
 // Ends the current sheet side; 1 on success.

@@ -39,6 +39,8 @@ struct PDFPRINT_JOB_S
     pdf_document* out = nullptr;
     pdf_graft_map* map = nullptr;
     std::map<int, PageForm> pages;
+    // The first page refused because it reads but cannot be drawn; -1 when none.
+    int undrawnPage = -1;
     // The sheet being composed.
     bool sheetOpen = false;
     double width = 0;
@@ -219,11 +221,15 @@ PageForm* FormOfPage(fz_context* ctx, PDFPRINT_JOB job, int index)
     pdf_page* page = nullptr;
     fz_var(page);
     bool ok = true;
+    bool drawing = false;
+    fz_var(drawing);
     fz_try(ctx)
     {
         page = pdf_page_from_fz_page(ctx, PdfPrintLoadPage(ctx, &job->source->super, index));
         fz_rect box = fz_empty_rect;
+        drawing = true;
         CheckPageDraws(ctx, page);
+        drawing = false;
         pdf_page_transform(ctx, page, &box, &made.pageCtm);
         made.bounds = fz_transform_rect(box, made.pageCtm);
         made.form = MakePageForm(ctx, job, page, box);
@@ -236,6 +242,8 @@ PageForm* FormOfPage(fz_context* ctx, PDFPRINT_JOB job, int index)
     fz_catch(ctx)
     {
         ok = false;
+        if (drawing && job->undrawnPage < 0)
+            job->undrawnPage = index;
     }
     if (!ok || fz_is_empty_rect(made.bounds)) {
         pdf_drop_obj(ctx, made.form);
@@ -369,6 +377,11 @@ extern "C" int PDFPRINT_JobPlacePage(PDFPRINT_JOB job, int index, double x, doub
         ok = 0;
     }
     return ok;
+}
+
+extern "C" int PDFPRINT_JobUndrawnPage(PDFPRINT_JOB job)
+{
+    return job ? job->undrawnPage : -1;
 }
 
 extern "C" int PDFPRINT_JobDrawFrame(PDFPRINT_JOB job, double x, double y, double width, double height)
