@@ -3768,8 +3768,10 @@ void EngineTextEditsTest::growthMovesWhatStandsBelow()
 }
 
 namespace {
-// Three paragraphs of one line in Helvetica 10 (baselines 700, 686 and 672), the last two under
-// the annotations given (objects 6 on, their dictionaries), then the extra objects.
+// Three paragraphs of one line in Helvetica 10 (baselines 700, 686 and 672; the last two set in
+// by 12 points, as paragraphs that follow one another without a gap are, or they read as one
+// paragraph), the last two under the annotations given (objects 6 on, their dictionaries), then
+// the extra objects.
 bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, const QList<QByteArray>& extra)
 {
     QByteArray refs;
@@ -3782,8 +3784,8 @@ bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, co
         << "<< /Type /Page /Parent 2 0 R /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> /Annots [" +
                refs + "] >>"
         << Stream("BT /F1 10 Tf 72 700 Td (A paragraph of one line that ends here.) Tj ET\n"
-                  "BT /F1 10 Tf 72 686 Td (The next paragraph stands right under it.) Tj ET\n"
-                  "BT /F1 10 Tf 72 672 Td (And a third one under that.) Tj ET\n")
+                  "BT /F1 10 Tf 84 686 Td (The next paragraph stands right under it.) Tj ET\n"
+                  "BT /F1 10 Tf 84 672 Td (And a third one under that.) Tj ET\n")
         << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>";
     objects << annots << extra;
     QFile file(path);
@@ -3792,13 +3794,13 @@ bool WriteAnnotatedPage(const QString& path, const QList<QByteArray>& annots, co
 
 // The link over "next paragraph" and the highlight over "third one" (drawn by an appearance of
 // its own, yellow, object 8) of the annotated page.
-const QByteArray kNextLink = "<< /Type /Annot /Subtype /Link /Rect [90 683 175 694] /Border [0 0 0] "
+const QByteArray kNextLink = "<< /Type /Annot /Subtype /Link /Rect [102 683 187 694] /Border [0 0 0] "
                              "/A << /S /URI /URI (https://example.org/) >> >>";
-const QByteArray kThirdHighlight = "<< /Type /Annot /Subtype /Highlight /Rect [100 669 160 680] /C [1 1 0] "
-                                   "/QuadPoints [100 680 160 680 100 669 160 669] /AP << /N 8 0 R >> >>";
+const QByteArray kThirdHighlight = "<< /Type /Annot /Subtype /Highlight /Rect [112 669 172 680] /C [1 1 0] "
+                                   "/QuadPoints [112 680 172 680 112 669 172 669] /AP << /N 8 0 R >> >>";
 const QByteArray kThirdHighlightLook =
-    "<< /Type /XObject /Subtype /Form /BBox [100 669 160 680] /Length 27 >>\n"
-    "stream\n1 1 0 rg 100 669 60 11 re f\nendstream";
+    "<< /Type /XObject /Subtype /Form /BBox [112 669 172 680] /Length 27 >>\n"
+    "stream\n1 1 0 rg 112 669 60 11 re f\nendstream";
 
 // Whether the page shows the highlight's yellow inside the box (page coordinates, scale 1).
 bool YellowIn(const QImage& render, const QRectF& box)
