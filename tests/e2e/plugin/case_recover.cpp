@@ -67,8 +67,8 @@ bool FindBlankDocument(MainBox** box, CPdfWidget** view)
 }
 
 // Whether the document's recovery copy (opened with the password given) holds the case's note on
-// its first page.
-bool CopyHoldsTheNote(const QString& password)
+// its first page (and, with turned, that page turned).
+bool CopyHoldsTheNote(const QString& password, bool turned = false)
 {
     const QList<DocumentRecovery::Entry> entries = DocumentRecovery::LeftEntries();
     PdfDocument copy(true);
@@ -78,7 +78,14 @@ bool CopyHoldsTheNote(const QString& password)
     int notes = 0;
     for (const PDFCORE_COMMENT_INFO& info : copy.GetCommentInfoList(0))
         notes += info.type == PDFCORE_COMMENT_STICKY_NOTE;
-    return notes == 1;
+    if (notes != 1)
+        return false;
+    // The first page turned too, where asked: a copy may be written between the two edits.
+    if (turned) {
+        const auto size = copy.GetPageSize(0);
+        return size.width > size.height;
+    }
+    return true;
 }
 
 class RecoverEditCase : public QObject
@@ -141,9 +148,9 @@ private slots:
             mode = QStringLiteral("kill");
         }
         // A blank document is changed from its making on, so its first copy may come before these
-        // edits: the program is ended once a copy holds them.
+        // edits: the program is ended once a copy holds both of them.
         if (blank)
-            QTRY_VERIFY_WITH_TIMEOUT(CopyHoldsTheNote(m_password), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(CopyHoldsTheNote(m_password, true), 20000);
         if (mode == QLatin1String("kill")) {
             ::kill(::getpid(), SIGKILL);
             QFAIL("still running after SIGKILL");
