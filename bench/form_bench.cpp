@@ -425,6 +425,7 @@ bool RunManyChanged(const QTemporaryDir& dir)
 
 int main(int argc, char** argv)
 {
+    PDFCORE_PrepareHeapMemory(48 << 20); // as the program's start does
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     int keystrokes = 0;

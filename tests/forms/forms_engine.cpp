@@ -157,6 +157,34 @@ QImage Drawn(PdfDocument& doc)
     return TakeBitmapImage(doc.RenderPageBitmap(0, PDFCORE_BITMAP_RGBA, 1, 0, nullptr, 0, nullptr),
                            QImage::Format_RGBA8888);
 }
+
+// Scripts for mutool run. The first sets each text field of the first page to another value and
+// back, so that MuPDF draws its appearance for the value it has, and saves the document; the
+// second prints each widget's name, the box and fonts of its appearance and its content.
+const char kDrawnByMuPdf[] = R"(var doc = new PDFDocument(scriptArgs[0]);
+var widgets = doc.loadPage(0).getWidgets();
+for (var i = 0; i < widgets.length; ++i) {
+  var value = widgets[i].getValue();
+  widgets[i].setTextValue(value + ".");
+  widgets[i].update();
+  widgets[i].setTextValue(value);
+  widgets[i].update();
+}
+doc.save(scriptArgs[1]);
+)";
+const char kAppearances[] = R"(var doc = new PDFDocument(scriptArgs[0]);
+var annots = doc.findPage(0).get("Annots");
+for (var i = 0; i < annots.length; ++i) {
+  var ap = annots.get(i).get("AP").get("N");
+  var fonts = "";
+  ap.get("Resources").get("Font").forEach(function (k, v) { fonts += k + "=" + v.get("BaseFont") + " "; });
+  var data = ap.readStream();
+  var content = "";
+  for (var j = 0; j < data.length; ++j)
+    content += String.fromCharCode(data[j]);
+  print(annots.get(i).get("T") + " box " + ap.get("BBox") + " fonts " + fonts + "\n" + content);
+}
+)";
 } // namespace
 
 class FormsEngineTest : public QObject
@@ -192,6 +220,7 @@ private slots:
     void fieldShownInManyPlaces();
     void keystrokeNotesOnlyItsWidgets_data();
     void keystrokeNotesOnlyItsWidgets();
+    void textAppearancesAsMuPdfDrawsThem();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -1155,6 +1184,100 @@ void FormsEngineTest::keystrokeNotesOnlyItsWidgets()
     // A keystroke outside a typing session notes the same.
     QVERIFY(doc->SetFieldText(0, typed.front().id, "new"));
     QVERIFY(noted(true));
+}
+
+// The engine draws plain one-line text fields itself, on a reset and as the user types (MuPDF's
+// drawing looked through every annotation of the open pages for each widget); what it writes is
+// what MuPDF writes, byte for byte, and the fields MuPDF still draws (several lines, combs) stay as
+// it draws them. Also after an undo took the first drawing's font away again.
+void FormsEngineTest::textAppearancesAsMuPdfDrawsThem()
+{
+    const QString mutool = QStandardPaths::findExecutable("mutool");
+    if (mutool.isEmpty())
+        QSKIP("mutool is not installed");
+    // The entries of each field's widget beside its name, box and values, and the value it shows.
+    const QList<QPair<QByteArray, QByteArray>> fields = {
+        {"/DA (/Helv 0 Tf 0 g)", "Hello (world) \\\\ back"},
+        {"/DA (/Helv 10 Tf 0 0.5 0 rg) /Q 1", "centred"},
+        {"/DA (/TiRo 12 Tf 0.1 0.2 0.3 0.4 k) /Q 2", "to the right"},
+        {"/DA (/Cour 9 Tf 0 g) /MK << /BG [0.9] /BC [1 0 0] >> /BS << /W 2 >>", "boxed"},
+        {"/DA (/Helv 0 Tf 0 g)", ""},
+        {"/DA (/Helv 11 Tf 0 g)", "Stra\\337e caf\\351 \\261 5"},
+        {"/DA (/F1 8 Tf 0 g)", "a font of the document"},
+        {"/DA (/Helv 9 Tf 0 g) /Border [0 0 0] /MK << /BC [0 0 1] >>", "no border"},
+        {"", "the form's appearance"},
+        {"/DA (/Helv 9 Tf 0 g) /Q 1 /Corners", "corners the other way"},
+        {"/DA (/Helv 10 Tf 0 g) /Ff 4096", "several\\nlines"},
+        {"/DA (/Helv 10 Tf 0 g) /Ff 16777216 /MaxLen 6", "comb"},
+    };
+    auto form = [&](bool shown) {
+        QList<QByteArray> widgets;
+        for (int i = 0; i < fields.size(); ++i) {
+            const QByteArray y0 = QByteArray::number(370 - i * 30);
+            const QByteArray y1 = QByteArray::number(370 - i * 30 + 22);
+            QByteArray extra = fields[i].first;
+            const bool turned = extra.endsWith("/Corners");
+            extra.replace("/Corners", "");
+            const QByteArray rect =
+                turned ? "[240 " + y1 + " 20 " + y0 + "]" : "[20 " + y0 + " 240 " + y1 + "]";
+            widgets << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (f" + QByteArray::number(i) + ") /Rect " +
+                           rect + " /F 4 /P 3 0 R " + extra + " /V (" +
+                           (shown ? fields[i].second : "old " + QByteArray::number(i)) + ") /DV (" +
+                           fields[i].second + ") >>";
+        }
+        return FormOf(widgets);
+    };
+    auto appearances = [&](const QString& pdf) {
+        int code = -1;
+        const QString out = Run(mutool, {"run", m_dir.filePath("appearances.js"), pdf}, &code);
+        return code == 0 ? out : "mutool failed: " + out;
+    };
+    QFile script(m_dir.filePath("appearances.js"));
+    QVERIFY(script.open(QIODevice::WriteOnly) && script.write(kAppearances) > 0);
+    script.close();
+    QFile redraw(m_dir.filePath("redraw.js"));
+    QVERIFY(redraw.open(QIODevice::WriteOnly) && redraw.write(kDrawnByMuPdf) > 0);
+    redraw.close();
+
+    const QString shown = m_dir.filePath("plain-shown.pdf");
+    const QString byMuPdf = m_dir.filePath("plain-mupdf.pdf");
+    QVERIFY(WriteFile(shown, form(true)));
+    int code = -1;
+    const QString ran = Run(mutool, {"run", redraw.fileName(), shown, byMuPdf}, &code);
+    QVERIFY2(code == 0, qPrintable(ran));
+    const QString expected = appearances(byMuPdf);
+    QVERIFY2(expected.contains("(Hello \\(world\\) \\\\ back) Tj") && expected.contains("/Helv 8 Tf"),
+             qPrintable(expected));
+
+    const QString filled = m_dir.filePath("plain-filled.pdf");
+    QVERIFY(WriteFile(filled, form(false)));
+    for (const char* how : {"reset", "typed", "reset again after its undo"}) {
+        auto doc = Open(filled);
+        QVERIFY(doc);
+        if (!strcmp(how, "typed")) {
+            const auto infos = doc->GetFieldInfoList(0);
+            QCOMPARE(int(infos.size()), fields.size());
+            for (const PDFCORE_FIELD_INFO& info : infos) {
+                const int i = std::stoi(doc->GetFieldName(0, info.id).substr(1));
+                QByteArray value = fields[i].second;
+                value.replace("\\\\", "\\").replace("\\n", "\n");
+                value.replace("\\337", "\xC3\x9F").replace("\\351", "\xC3\xA9").replace("\\261", "\xC2\xB1");
+                // Typed twice: the second keystroke writes the appearance the first one made anew.
+                QVERIFY(doc->SetFieldText(0, info.id, value.left(2).toStdString()));
+                QVERIFY2(doc->SetFieldText(0, info.id, value.toStdString()), qPrintable(value));
+            }
+        } else {
+            QVERIFY(doc->ResetForm());
+            if (strcmp(how, "reset")) {
+                QVERIFY(doc->Undo());
+                QVERIFY(doc->ResetForm());
+            }
+        }
+        const QString saved = m_dir.filePath(QString("plain-%1.pdf").arg(how).replace(' ', '-'));
+        QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+        doc.reset();
+        QCOMPARE(appearances(saved), expected);
+    }
 }
 
 KVTEST_MAIN(FormsEngineTest)

@@ -1,7 +1,8 @@
 // Filling in interactive forms on MuPDF's widget calls. Values are written with the trigger
 // events ignored and MuPDF's script engine is never enabled, so no document script runs; each
-// change regenerates the appearance of the widgets it touched (pdf_update_page), which is what
-// other readers show.
+// change regenerates the appearance of the widgets it touched, which is what other readers show:
+// plain one-line text fields drawn here as MuPDF draws them (DrawPlainText), the others by MuPDF
+// (pdf_update_page).
 
 #include "pdfcore_form.h"
 #include "pdfcore_content_state.h"
@@ -13,6 +14,10 @@
 using namespace pdfcore;
 
 namespace {
+
+// A change of many objects copies and makes each, megabytes in all: every so many objects the heap
+// is given more room in huge pages once it grew past its room (KeepThreadHeapInHugePages).
+constexpr size_t kObjectsBetweenRoomChecks = 2048;
 
 // Deepest field hierarchy followed: deeper (or looping) trees in a hostile file are cut here.
 constexpr int kMaxFieldDepth = 32;
@@ -571,8 +576,10 @@ void NoteRedrawn(fz_context* ctx, Document* doc, int page, pdf_annot* w)
 
 // The widgets of the field on one page marked for new appearances (all, with redraw; else those
 // without any) and brought up to date: with redraw those of the field only, each noted as drawn
-// anew; else the whole page (a radio button's state shows in the others of its group).
-pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw)
+// anew; else the whole page (a radio button's state shows in the others of its group). With
+// fonts, plain text fields are drawn here (DrawPlainText), not by MuPDF.
+pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw,
+                            PlainTextFonts* fonts)
 {
     pdf_page* p = FormPage(ctx, doc, page);
     // A field of one widget or of a few widget kids is known by their object numbers: the page's
@@ -607,6 +614,10 @@ pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* h
             if (!ofHead(pdf_annot_obj(ctx, w)) ||
                 !(redraw || !pdf_dict_getp(ctx, pdf_annot_obj(ctx, w), "AP/N")))
                 continue;
+            if (redraw && fonts && DrawPlainText(ctx, w, fonts)) {
+                NoteRedrawn(ctx, doc, page, w);
+                continue;
+            }
             pdf_dirty_annot(ctx, w);
             if (count == room) {
                 room *= 2;
@@ -615,7 +626,8 @@ pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* h
             ofField[count++] = w;
         }
         if (redraw) {
-            UpdateWidgetsMasked(ctx, p, ofField, count, false);
+            if (count > 0)
+                UpdateWidgetsMasked(ctx, p, ofField, count, false);
             for (int k = 0; k < count; ++k)
                 NoteRedrawn(ctx, doc, page, ofField[k]);
         } else {
@@ -631,12 +643,12 @@ pdf_page* RedrawFieldOnPage(fz_context* ctx, Document* doc, int page, pdf_obj* h
 // any other page that shows it, shows the new value. With redraw, their appearances are made anew
 // (text and choices); without, each keeps the appearances the document gave it and only the one
 // for its new state is picked (check boxes and radio buttons keep their own look). A widget
-// without any appearance gets one made either way. pagesDone: kept by the caller outside its
-// fz_try.
+// without any appearance gets one made either way. pagesDone and fonts (null: MuPDF draws every
+// widget): kept by the caller outside its fz_try.
 void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, bool redraw,
-                       SeenFields* pagesDone)
+                       SeenFields* pagesDone, PlainTextFonts* fonts)
 {
-    pdf_obj* pageObj = RedrawFieldOnPage(ctx, doc, page, head, redraw)->obj;
+    pdf_obj* pageObj = RedrawFieldOnPage(ctx, doc, page, head, redraw, fonts)->obj;
     pagesDone->insert(page);
     // Each other page that shows widgets of the field is drawn once, however many it shows.
     pdf_obj* kids = pdf_dict_get(ctx, head, PDF_NAME(Kids));
@@ -647,7 +659,7 @@ void UpdateAppearances(fz_context* ctx, Document* doc, int page, pdf_obj* head, 
             continue;
         const int other = pdf_lookup_page_number(ctx, doc->pdf, shownOn);
         if (other >= 0 && pagesDone->insert(other).second)
-            RedrawFieldOnPage(ctx, doc, other, head, redraw);
+            RedrawFieldOnPage(ctx, doc, other, head, redraw, fonts);
     }
 }
 
@@ -887,11 +899,15 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
 {
     SeenFields pagesDone;
     bool deferred = false;
+    PlainTextFonts fonts(ctx);
     Mu(ctx, [&] {
         pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
         if (!w)
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field is gone");
         pdf_obj* obj = pdf_annot_obj(ctx, w);
+        // MuPDF asks for the open pages to be looked through once the value is set; where each
+        // widget is drawn here (DrawPlainText), nothing is left for that walk to find.
+        const int pending = doc->pdf->resynth_required;
         if (!pdf_set_field_value(ctx, doc->pdf, obj, text, 1))
             fz_throw(ctx, FZ_ERROR_GENERIC, "the field refused the value");
         pdf_obj* head = FieldHead(ctx, obj);
@@ -906,14 +922,18 @@ void WriteText(fz_context* ctx, Document* doc, int page, PDFCORE_OBJECT_ID id, c
                 if (pdf_to_num(ctx, kid) != pdf_to_num(ctx, obj))
                     pdf_clean_obj(ctx, kid);
             }
-            pdf_dirty_annot(ctx, w);
-            pdf_annot* typed[] = {w};
-            UpdateWidgetsMasked(ctx, FormPage(ctx, doc, page), typed, 1, false);
+            if (!DrawPlainText(ctx, w, &fonts)) {
+                pdf_dirty_annot(ctx, w);
+                pdf_annot* typed[] = {w};
+                UpdateWidgetsMasked(ctx, FormPage(ctx, doc, page), typed, 1, false);
+            }
             NoteRedrawn(ctx, doc, page, w);
             deferred = true;
         } else {
-            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone, &fonts);
         }
+        if (!pending)
+            doc->pdf->resynth_required = 0;
     });
     if (deferred)
         SessionOf(doc).othersStale = true;
@@ -984,8 +1004,9 @@ void ResetField(fz_context* ctx, pdf_obj* field, int depth, SeenFields* seen, Se
             pdf_dict_del(ctx, field, PDF_NAME(I));
             reset = true;
         }
-        if (reset)
-            changed->insert(pdf_to_num(ctx, field));
+        if (reset && changed->insert(pdf_to_num(ctx, field)).second &&
+            changed->size() % kObjectsBetweenRoomChecks == 0)
+            KeepThreadHeapInHugePages();
     }
     pdf_obj* kids = pdf_dict_get(ctx, field, PDF_NAME(Kids));
     const int n = pdf_array_len(ctx, kids);
@@ -1018,16 +1039,6 @@ struct HeldObject
     pdf_obj* copy;
     fz_buffer* stream;
 };
-
-// The entry of object num in one section of the document's table, or null when that section does
-// not hold it.
-pdf_xref_entry* EntryInSection(pdf_document* pdf, int section, int num)
-{
-    for (pdf_xref_subsec* sub = pdf->xref_sections[section].subsec; sub; sub = sub->next)
-        if (num >= sub->start && num < sub->start + sub->len && sub->table[num - sub->start].type)
-            return &sub->table[num - sub->start];
-    return nullptr;
-}
 
 // Whether two objects hold the same (MuPDF's own comparison tells no two dictionaries alike).
 bool SameObject(fz_context* ctx, pdf_obj* a, pdf_obj* b)
@@ -1073,6 +1084,8 @@ int FileBulkChanges(fz_context* ctx, pdf_document* pdf, int before, const std::v
     fz_try(ctx)
     {
         for (int num = 1; num < before; ++num) {
+            if (num % kObjectsBetweenRoomChecks == 0)
+                KeepThreadHeapInHugePages();
             pdf_xref_entry* now = wasNewest[size_t(num)] ? nullptr : EntryInSection(pdf, 0, num);
             if (!now || !now->obj)
                 continue;
@@ -1201,17 +1214,27 @@ bool ShowsChangedValue(fz_context* ctx, pdf_obj* widget, const SeenFields& chang
 
 // After a reset: the text and choice widgets of the page whose value changed get appearances for
 // it anew, as does every widget without any; the buttons show the appearance of their state.
-void RedrawValues(fz_context* ctx, pdf_page* page, const SeenFields& changed)
+// Plain text fields are drawn here; MuPDF draws the others, and is asked to only when there are
+// any: else it would look through the whole page once more.
+void RedrawValues(fz_context* ctx, pdf_page* page, const SeenFields& changed, PlainTextFonts* fonts)
 {
+    bool others = false;
+    int drawn = 0;
     for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
+        if (++drawn % kObjectsBetweenRoomChecks == 0)
+            KeepThreadHeapInHugePages();
         const int kind = KindOf(ctx, w);
         pdf_obj* obj = pdf_annot_obj(ctx, w);
-        if (((kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST) &&
-             ShowsChangedValue(ctx, obj, changed)) ||
-            !pdf_dict_getp(ctx, obj, "AP/N"))
+        if ((((kind == PDFCORE_FIELD_TEXT || kind == PDFCORE_FIELD_COMBO || kind == PDFCORE_FIELD_LIST) &&
+              ShowsChangedValue(ctx, obj, changed)) ||
+             !pdf_dict_getp(ctx, obj, "AP/N")) &&
+            !DrawPlainText(ctx, w, fonts)) {
             pdf_dirty_annot(ctx, w);
+            others = true;
+        }
     }
-    UpdatePageMasked(ctx, page);
+    if (others || page->doc->resynth_required)
+        UpdatePageMasked(ctx, page);
 }
 
 pdf_obj* FormFields(fz_context* ctx, pdf_document* pdf)
@@ -1501,6 +1524,7 @@ void pdfcore::SettleFieldSession(fz_context* ctx, Document* doc)
     const PDFCORE_OBJECT_ID id = doc->content->field.id;
     SeenFields seen;
     SeenFields pagesDone;
+    PlainTextFonts fonts(ctx);
     try {
         Mu(ctx, [&] {
             pdf_annot* w = FindWidget(ctx, FormPage(ctx, doc, page), id);
@@ -1508,7 +1532,7 @@ void pdfcore::SettleFieldSession(fz_context* ctx, Document* doc)
                 return;
             pdf_obj* head = FieldHead(ctx, pdf_annot_obj(ctx, w));
             MarkFieldDirty(ctx, head, &seen);
-            UpdateAppearances(ctx, doc, page, head, true, &pagesDone);
+            UpdateAppearances(ctx, doc, page, head, true, &pagesDone, &fonts);
         });
     } catch (const std::exception& e) {
         PDFCORE_LOG(e.what());
@@ -1730,7 +1754,7 @@ extern "C" int PDFCORE_SetFieldChecked(PDFCORE_DOCUMENT* handle, int page, PDFCO
                     fz_throw(call.ctx, FZ_ERROR_GENERIC, "the field is gone");
                 SetButtonState(call.ctx, w, on != 0);
                 UpdateAppearances(call.ctx, call.doc, page, FieldHead(call.ctx, pdf_annot_obj(call.ctx, w)),
-                                  false, &pagesDone);
+                                  false, &pagesDone, nullptr);
                 isOn = IsOn(call.ctx, w);
             });
         });
@@ -1793,7 +1817,7 @@ extern "C" int PDFCORE_SetFieldChoices(PDFCORE_DOCUMENT* handle, int page, PDFCO
                                pdf_dict_del(call.ctx, head, PDF_NAME(I));
                            }
                            MarkFieldDirty(call.ctx, head, &seen);
-                           UpdateAppearances(call.ctx, call.doc, page, head, true, &pagesDone);
+                           UpdateAppearances(call.ctx, call.doc, page, head, true, &pagesDone, nullptr);
                        });
                    })
                    ? 1
@@ -1876,6 +1900,7 @@ int ResetFields(Call& call, pdf_obj* action)
     if (unplaced)
         std::fill(pages.begin(), pages.end(), 1);
     const char* onPage = pages.data();
+    PlainTextFonts fonts(call.ctx);
     return RunOperation(call.ctx, call.doc, "Reset form", FormStep(PDFCORE_OBJECT_ID{0, 0}, {0, 0}),
                         [&] {
                             SeenFields picked;
@@ -1896,7 +1921,8 @@ int ResetFields(Call& call, pdf_obj* action)
                                     }
                                     for (int i = 0; i < pageCount; ++i)
                                         if (onPage[i])
-                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed);
+                                            RedrawValues(call.ctx, FormPage(call.ctx, call.doc, i), changed,
+                                                         &fonts);
                                 });
                             };
                             if (!ChangeInBulk(call.ctx, call.doc, resetAll))

@@ -100,6 +100,16 @@ inline int EntryGeneration(const pdf_xref_entry* entry)
 {
     return entry->type == 'o' ? 0 : entry->gen;
 }
+
+// The entry of object num in one section of the document's table (0: the newest), or null when that
+// section does not hold it.
+inline pdf_xref_entry* EntryInSection(pdf_document* pdf, int section, int num)
+{
+    for (pdf_xref_subsec* sub = pdf->xref_sections[section].subsec; sub; sub = sub->next)
+        if (num >= sub->start && num < sub->start + sub->len && sub->table[num - sub->start].type)
+            return &sub->table[num - sub->start];
+    return nullptr;
+}
 pdf_obj* ObjectFromId(fz_context* ctx, pdf_document* doc, PDFCORE_OBJECT_ID id);
 inline bool IsValidId(PDFCORE_OBJECT_ID id)
 {
