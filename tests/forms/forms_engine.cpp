@@ -1186,10 +1186,11 @@ void FormsEngineTest::keystrokeNotesOnlyItsWidgets()
     QVERIFY(noted(true));
 }
 
-// The engine draws plain one-line text fields itself, on a reset and as the user types (MuPDF's
-// drawing looked through every annotation of the open pages for each widget); what it writes is
-// what MuPDF writes, byte for byte, and the fields MuPDF still draws (several lines, combs) stay as
-// it draws them. Also after an undo took the first drawing's font away again.
+// The engine draws plain one-line text fields itself, on a reset, as the user types and where the
+// file gave them no appearance (MuPDF's drawing looked through every annotation of the open pages
+// for each widget); what it writes is what MuPDF writes, byte for byte, and the fields MuPDF still
+// draws (several lines, combs) stay as it draws them. Also after an undo took the first drawing's
+// font away again.
 void FormsEngineTest::textAppearancesAsMuPdfDrawsThem()
 {
     const QString mutool = QStandardPaths::findExecutable("mutool");
@@ -1251,8 +1252,8 @@ void FormsEngineTest::textAppearancesAsMuPdfDrawsThem()
 
     const QString filled = m_dir.filePath("plain-filled.pdf");
     QVERIFY(WriteFile(filled, form(false)));
-    for (const char* how : {"reset", "typed", "reset again after its undo"}) {
-        auto doc = Open(filled);
+    for (const char* how : {"reset", "typed", "reset again after its undo", "opened"}) {
+        auto doc = Open(strcmp(how, "opened") ? filled : shown);
         QVERIFY(doc);
         if (!strcmp(how, "typed")) {
             const auto infos = doc->GetFieldInfoList(0);
@@ -1266,7 +1267,7 @@ void FormsEngineTest::textAppearancesAsMuPdfDrawsThem()
                 QVERIFY(doc->SetFieldText(0, info.id, value.left(2).toStdString()));
                 QVERIFY2(doc->SetFieldText(0, info.id, value.toStdString()), qPrintable(value));
             }
-        } else {
+        } else if (strcmp(how, "opened")) {
             QVERIFY(doc->ResetForm());
             if (strcmp(how, "reset")) {
                 QVERIFY(doc->Undo());

@@ -1411,6 +1411,7 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
     pdf_page* page = nullptr;
     pdf_obj* pageObj = nullptr;
     pdf_obj* standIn = nullptr;
+    PlainTextFonts fonts(ctx);
     fz_var(page);
     fz_var(pageObj);
     fz_var(standIn);
@@ -1434,8 +1435,9 @@ void pdfcore::BuildRequestedAppearances(fz_context* ctx, Document* doc)
             TakeStandInBack(ctx, pageObj, standIn);
             pageObj = nullptr;
             for (pdf_annot* w = pdf_first_widget(ctx, page); w; w = pdf_next_widget(ctx, w)) {
-                if (all ? pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE
-                        : bare.count(pdf_to_num(ctx, pdf_annot_obj(ctx, w))) > 0)
+                if ((all ? pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_SIGNATURE
+                         : bare.count(pdf_to_num(ctx, pdf_annot_obj(ctx, w))) > 0) &&
+                    !DrawPlainText(ctx, w, &fonts))
                     AskNewAppearance(ctx, w);
             }
             UpdatePageMasked(ctx, page);
