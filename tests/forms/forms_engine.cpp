@@ -221,6 +221,7 @@ private slots:
     void keystrokeNotesOnlyItsWidgets_data();
     void keystrokeNotesOnlyItsWidgets();
     void textAppearancesAsMuPdfDrawsThem();
+    void unlistedFieldShowsWhatIsTyped();
 
 private:
     QString Fixture(bool rowTabs = false);
@@ -1279,6 +1280,43 @@ void FormsEngineTest::textAppearancesAsMuPdfDrawsThem()
         doc.reset();
         QCOMPARE(appearances(saved), expected);
     }
+}
+
+// A widget the form's field list does not reach and the file gave no appearance is drawn by MuPDF
+// apart from the document each time its page loads (in a copy of its objects the page's drawing
+// reads first): what the user types into it must show on the page, not that copy.
+void FormsEngineTest::unlistedFieldShowsWhatIsTyped()
+{
+    QList<QByteArray> o;
+    o << "<< /Type /Catalog /Pages 2 0 R /AcroForm 4 0 R >>"
+      << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+      << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Annots [6 0 R 7 0 R] >>"
+      << "<< /Fields [6 0 R] /DR << /Font << /Helv 5 0 R >> >> /DA (/Helv 0 Tf 0 g) >>"
+      << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+      << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (listed) /Rect [20 140 280 170] /F 4 /P 3 0 R "
+         "/V (listed) /DA (/Helv 12 Tf 0 g) >>"
+      << "<< /Type /Annot /Subtype /Widget /FT /Tx /T (unlisted) /Rect [20 40 280 70] /F 4 /P 3 0 R "
+         "/V (x) /DA (/Helv 12 Tf 0 g) >>";
+    const QString path = m_dir.filePath("unlisted.pdf");
+    QVERIFY(WriteFile(path, PdfFixtures::AssemblePdf(o)));
+    auto doc = Open(path);
+    QVERIFY(doc);
+    const auto fields = Fields(*doc);
+    QVERIFY(fields.count("unlisted"));
+    const QImage before = Drawn(*doc);
+    QVERIFY(doc->SetFieldText(0, fields.at("unlisted").id, "WWWWWWWWWW"));
+    const QImage typed = Drawn(*doc);
+    const QRectF area(20, 200 - 70, 260, 30);
+    QVERIFY2(
+        DarkPixels(typed, area) > DarkPixels(before, area) + 100,
+        qPrintable(
+            QString("%1 dark pixels, %2 before").arg(DarkPixels(typed, area)).arg(DarkPixels(before, area))));
+    const QString saved = m_dir.filePath("unlisted-typed.pdf");
+    QCOMPARE(doc->Save(saved.toUtf8().constData()), 0);
+    doc.reset();
+    auto back = Open(saved);
+    QVERIFY(back);
+    QCOMPARE(Drawn(*back), typed);
 }
 
 KVTEST_MAIN(FormsEngineTest)

@@ -171,6 +171,10 @@ pdf_obj* PlainTextFonts::Resources(int font, pdf_document* doc)
 bool DrawPlainText(fz_context* ctx, pdf_annot* w, PlainTextFonts* fonts)
 {
     pdf_obj* obj = pdf_annot_obj(ctx, w);
+    // Annotations MuPDF drew for display only (the file gave them no appearance) live in copies the
+    // page's drawing reads first; MuPDF's own drawing of a widget throws those copies away.
+    if (pdf_get_bound_document(ctx, obj)->local_xref)
+        return false;
     if (pdf_widget_type(ctx, w) != PDF_WIDGET_TYPE_TEXT ||
         (pdf_field_flags(ctx, obj) &
          (PDF_TX_FIELD_IS_MULTILINE | PDF_TX_FIELD_IS_COMB | PDF_TX_FIELD_IS_PASSWORD)) ||
