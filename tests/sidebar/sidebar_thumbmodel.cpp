@@ -409,20 +409,26 @@ private slots:
         CPdfCore core;
         QCOMPARE(core.Open(path, QString()), 0);
         CThumbRender* thumbs = core.GetThumbRender();
-        // Grey pictures of the size each render is asked for, and the widths asked.
-        std::mutex mutex;
-        QList<int> widths;
-        thumbs->SetRenderFunction([&](PdfDocument* document, int pageIndex, float scale) {
+        // Grey pictures of the size each render is asked for, and the widths asked. The renderer
+        // calls its function on its own thread until the core closes, after this function's other
+        // locals are gone: the function owns what it writes.
+        struct Widths
+        {
+            std::mutex mutex;
+            QList<int> list;
+        };
+        const auto widths = std::make_shared<Widths>();
+        thumbs->SetRenderFunction([widths](PdfDocument* document, int pageIndex, float scale) {
             const PDFCORE_PAGE_SIZE size = document->GetPageSize(pageIndex);
             QImage image(qRound(size.width * scale), qRound(size.height * scale), QImage::Format_RGBX8888);
             image.fill(Qt::gray);
-            std::lock_guard<std::mutex> lock(mutex);
-            widths << image.width();
+            std::lock_guard<std::mutex> lock(widths->mutex);
+            widths->list << image.width();
             return image;
         });
-        const auto rendered = [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            return widths;
+        const auto rendered = [widths] {
+            std::lock_guard<std::mutex> lock(widths->mutex);
+            return widths->list;
         };
         ThumbnailPage page;
         page.SetModel(&core);
@@ -444,12 +450,16 @@ private slots:
         QTRY_COMPARE(shown(), 172);
         QCOMPARE(thumbs->GetThumb(first).size(), QSize(172, 223));
         QVERIFY(rendered().contains(172));
+        // The first row comes first; the other rows in sight follow at the new size.
+        QTRY_VERIFY(!thumbs->HasThumbsToDraw());
+        const int renders = rendered().size();
 
         // A smaller one keeps the larger picture and asks for nothing.
         page.GetZoomSlider()->setValue(6);
         page.GetListView()->viewport()->repaint();
         QCOMPARE(shown(), 172);
-        QVERIFY(thumbs->GetQueuedRequests().empty());
+        QVERIFY(!thumbs->HasThumbsToDraw());
+        QCOMPARE(rendered().size(), renders);
     }
 
     void rotatingTheViewKeepsTheCurrentPageInSight()
