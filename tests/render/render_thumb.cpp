@@ -15,11 +15,13 @@
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -27,18 +29,25 @@
 
 namespace {
 
-// Holds the worker inside a render while closed; renders small grey images.
+// Holds the worker inside a render while closed; renders small grey images. The renderer keeps its
+// function until it goes, and a test that ends early (a failed check) may drop the gate first: the
+// function owns what it touches, and a gate dropped while closed lets the held render go.
 class ThumbGate
 {
 public:
+    ThumbGate() : m_state(std::make_shared<State>()) {}
+    ~ThumbGate() { Open(); }
+    ThumbGate(const ThumbGate&) = delete;
+    ThumbGate& operator=(const ThumbGate&) = delete;
+
     CThumbRender::RenderFunction Function()
     {
-        return [this](PdfDocument*, int pageIndex, float scale) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_pages.push_back(pageIndex);
-            m_scales.push_back(scale);
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return !m_closed; });
+        return [state = m_state](PdfDocument*, int pageIndex, float scale) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->pages.push_back(pageIndex);
+            state->scales.push_back(scale);
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return !state->closed; });
             QImage image(8, 8, QImage::Format_RGBX8888);
             image.fill(Qt::gray);
             return image;
@@ -46,37 +55,41 @@ public:
     }
     void Close()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed = true;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->closed = true;
     }
     void Open()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed = false;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->closed = false;
+        m_state->changed.notify_all();
     }
     bool WaitForRenders(int count)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(3),
-                                  [&] { return int(m_pages.size()) >= count; });
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->changed.wait_for(lock, std::chrono::seconds(3),
+                                         [&] { return int(m_state->pages.size()) >= count; });
     }
     // The scale of the latest render of the page (0-based index); 0 when it was not drawn.
     float ScaleOf(int pageIndex)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (size_t i = m_pages.size(); i-- > 0;)
-            if (m_pages[i] == pageIndex)
-                return m_scales[i];
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        for (size_t i = m_state->pages.size(); i-- > 0;)
+            if (m_state->pages[i] == pageIndex)
+                return m_state->scales[i];
         return 0;
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_closed = false;
-    std::vector<int> m_pages;
-    std::vector<float> m_scales;
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool closed = false;
+        std::vector<int> pages;
+        std::vector<float> scales;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 QString LongName(int length, QChar fill)
@@ -417,16 +430,22 @@ void RenderThumbTest::scanDecision()
     QVERIFY(!path.isEmpty());
 
     CThumbRender render;
-    std::mutex mutex;
-    std::vector<int> asked;
-    render.SetScannedPageTest([&](PdfDocument*, int index) {
-        std::lock_guard<std::mutex> lock(mutex);
-        asked.push_back(index);
+    // The worker calls the test until the renderer goes, after this function's later locals: the
+    // test owns what it records.
+    struct Asked
+    {
+        std::mutex mutex;
+        std::vector<int> pages;
+    };
+    const auto asked = std::make_shared<Asked>();
+    render.SetScannedPageTest([asked, scannedPages](PdfDocument*, int index) {
+        std::lock_guard<std::mutex> lock(asked->mutex);
+        asked->pages.push_back(index);
         return scannedPages.contains(index);
     });
-    const auto askedCount = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return int(asked.size());
+    const auto askedCount = [asked] {
+        std::lock_guard<std::mutex> lock(asked->mutex);
+        return int(asked->pages.size());
     };
     // The pages are examined once the window has shown the thumbnails, which it says when asked.
     std::vector<std::function<void()>> shown;
@@ -573,23 +592,29 @@ void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
     QCOMPARE(render.Open(path, QString()), 0);
     const PDFCORE_OBJECT_ID first = PageId(render, 0);
     const QImage viewPicture = Mottled(QSize(900, 1800), QImage::Format_RGB32, 7);
-    // The view is drawing the first page until its picture is there.
-    std::mutex mutex;
-    bool drawn = viewFirst;
-    bool askedWhileDrawing = false;
-    render.SetPageImageSource([&](const PDFCORE_OBJECT_ID& id) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return drawn && id.num == first.num ? viewPicture : QImage();
+    // The view is drawing the first page until its picture is there. The worker calls the functions
+    // until the renderer goes, after this function's later locals: they own what they touch.
+    struct View
+    {
+        std::mutex mutex;
+        bool drawn = false;
+        bool askedWhileDrawing = false;
+        std::atomic<int> renders{0};
+    };
+    const auto view = std::make_shared<View>();
+    view->drawn = viewFirst;
+    render.SetPageImageSource([view, first, viewPicture](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(view->mutex);
+        return view->drawn && id.num == first.num ? viewPicture : QImage();
     });
-    render.SetPageImagePending([&](const PDFCORE_OBJECT_ID& id) {
-        std::lock_guard<std::mutex> lock(mutex);
-        askedWhileDrawing = askedWhileDrawing || (!drawn && id.num == first.num);
-        return !drawn && id.num == first.num;
+    render.SetPageImagePending([view, first](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(view->mutex);
+        view->askedWhileDrawing = view->askedWhileDrawing || (!view->drawn && id.num == first.num);
+        return !view->drawn && id.num == first.num;
     });
     // Drawn here, the page would be one flat colour.
-    std::atomic<int> renders{0};
-    render.SetRenderFunction([&](PdfDocument*, int, float scale) {
-        ++renders;
+    render.SetRenderFunction([view](PdfDocument*, int, float scale) {
+        ++view->renders;
         QImage image(qRound(300 * scale), qRound(600 * scale), QImage::Format_RGBX8888);
         image.fill(Qt::red);
         return image;
@@ -603,19 +628,19 @@ void RenderThumbTest::thumbOfAPageTheViewIsDrawingIsTheSameWhicheverComesFirst()
     if (!viewFirst) {
         // Taken by the worker, which either waits for the view or draws the page itself.
         QTRY_VERIFY([&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            return askedWhileDrawing;
+            std::lock_guard<std::mutex> lock(view->mutex);
+            return view->askedWhileDrawing;
         }() || announced);
         QVERIFY(render.GetThumb(first).isNull());
         QVERIFY(render.GetQueuedRequests().empty());
         {
-            std::lock_guard<std::mutex> lock(mutex);
-            drawn = true;
+            std::lock_guard<std::mutex> lock(view->mutex);
+            view->drawn = true;
         }
         render.ViewPageDrawn();
     }
     QTRY_VERIFY(announced);
-    QCOMPARE(renders.load(), 0);
+    QCOMPARE(view->renders.load(), 0);
     const QImage thumb = render.GetThumb(first);
     QCOMPARE(thumb.size(), QSize(150, 300));
     QCOMPARE(thumb, ShrinkPictureByArea(viewPicture, QSize(150, 300)));
@@ -644,33 +669,39 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
     const PDFCORE_OBJECT_ID first = PageId(render, 0);
     const PDFCORE_OBJECT_ID second = PageId(render, 1);
     const QImage viewPicture = Mottled(QSize(900, 1800), QImage::Format_RGB32, 3);
-    // The view draws the first page (unless it never draws) and has its picture once drawn.
-    std::mutex mutex;
-    bool drawn = false;
+    // The view draws the first page (unless it never draws) and has its picture once drawn. The
+    // worker calls the functions until the renderer goes, after this function's later locals: they
+    // own what they touch.
+    struct View
+    {
+        std::mutex mutex;
+        bool drawn = false;
+        QElapsedTimer clock;
+        std::atomic<qint64> firstRenderMs{-1};
+        std::atomic<int> renders{0};
+    };
+    const auto view = std::make_shared<View>();
     const bool viewDrawsFirstPage = viewDraws != QLatin1String("never");
-    render.SetPageImageSource([&](const PDFCORE_OBJECT_ID& id) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return drawn && id.num == first.num ? viewPicture : QImage();
+    render.SetPageImageSource([view, first, viewPicture](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(view->mutex);
+        return view->drawn && id.num == first.num ? viewPicture : QImage();
     });
-    render.SetPageImagePending([&](const PDFCORE_OBJECT_ID& id) {
-        std::lock_guard<std::mutex> lock(mutex);
-        return viewDrawsFirstPage && !drawn && id.num == first.num;
+    render.SetPageImagePending([view, first, viewDrawsFirstPage](const PDFCORE_OBJECT_ID& id) {
+        std::lock_guard<std::mutex> lock(view->mutex);
+        return viewDrawsFirstPage && !view->drawn && id.num == first.num;
     });
-    QElapsedTimer clock;
-    std::atomic<qint64> firstRenderMs{-1};
-    std::atomic<int> renders{0};
-    render.SetRenderFunction([&](PdfDocument*, int, float scale) {
+    render.SetRenderFunction([view](PdfDocument*, int, float scale) {
         qint64 none = -1;
-        firstRenderMs.compare_exchange_strong(none, clock.elapsed());
-        ++renders;
+        view->firstRenderMs.compare_exchange_strong(none, view->clock.elapsed());
+        ++view->renders;
         QImage image(qRound(300 * scale), qRound(600 * scale), QImage::Format_RGBX8888);
         image.fill(Qt::red);
         return image;
     });
     const auto viewDrew = [&] {
         {
-            std::lock_guard<std::mutex> lock(mutex);
-            drawn = true;
+            std::lock_guard<std::mutex> lock(view->mutex);
+            view->drawn = true;
         }
         render.ViewPageDrawn();
     };
@@ -682,20 +713,20 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
     if (viewDraws == QLatin1String("before"))
         viewDrew();
     render.HoldUntilViewDraws();
-    clock.start();
+    view->clock.start();
     // Asked as the list asks: the lower tile first, so that the top one is served first.
     render.RequestThumb(second, QSize(150, 300));
     render.RequestThumb(first, QSize(150, 300));
     if (held) {
         // Nothing is drawn nor even queued while held: the engine is the view's.
         QTest::qWait(150);
-        QCOMPARE(renders.load(), 0);
+        QCOMPARE(view->renders.load(), 0);
         QVERIFY(announced.empty());
         QVERIFY(render.GetQueuedRequests().empty());
         // Asked again from a paint meanwhile, they stay held.
         render.RequestThumb(second, QSize(150, 300));
         QTest::qWait(50);
-        QCOMPARE(renders.load(), 0);
+        QCOMPARE(view->renders.load(), 0);
         if (viewDraws == QLatin1String("meanwhile"))
             viewDrew();
     }
@@ -703,10 +734,10 @@ void RenderThumbTest::thumbsHeldForTheViewsFirstRenderComeAfterIt()
     // A view that never draws holds them for the wait's length only (a coarse timer may end up to
     // 5 % early).
     if (viewDraws == QLatin1String("never"))
-        QVERIFY2(firstRenderMs >= CThumbRender::kViewWaitMs * 95 / 100,
-                 qPrintable(QString::number(firstRenderMs)));
+        QVERIFY2(view->firstRenderMs >= CThumbRender::kViewWaitMs * 95 / 100,
+                 qPrintable(QString::number(view->firstRenderMs)));
     // The page the view drew is its picture shrunk; the other one is drawn once.
-    QCOMPARE(renders.load(), viewDrawsFirstPage ? 1 : 2);
+    QCOMPARE(view->renders.load(), viewDrawsFirstPage ? 1 : 2);
     if (viewDrawsFirstPage)
         QCOMPARE(render.GetThumb(first), ShrinkPictureByArea(viewPicture, QSize(150, 300)));
     QCOMPARE(render.GetThumb(second).size(), QSize(150, 300));
@@ -741,11 +772,12 @@ void RenderThumbTest::workedOffThumbsAreAnnouncedOnceAfterTheirPictures()
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
     ThumbGate gate;
-    const CThumbRender::RenderFunction drawn = gate.Function();
-    render.SetRenderFunction([&](PdfDocument* document, int pageIndex, float scale) {
-        const QImage image = drawn(document, pageIndex, scale);
-        return failing && pageIndex == 1 ? QImage() : image;
-    });
+    // Kept by the renderer, which outlives this function's later locals.
+    render.SetRenderFunction(
+        [drawn = gate.Function(), failing](PdfDocument* document, int pageIndex, float scale) {
+            const QImage image = drawn(document, pageIndex, scale);
+            return failing && pageIndex == 1 ? QImage() : image;
+        });
     QStringList events;
     QObject receiver;
     connect(&render, &CThumbRender::SignalPageRenderFinished, &receiver,
@@ -1094,40 +1126,51 @@ void RenderThumbTest::aWaitingFirstThumbNeverOverwritesANewerPicture()
     CThumbRender render;
     QCOMPARE(render.Open(path, QString()), 0);
     // The first render waits until the second page is queued; the second until the test lets it go.
-    std::mutex mutex;
-    std::condition_variable changed;
-    int calls = 0;
-    bool firstGoes = false;
-    bool secondGoes = false;
-    render.SetRenderFunction([&](PdfDocument*, int, float) {
-        std::unique_lock<std::mutex> lock(mutex);
-        const int call = ++calls;
-        changed.notify_all();
-        changed.wait(lock, [&] { return call == 1 ? firstGoes : (call == 2 ? secondGoes : true); });
+    // The renderer keeps the function until it goes, after this function's later locals: the
+    // function owns what it touches, and a test that ends early lets a held render go.
+    struct Calls
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int count = 0;
+        bool firstGoes = false;
+        bool secondGoes = false;
+    };
+    const auto calls = std::make_shared<Calls>();
+    render.SetRenderFunction([calls](PdfDocument*, int, float) {
+        std::unique_lock<std::mutex> lock(calls->mutex);
+        const int call = ++calls->count;
+        calls->changed.notify_all();
+        calls->changed.wait(
+            lock, [&] { return call == 1 ? calls->firstGoes : (call == 2 ? calls->secondGoes : true); });
         QImage image(8, 8, QImage::Format_RGBX8888);
         image.fill(Qt::gray);
         return image;
     });
     const auto waitForCalls = [&](int count) {
-        std::unique_lock<std::mutex> lock(mutex);
-        return changed.wait_for(lock, std::chrono::seconds(3), [&] { return calls >= count; });
+        std::unique_lock<std::mutex> lock(calls->mutex);
+        return calls->changed.wait_for(lock, std::chrono::seconds(3), [&] { return calls->count >= count; });
     };
-    const auto let = [&](bool& goes) {
-        std::lock_guard<std::mutex> lock(mutex);
-        goes = true;
-        changed.notify_all();
+    const auto let = [&](bool Calls::*goes) {
+        std::lock_guard<std::mutex> lock(calls->mutex);
+        (*calls).*goes = true;
+        calls->changed.notify_all();
     };
+    const auto letAllGo = qScopeGuard([&] {
+        let(&Calls::firstGoes);
+        let(&Calls::secondGoes);
+    });
     render.RequestThumb(PageId(render, 0));
     QVERIFY(waitForCalls(1));
     render.RequestThumb(PageId(render, 1));
-    let(firstGoes);
+    let(&Calls::firstGoes);
     // The first page's old picture now waits while the worker draws the second page; a save writes
     // the page as it is now (as the GUI thread does, which may have to wait for the worker).
     QVERIFY(waitForCalls(2));
     QImage saved(20, 30, QImage::Format_RGBX8888);
     saved.fill(Qt::red);
     std::thread gui([&] { render.SaveFirstThumb(saved); });
-    let(secondGoes);
+    let(&Calls::secondGoes);
     gui.join();
     // Once a later thumbnail is drawn the worker has been idle, when it writes what still waits.
     QVERIFY(RenderOne(render, 2));
@@ -1162,8 +1205,8 @@ void RenderThumbTest::queueSkipsRunningAndCachedPagesAndDropsTheOldest()
     spec.pageSize = QSizeF(200, 100);
     const QString path = WriteFixture(QStringLiteral("queue.pdf"), spec);
     QVERIFY(!path.isEmpty());
-    ThumbGate gate;
     CThumbRender render;
+    ThumbGate gate;
     render.SetRenderFunction(gate.Function());
     QCOMPARE(render.Open(path, QString()), 0);
     QVERIFY(RenderOne(render, 130)); // cached
@@ -1200,8 +1243,8 @@ void RenderThumbTest::aRenderOvertakenByAnEditIsNotKept()
     spec.pageCount = 2;
     const QString path = WriteFixture(QStringLiteral("overtaken.pdf"), spec);
     QVERIFY(!path.isEmpty());
-    ThumbGate gate;
     CThumbRender render;
+    ThumbGate gate;
     render.SetRenderFunction(gate.Function());
     QCOMPARE(render.Open(path, QString()), 0);
     const PDFCORE_OBJECT_ID page = PageId(render, 0);
