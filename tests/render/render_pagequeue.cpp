@@ -351,14 +351,15 @@ void RenderPageQueueTest::coreStopsTheWorkerBeforeItsModulesGo()
     DisplayModule* display = core->GetDisplayModule();
     display->SetViewportMetrics(QSize(800, 600), 1.0f, 96.0f);
     display->SetupView(nullptr, nullptr, nullptr, QVariantMap());
-    RenderGate gate;
+    // The core's worker keeps the gate until the core goes, which a failed check leaves to the end
+    // of this function: the gate is shared with it, and opened whatever happens.
+    auto gate = std::make_shared<RenderGate>();
     CPageRender* render = core->GetPageRender();
-    render->SetRenderFunction([&gate](int pageNo, float scale, int rotation, const QRectF& clip) {
-        return gate.Render(pageNo, scale, rotation, clip);
-    });
-    gate.Close();
+    render->SetRenderFunction(RenderGate::Function(gate));
+    const RenderGate::Opener openAtEnd(*gate);
+    gate->Close();
     render->AddRequest(1, 1.0f, 0, TileKey(), false);
-    QVERIFY(gate.WaitForCalls(1));
+    QVERIFY(gate->WaitForCalls(1));
     for (int page = 2; page <= 6; ++page)
         render->AddRequest(page, 1.0f, 0, TileKey(), false);
     // The render in progress is let go once the worker has been told to stop.
@@ -370,12 +371,12 @@ void RenderPageQueueTest::coreStopsTheWorkerBeforeItsModulesGo()
                 stopSeen = stopSeen || request.stop;
             std::this_thread::yield();
         }
-        gate.Open();
+        gate->Open();
     });
     core.reset();
     opener.join();
     QVERIFY(stopSeen);
-    QCOMPARE(int(gate.Calls().size()), 1);
+    QCOMPARE(int(gate->Calls().size()), 1);
 }
 
 KVTEST_MAIN(RenderPageQueueTest)
