@@ -28,12 +28,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 using namespace PrintFixtures;
 
@@ -656,15 +659,18 @@ private slots:
         CFileChooser::SetPresetAnswer([&](const QString&, const QString&) { return out; });
         QSignalSpy finished(box.get(), &QDialog::finished);
         ThreadSpy progress(box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress);
-        // The job holds after its first sheet until the user has answered, however fast it is.
-        QSemaphore held;
+        // The job holds after its first sheet until the user has answered, however fast it is. It
+        // holds on its own thread, which the dialog waits for as it goes, after this function's later
+        // locals: the slot shares the semaphore, and a test that ends early lets the job go.
+        const auto held = std::make_shared<QSemaphore>();
         connect(
             box->GetRender(), &CPrintRender::SignalPageRenderToDeviceProgress, box.get(),
-            [&held](int value, int) {
+            [held](int value, int) {
                 if (value == 1)
-                    held.acquire();
+                    held->acquire();
             },
             Qt::DirectConnection);
+        const auto letGoAtEnd = qScopeGuard([held] { held->release(); });
         Named<QPushButton>(box.get(), QStringLiteral("Print"))->click();
         auto* popup = box->findChild<PrintProgressWidget*>();
         QVERIFY(popup && popup->isVisible());
@@ -675,7 +681,7 @@ private slots:
         Named<QPushButton>(popup, QStringLiteral("Cancel"))->click();
         // The button's answer reaches the engine through the event loop.
         QCoreApplication::processEvents();
-        held.release();
+        held->release();
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 120000);
         QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
         QVERIFY(box->GetRender()->IsJobCancelled());
