@@ -312,9 +312,11 @@ void RenderPageQueueTest::closingWaitsForTheRender()
         closed = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    QVERIFY(!closed);
+    // Checked once the thread is joined: a failed check must not leave it running.
+    const bool closedEarly = closed;
     fixture.Gate().Open();
     closer.join();
+    QVERIFY(!closedEarly);
     QVERIFY(closed);
     QVERIFY(!fixture.Render().GetDocument());
 }

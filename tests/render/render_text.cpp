@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <set>
@@ -20,54 +21,71 @@
 
 namespace {
 
-// Holds the worker inside an extraction while closed and records the pages it extracts.
+// Holds the worker inside an extraction while closed and records the pages it extracts. The
+// renderer keeps its function until it goes: the function owns what it touches, and a gate dropped
+// while closed (a test that ends early, the gate declared after the renderer) lets the held
+// extractions go before the renderer waits for its workers.
 class ExtractGate
 {
 public:
+    ExtractGate() : m_state(std::make_shared<State>()) {}
+    ~ExtractGate() { Open(); }
+    ExtractGate(const ExtractGate&) = delete;
+    ExtractGate& operator=(const ExtractGate&) = delete;
+
     CTextRender::ExtractFunction Function()
     {
-        return [this](PdfDocument* document, int pageIndex) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_pages.push_back(pageIndex + 1);
-            m_documents.insert(document);
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return !m_closed; });
+        return [state = m_state](PdfDocument* document, int pageIndex) {
+            std::unique_lock<std::mutex> lock(state->mutex);
+            state->pages.push_back(pageIndex + 1);
+            state->documents.insert(document);
+            state->changed.notify_all();
+            state->changed.wait(lock, [&] { return !state->closed; });
+            const bool nullText = state->nullText;
             lock.unlock();
-            return m_nullText ? PdfPageTextPtr() : document->CreatePageText(pageIndex);
+            return nullText ? PdfPageTextPtr() : document->CreatePageText(pageIndex);
         };
     }
     void Close()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed = true;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->closed = true;
     }
     void Open()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_closed = false;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->closed = false;
+        m_state->changed.notify_all();
     }
-    void AnswerNothing() { m_nullText = true; }
+    void AnswerNothing()
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->nullText = true;
+    }
     // The documents the extractions read.
     std::set<PdfDocument*> Documents()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_documents;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->documents;
     }
     bool WaitForExtractions(int count)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(3),
-                                  [&] { return int(m_pages.size()) >= count; });
+        std::unique_lock<std::mutex> lock(m_state->mutex);
+        return m_state->changed.wait_for(lock, std::chrono::seconds(3),
+                                         [&] { return int(m_state->pages.size()) >= count; });
     }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_closed = false;
-    bool m_nullText = false;
-    std::vector<int> m_pages;
-    std::set<PdfDocument*> m_documents;
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool closed = false;
+        bool nullText = false;
+        std::vector<int> pages;
+        std::set<PdfDocument*> documents;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 // Announcements as the GUI thread receives them.
@@ -228,8 +246,8 @@ void RenderTextTest::pageQueuedTwiceIsExtractedAndAnnouncedOnce()
 {
     auto document = OpenPages(10);
     QVERIFY(document);
-    ExtractGate gate;
     CTextRender render;
+    ExtractGate gate;
     render.SetExtractFunction(gate.Function());
     render.SetDocument(document.get());
     AnnouncementLog log(&render);
@@ -253,8 +271,8 @@ void RenderTextTest::cachedQueuedOrRunningPageIsNotQueuedAgain()
 {
     auto document = OpenPages(4);
     QVERIFY(document);
-    ExtractGate gate;
     CTextRender render;
+    ExtractGate gate;
     render.SetExtractFunction(gate.Function());
     render.SetDocument(document.get());
     AnnouncementLog log(&render);
@@ -443,8 +461,8 @@ void RenderTextTest::releasingTheDocumentWaitsForTheExtraction()
 {
     auto document = OpenPages(1);
     QVERIFY(document);
-    ExtractGate gate;
     CTextRender render;
+    ExtractGate gate;
     render.SetExtractFunction(gate.Function());
     render.SetDocument(document.get());
     gate.Close();
@@ -457,9 +475,11 @@ void RenderTextTest::releasingTheDocumentWaitsForTheExtraction()
         released = true;
     });
     QTest::qWait(30);
-    QVERIFY(!released);
+    // Checked once the thread is joined: a failed check must not leave it running.
+    const bool releasedEarly = released;
     gate.Open();
     closer.join();
+    QVERIFY(!releasedEarly);
     QVERIFY(released);
     QVERIFY(render.IsPageCached(1));
     QVERIFY(!render.GetDocument());
@@ -565,8 +585,8 @@ void RenderTextTest::clearStopsTheBulkWorkersWithoutLeavingWork()
     const int pageCount = 100;
     auto document = OpenTextPages(pageCount);
     QVERIFY(document);
-    ExtractGate gate;
     CTextRender render;
+    ExtractGate gate;
     render.SetBulkWorkers(4);
     render.SetExtractFunction(gate.Function());
     render.SetDocument(document.get());
@@ -580,9 +600,11 @@ void RenderTextTest::clearStopsTheBulkWorkersWithoutLeavingWork()
         cleared = true;
     });
     QTest::qWait(30);
-    QVERIFY(!cleared); // the workers are joined, not left running
+    // Checked once the thread is joined: a failed check must not leave it running.
+    const bool clearedEarly = cleared;
     gate.Open();
     clearer.join();
+    QVERIFY(!clearedEarly); // the workers are joined, not left running
     QCoreApplication::processEvents();
     for (int p = 1; p <= pageCount; ++p)
         QVERIFY(!render.IsPageCached(p));
@@ -602,8 +624,8 @@ void RenderTextTest::editDuringBulkExtractionReadsTheRestFromTheDocument()
     const int pageCount = 100;
     auto document = OpenTextPages(pageCount);
     QVERIFY(document);
-    ExtractGate gate;
     CTextRender render;
+    ExtractGate gate;
     render.SetBulkWorkers(4);
     render.SetExtractFunction(gate.Function());
     render.SetDocument(document.get());
