@@ -23,8 +23,17 @@ namespace {
 struct TileOnScreen
 {
     QRect paper; // near-white pixels, in tile coordinates
-    int ink = 0; // dark pixels on the paper
+    int ink = 0; // pixels on the paper plainly darker than it
 };
+
+// Ink is anything well below the paper's white. The page's one line of 24 pt text is drawn at about
+// a quarter of its size, so its strokes are a pixel wide and most of them grey: how many fall below
+// mid-grey depends on how the picture was made. A turned page shows its old picture turned and
+// drawn smaller (the model turns pictures in place; nothing draws them again), and the same words
+// came out with 34 pixels below 128 where the old picture had been drawn by the engine at the
+// tile's size, 19 where it had been shrunk from the view's larger picture; below 192 they are
+// 94 and 103. A blank sheet has none.
+constexpr int kInkGrey = 192;
 
 TileOnScreen Look(CPageListView* grid, int row)
 {
@@ -40,7 +49,7 @@ TileOnScreen Look(CPageListView* grid, int row)
                 seen.paper |= QRect(x, y, 1, 1);
     for (int y = seen.paper.top(); y <= seen.paper.bottom(); ++y)
         for (int x = seen.paper.left(); x <= seen.paper.right(); ++x)
-            if (qGray(shown.pixel(x, y)) < 128)
+            if (qGray(shown.pixel(x, y)) < kInkGrey)
                 ++seen.ink;
     return seen;
 }
@@ -111,8 +120,7 @@ private slots:
         QVERIFY(turned.width > turned.height);
         // Away from the tiles, so no tool panel covers a picture.
         QTest::mouseMove(grid->viewport(), QPoint(2, 2));
-        // (the turned page is drawn again behind whatever else the machine is busy with: as long as
-        // the first pictures may take)
+        // The turned picture is stored at once; the wait is for the grid's repaint on a busy machine.
         QTRY_VERIFY2_WITH_TIMEOUT(TilesShown(grid, 1, &why), qPrintable(why), 20000);
         // And after the step is undone, every picture as it was.
         m_view->SlotUndo();
