@@ -123,7 +123,7 @@ int PlainTextFonts::Index(const char* name)
     return -1;
 }
 
-const char* PlainTextFonts::Index(int font)
+const char* PlainTextFonts::Name(int font)
 {
     return kPlainFontNames[font];
 }
@@ -156,7 +156,7 @@ pdf_obj* PlainTextFonts::Resources(int font, pdf_document* doc)
             pdf_obj* res = pdf_new_dict(m_ctx, doc, 1);
             fz_try(m_ctx)
             {
-                pdf_dict_puts(m_ctx, pdf_dict_put_dict(m_ctx, res, PDF_NAME(Font), 1), Index(font), simple);
+                pdf_dict_puts(m_ctx, pdf_dict_put_dict(m_ctx, res, PDF_NAME(Font), 1), Name(font), simple);
                 m_resources[font] = pdf_add_object(m_ctx, doc, res);
             }
             fz_always(m_ctx) pdf_drop_obj(m_ctx, res);

@@ -41,7 +41,7 @@ public:
     // Which of the fonts a default appearance's font name is (as MuPDF reads it), or -1 for one
     // drawn otherwise (symbols, dingbats); and the other way round.
     static int Index(const char* name);
-    static const char* Index(int font);
+    static const char* Name(int font);
     // The advance of a WinAnsi character at size 1. Throws.
     float Advance(int font, int code);
     // Resources naming the font by its name, in the document, shared by the appearances drawn
