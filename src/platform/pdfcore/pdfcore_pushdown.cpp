@@ -8,6 +8,7 @@
 // cm of its own, so that no graphics state the page sets up changes.
 
 #include "pdfcore_pushdown.h"
+#include "pdfcore_forward.h"
 
 #include "pdfcore_pages_internal.h"
 
@@ -124,63 +125,11 @@ void StartPath(Walk* w)
 
 // ---- Forwarding ---------------------------------------------------------------------------------
 
-#define KV_FWD(op, params, args)                                                                             \
-    void Fwd_##op(fz_context* ctx, pdf_processor* p params)                                                  \
-    {                                                                                                        \
-        pdf_processor* o = WalkOf(p)->out;                                                                   \
-        if (o->op)                                                                                           \
-            o->op(ctx, o args);                                                                              \
-    }
-#define KV_P(...) , __VA_ARGS__
-
-KV_FWD(op_w, KV_P(float a), KV_P(a))
-KV_FWD(op_j, KV_P(int a), KV_P(a))
-KV_FWD(op_J, KV_P(int a), KV_P(a))
-KV_FWD(op_M, KV_P(float a), KV_P(a))
-KV_FWD(op_d, KV_P(pdf_obj* a, float b), KV_P(a, b))
-KV_FWD(op_ri, KV_P(const char* a), KV_P(a))
-KV_FWD(op_i, KV_P(float a), KV_P(a))
-KV_FWD(op_gs_begin, KV_P(const char* a, pdf_obj* b), KV_P(a, b))
-KV_FWD(op_gs_BM, KV_P(const char* a), KV_P(a))
-KV_FWD(op_gs_ca, KV_P(float a), KV_P(a))
-KV_FWD(op_gs_CA, KV_P(float a), KV_P(a))
-KV_FWD(op_gs_SMask, KV_P(pdf_obj* a, pdf_obj* b, float* c, int d), KV_P(a, b, c, d))
-KV_FWD(op_gs_end, , )
-KV_FWD(op_h, , )
-KV_FWD(op_Tc, KV_P(float a), KV_P(a))
-KV_FWD(op_Tw, KV_P(float a), KV_P(a))
-KV_FWD(op_Tz, KV_P(float a), KV_P(a))
-KV_FWD(op_TL, KV_P(float a), KV_P(a))
-KV_FWD(op_Tf, KV_P(const char* a, pdf_font_desc* b, float c), KV_P(a, b, c))
-KV_FWD(op_Tr, KV_P(int a), KV_P(a))
-KV_FWD(op_Ts, KV_P(float a), KV_P(a))
-KV_FWD(op_d0, KV_P(float a, float b), KV_P(a, b))
-KV_FWD(op_d1, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
-KV_FWD(op_CS, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
-KV_FWD(op_cs, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
-KV_FWD(op_SC_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
-KV_FWD(op_sc_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
-KV_FWD(op_SC_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
-KV_FWD(op_sc_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
-KV_FWD(op_SC_color, KV_P(int a, float* b), KV_P(a, b))
-KV_FWD(op_sc_color, KV_P(int a, float* b), KV_P(a, b))
-KV_FWD(op_G, KV_P(float a), KV_P(a))
-KV_FWD(op_g, KV_P(float a), KV_P(a))
-KV_FWD(op_RG, KV_P(float a, float b, float c), KV_P(a, b, c))
-KV_FWD(op_rg, KV_P(float a, float b, float c), KV_P(a, b, c))
-KV_FWD(op_K, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_k, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_DP, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
-KV_FWD(op_BMC, KV_P(const char* a), KV_P(a))
-KV_FWD(op_BDC, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
-KV_FWD(op_EMC, , )
-KV_FWD(op_BX, , )
-KV_FWD(op_EX, , )
-KV_FWD(op_gs_OP, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_op, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_OPM, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_UseBlackPtComp, KV_P(pdf_obj* a), KV_P(a))
-KV_FWD(op_END, , )
+// The processor the walk passes the page's operators on to.
+pdf_processor* WalkOut(fz_context*, pdf_processor* p)
+{
+    return WalkOf(p)->out;
+}
 
 // The graphics state the walk follows.
 
@@ -487,24 +436,11 @@ void Op_Do_form(fz_context* ctx, pdf_processor* p, const char* name, pdf_obj* fo
     });
 }
 
-#define KV_SET(op) proc->super.op = Fwd_##op
 pdf_processor* NewWalkProcessor(fz_context* ctx, Walk* walk)
 {
     auto* proc = static_cast<WalkProc*>(pdf_new_processor(ctx, sizeof(WalkProc)));
     proc->walk = walk;
-    KV_SET(op_w);
-    KV_SET(op_j);
-    KV_SET(op_J);
-    KV_SET(op_M);
-    KV_SET(op_d);
-    KV_SET(op_ri);
-    KV_SET(op_i);
-    KV_SET(op_gs_begin);
-    KV_SET(op_gs_BM);
-    KV_SET(op_gs_ca);
-    KV_SET(op_gs_CA);
-    KV_SET(op_gs_SMask);
-    KV_SET(op_gs_end);
+    PassOnEveryOperator<WalkOut>(&proc->super);
     proc->super.op_q = Op_q;
     proc->super.op_Q = Op_Q;
     proc->super.op_cm = Op_cm;
@@ -513,7 +449,6 @@ pdf_processor* NewWalkProcessor(fz_context* ctx, Walk* walk)
     proc->super.op_c = Op_c;
     proc->super.op_v = Op_v;
     proc->super.op_y = Op_y;
-    KV_SET(op_h);
     proc->super.op_re = Op_re;
     proc->super.op_S = Paint<&pdf_processor::op_S>;
     proc->super.op_s = Paint<&pdf_processor::op_s>;
@@ -529,13 +464,6 @@ pdf_processor* NewWalkProcessor(fz_context* ctx, Walk* walk)
     proc->super.op_Wstar = Op_Wstar;
     proc->super.op_BT = Op_BT;
     proc->super.op_ET = Op_ET;
-    KV_SET(op_Tc);
-    KV_SET(op_Tw);
-    KV_SET(op_Tz);
-    KV_SET(op_TL);
-    KV_SET(op_Tf);
-    KV_SET(op_Tr);
-    KV_SET(op_Ts);
     proc->super.op_Td = Op_Td;
     proc->super.op_TD = Op_TD;
     proc->super.op_Tm = Op_Tm;
@@ -544,43 +472,13 @@ pdf_processor* NewWalkProcessor(fz_context* ctx, Walk* walk)
     proc->super.op_Tj = Op_Tj;
     proc->super.op_squote = Op_squote;
     proc->super.op_dquote = Op_dquote;
-    KV_SET(op_d0);
-    KV_SET(op_d1);
-    KV_SET(op_CS);
-    KV_SET(op_cs);
-    KV_SET(op_SC_pattern);
-    KV_SET(op_sc_pattern);
-    KV_SET(op_SC_shade);
-    KV_SET(op_sc_shade);
-    KV_SET(op_SC_color);
-    KV_SET(op_sc_color);
-    KV_SET(op_G);
-    KV_SET(op_g);
-    KV_SET(op_RG);
-    KV_SET(op_rg);
-    KV_SET(op_K);
-    KV_SET(op_k);
     proc->super.op_BI = Op_BI;
     proc->super.op_sh = Op_sh;
     proc->super.op_Do_image = Op_Do_image;
     proc->super.op_Do_form = Op_Do_form;
     proc->super.op_MP = Op_MP;
-    KV_SET(op_DP);
-    KV_SET(op_BMC);
-    KV_SET(op_BDC);
-    KV_SET(op_EMC);
-    KV_SET(op_BX);
-    KV_SET(op_EX);
-    KV_SET(op_gs_OP);
-    KV_SET(op_gs_op);
-    KV_SET(op_gs_OPM);
-    KV_SET(op_gs_UseBlackPtComp);
-    KV_SET(op_END);
     return &proc->super;
 }
-#undef KV_SET
-#undef KV_FWD
-#undef KV_P
 
 // ---- The device of the read walk: the box of each item ------------------------------------------
 

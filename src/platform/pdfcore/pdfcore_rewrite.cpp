@@ -2,6 +2,7 @@
 // every content writer follows (new stream objects, resources copied into the page, fresh names).
 
 #include "pdfcore_rewrite.h"
+#include "pdfcore_forward.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,67 +79,13 @@ void NoteLater(Rewriter* rw, fz_rect area)
     }
 }
 
-// Operators the rewriter passes on untouched: one forwarder each.
-#define KV_FWD(op, params, args)                                                                             \
-    void Fwd_##op(fz_context* ctx, pdf_processor* p params)                                                  \
-    {                                                                                                        \
-        Watch(ctx, RwOf(p));                                                                                 \
-        pdf_processor* o = OutOf(p);                                                                         \
-        if (o && o->op)                                                                                      \
-            o->op(ctx, o args);                                                                              \
-    }
-#define KV_P(...) , __VA_ARGS__
-
-KV_FWD(op_w, KV_P(float a), KV_P(a))
-KV_FWD(op_j, KV_P(int a), KV_P(a))
-KV_FWD(op_J, KV_P(int a), KV_P(a))
-KV_FWD(op_M, KV_P(float a), KV_P(a))
-KV_FWD(op_d, KV_P(pdf_obj* a, float b), KV_P(a, b))
-KV_FWD(op_ri, KV_P(const char* a), KV_P(a))
-KV_FWD(op_i, KV_P(float a), KV_P(a))
-KV_FWD(op_gs_begin, KV_P(const char* a, pdf_obj* b), KV_P(a, b))
-KV_FWD(op_gs_BM, KV_P(const char* a), KV_P(a))
-KV_FWD(op_gs_CA, KV_P(float a), KV_P(a))
-KV_FWD(op_gs_SMask, KV_P(pdf_obj* a, pdf_obj* b, float* c, int d), KV_P(a, b, c, d))
-KV_FWD(op_gs_end, , )
-KV_FWD(op_Tc, KV_P(float a), KV_P(a))
-KV_FWD(op_Tw, KV_P(float a), KV_P(a))
-KV_FWD(op_Tz, KV_P(float a), KV_P(a))
-KV_FWD(op_TL, KV_P(float a), KV_P(a))
-KV_FWD(op_Tf, KV_P(const char* a, pdf_font_desc* b, float c), KV_P(a, b, c))
-KV_FWD(op_Ts, KV_P(float a), KV_P(a))
-KV_FWD(op_TJ, KV_P(pdf_obj* a), KV_P(a))
-KV_FWD(op_Tj, KV_P(char* a, size_t b), KV_P(a, b))
-KV_FWD(op_d0, KV_P(float a, float b), KV_P(a, b))
-KV_FWD(op_d1, KV_P(float a, float b, float c, float d, float e, float f), KV_P(a, b, c, d, e, f))
-KV_FWD(op_CS, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
-KV_FWD(op_cs, KV_P(const char* a, fz_colorspace* b), KV_P(a, b))
-KV_FWD(op_SC_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
-KV_FWD(op_sc_pattern, KV_P(const char* a, pdf_pattern* b, int c, float* d), KV_P(a, b, c, d))
-KV_FWD(op_SC_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
-KV_FWD(op_sc_shade, KV_P(const char* a, fz_shade* b), KV_P(a, b))
-KV_FWD(op_SC_color, KV_P(int a, float* b), KV_P(a, b))
-KV_FWD(op_sc_color, KV_P(int a, float* b), KV_P(a, b))
-KV_FWD(op_G, KV_P(float a), KV_P(a))
-KV_FWD(op_g, KV_P(float a), KV_P(a))
-KV_FWD(op_RG, KV_P(float a, float b, float c), KV_P(a, b, c))
-KV_FWD(op_rg, KV_P(float a, float b, float c), KV_P(a, b, c))
-KV_FWD(op_K, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_k, KV_P(float a, float b, float c, float d), KV_P(a, b, c, d))
-KV_FWD(op_MP, KV_P(const char* a), KV_P(a))
-KV_FWD(op_DP, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
-KV_FWD(op_BMC, KV_P(const char* a), KV_P(a))
-KV_FWD(op_BDC, KV_P(const char* a, pdf_obj* b, pdf_obj* c), KV_P(a, b, c))
-KV_FWD(op_EMC, , )
-KV_FWD(op_BX, , )
-KV_FWD(op_EX, , )
-KV_FWD(op_gs_OP, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_op, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_OPM, KV_P(int a), KV_P(a))
-KV_FWD(op_gs_UseBlackPtComp, KV_P(pdf_obj* a), KV_P(a))
-
-#undef KV_FWD
-#undef KV_P
+// The processor the rewriter passes the operators it leaves untouched on to, once it noted where
+// they stand.
+pdf_processor* WatchedOut(fz_context* ctx, pdf_processor* p)
+{
+    Watch(ctx, RwOf(p));
+    return OutOf(p);
+}
 
 // Marked content, followed for the replacement text of what it holds where asked.
 void PushMark(Rewriter* rw, pdf_obj* dict, fz_context* ctx)
@@ -158,13 +105,13 @@ void PushMark(Rewriter* rw, pdf_obj* dict, fz_context* ctx)
 void Mark_op_BMC(fz_context* ctx, pdf_processor* p, const char* tag)
 {
     PushMark(RwOf(p), nullptr, ctx);
-    Fwd_op_BMC(ctx, p, tag);
+    PassOn<WatchedOut, &pdf_processor::op_BMC>::Call(ctx, p, tag);
 }
 
 void Mark_op_BDC(fz_context* ctx, pdf_processor* p, const char* tag, pdf_obj* raw, pdf_obj* cooked)
 {
     PushMark(RwOf(p), pdf_is_dict(ctx, cooked) ? cooked : raw, ctx);
-    Fwd_op_BDC(ctx, p, tag, raw, cooked);
+    PassOn<WatchedOut, &pdf_processor::op_BDC>::Call(ctx, p, tag, raw, cooked);
 }
 
 void Mark_op_EMC(fz_context* ctx, pdf_processor* p)
@@ -172,7 +119,7 @@ void Mark_op_EMC(fz_context* ctx, pdf_processor* p)
     Rewriter* rw = RwOf(p);
     if (rw->marks && !rw->marks->empty())
         rw->marks->pop_back();
-    Fwd_op_EMC(ctx, p);
+    PassOn<WatchedOut, &pdf_processor::op_EMC>::Call(ctx, p);
 }
 
 // Paths, clips and text objects, followed while a place is looked for.
@@ -578,21 +525,8 @@ void Op_END(fz_context* ctx, pdf_processor* p)
         rw->out->op_END(ctx, rw->out);
 }
 
-#define KV_SET(op) proc->super.op = Fwd_##op
 void InstallOps(RewriteProc* proc)
 {
-    KV_SET(op_w);
-    KV_SET(op_j);
-    KV_SET(op_J);
-    KV_SET(op_M);
-    KV_SET(op_d);
-    KV_SET(op_ri);
-    KV_SET(op_i);
-    KV_SET(op_gs_begin);
-    KV_SET(op_gs_BM);
-    KV_SET(op_gs_CA);
-    KV_SET(op_gs_SMask);
-    KV_SET(op_gs_end);
     proc->super.op_m = Follow_op_m;
     proc->super.op_l = Follow_op_l;
     proc->super.op_c = Follow_op_c;
@@ -613,47 +547,15 @@ void InstallOps(RewriteProc* proc)
     proc->super.op_W = Follow_op_W;
     proc->super.op_Wstar = Follow_op_Wstar;
     proc->super.op_ET = Follow_op_ET;
-    KV_SET(op_Tc);
-    KV_SET(op_Tw);
-    KV_SET(op_Tz);
-    KV_SET(op_TL);
-    KV_SET(op_Tf);
     proc->super.op_Tr = Follow_op_Tr;
-    KV_SET(op_Ts);
     proc->super.op_Tstar = Op_Tstar;
-    KV_SET(op_TJ);
-    KV_SET(op_Tj);
     proc->super.op_squote = Op_squote;
     proc->super.op_dquote = Op_dquote;
-    KV_SET(op_d0);
-    KV_SET(op_d1);
-    KV_SET(op_CS);
-    KV_SET(op_cs);
-    KV_SET(op_SC_pattern);
-    KV_SET(op_sc_pattern);
-    KV_SET(op_SC_shade);
-    KV_SET(op_sc_shade);
-    KV_SET(op_SC_color);
-    KV_SET(op_sc_color);
-    KV_SET(op_G);
-    KV_SET(op_g);
-    KV_SET(op_RG);
-    KV_SET(op_rg);
-    KV_SET(op_K);
-    KV_SET(op_k);
     proc->super.op_sh = Follow_op_sh;
     proc->super.op_Do_form = Follow_op_Do_form;
-    KV_SET(op_MP);
-    KV_SET(op_DP);
     proc->super.op_BMC = Mark_op_BMC;
     proc->super.op_BDC = Mark_op_BDC;
     proc->super.op_EMC = Mark_op_EMC;
-    KV_SET(op_BX);
-    KV_SET(op_EX);
-    KV_SET(op_gs_OP);
-    KV_SET(op_gs_op);
-    KV_SET(op_gs_OPM);
-    KV_SET(op_gs_UseBlackPtComp);
     proc->super.op_q = Op_q;
     proc->super.op_Q = Op_Q;
     proc->super.op_cm = Op_cm;
@@ -666,7 +568,6 @@ void InstallOps(RewriteProc* proc)
     proc->super.op_BI = Op_BI;
     proc->super.op_END = Op_END;
 }
-#undef KV_SET
 
 } // namespace
 
@@ -705,6 +606,7 @@ pdf_processor* NewRewriteProcessor(fz_context* ctx, Rewriter* rw)
 {
     auto* proc = static_cast<RewriteProc*>(pdf_new_processor(ctx, sizeof(RewriteProc)));
     proc->rw = rw;
+    PassOnEveryOperator<WatchedOut>(&proc->super);
     InstallOps(proc);
     return &proc->super;
 }
