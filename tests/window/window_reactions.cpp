@@ -1,5 +1,6 @@
 // How the window follows its view: zoom limits and texts, the fit button's tip, the page-range box of
-// the organiser with its guard against a second quick edit (per window), and the web look-up address.
+// the organiser with its guard against a second quick edit (one for every window of the program),
+// and the web look-up address.
 #include "kvtest.h"
 #include "pdffixtures.h"
 #include "view/cpdfwidget.h"
@@ -11,6 +12,7 @@
 #include <oxapplication.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -28,7 +30,7 @@ private slots:
     void zoomControlsFollowTheView();
     void fitButtonRestyledOnlyForANewPicture_data();
     void fitButtonRestyledOnlyForANewPicture();
-    void pageRangeGuardIsPerWindow();
+    void pageRangeGuardHoldsInEveryWindow();
     void pageRangeItemTypedByHand();
     void lookupBuildsAQuery_data();
     void lookupBuildsAQuery();
@@ -146,11 +148,12 @@ void TestWindowReactions::fitButtonRestyledOnlyForANewPicture()
                                                          : QStringLiteral("default_normal.png")));
 }
 
-void TestWindowReactions::pageRangeGuardIsPerWindow()
+void TestWindowReactions::pageRangeGuardHoldsInEveryWindow()
 {
-    MainBox* first = OpenWindow();
+    QPointer<MainBox> first = OpenWindow();
     MainBox* second = OpenWindow();
-    QVERIFY(first && second);
+    MainBox* third = OpenWindow();
+    QVERIFY(first && second && third);
     // A handled typed range leaves no item current; an ignored edit leaves the box as it was.
     const auto typeRange = [](MainBox* window, const QString& text) {
         QComboBox* box = window->UiForTest().pageRange;
@@ -160,14 +163,18 @@ void TestWindowReactions::pageRangeGuardIsPerWindow()
         QMetaObject::invokeMethod(window, "SlotPageRangeEditChanged");
         return box->currentIndex() == -1 && box->currentText() == text;
     };
-    QVERIFY(typeRange(first, QStringLiteral("1-2")));
-    // A second edit in the same window within 500 ms is ignored ...
-    QVERIFY(!typeRange(first, QStringLiteral("3")));
-    // ... but another window's edit is its own.
-    QVERIFY(typeRange(second, QStringLiteral("2")));
-    // Half a second later the first window takes edits again (the check edits, so it runs once a try).
+    // An edit left over from an earlier case is let go first.
     bool handled = false;
-    QTRY_VERIFY_WITH_TIMEOUT(handled || (handled = typeRange(first, QStringLiteral("1,3"))), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(handled || (handled = typeRange(first, QStringLiteral("1-2"))), 2000);
+    // Within 500 ms a second edit is ignored in the same window and in every other one ...
+    QVERIFY(!typeRange(first, QStringLiteral("3")));
+    QVERIFY(!typeRange(second, QStringLiteral("2")));
+    // ... even when the window that set the guard is gone meanwhile: half a second later edits are
+    // taken again.
+    delete static_cast<QWidget*>(first.data());
+    QVERIFY(!first);
+    handled = false;
+    QTRY_VERIFY_WITH_TIMEOUT(handled || (handled = typeRange(third, QStringLiteral("1,3"))), 2000);
 }
 
 void TestWindowReactions::pageRangeItemTypedByHand()

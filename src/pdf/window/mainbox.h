@@ -460,6 +460,4 @@ private:
     bool m_wasMaximized = false;
     // Keys the window bound, by name ("highlight", "zoom_in", ...), so tool tips name the real keys.
     QMap<QString, QList<QKeySequence>> m_shortcutKeys;
-    // Guards the page-range box of this window against the second of two quick edits.
-    bool m_pageRangeGuard = false;
 };

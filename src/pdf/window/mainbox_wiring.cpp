@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -491,12 +492,22 @@ void MainBox::SlotPdfWidgetPopupShapeProperty(int nType, float border_width, flo
     PopupShapeProperty(true, nType, pos, border_width, opacity, border_color, fill_color, bFill, false);
 }
 
+namespace {
+
+// Set while an edit of a page-range box is handled and for half a second after: the second of two
+// quick edits (Return, then the focus leaving the box) is ignored, in whichever window it comes.
+bool g_pageRangeGuard = false;
+
+} // namespace
+
 void MainBox::SlotPageRangeEditChanged()
 {
-    if (m_pageRangeGuard)
+    if (g_pageRangeGuard)
         return;
-    m_pageRangeGuard = true;
-    QTimer::singleShot(500, this, [this] { m_pageRangeGuard = false; });
+    g_pageRangeGuard = true;
+    // Cleared by the application, not this window: a window closed within the half second must not
+    // leave every other window's box deaf.
+    QTimer::singleShot(500, QCoreApplication::instance(), [] { g_pageRangeGuard = false; });
     CPageListView* grid = m_ui.pageList;
     grid->setFocus();
     const QString text = m_ui.pageRange->currentText().trimmed();
