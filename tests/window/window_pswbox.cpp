@@ -3,6 +3,7 @@
 #include "dialog/pswbox.h"
 #include "kvtest.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@ private slots:
     void passwordIsTrimmed();
     void refusalsKeepTheBoxOpenUntilAccepted();
     void returnInTheFieldConfirms();
+    void nextTryIsTypedOverTheWrongOne();
     void cancelAfterRefusalGivesZero();
     void withoutReceiverEveryTryIsRefused();
     void eyeSwitchShowsTheText();
@@ -103,6 +105,41 @@ void TestPswBox::returnInTheFieldConfirms()
     QTRY_COMPARE(checks, 1);
     QCOMPARE(ErrorText(box), QStringLiteral("Incorrect password"));
     QVERIFY(box.isVisible());
+}
+
+// A receiver that disables the box while it tries the password (as the open does) must not leave
+// the keys going nowhere: after a refusal the field has the focus with the wrong text selected, and
+// the right password is simply typed over it.
+void TestPswBox::nextTryIsTypedOverTheWrongOne()
+{
+    PswBox box;
+    QStringList tried;
+    connect(&box, &PswBox::SignalCheckPsw, &box, [&](bool& ok) {
+        box.setEnabled(false);
+        tried << box.getPassword();
+        box.setEnabled(true);
+        ok = box.getPassword() == QLatin1String("right");
+    });
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    Field(box)->setFocus();
+    QTRY_VERIFY(Field(box)->hasFocus());
+    // Keys go where a user's would: to the widget that has the focus.
+    const auto type = [&box](const QString& text) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &box;
+        QTest::keyClicks(target, text);
+        QTest::keyClick(target, Qt::Key_Return);
+    };
+    type(QStringLiteral("wrong"));
+    QTRY_COMPARE(tried.size(), 1);
+    QCOMPARE(ErrorText(box), QStringLiteral("Incorrect password"));
+    QVERIFY(Field(box)->hasFocus());
+    QCOMPARE(Field(box)->selectedText(), QStringLiteral("wrong"));
+    type(QStringLiteral("right"));
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(tried, (QStringList{"wrong", "right"}));
+    QCOMPARE(box.result(), int(QDialog::Accepted));
 }
 
 void TestPswBox::cancelAfterRefusalGivesZero()

@@ -116,6 +116,10 @@ void PswBox::SlotClickedOK()
         return;
     }
     m_error->setText(QObject::tr("Incorrect password"));
+    // The receiver may have disabled the box while it tried the password, which takes the focus
+    // away: the field gets it back with the wrong text selected, so the next try is simply typed.
+    m_edit->setFocus(Qt::OtherFocusReason);
+    m_edit->selectAll();
 }
 
 int PswBox::exec()
