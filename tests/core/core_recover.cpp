@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -536,6 +537,10 @@ void CoreRecoverTest::restoredDocumentSavesToTheOriginal()
 
     QCOMPARE(core->Save(), 0);
     QTRY_VERIFY(DocumentRecovery::LeftEntries().isEmpty());
+    // Later copies bear this program's name, not that of the ended one the entry came from: another
+    // start never takes one on its way to its index for a leftover of an ended program.
+    const QString ended = left.first().id.section(QLatin1Char('_'), 0, 0) + QLatin1Char('_');
+    QVERIFY(!QFileInfo(core->GetRecovery()->CopyPath()).fileName().startsWith(ended));
     PdfDocument saved(true);
     QCOMPARE(saved.LoadFile(QFile::encodeName(path).constData(), ""), 0);
     missing = MissingEdits(saved);
@@ -736,8 +741,9 @@ void CoreRecoverTest::copiesOfARunningProgramAreNotOffered()
 
 void CoreRecoverTest::leftoversOfEndedProgramsGo()
 {
-    // What a kill in the middle of a write leaves: the temporary file of a copy or an index, and the
-    // lock of the program that wrote it. Those of ended programs go at the next start; this
+    // What a kill in the middle of a write leaves: the temporary file of a copy or an index, a whole
+    // copy renamed into place before its index was written, and the lock of the program that wrote
+    // it. Those of ended programs go at the next start (a whole copy with a line in the log); this
     // program's own, and every copy still offered, stay.
     const QString path = PathOf(QStringLiteral("left.pdf"));
     QVERIFY(MakePdf(path, 2));
@@ -745,22 +751,29 @@ void CoreRecoverTest::leftoversOfEndedProgramsGo()
     QCOMPARE(left.size(), 1);
     const QString ended = left.first().id.section(QLatin1Char('_'), 0, 0);
     const QDir folder(RecoveryFolder());
+    const QString unindexed = ended + QStringLiteral("_7e.pdf");
     const QStringList leftovers{ended + QStringLiteral("_9f.pdf.tmp-Ab12Cd"),
-                                left.first().id + QStringLiteral(".json.x1Y2z3"),
+                                left.first().id + QStringLiteral(".json.x1Y2z3"), unindexed,
                                 ended + QStringLiteral(".lock"), ended + QStringLiteral(".lock.tmp-q1w2e3")};
     for (const QString& name : leftovers)
         QVERIFY(WriteInPlace(folder.filePath(name), QByteArray(4096, 'x')));
-    // This program's own copy on its way.
+    // This program's own copy on its way: its temporary file, and a whole copy before its index.
     auto core = OpenCore(path);
     QVERIFY(core);
-    const QString mine =
-        QFileInfo(core->GetRecovery()->CopyPath()).fileName() + QStringLiteral(".tmp-Zz9Yy8");
-    QVERIFY(WriteInPlace(folder.filePath(mine), "x"));
+    const QString mine = QFileInfo(core->GetRecovery()->CopyPath()).fileName();
+    const QStringList ours{mine + QStringLiteral(".tmp-Zz9Yy8"), mine};
+    for (const QString& name : ours)
+        QVERIFY(WriteInPlace(folder.filePath(name), "x"));
 
+    QTest::ignoreMessage(
+        QtInfoMsg,
+        QRegularExpression(
+            QStringLiteral("recovery copy %1 removed: ").arg(QRegularExpression::escape(unindexed))));
     DocumentRecovery::RemoveLeftovers();
     for (const QString& name : leftovers)
         QVERIFY2(!folder.exists(name), qPrintable(name));
-    QVERIFY(folder.exists(mine));
+    for (const QString& name : ours)
+        QVERIFY2(folder.exists(name), qPrintable(name));
     QCOMPARE(DocumentRecovery::OrphanedEntries().size(), 1);
     QVERIFY(QFileInfo::exists(left.first().copyPath));
 }

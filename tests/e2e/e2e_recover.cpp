@@ -2,9 +2,10 @@
 // note and a page turned, then the program killed (SIGKILL) or terminated (SIGTERM), leaves a
 // private copy in the program's folder and nothing beside the user's file; the next start offers it,
 // and Restore shows both edits as unsaved changes (saved here, into the original), while Discard
-// removes the copy. A blank document comes back as a new document. A normal close with "Don't Save"
-// leaves no copy. A file another program changed, moved or deleted after the kill is not written
-// over unasked; a second program sharing the data folder leaves a running one's copy alone.
+// removes the copy, as the next start removes a copy an ended program left without its index. A
+// blank document comes back as a new document. A normal close with "Don't Save" leaves no copy. A
+// file another program changed, moved or deleted after the kill is not written over unasked; a
+// second program sharing the data folder leaves a running one's copy alone.
 
 #include "e2erunner.h"
 
@@ -138,6 +139,15 @@ private slots:
         QCOMPARE(ReadAll(path), original);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("work"))).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("edited.pdf")});
+        // An earlier kill of the same program that came between a copy's rename and its index: a
+        // whole copy that names no document. The next start removes it whatever is answered.
+        QString copy;
+        for (const QString& file : CopiesAndIndexes(home))
+            copy = file.endsWith(QLatin1String(".pdf")) ? file : copy;
+        const QFileInfo copyInfo(copy);
+        const QString unindexed = copyInfo.dir().filePath(
+            copyInfo.fileName().section(QLatin1Char('_'), 0, 0) + QStringLiteral("_unindexed.pdf"));
+        QVERIFY(QFile::copy(copy, unindexed));
 
         const E2ERunner::Result second =
             E2ERunner::RunInHome(home, QStringLiteral("recover_offer"), {},

@@ -3,6 +3,7 @@
 #include "pdfdocument.h"
 
 #include <cfileutils.h>
+#include <loggerobject.h>
 
 #include <QDir>
 #include <QFile>
@@ -73,21 +74,22 @@ bool OwnerRunning(const QString& folder, const QString& owner)
     return OxBase::CFileUtils::IsRunningLockHeld(OwnerLockPath(folder, owner));
 }
 
-QString NewId()
+QString OwnName()
 {
     std::lock_guard<std::mutex> lock(Shared().mutex);
-    return Shared().owner + kOwnerEnd + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return Shared().owner;
+}
+
+QString NewId()
+{
+    return OwnName() + kOwnerEnd + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 // The index: the original file, what it was, this program and the view, written after its copy
 // is in place.
 bool WriteIndex(const QString& path, const DocumentRecovery::ViewState& state, const QByteArray& origin)
 {
-    QString owner;
-    {
-        std::lock_guard<std::mutex> lock(Shared().mutex);
-        owner = Shared().owner;
-    }
+    const QString owner = OwnName();
     QJsonObject index{{QStringLiteral("path"), state.path},
                       {QStringLiteral("pageIndex"), state.pageIndex},
                       {QStringLiteral("zoom"), state.zoom},
@@ -222,12 +224,18 @@ void DocumentRecovery::RemoveLeftovers()
         const QString id = name.section(QLatin1Char('.'), 0, 0);
         const bool temporary =
             name.contains(QStringLiteral(".tmp-")) || name.contains(kIndexSuffix + QLatin1Char('.'));
-        if (!temporary && !name.endsWith(kLockSuffix))
+        // A whole copy whose index never came (the program ended between the two) names no
+        // document and would never be offered or removed.
+        const bool unnamed = name == id + kCopySuffix && !dir.exists(id + kIndexSuffix);
+        if (!temporary && !unnamed && !name.endsWith(kLockSuffix))
             continue;
         const bool alive =
             running.contains(id) ? running.value(id) : OwnerRunning(folder, id.section(kOwnerEnd, 0, 0));
-        if (!alive)
-            QFile::remove(dir.filePath(name));
+        if (alive || !QFile::remove(dir.filePath(name)) || !unnamed)
+            continue;
+        OX_LOG_INFO(QStringLiteral("recovery copy %1 removed: a program that ended left it without the "
+                                   "index that names its document")
+                        .arg(name));
     }
 }
 
@@ -341,6 +349,11 @@ void DocumentRecovery::RemoveFiles()
     ++m_generation;
     m_hasCopy = false;
     RemoveEntry(m_id);
+    // An entry taken over from an ended program bears that program's name. Copies written from now
+    // on bear this one's: another start must never take one on its way to its index for a copy
+    // that an ended program left without one.
+    if (!m_id.startsWith(OwnName() + kOwnerEnd))
+        m_id = NewId();
 }
 
 void DocumentRecovery::Poll()

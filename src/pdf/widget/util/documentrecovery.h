@@ -67,7 +67,8 @@ public:
     static QList<Entry> OrphanedEntries();
     static void RemoveEntry(const QString& id);
     // Removes what programs no longer running left half done in the folder (temporary files of a
-    // copy being written when they ended, their locks).
+    // copy being written when they ended, copies they ended before indexing, their locks); each
+    // such copy removed is logged.
     static void RemoveLeftovers();
     // Writes a copy now, on the calling thread, for every document with changes not yet in a copy,
     // and keeps every copy when the program ends (a session ending or a termination signal).
