@@ -577,6 +577,8 @@ void CoreRecoverTest::restoreTellsAFileChangedMeanwhile_data()
     QTest::newRow("nothing") << "none" << int(PDFCORE_FILE_UNCHANGED);
     QTest::newRow("only its time set") << "touch" << int(PDFCORE_FILE_UNCHANGED);
     QTest::newRow("written over in place") << "write" << int(PDFCORE_FILE_REWRITTEN);
+    // Only the content tells this one: size and place are the same.
+    QTest::newRow("written over in place, same length") << "same length" << int(PDFCORE_FILE_REWRITTEN);
     QTest::newRow("an update appended") << "append" << int(PDFCORE_FILE_REWRITTEN);
     QTest::newRow("replaced by a new file") << "replace" << int(PDFCORE_FILE_REPLACED);
 }
@@ -595,6 +597,11 @@ void CoreRecoverTest::restoreTellsAFileChangedMeanwhile()
     QVERIFY(MakePdf(other, 7));
     if (change == QLatin1String("write")) {
         QVERIFY(WriteInPlace(path, ReadAll(other)));
+    } else if (change == QLatin1String("same length")) {
+        QByteArray bytes = ReadAll(path);
+        QVERIFY(bytes.startsWith("%PDF-1."));
+        bytes[7] = bytes[7] == '4' ? '5' : '4';
+        QVERIFY(WriteInPlace(path, bytes));
     } else if (change == QLatin1String("append")) {
         QVERIFY(WriteInPlace(path, "\n% another program's update\n", QIODevice::Append));
     } else if (change == QLatin1String("replace")) {

@@ -627,19 +627,22 @@ private slots:
         for (int n = 2; open.size() < (3 << 20); ++n)
             open += QByteArray::number(n) + " 0 obj << /A (\n";
         QTest::newRow("objects whose strings never end") << open << 0;
-        // A good page holds the text of a header in a string: it is read past it and kept, while
-        // the object before the catalog that does not parse is left out.
-        QByteArray quoted = "%PDF-1.7\n9 0 obj\n<< /Broken <zz> >>\nendobj\n";
-        QList<QByteArray> objects;
-        objects << "<< /Type /Catalog /Pages 2 0 R >>"
-                << "<< /Type /Pages /Kids [4 0 R] /Count 1 >>"
-                << "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"
-                << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R "
-                   "/Resources << /Font << /F1 3 0 R >> >> /PieceInfo << /Note (quoted:\n8 0 obj <<) >> >>"
-                << StreamObject(Text("Page 1"));
-        QByteArray body = PdfFixtures::AssemblePdf(objects, 1);
-        body = body.mid(body.indexOf("1 0 obj"));
-        quoted += body.left(body.lastIndexOf("xref")) + "trailer\n<< /Root 1 0 R >>\n%%EOF\n";
+        // A good page holds the text of a header in a string: it is read past it and kept. The
+        // last object does not parse (its string never ends), and MuPDF's own rebuild gives up on
+        // the file; it is left out.
+        const QList<QByteArray> objects{
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [4 0 R] /Count 1 >>",
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] /Contents 5 0 R "
+            "/Resources << /Font << /F1 3 0 R >> >> /PieceInfo << /Note (quoted:\n8 0 obj <<) >> >>",
+            StreamObject(Text("Page 1")),
+            "<< /Broken (never closed >>"};
+        QByteArray quoted = "%PDF-1.7\n";
+        for (int i = 0; i < objects.size(); ++i)
+            quoted += QByteArray::number(i + 1 < objects.size() ? i + 1 : 9) + " 0 obj\n" + objects[i] +
+                      "\nendobj\n";
+        quoted += "trailer\n<< /Root 1 0 R >>\n%%EOF\n";
         QTest::newRow("a header quoted in a string") << quoted << 1;
     }
 
@@ -660,6 +663,14 @@ private slots:
         QCOMPARE(code, 0);
         QCOMPARE(doc.GetPageCount(), pages);
         QCOMPARE(PageText(doc, 0), QStringLiteral("Page 1"));
+        // The salvage read it: MuPDF by itself does not.
+        const QString mutool = QStandardPaths::findExecutable(QStringLiteral("mutool"));
+        if (!mutool.isEmpty()) {
+            QProcess tool;
+            tool.start(mutool, {QStringLiteral("draw"), QStringLiteral("-F"), QStringLiteral("txt"), path});
+            QVERIFY(tool.waitForFinished(30000));
+            QVERIFY(tool.exitCode() != 0 && !tool.readAllStandardOutput().contains("Page 1"));
+        }
     }
 
     // ---- Objects nested far deeper than writers make them -------------------------------------
