@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,8 +20,11 @@
 #include <cfileutils.h>
 #include <csettingmanager.h>
 #include <ctabbar.h>
+#include <mainbox.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <oxcheckbox.h>
+#include <pdffixtures.h>
 #include <qwkdialogbar.h>
 
 namespace {
@@ -285,6 +289,67 @@ private slots:
                  QStringList{QStringLiteral("query default application/pdf")});
         QFile::remove(m_home.filePath(QStringLiteral("bin/delay")));
         CSettingManager::getInstance()->SetDefaultViewer(false);
+    }
+
+    // A question the program asks of its own accord (whether to become the default viewer) whose
+    // moment comes while a file is read waits for the read: the file's tab, and that of a file
+    // asked for meanwhile, are there when it is asked, and a file asked for while it waits opens
+    // at once.
+    void questionOfItsOwnWaitsForTheRead()
+    {
+        const QString slow = m_home.filePath(QStringLiteral("slow.pdf"));
+        {
+            QFile file(slow);
+            const QByteArray bytes = PdfFixtures::SlowSalvageBytes(12 << 20, true);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        }
+        const QString asked = m_home.filePath(QStringLiteral("doc.pdf"));
+        const QString waiting = m_home.filePath(QStringLiteral("while-asked.pdf"));
+        QVERIFY(ShellFixture::WritePdf(waiting));
+        CSettingManager::getInstance()->SetDefaultViewer(false);
+        OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), false);
+        MainView::ResetDefaultLauncherCheckForTest();
+        MainView window;
+        const auto tabs = [&window] {
+            QStringList texts;
+            for (int i = 0; i < window.TabBar()->GetCount(); ++i)
+                texts << window.TabBar()->GetTabItem(i).text;
+            return texts;
+        };
+        QStringList tabsWhenAsked;
+        bool openedWhileAsked = false;
+        OxCheckBox::SetPresetAnswer([&](OxCheckBox*) {
+            tabsWhenAsked = tabs();
+            window.OpenFiles({waiting});
+            openedWhileAsked =
+                QTest::qWaitFor([&] { return tabs().size() == tabsWhenAsked.size() + 1; }, 20000);
+            return 1; // "Later"
+        });
+        const auto reset = qScopeGuard([] {
+            OxCheckBox::SetPresetAnswer({});
+            OxCheckBox::SetMarked(QStringLiteral("pdf_Launcher"), true);
+        });
+        // Inside the read, the check starts, a file is asked for, and the desktop answers.
+        bool started = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (started || !MainBox::IsBeingOpened(slow))
+                return;
+            started = true;
+            window.SlotCheckDefaultLauncher();
+            window.OpenFiles({asked});
+            QTest::qWaitFor([] { return OxBase::CAssocUtils::RunningCalls() == 0; }, 20000);
+        });
+        watch.start(10);
+        int error = -1;
+        window.SlotOpenFile(error, {{QStringLiteral("path"), slow}}, true);
+        QCOMPARE(error, 0);
+        QVERIFY(started);
+        QTRY_COMPARE_WITH_TIMEOUT(tabs().size(), 3, 20000);
+        QCOMPARE(tabsWhenAsked, (QStringList{QStringLiteral("slow"), QStringLiteral("doc")}));
+        QVERIFY(openedWhileAsked);
+        QCOMPARE(tabs(),
+                 (QStringList{QStringLiteral("slow"), QStringLiteral("doc"), QStringLiteral("while-asked")}));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <mainboxui.h>
 #include <mainview.h>
 #include <oxapplication.h>
+#include <oxmessagebox.h>
 #include <pdfdocument.h>
 #include <pdffixtures.h>
 #include <pswbox.h>
@@ -370,15 +372,15 @@ private slots:
         QCOMPARE(box->isTempDoc(), untitled);
     }
 
-    // What is asked to open while a file is read opens after it, in turn: its tab comes second,
-    // whichever way it was asked for.
+    // What is asked to open while a file is read opens after it, in turn: their tabs come after
+    // its tab, in the order asked, whichever way they were asked for.
     void opensDuringAReadComeInOrder_data()
     {
         QTest::addColumn<QString>("way");
         QTest::newRow("chosen files") << QStringLiteral("files");
         QTest::newRow("recent list") << QStringLiteral("recent");
         QTest::newRow("second start") << QStringLiteral("hand-over");
-        QTest::newRow("blank document") << QStringLiteral("blank");
+        QTest::newRow("blank document, then a file") << QStringLiteral("blank");
     }
 
     void opensDuringAReadComeInOrder()
@@ -386,42 +388,129 @@ private slots:
         QFETCH(QString, way);
         const QString slow = m_dir.filePath(QStringLiteral("slow-first.pdf"));
         QVERIFY(WriteBytes(slow, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, true)));
-        const QString quick = m_dir.filePath(QStringLiteral("quick-second.pdf"));
-        QVERIFY(ShellFixture::WritePdf(quick));
+        const QStringList quick{m_dir.filePath(QStringLiteral("quick-second.pdf")),
+                                m_dir.filePath(QStringLiteral("quick-third.pdf")),
+                                m_dir.filePath(QStringLiteral("quick-fourth.pdf"))};
+        for (const QString& path : quick)
+            QVERIFY(ShellFixture::WritePdf(path));
         CMainViewManager* manager = CMainViewManager::getInstance();
         auto* made = qobject_cast<MainView*>(manager->CreateMainView(nullptr));
         QPointer<MainView> window(made);
         const WindowGone gone{window};
         manager->SetCurrentView(made);
         window->show();
+        const auto ask = [&](const QString& how, const QString& path) {
+            if (how == QLatin1String("files"))
+                window->OpenFiles({path});
+            else if (how == QLatin1String("recent"))
+                return Open(*window, path);
+            else if (how == QLatin1String("hand-over"))
+                emit manager->SignalSemaphoreWrite({QStringLiteral("/usr/bin/Korvan"), path});
+            else
+                window->SlotCreateBlankPDF();
+            return 100;
+        };
         bool asked = false;
-        int askedError = -7;
+        QList<int> askedErrors;
         ReadWatch watch([&] {
             if (asked || !MainBox::IsBeingOpened(slow))
                 return true;
             asked = true;
-            if (way == QLatin1String("files"))
-                window->OpenFiles({quick});
-            else if (way == QLatin1String("recent"))
-                askedError = Open(*window, quick);
-            else if (way == QLatin1String("hand-over"))
-                emit manager->SignalSemaphoreWrite({QStringLiteral("/usr/bin/Korvan"), quick});
-            else
-                window->SlotCreateBlankPDF();
+            // Three asks one after the other: the first of them is not the last one's tab.
+            for (const QString& path : quick)
+                askedErrors << ask(
+                    way == QLatin1String("blank") && path != quick.first() ? QStringLiteral("files") : way,
+                    path);
             return true;
         });
         QCOMPARE(Open(*made, slow), 0);
         QVERIFY(asked);
-        const QString second =
-            way == QLatin1String("blank")
-                ? QFileInfo(CSettingManager::getInstance()->GetBlankFilePath()).completeBaseName()
-                : QStringLiteral("quick-second");
-        QTRY_COMPARE_WITH_TIMEOUT(window->TabBar()->GetCount(), 2, 20000);
-        QCOMPARE(window->TabBar()->GetTabItem(0).text, QStringLiteral("slow-first"));
-        QCOMPARE(window->TabBar()->GetTabItem(1).text, second);
-        if (way == QLatin1String("recent"))
-            QCOMPARE(askedError, 100); // nothing to tell when it was asked for
+        QStringList expected{QStringLiteral("slow-first"), QStringLiteral("quick-second"),
+                             QStringLiteral("quick-third"), QStringLiteral("quick-fourth")};
+        if (way == QLatin1String("blank"))
+            expected[1] = QFileInfo(CSettingManager::getInstance()->GetBlankFilePath()).completeBaseName();
+        QTRY_COMPARE_WITH_TIMEOUT(window->TabBar()->GetCount(), expected.size(), 20000);
+        QStringList tabs;
+        for (int i = 0; i < window->TabBar()->GetCount(); ++i)
+            tabs << window->TabBar()->GetTabItem(i).text;
+        QCOMPARE(tabs, expected);
+        // Nothing to tell when they were asked for.
+        QCOMPARE(askedErrors, (QList<int>{100, 100, 100}));
         QVERIFY(ShellFixture::TakeMessageTips().isEmpty());
+    }
+
+    // Files that do not open tell so in the order they were asked for, each message naming its
+    // file, and a later file's password question comes only after the earlier messages were read;
+    // whether they were asked for one by one while another file was read, or together.
+    void failuresAreToldInTheOrderAsked_data()
+    {
+        QTest::addColumn<bool>("together");
+        QTest::newRow("asked one by one during a read") << false;
+        QTest::newRow("asked together") << true;
+    }
+
+    void failuresAreToldInTheOrderAsked()
+    {
+        QFETCH(bool, together);
+        const QString damaged = m_dir.filePath(QStringLiteral("told-damaged.pdf"));
+        QVERIFY(WriteBytes(damaged, "%PDF-1.7\nthis is no PDF body at all\n"));
+        const QString locked = m_dir.filePath(QStringLiteral("told-locked.pdf"));
+        QVERIFY(PdfFixtures::WriteProtectedDocument(locked, PdfFixtures::Spec(), QStringLiteral("secret"),
+                                                    QString(), -1));
+        const QString gone = m_dir.filePath(QStringLiteral("told-gone.pdf"));
+        QFile::remove(gone);
+        // What the user meets, in turn. A user reads a message for a while: meanwhile the window
+        // goes on with whatever it was given to do.
+        QStringList met;
+        OxMessageBox::SetPresetAnswer([&met](OxMessageBox* box) {
+            met << box->findChild<QLabel*>(QStringLiteral("label_tip"))->text();
+            QCoreApplication::processEvents();
+            met << QStringLiteral("read");
+            return 3;
+        });
+        PswBox::SetPresetAnswer([&met](PswBox* box) {
+            met << QStringLiteral("password for ") +
+                       box->findChild<QLabel*>(QStringLiteral("label_tip"))->text();
+            return 0;
+        });
+        const auto answered = qScopeGuard([] {
+            PswBox::SetPresetAnswer({});
+            ShellFixture::AnswerMessages(3);
+        });
+        const QString damagedText =
+            QStringLiteral("told-damaged.pdf: The file is damaged and could not be repaired.");
+        const QString goneText =
+            QStringLiteral(
+                "told-gone.pdf: The file \"%1\" does not exist. It might have been moved or deleted.")
+                .arg(gone);
+        MainView window;
+        if (together) {
+            window.OpenFiles({damaged, locked, gone});
+            const QString heading = QStringLiteral("These files could not be opened:\n");
+            QCOMPARE(met, (QStringList{heading + damagedText, QStringLiteral("read"),
+                                       QStringLiteral("password for \"told-locked.pdf\""), heading + goneText,
+                                       QStringLiteral("read")}));
+            return;
+        }
+        const QString slow = m_dir.filePath(QStringLiteral("slow-told.pdf"));
+        QVERIFY(WriteBytes(slow, PdfFixtures::SlowSalvageBytes(kSlowSalvageSize, true)));
+        bool asked = false;
+        ReadWatch watch([&] {
+            if (asked || !MainBox::IsBeingOpened(slow))
+                return true;
+            asked = true;
+            window.OpenFiles({damaged});
+            Open(window, locked);
+            window.OpenFiles({gone});
+            return true;
+        });
+        QCOMPARE(Open(window, slow), 0);
+        QVERIFY(asked);
+        QTRY_COMPARE_WITH_TIMEOUT(met.size(), 5, 20000);
+        QCOMPARE(met, (QStringList{damagedText, QStringLiteral("read"),
+                                   QStringLiteral("password for \"told-locked.pdf\""), goneText,
+                                   QStringLiteral("read")}));
+        QCOMPARE(window.TabBar()->GetCount(), 1);
     }
 
     void alreadyOpenFileIsShownNotOpenedAgain()

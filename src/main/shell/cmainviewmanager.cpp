@@ -209,9 +209,11 @@ void CMainViewManager::OpenFilesLater(const QStringList& paths, int delayMs, con
     QTimer::singleShot(delayMs, view, [target, paths, extra] {
         if (!target)
             return;
-        // Files asked for while others are read open after them, in turn.
-        MainBox::AfterReads(target, [target, paths, extra] {
-            target->OpenFiles(paths, extra);
+        // Files asked for while others are read open after them, in turn; what is told of them
+        // then names them.
+        const bool queued = MainBox::ReadsGoOn();
+        MainBox::AfterReads(target, [target, paths, extra, queued] {
+            target->OpenFiles(paths, extra, queued);
             ReleaseWhenFirstScreenDrawn(target);
             // After the new tab's selection, which comes on a later turn: a start page that is no
             // longer shown by then stays unbuilt.

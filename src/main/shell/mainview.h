@@ -34,8 +34,10 @@ public:
     void RemoveRecentFile(const QString& path);
     void OpenFileByTool(int toolId);
     // Opens the files in order, each in a tab of its own (extra joins each file's options), and
-    // shows the first one that opened; one message tells which files could not be opened.
-    void OpenFiles(const QStringList& paths, const QVariantMap& extra = {});
+    // shows the first one that opened; one message tells which files could not be opened, before
+    // a later file's password question when one comes. named: the message names the file even when
+    // only one was asked for (the open was asked for earlier, while other files were read).
+    void OpenFiles(const QStringList& paths, const QVariantMap& extra = {}, bool named = false);
     void MoveTabToNewWindow(const QString& text, bool dirty, QWidget* page, QPoint offset);
     void CloseWindow();
     // At the program's end, before the window is destroyed: every document goes (its workers
@@ -142,10 +144,12 @@ private:
     void ShowTab(int index);
     int SenderTab() const;
     void OpenFromList(const QString& path, bool tips);
+    // Tells that opening failed; opens asked for meanwhile wait until the user has read it.
     void ShowOpenFailure(const QString& tip);
     // Opens one document into a tab (error as SlotOpenFile gives it) and answers what went wrong,
-    // empty when there is nothing to tell.
-    QString OpenDocument(int& error, const QVariantMap& options);
+    // empty when there is nothing to tell. beforeAsking as MainBox::CreatePdfBox takes it.
+    QString OpenDocument(int& error, const QVariantMap& options,
+                         const std::function<void()>& beforeAsking = {});
     // Reads a document into this window through read (error as it gives it); when the window was
     // closed meanwhile, the document is dropped (null, error 100) and the close goes on.
     QWidget* ReadDocument(const std::function<QWidget*(int&)>& read, int& error);

@@ -363,7 +363,8 @@ void MainView::SlotCheckDefaultLauncher()
             emit SignalDefaultLauncherChecked();
             return;
         }
-        AskToBecomeDefaultViewer(title, bundleId);
+        // The answer may come while a file is read: the question waits for the read.
+        MainBox::AfterReads(this, [this, title, bundleId] { AskToBecomeDefaultViewer(title, bundleId); });
     });
 }
 
@@ -393,7 +394,7 @@ void MainView::RegisterAndGuide(const QString& title, const QString& bundleId,
         if (done)
             QTimer::singleShot(3000, this, &MainView::SlotPopoupAssocGuid);
         else
-            AssocGuidBox::TellNotRegistered(this);
+            MainBox::AfterReads(this, [this] { AssocGuidBox::TellNotRegistered(this); });
         if (registered)
             registered();
     });
@@ -404,14 +405,19 @@ void MainView::SlotPopoupAssocGuid()
     if (!qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget))
         return;
     OxBase::CAssocUtils::IsPdfLauncherAsync(AppValue("BundleId"), this, [this](bool launcher) {
-        // The selected tab may have changed while the desktop answered.
-        auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget);
-        if (launcher || !box)
+        if (launcher)
             return;
-        AssocGuidBox guide(this);
-        guide.SetFilePath(box->GetDocumentFilePath());
-        guide.ShowMask(this, false);
-        guide.exec();
+        // Not inside a file's read, which it would hold until closed. The selected tab may have
+        // changed while the desktop answered or the read went on.
+        MainBox::AfterReads(this, [this] {
+            auto* box = qobject_cast<MainBox*>(m_tabBar->GetTabItem(m_tabBar->GetCurrentIndex()).widget);
+            if (!box)
+                return;
+            AssocGuidBox guide(this);
+            guide.SetFilePath(box->GetDocumentFilePath());
+            guide.ShowMask(this, false);
+            guide.exec();
+        });
     });
 }
 

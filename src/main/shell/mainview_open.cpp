@@ -35,6 +35,12 @@ bool IsSupportedFile(const QString& path)
     return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
 }
 
+// What went wrong with the file at path, named: where it is not plain from what the user just did.
+QString NamedFailure(const QString& path, const QString& failure)
+{
+    return QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), failure);
+}
+
 } // namespace
 
 void MainView::SetFileChooser(FileChooser chooser)
@@ -47,6 +53,8 @@ void MainView::ShowOpenFailure(const QString& tip)
     // A start-up document that did not open leaves the window on its start page: it shows behind
     // the message.
     HoldStartPage(false);
+    // Whatever is asked to open meanwhile waits: its questions and messages come after this one.
+    const MainBox::QueueHold hold;
     OxMessageBox::information(true, this, this, QString(), tr("Failed to Open"), tip, QMessageBox::Ok, 332);
 }
 
@@ -73,9 +81,12 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool tips)
         const QString path = options.value(QStringLiteral("path")).toString();
         if (MainBox::IsBeingOpened(path))
             return;
-        MainBox::AfterReads(this, [this, options, tips, path] {
+        MainBox::AfterReads(this, [this, options, path] {
             int later = -1;
-            SlotOpenFile(later, options, tips);
+            const QString failure = OpenDocument(later, options);
+            // Told after what was asked for before it: the message names the file.
+            if (!failure.isEmpty())
+                ShowOpenFailure(NamedFailure(path, failure));
             if (later != 0 && later != 100)
                 RemoveRecentFile(path);
         });
@@ -86,7 +97,8 @@ void MainView::SlotOpenFile(int& error, const QVariantMap& options, bool tips)
         ShowOpenFailure(failure);
 }
 
-QString MainView::OpenDocument(int& error, const QVariantMap& options)
+QString MainView::OpenDocument(int& error, const QVariantMap& options,
+                               const std::function<void()>& beforeAsking)
 {
     error = -1;
     const QString path = options.value(QStringLiteral("path")).toString();
@@ -115,7 +127,8 @@ QString MainView::OpenDocument(int& error, const QVariantMap& options)
     if (!password.isEmpty())
         openOptions.insert(QStringLiteral("password"), password);
     QWidget* box = ReadDocument(
-        [&](int& code) { return MainBox::CreatePdfBox(PageHost(), path, openOptions, code); }, error);
+        [&](int& code) { return MainBox::CreatePdfBox(PageHost(), path, openOptions, code, beforeAsking); },
+        error);
     if (!box)
         return error != 100 ? MainBox::OpenFailureText(error) : QString();
     error = 0;
@@ -151,22 +164,35 @@ QWidget* MainView::ReadDocument(const std::function<QWidget*(int&)>& read, int& 
     return box;
 }
 
-void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
+void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra, bool named)
 {
     if (MainBox::ReadsGoOn()) {
         // Opened once the files being read are, in turn (see MainBox::ReadsGoOn); a file being
-        // read already is not read twice.
+        // read already is not read twice. What is told then comes after what was asked for before:
+        // it names the files.
         QStringList waiting;
         for (const QString& path : paths) {
             if (!MainBox::IsBeingOpened(path))
                 waiting << path;
         }
         if (!waiting.isEmpty())
-            MainBox::AfterReads(this, [this, waiting, extra] { OpenFiles(waiting, extra); });
+            MainBox::AfterReads(this, [this, waiting, extra] { OpenFiles(waiting, extra, true); });
         return;
     }
     QStringList failures;
     QString reason;
+    // One file tells only what went wrong, as every other open does; several name the files. Told
+    // at the end, or before a later file's password question, so that it comes first.
+    const auto tell = [&] {
+        if (failures.isEmpty())
+            return;
+        if (paths.size() == 1)
+            ShowOpenFailure(named ? failures.first() : reason);
+        else
+            ShowOpenFailure(tr("These files could not be opened:") + QLatin1Char('\n') +
+                            failures.join(QLatin1Char('\n')));
+        failures.clear();
+    };
     QString first;
     for (const QString& path : paths) {
         QVariantMap options = CRecentManager::getInstance()->GetOpenOptions(path);
@@ -174,12 +200,12 @@ void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
             options.insert(it.key(), it.value());
         options.insert(QStringLiteral("path"), path);
         int error = -1;
-        const QString failure = OpenDocument(error, options);
+        const QString failure = OpenDocument(error, options, tell);
         if (error == 0 && first.isEmpty())
             first = path;
         if (!failure.isEmpty()) {
             reason = failure;
-            failures << QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), failure);
+            failures << NamedFailure(path, failure);
         }
         if (error != 0 && error != 100)
             RemoveRecentFile(path);
@@ -187,14 +213,7 @@ void MainView::OpenFiles(const QStringList& paths, const QVariantMap& extra)
     // Each file opened into a tab of its own, the last one selected: the first one named is shown.
     if (paths.size() > 1 && !first.isEmpty())
         CMainViewManager::getInstance()->IsFileOpened(first, {});
-    if (failures.isEmpty())
-        return;
-    // One file tells only what went wrong, as every other open does; several name the files.
-    if (paths.size() == 1)
-        ShowOpenFailure(reason);
-    else
-        ShowOpenFailure(tr("These files could not be opened:") + QLatin1Char('\n') +
-                        failures.join(QLatin1Char('\n')));
+    tell();
 }
 
 void MainView::OpenFromList(const QString& path, bool tips)

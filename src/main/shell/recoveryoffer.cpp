@@ -117,6 +117,8 @@ bool RecoveryOffer::Restore(MainView* view, const DocumentRecovery::Entry& entry
         options.insert(QStringLiteral("recoveryOrigin"), entry.origin);
         failure = view->OpenDocument(error, options);
     }
+    // What is told here comes before the questions and messages of files asked for meanwhile.
+    const MainBox::QueueHold hold;
     if (error == 0) {
         if (moved)
             OxMessageBox::information(

@@ -142,8 +142,9 @@ QSet<QString>& FilesBeingOpened()
     return files;
 }
 
-// Reads going on: a CreatePdfBox from its start to its end, password questions included.
-int g_readsGoingOn = 0;
+// Holds of the queue (MainBox::QueueHold): a CreatePdfBox from its start to its end, password
+// questions included, or an open's message.
+int g_queueHolds = 0;
 // Waiting work running now (see RunWaitingWork).
 int g_waitingWorkRunning = 0;
 
@@ -168,12 +169,13 @@ void PostWaitingWork()
         QMetaObject::invokeMethod(app, &RunWaitingWork, Qt::QueuedConnection);
 }
 
-// One waiting work a turn of the event loop, and only while no file is read: a work that starts a
-// read leaves the rest waiting until that read is over (it posts the next turn when it ends), and
-// one that runs long (a modal box, a test driver) does not hold up the next.
+// One waiting work a turn of the event loop, and only while the queue is not held: a work that
+// starts a read, or tells how its open went, leaves the rest waiting until that is over (the hold
+// posts the next turn when it ends), and one that runs long otherwise (a question, a test driver)
+// does not hold up the next.
 void RunWaitingWork()
 {
-    if (g_readsGoingOn > 0 || Waiting().isEmpty())
+    if (g_queueHolds > 0 || Waiting().isEmpty())
         return;
     const WaitingWork next = Waiting().takeFirst();
     if (!Waiting().isEmpty())
@@ -184,19 +186,6 @@ void RunWaitingWork()
     next.work();
     --g_waitingWorkRunning;
 }
-
-// Counts a read while it goes on; work that waited for the reads runs once the last one is over.
-struct ReadGoingOn
-{
-    ReadGoingOn() { ++g_readsGoingOn; }
-    ~ReadGoingOn()
-    {
-        if (--g_readsGoingOn == 0 && !Waiting().isEmpty())
-            PostWaitingWork();
-    }
-    ReadGoingOn(const ReadGoingOn&) = delete;
-    ReadGoingOn& operator=(const ReadGoingOn&) = delete;
-};
 
 // Runs step on a thread of its own while this thread goes on handling its events, and returns once
 // the step is done; a spinner turns over host while it takes long. When the event loops are told to
@@ -237,6 +226,18 @@ std::function<void(const std::function<void()>&)> AsideOver(const QPointer<QWidg
 
 } // namespace
 
+MainBox::QueueHold::QueueHold()
+{
+    ++g_queueHolds;
+}
+
+// Work that waited for the holds runs once the last one is let go.
+MainBox::QueueHold::~QueueHold()
+{
+    if (--g_queueHolds == 0 && !Waiting().isEmpty())
+        PostWaitingWork();
+}
+
 bool MainBox::IsBeingOpened(const QString& path)
 {
     return FilesBeingOpened().contains(QFileInfo(path).absoluteFilePath());
@@ -245,7 +246,7 @@ bool MainBox::IsBeingOpened(const QString& path)
 bool MainBox::ReadsGoOn()
 {
     // Work run from the queue goes on at once: it is its turn.
-    return g_readsGoingOn > 0 || (!Waiting().isEmpty() && g_waitingWorkRunning == 0);
+    return g_queueHolds > 0 || (!Waiting().isEmpty() && g_waitingWorkRunning == 0);
 }
 
 void MainBox::AfterReads(QObject* context, std::function<void()> work)
@@ -255,11 +256,12 @@ void MainBox::AfterReads(QObject* context, std::function<void()> work)
         return;
     }
     Waiting().append({context, std::move(work)});
-    if (g_readsGoingOn == 0 && Waiting().size() == 1)
+    if (g_queueHolds == 0 && Waiting().size() == 1)
         PostWaitingWork();
 }
 
-QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& given, int& error)
+QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& given, int& error,
+                               const std::function<void()>& beforeAsking)
 {
     // The file is read on a thread of its own, so the window goes on answering while a large or
     // damaged file is read; the same file asked for again meanwhile is not read twice.
@@ -275,7 +277,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
         QString key;
         ~Opening() { FilesBeingOpened().remove(key); }
     } opening{key};
-    const ReadGoingOn reading;
+    const QueueHold reading;
     const QPointer<QWidget> host(parent);
 
     // A password known beforehand (the converter window's) opens the file without a question; it
@@ -290,6 +292,9 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QString& path, const QVari
     error = core->Open(path, QString());
     if (error == 100 && !known.isEmpty())
         error = core->Open(path, known);
+    // What the caller tells first shows a box of its own, over a window that may go meanwhile.
+    if (error == 100 && host && beforeAsking)
+        beforeAsking();
     if (error == 100 && host) {
         error = AskPasswordAndOpen(parent, QFileInfo(path).fileName(),
                                    [&](const QString& password) { return core->Open(path, password); });
@@ -317,7 +322,7 @@ QWidget* MainBox::CreatePdfBox(QWidget* parent, const QVariantMap& options, int&
     const int pageCount = options.value(QStringLiteral("pageCount")).toInt();
     const QSizeF pageSize = options.value(QStringLiteral("pageSize")).toSizeF();
     const QString copy = options.value(QStringLiteral("recoveryCopy")).toString();
-    const ReadGoingOn reading;
+    const QueueHold reading;
     const QPointer<QWidget> host(parent);
     auto core = std::make_unique<CPdfCore>();
     // A restored document is read from its recovery copy, which may be as large or as damaged as
@@ -395,9 +400,11 @@ void MainBox::SetupPdf(std::unique_ptr<CPdfCore> core, const QVariantMap& option
     m_ui.pdfWidget->SetupPdf(std::move(core), options);
     if (Core())
         connect(Core(), &CPdfCore::SignalFirstScreenDrawn, this, &MainBox::SignalFirstScreenDrawn);
+    // Told of the program's own accord: never inside a read, which it would hold until answered.
     if (Core() && Core()->GetRecovery())
-        connect(Core()->GetRecovery(), &DocumentRecovery::SignalUnprotected, this,
-                &MainBox::ReportUnprotected);
+        connect(Core()->GetRecovery(), &DocumentRecovery::SignalUnprotected, this, [this](bool writtenOver) {
+            AfterReads(this, [this, writtenOver] { ReportUnprotected(writtenOver); });
+        });
     m_ui.pdfWidget->setFocus();
     m_ui.thumbnailPage->SetModel(Core());
 #if KORVAN_HAS_SEARCHPANEL

@@ -47,19 +47,34 @@ public:
     // nothing opened (100, nothing to tell: the password prompt was cancelled, the file is being
     // opened already, or parent went meanwhile). The window is made a child of parent; the password
     // box goes over parent's top-level window. The file is read on another thread while this one
-    // handles its events (a spinner over parent when that takes long).
-    static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options,
-                                 int& error);
+    // handles its events (a spinner over parent when that takes long). beforeAsking runs just
+    // before a password is asked for: what the caller has still to tell of files asked for earlier
+    // comes first.
+    static QWidget* CreatePdfBox(QWidget* parent, const QString& path, const QVariantMap& options, int& error,
+                                 const std::function<void()>& beforeAsking = {});
     // Whether CreatePdfBox is reading the file at path.
     static bool IsBeingOpened(const QString& path);
-    // Whether a file is being read (or work waits for the reads): what asks to open a document now
-    // waits through AfterReads, since a read started inside another read's loop could only end
-    // after it, and tabs would come out of the order they were asked for.
+    // Whether a file is being read, an open tells how it went (see QueueHold), or work waits for
+    // them: what asks to open a document now waits through AfterReads, since a read started inside
+    // another read's loop could only end after it, and tabs and messages would come out of the
+    // order they were asked for.
     static bool ReadsGoOn();
     // Runs work at once unless ReadsGoOn; else once no file is read, after the work that waits
     // already, each on a turn of the event loop of its own, never inside a read, and not at all
-    // once context is gone.
+    // once context is gone. A question the program asks of its own accord goes through here too:
+    // asked inside a read's loop, it would hold that read (and every open after it) until answered.
     static void AfterReads(QObject* context, std::function<void()> work);
+    // Held for as long as a read goes on (its password question included) and while an open's
+    // message says how it went: work asked for meanwhile waits (ReadsGoOn), and runs once the last
+    // hold is let go. So the questions and messages of later opens come after this one's.
+    class QueueHold
+    {
+    public:
+        QueueHold();
+        ~QueueHold();
+        QueueHold(const QueueHold&) = delete;
+        QueueHold& operator=(const QueueHold&) = delete;
+    };
     // Creates a blank document at options "tempPath" ("pageCount" pages of "pageSize" points). A
     // blank document restored from options "recoveryCopy" is read as a file is (see above); a new
     // one is made at once.
